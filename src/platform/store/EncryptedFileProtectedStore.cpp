@@ -1,0 +1,294 @@
+#include "platform/store/EncryptedFileProtectedStore.h"
+
+#include "platform/core/Log.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::store {
+
+namespace {
+constexpr std::size_t kKeyBytes = 32;
+constexpr std::size_t kNonceBytes = 12;
+constexpr std::size_t kTagBytes = 16;
+constexpr char kMagic[] = "TKS1";
+constexpr std::size_t kMagicBytes = 4;
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+// Wipes a text that held secret bytes before its memory is given back.
+struct Wiped {
+    std::string text;
+    ~Wiped() {
+        if (!text.empty()) OPENSSL_cleanse(text.data(), text.size());
+    }
+};
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool readAll(int fd, std::string& out, std::size_t limit) {
+    char buffer[4096];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return true;
+        out.append(buffer, static_cast<std::size_t>(n));
+        if (out.size() > limit) return false;
+    }
+}
+
+std::string errnoText() { return std::strerror(errno); }
+
+bool syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool createKey(const std::string& path, std::string& key, std::string* error) {
+    key.assign(kKeyBytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), static_cast<int>(kKeyBytes)) != 1) {
+        if (error) *error = "no random bytes for the key";
+        return false;
+    }
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (error) *error = "cannot create the key file: " + errnoText();
+        return false;
+    }
+    bool ok = ::fchmod(fd, 0600) == 0 && writeAll(fd, key.data(), key.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok) {
+        ::unlink(path.c_str());
+        if (error) *error = "cannot write the key file";
+    }
+    return ok;
+}
+
+bool readKey(const std::string& path, std::string& key, std::string* error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return createKey(path, key, error);
+        if (error) *error = "cannot open the key file: " + errnoText();
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        if (error) *error = "the key file is not a file of this user";
+        return false;
+    }
+    if ((st.st_mode & 077) != 0) {
+        platform::Log::warning("ProtectedStore: key file was readable by others; narrowed to 0600");
+        ::fchmod(fd, 0600);
+    }
+    bool ok = readAll(fd, key, kKeyBytes) && key.size() == kKeyBytes;
+    ::close(fd);
+    if (!ok && error) *error = "the key file is damaged";
+    return ok;
+}
+
+bool seal(const std::string& key, const std::string& plain, std::string& out) {
+    unsigned char nonce[kNonceBytes];
+    if (RAND_bytes(nonce, sizeof nonce) != 1) return false;
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    if (!ctx) return false;
+    std::string cipher(plain.size(), '\0');
+    unsigned char tag[kTagBytes];
+    int len = 0;
+    int total = 0;
+    bool ok =
+        EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceBytes, nullptr) == 1 &&
+        EVP_EncryptInit_ex(ctx, nullptr, nullptr,
+                           reinterpret_cast<const unsigned char*>(key.data()), nonce) == 1 &&
+        EVP_EncryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char*>(kMagic),
+                          kMagicBytes) == 1 &&
+        EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(cipher.data()), &len,
+                          reinterpret_cast<const unsigned char*>(plain.data()),
+                          static_cast<int>(plain.size())) == 1;
+    total = len;
+    ok = ok &&
+         EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(cipher.data()) + total, &len) == 1 &&
+         EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagBytes, tag) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (!ok) return false;
+    out.assign(kMagic, kMagicBytes);
+    out.append(reinterpret_cast<const char*>(nonce), kNonceBytes);
+    out.append(reinterpret_cast<const char*>(tag), kTagBytes);
+    out.append(cipher);
+    return true;
+}
+
+bool unseal(const std::string& key, const std::string& sealed, std::string& plain) {
+    const std::size_t header = kMagicBytes + kNonceBytes + kTagBytes;
+    if (sealed.size() < header || sealed.compare(0, kMagicBytes, kMagic) != 0) return false;
+    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.data() + kMagicBytes);
+    std::string tag = sealed.substr(kMagicBytes + kNonceBytes, kTagBytes);
+    const auto* cipher = reinterpret_cast<const unsigned char*>(sealed.data() + header);
+    const int cipherBytes = static_cast<int>(sealed.size() - header);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    if (!ctx) return false;
+    plain.assign(static_cast<std::size_t>(cipherBytes), '\0');
+    int len = 0;
+    bool ok =
+        EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceBytes, nullptr) == 1 &&
+        EVP_DecryptInit_ex(ctx, nullptr, nullptr,
+                           reinterpret_cast<const unsigned char*>(key.data()), nonce) == 1 &&
+        EVP_DecryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char*>(kMagic),
+                          kMagicBytes) == 1 &&
+        EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &len, cipher,
+                          cipherBytes) == 1 &&
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagBytes, tag.data()) == 1;
+    int total = len;
+    ok = ok && EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(plain.data()) + total,
+                                   &len) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (!ok) {
+        OPENSSL_cleanse(plain.data(), plain.size());
+        plain.clear();
+    }
+    return ok;
+}
+}  // namespace
+
+std::unique_ptr<EncryptedFileProtectedStore> EncryptedFileProtectedStore::open(
+    const std::string& folder, std::string* error) {
+    std::string key;
+    if (!readKey(folder + "/" + kKeyFileName, key, error)) return nullptr;
+    std::unique_ptr<EncryptedFileProtectedStore> store(
+        new EncryptedFileProtectedStore(folder, std::move(key)));
+    store->load();
+    return store;
+}
+
+EncryptedFileProtectedStore::EncryptedFileProtectedStore(std::string folder, std::string key)
+    : m_folder(std::move(folder)), m_key(std::move(key)) {}
+
+EncryptedFileProtectedStore::~EncryptedFileProtectedStore() {
+    OPENSSL_cleanse(m_key.data(), m_key.size());
+    for (auto& [name, secret] : m_secrets) OPENSSL_cleanse(secret.data(), secret.size());
+}
+
+void EncryptedFileProtectedStore::load() {
+    const std::string path = m_folder + "/" + kDataFileName;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;  // nothing stored yet
+    std::string sealed;
+    bool readOk = readAll(fd, sealed, kMaxFileBytes);
+    ::close(fd);
+    Wiped plain;
+    if (!readOk || !unseal(m_key, sealed, plain.text)) {
+        platform::Log::error("ProtectedStore: the secrets file cannot be read; starting empty");
+        return;
+    }
+    auto parsed = nlohmann::json::parse(plain.text, nullptr, false);
+    if (!parsed.is_object()) {
+        platform::Log::error("ProtectedStore: the secrets file is damaged; starting empty");
+        return;
+    }
+    for (auto& [name, value] : parsed.items())
+        if (value.is_string()) m_secrets.insert_or_assign(name, value.get<std::string>());
+    for (auto& [name, value] : parsed.items())
+        if (value.is_string()) {
+            auto& s = value.get_ref<std::string&>();
+            OPENSSL_cleanse(s.data(), s.size());
+        }
+}
+
+bool EncryptedFileProtectedStore::persist() {
+    nlohmann::json all = nlohmann::json::object();
+    for (const auto& [name, secret] : m_secrets) all[name] = secret;
+    Wiped plain{all.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+    for (auto& [name, value] : all.items()) {
+        auto& s = value.get_ref<std::string&>();
+        OPENSSL_cleanse(s.data(), s.size());
+    }
+    std::string sealed;
+    if (!seal(m_key, plain.text, sealed)) {
+        platform::Log::error("ProtectedStore: encryption failed");
+        return false;
+    }
+    const std::string path = m_folder + "/" + kDataFileName;
+    const std::string temp = path + ".tmp";
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        platform::Log::error("ProtectedStore: cannot write the secrets file: " + errnoText());
+        return false;
+    }
+    bool ok = writeAll(fd, sealed.data(), sealed.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        platform::Log::error("ProtectedStore: cannot write the secrets file");
+        return false;
+    }
+    syncFolder(m_folder);
+    return true;
+}
+
+bool EncryptedFileProtectedStore::put(std::string_view name, std::string_view secret) {
+    std::lock_guard lock(m_mutex);
+    auto it = m_secrets.find(name);
+    std::optional<std::string> previous;
+    if (it != m_secrets.end()) previous = it->second;
+    m_secrets.insert_or_assign(std::string(name), std::string(secret));
+    if (persist()) return true;
+    // Keep memory and file in step: a secret that was not stored is not remembered either.
+    if (previous)
+        m_secrets.insert_or_assign(std::string(name), *previous);
+    else
+        m_secrets.erase(m_secrets.find(name));
+    return false;
+}
+
+std::optional<std::string> EncryptedFileProtectedStore::get(std::string_view name) const {
+    std::lock_guard lock(m_mutex);
+    auto it = m_secrets.find(name);
+    if (it == m_secrets.end()) return std::nullopt;
+    return it->second;
+}
+
+bool EncryptedFileProtectedStore::remove(std::string_view name) {
+    std::lock_guard lock(m_mutex);
+    auto it = m_secrets.find(name);
+    if (it == m_secrets.end()) return true;
+    OPENSSL_cleanse(it->second.data(), it->second.size());
+    m_secrets.erase(it);
+    return persist();
+}
+
+bool EncryptedFileProtectedStore::removeAll() {
+    std::lock_guard lock(m_mutex);
+    for (auto& [name, secret] : m_secrets) OPENSSL_cleanse(secret.data(), secret.size());
+    m_secrets.clear();
+    return persist();
+}
+
+}  // namespace platform::store
