@@ -1,0 +1,39 @@
+#pragma once
+// Customer service: its request and the log text of the player's questions.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "protocol/account/CustomerService.h"
+
+namespace protocol::rules::account {
+
+namespace msg = ::com::varn::messages;
+
+inline constexpr uint16_t kServiceProblemRequestId = 56;
+
+// All three fields are set; a question text that is not given stays off the wire.
+std::shared_ptr<msg::ServiceProblemRequest> makeServiceProblemRequest(uint8_t type, uint8_t category,
+                                                                      std::optional<std::string> question);
+
+// Filing the typed question (type 0) under the current category; null for an empty input.
+std::shared_ptr<msg::ServiceProblemRequest> makeQuestionSubmission(uint8_t category, std::string_view input);
+
+// The texts the log is made of.
+struct ServiceLogTexts {
+    std::string entryFormat;  // {0} name, {1} question, {2} reply label, {3} reply
+    std::string replyLabel;
+    std::string noReply;      // stands for a missing or empty reply
+};
+
+// The entry format filled with its four arguments ("{{" and "}}" give single braces).
+std::string formatServiceEntry(std::string_view format, std::string_view name, std::string_view question,
+                               std::string_view replyLabel, std::string_view reply);
+
+// The whole log: one entry per question, in list order.
+std::string serviceLog(const msg::ServiceProblemListResponse& list, const ServiceLogTexts& texts);
+
+} // namespace protocol::rules::account

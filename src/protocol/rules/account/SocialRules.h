@@ -1,0 +1,101 @@
+#pragma once
+// Chat, follow list, short message and announcement rules that need no screen or cache:
+// the requests with their field values, which views receive a chat line, what a line or a
+// message offers, and the readings of the announcement board.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "protocol/account/Confirmation.h"
+#include "protocol/account/Social.h"
+
+namespace protocol::rules::account {
+
+namespace msg = ::com::varn::messages;
+
+inline constexpr uint16_t kShortMsgRequestId = 49;
+inline constexpr uint16_t kChatRequestId = 63;
+inline constexpr uint16_t kFriendsRequestId = 73;
+
+// A chat line; nickName is always the empty string.
+std::shared_ptr<msg::ChatRequest> makeChatRequest(uint8_t chatType, std::string content);
+
+// The channel of a chat tab: its function id modulo 10.
+uint8_t chatTabChannel(int32_t tabFunctionId);
+
+// What the chat screen's send button does.
+inline constexpr int32_t kChatMinLevel = 15;
+enum class ChatSend { LevelTooLow, Nothing, Send };
+ChatSend chatSendDecision(int32_t playerLevel, std::string_view input);
+
+// The party list's invitation: channel 1, the player's name followed by the invitation text.
+std::shared_ptr<msg::ChatRequest> makePartyInvitation(std::string_view playerName, std::string_view invitationText);
+
+// Whether a chat view registered for viewType receives a line of lineType: a view of 127
+// receives every line, one of channel 1 also lines of type 5, one of type 6 also type 7.
+bool chatViewReceives(uint8_t viewType, uint8_t lineType);
+
+// The chat tab index the main screen's ticker opens for the type of its last line; nothing
+// leaves the screen's choice unchanged.
+std::optional<int32_t> chatTickerTab(uint8_t lineType);
+
+// The other player of a private line.
+int32_t privateLinePartner(const msg::ChatResponse& line, int32_t ownUserId);
+
+// What the line menu offers for a line. On a fight link (type 3) the view button replays the
+// fight and the player actions stay, whatever the sender; otherwise they are hidden for a
+// line without a player sender or from the player himself.
+struct ChatLineMenu {
+    bool linkRow = false;           // the link text row (any link type but 0)
+    bool playerActions = false;     // follow and view
+    bool viewReplaysFight = false;  // else the view button opens the player inspection
+};
+ChatLineMenu chatLineMenu(const msg::ChatResponse& line, int32_t ownUserId);
+
+// Friend-chat time of a line: month "月" day "日", a space, hour ":" minute, in UTC+8 and
+// without leading zeros.
+std::string friendChatTime(int64_t chatTimeMillis);
+
+// Follow-list operations and private lines. user_id is always written; a name or text that
+// is not given stays off the wire.
+std::shared_ptr<msg::FriendsRequest> makeFriendsRequest(uint8_t reqType, int32_t userId,
+                                                        std::optional<std::string> userName,
+                                                        std::optional<std::string> chatMsg);
+
+// The answer to a line that asks for one (type 7): reqType 9 for the first button, 10 for
+// the second, with the sender's id.
+std::shared_ptr<msg::FriendsRequest> makePrivateLineAnswer(const msg::ChatResponse& line, bool firstButton);
+
+// Tells the server that a short message is done.
+std::shared_ptr<msg::ShortMsgRequest> makeShortMsgRequest(const msg::ShortMsgResponse& message);
+
+// What opening a short message does.
+enum class ShortMsgAction { Notice, FightReplay, OpenScreen, Confirm };
+ShortMsgAction shortMsgAction(const msg::ShortMsgResponse& message);
+
+// The confirmation a short message of type 4 and above sends: its type, not checked, and
+// its target id. Null for other types.
+std::shared_ptr<msg::ConfirmmationRequest> shortMsgConfirmation(const msg::ShortMsgResponse& message);
+
+// The list line of a message: its first line without colour tags ("[" hex pairs "]" and
+// "[-]"), cut to 11 characters followed by "..." when longer.
+std::string shortMsgPreview(std::string_view content);
+
+// One announcement of the all-server and new-server tabs.
+struct Announcement {
+    std::string title;
+    std::string message;
+};
+
+// The announcements of a JSON array text; nothing when the text is not such an array.
+std::optional<std::vector<Announcement>> parseAnnouncements(std::string_view json);
+
+// The tabs (1 to 4) the announcement board shows: each text that is set and not empty, and
+// the country notices when their list has entries.
+std::vector<int32_t> announcementTabs(const msg::SystemAnnouncesResponse& board);
+
+} // namespace protocol::rules::account

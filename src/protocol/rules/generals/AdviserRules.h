@@ -1,0 +1,70 @@
+#pragma once
+// Advisers and the adviser altar: the two forms of ArmyAdviserRequest and the readings of
+// the adviser list and the altar state that need no screen.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "protocol/generals/Adviser.h"
+#include "protocol/generals/ArmyUnits.h"
+
+namespace protocol::rules::generals {
+
+inline constexpr uint16_t kArmyAdviserRequestId = 86;
+inline constexpr uint16_t kAltarAdviserRequestId = 102;
+inline constexpr uint16_t kArmyAdviserListResponseId = 186;
+inline constexpr uint16_t kArmyUnitsResponseId = 241;
+
+// Request 86: both fields are set, also for the list (type 0, adviser 0).
+std::shared_ptr<com::varn::messages::ArmyAdviserRequest> makeArmyAdviserRequest(uint8_t type, int32_t adviserId);
+// Request 102 (the altar): type alone, army_adviser_id stays off the wire.
+std::shared_ptr<com::varn::messages::ArmyAdviserRequest> makeAltarAdviserRequest(uint8_t type);
+
+// An adviser can be learned when it has no conditionList or every condition is met.
+bool adviserCanLearn(const com::varn::messages::ArmyAdviserResponse& adviser);
+
+// A condition offers its "find" action when it is not met and its findMap is not empty and
+// holds no "$".
+bool conditionOffersFind(const com::varn::messages::ArmyAdviserConditionResponse& condition);
+// The target the find action navigates to: findMap, only when the action is offered and
+// findMap's presence flag is set.
+std::optional<std::string> conditionFindTarget(const com::varn::messages::ArmyAdviserConditionResponse& condition);
+
+// The adviser selected when a list arrives: the first fighting one (state 2), else the
+// first of the list; nothing for an empty list.
+std::optional<std::size_t> initialAdviserSelection(
+    const std::vector<std::shared_ptr<com::varn::messages::ArmyAdviserResponse>>& advisers);
+
+// The altar's upgrade button by status: coloured for 0 and 2, grey for 1 and 3, with the
+// labels "升级", "不可升级", "升阶", "不可升阶". Nothing for any other status.
+struct AltarButton {
+    bool coloured = false;
+    std::string_view label;
+};
+std::optional<AltarButton> altarButton(int32_t status);
+
+// The tip of an upgrade outcome: "升级成功" for 2, "升级失败" for 1 and every other value
+// above 2; nothing for 0 (no upgrade) and below.
+struct AltarTip {
+    bool success = false;
+    std::string_view text;
+};
+std::optional<AltarTip> altarUpgradeTip(int32_t upgradeStatus);
+
+// "技能能力提升&%" with att_range in place of the "&".
+std::string altarAbilityText(const com::varn::messages::ArmyUnitsResponse& altar);
+
+// Fill of the luck bar, current_luck / max_luck within 0 to 1; 0 when max_luck is not
+// above 0.
+double altarLuckFill(const com::varn::messages::ArmyUnitsResponse& altar);
+
+// The material count shows green when the bag holds at least the materials an upgrade
+// needs, red otherwise.
+bool altarMaterialsSuffice(const com::varn::messages::ArmyUnitsResponse& altar);
+
+} // namespace protocol::rules::generals

@@ -1,0 +1,35 @@
+#pragma once
+// Country dungeon: the fort action request and the fort progress of the dungeon map.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "protocol/pvp/CountryDungeon.h"
+
+namespace protocol::rules::pvp {
+
+inline constexpr uint16_t kNationFightRequestId = 104;
+inline constexpr uint8_t kCountryDungeonActivity = 7;
+
+// All four fields are set: the activity is always the country dungeon, pos and line are the
+// fort coordinate divided by 10 and its remainder (0 and 0 for the start without a fort).
+std::shared_ptr<com::varn::messages::NationFightRequest> makeNationFightRequest(uint8_t type,
+                                                                               int32_t fortCoordinate);
+
+inline constexpr int32_t kCentreFortBar = 9;
+inline constexpr char kPercentKey[] = "percent";
+
+struct FortProgress {
+    int32_t bar = 0;      // 0 to 8 for the forts of nodeInfo, kCentreFortBar for the centre
+    int32_t percent = 0;  // the bar fills to percent * 0.01
+    bool operator==(const FortProgress&) const = default;
+};
+
+// The forts of nodeInfo numbered from 0 over the keys 1, 2, ... up to the number of keys, each
+// key's list in order, then the centre fort. The walk stops at the first missing key and after
+// bar 8, so no fort takes the centre's bar; a fort without "percent" keeps its number and shows
+// no progress.
+std::vector<FortProgress> fortProgress(const com::varn::messages::NationMapResponse& map);
+
+} // namespace protocol::rules::pvp

@@ -1,0 +1,46 @@
+#pragma once
+// Lane battle: the action requests, the cell layout and the defender's mirrored view.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "protocol/pvp/LaneBattle.h"
+
+namespace protocol::rules::pvp {
+
+inline constexpr uint16_t kGvgFightRequestId = 82;
+
+inline constexpr int32_t kLaneColumns = 50;
+inline constexpr int32_t kLaneRows = 3;
+inline constexpr int32_t kAttackerEntryColumn = 7;
+
+// Operation 0, once when the screen starts: only the cell 0, 0.
+std::shared_ptr<com::varn::messages::GVGFightRequest> makeGvgStartRequest();
+// Operation 1: a soldier put in on a cell (in the attacker's frame); no skill id.
+std::shared_ptr<com::varn::messages::GVGFightRequest> makeGvgSoldierRequest(uint8_t soldierType, int32_t cellX,
+                                                                           int32_t cellY);
+// Operation 2: a skill cast on a cell (in the attacker's frame); no soldier type.
+std::shared_ptr<com::varn::messages::GVGFightRequest> makeGvgSkillRequest(int32_t skillId, int32_t cellX,
+                                                                         int32_t cellY);
+
+// Cell index on the screen, row by row; nothing for a cell outside the 50 columns and the
+// three rows in use.
+std::optional<int32_t> laneCellIndex(int32_t cellX, int32_t cellY);
+
+// A column between the player's own view and the wire (the attacker's frame): a defender
+// sees every column mirrored as 49 - column, both ways.
+int32_t laneWireColumn(int32_t column, bool isDefender);
+
+// The defender's view of a record, converted in place once as it arrives. A unit's column and
+// an action's two columns are mirrored and a unit's isEnemy is flipped, all through their
+// setters (an absent column is column 0 of the attacker's frame, an absent isEnemy the
+// attacking side). A state record exchanges its two point fields and its two player maps
+// together with their presence flags, so that a point the update did not carry is still not
+// applied, and converts the units and actions it carries; its own isEnemy, which says whether
+// the player is the defender, is left as it is.
+void toDefenderView(com::varn::messages::GVGObjectResponse& unit);
+void toDefenderView(com::varn::messages::GVGActionResponse& action);
+void toDefenderView(com::varn::messages::GVGFightResponse& state);
+
+} // namespace protocol::rules::pvp

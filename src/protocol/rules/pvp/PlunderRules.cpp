@@ -1,0 +1,104 @@
+#include "protocol/rules/pvp/PlunderRules.h"
+
+namespace protocol::rules::pvp {
+
+using namespace com::varn::messages;
+
+std::shared_ptr<NewPlunderRequest> makeNewPlunderRequest(uint8_t type, int32_t userId, int32_t mapId,
+                                                         std::optional<std::string> slogan) {
+    auto r = std::make_shared<NewPlunderRequest>();
+    r->setType(type);
+    r->setUser_id(userId);
+    r->setMapId(mapId);
+    if (slogan) r->setSlogan(std::move(slogan));
+    return r;
+}
+
+std::shared_ptr<PlayerTreasuryRequest> makePlayerTreasuryRequest(uint8_t type, uint8_t resourceType, int32_t userId) {
+    auto r = std::make_shared<PlayerTreasuryRequest>();
+    r->setType(type);
+    r->setResource_type(resourceType);
+    if (type == 3) r->setUser_id(userId);
+    return r;
+}
+
+namespace {
+
+void addAboveZero(std::vector<ResourceAmount>& out, uint8_t code, int32_t amount) {
+    if (amount > 0) out.push_back({code, amount});
+}
+
+} // namespace
+
+std::vector<ResourceAmount> plunderEntranceAmounts(const NewPlunderResponse& e) {
+    std::vector<ResourceAmount> out;
+    addAboveZero(out, resource::kGeneralSoul, e.General_soul());
+    addAboveZero(out, resource::kMoney, e.Money());
+    addAboveZero(out, resource::kExploit, e.Exploit());
+    addAboveZero(out, resource::kForces, e.Forces());
+    addAboveZero(out, resource::kFood, e.Food());
+    addAboveZero(out, resource::kTechnique, e.Technique());
+    addAboveZero(out, resource::kPrestige, e.Prestige());
+    return out;
+}
+
+bool isBannerUpgrade(const BannerResponse& held, const BannerResponse& next) {
+    return next.Banner_icon() > held.Banner_icon() || next.Upgrade_score() > held.Upgrade_score() ||
+           (next.Upgrade_score() == 0 && held.Upgrade_score() != 0);
+}
+
+std::vector<std::pair<uint8_t, int64_t>> bannerBonusChanges(const BannerResponse& held, const BannerResponse& next) {
+    std::vector<std::pair<uint8_t, int64_t>> out;
+    if (!held.AttributeMap()) return out;
+    const auto& nextMap = next.AttributeMap();
+    for (const auto& [key, value] : *held.AttributeMap()) {
+        const int32_t* newValue = nextMap ? nextMap->find(key) : nullptr;
+        const int64_t diff = static_cast<int64_t>(newValue ? *newValue : 0) - value;
+        out.emplace_back(key, diff);
+    }
+    return out;
+}
+
+std::shared_ptr<WorldCollectRequest> makeWorldCollectRequest(uint8_t collectType, int32_t mapId) {
+    auto r = std::make_shared<WorldCollectRequest>();
+    r->setCollectType(collectType);
+    if (collectType == 0 || collectType == 2) r->setMapID(mapId);
+    return r;
+}
+
+std::shared_ptr<WordMapRequest> makeWordMapRequest(uint8_t type, int32_t mapId, int32_t itemId) {
+    auto r = std::make_shared<WordMapRequest>();
+    r->setType(type);
+    r->setMap_id(mapId);
+    r->setItemID(itemId);
+    return r;
+}
+
+bool isPointHeld(const WorldCollectResponse& point) { return point.__isset.user_id && point.User_id() != 0; }
+
+std::optional<ResourceAmount> collectableResource(const WorldCollectResponse& p) {
+    if (isPointHeld(p)) return std::nullopt;
+    const ResourceAmount order[] = {
+        {resource::kMoney, p.Money()},         {resource::kFood, p.Food()},
+        {resource::kForces, p.Forces()},       {resource::kExploit, p.Exploit()},
+        {resource::kTechnique, p.Technique()}, {resource::kPrestige, p.Prestige()},
+        {resource::kGeneralSoul, p.General_soul()},
+    };
+    for (const auto& r : order)
+        if (r.amount >= 1) return r;
+    return std::nullopt;
+}
+
+std::vector<ResourceAmount> collectResultAmounts(const WorldCollectResponse& r) {
+    std::vector<ResourceAmount> out;
+    addAboveZero(out, resource::kFood, r.Food());
+    addAboveZero(out, resource::kMoney, r.Money());
+    addAboveZero(out, resource::kForces, r.Forces());
+    addAboveZero(out, resource::kExploit, r.Exploit());
+    addAboveZero(out, resource::kTechnique, r.Technique());
+    return out;
+}
+
+int32_t collectedAmountTextId(uint8_t code) { return 2200 + code; }
+
+} // namespace protocol::rules::pvp

@@ -1,0 +1,106 @@
+// Advisers and the adviser altar.
+
+#include <gtest/gtest.h>
+
+#include "GeneralsWire.h"
+#include "protocol/rules/generals/AdviserRules.h"
+
+namespace {
+
+using namespace protocol::rules::generals;
+using namespace com::varn::messages;
+using generals_test::wireHex;
+
+std::shared_ptr<ArmyAdviserConditionResponse> condition(uint8_t state, std::optional<std::string> findMap) {
+    auto c = std::make_shared<ArmyAdviserConditionResponse>();
+    c->setState(state);
+    if (findMap) c->setFindMap(findMap);
+    return c;
+}
+
+TEST(AdviserRequests, ListCarriesBothFieldsAltarOnlyType) {
+    EXPECT_EQ(wireHex(*makeArmyAdviserRequest(0, 0)), "03000100" "08000200000000" "00");
+    EXPECT_EQ(wireHex(*makeAltarAdviserRequest(1)), "03000101" "00");
+}
+
+TEST(Advisers, LearnWhenEveryConditionIsMet) {
+    using List = std::vector<std::shared_ptr<ArmyAdviserConditionResponse>>;
+    ArmyAdviserResponse adviser;
+    EXPECT_TRUE(adviserCanLearn(adviser));
+    adviser.setConditionList(std::make_shared<List>(List{condition(0, std::nullopt)}));
+    EXPECT_FALSE(adviserCanLearn(adviser));
+    adviser.setConditionList(std::make_shared<List>(List{condition(1, std::nullopt), condition(7, std::nullopt)}));
+    EXPECT_TRUE(adviserCanLearn(adviser));
+}
+
+TEST(Advisers, FindActionOfAnUnmetCondition) {
+    const struct {
+        uint8_t state;
+        std::optional<std::string> findMap;
+        bool offered;
+    } cases[] = {{0, "60005", true},         {0, "60005#2", true}, {0, "600$05", false},
+                 {1, "60005", false},        {0, "", false},       {0, std::nullopt, false}};
+    for (const auto& c : cases) {
+        auto cond = condition(c.state, c.findMap);
+        EXPECT_EQ(conditionOffersFind(*cond), c.offered) << c.findMap.value_or("<unset>");
+        EXPECT_EQ(conditionFindTarget(*cond), c.offered ? c.findMap : std::nullopt);
+    }
+    // A findMap that arrived without its flag offers nothing to run.
+    auto unflagged = condition(0, "60005");
+    unflagged->__isset.findMap = false;
+    EXPECT_EQ(conditionFindTarget(*unflagged), std::nullopt);
+}
+
+TEST(Advisers, SelectionPrefersTheFirstFightingAdviser) {
+    auto with = [](uint8_t state) {
+        auto a = std::make_shared<ArmyAdviserResponse>();
+        a->setState(state);
+        return a;
+    };
+    EXPECT_EQ(initialAdviserSelection({}), std::nullopt);
+    EXPECT_EQ(initialAdviserSelection({with(0), with(1)}), 0u);
+    EXPECT_EQ(initialAdviserSelection({with(1), with(2), with(2)}), 1u);
+}
+
+TEST(Altar, ButtonAndTipByStatus) {
+    const struct {
+        int32_t status;
+        bool coloured;
+        const char* label;
+    } buttons[] = {{0, true, "升级"}, {1, false, "不可升级"}, {2, true, "升阶"}, {3, false, "不可升阶"}};
+    for (const auto& b : buttons) {
+        auto button = altarButton(b.status);
+        ASSERT_TRUE(button) << b.status;
+        EXPECT_EQ(button->coloured, b.coloured);
+        EXPECT_EQ(button->label, b.label);
+    }
+    EXPECT_EQ(altarButton(4), std::nullopt);
+    EXPECT_EQ(altarButton(-1), std::nullopt);
+
+    EXPECT_EQ(altarUpgradeTip(0), std::nullopt);
+    EXPECT_TRUE(altarUpgradeTip(2)->success);
+    EXPECT_EQ(altarUpgradeTip(2)->text, "升级成功");
+    EXPECT_FALSE(altarUpgradeTip(1)->success);
+    EXPECT_EQ(altarUpgradeTip(5)->text, "升级失败");
+}
+
+TEST(Altar, Readings) {
+    ArmyUnitsResponse altar;
+    altar.setAtt_range(15);
+    EXPECT_EQ(altarAbilityText(altar), "技能能力提升15%");
+
+    EXPECT_EQ(altarLuckFill(altar), 0.0);
+    altar.setCurrent_luck(30);
+    altar.setMax_luck(120);
+    EXPECT_DOUBLE_EQ(altarLuckFill(altar), 0.25);
+    altar.setCurrent_luck(500);
+    EXPECT_DOUBLE_EQ(altarLuckFill(altar), 1.0);
+
+    altar.setNum(3);
+    altar.setBag_material(3);
+    EXPECT_TRUE(altarMaterialsSuffice(altar));
+    altar.setBag_material(2);
+    EXPECT_FALSE(altarMaterialsSuffice(altar));
+}
+
+} // namespace
