@@ -1,5 +1,10 @@
 #include "platform/thread/MainDispatcher.h"
 
+#include "platform/core/Log.h"
+
+#include <exception>
+#include <string>
+
 namespace platform::thread {
 
 void MainDispatcher::post(Job job) {
@@ -25,7 +30,15 @@ std::size_t MainDispatcher::drain() {
     }
     std::size_t count = 0;
     for (auto& e : batch) {
-        e.job();
+        // A job that throws costs only itself: the rest of the batch still runs and its
+        // waiter is released.
+        try {
+            e.job();
+        } catch (const std::exception& ex) {
+            Log::exception(std::string("MainDispatcher: job failed: ") + ex.what());
+        } catch (...) {
+            Log::exception("MainDispatcher: job failed");
+        }
         ++count;
         if (e.waiter) {
             std::lock_guard lock(m_mutex);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
+
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -33,4 +36,22 @@ TEST(MainDispatcher, PostAndWaitBlocksUntilRunAndShutdownReleases) {
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(ran);
     EXPECT_EQ(d.drain(), 0u);
+}
+
+TEST(MainDispatcher, ThrowingJobCostsOnlyItselfAndReleasesItsWaiter) {
+    MainDispatcher d;
+    platform::Log::setConsole(false);
+    std::vector<int> seen;
+    std::atomic<int> result{-1};
+    d.post([] { throw std::runtime_error("boom"); });
+    d.post([&] { seen.push_back(1); });
+    std::thread poster([&] { result = d.postAndWait([] { throw std::runtime_error("boom"); }) ? 1 : 0; });
+    while (result == -1) {
+        d.drain();
+        std::this_thread::yield();
+    }
+    poster.join();
+    platform::Log::setConsole(true);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(seen, std::vector<int>{1});
 }

@@ -1,0 +1,85 @@
+#include "app/Client.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "app/SolidPng.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+
+namespace app {
+namespace {
+
+std::atomic<bool> g_stop{false};
+
+void onSignal(int) { g_stop = true; }
+
+std::filesystem::path defaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tkclient";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "tkclient";
+    return std::filesystem::current_path() / "tkclient-data";
+}
+
+}  // namespace
+
+int runClient(const Options& options) {
+    platform::AppSettings settings;
+    if (!options.configFile.empty()) {
+        std::string error;
+        if (!settings.loadConfigFile(options.configFile, &error)) {
+            std::fprintf(stderr, "tkclient: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (!options.dataFolder.empty()) settings.dataFolder = options.dataFolder;
+    if (settings.dataFolder.empty()) settings.dataFolder = defaultDataFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(settings.dataFolder, ec);
+    if (ec) {
+        std::fprintf(stderr, "tkclient: cannot create data folder %s\n", settings.dataFolder.c_str());
+        return 1;
+    }
+
+    platform::App app(std::move(settings));
+    platform::Log::info("tkclient: starting");
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    const double step = 1.0 / app.targetFrameRate();
+    auto last = std::chrono::steady_clock::now();
+    auto next = last;
+    while (!app.quitRequested() && !g_stop) {
+        if (options.seconds && app.clock().time() >= *options.seconds - 1e-9) break;
+        double dt = step;
+        if (!options.headless) {
+            // Pace at the target frame rate and feed the real frame time.
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(step));
+            std::this_thread::sleep_until(next);
+            auto now = std::chrono::steady_clock::now();
+            dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        app.frame(dt);
+    }
+
+    int status = 0;
+    if (!options.screenshot.empty()) {
+        bool ok = app.hasScreenshotHook()
+                      ? app.saveScreenshot(options.screenshot)
+                      : writeSolidPng(options.screenshot, app.screenWidth(), app.screenHeight(), app.clearColor());
+        if (!ok) {
+            std::fprintf(stderr, "tkclient: cannot write screenshot %s\n", options.screenshot.c_str());
+            status = 1;
+        }
+    }
+    app.quit();
+    platform::Log::info("tkclient: stopped after " + std::to_string(app.clock().frameCount()) + " frames");
+    return status;
+}
+
+}  // namespace app

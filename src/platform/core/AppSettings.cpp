@@ -1,0 +1,194 @@
+#include "platform/core/AppSettings.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace platform {
+namespace {
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+bool parseInt(std::string_view s, int& out) {
+    s = trim(s);
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool fail(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+    return false;
+}
+
+std::string readFirstLine(const char* file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return std::string(trim(line));
+}
+
+std::string cpuModel() {
+    std::ifstream in("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("model name", 0) == 0) {
+            auto colon = line.find(':');
+            if (colon != std::string::npos) return std::string(trim(std::string_view(line).substr(colon + 1)));
+        }
+    return {};
+}
+
+}  // namespace
+
+const char* platformName(PlatformKind kind) {
+    switch (kind) {
+        case PlatformKind::Desktop: return "desktop";
+        case PlatformKind::Android: return "android";
+        case PlatformKind::IOS: return "ios";
+        case PlatformKind::MacOS: return "macos";
+    }
+    return "desktop";
+}
+
+std::optional<PlatformKind> parsePlatform(std::string_view name) {
+    for (auto k : {PlatformKind::Desktop, PlatformKind::Android, PlatformKind::IOS, PlatformKind::MacOS})
+        if (name == platformName(k)) return k;
+    return std::nullopt;
+}
+
+bool AppSettings::set(std::string_view key, std::string_view value, std::string* error) {
+    value = trim(value);
+    auto positive = [&](int& field) {
+        int v = 0;
+        if (!parseInt(value, v) || v <= 0)
+            return fail(error, "setting " + std::string(key) + ": expected a positive number, got \"" +
+                                   std::string(value) + "\"");
+        field = v;
+        return true;
+    };
+    if (key == "data") {
+        dataFolder = std::string(value);
+    } else if (key == "assets") {
+        assetRoots.clear();
+        std::string_view rest = value;
+        while (!rest.empty()) {
+            auto semi = rest.find(';');
+            auto part = trim(rest.substr(0, semi));
+            if (!part.empty()) assetRoots.emplace_back(std::string(part));
+            rest = semi == std::string_view::npos ? std::string_view{} : rest.substr(semi + 1);
+        }
+    } else if (key == "streamingAssets") {
+        streamingAssetsFolder = std::string(value);
+    } else if (key == "engineData") {
+        engineDataFolder = std::string(value);
+    } else if (key == "platform") {
+        auto p = parsePlatform(value);
+        if (!p) return fail(error, "setting platform: unknown platform \"" + std::string(value) + "\"");
+        platform = *p;
+    } else if (key == "screen.width") {
+        return positive(screenWidth);
+    } else if (key == "screen.height") {
+        return positive(screenHeight);
+    } else if (key == "targetFrameRate") {
+        return positive(targetFrameRate);
+    } else if (key == "runInBackground") {
+        if (value != "true" && value != "false")
+            return fail(error, "setting runInBackground: expected true or false");
+        runInBackground = value == "true";
+    } else {
+        values[std::string(key)] = std::string(value);
+    }
+    return true;
+}
+
+bool AppSettings::parseConfig(std::string_view text, std::string* error) {
+    std::istringstream in{std::string(text)};
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        auto l = trim(line);
+        if (l.empty() || l.front() == '#') continue;
+        auto eq = l.find('=');
+        if (eq == std::string_view::npos)
+            return fail(error, "line " + std::to_string(number) + ": expected key = value");
+        auto key = trim(l.substr(0, eq));
+        if (key.empty()) return fail(error, "line " + std::to_string(number) + ": empty key");
+        std::string why;
+        if (!set(key, l.substr(eq + 1), &why)) return fail(error, "line " + std::to_string(number) + ": " + why);
+    }
+    return true;
+}
+
+bool AppSettings::loadConfigFile(const std::filesystem::path& file, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return fail(error, "cannot read config file " + file.string());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parseConfig(ss.str(), error);
+}
+
+std::string AppSettings::value(std::string_view key, std::string_view fallback) const {
+    auto it = values.find(key);
+    return it == values.end() ? std::string(fallback) : it->second;
+}
+
+DeviceInfo DeviceInfo::collect(const AppSettings& settings) {
+    DeviceInfo d;
+    utsname u{};
+    if (uname(&u) == 0) {
+        d.operatingSystem = u.sysname;
+        d.operatingSystemVersion = u.release;
+        d.processorType = u.machine;
+        d.deviceName = u.nodename;
+    }
+    if (auto model = cpuModel(); !model.empty()) d.processorType = model;
+    d.processorCount = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && pageSize > 0) d.systemMemorySize = static_cast<int>((pages / 1024) * pageSize / 1024);
+    d.screenWidth = settings.screenWidth;
+    d.screenHeight = settings.screenHeight;
+    d.deviceModel = "PC";
+    d.deviceUniqueIdentifier = readFirstLine("/etc/machine-id");
+    d.graphicsDeviceName = "software";
+
+    auto text = [&](const char* key, std::string& field) {
+        if (auto it = settings.values.find(std::string("device.") + key); it != settings.values.end())
+            field = it->second;
+    };
+    auto number = [&](const char* key, int& field) {
+        if (auto it = settings.values.find(std::string("device.") + key); it != settings.values.end()) {
+            int v = 0;
+            if (parseInt(it->second, v)) field = v;
+        }
+    };
+    text("operatingSystem", d.operatingSystem);
+    text("operatingSystemVersion", d.operatingSystemVersion);
+    number("processorCount", d.processorCount);
+    text("processorType", d.processorType);
+    number("supportedRenderTargetCount", d.supportedRenderTargetCount);
+    number("systemMemorySize", d.systemMemorySize);
+    number("graphicsMemorySize", d.graphicsMemorySize);
+    text("deviceModel", d.deviceModel);
+    text("deviceName", d.deviceName);
+    text("deviceType", d.deviceType);
+    text("deviceUniqueIdentifier", d.deviceUniqueIdentifier);
+    number("graphicsDeviceID", d.graphicsDeviceID);
+    text("graphicsDeviceName", d.graphicsDeviceName);
+    text("graphicsDeviceVendor", d.graphicsDeviceVendor);
+    number("graphicsDeviceVendorID", d.graphicsDeviceVendorID);
+    text("graphicsDeviceVersion", d.graphicsDeviceVersion);
+    number("graphicsShaderLevel", d.graphicsShaderLevel);
+    text("networkAddress", d.networkAddress);
+    return d;
+}
+
+}  // namespace platform
