@@ -1,0 +1,87 @@
+#pragma once
+// What one frame draws: a flat, ordered list of commands in screen pixels
+// (origin top left, y down). The UI builds it; every backend consumes it, and
+// tests assert on it through the recording backend.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Image.h"
+
+namespace platform::render {
+
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+
+    constexpr bool operator==(const Rect&) const = default;
+    constexpr float right() const { return x + w; }
+    constexpr float bottom() const { return y + h; }
+    constexpr bool contains(float px, float py) const {
+        return px >= x && px <= x + w && py >= y && py <= y + h;
+    }
+    // Overlap of two rectangles; zero size when they do not meet.
+    Rect intersect(const Rect& o) const;
+};
+
+// How a command's pixels are produced, from the shader named by its material.
+enum class DrawMode { Normal, Gray };
+
+enum class DrawKind {
+    Fill,         // a solid rectangle in `color`
+    Image,        // `image` (its `src` part) stretched over `dst`, tinted by `color`
+    Placeholder,  // art that is missing: a box in `color` with `name` written on it
+    Text,         // `runs`, each at its offset from `dst`'s top left
+};
+
+enum class TextEffect { None, Shadow, Outline };
+
+struct TextRun {
+    std::string text;  // UTF-8
+    Color color;
+    float x = 0;  // offset of the run's left edge from the command's left, pixels
+    float y = 0;  // offset of the run's line top from the command's top, pixels
+};
+
+struct DrawCommand {
+    DrawKind kind = DrawKind::Fill;
+    Rect dst;
+    float angle = 0;  // degrees, clockwise on screen, around the centre of `dst`
+    Color color;
+    DrawMode mode = DrawMode::Normal;
+
+    std::shared_ptr<const Image> image;
+    Rect src;  // pixels of `image`
+
+    std::string name;  // sprite name of a placeholder, the plain text of a label
+    std::string node;  // path of the node that drew it, for tests and debugging
+
+    // Text only.
+    float fontSize = 0;  // pixels
+    std::vector<TextRun> runs;
+    TextEffect effect = TextEffect::None;
+    Color effectColor{0, 0, 0, 1};
+    float effectDistance = 1;  // pixels
+
+    // Clipping by the panel that owns the widget.
+    bool clipped = false;
+    Rect clip;
+    float softnessX = 0, softnessY = 0;  // soft edge widths inside `clip`, pixels
+};
+
+struct DrawList {
+    int width = 0;
+    int height = 0;
+    Color clearColor{0, 0, 0, 1};
+    std::vector<DrawCommand> commands;
+
+    void clear() { commands.clear(); }
+    // First command whose name is `name`, or null.
+    const DrawCommand* find(std::string_view name) const;
+    // First command drawn by the node at `path`, or null.
+    const DrawCommand* findByNode(std::string_view path) const;
+};
+
+}  // namespace platform::render

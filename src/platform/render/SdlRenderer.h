@@ -1,0 +1,81 @@
+#pragma once
+// The SDL2 backend: draws a draw list into a window or into an offscreen
+// surface (the software renderer; needs no display), which can be read back
+// and written to PNG. Soft clip edges show on the offscreen surface; a
+// window clips hard.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform::render {
+
+class FontLibrary;
+
+class SdlRenderer final : public Renderer {
+public:
+    // `fonts` may be null (texts are then left out); it must outlive the renderer.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height, const FontLibrary* fonts,
+                                                        std::string* error);
+    static std::unique_ptr<SdlRenderer> createWindow(const std::string& title, int width, int height,
+                                                     const FontLibrary* fonts, std::string* error);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void present(const DrawList& list) override;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // What the last frame drew.
+    Image readPixels() const;
+    bool writePng(const std::string& path, std::string* error) const;
+
+private:
+    SdlRenderer() = default;
+
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    void drawCommand(const DrawCommand& c);
+    // Draws commands that share a clip window; on the offscreen surface the
+    // window's soft edges fade what the commands drew into what lay below.
+    void drawClipped(const std::vector<DrawCommand>& cmds, std::size_t begin, std::size_t end);
+    void fill(const Rect& dst, float angle, Color color);
+    void drawText(const DrawCommand& c);
+    void drawRuns(const DrawCommand& c, float dx, float dy, const Color* override);
+    void drawString(const std::string& utf8, float fontSize, float x, float y, Color color);
+    SDL_Texture* imageTexture(const Image& image, DrawMode mode);
+    CachedTexture* textTexture(const std::string& text, int pixels, bool fallback);
+    void evict();
+
+    SDL_Window* m_window = nullptr;
+    SDL_Surface* m_surface = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Texture* m_white = nullptr;
+    const FontLibrary* m_fonts = nullptr;
+    bool m_videoStarted = false;
+    int m_width = 0;
+    int m_height = 0;
+    std::uint64_t m_frame = 0;
+    std::unordered_map<std::uint64_t, CachedTexture> m_images;
+    std::unordered_map<std::string, CachedTexture> m_texts;
+};
+
+// Draws one list offscreen at its own size and writes it to a PNG file.
+bool renderToPng(const DrawList& list, const FontLibrary* fonts, const std::string& path,
+                 std::string* error);
+
+}  // namespace platform::render

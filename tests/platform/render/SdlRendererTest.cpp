@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/render/FontLibrary.h"
+#include "platform/render/SdlRenderer.h"
+
+using namespace platform;
+using namespace platform::render;
+
+namespace {
+std::string tempPng(const char* name) {
+    return (std::filesystem::temp_directory_path() / (std::string("tk_render_") + name + ".png")).string();
+}
+}  // namespace
+
+TEST(SdlRenderer, OffscreenFillsImagesAndClipping) {
+    std::string error;
+    auto r = SdlRenderer::createOffscreen(40, 20, nullptr, &error);
+    ASSERT_TRUE(r) << error;
+
+    DrawList list;
+    list.width = 40;
+    list.height = 20;
+    list.clearColor = {0, 0, 1, 1};
+    DrawCommand fill;
+    fill.kind = DrawKind::Fill;
+    fill.dst = {0, 0, 10, 10};
+    fill.color = {1, 0, 0, 1};
+    list.commands.push_back(fill);
+
+    auto img = std::make_shared<Image>(2, 1);
+    img->setPixel(0, 0, {0, 255, 0, 255});
+    img->setPixel(1, 0, {255, 255, 255, 255});
+    DrawCommand pic;
+    pic.kind = DrawKind::Image;
+    pic.image = img;
+    pic.src = {0, 0, 1, 1};
+    pic.dst = {20, 0, 10, 10};
+    list.commands.push_back(pic);
+
+    DrawCommand clipped = fill;
+    clipped.dst = {0, 10, 40, 10};
+    clipped.clipped = true;
+    clipped.clip = {30, 0, 10, 20};
+    list.commands.push_back(clipped);
+    DrawCommand clippedPic = pic;
+    clippedPic.image = std::make_shared<Image>(4, 4, Rgba{0, 255, 0, 255});
+    clippedPic.src = {0, 0, 4, 4};
+    clippedPic.dst = {10, 10, 10, 10};
+    clippedPic.clipped = true;
+    clippedPic.clip = {15, 0, 20, 20};
+    list.commands.push_back(clippedPic);
+
+    r->present(list);
+    const Image out = r->readPixels();
+    EXPECT_EQ(out.pixel(5, 5), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(out.pixel(25, 5), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(out.pixel(15, 5), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(out.pixel(5, 15), (Rgba{0, 0, 255, 255}));   // outside the clip
+    EXPECT_EQ(out.pixel(35, 15), (Rgba{255, 0, 0, 255}));  // inside the clip
+    EXPECT_EQ(out.pixel(12, 15), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(out.pixel(17, 15), (Rgba{0, 255, 0, 255}));
+
+    // Grey drawing mode.
+    list.commands = {pic};
+    list.commands[0].mode = DrawMode::Gray;
+    r->present(list);
+    const Rgba g = r->readPixels().pixel(25, 5);
+    EXPECT_EQ(g.r, g.g);
+    EXPECT_EQ(g.g, g.b);
+}
+
+TEST(SdlRenderer, PngRoundTrip) {
+    DrawList list;
+    list.width = 8;
+    list.height = 6;
+    list.clearColor = {0.5f, 0.25f, 1, 1};
+    const std::string path = tempPng("roundtrip");
+    std::string error;
+    ASSERT_TRUE(renderToPng(list, nullptr, path, &error)) << error;
+    Image back;
+    ASSERT_TRUE(loadPng(path, back, &error)) << error;
+    EXPECT_EQ(back.width(), 8);
+    EXPECT_EQ(back.pixel(3, 3), (Rgba{128, 64, 255, 255}));
+    std::filesystem::remove(path);
+
+    // Comparing: within the tolerance a pixel counts as the same.
+    Image other = back;
+    other.setPixel(0, 0, {138, 64, 255, 255});
+    other.setPixel(1, 0, {128, 64, 200, 255});
+    const ImageDiff diff = compareImages(back, other, 12);
+    EXPECT_TRUE(diff.sameSize);
+    EXPECT_EQ(diff.differingPixels, 1);
+    EXPECT_EQ(diff.maxChannelDelta, 55);
+    EXPECT_FALSE(compareImages(back, Image(8, 7), 0).sameSize);
+
+    EXPECT_FALSE(loadPng(path, back, &error));
+    EXPECT_NE(error.find(path), std::string::npos);
+}
+
+TEST(FontLibrary, MissingCjkFontFailsWithAClearMessage) {
+    FontLibrary fonts;
+    std::string error;
+    EXPECT_FALSE(fonts.open({"/nonexistent/wqy.ttc"}, {}, &error));
+    EXPECT_NE(error.find("no CJK font"), std::string::npos);
+    EXPECT_NE(error.find("/nonexistent/wqy.ttc"), std::string::npos);
+    EXPECT_FALSE(fonts.isOpen());
+}
+
+TEST(FontLibrary, SystemFontMeasuresChineseAndLatin) {
+    FontLibrary fonts;
+    std::string error;
+    if (!fonts.open(&error)) GTEST_SKIP() << error;
+    const float han = fonts.advance(U'国', 20);
+    const float latin = fonts.advance(U'i', 20);
+    EXPECT_NEAR(han, 20, 3);
+    EXPECT_GT(latin, 0);
+    EXPECT_LT(latin, han);
+    // Fractional sizes scale from the whole-pixel face.
+    EXPECT_NEAR(fonts.advance(U'国', 10.5f), fonts.advance(U'国', 10) * 1.05f, 1.0f);
+    EXPECT_TRUE(fonts.faceFor(U'国', 20));
+}
+
+TEST(SdlRenderer, ChangedOrCopiedPicturesAreNotServedFromTheCache) {
+    std::string error;
+    auto r = SdlRenderer::createOffscreen(4, 4, nullptr, &error);
+    ASSERT_TRUE(r) << error;
+    auto img = std::make_shared<Image>(1, 1, Rgba{255, 0, 0, 255});
+    DrawList list;
+    list.width = list.height = 4;
+    DrawCommand c;
+    c.kind = DrawKind::Image;
+    c.image = img;
+    c.src = {0, 0, 1, 1};
+    c.dst = {0, 0, 4, 4};
+    list.commands = {c};
+    r->present(list);
+    EXPECT_EQ(r->readPixels().pixel(1, 1), (Rgba{255, 0, 0, 255}));
+    img->setPixel(0, 0, {0, 0, 255, 255});
+    r->present(list);
+    EXPECT_EQ(r->readPixels().pixel(1, 1), (Rgba{0, 0, 255, 255}));
+    Image copy = *img;
+    EXPECT_NE(copy.id(), img->id());
+}
+
+TEST(SdlRenderer, SoftClipEdgesFadeIntoWhatLiesBelow) {
+    std::string error;
+    auto r = SdlRenderer::createOffscreen(40, 10, nullptr, &error);
+    ASSERT_TRUE(r) << error;
+    DrawList list;
+    list.width = 40;
+    list.height = 10;
+    list.clearColor = {0, 0, 0, 1};
+    DrawCommand c;
+    c.kind = DrawKind::Fill;
+    c.color = {1, 1, 1, 1};
+    c.dst = {0, 0, 40, 10};
+    c.clipped = true;
+    c.clip = {10, 0, 20, 10};
+    c.softnessX = 4;
+    list.commands = {c};
+    r->present(list);
+    const Image out = r->readPixels();
+    EXPECT_EQ(out.pixel(5, 5).r, 0);     // outside
+    EXPECT_EQ(out.pixel(20, 5).r, 255);  // inside, past the soft band
+    const int edge = out.pixel(10, 5).r, band = out.pixel(12, 5).r;
+    EXPECT_GT(edge, 0);
+    EXPECT_LT(edge, band);
+    EXPECT_LT(band, 255);
+    EXPECT_NEAR(out.pixel(29, 5).r, edge, 1);  // both sides alike
+}
