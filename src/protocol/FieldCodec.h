@@ -1,0 +1,370 @@
+#pragma once
+// Per-type helpers behind the generated Read, Write, text and JSON code. Each member type of a
+// generated struct (numbers, bool, strings, struct pointers and the three container kinds,
+// nested freely) has one overload here, so generated code stays small.
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <thrift/protocol/TProtocol.h>
+#include <thrift/transport/TTransport.h>
+
+#include "protocol/OrderedMap.h"
+#include "protocol/TBase.h"
+
+namespace protocol::wire {
+
+using apache::thrift::protocol::TType;
+
+template <class T>
+struct Traits;
+
+template <class T>
+concept StructClass = std::is_base_of_v<TBase, T>;
+
+// `minSize` is the fewest bytes one value of the type takes on the wire.
+template <> struct Traits<bool> { static constexpr TType type = apache::thrift::protocol::T_BOOL; static constexpr long minSize = 1; };
+template <> struct Traits<uint8_t> { static constexpr TType type = apache::thrift::protocol::T_BYTE; static constexpr long minSize = 1; };
+template <> struct Traits<int16_t> { static constexpr TType type = apache::thrift::protocol::T_I16; static constexpr long minSize = 2; };
+template <> struct Traits<int32_t> { static constexpr TType type = apache::thrift::protocol::T_I32; static constexpr long minSize = 4; };
+template <> struct Traits<int64_t> { static constexpr TType type = apache::thrift::protocol::T_I64; static constexpr long minSize = 8; };
+template <> struct Traits<double> { static constexpr TType type = apache::thrift::protocol::T_DOUBLE; static constexpr long minSize = 8; };
+template <> struct Traits<std::string> { static constexpr TType type = apache::thrift::protocol::T_STRING; static constexpr long minSize = 4; };
+template <StructClass S> struct Traits<std::shared_ptr<S>> { static constexpr TType type = apache::thrift::protocol::T_STRUCT; static constexpr long minSize = 1; };
+template <class E> struct Traits<std::shared_ptr<std::vector<E>>> { static constexpr TType type = apache::thrift::protocol::T_LIST; static constexpr long minSize = 5; };
+template <class E> struct Traits<std::shared_ptr<OrderedSet<E>>> { static constexpr TType type = apache::thrift::protocol::T_SET; static constexpr long minSize = 5; };
+template <class K, class V> struct Traits<std::shared_ptr<OrderedMap<K, V>>> { static constexpr TType type = apache::thrift::protocol::T_MAP; static constexpr long minSize = 6; };
+
+// A header count that cannot fit in the bytes left fails before anything is built, so the
+// memory a container takes stays within a small multiple of the input's length.
+inline void checkCount(TProtocol& p, uint32_t count, long minSize) {
+    p.getTransport()->checkReadBytesAvailable(static_cast<long>(count) * minSize);
+}
+
+inline void read(TProtocol& p, bool& v) { p.readBool(v); }
+inline void read(TProtocol& p, uint8_t& v) {
+    int8_t b = 0;
+    p.readByte(b);
+    v = static_cast<uint8_t>(b);
+}
+inline void read(TProtocol& p, int16_t& v) { p.readI16(v); }
+inline void read(TProtocol& p, int32_t& v) { p.readI32(v); }
+inline void read(TProtocol& p, int64_t& v) { p.readI64(v); }
+inline void read(TProtocol& p, double& v) { p.readDouble(v); }
+inline void read(TProtocol& p, std::string& v) { p.readString(v); }
+
+template <StructClass S>
+void read(TProtocol& p, std::shared_ptr<S>& v);
+template <class E>
+void read(TProtocol& p, std::shared_ptr<std::vector<E>>& v);
+template <class E>
+void read(TProtocol& p, std::shared_ptr<OrderedSet<E>>& v);
+template <class K, class V>
+void read(TProtocol& p, std::shared_ptr<OrderedMap<K, V>>& v);
+
+// Structs and containers are assigned before they are filled, so a read that stops midway
+// leaves what it had assigned.
+template <StructClass S>
+void read(TProtocol& p, std::shared_ptr<S>& v) {
+    v = std::make_shared<S>();
+    v->Read(p);
+}
+
+template <class E>
+void read(TProtocol& p, std::shared_ptr<std::vector<E>>& v) {
+    v = std::make_shared<std::vector<E>>();
+    TType elemType;
+    uint32_t count = 0;
+    p.readListBegin(elemType, count);
+    checkCount(p, count, Traits<E>::minSize);
+    // Bounded by the input: the count has just been checked against the bytes left.
+    v->reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        E e{};
+        read(p, e);
+        v->push_back(std::move(e));
+    }
+    p.readListEnd();
+}
+
+template <class E>
+void read(TProtocol& p, std::shared_ptr<OrderedSet<E>>& v) {
+    v = std::make_shared<OrderedSet<E>>();
+    TType elemType;
+    uint32_t count = 0;
+    p.readSetBegin(elemType, count);
+    checkCount(p, count, Traits<E>::minSize);
+    for (uint32_t i = 0; i < count; ++i) {
+        E e{};
+        read(p, e);
+        v->insert(std::move(e));
+    }
+    p.readSetEnd();
+}
+
+template <class K, class V>
+void read(TProtocol& p, std::shared_ptr<OrderedMap<K, V>>& v) {
+    v = std::make_shared<OrderedMap<K, V>>();
+    TType keyType;
+    TType valueType;
+    uint32_t count = 0;
+    p.readMapBegin(keyType, valueType, count);
+    checkCount(p, count, Traits<K>::minSize + Traits<V>::minSize);
+    for (uint32_t i = 0; i < count; ++i) {
+        K key{};
+        read(p, key);
+        V value{};
+        read(p, value);
+        v->insert_or_assign(std::move(key), std::move(value));
+    }
+    p.readMapEnd();
+}
+
+inline void write(TProtocol& p, bool v) { p.writeBool(v); }
+inline void write(TProtocol& p, uint8_t v) { p.writeByte(static_cast<int8_t>(v)); }
+inline void write(TProtocol& p, int16_t v) { p.writeI16(v); }
+inline void write(TProtocol& p, int32_t v) { p.writeI32(v); }
+inline void write(TProtocol& p, int64_t v) { p.writeI64(v); }
+inline void write(TProtocol& p, double v) { p.writeDouble(v); }
+inline void write(TProtocol& p, const std::string& v) { p.writeString(v); }
+
+template <StructClass S>
+void write(TProtocol& p, const std::shared_ptr<S>& v);
+template <class E>
+void write(TProtocol& p, const std::shared_ptr<std::vector<E>>& v);
+template <class E>
+void write(TProtocol& p, const std::shared_ptr<OrderedSet<E>>& v);
+template <class K, class V>
+void write(TProtocol& p, const std::shared_ptr<OrderedMap<K, V>>& v);
+
+uint32_t containerCount(std::size_t size);
+
+// A null element inside a container is written as an empty struct or an empty container,
+// so the count in the header stays true.
+template <StructClass S>
+void write(TProtocol& p, const std::shared_ptr<S>& v) {
+    if (v) {
+        v->Write(p);
+        return;
+    }
+    p.writeStructBegin("");
+    p.writeFieldStop();
+    p.writeStructEnd();
+}
+
+template <class E>
+void write(TProtocol& p, const std::shared_ptr<std::vector<E>>& v) {
+    p.writeListBegin(Traits<E>::type, v ? containerCount(v->size()) : 0);
+    if (v)
+        for (const auto& e : *v) write(p, static_cast<const E&>(e));
+    p.writeListEnd();
+}
+
+template <class E>
+void write(TProtocol& p, const std::shared_ptr<OrderedSet<E>>& v) {
+    p.writeSetBegin(Traits<E>::type, v ? containerCount(v->size()) : 0);
+    if (v)
+        for (const auto& e : *v) write(p, e);
+    p.writeSetEnd();
+}
+
+template <class K, class V>
+void write(TProtocol& p, const std::shared_ptr<OrderedMap<K, V>>& v) {
+    p.writeMapBegin(Traits<K>::type, Traits<V>::type, v ? containerCount(v->size()) : 0);
+    if (v)
+        for (const auto& [key, value] : *v) {
+            write(p, key);
+            write(p, value);
+        }
+    p.writeMapEnd();
+}
+
+template <class T>
+void writeField(TProtocol& p, const char* name, int16_t id, const T& v) {
+    p.writeFieldBegin(name, Traits<T>::type, id);
+    write(p, v);
+    p.writeFieldEnd();
+}
+
+} // namespace protocol::wire
+
+namespace protocol::text {
+
+inline constexpr const char* kMask = "******";
+
+inline void append(std::string& out, bool v, int) { out += v ? "True" : "False"; }
+inline void append(std::string& out, uint8_t v, int) { out += std::to_string(static_cast<unsigned>(v)); }
+inline void append(std::string& out, int16_t v, int) { out += std::to_string(v); }
+inline void append(std::string& out, int32_t v, int) { out += std::to_string(v); }
+inline void append(std::string& out, int64_t v, int) { out += std::to_string(v); }
+void append(std::string& out, double v, int);
+inline void append(std::string& out, const std::optional<std::string>& v, int) {
+    if (v) out += *v;
+}
+
+template <wire::StructClass S>
+void append(std::string& out, const std::shared_ptr<S>& v, int depth) {
+    if (!v)
+        out += "<null>";
+    else if (depth >= kMaxNesting)
+        out += "...";
+    else
+        v->appendText(out, depth + 1);
+}
+
+// A container prints its kind, element type and size, never its elements.
+template <class C>
+void appendContainer(std::string& out, const std::shared_ptr<C>& v, const char* description) {
+    if (!v) return;
+    out += description;
+    out += '[';
+    out += std::to_string(v->size());
+    out += ']';
+}
+
+} // namespace protocol::text
+
+namespace protocol::json {
+
+using Json = nlohmann::json;
+
+void checkDepth(int depth);
+void checkObject(const Json& j, int depth);
+
+inline Json put(bool v, int) { return v; }
+inline Json put(uint8_t v, int) { return static_cast<unsigned>(v); }
+inline Json put(int16_t v, int) { return v; }
+inline Json put(int32_t v, int) { return v; }
+inline Json put(int64_t v, int) { return v; }
+inline Json put(double v, int) { return v; }
+inline Json put(const std::string& v, int) { return v; }
+inline Json put(const std::optional<std::string>& v, int) { return v ? Json(*v) : Json(nullptr); }
+
+template <wire::StructClass S>
+Json put(const std::shared_ptr<S>& v, int depth);
+template <class E>
+Json put(const std::shared_ptr<std::vector<E>>& v, int depth);
+template <class E>
+Json put(const std::shared_ptr<OrderedSet<E>>& v, int depth);
+template <class K, class V>
+Json put(const std::shared_ptr<OrderedMap<K, V>>& v, int depth);
+
+template <wire::StructClass S>
+Json put(const std::shared_ptr<S>& v, int depth) {
+    return v ? v->toJsonAt(depth + 1) : Json(nullptr);
+}
+
+template <class E>
+Json put(const std::shared_ptr<std::vector<E>>& v, int depth) {
+    if (!v) return nullptr;
+    Json a = Json::array();
+    for (const auto& e : *v) a.push_back(put(static_cast<const E&>(e), depth));
+    return a;
+}
+
+template <class E>
+Json put(const std::shared_ptr<OrderedSet<E>>& v, int depth) {
+    if (!v) return nullptr;
+    Json a = Json::array();
+    for (const auto& e : *v) a.push_back(put(e, depth));
+    return a;
+}
+
+template <class K, class V>
+Json put(const std::shared_ptr<OrderedMap<K, V>>& v, int depth) {
+    if (!v) return nullptr;
+    Json a = Json::array();
+    for (const auto& [key, value] : *v) a.push_back(Json::array({put(key, depth), put(value, depth)}));
+    return a;
+}
+
+void get(const Json& j, bool& v, int depth);
+void get(const Json& j, uint8_t& v, int depth);
+void get(const Json& j, int16_t& v, int depth);
+void get(const Json& j, int32_t& v, int depth);
+void get(const Json& j, int64_t& v, int depth);
+void get(const Json& j, double& v, int depth);
+void get(const Json& j, std::string& v, int depth);
+void get(const Json& j, std::optional<std::string>& v, int depth);
+void checkArray(const Json& j);
+
+template <wire::StructClass S>
+void get(const Json& j, std::shared_ptr<S>& v, int depth);
+template <class E>
+void get(const Json& j, std::shared_ptr<std::vector<E>>& v, int depth);
+template <class E>
+void get(const Json& j, std::shared_ptr<OrderedSet<E>>& v, int depth);
+template <class K, class V>
+void get(const Json& j, std::shared_ptr<OrderedMap<K, V>>& v, int depth);
+
+template <wire::StructClass S>
+void get(const Json& j, std::shared_ptr<S>& v, int depth) {
+    if (j.is_null()) {
+        v = nullptr;
+        return;
+    }
+    auto s = std::make_shared<S>();
+    s->fromJsonAt(j, depth + 1);
+    v = std::move(s);
+}
+
+template <class E>
+void get(const Json& j, std::shared_ptr<std::vector<E>>& v, int depth) {
+    if (j.is_null()) {
+        v = nullptr;
+        return;
+    }
+    checkArray(j);
+    auto c = std::make_shared<std::vector<E>>();
+    for (const auto& item : j) {
+        E e{};
+        get(item, e, depth);
+        c->push_back(std::move(e));
+    }
+    v = std::move(c);
+}
+
+template <class E>
+void get(const Json& j, std::shared_ptr<OrderedSet<E>>& v, int depth) {
+    if (j.is_null()) {
+        v = nullptr;
+        return;
+    }
+    checkArray(j);
+    auto c = std::make_shared<OrderedSet<E>>();
+    for (const auto& item : j) {
+        E e{};
+        get(item, e, depth);
+        c->insert(std::move(e));
+    }
+    v = std::move(c);
+}
+
+void checkPair(const Json& j);
+
+template <class K, class V>
+void get(const Json& j, std::shared_ptr<OrderedMap<K, V>>& v, int depth) {
+    if (j.is_null()) {
+        v = nullptr;
+        return;
+    }
+    checkArray(j);
+    auto c = std::make_shared<OrderedMap<K, V>>();
+    for (const auto& item : j) {
+        checkPair(item);
+        K key{};
+        get(item[0], key, depth);
+        V value{};
+        get(item[1], value, depth);
+        c->insert_or_assign(std::move(key), std::move(value));
+    }
+    v = std::move(c);
+}
+
+} // namespace protocol::json
