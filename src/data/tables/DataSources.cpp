@@ -1,0 +1,71 @@
+#include "data/tables/DataSources.h"
+
+#include "platform/core/App.h"
+
+#include <algorithm>
+
+namespace com::oru::manager {
+
+std::optional<VersionEntry> StaticVersionStore::GetItem(std::string_view versionName) {
+    for (const auto& entry : m_entries) {
+        if (entry.VersionName == versionName) return entry;
+    }
+    return std::nullopt;
+}
+
+StaticVersionStore StaticVersionStore::builtin() {
+    StaticVersionStore store;
+    for (const char* name : {"ResponseItemList", "ConstStringDict", "ShopMenuItemList", "RuleConfig"}) {
+        const std::string asset = std::string("Configure/thrift/") + name;
+        store.add({name, asset + ".bytes", asset});
+    }
+    for (const char* name : {"Rule", "MixRule", "Strategy", "Vip_0", "Vip_list", "StarSynthesis", "pointEvent",
+                             "Lock", "Building"}) {
+        const std::string asset = std::string("json/") + name;
+        store.add({name, asset + ".json", asset});
+    }
+    return store;
+}
+
+DataSources& DataSources::Instance() {
+    static DataSources instance;
+    return instance;
+}
+
+void DataSources::reset() {
+    m_resources = nullptr;
+    m_files = nullptr;
+    m_versions = nullptr;
+}
+
+std::optional<std::vector<std::uint8_t>> DataSources::builtinBytes(std::string_view assetPath) const {
+    if (m_resources == nullptr || assetPath.empty()) return std::nullopt;
+    auto text = m_resources->loadText(assetPath);
+    if (!text) return std::nullopt;
+    return text->bytes();
+}
+
+bool DataSources::downloadedExists(std::string_view localPath) const {
+    return m_files != nullptr && !localPath.empty() && m_files->exists(localPath);
+}
+
+std::optional<std::vector<std::uint8_t>> DataSources::downloadedBytes(std::string_view localPath) const {
+    if (!downloadedExists(localPath)) return std::nullopt;
+    return m_files->readBytes(localPath);
+}
+
+std::filesystem::path DataSources::builtinDataRoot() { return TK_BUILTIN_DATA_ROOT; }
+
+void DataSources::install(platform::App& app, IVersionStore* store) {
+    auto roots = app.resources().roots();
+    const auto builtin = builtinDataRoot();
+    if (std::find(roots.begin(), roots.end(), builtin) == roots.end()) {
+        roots.push_back(builtin);
+        app.resources().setRoots(std::move(roots));
+    }
+    setResources(&app.resources());
+    setDataFiles(&app.files());
+    setVersionStore(store);
+}
+
+}  // namespace com::oru::manager
