@@ -1,0 +1,58 @@
+#pragma once
+// Install attribution and analytics through TrackingIO: registration, login, payment start
+// and payment success.
+//
+// Nothing is collected before the player has agreed to the privacy notice: the monitor
+// starts (init with app id and channel) only once consent is recorded (SetConsent(true));
+// a refusal leaves collection off. Every operation does nothing until the monitor started.
+// A payment success is reported as such, once per order: the remembered order is cleared
+// once it has been reported.
+
+#include "platform/core/Component.h"
+
+#include <optional>
+#include <string>
+
+namespace platform::sdk {
+class Analytics;
+}
+
+namespace com::oru::sdk {
+
+class TrakingIOMonitor final : public platform::Component {
+public:
+    static constexpr const char* Currency = "CNY";
+
+    TrakingIOMonitor() = default;
+    explicit TrakingIOMonitor(std::string id) : appId(std::move(id)) {}
+
+    // A per-build setting of the template; empty means that tracking is off.
+    std::string appId;
+
+    static void Install(platform::sdk::Analytics* analytics);
+    // Back to the first state (tests).
+    static void Reset();
+
+    // The privacy prompt's outcome, also when an earlier run's acceptance is on record and the
+    // prompt is skipped. False (a refusal or a withdrawal) stops collection.
+    static void SetConsent(bool granted);
+
+    static void Register(const std::string& account = {});
+    static void Login(const std::string& account = {});
+    static void RechareRequest(const std::string& tradeNo, float mount, const std::string& paymentType);
+    static void RechargeSucc();
+
+    static std::string channel;
+    static std::string cacheAppID;
+    static std::string cacheTradeNo;
+    static std::string cachePaymentType;
+    static float cacheMount;
+
+protected:
+    void awake() override;
+
+private:
+    static void startTracking();
+};
+
+}  // namespace com::oru::sdk

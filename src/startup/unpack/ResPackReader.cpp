@@ -1,0 +1,311 @@
+#include "startup/unpack/ResPackReader.h"
+
+#include "platform/core/Log.h"
+
+#include <lzma.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <system_error>
+
+namespace com::oru::manager {
+
+namespace {
+
+constexpr std::size_t kPropertyBytes = 5;
+constexpr std::size_t kOutChunk = 64 * 1024;
+
+void logError(const std::string& line) { platform::Log::error("ResPackReader:::unpack:::" + line); }
+
+// A cursor over the pack's bytes.
+class Input {
+public:
+    explicit Input(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
+
+    std::size_t left() const { return m_bytes.size() - m_pos; }
+    std::size_t pos() const { return m_pos; }
+    const std::uint8_t* here() const { return m_bytes.data() + m_pos; }
+    void skip(std::size_t n) { m_pos += std::min(n, left()); }
+
+    std::optional<std::int32_t> i32() {
+        if (left() < 4) return std::nullopt;
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = (v << 8) | m_bytes[m_pos + static_cast<std::size_t>(i)];
+        m_pos += 4;
+        return static_cast<std::int32_t>(v);
+    }
+    std::optional<std::int64_t> i64() {
+        if (left() < 8) return std::nullopt;
+        std::uint64_t v = 0;
+        for (int i = 7; i >= 0; --i) v = (v << 8) | m_bytes[m_pos + static_cast<std::size_t>(i)];
+        m_pos += 8;
+        return static_cast<std::int64_t>(v);
+    }
+    // A length-prefixed UTF-8 text; none when the length is negative, too long, or runs past
+    // the end (the length itself is consumed).
+    std::optional<std::string> text(std::int32_t maxLength) {
+        auto length = i32();
+        if (!length || *length < 0 || *length > maxLength ||
+            static_cast<std::size_t>(*length) > left())
+            return std::nullopt;
+        std::string s(reinterpret_cast<const char*>(here()), static_cast<std::size_t>(*length));
+        m_pos += static_cast<std::size_t>(*length);
+        return s;
+    }
+
+private:
+    std::span<const std::uint8_t> m_bytes;
+    std::size_t m_pos = 0;
+};
+
+enum class StreamEnd { Complete, Broken, SinkFailed };
+
+// Decodes one record's raw LZMA stream of exactly `size` bytes into the sink. The input
+// moves on by what the decoder consumed.
+StreamEnd decodeRecord(Input& in, const lzma_options_lzma& packOptions, std::uint64_t size,
+                       ResPackSink& sink, std::string& why) {
+    lzma_options_lzma options = packOptions;
+    const std::uint64_t dict = std::min<std::uint64_t>(options.dict_size, size);
+    if (dict > ResPackReader::kMaxDictionary) {
+        why = "dictionary too large";
+        return StreamEnd::Broken;
+    }
+    options.dict_size = std::max<std::uint32_t>(static_cast<std::uint32_t>(dict), LZMA_DICT_SIZE_MIN);
+    options.ext_flags = 0;  // no end marker
+    lzma_set_ext_size(options, size);
+    const lzma_filter filters[] = {{LZMA_FILTER_LZMA1EXT, &options},
+                                   {LZMA_VLI_UNKNOWN, nullptr}};
+
+    lzma_stream strm = LZMA_STREAM_INIT;
+    if (lzma_raw_decoder(&strm, filters) != LZMA_OK) {
+        why = "decoder set-up failed";
+        return StreamEnd::Broken;
+    }
+    struct Ender {
+        lzma_stream& s;
+        ~Ender() { lzma_end(&s); }
+    } ender{strm};
+
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(std::min<std::uint64_t>(kOutChunk, std::max<std::uint64_t>(size, 1))));
+    strm.next_in = in.here();
+    strm.avail_in = in.left();
+    std::uint64_t produced = 0;
+    StreamEnd result = StreamEnd::Broken;
+    for (;;) {
+        strm.next_out = out.data();
+        strm.avail_out = out.size();
+        const lzma_ret ret = lzma_code(&strm, LZMA_FINISH);
+        const std::size_t got = out.size() - strm.avail_out;
+        if (got > 0) {
+            produced += got;
+            if (!sink.write(out.data(), got)) {
+                why = "file could not be written";
+                result = StreamEnd::SinkFailed;
+                break;
+            }
+        }
+        if (ret == LZMA_STREAM_END) {
+            result = produced == size ? StreamEnd::Complete : StreamEnd::Broken;
+            if (result == StreamEnd::Broken) why = "stream size mismatch";
+            break;
+        }
+        if (ret != LZMA_OK) {
+            why = ret == LZMA_BUF_ERROR ? "stream ends before the stated size" : "corrupt stream";
+            break;
+        }
+    }
+    in.skip(static_cast<std::size_t>(strm.total_in));
+    return result;
+}
+
+}  // namespace
+
+bool ResPackReader::isSafeRelative(std::string_view path, bool emptyAllowed) {
+    if (path.empty()) return emptyAllowed;
+    if (path.find('\0') != std::string_view::npos) return false;
+    if (path.front() == '/' || path.front() == '\\') return false;
+    if (path.size() >= 2 && path[1] == ':') return false;  // drive prefix
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view step = path.substr(start, end - start);
+        if (step == ".." || step == ".") return false;
+        if (step.empty() && end != path.size()) return false;  // "a//b"
+        start = end + 1;
+    }
+    return true;
+}
+
+ResPackResult ResPackReader::unpack(std::span<const std::uint8_t> pack, ResPackSink& sink,
+                                    const FileDone& onFileDone) {
+    ResPackResult result;
+    Input in(pack);
+    if (in.left() < kPropertyBytes) {
+        logError("no LZMA properties");
+        return result;
+    }
+    lzma_filter probe{LZMA_FILTER_LZMA1, nullptr};
+    if (lzma_properties_decode(&probe, nullptr, in.here(), kPropertyBytes) != LZMA_OK) {
+        logError("bad LZMA properties");
+        return result;
+    }
+    const lzma_options_lzma options = *static_cast<lzma_options_lzma*>(probe.options);
+    std::free(probe.options);
+    in.skip(kPropertyBytes);
+
+    const auto count = in.i32();
+    if (!count || *count < 0) {
+        logError("bad record count");
+        return result;
+    }
+    auto root = in.text(kMaxNameLength);
+    if (!root) {
+        logError("root folder unreadable");
+        return result;
+    }
+    if (!isSafeRelative(*root, true)) {
+        logError("root folder refused: " + *root);
+        return result;
+    }
+    if (!sink.openRoot(*root)) {
+        logError("root folder could not be created: " + *root);
+        return result;
+    }
+    result.packRead = true;
+    result.recordCount = *count;
+    result.root = *root;
+
+    for (std::int32_t i = 0; i < *count; ++i) {
+        if (in.left() == 0) {
+            // Nothing more to read: every record still announced is missing.
+            result.recordsFailed += *count - i;
+            logError("pack ends after " + std::to_string(i) + " of " + std::to_string(*count) +
+                     " records");
+            break;
+        }
+        auto name = in.text(kMaxNameLength);
+        if (!name) {
+            ++result.recordsFailed;
+            logError("record " + std::to_string(i) + ": name unreadable");
+            continue;
+        }
+        const auto size = in.i64();
+        if (!isSafeRelative(*name, false)) {
+            ++result.recordsFailed;
+            logError("record " + std::to_string(i) + ": name refused: " + *name);
+            // The stream of a refused record is still skipped by decoding it into nothing.
+            if (size && *size >= 0) {
+                struct Discard final : ResPackSink {
+                    bool openRoot(const std::string&) override { return true; }
+                    bool begin(const std::string&, std::uint64_t) override { return true; }
+                    bool write(const std::uint8_t*, std::size_t) override { return true; }
+                    bool end(bool) override { return true; }
+                } discard;
+                std::string ignored;
+                decodeRecord(in, options, static_cast<std::uint64_t>(*size), discard, ignored);
+            }
+            continue;
+        }
+        if (!size || *size < 0) {
+            ++result.recordsFailed;
+            logError("record " + *name + ": bad size");
+            continue;
+        }
+        if (!sink.begin(*name, static_cast<std::uint64_t>(*size))) {
+            ++result.recordsFailed;
+            logError("record " + *name + ": file could not be created");
+            continue;
+        }
+        std::string why;
+        const StreamEnd end = decodeRecord(in, options, static_cast<std::uint64_t>(*size), sink, why);
+        const bool closed = sink.end(end == StreamEnd::Complete);
+        if (end != StreamEnd::Complete || !closed) {
+            ++result.recordsFailed;
+            logError("record " + *name + ": " + (why.empty() ? "file could not be closed" : why));
+            continue;
+        }
+        ++result.filesDone;
+        if (onFileDone) onFileDone();
+    }
+    return result;
+}
+
+ResPackResult ResPackReader::unpackTo(std::span<const std::uint8_t> pack,
+                                      const std::filesystem::path& baseFolder,
+                                      const FileDone& onFileDone) {
+    ResPackFileSink sink(baseFolder);
+    return unpack(pack, sink, onFileDone);
+}
+
+// ---------------------------------------------------------------------------------------
+
+struct ResPackFileSink::File {
+    std::FILE* handle = nullptr;
+    ~File() {
+        if (handle) std::fclose(handle);
+    }
+};
+
+ResPackFileSink::ResPackFileSink(std::filesystem::path baseFolder) : m_base(std::move(baseFolder)) {}
+ResPackFileSink::~ResPackFileSink() = default;
+
+namespace {
+
+// True when path lies inside folder after links are resolved as far as they exist.
+bool staysInside(const std::filesystem::path& folder, const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto base = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) return false;
+    const auto target = std::filesystem::weakly_canonical(path, ec);
+    if (ec) return false;
+    auto b = base.begin();
+    auto t = target.begin();
+    for (; b != base.end(); ++b, ++t) {
+        if (b->empty()) continue;  // a trailing separator
+        if (t == target.end() || *b != *t) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ResPackFileSink::openRoot(const std::string& root) {
+    m_target = root.empty() ? m_base : m_base / std::filesystem::path(root);
+    if (!staysInside(m_base, m_target)) return false;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(m_target)) {
+        // Only the target folder itself is made; its parent must be there.
+        std::filesystem::create_directory(m_target, ec);
+        if (ec || !std::filesystem::is_directory(m_target)) return false;
+    }
+    return staysInside(m_base, m_target);
+}
+
+bool ResPackFileSink::begin(const std::string& name, std::uint64_t) {
+    m_file.reset();
+    const auto path = m_target / std::filesystem::path(name);
+    if (!staysInside(m_base, path)) return false;
+    auto file = std::make_unique<File>();
+    file->handle = std::fopen(path.c_str(), "wb");
+    if (!file->handle) return false;
+    m_file = std::move(file);
+    return true;
+}
+
+bool ResPackFileSink::write(const std::uint8_t* data, std::size_t size) {
+    return m_file && std::fwrite(data, 1, size, m_file->handle) == size;
+}
+
+bool ResPackFileSink::end(bool) {
+    if (!m_file) return false;
+    const bool flushed = std::fflush(m_file->handle) == 0;
+    const bool closed = std::fclose(m_file->handle) == 0;
+    m_file->handle = nullptr;
+    m_file.reset();
+    return flushed && closed;
+}
+
+}  // namespace com::oru::manager

@@ -1,0 +1,259 @@
+#include "packer/PackBuilder.h"
+#include "startup/unpack/ResPackReader.h"
+#include "startup/unpack/ResPackWriter.h"
+#include "startup/unpack/UnzipLocalResList.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace com::oru::manager;
+using Bytes = std::vector<std::uint8_t>;
+
+class TempDir {
+public:
+    TempDir() {
+        static int n = 0;
+        m_path = fs::temp_directory_path() /
+                 ("tk_respack_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
+        fs::remove_all(m_path);
+        fs::create_directories(m_path);
+    }
+    ~TempDir() { fs::remove_all(m_path); }
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+Bytes bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
+
+Bytes readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const fs::path& p, const Bytes& b) {
+    fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+Bytes noisy(std::size_t n) {
+    std::mt19937 rng(7);
+    Bytes b(n);
+    for (auto& x : b) x = static_cast<std::uint8_t>(rng() % 16 + 'a');  // compressible, not trivially
+    return b;
+}
+
+// A pack whose records are given as (name, content); names are written as they stand.
+Bytes handPack(const std::string& root, const std::vector<std::pair<std::string, Bytes>>& records) {
+    std::uint8_t props[5];
+    auto first = ResPackWriter::encodeStream({}, 6, props);
+    EXPECT_TRUE(first);
+    Bytes out(props, props + 5);
+    ResPackWriter::putI32(out, static_cast<std::int32_t>(records.size()));
+    ResPackWriter::putText(out, root);
+    for (const auto& [name, content] : records) {
+        ResPackWriter::putText(out, name);
+        ResPackWriter::putI64(out, static_cast<std::int64_t>(content.size()));
+        auto stream = ResPackWriter::encodeStream(content, 6, nullptr);
+        out.insert(out.end(), stream->begin(), stream->end());
+    }
+    return out;
+}
+
+TEST(ResPackTool, PackMadeFromFixtureFilesUnpacksToTheSameBytes) {
+    TempDir src, out, data;
+    const std::map<std::string, Bytes> a = {{"a.txt", bytesOf("洛阳\n长安\n")},
+                                            {"big.bin", noisy(300000)},
+                                            {"empty.txt", {}}};
+    const std::map<std::string, Bytes> b = {{"b.json", bytesOf("{\"k\":1}")}};
+    for (const auto& [name, content] : a) writeAll(src.path() / "one" / name, content);
+    for (const auto& [name, content] : b) writeAll(src.path() / "two" / name, content);
+    writeAll(src.path() / "packs.json",
+             bytesOf(R"({"version":"2.3.1","packs":[
+                 {"id":1,"folder":"one","root":"Res","asset":"Configure/packs/one"},
+                 {"id":2,"folder":"two","root":"Res","asset":"Configure/packs/two"}]})"));
+
+    const auto built = tk::packer::buildPacks(src.path() / "packs.json", src.path(), out.path());
+    ASSERT_TRUE(built.ok) << built.error;
+    EXPECT_EQ(built.files, 4);
+
+    const auto list = UnzipLocalResList::decode(readAll(out.path() / "Configure/thrift/UnzipLocalResItemList.bytes"));
+    ASSERT_TRUE(list && list->items);
+    EXPECT_EQ(list->Version(), "2.3.1");
+    EXPECT_EQ(list->FileSize(), 4);
+    ASSERT_EQ(list->items->size(), 2u);
+    EXPECT_EQ(list->items->at(1).assetPath.value_or(""), "Configure/packs/two");
+
+    int done = 0;
+    for (const char* pack : {"one", "two"}) {
+        const auto result = ResPackReader::unpackTo(
+            readAll(out.path() / "Configure/packs" / (std::string(pack) + ".bytes")), data.path(),
+            [&] { ++done; });
+        EXPECT_TRUE(result.complete());
+    }
+    EXPECT_EQ(done, 4);
+    for (const auto* files : {&a, &b})
+        for (const auto& [name, content] : *files) EXPECT_EQ(readAll(data.path() / "Res" / name), content) << name;
+}
+
+TEST(ResPackTool, RefusesSubFoldersAndUnsafeManifestPaths) {
+    TempDir src, out;
+    writeAll(src.path() / "one" / "sub" / "x.txt", bytesOf("x"));
+    writeAll(src.path() / "m1.json",
+             bytesOf(R"({"version":"1","packs":[{"folder":"one","root":"R","asset":"A"}]})"));
+    EXPECT_FALSE(tk::packer::buildPacks(src.path() / "m1.json", src.path(), out.path()).ok);
+    writeAll(src.path() / "m2.json",
+             bytesOf(R"({"version":"1","packs":[{"folder":"one","root":"../R","asset":"A"}]})"));
+    EXPECT_FALSE(tk::packer::buildPacks(src.path() / "m2.json", src.path(), out.path()).ok);
+}
+
+TEST(ResPackReader, RefusedNamesFailTheirRecordAndTheRestGoesOn) {
+    const std::vector<std::string> refused = {"/etc/evil",  "../evil",   "a/../../evil", "..",
+                                              "\\evil",     "C:/evil",   "a\\..\\..\\evil", "./evil",
+                                              "a//b",       ""};
+    for (const auto& bad : refused) {
+        TempDir data;
+        const fs::path base = data.path() / "data";
+        fs::create_directories(base);
+        const auto pack = handPack("Res", {{"first.txt", bytesOf("1")},
+                                           {bad, bytesOf("payload")},
+                                           {"last.txt", bytesOf("3")}});
+        int done = 0;
+        const auto result = ResPackReader::unpackTo(pack, base, [&] { ++done; });
+        EXPECT_TRUE(result.packRead) << bad;
+        EXPECT_EQ(result.filesDone, 2) << bad;
+        EXPECT_EQ(result.recordsFailed, 1) << bad;
+        EXPECT_EQ(done, 2) << bad;
+        EXPECT_EQ(readAll(base / "Res" / "last.txt"), bytesOf("3")) << bad;
+        EXPECT_FALSE(fs::exists(data.path() / "evil")) << bad;
+        EXPECT_FALSE(fs::exists(base / "evil")) << bad;
+    }
+}
+
+TEST(ResPackReader, RefusedRootWritesNoFile) {
+    for (const std::string root : {"/tmp/tk_abs_root", "../outside", "Res/../../outside", "C:\\x"}) {
+        TempDir data;
+        const fs::path base = data.path() / "data";
+        fs::create_directories(base);
+        const auto result = ResPackReader::unpackTo(handPack(root, {{"f.txt", bytesOf("x")}}), base);
+        EXPECT_FALSE(result.packRead) << root;
+        EXPECT_EQ(result.filesDone, 0) << root;
+        EXPECT_FALSE(fs::exists(data.path() / "outside")) << root;
+        EXPECT_FALSE(fs::exists("/tmp/tk_abs_root/f.txt")) << root;
+    }
+}
+
+TEST(ResPackReader, RootThroughALinkOutsideIsRefused) {
+    TempDir data, elsewhere;
+    const fs::path base = data.path() / "data";
+    fs::create_directories(base);
+    fs::create_directory_symlink(elsewhere.path(), base / "link");
+    const auto result = ResPackReader::unpackTo(handPack("link", {{"f.txt", bytesOf("x")}}), base);
+    EXPECT_FALSE(result.packRead);
+    EXPECT_FALSE(fs::exists(elsewhere.path() / "f.txt"));
+}
+
+TEST(ResPackReader, EmptyRecordMakesAnEmptyFileAndCounts) {
+    TempDir data;
+    const auto pack = handPack("", {{"zero.txt", {}}, {"one.txt", bytesOf("1")}});
+    const auto result = ResPackReader::unpackTo(pack, data.path());
+    EXPECT_TRUE(result.complete());
+    EXPECT_EQ(result.filesDone, 2);
+    ASSERT_TRUE(fs::exists(data.path() / "zero.txt"));
+    EXPECT_EQ(fs::file_size(data.path() / "zero.txt"), 0u);
+}
+
+TEST(ResPackReader, StreamCutShortLeavesAShortFileThatDoesNotCount) {
+    TempDir data;
+    const Bytes content = noisy(200000);
+    auto pack = handPack("Res", {{"cut.bin", content}});
+    pack.resize(pack.size() - pack.size() / 3);
+    int done = 0;
+    const auto result = ResPackReader::unpackTo(pack, data.path(), [&] { ++done; });
+    EXPECT_EQ(result.filesDone, 0);
+    EXPECT_EQ(result.recordsFailed, 1);
+    EXPECT_EQ(done, 0);
+    ASSERT_TRUE(fs::exists(data.path() / "Res" / "cut.bin"));
+    EXPECT_LT(fs::file_size(data.path() / "Res" / "cut.bin"), content.size());
+}
+
+TEST(ResPackReader, BrokenHeadersEndThePack) {
+    TempDir data;
+    const auto good = handPack("Res", {{"f.txt", bytesOf("x")}});
+    Bytes badProps = good;
+    badProps[0] = 0xFF;  // lc/lp/pb out of range
+    Bytes negativeCount = good;
+    negativeCount[8] = 0x80;
+    Bytes hugeRootLength = good;
+    hugeRootLength[12] = 0x7F;
+    const std::vector<Bytes> cases = {{}, Bytes(good.begin(), good.begin() + 7), badProps, negativeCount,
+                                      hugeRootLength};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto result = ResPackReader::unpackTo(cases[i], data.path());
+        EXPECT_FALSE(result.packRead) << i;
+        EXPECT_EQ(result.filesDone, 0) << i;
+    }
+}
+
+TEST(ResPackReader, MissingRecordsAndHugeSizesFailWithoutRunningAway) {
+    TempDir data;
+    // Announces a million records but holds one.
+    auto pack = handPack("Res", {{"f.txt", bytesOf("x")}});
+    pack[5] = 0x40;
+    pack[6] = 0x42;
+    pack[7] = 0x0F;
+    const auto result = ResPackReader::unpackTo(pack, data.path());
+    EXPECT_EQ(result.filesDone, 1);
+    EXPECT_EQ(result.recordsFailed, result.recordCount - 1);
+
+    // A stated size far beyond the stream fails its record without a huge allocation.
+    Bytes lying = handPack("Res", {{"g.txt", bytesOf("abc")}});
+    const std::size_t sizeAt = 5 + 4 + 4 + 3 + 4 + 5;
+    for (int i = 0; i < 8; ++i) lying[sizeAt + static_cast<std::size_t>(i)] = i == 7 ? 0x10 : 0;
+    const auto r2 = ResPackReader::unpackTo(lying, data.path());
+    EXPECT_EQ(r2.filesDone, 0);
+    EXPECT_EQ(r2.recordsFailed, 1);
+}
+
+TEST(ResPackReader, OnlyTheRootFolderItselfIsCreated) {
+    TempDir data;
+    const auto pack = handPack("Res/Deep", {{"f.txt", bytesOf("x")}});
+    EXPECT_FALSE(ResPackReader::unpackTo(pack, data.path()).packRead);
+    fs::create_directories(data.path() / "Res");
+    EXPECT_TRUE(ResPackReader::unpackTo(pack, data.path()).complete());
+}
+
+TEST(ResPackReader, NamesWithFolderPartsNeedTheFolderToExist) {
+    TempDir data;
+    const auto pack = handPack("Res", {{"sub/a.txt", bytesOf("a")}});
+    EXPECT_EQ(ResPackReader::unpackTo(pack, data.path()).filesDone, 0);
+    fs::create_directories(data.path() / "Res" / "sub");
+    EXPECT_EQ(ResPackReader::unpackTo(pack, data.path()).filesDone, 1);
+    EXPECT_EQ(readAll(data.path() / "Res" / "sub" / "a.txt"), bytesOf("a"));
+}
+
+TEST(UnzipLocalResList, AbsentListDiffersFromEmptyAndGarbageIsRefused) {
+    UnzipLocalResList none;
+    none.version = "1";
+    const auto back = UnzipLocalResList::decode(none.encode());
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->items.has_value());
+
+    UnzipLocalResList empty = none;
+    empty.items.emplace();
+    EXPECT_TRUE(UnzipLocalResList::decode(empty.encode())->items.has_value());
+
+    const Bytes garbage = {0x0F, 0x00, 0x02, 0x0C, 0x7F, 0xFF, 0xFF, 0xFF};  // list of 2^31 structs
+    EXPECT_FALSE(UnzipLocalResList::decode(garbage));
+}
+
+}  // namespace
