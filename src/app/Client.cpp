@@ -7,9 +7,16 @@
 #include <cstdlib>
 #include <thread>
 
-#include "app/SolidPng.h"
+#include <SDL.h>
+
+#include "framework/ClientStart.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/ui/SdlInput.h"
+#include "platform/ui/UISystem.h"
 
 namespace app {
 namespace {
@@ -50,6 +57,31 @@ int runClient(const Options& options) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
+    std::string error;
+    platform::render::FontLibrary fonts;
+    if (!fonts.open(&error)) {
+        std::fprintf(stderr, "tkclient: %s\n", error.c_str());
+        return 1;
+    }
+    // Headless runs draw into an offscreen surface, which also serves the screenshot.
+    auto renderer = options.headless
+                        ? platform::render::SdlRenderer::createOffscreen(app.screenWidth(), app.screenHeight(), &fonts,
+                                                                         &error)
+                        : platform::render::SdlRenderer::createWindow("tkclient", app.screenWidth(),
+                                                                      app.screenHeight(), &fonts, &error);
+    if (!renderer) {
+        std::fprintf(stderr, "tkclient: %s\n", error.c_str());
+        return 1;
+    }
+    std::vector<std::string> atlasRoots;
+    for (const auto& root : app.resources().roots()) atlasRoots.push_back(root.string());
+    platform::render::AtlasLibrary atlases(std::move(atlasRoots));
+    platform::ui::UISystem ui(app, *renderer, fonts, atlases);
+    if (!framework::startClient(app)) {
+        std::fprintf(stderr, "tkclient: the manager object could not be created\n");
+        return 1;
+    }
+
     const double step = 1.0 / app.targetFrameRate();
     auto last = std::chrono::steady_clock::now();
     auto next = last;
@@ -63,20 +95,23 @@ int runClient(const Options& options) {
             auto now = std::chrono::steady_clock::now();
             dt = std::chrono::duration<double>(now - last).count();
             last = now;
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+                if (event.type == SDL_QUIT) app.requestQuit();
+                else platform::ui::feedSdlEvent(ui, event);
+            }
         }
         app.frame(dt);
     }
 
     int status = 0;
     if (!options.screenshot.empty()) {
-        bool ok = app.hasScreenshotHook()
-                      ? app.saveScreenshot(options.screenshot)
-                      : writeSolidPng(options.screenshot, app.screenWidth(), app.screenHeight(), app.clearColor());
-        if (!ok) {
-            std::fprintf(stderr, "tkclient: cannot write screenshot %s\n", options.screenshot.c_str());
+        if (!ui.saveScreenshot(options.screenshot, &error)) {
+            std::fprintf(stderr, "tkclient: cannot write screenshot %s: %s\n", options.screenshot.c_str(), error.c_str());
             status = 1;
         }
     }
+    framework::stopClient(app);
     app.quit();
     platform::Log::info("tkclient: stopped after " + std::to_string(app.clock().frameCount()) + " frames");
     return status;

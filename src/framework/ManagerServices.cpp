@@ -1,0 +1,44 @@
+#include "framework/ManagerServices.h"
+
+#include "net/QueueCache.h"
+#include "net/ResponseProtocolManager.h"
+#include "net/SocketClient.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+
+namespace com::varn::manager {
+
+void ClientManagerServices::setSocketTimeouts(int connectSeconds, int sendSeconds, int heartbeatAnswerSeconds) {
+    auto& socket = com::varn::io::SocketClient::instance();
+    socket.timeout_connect = connectSeconds;
+    socket.timeout_send = sendSeconds;
+    socket.timeout_receiveHeartbeat = heartbeatAnswerSeconds;
+}
+
+void ClientManagerServices::switchNetDiagnosticsOff() {
+    com::varn::io::SocketClient::_Debug = false;
+    com::varn::io::QueueCache::instance().setIsDebug(false);
+}
+
+bool ClientManagerServices::loadResponseTable(platform::App& app, bool downloaded) {
+    auto& table = com::oru::data::ResponseProtocolManager::Instance();
+    if (downloaded) {
+        if (auto path = app.files().join("Configure/thrift/ResponseItemList.bytes"); path && app.files().exists("Configure/thrift/ResponseItemList.bytes")) {
+            std::string error;
+            if (table.LoadData(path->string(), &error)) return true;
+            platform::Log::error("SceneManager: downloaded response table not read: " + error);
+        }
+    }
+    std::string error;
+    if (table.loadBuiltin(&error)) return true;
+    platform::Log::error("SceneManager: built-in response table not read: " + error);
+    return false;
+}
+
+void ClientManagerServices::resetQueue() { com::varn::io::QueueCache::instance().reset(); }
+void ClientManagerServices::disconnect() { com::varn::io::SocketClient::instance().Disconnect(); }
+void ClientManagerServices::release() { com::varn::io::SocketClient::instance().Release(); }
+
+void ClientManagerServices::showToast(const std::string& text) { platform::Log::info("toast: " + text); }
+
+}  // namespace com::varn::manager

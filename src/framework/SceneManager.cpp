@@ -1,0 +1,419 @@
+#include "framework/SceneManager.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "framework/Logger.h"
+#include "framework/Utils.h"
+#include "platform/core/App.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scene.h"
+#include "platform/res/Templates.h"
+#include "data/cache/GameCache.h"
+#include "data/tables/DataSources.h"
+#include "startup/ClientApp.h"
+#include "startup/ComponentPrefabManager.h"
+#include "startup/ResMgr.h"
+#include "startup/ScenePrefabManager.h"
+
+namespace com::varn::manager {
+namespace {
+
+using com::oru::data::ComponentPrefabManager;
+using com::oru::data::ScenePrefabManager;
+using com::oru::manager::ResItem;
+using com::oru::manager::ResMgr;
+using com::oru::manager::ResourceDef;
+using com::oru::manager::ResourcePositionType;
+
+std::shared_ptr<ManagerServices>& servicesSlot() {
+    static std::shared_ptr<ManagerServices> slot = std::make_shared<ClientManagerServices>();
+    return slot;
+}
+
+int levelOf(const SceneViewer& v) { return v.Configure() ? v.Configure()->Level() : 0; }
+
+void sortByLevel(std::vector<SceneViewer*>& list) {
+    std::stable_sort(list.begin(), list.end(), [](SceneViewer* a, SceneViewer* b) { return levelOf(*a) < levelOf(*b); });
+}
+
+platform::Routine openAfter(SceneManager* manager, int id, double delay) {
+    co_await platform::wait::seconds(delay);
+    manager->loadScene(id);
+}
+
+}  // namespace
+
+const std::vector<std::string> SceneManager::DLNS = {"Game-Drag", "Game", "Second", "Third", "Four",
+                                                     "PVE",       "Clan", "Pay",    "PayHelp"};
+const std::vector<std::string> SceneManager::LAYER_NAMES = {
+    "Game-Drag", "Game",   "Main",   "Task",   "Clan",         "PVE",     "KuaFu", "Second", "Third",
+    "Four",      "Pay",    "PayHelp", "Guide", "Dialog",       "Notice",  "Announcement", "Loading", "FPS"};
+
+ISceneManager& ISceneManager::Instance() {
+    static ISceneManager holder;
+    return holder;
+}
+
+void ISceneManager::reset() { Instance() = ISceneManager{}; }
+
+void SceneManager::setServices(std::shared_ptr<ManagerServices> services) {
+    servicesSlot() = services ? std::move(services) : std::make_shared<ClientManagerServices>();
+}
+
+ManagerServices& SceneManager::services() { return *servicesSlot(); }
+
+void SceneManager::reset() {
+    instance = nullptr;
+    mIsQuit = false;
+    IsUserOp = false;
+    LockAllKey = false;
+    cacheGoodsId = 0;
+    ISceneManager::reset();
+}
+
+SceneManager* SceneManager::Instance() {
+    if (instance || mIsQuit) return instance;
+    platform::App* app = com::oru::core::clientApp();
+    if (!app) return nullptr;
+    platform::Node* node = app->scene().find(kObjectName);
+    if (!node) node = app->templates().instantiate(kTemplatePath, nullptr);
+    if (!node) {
+        platform::Log::error("SceneManager: template Prefabs/Manager is missing");
+        return nullptr;
+    }
+    if (!instance)
+        if (auto* found = node->getComponent<SceneManager>()) instance = found;
+    return instance;
+}
+
+void SceneManager::awake() {
+    platform::Node* parent = node().parent();
+    platform::Log::info(std::string("SceneManager:::Awake-") + (parent ? parent->name() : "null"));
+    if (instance && instance != this) {
+        destroy();
+        return;
+    }
+    instance = this;
+    m_registered = true;
+    platform::Log::info("SceneManager:::Awake");
+    m_backTime = static_cast<float>(clock().realtimeSinceStartup());
+
+    platform::App* app = scene().app();
+    if (app && !com::oru::core::clientApp()) com::oru::core::setClientApp(app);
+    if (app) ResourceDef::setDownloadRootPath(app->dataFolder().string());
+
+    services().setSocketTimeouts(10, 8, 15);
+    services().switchNetDiagnosticsOff();
+    Logger::switchOff();
+
+    if (app) {
+        auto& sources = com::oru::manager::DataSources::Instance();
+        if (!sources.resources()) sources.install(*app, sources.versionStore());
+        ScenePrefabManager::Instance().LoadBuiltIn();
+        ComponentPrefabManager::Instance().LoadBuiltIn();
+        services().loadResponseTable(*app, false);
+    }
+
+    ISceneManager::Instance().SceneManager = this;
+    ISceneManager::Instance().cachedComponentParent = cachedComponentParent;
+
+    com::varn::data::cache::GameCache::setDefaultNavipaneIndex();
+    m_secondUpdater = node().getComponent<com::oru::core::SecondUpdater>();
+    if (!node().parent()) node().setPersistent(true);
+
+    m_layers.clear();
+    for (const auto& name : LAYER_NAMES) m_layers.push_back(platform::Layers::nameToLayer(name));
+    m_dls.clear();
+    for (const auto& name : DLNS) m_dls.push_back(platform::Layers::nameToLayer(name));
+
+    if (firstSceneId != 0) startRoutine(openAfter(this, reviewMode() ? 150100 : firstSceneId, 0.5));
+}
+
+void SceneManager::onDestroy() {
+    if (!m_registered) return;
+    for (auto& [id, ref] : cachedComponents)
+        if (ref) ref->destroy();
+    cachedComponents.clear();
+    services().resetQueue();
+    services().disconnect();
+    if (instance == this) instance = nullptr;
+    if (ISceneManager::Instance().SceneManager == this) ISceneManager::Instance().SceneManager = nullptr;
+}
+
+void SceneManager::onApplicationQuit() {
+    mIsQuit = true;
+    instance = nullptr;
+    services().release();
+}
+
+void SceneManager::onApplicationPause(bool pauseStatus) {
+    platform::Log::info(std::string("OnApplicationPause::pauseStatus=") + (pauseStatus ? "True" : "False"));
+    if (pauseStatus && !IsUserOp) services().showToast("游戏已退到后台,请谨慎操作");
+    IsUserOp = false;
+}
+
+void SceneManager::onApplicationFocus(bool isFocus) {
+    platform::Log::info(std::string("OnApplicationFocus::isFocus=") + (isFocus ? "True" : "False"));
+}
+
+void SceneManager::PrepareData() {
+    ResMgr::maxTaskCount = 64;
+    ResMgr::CacheRoot = cacheRoot;
+    ResMgr::CacheRootActived = cacheRootActived;
+    ResMgr::onGetItem = [](std::int64_t id) -> std::optional<ResItem> {
+        if (!instance) return std::nullopt;
+        return instance->OnGetResItem(id);
+    };
+    if (ResMgr* mgr = ResMgr::Instance()) mgr->cacheTaskCount = 0;
+
+    if (platform::App* app = scene().app()) {
+        ScenePrefabManager::Instance().LoadData();
+        ComponentPrefabManager::Instance().LoadData();
+        services().loadResponseTable(*app, true);
+    }
+}
+
+std::optional<ResItem> SceneManager::OnGetResItem(std::int64_t id) const {
+    auto base = ResourceDef::GetResourcePath(ResourcePositionType::AssetBundle, id);
+    if (!base) return std::nullopt;
+    ResItem item{id, ResourcePositionType::AssetBundle, *base + ResourceDef::FileSuffix};
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(item.path, ec)) return std::nullopt;
+    return item;
+}
+
+ResItem SceneManager::CreateUIResItem(int id) {
+    return ResMgr::CreateResItem(1800000000000000000LL + id, std::string(UIResourceRootPath) + std::to_string(id),
+                                 ResourcePositionType::Resources);
+}
+
+void SceneManager::CallGC(bool) {
+    if (++m_callGCCount >= MinCallGCCount) collectGc();
+}
+
+void SceneManager::collectGc() {
+    m_callGCCount = 0;
+    ++m_collections;
+    if (platform::App* app = scene().app()) app->resources().releaseUnused();
+}
+
+void SceneManager::lockAllKey() {
+    LockAllKey = true;
+    cancelInvoke("unlockAll");
+    invoke("unlockAll", lockAllKeyDuration, [this] { unlockAll(); });
+}
+
+void SceneManager::unlockAll() { LockAllKey = false; }
+
+bool SceneManager::reviewMode() {
+    if (isReviewMode) return isReviewMode();
+    return com::varn::data::cache::GameCache::IsIOSChkMode;
+}
+
+int SceneManager::ConquerSceneId() const { return reviewMode() ? kMainSceneId + kReviewOffset : kMainSceneId; }
+
+void SceneManager::prune() {
+    std::erase_if(m_scenes, [](const platform::ComponentRef<SceneViewer>& r) { return !r || r->isDestroying(); });
+}
+
+std::vector<SceneViewer*> SceneManager::scenes() const {
+    std::vector<SceneViewer*> out;
+    for (auto& r : m_scenes)
+        if (SceneViewer* v = r.get(); v && !v->isDestroying()) out.push_back(v);
+    return out;
+}
+
+SceneViewer* SceneManager::getSceneViewer(int id) const {
+    id = reduceId(id);
+    for (SceneViewer* v : scenes())
+        if (v->SceneId() == id) return v;
+    return nullptr;
+}
+
+SceneViewer* SceneManager::loadScene(int id) {
+    id = reduceId(id);
+    platform::ComponentRef<SceneViewer> opened = getSceneViewer(id);
+    if (!opened) {
+        auto& table = ScenePrefabManager::Instance();
+        auto row = table.GetItem(id);
+        if (!row) return nullptr;
+        auto tmpl = table.LoadPrefab(*row);
+        if (!tmpl) {
+            platform::Log::error("SceneManager: no template for screen " + std::to_string(id));
+            return nullptr;
+        }
+        closeByLevel(row->Level(), id);
+        platform::Node* copy = Utils::getInst(tmpl, root ? &root->node() : nullptr);
+        if (!copy) {
+            platform::Log::error("SceneManager: screen " + std::to_string(id) + " could not be placed");
+            getTopViewer();
+            return nullptr;
+        }
+        copy->setActive(true);
+        opened = copy->getComponent<SceneViewer>();
+        if (!opened) {
+            platform::Log::error("SceneManager: template of screen " + std::to_string(id) + " has no screen component");
+            copy->destroy();
+            getTopViewer();
+            return nullptr;
+        }
+        opened->setConfigure(row);
+        if (!opened) return getTopViewer(), nullptr;
+        m_scenes.push_back(opened);
+        recordHistory(*row);
+        if (!row->Standalone()) layoutLayers();
+    } else {
+        if (!opened->node().activeSelf()) {
+            closeByLevel(levelOf(*opened), id);
+            if (opened) {
+                opened->node().setActive(true);
+                if (opened->Configure() && !opened->Configure()->Standalone()) layoutLayers();
+            }
+        }
+        if (opened) opened->_InitData();
+    }
+    getTopViewer();
+    return opened.get();
+}
+
+void SceneManager::closeByLevel(int level, int id) {
+    std::vector<int> ids;
+    auto list = scenes();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        SceneViewer* v = *it;
+        const auto& row = v->Configure();
+        if (v->SceneId() == id || (row && row->CloseBySelf())) continue;
+        if (levelOf(*v) >= level) ids.push_back(v->SceneId());
+    }
+    for (int sid : ids) RemoveScene(sid);
+}
+
+void SceneManager::RemoveScene(int id) {
+    id = reduceId(id);
+    SceneViewer* v = getSceneViewer(id);
+    if (!v) return;
+    const auto& row = v->Configure();
+    if (v->isCloseSelf() || !row || !row->CacheInMemory()) {
+        if (auto it = std::find(m_sceneIds.begin(), m_sceneIds.end(), id); it != m_sceneIds.end()) m_sceneIds.erase(it);
+        platform::ComponentRef<SceneViewer> ref = v;
+        v->PrepareDestroy();
+        std::erase_if(m_scenes, [&](const platform::ComponentRef<SceneViewer>& r) { return r == ref; });
+        CallGC();
+    } else {
+        v->node().setActive(false);
+    }
+    getTopViewer();
+}
+
+void SceneManager::recordHistory(const com::oru::data::ScenePrefabItem& row) {
+    if (row.IsBase()) m_sceneIds.clear();
+    if (row.Id() >= kLoginSceneId) m_sceneIds.push_back(row.Id());
+}
+
+void SceneManager::layoutLayers() {
+    std::vector<SceneViewer*> shown;
+    for (SceneViewer* v : scenes())
+        if (v->node().activeSelf()) shown.push_back(v);
+    sortByLevel(shown);
+    if (m_dls.empty()) return;
+    if (shown.size() > m_dls.size())
+        platform::Log::warning("SceneManager: " + std::to_string(shown.size()) + " screens shown, more than the " +
+                               std::to_string(m_dls.size()) + " stack layers; the top ones share the last layer");
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        int layer = m_dls[std::min(i, m_dls.size() - 1)];
+        shown[i]->SetLayer(layer, static_cast<int>(i));
+    }
+}
+
+SceneViewer* SceneManager::getTopViewer() {
+    prune();
+    if (m_scenes.empty()) {
+        mTopSceneId = 0;
+        return nullptr;
+    }
+    if (m_scenes.size() == 1 && !m_scenes[0]->node().activeSelf() && m_scenes[0]->SceneId() == kMainSceneId)
+        m_scenes[0]->node().setActive(true);
+
+    std::vector<platform::ComponentRef<SceneViewer>> collected;
+    for (auto& r : m_scenes)
+        if (r && r->node().activeSelf()) collected.push_back(r);
+    if (collected.empty()) {
+        std::stable_sort(m_scenes.begin(), m_scenes.end(),
+                         [](const auto& a, const auto& b) { return levelOf(*a) < levelOf(*b); });
+        const auto all = m_scenes;
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            if (!*it) continue;
+            (*it)->node().setActive(true);
+            collected.push_back(*it);
+            if (*it && (*it)->IsFullScreen()) break;
+        }
+    }
+    std::erase_if(collected, [](const auto& r) { return !r; });
+    if (collected.empty()) {
+        mTopSceneId = 0;
+        return nullptr;
+    }
+    std::stable_sort(collected.begin(), collected.end(), [](const auto& a, const auto& b) { return levelOf(*a) < levelOf(*b); });
+    platform::ComponentRef<SceneViewer> top = collected.back();
+    const bool topFull = top->IsFullScreen();
+    const int topId = top->SceneId();
+    top->OnForceground(topFull);
+    bool covered = topFull;
+    for (std::size_t i = collected.size() - 1; i-- > 0;) {
+        SceneViewer* v = collected[i].get();
+        if (!v) continue;
+        v->OnBackground(covered, topId);
+        covered = covered || v->IsFullScreen();
+    }
+    mTopSceneId = topId;
+    return top.get();
+}
+
+bool SceneManager::IsSecondTopView(int sceneId) const {
+    std::vector<SceneViewer*> shown;
+    for (SceneViewer* v : scenes())
+        if (v->node().activeSelf()) shown.push_back(v);
+    if (shown.size() < 2) return false;
+    sortByLevel(shown);
+    return shown[shown.size() - 2]->SceneId() == sceneId;
+}
+
+void SceneManager::BackScene() {
+    if (m_sceneIds.empty()) {
+        loadScene(ConquerSceneId());
+        return;
+    }
+    const std::vector<int> history = m_sceneIds;
+    for (int id : history) loadScene(id);
+}
+
+void SceneManager::ClearAllScene() {
+    for (SceneViewer* v : scenes()) {
+        if (auto it = std::find(m_sceneIds.begin(), m_sceneIds.end(), v->SceneId()); it != m_sceneIds.end())
+            m_sceneIds.erase(it);
+        v->PrepareDestroy();
+    }
+    m_scenes.clear();
+}
+
+void SceneManager::LostFocus() {
+    for (SceneViewer* v : scenes()) v->_setFocus(false);
+}
+
+void SceneManager::GetFocus(bool onlySetTopFocus) {
+    auto list = scenes();
+    if (onlySetTopFocus && !list.empty()) {
+        sortByLevel(list);
+        list.back()->_setFocus(true);
+        return;
+    }
+    getTopViewer();
+}
+
+void SceneManager::loadSceneDelay(int id, float delay) { startRoutine(openAfter(this, id, delay)); }
+
+}  // namespace com::varn::manager

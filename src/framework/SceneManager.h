@@ -1,0 +1,168 @@
+#pragma once
+// The one long-lived manager component on the object "Manager": it wakes the
+// client (network time-outs, built-in tables, the first screen), runs the
+// preload after the version sync, and owns the stack of open screens.
+//
+// Screens are opened by screen id from the screen table. Opening a screen
+// closes the screens at its level and above (except those that close only by
+// themselves); the shown screens are put on the stack layers in order of
+// (level, order of creation); closing hides a kept-in-memory screen and
+// destroys any other.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/ManagerServices.h"
+#include "framework/SceneViewer.h"
+#include "framework/SecondUpdater.h"
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/UIRoot.h"
+#include "startup/ResourceDef.h"
+
+namespace com::varn::manager {
+
+class SceneManager;
+
+// The holder through which the request queue and the loading flag reach the manager.
+class ISceneManager {
+public:
+    static ISceneManager& Instance();
+    static void reset();
+
+    com::varn::manager::SceneManager* SceneManager = nullptr;
+    platform::NodeRef cachedComponentParent;
+    bool IsLoading = false;
+    bool IsCallBackFunctionManagerByLoaded = false;
+};
+
+class SceneManager : public platform::Component {
+    TK_MESSAGES(SceneManager, platform::Component) {
+        t.on("unlockAll", &SceneManager::unlockAll);
+        t.on("collectGc", &SceneManager::collectGc);
+    }
+
+    static constexpr int MinCallGCCount = 40;
+    static constexpr const char* UIResourceRootPath = "Ui/";
+    static constexpr const char* kTemplatePath = "Prefabs/Manager";
+    static constexpr const char* kObjectName = "Manager";
+    static constexpr int kUpdateSceneId = 50100;
+    static constexpr int kLoginSceneId = 50101;
+    static constexpr int kMainSceneId = 50110;
+    static constexpr int kReviewOffset = 100000;
+    static const std::vector<std::string> DLNS;
+    static const std::vector<std::string> LAYER_NAMES;
+
+    // The manager; when none is registered and the client is not quitting, the
+    // scene object "Manager" or else a copy of "Prefabs/Manager" provides it.
+    static SceneManager* Instance();
+    static bool HasInstance() { return instance != nullptr; }
+    static bool IsQuit() { return mIsQuit; }
+    static inline bool IsUserOp = false;
+    static inline bool LockAllKey = false;
+    static inline int cacheGoodsId = 0;
+    // Back to the state before the first manager (the services stay).
+    static void reset();
+    // Who the manager calls on the network client and the SDK; the client's
+    // own by default.
+    static void setServices(std::shared_ptr<ManagerServices> services);
+    static ManagerServices& services();
+    // Review mode (the store's review build): the game-state cache's flag
+    // unless a test or tool sets this.
+    static inline std::function<bool()> isReviewMode;
+
+    // Template fields.
+    platform::ComponentRef<platform::ui::UIRoot> root;
+    platform::NodeRef cachedComponentParent;
+    platform::NodeRef cacheRoot;
+    platform::NodeRef cacheRootActived;
+    int firstSceneId = kUpdateSceneId;
+    float loadingDelay = 0.5f;
+    float lockAllKeyDuration = 0.5f;
+
+    // The preload at the end of the version sync.
+    void PrepareData();
+    // The resource-lookup hook: the downloaded id-named file, when it exists.
+    std::optional<com::oru::manager::ResItem> OnGetResItem(std::int64_t id) const;
+    static com::oru::manager::ResItem CreateUIResItem(int id);
+
+    void CallGC(bool immediate = false);
+    void collectGc();
+    int callGCCount() const { return m_callGCCount; }
+    int collections() const { return m_collections; }
+
+    void lockAllKey();
+    void unlockAll();
+
+    com::oru::core::SecondUpdater* SecondUpdater() const { return m_secondUpdater.get(); }
+    void setSecondUpdater(com::oru::core::SecondUpdater* updater) { m_secondUpdater = updater; }
+    std::map<int, platform::NodeRef>& CachedComponents() { return cachedComponents; }
+    float backTime() const { return m_backTime; }
+    const std::vector<int>& LAYERS() const { return m_layers; }
+    const std::vector<int>& DLS() const { return m_dls; }
+
+    // The screen stack.
+    SceneViewer* loadScene(int id);
+    template <class T>
+    T* loadScene(int id) {
+        return dynamic_cast<T*>(loadScene(id));
+    }
+    SceneViewer* getSceneViewer(int id) const;
+    template <class T>
+    T* getSceneViewer(int id) const {
+        return dynamic_cast<T*>(getSceneViewer(id));
+    }
+    void RemoveScene(int id);
+    void BackScene();
+    SceneViewer* getTopViewer();
+    bool IsSecondTopView(int sceneId) const;
+    void ClearAllScene();
+    void LostFocus();
+    void GetFocus(bool onlySetTopFocus = false);
+    void loadSceneDelay(int id, float delay);
+    void revertScene() {}
+    int TopSceneId() const { return mTopSceneId; }
+    int ConquerSceneId() const;
+
+    // Every loaded screen (shown or hidden) in order of creation, and the history.
+    std::vector<SceneViewer*> scenes() const;
+    const std::vector<int>& sceneIds() const { return m_sceneIds; }
+
+    static int reduceId(int id) { return id > kReviewOffset ? id - kReviewOffset : id; }
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+    void onApplicationQuit() override;
+    void onApplicationPause(bool pauseStatus) override;
+    void onApplicationFocus(bool isFocus) override;
+
+private:
+    static bool reviewMode();
+    void closeByLevel(int level, int id);
+    void recordHistory(const com::oru::data::ScenePrefabItem& row);
+    void layoutLayers();
+    void prune();
+
+    static inline SceneManager* instance = nullptr;
+    static inline bool mIsQuit = false;
+
+    bool m_registered = false;
+    std::vector<platform::ComponentRef<SceneViewer>> m_scenes;
+    std::vector<int> m_sceneIds;
+    int mTopSceneId = 0;
+    int m_callGCCount = 0;
+    int m_collections = 0;
+    float m_backTime = 0;
+    std::vector<int> m_layers;
+    std::vector<int> m_dls;
+    std::map<int, platform::NodeRef> cachedComponents;
+    platform::ComponentRef<com::oru::core::SecondUpdater> m_secondUpdater;
+};
+
+}  // namespace com::varn::manager

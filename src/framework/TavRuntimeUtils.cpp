@@ -1,0 +1,73 @@
+#include "framework/TavRuntimeUtils.h"
+
+#include "platform/core/App.h"
+#include "platform/core/Layers.h"
+#include "startup/ClientApp.h"
+#include "startup/ResPathMgr.h"
+
+namespace com::oru::core {
+
+std::shared_ptr<const platform::res::Asset> TavRuntimeUtils::LoadResource(std::string_view path,
+                                                                         platform::res::AssetType type) {
+    platform::App* app = clientApp();
+    if (!app) return nullptr;
+    auto& resources = app->resources();
+    return resources.load(com::oru::manager::ResPathMgr::Instance().GetResPath(resources, path), type);
+}
+
+std::shared_ptr<const platform::res::TextAsset> TavRuntimeUtils::LoadTextResource(std::string_view path) {
+    return std::dynamic_pointer_cast<const platform::res::TextAsset>(LoadResource(path, platform::res::AssetType::Text));
+}
+
+int TavRuntimeUtils::GetLayerMask(std::string_view layerName) {
+    int layer = platform::Layers::nameToLayer(std::string(layerName));
+    if (layer < 0 || layer > 31) return 0;
+    return static_cast<int>(1u << layer);
+}
+
+bool TavRuntimeUtils::isNumberic(std::string_view text, int& number) {
+    number = -1;
+    if (text.empty()) return false;
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+        if (value > 2147483647LL) return false;
+    }
+    number = static_cast<int>(value);
+    return true;
+}
+
+std::optional<std::int32_t> TavRuntimeUtils::readInt(std::istream& in) {
+    unsigned char b[4];
+    if (!in.read(reinterpret_cast<char*>(b), 4)) return std::nullopt;
+    std::uint32_t v = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+    return static_cast<std::int32_t>(v);
+}
+
+std::optional<std::int64_t> TavRuntimeUtils::readLong(std::istream& in) {
+    unsigned char b[8];
+    if (!in.read(reinterpret_cast<char*>(b), 8)) return std::nullopt;
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = (v << 8) | b[i];
+    return static_cast<std::int64_t>(v);
+}
+
+std::optional<std::string> TavRuntimeUtils::readString(std::istream& in) {
+    auto count = readInt(in);
+    if (!count || *count < 0) return std::nullopt;
+    std::string text;
+    // Read in pieces, so a huge count in a short stream allocates only what arrives.
+    constexpr std::int32_t kPiece = 64 * 1024;
+    std::int32_t left = *count;
+    while (left > 0) {
+        std::int32_t n = left < kPiece ? left : kPiece;
+        std::size_t at = text.size();
+        text.resize(at + static_cast<std::size_t>(n));
+        if (!in.read(text.data() + at, n)) return std::nullopt;
+        left -= n;
+    }
+    return text;
+}
+
+}  // namespace com::oru::core

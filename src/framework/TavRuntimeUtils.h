@@ -1,0 +1,63 @@
+#pragma once
+// Runtime helpers: built-in resources by mapped path, layers of node trees,
+// listing nodes and components, the digit test, and little-endian readers of
+// numbers and strings from a stream.
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Node.h"
+#include "platform/res/Resources.h"
+
+namespace com::oru::core {
+
+class TavRuntimeUtils {
+public:
+    // The built-in resource at the path after the resource path map; null when missing.
+    static std::shared_ptr<const platform::res::Asset> LoadResource(std::string_view path, platform::res::AssetType type);
+    static std::shared_ptr<const platform::res::TextAsset> LoadTextResource(std::string_view path);
+
+    // Stops at a node that already has the layer (its children keep theirs).
+    static void SetLayer(platform::Node& obj, int layer) { obj.setLayerRecursive(layer); }
+    static void SetLayer(platform::Node& obj, const platform::Node& parent) {
+        if (obj.layer() != parent.layer()) obj.setLayerRecursive(parent.layer());
+    }
+    static int GetLayerMask(std::string_view layerName);
+    static void ClearChildren(platform::Node& t) { t.destroyChildren(); }
+    static int SortByName(const platform::Node& a, const platform::Node& b) { return a.name().compare(b.name()); }
+
+    // True and the number for a text of digits only; false and -1 otherwise,
+    // also for digits that do not fit a 32-bit number.
+    static bool isNumberic(std::string_view text, int& number);
+
+    // The node and all its descendants, breadth first, the node first.
+    static std::vector<platform::Node*> ListChildren(platform::Node& t) { return t.subtreeBreadthFirst(); }
+    template <class T>
+    static std::vector<T*> ListComponents(platform::Node& t, bool recursive) {
+        std::vector<T*> out;
+        if (!recursive) return t.getComponents<T>();
+        for (platform::Node* n : ListChildren(t))
+            for (T* c : n->getComponents<T>()) out.push_back(c);
+        return out;
+    }
+    template <class T>
+    static T* findParent(const platform::Node& t, int maxStep) {
+        return t.findInParents<T>(maxStep);
+    }
+    template <class T>
+    static bool IsDefault(const T& value) {
+        return value == T{};
+    }
+
+    // Little-endian; none when the stream ends early (or the count is negative).
+    static std::optional<std::int32_t> readInt(std::istream& in);
+    static std::optional<std::int64_t> readLong(std::istream& in);
+    static std::optional<std::string> readString(std::istream& in);
+};
+
+}  // namespace com::oru::core

@@ -1,0 +1,308 @@
+#include "startup/ResMgr.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/res/Templates.h"
+#include "startup/ResPathMgr.h"
+
+namespace com::oru::manager {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::res::Asset;
+using platform::res::AssetType;
+
+// True when path names a file inside folder (after resolving "." and "..").
+bool inside(const std::string& folder, const std::string& path) {
+    if (folder.empty() || path.empty()) return false;
+    std::error_code ec;
+    fs::path base = fs::weakly_canonical(fs::path(folder), ec);
+    if (ec) return false;
+    fs::path target = fs::weakly_canonical(fs::path(path), ec);
+    if (ec) return false;
+    auto rel = target.lexically_relative(base);
+    if (rel.empty() || rel.is_absolute()) return false;
+    auto first = *rel.begin();
+    return first != ".." && first != ".";
+}
+
+}  // namespace
+
+void ResMgr::reset() {
+    maxTaskCount = 1;
+    CacheRoot = nullptr;
+    CacheRootActived = nullptr;
+    onGetItem = nullptr;
+    if (ResMgr* r = IsActive() ? Instance() : nullptr) {
+        setInstance(nullptr);
+        r->node().destroy();
+    }
+}
+
+ResItem ResMgr::CreateResItem(std::int64_t id, std::string path, ResourcePositionType positionType) {
+    return ResItem{id, positionType, std::move(path)};
+}
+
+std::optional<ResItem> ResMgr::GetItem(std::int64_t id) {
+    if (!onGetItem) return std::nullopt;
+    return onGetItem(id);
+}
+
+bool ResMgr::pinned(std::int64_t id) const {
+    return std::find(m_fixedCacheIds.begin(), m_fixedCacheIds.end(), id) != m_fixedCacheIds.end() ||
+           std::find(m_constCacheIds.begin(), m_constCacheIds.end(), id) != m_constCacheIds.end();
+}
+
+platform::Node* ResMgr::GetCacheRoot(std::int64_t id) const {
+    auto type = ResourceDef::GetResourceType(id);
+    if (type == ResourceType::GeneralPrefab || type == ResourceType::SkillPrefab) return CacheRootActived.get();
+    return CacheRoot.get();
+}
+
+std::shared_ptr<const Asset> ResMgr::readFile(const ResItem& item, const std::string& key) const {
+    const bool allowed = item.positionType == ResourcePositionType::AssetBundle
+                             ? inside(ResourceDef::DownloadRootPath(), item.path)
+                             : inside(ResourceDef::StreamingAssetPath(), item.path);
+    if (!allowed) {
+        platform::Log::error("ResMgr.Load(" + std::to_string(item.id) + ") error: file outside the resource folders");
+        return nullptr;
+    }
+    std::ifstream in(item.path, std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string name = key.empty() ? std::to_string(item.id) : key;
+    auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (json.is_object()) return std::make_shared<platform::res::Template>(name, std::move(json));
+    return std::make_shared<platform::res::TextAsset>(name, std::move(bytes));
+}
+
+ResObject ResMgr::take(std::int64_t id, std::shared_ptr<const Asset> asset, bool inst, bool keep) {
+    ResObject result;
+    auto tmpl = std::dynamic_pointer_cast<const platform::res::Template>(asset);
+    if (tmpl && inst) {
+        platform::App* app = scene().app();
+        platform::Node* copy = app ? app->templates().instantiate(*tmpl, GetCacheRoot(id),
+                                                                  platform::res::Placement::at({0, 0, 0}))
+                                   : nullptr;
+        result.copy = copy;
+        if (keep)
+            m_caches[id] = result;
+        else
+            m_tempCaches[id] = result;
+        return result;
+    }
+    result.asset = std::move(asset);
+    if (keep) m_caches[id] = result;
+    return result;
+}
+
+ResObject ResMgr::Load(const ResItem& item, AssetType type, const std::string& key, bool cache) {
+    if (auto it = m_caches.find(item.id); it != m_caches.end()) return it->second;
+    const bool keep = cache || pinned(item.id);
+    std::shared_ptr<const Asset> asset;
+    switch (item.positionType) {
+    case ResourcePositionType::Resources:
+        if (platform::App* app = scene().app())
+            asset = app->resources().load(ResPathMgr::Instance().GetResPath(app->resources(), item.path), type);
+        break;
+    case ResourcePositionType::StreamingAssets:
+    case ResourcePositionType::AssetBundle:
+        platform::Log::debug("ResMgr.Load(" + item.path + ")");
+        asset = readFile(item, key);
+        break;
+    }
+    if (!asset || asset->type() != type) return {};
+    return take(item.id, std::move(asset), true, keep);
+}
+
+ResObject ResMgr::Load(std::int64_t id, AssetType type, const std::string& key, bool cache) {
+    if (auto it = m_caches.find(id); it != m_caches.end()) return it->second;
+    auto item = GetItem(id);
+    if (!item) return {};
+    return Load(*item, type, key, cache);
+}
+
+void ResMgr::LoadAsync(std::int64_t id, ResCallback callback, LoadOptions options) {
+    enqueue(Request{GetItem(id), id, std::move(callback), std::move(options)});
+}
+
+void ResMgr::LoadAsync(const ResItem& item, ResCallback callback, LoadOptions options) {
+    enqueue(Request{item, item.id, std::move(callback), std::move(options)});
+}
+
+void ResMgr::enqueue(Request request) {
+    if (auto it = m_caches.find(request.id); it != m_caches.end()) {
+        deliver({request.callback}, it->second, request.options.extra);
+        return;
+    }
+    for (auto& task : m_tasks)
+        if (task->id == request.id && !task->useless) {
+            task->callbacks.push_back(std::move(request.callback));
+            return;
+        }
+    if (request.options.priority >= PRIORITY_MAX || maxTaskCount == -1) {
+        start(std::move(request));
+        return;
+    }
+    m_queue.push_back(std::move(request));
+    std::stable_sort(m_queue.begin(), m_queue.end(),
+                     [](const Request& a, const Request& b) { return a.options.priority > b.options.priority; });
+    refill();
+}
+
+bool ResMgr::start(Request request) {
+    if (!request.item) {
+        // No row: answer with nothing so the caller is not left waiting.
+        deliver({request.callback}, {}, request.options.extra);
+        return false;
+    }
+    if (auto it = m_caches.find(request.id); it != m_caches.end()) {
+        deliver({request.callback}, it->second, request.options.extra);
+        return false;
+    }
+    for (auto& task : m_tasks)
+        if (task->id == request.id && !task->useless) {
+            task->callbacks.push_back(std::move(request.callback));
+            return false;
+        }
+    auto task = std::make_shared<Task>();
+    task->id = request.id;
+    task->item = *request.item;
+    task->options = std::move(request.options);
+    task->callbacks.push_back(std::move(request.callback));
+    if (task->item.positionType == ResourcePositionType::Resources) {
+        platform::App* app = scene().app();
+        if (!app) {
+            deliver(task->callbacks, {}, task->options.extra);
+            return false;
+        }
+        task->request = app->resources().loadAsync(task->item.path, task->options.type);
+    }
+    m_tasks.push_back(std::move(task));
+    return true;
+}
+
+void ResMgr::refill() {
+    int free = maxTaskCount - static_cast<int>(m_tasks.size());
+    while ((maxTaskCount == -1 || free > 0) && !m_queue.empty()) {
+        Request next = std::move(m_queue.front());
+        m_queue.erase(m_queue.begin());
+        if (start(std::move(next))) --free;
+    }
+    taskCount = static_cast<int>(m_tasks.size());
+    cacheTaskCount = static_cast<int>(m_queue.size());
+    if (onloadedTask && m_tasks.empty() && m_queue.empty()) onloadedTask();
+}
+
+void ResMgr::poll() {
+    if (m_tasks.empty()) return;
+    bool any = false;
+    for (std::size_t i = m_tasks.size(); i-- > 0;) {
+        if (i >= m_tasks.size()) continue;
+        std::shared_ptr<Task> task = m_tasks[i];
+        if (finish(*task)) {
+            auto it = std::find(m_tasks.begin(), m_tasks.end(), task);
+            if (it != m_tasks.end()) m_tasks.erase(it);
+            any = true;
+        }
+    }
+    if (any) refill();
+}
+
+bool ResMgr::finish(Task& task) {
+    if (task.useless) return true;
+    std::shared_ptr<const Asset> asset;
+    if (task.request) {
+        if (!task.request->isDone()) return false;
+        asset = task.request->asset();
+    } else {
+        asset = readFile(task.item, task.options.key);
+        if (asset && asset->type() != task.options.type) asset = nullptr;
+    }
+    const bool keep = task.options.cache || pinned(task.id);
+    ResObject result = take(task.id, std::move(asset), task.options.inst, keep);
+    // The callbacks may start or clear loads: work on copies.
+    const auto callbacks = task.callbacks;
+    const auto extra = task.options.extra;
+    task.useless = true;
+    deliver(callbacks, result, extra);
+    return true;
+}
+
+void ResMgr::deliver(const std::vector<ResCallback>& callbacks, const ResObject& result, const std::any& extra) {
+    for (const auto& cb : callbacks)
+        if (cb.fn && cb.owner) cb.fn(result, extra);
+}
+
+void ResMgr::drop(std::int64_t id) {
+    for (auto* cache : {&m_caches, &m_tempCaches}) {
+        auto it = cache->find(id);
+        if (it == cache->end()) continue;
+        platform::Node* copy = it->second.copy.get();
+        cache->erase(it);
+        if (copy && copy->parent() && (copy->parent() == CacheRoot.get() || copy->parent() == CacheRootActived.get()))
+            copy->destroy();
+        return;
+    }
+}
+
+void ResMgr::Clear(std::int64_t id) {
+    if (pinned(id)) return;
+    for (auto it = m_tasks.rbegin(); it != m_tasks.rend(); ++it)
+        if ((*it)->id == id) {
+            (*it)->useless = true;
+            break;
+        }
+    drop(id);
+}
+
+void ResMgr::ClearCaches(bool unloadAll, bool gc) {
+    if (unloadAll)
+        for (auto& t : m_tasks) t->useless = true;
+    std::vector<std::int64_t> ids;
+    for (auto& [id, obj] : m_tempCaches) ids.push_back(id);
+    for (auto& [id, obj] : m_caches)
+        if (!pinned(id)) ids.push_back(id);
+    for (auto id : ids) {
+        for (auto& t : m_tasks)
+            if (t->id == id) t->useless = true;
+        if (pinned(id)) {
+            auto it = m_tempCaches.find(id);
+            if (it != m_tempCaches.end()) m_tempCaches.erase(it);
+            continue;
+        }
+        drop(id);
+        if (m_tempCaches.count(id)) drop(id);
+    }
+    if (platform::App* app = scene().app()) app->resources().releaseUnused();
+}
+
+void ResMgr::AddFixedCacheId(std::int64_t id) {
+    if (!pinned(id)) m_fixedCacheIds.push_back(id);
+}
+
+void ResMgr::RemoveFixedCacheId(std::int64_t id, bool) {
+    auto it = std::find(m_fixedCacheIds.begin(), m_fixedCacheIds.end(), id);
+    if (it != m_fixedCacheIds.end()) m_fixedCacheIds.erase(it);
+}
+
+bool ResMgr::IsFixedCacheId(std::int64_t id) const { return pinned(id); }
+
+void ResMgr::AddConstCacheId(const std::vector<std::int64_t>& ids) {
+    m_constCacheIds.insert(m_constCacheIds.end(), ids.begin(), ids.end());
+}
+
+void ResMgr::AddConstCacheId(std::int64_t id) {
+    if (std::find(m_constCacheIds.begin(), m_constCacheIds.end(), id) == m_constCacheIds.end())
+        m_constCacheIds.push_back(id);
+}
+
+}  // namespace com::oru::manager

@@ -1,0 +1,134 @@
+#pragma once
+// Loads resources by resource id or by row, at once or queued by priority, and
+// keeps what it loaded. At most maxTaskCount queued loads are in flight
+// (priority 10 and above skip the queue); the loads in flight are polled once
+// a frame. Templates are copied on request and parked under CacheRoot (or
+// CacheRootActived for role models and skill effects) until a caller takes them.
+//
+// A downloaded file (positions AssetBundle and StreamingAssets) holds one
+// asset: a layout when it reads as a JSON object, else bytes. Its path must lie
+// inside the download or streaming-assets folder.
+//
+// Every asynchronous request is answered: a request whose id has no row, whose
+// file cannot be read or whose resource does not exist calls back with an
+// empty result.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/res/Resources.h"
+#include "startup/ResourceDef.h"
+#include "startup/SigletonManager.h"
+
+namespace com::oru::manager {
+
+struct ResObject {
+    std::shared_ptr<const platform::res::Asset> asset;
+    platform::NodeRef copy;  // the placed copy of a template
+    bool empty() const { return !asset && !copy; }
+};
+
+using OnLoadedResource = std::function<void(const ResObject& result, const std::any& extra)>;
+
+// A callback bound to its owner; skipped when the owner is gone.
+struct ResCallback {
+    platform::NodeRef owner;
+    OnLoadedResource fn;
+};
+
+struct LoadOptions {
+    platform::res::AssetType type = platform::res::AssetType::Template;
+    std::string key{};
+    bool cache = false;
+    std::any extra{};
+    int priority = 5;
+    bool inst = true;
+};
+
+class ResMgr : public core::SigletonManager<ResMgr> {
+    TK_MESSAGES(ResMgr, platform::Component) {}
+
+    static constexpr const char* kObjectName = "ResMgr";
+    static constexpr int PRIORITY_MAX = 10;
+
+    static inline int maxTaskCount = 1;
+    static inline platform::NodeRef CacheRoot;
+    static inline platform::NodeRef CacheRootActived;
+    static inline std::function<std::optional<ResItem>(std::int64_t)> onGetItem;
+    // Back to the first state: settings, hook and the instance's object.
+    static void reset();
+
+    static ResItem CreateResItem(std::int64_t id, std::string path,
+                                 ResourcePositionType positionType = ResourcePositionType::Resources);
+    static std::optional<ResItem> GetItem(std::int64_t id);
+
+    ResObject Load(const ResItem& item, platform::res::AssetType type, const std::string& key = {}, bool cache = false);
+    ResObject Load(std::int64_t id, platform::res::AssetType type, const std::string& key = {}, bool cache = false);
+    void LoadAsync(std::int64_t id, ResCallback callback, LoadOptions options = {});
+    void LoadAsync(const ResItem& item, ResCallback callback, LoadOptions options = {});
+
+    void Clear(std::int64_t id);
+    void ClearCaches(bool unloadAll = false, bool gc = false);
+    void AddFixedCacheId(std::int64_t id);
+    void RemoveFixedCacheId(std::int64_t id, bool remove = false);
+    bool IsFixedCacheId(std::int64_t id) const;
+    void AddConstCacheId(const std::vector<std::int64_t>& ids);
+    void AddConstCacheId(std::int64_t id);
+
+    int Count() const { return static_cast<int>(m_tasks.size() + m_queue.size()); }
+    int inFlight() const { return static_cast<int>(m_tasks.size()); }
+    int queued() const { return static_cast<int>(m_queue.size()); }
+    bool isCached(std::int64_t id) const { return m_caches.count(id) != 0; }
+    platform::Node* GetCacheRoot(std::int64_t id) const;
+
+    std::function<void()> onloadedTask;
+    int taskCount = 0;
+    int cacheTaskCount = 0;
+
+protected:
+    void update() override { poll(); }
+
+private:
+    struct Request {
+        std::optional<ResItem> item;
+        std::int64_t id = 0;
+        ResCallback callback;
+        LoadOptions options;
+    };
+    struct Task {
+        std::int64_t id = 0;
+        ResItem item;
+        LoadOptions options;
+        std::vector<ResCallback> callbacks;
+        std::shared_ptr<platform::res::ResourceRequest> request;  // built-in road
+        bool useless = false;
+    };
+
+    bool pinned(std::int64_t id) const;
+    void enqueue(Request request);
+    // True when a task was started (it then takes a slot).
+    bool start(Request request);
+    void refill();
+    void poll();
+    bool finish(Task& task);
+    ResObject take(std::int64_t id, std::shared_ptr<const platform::res::Asset> asset, bool inst, bool keep);
+    std::shared_ptr<const platform::res::Asset> readFile(const ResItem& item, const std::string& key) const;
+    static void deliver(const std::vector<ResCallback>& callbacks, const ResObject& result, const std::any& extra);
+    void drop(std::int64_t id);
+
+    std::map<std::int64_t, ResObject> m_caches;
+    std::map<std::int64_t, ResObject> m_tempCaches;
+    std::vector<std::shared_ptr<Task>> m_tasks;
+    std::vector<Request> m_queue;
+    std::vector<std::int64_t> m_fixedCacheIds;
+    std::vector<std::int64_t> m_constCacheIds;
+};
+
+}  // namespace com::oru::manager

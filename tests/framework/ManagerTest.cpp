@@ -1,0 +1,228 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/FrameworkFixture.h"
+#include "framework/SecondUpdater.h"
+#include "startup/ResourceDef.h"
+
+namespace tk::test {
+namespace {
+
+using com::oru::manager::ResMgr;
+
+class Manager : public FrameworkTest {
+protected:
+    bool opened(SceneManager* sm, int id) { return sm->getSceneViewer(id) != nullptr; }
+    std::size_t indexOf(const std::string& call) {
+        return static_cast<std::size_t>(std::find(calls.begin(), calls.end(), call) - calls.begin());
+    }
+};
+
+TEST_F(Manager, WakeUpSetsTimeOutsLoadsTablesAndOpensTheFirstScreenHalfASecondLater) {
+    app->writeAsset("Configure/thrift/ScenePrefabItemList.bytes", encodeTable({{50100, 1, true}}));
+    SceneManager* sm = wake(50100);
+    ASSERT_NE(sm, nullptr);
+    EXPECT_EQ(SceneManager::Instance(), sm);
+    ASSERT_LT(indexOf("timeouts 10 8 15"), calls.size());
+    EXPECT_LT(indexOf("timeouts 10 8 15"), indexOf("response table built-in"));
+    EXPECT_TRUE(com::oru::data::ScenePrefabManager::Instance().GetItem(50100)) << "built-in screen table loaded";
+    EXPECT_FALSE(com::varn::manager::Logger::handleWarning()) << "the game logger is switched off";
+    EXPECT_NE(sm->SecondUpdater(), nullptr);
+    EXPECT_EQ(com::varn::manager::ISceneManager::Instance().SceneManager, sm);
+
+    app->advance(0.4);
+    EXPECT_FALSE(opened(sm, 50100));
+    app->advance(0.2);
+    EXPECT_TRUE(opened(sm, 50100));
+    EXPECT_EQ(sm->TopSceneId(), 50100);
+}
+
+TEST_F(Manager, ReviewModeOpensTheReviewIdOfTheUpdateScreen) {
+    app->writeAsset("Configure/thrift/ScenePrefabItemList.bytes", encodeTable({{50100, 1}}));
+    SceneManager::isReviewMode = [] { return true; };
+    SceneManager* sm = wake(50100);
+    app->advance(0.6);
+    EXPECT_TRUE(opened(sm, 50100));
+    EXPECT_EQ(sm->ConquerSceneId(), 150110);
+}
+
+TEST_F(Manager, FirstSceneIdZeroOpensNothing) {
+    setRows({{50100, 1}});
+    SceneManager* sm = wake(0);
+    app->advance(2.0);
+    EXPECT_TRUE(sm->scenes().empty());
+}
+
+TEST_F(Manager, ASecondManagerDestroysItself) {
+    SceneManager* sm = wake(0);
+    auto* second = app->templates().instantiate("Prefabs/Manager", nullptr);
+    ASSERT_NE(second, nullptr);
+    app->step();
+    EXPECT_EQ(SceneManager::Instance(), sm);
+    EXPECT_EQ(second->getComponent<SceneManager>(), nullptr);
+}
+
+TEST_F(Manager, LockAllKeyHoldsUntilHalfASecondAfterTheLastCall) {
+    SceneManager* sm = wake(0);
+    sm->lockAllKey();
+    app->advance(0.3);
+    sm->lockAllKey();
+    app->advance(0.4);
+    EXPECT_TRUE(SceneManager::LockAllKey) << "0.7 s after the first call, 0.4 s after the second";
+    app->advance(0.15);
+    EXPECT_FALSE(SceneManager::LockAllKey);
+}
+
+TEST_F(Manager, PauseShowsTheToastOnlyWithoutAKeyPress) {
+    wake(0);
+    const std::string toast = "toast 游戏已退到后台,请谨慎操作";
+    SceneManager::IsUserOp = true;
+    app->app().setPaused(true);
+    app->step();
+    app->app().setPaused(false);
+    app->step();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), toast), 0);
+    EXPECT_FALSE(SceneManager::IsUserOp);
+    app->app().setPaused(true);
+    app->step();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), toast), 1);
+}
+
+TEST_F(Manager, InstanceAfterQuitIsNoneAndCreatesNothing) {
+    wake(0);
+    app->app().quit();
+    EXPECT_TRUE(SceneManager::IsQuit());
+    EXPECT_EQ(SceneManager::Instance(), nullptr);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "release"), calls.end());
+}
+
+TEST_F(Manager, DestroyingTheManagerResetsTheQueueAndDisconnects) {
+    SceneManager* sm = wake(0);
+    sm->node().destroy();
+    app->step();
+    EXPECT_LT(indexOf("queue reset"), indexOf("disconnect"));
+    EXPECT_LT(indexOf("disconnect"), calls.size());
+    EXPECT_FALSE(SceneManager::HasInstance());
+}
+
+TEST_F(Manager, ResourceLookupFindsOnlyDownloadedFiles) {
+    SceneManager* sm = wake(0);
+    const std::int64_t id = 2000000000000000001LL;
+    EXPECT_FALSE(sm->OnGetResItem(id));
+    std::filesystem::create_directories(app->dataFolder() / "assetbundles");
+    std::ofstream(app->dataFolder() / "assetbundles" / (std::to_string(id) + ".bytes")) << "x";
+    auto item = sm->OnGetResItem(id);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->positionType, com::oru::manager::ResourcePositionType::AssetBundle);
+    EXPECT_TRUE(item->path.ends_with("/assetbundles/2000000000000000001.bytes")) << item->path;
+    auto ui = SceneManager::CreateUIResItem(7);
+    EXPECT_EQ(ui.id, 1800000000000000007LL);
+    EXPECT_EQ(ui.path, "Ui/7");
+}
+
+TEST_F(Manager, PreloadSetsUpTheResourceManagerAndReadsDownloadedTables) {
+    app->writeAsset("Configure/thrift/ScenePrefabItemList.bytes", encodeTable({{60001, 1}}));
+    SceneManager* sm = wake(0);
+    std::string downloaded = encodeTable({{60002, 2}});
+    app->files().makeFolder("Configure/thrift");
+    app->files().write("Configure/thrift/ScenePrefabItemList.bytes",
+                       std::vector<std::uint8_t>(downloaded.begin(), downloaded.end()));
+    sm->PrepareData();
+    auto& table = com::oru::data::ScenePrefabManager::Instance();
+    EXPECT_TRUE(table.GetItem(60002));
+    EXPECT_FALSE(table.GetItem(60001)) << "the downloaded table replaces the built-in one";
+    EXPECT_EQ(ResMgr::maxTaskCount, 64);
+    ASSERT_NE(ResMgr::Instance(), nullptr);
+    EXPECT_EQ(ResMgr::CacheRoot.get(), sm->cacheRoot.get());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "response table downloaded"), calls.end());
+
+    // A damaged downloaded table leaves the built-in one in force.
+    app->files().write("Configure/thrift/ScenePrefabItemList.bytes",
+                       std::vector<std::uint8_t>(downloaded.begin(), downloaded.begin() + 5));
+    sm->PrepareData();
+    EXPECT_TRUE(table.GetItem(60001));
+    EXPECT_FALSE(table.GetItem(60002));
+}
+
+class Ticker : public com::oru::core::ISecondUpdate {
+public:
+    Ticker(std::vector<std::string>& log, std::string name) : m_log(log), m_name(std::move(name)) {}
+    void OnUpdate() override {
+        m_log.push_back(m_name);
+        if (onTick) onTick();
+    }
+    std::function<void()> onTick;
+
+private:
+    std::vector<std::string>& m_log;
+    std::string m_name;
+};
+
+TEST_F(Manager, SecondUpdaterTicksLastRegisteredFirstAndStopsWhenEmpty) {
+    std::vector<std::string> ticks;
+    Ticker a(ticks, "a"), b(ticks, "b");
+    SceneManager* sm = wake(0);
+    auto* up = sm->SecondUpdater();
+    app->step();
+    ASSERT_EQ(up->updaters(), (std::vector<com::oru::core::ISecondUpdate*>{&up->cooldownTicker()}))
+        << "the cooldown cache ticks from the start";
+    up->Unregist(&up->cooldownTicker());
+    up->Regist(&a);
+    up->Regist(&b);
+    up->Regist(&a);
+    app->step();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"b", "a"})) << "runs at once, each updater once";
+    app->advance(1.0);
+    EXPECT_EQ(ticks.size(), 4u);
+
+    up->Unregist(&a);
+    up->Unregist(&b);
+    EXPECT_FALSE(up->isRunning());
+    ticks.clear();
+    app->advance(2.0);
+    EXPECT_TRUE(ticks.empty());
+    up->Regist(&a);
+    app->step();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"a"})) << "starts again at once";
+    up->Unregist(&a);
+}
+
+TEST_F(Manager, SecondUpdaterSurvivesRemovalsDuringATick) {
+    std::vector<std::string> ticks;
+    Ticker a(ticks, "a"), b(ticks, "b"), c(ticks, "c");
+    SceneManager* sm = wake(0);
+    auto* up = sm->SecondUpdater();
+    up->Regist(&a);
+    up->Regist(&b);
+    up->Regist(&c);
+    c.onTick = [&] { up->Unregist(&b); };  // removes another one mid-tick
+    b.onTick = [&] { up->Unregist(&b); };
+    app->step();
+    EXPECT_EQ(ticks, (std::vector<std::string>{"c", "a"}));
+    up->Unregist(&a);
+    up->Unregist(&c);
+}
+
+}  // namespace
+}  // namespace tk::test
+
+namespace tk::test {
+namespace {
+
+TEST_F(Manager, StartClientWakesTheBuiltInManagerTemplate) {
+    ASSERT_TRUE(framework::startClient(app->app()));
+    SceneManager* sm = SceneManager::Instance();
+    ASSERT_NE(sm, nullptr);
+    EXPECT_EQ(sm->node().name(), "Manager");
+    EXPECT_EQ(sm->firstSceneId, 50100);
+    ASSERT_TRUE(sm->root);
+    EXPECT_TRUE(sm->cacheRoot);
+    EXPECT_FALSE(sm->cacheRoot->activeSelf()) << "parked copies stay hidden";
+    app->advance(3.0);
+    EXPECT_EQ(sm->TopSceneId(), 0) << "no update screen in the table yet: an empty root";
+    framework::stopClient(app->app());
+}
+
+}  // namespace
+}  // namespace tk::test
