@@ -1,0 +1,124 @@
+// Response-frame decoding, plain and gzip, against its floor: inflating the same body with
+// zlib alone plus decoding each struct on its own. The counter "x_floor" is the frame
+// decoder's time per frame divided by the floor's; the difference is the framing, the table
+// lookup and the queueing wrappers.
+
+#include "net/FrameCodec.h"
+#include "net/ResponseProtocolManager.h"
+#include "protocol/Codec.h"
+#include "protocol/account/Confirmation.h"
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <chrono>
+
+using namespace com::varn::io;
+
+namespace {
+
+constexpr int kMessages = 200;
+
+struct Fixture {
+    com::oru::data::ResponseProtocolManager table;
+    std::vector<Bytes> bodies;
+    Bytes plainBody;  // the messages as they stand in an uncompressed frame body
+    Bytes plain, zipped;
+
+    Fixture() {
+        auto row = std::make_shared<com::oru::data::ResponseItem>();
+        row->setId(27);
+        row->setClsName("com.varn.messages.WarningResponse");
+        auto list = std::make_shared<com::oru::data::ResponseItemList>();
+        list->setItems(std::make_shared<std::vector<std::shared_ptr<com::oru::data::ResponseItem>>>(
+            std::vector<std::shared_ptr<com::oru::data::ResponseItem>>{row}));
+        table.setRows(list);
+        std::vector<std::pair<std::int16_t, Bytes>> messages;
+        for (int i = 0; i < kMessages; ++i) {
+            com::varn::messages::WarningResponse w;
+            w.setType(static_cast<std::uint8_t>(i % 7));
+            w.setWarningContent("系统公告：第" + std::to_string(i) + "号服务器将于今晚维护，请各位主公提前下线。");
+            w.setFunction_type(static_cast<std::int16_t>(i));
+            bodies.push_back(protocol::encode(w).bytes);
+            messages.emplace_back(27, bodies.back());
+        }
+        plain = encodeResponseFrame(messages, 0);
+        zipped = encodeResponseFrame(messages, 1);
+        plainBody.assign(plain.begin() + 6, plain.end());
+    }
+};
+
+const Fixture& fixture() {
+    static const Fixture f;
+    return f;
+}
+
+void decodeStructs(const Fixture& f) {
+    for (const auto& body : f.bodies) {
+        auto value = std::make_shared<com::varn::messages::WarningResponse>();
+        benchmark::DoNotOptimize(protocol::decodeInto(*value, body));
+    }
+}
+
+void inflateAlone(const Bytes& zipped, Bytes& out) {
+    z_stream zs{};
+    inflateInit2(&zs, 15 + 16);
+    zs.next_in = const_cast<Bytef*>(zipped.data() + 6);
+    zs.avail_in = static_cast<uInt>(zipped.size() - 6);
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+    inflate(&zs, Z_FINISH);
+    inflateEnd(&zs);
+}
+
+// Seconds per round of the floor, measured once.
+double floorSeconds(bool gzip) {
+    const auto& f = fixture();
+    Bytes out(f.plainBody.size());
+    constexpr int kRounds = 200;
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRounds; ++i) {
+        if (gzip) inflateAlone(f.zipped, out);
+        decodeStructs(f);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
+}
+
+void runDecode(benchmark::State& state, bool gzip) {
+    const auto& f = fixture();
+    const Bytes& frame = gzip ? f.zipped : f.plain;
+    const double floor = floorSeconds(gzip);
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        auto result = decodeResponseFrame(frame, f.table);
+        if (result.responses.size() != static_cast<std::size_t>(kMessages)) state.SkipWithError("decode failed");
+        benchmark::DoNotOptimize(result);
+    }
+    const double perFrame =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
+    state.counters["x_floor"] = perFrame / floor;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.plainBody.size()));
+}
+
+void BM_DecodePlainFrame(benchmark::State& state) { runDecode(state, false); }
+void BM_DecodeGzipFrame(benchmark::State& state) { runDecode(state, true); }
+
+void BM_FloorStructDecode(benchmark::State& state) {
+    for (auto _ : state) decodeStructs(fixture());
+}
+
+void BM_FloorInflatePlusStructDecode(benchmark::State& state) {
+    const auto& f = fixture();
+    Bytes out(f.plainBody.size());
+    for (auto _ : state) {
+        inflateAlone(f.zipped, out);
+        decodeStructs(f);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_DecodePlainFrame);
+BENCHMARK(BM_DecodeGzipFrame);
+BENCHMARK(BM_FloorStructDecode);
+BENCHMARK(BM_FloorInflatePlusStructDecode);

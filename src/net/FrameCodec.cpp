@@ -1,0 +1,188 @@
+#include "net/FrameCodec.h"
+
+#include "net/ResponseProtocolManager.h"
+#include "net/Util.h"
+#include "platform/core/Log.h"
+#include "platform/lang/Md5.h"
+
+#include <zlib.h>
+
+namespace com::varn::io {
+
+namespace {
+
+void append(Bytes& out, std::span<const std::uint8_t> data) { out.insert(out.end(), data.begin(), data.end()); }
+
+}  // namespace
+
+std::string messageDigest(std::span<const std::uint8_t> body, std::string_view key, platform::lang::Md5& md5) {
+    std::string text;
+    text.reserve(body.size() * 3 + key.size());
+    for (std::uint8_t b : body) text += std::to_string(b);
+    text.append(key);
+    md5.update(text);
+    return md5.finishHex(false);
+}
+
+std::optional<Bytes> encodeRequestFrame(std::span<const std::shared_ptr<RequestWrapper>> requests,
+                                        const RequestFrameOptions& options, platform::lang::Md5& md5,
+                                        std::string* error) {
+    if (requests.empty() || requests.size() > static_cast<std::size_t>(kMaxRequestsPerFrame)) {
+        if (error) *error = "request count out of range";
+        return std::nullopt;
+    }
+    Bytes frame(4, 0);
+    append(frame, Util::int2ByteArray(options.sessionId));
+    if (options.filler) {
+        int n = options.filler(100, 200);
+        append(frame, Util::int2ByteArray(n));
+        for (int i = 0; i < n; ++i) frame.push_back(static_cast<std::uint8_t>(options.filler(0, 9)));
+    }
+    frame.push_back(static_cast<std::uint8_t>(requests.size()));
+    for (const auto& rw : requests) {
+        if (!rw || !rw->request) {
+            if (error) *error = "empty request";
+            return std::nullopt;
+        }
+        auto body = protocol::encode(*rw->request);
+        if (!body) {
+            if (error) *error = body.error;
+            return std::nullopt;
+        }
+        append(frame, Util::short2ByteArray(rw->requestType));
+        append(frame, Util::int2ByteArray(static_cast<std::int32_t>(body.bytes.size())));
+        append(frame, body.bytes);
+        std::string digest = messageDigest(body.bytes, options.digestKey, md5);
+        frame.insert(frame.end(), digest.begin(), digest.end());
+    }
+    auto length = Util::int2ByteArray(static_cast<std::int32_t>(frame.size() - 4));
+    std::copy(length.begin(), length.end(), frame.begin());
+    return frame;
+}
+
+std::optional<Bytes> gunzip(std::span<const std::uint8_t> data, std::size_t maxBytes, std::string* error) {
+    z_stream zs{};
+    if (inflateInit2(&zs, 15 + 16) != Z_OK) {
+        if (error) *error = "gzip: cannot start";
+        return std::nullopt;
+    }
+    Bytes out;
+    std::uint8_t chunk[16384];
+    zs.next_in = const_cast<Bytef*>(data.data());
+    zs.avail_in = static_cast<uInt>(data.size());
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        zs.next_out = chunk;
+        zs.avail_out = sizeof chunk;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            inflateEnd(&zs);
+            if (error) *error = rc == Z_BUF_ERROR ? "gzip: stream ends early" : "gzip: corrupt stream";
+            return std::nullopt;
+        }
+        std::size_t produced = sizeof chunk - zs.avail_out;
+        if (out.size() + produced > maxBytes) {
+            inflateEnd(&zs);
+            if (error) *error = "gzip: inflated body too large";
+            return std::nullopt;
+        }
+        out.insert(out.end(), chunk, chunk + produced);
+        if (rc == Z_OK && produced == 0 && zs.avail_in == 0) {
+            inflateEnd(&zs);
+            if (error) *error = "gzip: stream ends early";
+            return std::nullopt;
+        }
+    }
+    inflateEnd(&zs);
+    return out;
+}
+
+Bytes gzip(std::span<const std::uint8_t> data) {
+    z_stream zs{};
+    deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    Bytes out(deflateBound(&zs, static_cast<uLong>(data.size())) + 32);
+    zs.next_in = const_cast<Bytef*>(data.data());
+    zs.avail_in = static_cast<uInt>(data.size());
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(zs.total_out);
+    deflateEnd(&zs);
+    return out;
+}
+
+Bytes encodeResponseFrame(const std::vector<std::pair<std::int16_t, Bytes>>& messages, std::uint8_t zipFlag) {
+    Bytes body;
+    for (const auto& [id, bytes] : messages) {
+        append(body, Util::short2ByteArray(id));
+        append(body, Util::int2ByteArray(static_cast<std::int32_t>(bytes.size())));
+        append(body, bytes);
+    }
+    if (zipFlag != 0) body = gzip(body);
+    Bytes frame(4, 0);
+    frame.push_back(zipFlag);
+    frame.push_back(static_cast<std::uint8_t>(messages.size()));
+    append(frame, body);
+    auto length = Util::int2ByteArray(static_cast<std::int32_t>(frame.size() - 4));
+    std::copy(length.begin(), length.end(), frame.begin());
+    return frame;
+}
+
+ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
+                                  const com::oru::data::ResponseProtocolManager& table,
+                                  const ResponseDecodeOptions& options) {
+    ResponseFrame result;
+    if (frame.size() <= 4) {
+        result.ignored = true;
+        return result;
+    }
+    if (frame.size() < 6) {
+        result.error = "frame ends inside its header";
+        return result;
+    }
+    const std::uint8_t zip = frame[4];
+    const int count = frame[5];
+    std::span<const std::uint8_t> body = frame.subspan(6);
+    Bytes inflated;
+    if (zip != 0) {
+        auto out = gunzip(body, options.maxInflatedBytes, &result.error);
+        if (!out) return result;
+        inflated = std::move(*out);
+        body = inflated;
+    }
+    std::size_t pos = 0;
+    for (int i = 0; i < count; ++i) {
+        if (body.size() - pos < 6) {
+            result.error = "message header runs past the end";
+            return result;
+        }
+        const std::int16_t id = Util::byteArray2Short(body.data() + pos);
+        const std::int32_t length = Util::byteArray2Int(body.data() + pos + 2);
+        pos += 6;
+        if (length < 0) {
+            result.error = "negative message length";
+            return result;
+        }
+        if (static_cast<std::size_t>(length) > body.size() - pos) {
+            result.error = "message body runs past the end";
+            return result;
+        }
+        auto bytes = body.subspan(pos, static_cast<std::size_t>(length));
+        pos += static_cast<std::size_t>(length);
+        if (id == 1) continue;
+        auto value = table.InstanceProtocol(id);
+        if (!value) {
+            if (options.debug) platform::Log::warning("QueueCache:::deserialize:::error:::type=" + std::to_string(id));
+            continue;
+        }
+        std::string error;
+        if (!protocol::decodeInto(*value, bytes, &error, options.limits)) {
+            result.error = "response " + std::to_string(id) + ": " + error;
+            return result;
+        }
+        result.responses.push_back(std::make_shared<ResponseWrapper>(id, std::move(value)));
+    }
+    return result;
+}
+
+}  // namespace com::varn::io

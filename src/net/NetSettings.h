@@ -1,0 +1,24 @@
+#pragma once
+// Settings of the game connection that come from outside the code: the application fills
+// them from its configuration file and command line. The digest key is shared with the
+// server; it is never written to a log or shown.
+
+#include "platform/lang/Json.h"
+
+#include <string>
+#include <vector>
+
+namespace com::varn::io {
+
+struct NetSettings {
+    std::string digestKey;  // "digestKey" in the configuration, --digest-key on the command line
+
+    // Takes "digestKey" from a configuration object; other keys are left alone. A present
+    // key that is not a text is reported in issues and changes nothing.
+    void applyConfig(const platform::lang::Json& config, platform::lang::JsonIssues* issues = nullptr);
+    // Takes "--digest-key KEY" (or "--digest-key=KEY") from the arguments and removes it, so
+    // the caller's own parser sees the rest. False with error set when the key lacks a value.
+    bool applyCommandLine(std::vector<std::string>& args, std::string* error = nullptr);
+};
+
+}  // namespace com::varn::io

@@ -1,0 +1,46 @@
+#pragma once
+// The response-id table: which struct class the body of each response id is read into.
+// Only classes compiled into the client can be named; rows are swapped in one step, so a
+// reload while frames arrive never shows a half-built list.
+
+#include "protocol/Registry.h"
+#include "protocol/data/ConfigTables.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+
+namespace com::oru::data {
+
+class ResponseProtocolManager {
+public:
+    // The classes it may create; by default every class of the protocol library.
+    explicit ResponseProtocolManager(protocol::ClassTable classes = protocol::registeredClasses());
+
+    static ResponseProtocolManager& Instance();
+
+    // A new empty struct of the class of the first row whose id equals Id, or null (with one
+    // error line) when there is no row or no compiled-in class of that name.
+    std::shared_ptr<protocol::TBase> InstanceProtocol(int Id) const;
+
+    // The row test of the table.
+    static bool IsMatch(const ResponseItem& kValue, int key) { return kValue.Id() == key; }
+
+    void setRows(std::shared_ptr<const ResponseItemList> list);
+    // A table file (a Thrift `ResponseItemList`). False, rows unchanged, when it does not decode.
+    bool LoadData(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    bool LoadData(const std::string& path, std::string* error = nullptr);
+    // The table built into the client (the compiled built-in data).
+    bool loadBuiltin(std::string* error = nullptr);
+
+    std::shared_ptr<const ResponseItemList> rows() const;
+
+private:
+    protocol::ClassTable m_classes;
+    mutable std::mutex m_mutex;
+    std::shared_ptr<const ResponseItemList> m_rows = std::make_shared<ResponseItemList>();
+};
+
+}  // namespace com::oru::data

@@ -1,0 +1,155 @@
+#pragma once
+// The single TCP connection to the game server and the worker that paces it: connect
+// attempts with a growing wait, one frame of queued requests at a time, receives, heartbeats
+// and the decision to give the connection up. Connect, send and receive complete on asio's
+// I/O threads; complete frames go to the queue's decoder.
+//
+// Every time is read from one injectable clock (seconds), so a test can step it and call
+// runPass() by hand instead of running the worker thread.
+
+#include "net/FrameAssembler.h"
+#include "net/NetState.h"
+#include "net/QueueCache.h"
+
+#include <asio.hpp>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace com::varn::io {
+
+struct SocketClientOptions {
+    std::function<double()> clock;  // seconds with fractions; empty: the steady clock
+    bool manualWorker = false;      // no worker thread: the owner calls runPass()
+    int ioThreads = 1;
+};
+
+class SocketClient {
+public:
+    explicit SocketClient(QueueCache& queue = QueueCache::instance(), SocketClientOptions options = {});
+    ~SocketClient();  // Release(), then the I/O threads end
+    SocketClient(const SocketClient&) = delete;
+    SocketClient& operator=(const SocketClient&) = delete;
+
+    static SocketClient& instance();
+
+    // Settings; set them before the first Connect.
+    int retry_max_connect = 10;
+    int timeout_send = 5;
+    int timeout_receiveHeartbeat = 10;
+    int timeout_connect = 5;  // kept as a setting: an attempt is bounded by the reconnect wait
+    float delay_reconnect_base = 3.0f;
+    float delay_reconnect_addition = 1.0f;
+    float duration_send = 0.1f;
+    float duration_receive = 0.2f;
+    float duration_heartbeat = 8.0f;
+    std::int32_t maxPackageLength = kMaxPackageLength;
+    int maxNullPackageCount = 5;
+
+    static std::atomic<bool> _Debug;
+
+    // Stores the address and starts the worker; the worker connects on its next check.
+    void Connect(const std::string& url_, int port_);
+    // Starts the worker when it is not running (the dispatcher calls this every 0.1 s).
+    void CheckState();
+    void Disconnect();
+    void Release();
+    void RetrySend();
+    void RetryReceive();
+    void ResetHeartbeatTime();
+
+    // One pass of the worker loop. True while the worker is to go on.
+    bool runPass();
+    // Reassembles received bytes (I/O thread, socket lock). False when a frame failed to decode.
+    bool processReceiveData(const std::uint8_t* data, std::size_t offset, std::size_t length);
+
+    bool IsConnected() const { return mIsConnected.load(); }
+    // Also true while a completion is on its way to start a reconnect.
+    bool IsConnecting() const { return mIsConnecting.load() || m_reconnectPending.load(); }
+    bool IsResetting() const { return mIsReseting.load(); }
+    bool IsSending() const { return mIsSending.load(); }
+    bool IsReceiving() const { return mIsReceiving.load(); }
+    bool isWorkerRunning() const { return isRunning.load(); }
+    std::optional<asio::ip::tcp::endpoint> CurrentIPEndPoint() const;
+    INetStateNotify* NsNotify() const { return m_notify.load(); }
+    void setNsNotify(INetStateNotify* notify) { m_notify = notify; }
+    bool IsInGame() const { return m_inGame.load(); }
+    void setIsInGame(bool on) { m_inGame = on; }
+
+private:
+    using Socket = asio::ip::tcp::socket;
+    using SocketPtr = std::shared_ptr<Socket>;
+
+    double now() const;
+    void startWorker();
+    void workerLoop();
+    void RetryConnect();
+    void BeginConnect();
+    void EndConnected(const SocketPtr& socket, const asio::error_code& ec);
+    void BeginSendData();
+    void EndSendData(const SocketPtr& socket, const asio::error_code& ec);
+    void BeginReceiveData();
+    void EndReceiveData(const SocketPtr& socket, const asio::error_code& ec, std::size_t n);
+    void reset();
+    void notifyState(NetState state);
+    void clearReassembly();
+    void closeLocked(const SocketPtr& socket);
+    static void debugLine(const std::string& line);
+
+    QueueCache& m_queue;
+    SocketClientOptions m_options;
+
+    // Socket lock: socket operations and reassembly. May be held when the queue lock is taken.
+    mutable std::recursive_mutex lockObj;
+
+    asio::io_context m_io;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> m_work;
+    std::vector<std::thread> m_ioThreads;
+
+    SocketPtr clientSocket;                   // socket lock
+    bool m_peerClosed = false;                // socket lock: the current socket has read its end
+    std::optional<asio::ip::tcp::endpoint> m_endpoint;  // socket lock
+    std::shared_ptr<const std::vector<std::uint8_t>> lastSendData;  // socket lock
+    std::array<std::uint8_t, 8192> m_receiveBuffer{};
+    FrameAssembler m_assembler{kMaxPackageLength};  // socket lock
+
+    mutable std::mutex m_addressMutex;
+    std::string mUrl;
+    int mPort = 0;
+    std::atomic<bool> mIsIP{false};
+    std::atomic<std::uint64_t> m_attempt{0};
+
+    std::atomic<bool> mIsConnected{false}, mIsConnecting{false}, mIsSending{false}, mIsReceiving{false};
+    std::atomic<bool> mIsSent{false}, mIsReseting{false}, isSendHeartbeat{false}, isRunning{false};
+    std::atomic<bool> isProcessingData{false};
+    std::atomic<bool> m_reconnectPending{false};
+    std::atomic<bool> m_inGame{false};
+
+    static constexpr double kLongAgo = -1.0e12;
+    std::atomic<double> lastestConnectTime{kLongAgo}, lastestSendTime{kLongAgo}, lastestReceiveTime{kLongAgo};
+    std::atomic<double> lastestSendHeartbeatTime{kLongAgo}, lastestSRTime{kLongAgo};
+
+    std::atomic<int> retry_count_connect{0};
+    std::atomic<float> errorRetryConnectDelayTime{3.0f};
+    std::atomic<int> nullPackageCount{0};
+    int checkTick = 0;  // worker only
+
+    std::atomic<INetStateNotify*> m_notify{nullptr};
+
+    // Worker thread.
+    std::mutex m_workerMutex;
+    std::condition_variable m_workerCv;
+    std::thread mainThread;
+    std::atomic<bool> m_threadAlive{false};
+};
+
+}  // namespace com::varn::io

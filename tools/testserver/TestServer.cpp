@@ -1,0 +1,490 @@
+#include "testserver/TestServer.h"
+
+#include "net/FrameAssembler.h"
+#include "net/Util.h"
+#include "platform/lang/Md5.h"
+#include "protocol/Registry.h"
+
+#include <algorithm>
+#include <cctype>
+#include <future>
+
+namespace testserver {
+
+namespace detail {
+const char* builtinRequestItemListJson();
+}  // namespace detail
+
+namespace Util = com::varn::io::Util;
+
+namespace {
+
+const std::map<std::int16_t, std::string>& builtinRequestClasses() {
+    static const std::map<std::int16_t, std::string> table = [] {
+        std::map<std::int16_t, std::string> rows;
+        auto json = platform::lang::parseJson(detail::builtinRequestItemListJson());
+        if (json && json->contains("items"))
+            for (const auto& row : (*json)["items"])
+                rows.emplace(static_cast<std::int16_t>(row["id"].get<int>()), row["clsName"].get<std::string>());
+        return rows;
+    }();
+    return table;
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The struct's text form masks its secret fields; mask the same fields of its JSON form.
+Json maskedFields(const protocol::TBase& value) {
+    Json fields = Json::parse(value.toJson().dump());
+    const std::string text = value.ToString();
+    const std::string mark = ": ******";
+    std::set<std::string> secret;
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+        std::size_t begin = text.find_last_of("(,", at);
+        if (begin == std::string::npos) continue;
+        secret.insert(lower(text.substr(begin + 1, at - begin - 1)));
+    }
+    if (fields.is_object())
+        for (auto& [key, v] : fields.items())
+            if (secret.count(lower(key))) v = "******";
+    return fields;
+}
+
+bool matches(const Json& want, const Json& have) {
+    if (!want.is_object()) return true;
+    if (!have.is_object()) return false;
+    for (const auto& [key, v] : want.items()) {
+        auto it = have.find(key);
+        if (it == have.end() || *it != v) return false;
+    }
+    return true;
+}
+
+bool parseSend(const Json& list, std::vector<ScriptResponse>& out, std::string* error) {
+    if (!list.is_array()) {
+        if (error) *error = "send: not a list";
+        return false;
+    }
+    for (const auto& item : list) {
+        if (!item.is_object() || !item.contains("id") || !item["id"].is_number_integer() || !item.contains("class") ||
+            !item["class"].is_string()) {
+            if (error) *error = "send: each response needs an integer id and a class";
+            return false;
+        }
+        ScriptResponse r;
+        r.id = static_cast<std::int16_t>(item["id"].get<int>());
+        r.className = item["class"].get<std::string>();
+        if (item.contains("fields")) r.fields = item["fields"];
+        out.push_back(std::move(r));
+    }
+    if (out.size() > 255) {
+        if (error) *error = "send: more than 255 responses in one frame";
+        return false;
+    }
+    return true;
+}
+
+bool parseFrame(const Json& json, ScriptFrame& frame, std::string* error) {
+    frame.zip = static_cast<std::uint8_t>(json.value("zip", 0));
+    return parseSend(json.contains("send") ? json["send"] : Json::array(), frame.responses, error);
+}
+
+}  // namespace
+
+bool parseScript(const Json& json, Script& script, std::string* error) {
+    if (!json.is_object()) {
+        if (error) *error = "script: not an object";
+        return false;
+    }
+    try {
+        script.answerHeartbeats = json.value("answerHeartbeats", true);
+        if (json.contains("requestClasses"))
+            for (const auto& row : json["requestClasses"])
+                script.requestClasses[static_cast<std::int16_t>(row.at("id").get<int>())] = row.at("clsName").get<std::string>();
+        if (json.contains("rules")) {
+            for (const auto& item : json["rules"]) {
+                Rule rule;
+                rule.on = static_cast<std::int16_t>(item.at("on").get<int>());
+                if (item.contains("fields")) rule.fields = item["fields"];
+                if (item.contains("send")) {
+                    ScriptFrame frame;
+                    if (!parseFrame(item, frame, error)) return false;
+                    rule.frames.push_back(std::move(frame));
+                }
+                if (item.contains("frames"))
+                    for (const auto& f : item["frames"]) {
+                        ScriptFrame frame;
+                        if (!parseFrame(f, frame, error)) return false;
+                        rule.frames.push_back(std::move(frame));
+                    }
+                rule.close = item.value("close", false);
+                rule.abort = item.value("abort", false);
+                script.rules.push_back(std::move(rule));
+            }
+        }
+        if (json.contains("pushes"))
+            for (const auto& item : json["pushes"]) {
+                Push push;
+                push.after = item.value("after", 0.0);
+                if (!parseFrame(item, push.frame, error)) return false;
+                script.pushes.push_back(std::move(push));
+            }
+    } catch (const std::exception& e) {
+        if (error) *error = std::string("script: ") + e.what();
+        return false;
+    }
+    return true;
+}
+
+std::optional<Bytes> buildFrame(const ScriptFrame& frame, std::string* error) {
+    std::vector<std::pair<std::int16_t, Bytes>> messages;
+    for (const auto& r : frame.responses) {
+        auto value = protocol::createStruct(r.className);
+        if (!value) {
+            if (error) *error = "no class " + r.className;
+            return std::nullopt;
+        }
+        try {
+            value->fromJson(nlohmann::json::parse(r.fields.dump()));
+        } catch (const std::exception& e) {
+            if (error) *error = r.className + ": " + e.what();
+            return std::nullopt;
+        }
+        auto encoded = protocol::encode(*value);
+        if (!encoded) {
+            if (error) *error = encoded.error;
+            return std::nullopt;
+        }
+        messages.emplace_back(r.id, std::move(encoded.bytes));
+    }
+    return com::varn::io::encodeResponseFrame(messages, frame.zip);
+}
+
+std::optional<RequestFrame> parseRequestFrame(std::span<const std::uint8_t> frame, std::string_view digestKey,
+                                              std::string* error) {
+    auto fail = [&](const char* why) -> std::optional<RequestFrame> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (frame.size() < 9) return fail("request frame too short");
+    RequestFrame out;
+    out.sessionId = Util::byteArray2Int(frame.data() + 4);
+    std::size_t pos = 8;
+    // The count byte is never 0, while a filler length (100 to 200) starts with a 0 byte.
+    if (frame[pos] == 0) {
+        if (frame.size() < pos + 4) return fail("filler length cut off");
+        const std::int32_t n = Util::byteArray2Int(frame.data() + pos);
+        if (n < 0 || frame.size() - pos - 4 < static_cast<std::size_t>(n)) return fail("filler cut off");
+        out.filler = n;
+        pos += 4 + static_cast<std::size_t>(n);
+    }
+    if (pos >= frame.size()) return fail("count cut off");
+    const int count = frame[pos++];
+    platform::lang::Md5 md5;
+    for (int i = 0; i < count; ++i) {
+        if (frame.size() - pos < 6) return fail("message header cut off");
+        RequestMessage m;
+        m.id = Util::byteArray2Short(frame.data() + pos);
+        const std::int32_t length = Util::byteArray2Int(frame.data() + pos + 2);
+        pos += 6;
+        if (length < 0 || frame.size() - pos < static_cast<std::size_t>(length) + 32) return fail("message cut off");
+        m.body.assign(frame.begin() + static_cast<std::ptrdiff_t>(pos), frame.begin() + static_cast<std::ptrdiff_t>(pos) + length);
+        pos += static_cast<std::size_t>(length);
+        m.digest.assign(reinterpret_cast<const char*>(frame.data() + pos), 32);
+        pos += 32;
+        m.digestOk = m.digest == com::varn::io::messageDigest(m.body, digestKey, md5);
+        out.messages.push_back(std::move(m));
+    }
+    if (pos != frame.size()) return fail("bytes after the last message");
+    return out;
+}
+
+std::string requestClassOf(const Script& script, std::int16_t id) {
+    if (auto it = script.requestClasses.find(id); it != script.requestClasses.end()) return it->second;
+    const auto& builtin = builtinRequestClasses();
+    if (auto it = builtin.find(id); it != builtin.end()) return it->second;
+    return {};
+}
+
+Json RequestRecord::toJson() const {
+    Json j = Json::object();
+    j["connection"] = connection;
+    j["frame"] = frame;
+    j["index"] = index;
+    j["id"] = id;
+    j["class"] = className;
+    j["fields"] = fields;
+    j["digestOk"] = digestOk;
+    if (!error.empty()) j["error"] = error;
+    return j;
+}
+
+struct TestServer::Connection {
+    explicit Connection(asio::io_context& io) : socket(io) {}
+    asio::ip::tcp::socket socket;
+    int number = 0;
+    int frames = 0;
+    bool closed = false;
+    std::array<std::uint8_t, 8192> buffer{};
+    com::varn::io::FrameAssembler assembler{com::varn::io::kMaxPackageLength};
+    std::vector<std::unique_ptr<asio::steady_timer>> timers;
+};
+
+TestServer::TestServer(Script script, std::string digestKey, std::uint16_t port, std::string address)
+    : m_script(std::move(script)), m_digestKey(std::move(digestKey)), m_acceptor(m_io) {
+    m_answerHeartbeats = m_script.answerHeartbeats;
+    asio::ip::tcp::endpoint endpoint(asio::ip::make_address(address), port);
+    m_acceptor.open(endpoint.protocol());
+    m_acceptor.set_option(asio::socket_base::reuse_address(true));
+    m_acceptor.bind(endpoint);
+    m_acceptor.listen();
+    m_port = m_acceptor.local_endpoint().port();
+    accept();
+    m_thread = std::thread([this] { m_io.run(); });
+}
+
+TestServer::~TestServer() { stop(); }
+
+void TestServer::stop() {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_stopped) return;
+        m_stopped = true;
+    }
+    asio::post(m_io, [this] {
+        asio::error_code ec;
+        m_acceptor.close(ec);
+        for (auto& c : m_open) c->socket.close(ec);
+    });
+    m_io.stop();
+    if (m_thread.joinable()) m_thread.join();
+    notify();
+}
+
+void TestServer::setLogSink(std::function<void(const std::string&)> sink) {
+    std::lock_guard lock(m_mutex);
+    m_sink = std::move(sink);
+}
+
+std::vector<RequestRecord> TestServer::requests() const {
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+int TestServer::connections() const {
+    std::lock_guard lock(m_mutex);
+    return m_connections;
+}
+
+int TestServer::openConnections() const {
+    std::lock_guard lock(m_mutex);
+    return static_cast<int>(m_open.size());
+}
+
+void TestServer::setAnswerHeartbeats(bool on) {
+    std::lock_guard lock(m_mutex);
+    m_answerHeartbeats = on;
+}
+
+void TestServer::runOnServer(const std::function<void()>& job) {
+    std::promise<void> done;
+    auto finished = done.get_future();
+    asio::post(m_io, [&] {
+        job();
+        done.set_value();
+    });
+    finished.wait();
+}
+
+void TestServer::pushFrame(const Bytes& frame) {
+    auto bytes = std::make_shared<const Bytes>(frame);
+    runOnServer([&] {
+        std::vector<std::shared_ptr<Connection>> open;
+        {
+            std::lock_guard lock(m_mutex);
+            open = m_open;
+        }
+        for (auto& c : open) send(c, bytes);
+    });
+}
+
+void TestServer::abortConnections() {
+    runOnServer([&] {
+        std::vector<std::shared_ptr<Connection>> open;
+        {
+            std::lock_guard lock(m_mutex);
+            open = m_open;
+        }
+        for (auto& c : open) closeConnection(c, true);
+    });
+}
+
+bool TestServer::waitFor(const std::function<bool()>& pred, std::chrono::milliseconds timeout) {
+    std::unique_lock lock(m_mutex);
+    return m_cv.wait_for(lock, timeout, [&] {
+        lock.unlock();
+        bool ok = pred();
+        lock.lock();
+        return ok;
+    });
+}
+
+void TestServer::notify() { m_cv.notify_all(); }
+
+void TestServer::accept() {
+    auto connection = std::make_shared<Connection>(m_io);
+    m_acceptor.async_accept(connection->socket, [this, connection](const asio::error_code& ec) {
+        if (ec) return;
+        {
+            std::lock_guard lock(m_mutex);
+            connection->number = ++m_connections;
+            m_open.push_back(connection);
+        }
+        for (const auto& push : m_script.pushes) {
+            auto timer = std::make_unique<asio::steady_timer>(m_io);
+            timer->expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(push.after)));
+            auto frame = push.frame;
+            timer->async_wait([this, connection, frame](const asio::error_code& tec) {
+                if (tec || connection->closed) return;
+                std::string error;
+                if (auto bytes = buildFrame(frame, &error)) send(connection, std::make_shared<const Bytes>(std::move(*bytes)));
+            });
+            connection->timers.push_back(std::move(timer));
+        }
+        notify();
+        read(connection);
+        accept();
+    });
+}
+
+void TestServer::read(const std::shared_ptr<Connection>& connection) {
+    connection->socket.async_read_some(asio::buffer(connection->buffer), [this, connection](const asio::error_code& ec,
+                                                                                             std::size_t n) {
+        if (ec) {
+            closeConnection(connection, false);
+            return;
+        }
+        auto outcome = connection->assembler.feed(std::span<const std::uint8_t>(connection->buffer.data(), n),
+                                                  [&](std::span<const std::uint8_t> frame) {
+                                                      onFrame(connection, frame);
+                                                      return !connection->closed;
+                                                  });
+        if (outcome == com::varn::io::FrameAssembler::Result::Overlong) {
+            closeConnection(connection, true);
+            return;
+        }
+        if (!connection->closed) read(connection);
+    });
+}
+
+void TestServer::onFrame(const std::shared_ptr<Connection>& connection, std::span<const std::uint8_t> frame) {
+    const int frameNumber = ++connection->frames;
+    std::string error;
+    auto parsed = parseRequestFrame(frame, m_digestKey, &error);
+    std::vector<RequestRecord> records;
+    if (!parsed) {
+        RequestRecord record;
+        record.connection = connection->number;
+        record.frame = frameNumber;
+        record.error = error;
+        records.push_back(std::move(record));
+    } else {
+        int index = 0;
+        for (const auto& m : parsed->messages) {
+            RequestRecord record;
+            record.connection = connection->number;
+            record.frame = frameNumber;
+            record.index = index++;
+            record.sessionId = parsed->sessionId;
+            record.id = m.id;
+            record.digestOk = m.digestOk;
+            record.className = requestClassOf(m_script, m.id);
+            if (record.className.empty()) {
+                record.error = "no class for request " + std::to_string(m.id);
+            } else if (auto decoded = protocol::decode(record.className, m.body); decoded) {
+                record.fields = maskedFields(*decoded.value);
+            } else {
+                record.error = decoded.error;
+            }
+            records.push_back(std::move(record));
+        }
+    }
+    bool answerHeartbeats;
+    {
+        std::lock_guard lock(m_mutex);
+        answerHeartbeats = m_answerHeartbeats;
+    }
+    // Answers go out before the requests are recorded: whoever waits for a request to be
+    // seen finds its answer already on the way.
+    for (const auto& r : records) {
+        if (connection->closed) break;
+        if (!r.digestOk || !r.error.empty()) continue;  // a message with a wrong digest gets no answer
+        if (r.id == 1) {
+            if (answerHeartbeats)
+                send(connection, std::make_shared<const Bytes>(com::varn::io::encodeResponseFrame({{1, Bytes{0}}})));
+            continue;
+        }
+        for (const auto& rule : m_script.rules) {
+            if (rule.on != r.id || (rule.fields && !matches(*rule.fields, r.fields))) continue;
+            answer(connection, rule);
+            break;
+        }
+    }
+    std::function<void(const std::string&)> sink;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto& r : records) m_requests.push_back(r);
+        sink = m_sink;
+    }
+    if (sink)
+        for (const auto& r : records) sink(platform::lang::writeJson(r.toJson()));
+    notify();
+}
+
+void TestServer::answer(const std::shared_ptr<Connection>& connection, const Rule& rule) {
+    for (const auto& frame : rule.frames) {
+        std::string error;
+        auto bytes = buildFrame(frame, &error);
+        if (!bytes) {
+            std::function<void(const std::string&)> sink;
+            {
+                std::lock_guard lock(m_mutex);
+                sink = m_sink;
+            }
+            if (sink) sink(platform::lang::writeJson(Json{{"scriptError", error}}));
+            continue;
+        }
+        send(connection, std::make_shared<const Bytes>(std::move(*bytes)));
+    }
+    if (rule.close || rule.abort) closeConnection(connection, rule.abort);
+}
+
+void TestServer::send(const std::shared_ptr<Connection>& connection, std::shared_ptr<const Bytes> bytes) {
+    if (connection->closed) return;
+    // One write at a time in order: a strand is not needed with the single I/O thread, and
+    // asio::write on loopback completes without waiting for the peer for frames of this size.
+    asio::error_code ec;
+    asio::write(connection->socket, asio::buffer(*bytes), ec);
+    if (ec) closeConnection(connection, false);
+}
+
+void TestServer::closeConnection(const std::shared_ptr<Connection>& connection, bool abort) {
+    if (connection->closed) return;
+    connection->closed = true;
+    asio::error_code ec;
+    if (abort) connection->socket.set_option(asio::socket_base::linger(true, 0), ec);
+    else connection->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
+    connection->socket.close(ec);
+    for (auto& t : connection->timers) t->cancel();
+    {
+        std::lock_guard lock(m_mutex);
+        m_open.erase(std::remove(m_open.begin(), m_open.end(), connection), m_open.end());
+    }
+    notify();
+}
+
+}  // namespace testserver

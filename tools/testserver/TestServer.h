@@ -1,0 +1,170 @@
+#pragma once
+// A local stand-in for the game server, for tests and the demo. It speaks the server side of
+// the frame protocol on loopback: reads request frames, checks each message's digest with the
+// configured key, decodes the requests by request id and answers from a script. It holds no
+// game rules, only the script.
+//
+// Script (JSON):
+// {
+//   "answerHeartbeats": true,                  // request 1 gets a frame holding answer 1
+//   "requestClasses": [{"id": 5, "clsName": "com.varn.messages.LoginRequest"}],  // extra rows
+//   "rules": [{ "on": 5, "fields": {"userName": "liubei"},          // fields optional
+//               "frames": [{"zip": 0, "send": [{"id": 5, "class": "...", "fields": {...}}]}],
+//               "close": false, "abort": false }],                  // close after answering;
+//                                                                   // abort resets the connection
+//   "pushes": [{"after": 1.5, "zip": 1, "send": [...]}]            // seconds after accepting
+// }
+// "send" directly in a rule is one frame (with the rule's "zip"). The first rule that
+// matches a request answers it.
+
+#include "net/FrameCodec.h"
+#include "platform/lang/Json.h"
+
+#include <asio.hpp>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testserver {
+
+using Json = platform::lang::Json;
+using com::varn::io::Bytes;
+
+struct ScriptResponse {
+    std::int16_t id = 0;
+    std::string className;
+    Json fields = Json::object();
+};
+
+struct ScriptFrame {
+    std::uint8_t zip = 0;
+    std::vector<ScriptResponse> responses;
+};
+
+struct Rule {
+    std::int16_t on = 0;
+    std::optional<Json> fields;  // every listed field must equal the request's
+    std::vector<ScriptFrame> frames;
+    bool close = false;
+    bool abort = false;
+};
+
+struct Push {
+    double after = 0;
+    ScriptFrame frame;
+};
+
+struct Script {
+    bool answerHeartbeats = true;
+    std::map<std::int16_t, std::string> requestClasses;  // over the built-in table
+    std::vector<Rule> rules;
+    std::vector<Push> pushes;
+};
+
+// False with a reason for a script that does not fit the form above.
+bool parseScript(const Json& json, Script& script, std::string* error);
+// Encodes a scripted frame; an unknown class or bad fields are an error.
+std::optional<Bytes> buildFrame(const ScriptFrame& frame, std::string* error);
+
+// One message of a request frame.
+struct RequestMessage {
+    std::int16_t id = 0;
+    Bytes body;
+    std::string digest;
+    bool digestOk = false;
+};
+
+struct RequestFrame {
+    std::int32_t sessionId = 0;
+    int filler = -1;  // filler length, -1 when the frame has none
+    std::vector<RequestMessage> messages;
+};
+
+// Parses one complete request frame (length prefix included) and checks each digest.
+std::optional<RequestFrame> parseRequestFrame(std::span<const std::uint8_t> frame, std::string_view digestKey,
+                                              std::string* error);
+
+// The request-id table the server decodes with: the built-in rows, then the script's.
+std::string requestClassOf(const Script& script, std::int16_t id);
+
+// One request as the server saw it. Fields that the struct marks secret are masked.
+struct RequestRecord {
+    int connection = 0;  // 1 for the first accepted connection
+    int frame = 0;       // 1 for the first frame of that connection
+    int index = 0;       // position within the frame
+    std::int32_t sessionId = 0;
+    std::int16_t id = 0;
+    std::string className;  // empty when the id has no class
+    Json fields;            // null when undecoded
+    bool digestOk = false;
+    std::string error;      // why the body did not decode
+
+    Json toJson() const;
+};
+
+class TestServer {
+public:
+    // port 0 takes an ephemeral port on the loopback address.
+    TestServer(Script script, std::string digestKey, std::uint16_t port = 0, std::string address = "127.0.0.1");
+    ~TestServer();
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
+
+    std::uint16_t port() const { return m_port; }
+
+    // Every request log line (JSON) also goes here; empty: none. Set before traffic starts.
+    void setLogSink(std::function<void(const std::string&)> sink);
+
+    std::vector<RequestRecord> requests() const;
+    int connections() const;
+    int openConnections() const;
+    // Sends a frame to every open connection; returns once it is written.
+    void pushFrame(const Bytes& frame);
+    // Resets every open connection (the peer sees a connection reset); returns once done.
+    void abortConnections();
+    void setAnswerHeartbeats(bool on);
+
+    // Blocks until pred() holds (checked on every server event) or the time-out passes.
+    bool waitFor(const std::function<bool()>& pred, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+    void stop();
+
+private:
+    struct Connection;
+    void accept();
+    void read(const std::shared_ptr<Connection>& connection);
+    void onFrame(const std::shared_ptr<Connection>& connection, std::span<const std::uint8_t> frame);
+    void send(const std::shared_ptr<Connection>& connection, std::shared_ptr<const Bytes> bytes);
+    void answer(const std::shared_ptr<Connection>& connection, const Rule& rule);
+    void closeConnection(const std::shared_ptr<Connection>& connection, bool abort);
+    void notify();
+    void runOnServer(const std::function<void()>& job);
+
+    Script m_script;
+    std::string m_digestKey;
+    asio::io_context m_io;
+    asio::ip::tcp::acceptor m_acceptor;
+    std::uint16_t m_port = 0;
+    std::thread m_thread;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::vector<RequestRecord> m_requests;
+    std::vector<std::shared_ptr<Connection>> m_open;
+    int m_connections = 0;
+    bool m_answerHeartbeats = true;
+    std::function<void(const std::string&)> m_sink;
+    bool m_stopped = false;
+};
+
+}  // namespace testserver
