@@ -10,6 +10,7 @@
 #include "platform/ui/UIClasses.h"
 #include "startup/ClientApp.h"
 #include "startup/ResMgr.h"
+#include "startup/VersionManager.h"
 
 namespace framework {
 
@@ -39,9 +40,13 @@ void registerFrameworkClasses(platform::res::ComponentClasses& classes) {
 }
 
 bool startClient(platform::App& app) {
-    static com::oru::manager::StaticVersionStore versions = com::oru::manager::StaticVersionStore::builtin();
+    // The shipped table entries answer until the client carries a version list of its own.
+    static com::oru::manager::StaticVersionStore builtinTables = com::oru::manager::StaticVersionStore::builtin();
     registerFrameworkClasses(app.classes());
     com::oru::core::setClientApp(&app);
+    auto& versions = com::oru::data::VersionManager::Instance();
+    versions.attach(&app.files(), &app.resources());
+    versions.setStandIn(&builtinTables);
     com::oru::manager::DataSources::Instance().install(app, &versions);
     return SceneManager::Instance() != nullptr;
 }

@@ -12,8 +12,13 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/res/Templates.h"
+#include "data/cache/CacheHooks.h"
 #include "data/cache/GameCache.h"
+#include "data/tables/ConstDict.h"
 #include "data/tables/DataSources.h"
+#include "data/tables/KWConfigures.h"
+#include "data/tables/TellInAdvanceManger.h"
+#include "net/QueueCache.h"
 #include "startup/ClientApp.h"
 #include "startup/ComponentPrefabManager.h"
 #include "startup/ResMgr.h"
@@ -104,7 +109,12 @@ void SceneManager::awake() {
 
     platform::App* app = scene().app();
     if (app && !com::oru::core::clientApp()) com::oru::core::setClientApp(app);
-    if (app) ResourceDef::setDownloadRootPath(app->dataFolder().string());
+    if (app) {
+        ResourceDef::setDownloadRootPath(app->dataFolder().string());
+        app->setTargetFrameRate(30);
+        app->setRunInBackground(true);
+        app->setScreenNeverSleeps(true);
+    }
 
     services().setSocketTimeouts(10, 8, 15);
     services().switchNetDiagnosticsOff();
@@ -161,6 +171,18 @@ void SceneManager::onApplicationFocus(bool isFocus) {
 }
 
 void SceneManager::PrepareData() {
+    auto& configures = com::oru::manager::KWConfigures::Instance();
+    configures.setOnGetVersionData(com::oru::manager::KWConfigures::versionStoreHook());
+    configures.Regist<com::oru::data::RuleConfig>();
+
+    if (reviewMode()) {
+        // Review builds: the publisher number is the session id and request
+        // frames carry the random padding.
+        auto& queue = com::varn::io::QueueCache::instance();
+        if (auto* sdk = com::varn::data::cache::CacheHooks::sdk) queue.setSessionId(sdk->Publisher());
+        queue.setAddRandData(true);
+    }
+
     ResMgr::maxTaskCount = 64;
     ResMgr::CacheRoot = cacheRoot;
     ResMgr::CacheRootActived = cacheRootActived;
@@ -171,6 +193,8 @@ void SceneManager::PrepareData() {
     if (ResMgr* mgr = ResMgr::Instance()) mgr->cacheTaskCount = 0;
 
     if (platform::App* app = scene().app()) {
+        com::oru::manager::TellInAdvanceManger::Instance().LoadData();
+        com::oru::data::ConstDict::Instance().LoadData(false);
         ScenePrefabManager::Instance().LoadData();
         ComponentPrefabManager::Instance().LoadData();
         services().loadResponseTable(*app, true);

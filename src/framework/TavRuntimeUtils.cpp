@@ -25,6 +25,23 @@ int TavRuntimeUtils::GetLayerMask(std::string_view layerName) {
     return static_cast<int>(1u << layer);
 }
 
+std::string TavRuntimeUtils::getProjectPath() {
+    platform::App* app = clientApp();
+    if (!app) return {};
+    const std::string path = app->engineDataFolder().generic_string();
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(0, slash);
+}
+
+std::optional<std::vector<std::shared_ptr<const platform::res::TextureAsset>>> TavRuntimeUtils::Objs2Textures(
+    const std::vector<std::shared_ptr<const platform::res::Asset>>* objs) {
+    if (!objs) return std::nullopt;
+    std::vector<std::shared_ptr<const platform::res::TextureAsset>> out;
+    out.reserve(objs->size());
+    for (const auto& o : *objs) out.push_back(std::dynamic_pointer_cast<const platform::res::TextureAsset>(o));
+    return out;
+}
+
 bool TavRuntimeUtils::isNumberic(std::string_view text, int& number) {
     number = -1;
     if (text.empty()) return false;

@@ -28,6 +28,12 @@ public:
         if (obj.layer() != parent.layer()) obj.setLayerRecursive(parent.layer());
     }
     static int GetLayerMask(std::string_view layerName);
+    // The engine's data folder up to, not including, its last "/" (the whole
+    // path when it has none); empty without a client app.
+    static std::string getProjectPath();
+    // Each element as a texture, null where it is none; none for no array.
+    static std::optional<std::vector<std::shared_ptr<const platform::res::TextureAsset>>> Objs2Textures(
+        const std::vector<std::shared_ptr<const platform::res::Asset>>* objs);
     static void ClearChildren(platform::Node& t) { t.destroyChildren(); }
     static int SortByName(const platform::Node& a, const platform::Node& b) { return a.name().compare(b.name()); }
 

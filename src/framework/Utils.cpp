@@ -6,13 +6,21 @@
 #include <ctime>
 #include <regex>
 
+#include "data/cache/CacheHooks.h"
+#include "data/cache/GameCache.h"
+#include "data/cache/PackageManager.h"
+#include "data/tables/ConstDict.h"
 #include "net/SocketClient.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/Image.h"
+#include "platform/render/Material.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/BoxCollider.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "protocol/items/Bag.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Scene.h"
 #include "platform/res/Templates.h"
@@ -88,6 +96,30 @@ std::shared_ptr<platform::render::Atlas> portraitAtlas(const std::string& iconNa
 void show(platform::ui::Sprite& sprite, const std::shared_ptr<platform::render::Atlas>& atlas, const std::string& iconName) {
     sprite.setAtlas(atlas);
     sprite.setSpriteName(iconName);
+}
+
+// The UI shaders by name; they give materials their shader and the grey
+// operations their twins.
+const platform::render::ShaderRegistry& shaders() {
+    static const platform::render::ShaderRegistry registry;
+    return registry;
+}
+
+// The grey or colour twin of a known colour UI shader; any other name stays.
+std::string shaderTwin(const std::string& name, bool isGray) {
+    const platform::render::Shader* shader = shaders().find(name);
+    if (!shader) return name;
+    const platform::render::Shader* twin = isGray ? shaders().grayTwin(shader) : shaders().colorTwin(shader);
+    return twin ? twin->name : name;
+}
+
+// The first entry of publisherId, its thousand, then 0.
+template <class Map>
+auto publisherEntry(const Map& dict, int publisherId) -> decltype(dict->find(0)) {
+    if (!dict) return nullptr;
+    for (int key : {publisherId, publisherId / 1000 * 1000, 0})
+        if (auto* v = dict->find(key)) return v;
+    return nullptr;
 }
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
@@ -346,6 +378,101 @@ void Utils::resetPortraits() {
     generalIconAtlasDict().clear();
     generalIcons().clear();
     generalIconNums().clear();
+}
+
+std::shared_ptr<platform::render::Material> Utils::GetMaterial(std::string_view path) {
+    auto material = std::make_shared<platform::render::Material>(shaders().find("Unlit/Transparent Colored"));
+    if (auto tex = LoadTextureAsResource(path)) {
+        auto image = std::make_shared<platform::render::Image>();
+        if (platform::render::loadPngFromMemory(tex->bytes().data(), tex->bytes().size(), *image))
+            material->setMainTexture(std::move(image));
+    }
+    return material;
+}
+
+void Utils::ChangeSpriteGrayAtlas(platform::ui::Sprite& sprite, bool isGray) {
+    auto current = sprite.atlasObject();
+    if (!current) return;
+    std::shared_ptr<platform::render::Atlas> twin;
+    if (isGray && !current->isGray())
+        twin = current->grayTwin();
+    else if (!isGray && current->isGray())
+        twin = current->colorTwin();
+    if (twin)
+        sprite.setAtlas(std::move(twin));
+    else if (!isGray && current->isGray())
+        sprite.setGray(false);  // the atlas library reloads a colour twin nobody holds any more
+}
+
+void Utils::SetTextureGray(platform::ui::Texture& texture, bool isGray) {
+    texture.shader = shaderTwin(texture.shader, isGray);
+}
+
+void Utils::SetGeneralIconGray(platform::ui::Sprite& texture, bool isGray) {
+    if (auto atlas = texture.atlasObject()) atlas->setShader(shaderTwin(atlas->shader(), isGray));
+}
+
+int Utils::FindGoodsCountInPackage(int m_itemID) {
+    auto bag = com::varn::data::cache::package::PackageManager::instance().GetBagResponse(m_itemID);
+    return bag ? bag->Nums() : 0;
+}
+
+int Utils::GetItemAllNum(int itemId) {
+    return com::varn::data::cache::package::PackageManager::instance().GetItemDetailNumItemId(itemId);
+}
+
+std::optional<std::string> Utils::GetSoftwareVersion(int publisherId) {
+    const auto dict = com::oru::data::ConstDict::Instance().GetDict(500001);
+    const std::string* text = publisherEntry(dict, publisherId);
+    if (!text) return std::nullopt;
+    return *text;
+}
+
+int Utils::GetMinPayMoney(int publisherId) {
+    const auto dict = com::oru::data::ConstDict::Instance().GetI32Dict(500002);
+    const std::int32_t* money = publisherEntry(dict, publisherId);
+    return money ? *money : 1;
+}
+
+std::string Utils::GetUserInfo() {
+    using com::varn::data::cache::CacheHooks;
+    using com::varn::data::cache::GameCache;
+    const std::int32_t publisher = CacheHooks::sdk ? CacheHooks::sdk->Publisher() : 0;
+    return std::to_string(publisher) + "-" + std::to_string(GameCache::server_id) +
+           "-" + std::to_string(GameCache::playerUserid) + "-" + std::to_string(GameCache::accountId);
+}
+
+std::string Utils::createTradeNo(int goodsId) {
+    return getCurrentTimeYYYYMMDDHHMMSS() + "-" + GetUserInfo() + "-" + GetRanStr(4) + "-" + std::to_string(goodsId);
+}
+
+float Utils::LabelWidth(const platform::ui::Label& labell) {
+    const platform::Node& n = labell.node();
+    const platform::ui::Bounds b = platform::ui::subtreeBounds(n, n);
+    return (b.width() + b.width() * 0.5f * 0.5f) * n.localScale().x;
+}
+
+float Utils::LabelHeight(const platform::ui::Label& labell) {
+    const platform::Node& n = labell.node();
+    const platform::ui::Bounds b = platform::ui::subtreeBounds(n, n);
+    return (b.height() + b.height() * 0.5f * 0.5f) * n.localScale().y;
+}
+
+platform::ui::BoxCollider* Utils::EnlargeBox(platform::Node& o, platform::Vec3 scale) {
+    auto* box = o.getComponent<platform::ui::BoxCollider>();
+    if (!box) return nullptr;
+    box->size = {box->size.x * scale.x, box->size.y * scale.y, box->size.z * scale.z};
+    return box;
+}
+
+bool Utils::SaveScreenshot(const std::filesystem::path& path) {
+    platform::App* app = com::oru::core::clientApp();
+    if (!app) return false;
+    if (!app->saveScreenshot(path)) {
+        platform::Log::warning("SaveScreenshot: could not write " + path.string());
+        return false;
+    }
+    return true;
 }
 
 void Utils::TweenInScreen(const std::vector<platform::Node*>& items, bool isHorizontal, float fromPos, float duration,

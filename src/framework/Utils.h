@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -16,11 +18,15 @@
 #include "platform/res/Resources.h"
 
 namespace platform::ui {
+class BoxCollider;
+class Label;
 class Sprite;
-}
+class Texture;
+}  // namespace platform::ui
 namespace platform::render {
 class Atlas;
-}
+class Material;
+}  // namespace platform::render
 
 namespace com::varn::manager {
 
@@ -62,6 +68,17 @@ public:
     static TemplatePtr LoadResource(std::string_view path);
     static std::shared_ptr<const platform::res::TextAsset> LoadTextResource(std::string_view path);
     static std::shared_ptr<const platform::res::TextureAsset> LoadTextureAsResource(std::string_view path);
+    // A new material on "Unlit/Transparent Colored" showing the picture at
+    // path; without a texture when it is missing or no readable picture.
+    static std::shared_ptr<platform::render::Material> GetMaterial(std::string_view path);
+
+    // Grey looks. The atlas form swaps a colour atlas for its grey twin and a
+    // grey one for its colour twin, when there is one; the shader forms swap
+    // the three colour UI shaders for their " (Gray)" twins and back, leaving
+    // any other shader as it is (a sprite draws with its atlas's shader).
+    static void ChangeSpriteGrayAtlas(platform::ui::Sprite& sprite, bool isGray);
+    static void SetTextureGray(platform::ui::Texture& texture, bool isGray);
+    static void SetGeneralIconGray(platform::ui::Sprite& texture, bool isGray);
 
     // Time and durations.
     static std::int64_t getCurrentTime();
@@ -108,6 +125,35 @@ public:
     static void TweenInScreen(const std::vector<platform::Node*>& items, bool isHorizontal, float fromPos, float duration,
                               float delayAddition);
     static void TweenInScreen(platform::Node* root, bool isHorizontal, float fromPos, float duration, float delayAddition);
+
+    // The bag: the count of the first entry of the item, and the sum over all
+    // its entries; 0 without a bag or an entry.
+    static int FindGoodsCountInPackage(int m_itemID);
+    static int GetItemAllNum(int itemId);
+
+    // Per publisher, from the text table: the entry for the publisher, else for
+    // its thousand (publisherId / 1000 * 1000), else for 0. The version text
+    // is none and the least payment 1 when none of them exists.
+    static std::optional<std::string> GetSoftwareVersion(int publisherId);
+    static int GetMinPayMoney(int publisherId);
+
+    // "<publisher>-<server>-<user>-<account>" (publisher 0 while no platform
+    // SDK is hooked to the caches), and a purchase's order number:
+    // "yyyyMMddHHmmss" local time, "-", that identity, "-", four random
+    // digits, "-", the goods id.
+    static std::string GetUserInfo();
+    static std::string createTradeNo(int goodsId);
+
+    // Layout: (size + extent * 0.5) * local scale of the label's widget bounds
+    // relative to itself, along x or y.
+    static float LabelWidth(const platform::ui::Label& labell);
+    static float LabelHeight(const platform::ui::Label& labell);
+    // Multiplies the size of the node's box collider component by component;
+    // null and no change without one.
+    static platform::ui::BoxCollider* EnlargeBox(platform::Node& o, platform::Vec3 scale);
+    // Captures the screen into a PNG file; false without a client app or when
+    // the capture fails.
+    static bool SaveScreenshot(const std::filesystem::path& path);
 
     // Starts the game connection; a failure is logged, never thrown.
     static void ConnectToServer(const std::string& url, int port);

@@ -30,6 +30,9 @@ TEST_F(Manager, WakeUpSetsTimeOutsLoadsTablesAndOpensTheFirstScreenHalfASecondLa
     EXPECT_FALSE(com::varn::manager::Logger::handleWarning()) << "the game logger is switched off";
     EXPECT_NE(sm->SecondUpdater(), nullptr);
     EXPECT_EQ(com::varn::manager::ISceneManager::Instance().SceneManager, sm);
+    EXPECT_EQ(app->app().targetFrameRate(), 30);
+    EXPECT_TRUE(app->app().runInBackground());
+    EXPECT_TRUE(app->app().screenNeverSleeps());
 
     app->advance(0.4);
     EXPECT_FALSE(opened(sm, 50100));

@@ -90,6 +90,13 @@ public:
     const std::filesystem::path& engineDataFolder() const { return m_settings.engineDataFolder; }
     const DeviceInfo& device() const { return m_device; }
     int targetFrameRate() const { return m_settings.targetFrameRate; }
+    // What the game asks of the loop at start-up: its frame rate, whether frames go on while
+    // the window is in the background, and whether the screen may sleep.
+    void setTargetFrameRate(int fps) { m_settings.targetFrameRate = fps > 0 ? fps : 30; }
+    bool runInBackground() const { return m_settings.runInBackground; }
+    void setRunInBackground(bool on) { m_settings.runInBackground = on; }
+    bool screenNeverSleeps() const { return m_screenNeverSleeps; }
+    void setScreenNeverSleeps(bool on) { m_screenNeverSleeps = on; }
 
     // Application events; each reaches every component when it changes state.
     void setPaused(bool paused);
@@ -115,6 +122,7 @@ public:
 
 private:
     AppSettings m_settings;
+    bool m_screenNeverSleeps = false;
     DeviceInfo m_device;
     PlatformKind m_platform;
     int m_screenWidth;

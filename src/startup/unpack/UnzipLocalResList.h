@@ -1,6 +1,7 @@
 #pragma once
-// The built-in pack list "Configure/thrift/UnzipLocalResItemList": a Thrift struct of
-// namespace com.oru.data in the binary protocol.
+// The built-in pack list "Configure/thrift/UnzipLocalResItemList": a Thrift
+// com.oru.data.UnzipLocalResItemList in the binary protocol, read and written through the
+// generated class, held here as plain values for the unpacking step and the pack tool.
 //   UnzipLocalResItem:     1 id (i32), 2 assetPath (string), 3 unzipPath (string)
 //   UnzipLocalResItemList: 1 version (string), 2 items (list<UnzipLocalResItem>),
 //                          3 fileSize (i32: the number of file records of all packs)
