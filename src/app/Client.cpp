@@ -10,6 +10,8 @@
 #include <SDL.h>
 
 #include "framework/ClientStart.h"
+#include "net/NetSettings.h"
+#include "net/QueueCache.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/render/Atlas.h"
@@ -35,14 +37,20 @@ std::filesystem::path defaultDataFolder() {
 }  // namespace
 
 int runClient(const Options& options) {
+    // The default settings ship with the client; a --config file overrides them.
     platform::AppSettings settings;
-    if (!options.configFile.empty()) {
+    for (const std::string& file : {std::string(TK_DEFAULT_CLIENT_CONFIG), options.configFile}) {
+        if (file.empty()) continue;
         std::string error;
-        if (!settings.loadConfigFile(options.configFile, &error)) {
+        if (!settings.loadConfigFile(file, &error)) {
             std::fprintf(stderr, "tkclient: %s\n", error.c_str());
             return 2;
         }
     }
+    com::varn::io::NetSettings net;
+    net.applyConfig(settings.values);
+    if (!options.digestKey.empty()) net.digestKey = options.digestKey;
+    com::varn::io::QueueCache::instance().applySettings(net);
     if (!options.dataFolder.empty()) settings.dataFolder = options.dataFolder;
     if (settings.dataFolder.empty()) settings.dataFolder = defaultDataFolder();
     std::error_code ec;
@@ -82,11 +90,12 @@ int runClient(const Options& options) {
         return 1;
     }
 
-    const double step = 1.0 / app.targetFrameRate();
+    bool screenSaverOff = false;
     auto last = std::chrono::steady_clock::now();
     auto next = last;
     while (!app.quitRequested() && !g_stop) {
         if (options.seconds && app.clock().time() >= *options.seconds - 1e-9) break;
+        const double step = 1.0 / app.targetFrameRate();
         double dt = step;
         if (!options.headless) {
             // Pace at the target frame rate and feed the real frame time.
@@ -97,9 +106,22 @@ int runClient(const Options& options) {
             last = now;
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
-                if (event.type == SDL_QUIT) app.requestQuit();
-                else platform::ui::feedSdlEvent(ui, event);
+                if (event.type == SDL_QUIT) {
+                    app.requestQuit();
+                } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    app.setFocused(true);
+                } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    app.setFocused(false);
+                } else {
+                    platform::ui::feedSdlEvent(ui, event);
+                }
             }
+            if (app.screenNeverSleeps() && !screenSaverOff) {
+                SDL_DisableScreenSaver();
+                screenSaverOff = true;
+            }
+            // Without running in the background, a window without focus only keeps its events flowing.
+            if (!app.runInBackground() && !app.focused()) continue;
         }
         app.frame(dt);
     }

@@ -12,6 +12,7 @@ const char* usageText() {
            "  --headless         no window; the clock steps 1/30 s per frame without waiting\n"
            "  --seconds S        run S seconds of game time, then quit\n"
            "  --screenshot FILE  write the last frame as PNG on exit\n"
+           "  --digest-key KEY   digest key of the game protocol (default: digestKey in the settings)\n"
            "  --help             this text\n";
 }
 

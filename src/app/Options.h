@@ -13,6 +13,7 @@ struct Options {
     bool headless = false;       // --headless
     std::optional<double> seconds;  // --seconds S (game time, then quit)
     std::string screenshot;      // --screenshot FILE
+    std::string digestKey;       // --digest-key KEY (overrides the configuration)
     bool help = false;           // --help
 };
 

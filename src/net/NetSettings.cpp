@@ -7,15 +7,8 @@ constexpr const char* kConfigKey = "digestKey";
 constexpr std::string_view kOption = "--digest-key";
 }  // namespace
 
-void NetSettings::applyConfig(const platform::lang::Json& config, platform::lang::JsonIssues* issues) {
-    if (!config.is_object()) return;
-    auto it = config.find(kConfigKey);
-    if (it == config.end()) return;
-    if (!it->is_string()) {
-        if (issues) issues->push_back(std::string(kConfigKey) + ": not a text");
-        return;
-    }
-    digestKey = it->get<std::string>();
+void NetSettings::applyConfig(const std::map<std::string, std::string, std::less<>>& values) {
+    if (auto it = values.find(kConfigKey); it != values.end()) digestKey = it->second;
 }
 
 bool NetSettings::applyCommandLine(std::vector<std::string>& args, std::string* error) {

@@ -3,8 +3,8 @@
 // them from its configuration file and command line. The digest key is shared with the
 // server; it is never written to a log or shown.
 
-#include "platform/lang/Json.h"
-
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,9 +13,9 @@ namespace com::varn::io {
 struct NetSettings {
     std::string digestKey;  // "digestKey" in the configuration, --digest-key on the command line
 
-    // Takes "digestKey" from a configuration object; other keys are left alone. A present
-    // key that is not a text is reported in issues and changes nothing.
-    void applyConfig(const platform::lang::Json& config, platform::lang::JsonIssues* issues = nullptr);
+    // Takes "digestKey" from the settings of a configuration file ("key = value" lines, as
+    // platform::AppSettings reads them); other keys are left alone.
+    void applyConfig(const std::map<std::string, std::string, std::less<>>& values);
     // Takes "--digest-key KEY" (or "--digest-key=KEY") from the arguments and removes it, so
     // the caller's own parser sees the rest. False with error set when the key lacks a value.
     bool applyCommandLine(std::vector<std::string>& args, std::string* error = nullptr);

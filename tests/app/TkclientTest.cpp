@@ -68,6 +68,9 @@ TEST(Tkclient, BadOptionExitsWithStatusTwoAndOneLine) {
     EXPECT_EQ(runTkclient("--bogus", dir.path, &err), 2);
     EXPECT_EQ(err, "tkclient: unknown option --bogus (see --help)\n");
     EXPECT_EQ(runTkclient("--seconds x", dir.path), 2);
+    // A digest key without a value is refused; the line never repeats a key.
+    EXPECT_EQ(runTkclient("--headless --digest-key", dir.path, &err), 2);
+    EXPECT_NE(err.find("--digest-key needs a value"), std::string::npos) << err;
 }
 
 TEST(Tkclient, BadConfigExitsWithStatusTwo) {

@@ -17,12 +17,10 @@ namespace {
 
 TEST(NetSettingsTest, CommandLineOverridesTheConfigurationAndIsRemoved) {
     NetSettings settings;
-    platform::lang::JsonIssues issues;
-    settings.applyConfig(*platform::lang::parseJson(R"({"digestKey": "from-config-0001", "other": 1})"), &issues);
+    settings.applyConfig({{"digestKey", "from-config-0001"}, {"other", "1"}});
     EXPECT_EQ(settings.digestKey, "from-config-0001");
-    settings.applyConfig(*platform::lang::parseJson(R"({"digestKey": 5})"), &issues);
-    EXPECT_EQ(settings.digestKey, "from-config-0001");
-    EXPECT_EQ(issues.size(), 1u);
+    settings.applyConfig({{"other", "2"}});
+    EXPECT_EQ(settings.digestKey, "from-config-0001") << "a file without the key changes nothing";
 
     std::vector<std::string> args = {"--headless", "--digest-key", "cli-key-00000001", "--seconds", "3"};
     ASSERT_TRUE(settings.applyCommandLine(args));

@@ -4,6 +4,7 @@
 // for the client. Every request is written to standard output as one JSON line.
 
 #include "net/NetSettings.h"
+#include "platform/core/AppSettings.h"
 #include "testserver/TestServer.h"
 
 #include <csignal>
@@ -39,18 +40,23 @@ std::optional<platform::lang::Json> readJsonFile(const std::string& path) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
     std::string scriptPath, configPath;
     int port = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--config" && i + 1 < args.size()) configPath = args[i + 1];
     }
+    // The same settings file as the client's ("key = value" lines): the default one, then --config.
     com::varn::io::NetSettings settings;
-    if (!configPath.empty()) {
-        auto config = readJsonFile(configPath);
-        if (!config) return 1;
-        settings.applyConfig(*config);
+    for (const std::string& file : {std::string(TK_DEFAULT_CLIENT_CONFIG), configPath}) {
+        if (file.empty()) continue;
+        platform::AppSettings config;
+        if (!config.loadConfigFile(file, &error)) {
+            std::cerr << "testserver: " << error << '\n';
+            return 1;
+        }
+        settings.applyConfig(config.values);
     }
-    std::string error;
     if (!settings.applyCommandLine(args, &error)) {
         std::cerr << "testserver: " << error << '\n';
         return usage();
