@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "AccountWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/account/BagRules.h"
 #include "protocol/rules/account/GeneralRecordRules.h"
 
 namespace {
 
 using namespace protocol::rules::account;
-using account_test::overTheWire;
-using account_test::wireHex;
+using rules_test::overTheWire;
+using rules_test::wireHex;
 
 TEST(BagRequest, NumOnlyWhenNotMinusOne) {
     // Ask for the whole bag after entering the game: num 0 is on the wire.

@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "AccountWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/account/CityRules.h"
 #include "protocol/rules/account/PlayerRules.h"
 
 namespace {
 
 using namespace protocol::rules::account;
-using account_test::overTheWire;
-using account_test::wireHex;
+using rules_test::overTheWire;
+using rules_test::wireHex;
 
 msg::ResourceResponse entry(uint8_t type, int32_t icon, std::optional<std::string> name = std::nullopt) {
     msg::ResourceResponse r;

@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "AccountWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/account/PaymentRules.h"
 #include "protocol/rules/account/PublicCallRules.h"
 
 namespace {
 
 using namespace protocol::rules::account;
-using account_test::overTheWire;
-using account_test::wireHex;
+using rules_test::overTheWire;
+using rules_test::wireHex;
 
 TEST(PublicRequest, NameValueTexts) {
     auto r = overTheWire(*makePublicRequest(31, "type,1,count,-20", std::nullopt));

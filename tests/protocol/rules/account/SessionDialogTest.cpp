@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "AccountWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/account/DialogRules.h"
 #include "protocol/rules/account/SessionRules.h"
 
 namespace {
 
 using namespace protocol::rules::account;
-using account_test::overTheWire;
-using account_test::wireHex;
+using rules_test::overTheWire;
+using rules_test::wireHex;
 
 const LoginClientInfo kClient{"1", "2", "1.0"};
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AccountWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/account/InspectionRules.h"
 #include "protocol/rules/account/ServiceRules.h"
 #include "protocol/rules/account/StoreRules.h"
@@ -13,8 +13,8 @@
 namespace {
 
 using namespace protocol::rules::account;
-using account_test::overTheWire;
-using account_test::wireHex;
+using rules_test::overTheWire;
+using rules_test::wireHex;
 
 TEST(Inspection, LongIdOnlyWhenNotMinusOne) {
     auto byId = overTheWire(*makeQueryPlayerDetailRequest(0, 77, 0, -1));

@@ -5,14 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "AccountWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/account/SocialRules.h"
 
 namespace {
 
 using namespace protocol::rules::account;
-using account_test::overTheWire;
-using account_test::wireHex;
+using rules_test::overTheWire;
+using rules_test::wireHex;
 
 TEST(Chat, SendDecision) {
     EXPECT_EQ(chatSendDecision(14, "你好"), ChatSend::LevelTooLow);

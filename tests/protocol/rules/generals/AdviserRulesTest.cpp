@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "GeneralsWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/generals/AdviserRules.h"
 
 namespace {
 
 using namespace protocol::rules::generals;
 using namespace com::varn::messages;
-using generals_test::wireHex;
+using rules_test::wireHex;
 
 std::shared_ptr<ArmyAdviserConditionResponse> condition(uint8_t state, std::optional<std::string> findMap) {
     auto c = std::make_shared<ArmyAdviserConditionResponse>();

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "GeneralsWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/generals/DevelopmentRules.h"
 
 namespace {
 
 using namespace protocol::rules::generals;
 using namespace com::varn::messages;
-using generals_test::fromWire;
-using generals_test::wireHex;
+using rules_test::fromWire;
+using rules_test::wireHex;
 
 std::shared_ptr<KnowledgeResponse> knowledge(int32_t id, uint8_t type, int16_t lvl = 0) {
     auto k = std::make_shared<KnowledgeResponse>();

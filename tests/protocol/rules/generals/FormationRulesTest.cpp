@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "GeneralsWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/generals/FormationRules.h"
 
 namespace {
 
 using namespace protocol::rules::generals;
 using namespace com::varn::messages;
-using generals_test::wireHex;
+using rules_test::wireHex;
 
 std::shared_ptr<EmbattleResponse> cell(uint8_t site, bool approve) {
     auto c = std::make_shared<EmbattleResponse>();

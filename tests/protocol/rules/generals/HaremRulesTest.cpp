@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "GeneralsWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/generals/HaremRules.h"
 
 namespace {
 
 using namespace protocol::rules::generals;
 using namespace com::varn::messages;
-using generals_test::wireHex;
+using rules_test::wireHex;
 
 TEST(Harem, RequestCarriesBothFields) {
     EXPECT_EQ(wireHex(*makeHaremRequest(0, 0)), "03000100" "08000200000000" "00");

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "GeneralsWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/generals/RosterRules.h"
 
 namespace {
 
 using namespace protocol::rules::generals;
 using namespace com::varn::messages;
-using generals_test::wireHex;
+using rules_test::wireHex;
 
 TEST(RecruitRequests, WhichFieldsTravel) {
     EXPECT_EQ(wireHex(*makeRecruitGeneralRequest(0, false)), "08000100000000" "02000200" "00");

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "GeneralsWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/generals/StarStoneRules.h"
 
 namespace {
 
 using namespace protocol::rules::generals;
 using namespace com::varn::messages;
-using generals_test::fromWire;
-using generals_test::wireHex;
+using rules_test::fromWire;
+using rules_test::wireHex;
 
 TEST(PlayerStarBagRequest, QueryCarriesAllTenFieldsAsZeros) {
     auto r = makePlayerStarBagRequest(0, 0, 0, 0, 0, 0, 0, false, false, 0);

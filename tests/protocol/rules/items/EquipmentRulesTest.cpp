@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "ItemsWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/items/EquipmentRules.h"
 
 namespace {
 
 using namespace protocol::rules::items;
 using namespace com::varn::messages;
-using items_test::wireHex;
+using rules_test::wireHex;
 
 std::shared_ptr<MaterialResponse> material(int32_t id) {
     auto m = std::make_shared<MaterialResponse>();

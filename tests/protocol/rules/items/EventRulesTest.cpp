@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "ItemsWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/items/EventRules.h"
 
 namespace {
 
 using namespace protocol::rules::items;
 using namespace com::varn::messages;
-using items_test::wireHex;
+using rules_test::wireHex;
 
 TEST(EventRequests, OneByteRequests) {
     EXPECT_EQ(wireHex(*makeActivityRequest(7)), "03000107" "00");

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "ItemsWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/items/QuestRules.h"
 
 namespace {
 
 using namespace protocol::rules::items;
 using namespace com::varn::messages;
-using items_test::wireHex;
+using rules_test::wireHex;
 
 TEST(QuestRequest, CarriesAllThreeFields) {
     EXPECT_EQ(wireHex(*makeQuestRequest(0, 8, 0)), "03000100" "03000208" "08000300000000" "00");

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "ItemsWire.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/items/SoulStoneRules.h"
 
 namespace {
 
 using namespace protocol::rules::items;
 using namespace com::varn::messages;
-using items_test::wireHex;
+using rules_test::wireHex;
 
 TEST(LivingStoneRequest, CarriesAllSixFields) {
     EXPECT_EQ(wireHex(*makeLivingStoneRequest(0, 0, 0, 12, 0, 0)),

@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "WireHex.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/pvp/CountryDungeonRules.h"
 
 namespace {
 
 using namespace protocol::rules::pvp;
 using namespace com::varn::messages;
-using pvp_test::compact;
-using pvp_test::wireHex;
+using rules_test::compact;
+using rules_test::wireHex;
 
 using Fort = protocol::OrderedMap<std::string, int32_t>;
 using FortList = std::vector<std::shared_ptr<Fort>>;

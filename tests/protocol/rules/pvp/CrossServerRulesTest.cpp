@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "WireHex.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/pvp/CrossServerRules.h"
 
 namespace {
 
 using namespace protocol::rules::pvp;
 using namespace com::varn::messages;
-using pvp_test::compact;
-using pvp_test::wireHex;
+using rules_test::compact;
+using rules_test::wireHex;
 
 TEST(CrossServerRequest, AttackListKeepsTheChosenOrder) {
     const std::vector<int64_t> order{5, 6, 7};

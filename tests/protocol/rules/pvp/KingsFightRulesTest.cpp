@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "WireHex.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/pvp/KingsFightRules.h"
 
 namespace {
 
 using namespace protocol::rules::pvp;
 using com::varn::messages::KingsFightResponse;
-using pvp_test::compact;
-using pvp_test::wireHex;
+using rules_test::compact;
+using rules_test::wireHex;
 
 TEST(KingsFightRequest, RequestIdFollowsTheKind) {
     EXPECT_EQ(makeKingsFightRequest(9, 0, 0, 0, 0).requestId, kKingsFightRequestId);

@@ -8,15 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include "WireHex.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/pvp/LaneBattleRules.h"
 
 namespace {
 
 using namespace protocol::rules::pvp;
 using namespace com::varn::messages;
-using pvp_test::compact;
-using pvp_test::wireHex;
+using rules_test::compact;
+using rules_test::wireHex;
 
 TEST(GvgRequest, FieldsPerOperation) {
     EXPECT_EQ(wireHex(*makeGvgStartRequest()), compact("03 0001 00  08 0003 00000000  08 0004 00000000  00"));

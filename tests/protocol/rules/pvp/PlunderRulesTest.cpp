@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "WireHex.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/pvp/PlunderRules.h"
 
 namespace {
 
 using namespace protocol::rules::pvp;
 using namespace com::varn::messages;
-using pvp_test::compact;
-using pvp_test::wireHex;
+using rules_test::compact;
+using rules_test::wireHex;
 
 TEST(PlunderRequest, IdsAlwaysSloganOnlyWhenGiven) {
     EXPECT_EQ(wireHex(*makeNewPlunderRequest(0, 0, 0)),

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WireHex.h"
+#include "protocol/rules/RulesWire.h"
 #include "protocol/rules/pvp/StandingsRules.h"
 
 namespace {
@@ -10,8 +10,8 @@ namespace {
 using namespace protocol::rules::pvp;
 using com::varn::messages::RankingFightLogResponse;
 using com::varn::messages::TopTypeResponse;
-using pvp_test::compact;
-using pvp_test::wireHex;
+using rules_test::compact;
+using rules_test::wireHex;
 
 TEST(TopRequest, KindZeroIsStillWritten) {
     EXPECT_EQ(wireHex(*makeTopRequest(0)), compact("03 0001 00  00"));
