@@ -1,4 +1,4 @@
-// The digest-key setting, the literal-address test and the frame commands of tkframe.
+// The digest-key setting, the literal-address test and the frame commands of tkproto.
 
 #include "NetTestSupport.h"
 
@@ -59,8 +59,8 @@ std::string run(const std::string& command) {
     return out;
 }
 
-TEST(TkframeTest, EncodesRequestFramesAndDecodesResponseFrames) {
-    const std::string tool = TKFRAME_PATH;
+TEST(TkprotoFrames, EncodesRequestFramesAndDecodesResponseFrames) {
+    const std::string tool = TKPROTO_PATH;
     std::string hex = run(tool + " frame-encode --session 16909060 --key " + nettest::kKey +
                           " '[{\"id\":1,\"class\":\"com.palomint.wr.framework.messages.HeartBeatRequest\"}]'");
     QueueCache queue;

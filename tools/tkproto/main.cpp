@@ -3,6 +3,8 @@
 //   tkproto encode CLASS [JSON]      JSON object (argument or stdin) -> lower-case hex of the bare struct
 //   tkproto decode CLASS HEX|@FILE   bytes -> JSON of the set fields
 //   tkproto text CLASS [JSON]        the struct's ToString
+//   tkproto frame-encode --session N [--key K] [JSON]   requests -> hex request frame
+//   tkproto frame-decode HEX|@FILE   response frame -> [{"id", "class", "fields"}]
 // Exit 0 on success; 1 with one line on standard error otherwise.
 
 #include <fstream>
@@ -14,10 +16,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "FrameCommands.h"
 #include "protocol/Codec.h"
 #include "protocol/Registry.h"
 
-namespace {
+namespace tkproto {
 
 int fail(const std::string& message) {
     std::string line = message;
@@ -28,12 +31,41 @@ int fail(const std::string& message) {
 }
 
 int usage() {
-    return fail("usage: tkproto classes | encode CLASS [JSON] | decode CLASS HEX|@FILE | text CLASS [JSON]");
+    return fail("usage: tkproto classes | encode CLASS [JSON] | decode CLASS HEX|@FILE | text CLASS [JSON] | "
+                "frame-encode --session N [--key K] [JSON] | frame-decode HEX|@FILE");
 }
 
 std::string readAll(std::istream& in) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+bool readBytesArgument(const std::string& arg, std::vector<std::uint8_t>& bytes, std::string& error) {
+    if (!arg.empty() && arg[0] == '@') {
+        std::ifstream in(arg.substr(1), std::ios::binary);
+        if (!in) {
+            error = "cannot read " + arg.substr(1);
+            return false;
+        }
+        std::string data = readAll(in);
+        bytes.assign(data.begin(), data.end());
+        return true;
+    }
+    auto hex = protocol::fromHex(arg);
+    if (!hex) {
+        error = "bad hex";
+        return false;
+    }
+    bytes = std::move(*hex);
+    return true;
+}
+
+}  // namespace tkproto
+
+namespace {
+
+using tkproto::fail;
+using tkproto::readAll;
+using tkproto::usage;
 
 // The struct of class `name` filled from the JSON argument or standard input.
 std::shared_ptr<protocol::TBase> fromJsonArgument(const std::string& name, int argc, char** argv, std::string& error) {
@@ -60,6 +92,10 @@ std::shared_ptr<protocol::TBase> fromJsonArgument(const std::string& name, int a
 int run(int argc, char** argv) {
     if (argc < 2) return usage();
     std::string command = argv[1];
+    if (command == "frame-encode" || command == "frame-decode") {
+        std::vector<std::string> args(argv + 2, argv + argc);
+        return command == "frame-encode" ? tkproto::frameEncode(args) : tkproto::frameDecode(args);
+    }
     if (command == "classes") {
         if (argc != 2) return usage();
         for (const auto& entry : protocol::registeredClasses()) std::cout << entry.name << '\n';
@@ -82,18 +118,9 @@ int run(int argc, char** argv) {
     }
     if (command == "decode") {
         if (argc != 4) return usage();
-        std::string arg = argv[3];
         std::vector<uint8_t> bytes;
-        if (!arg.empty() && arg[0] == '@') {
-            std::ifstream in(arg.substr(1), std::ios::binary);
-            if (!in) return fail("cannot read " + arg.substr(1));
-            std::string data = readAll(in);
-            bytes.assign(data.begin(), data.end());
-        } else {
-            auto hex = protocol::fromHex(arg);
-            if (!hex) return fail("bad hex");
-            bytes = std::move(*hex);
-        }
+        std::string error;
+        if (!tkproto::readBytesArgument(argv[3], bytes, error)) return fail(error);
         auto decoded = protocol::decode(name, bytes);
         if (!decoded) return fail(decoded.error);
         try {

@@ -1,8 +1,10 @@
-// tkframe: the frame commands of the protocol tool, over the client's own frame codec.
-//   tkframe frame-encode --session N [--key K] [JSON]   JSON (or standard input):
+// The frame commands of tkproto, over the client's own frame codec.
+//   tkproto frame-encode --session N [--key K] [JSON]   JSON (or standard input):
 //       [{"id": 5, "class": "com.varn.messages.LoginRequest", "fields": {...}}] -> hex request frame
-//   tkframe frame-decode HEX|@FILE   response frame -> [{"id", "class", "fields"}] by the
+//   tkproto frame-decode HEX|@FILE   response frame -> [{"id", "class", "fields"}] by the
 //       built-in response-id table
+
+#include "FrameCommands.h"
 
 #include "net/FrameCodec.h"
 #include "net/ResponseProtocolManager.h"
@@ -11,25 +13,9 @@
 #include "protocol/Codec.h"
 #include "protocol/Registry.h"
 
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
-namespace {
-
-int usage() {
-    std::cerr << "usage: tkframe frame-encode --session N [--key K] [JSON]\n"
-                 "       tkframe frame-decode HEX|@FILE\n";
-    return 2;
-}
-
-int fail(const std::string& why) {
-    std::cerr << "tkframe: " << why << '\n';
-    return 1;
-}
-
-std::string readAll(std::istream& in) { return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}; }
+namespace tkproto {
 
 int frameEncode(const std::vector<std::string>& args) {
     std::optional<std::int32_t> session;
@@ -83,19 +69,9 @@ int frameEncode(const std::vector<std::string>& args) {
 int frameDecode(const std::vector<std::string>& args) {
     if (args.size() != 1) return usage();
     std::vector<std::uint8_t> bytes;
-    const std::string& arg = args[0];
-    if (!arg.empty() && arg[0] == '@') {
-        std::ifstream in(arg.substr(1), std::ios::binary);
-        if (!in) return fail("cannot read " + arg.substr(1));
-        std::string data = readAll(in);
-        bytes.assign(data.begin(), data.end());
-    } else {
-        auto hex = protocol::fromHex(arg);
-        if (!hex) return fail("bad hex");
-        bytes = std::move(*hex);
-    }
-    com::oru::data::ResponseProtocolManager table;
     std::string error;
+    if (!readBytesArgument(args[0], bytes, error)) return fail(error);
+    com::oru::data::ResponseProtocolManager table;
     if (!table.loadBuiltin(&error)) return fail(error);
     auto frame = com::varn::io::decodeResponseFrame(bytes, table);
     if (!frame) return fail(frame.error);
@@ -105,21 +81,9 @@ int frameDecode(const std::vector<std::string>& args) {
                        {"class", std::string(r->response->className())},
                        {"fields", r->response->toJson()}});
     }
-    std::cout << out.dump() << '\n';
+    // Text from the wire may not be valid UTF-8; such bytes print as U+FFFD.
+    std::cout << out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 2) return usage();
-    std::string command = argv[1];
-    std::vector<std::string> args(argv + 2, argv + argc);
-    try {
-        if (command == "frame-encode") return frameEncode(args);
-        if (command == "frame-decode") return frameDecode(args);
-    } catch (const std::exception& e) {
-        return fail(e.what());
-    }
-    return usage();
-}
+}  // namespace tkproto
