@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "framework/ClientStart.h"
+#include "framework/widgets/WidgetClasses.h"
 #include "net/NetSettings.h"
 #include "net/QueueCache.h"
 #include "platform/core/App.h"
@@ -85,6 +86,8 @@ int runClient(const Options& options) {
     for (const auto& root : app.resources().roots()) atlasRoots.push_back(root.string());
     platform::render::AtlasLibrary atlases(std::move(atlasRoots));
     platform::ui::UISystem ui(app, *renderer, fonts, atlases);
+    // Screens and panels name the framework's widgets in their templates.
+    framework::registerWidgetClasses(app.classes());
     if (!framework::startClient(app)) {
         std::fprintf(stderr, "tkclient: the manager object could not be created\n");
         return 1;

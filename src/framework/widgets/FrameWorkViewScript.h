@@ -1,0 +1,63 @@
+#pragma once
+// The window frame of a full screen: title, back, help and revert buttons, a
+// row of tabs and a bar of player numbers, filled from the screen's row of the
+// screen table. Its buttons and tabs become calls on the owning screen.
+
+#include <string>
+#include <vector>
+
+#include "framework/SceneViewer.h"
+#include "framework/widgets/NavipaneItem.h"
+#include "framework/widgets/UIButtonEventScript.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/Label.h"
+
+namespace com::varn::manager {
+
+// A slot of the frame's property bar: shows and follows one player property.
+class iPropertySlot {
+public:
+    virtual ~iPropertySlot() = default;
+    virtual void setProp(int property) = 0;
+};
+
+class FrameWorkViewScript : public ComponentViewer {
+    TK_MESSAGES(FrameWorkViewScript, ComponentViewer) {
+        t.on("OnBack", &FrameWorkViewScript::OnBack);
+        t.on("OnCloseSelf", &FrameWorkViewScript::OnCloseSelf);
+        t.on("OnRevert", &FrameWorkViewScript::OnRevert);
+        t.on("OnHelp", &FrameWorkViewScript::OnHelp);
+        t.on("OnSwitch", &FrameWorkViewScript::OnSwitch);
+        t.on("OnSwitchHandle", &FrameWorkViewScript::OnSwitchHandle);
+    }
+
+    static constexpr int kCrossServerTableSceneId = 60912;
+
+    // Template fields.
+    platform::ComponentRef<platform::ui::Label> labelTitle;
+    platform::ComponentRef<UIButtonEventScript> btnBack;
+    platform::ComponentRef<UIButtonEventScript> btnHelp;
+    platform::ComponentRef<UIButtonEventScript> btnRevert;
+    std::vector<platform::ComponentRef<NavipaneItem>> navipanes;
+    std::vector<platform::NodeRef> props;  // each carries an iPropertySlot
+    std::string functionName = "OnSwitch";
+
+    int selectionIndex = -1;
+
+    void InitComponentData() override;
+    void setTitle(const std::string& text);
+    void SetBackCmd(const std::string& cmd);
+    void SetNavipaneIndex(int index);
+
+    void OnBack();
+    void OnCloseSelf();
+    void OnRevert();
+    void OnHelp();
+    void OnSwitch(int index);
+    void OnSwitchHandle() { OnSwitch(selectionIndex); }
+
+private:
+    void showCrossServerTable();
+};
+
+}  // namespace com::varn::manager

@@ -1,0 +1,111 @@
+#include "framework/widgets/WidgetClasses.h"
+
+#include "framework/widgets/CheckBoxes.h"
+#include "framework/widgets/FrameWorkViewScript.h"
+#include "framework/widgets/NavipaneItem.h"
+#include "framework/widgets/TouchFlagScript.h"
+#include "framework/widgets/UIButtonEventScript.h"
+#include "framework/widgets/iTweenGroup.h"
+#include "platform/res/ComponentClasses.h"
+
+// A tween group's entry in a template: an object whose members are named as
+// the entry's fields; members left out keep their defaults.
+template <>
+struct platform::res::detail::FieldCodec<com::varn::manager::iTweenGroup::TweenStyle> {
+    using Entry = com::varn::manager::iTweenGroup::TweenStyle;
+
+    template <class V>
+    static std::string member(const nlohmann::json& j, const FieldContext& ctx, const char* key, V& out) {
+        auto it = j.find(key);
+        if (it == j.end()) return {};
+        if (auto e = FieldCodec<V>::parse(*it, ctx, out); !e.empty()) return std::string(key) + ": " + e;
+        return {};
+    }
+    template <class E>
+    static std::string code(const nlohmann::json& j, const FieldContext& ctx, const char* key, E& out) {
+        int v = static_cast<int>(out);
+        if (auto e = member(j, ctx, key, v); !e.empty()) return e;
+        if (v < 0 || v > 255) return std::string(key) + ": expected a byte";
+        out = static_cast<E>(v);
+        return {};
+    }
+
+    static std::string parse(const nlohmann::json& j, const FieldContext& ctx, Entry& out) {
+        if (!j.is_object()) return "expected an object";
+        Entry e;
+        for (auto err : {member(j, ctx, "groupId", e.groupId), member(j, ctx, "target", e.target),
+                         code(j, ctx, "direction", e.direction), code(j, ctx, "itClass", e.itClass),
+                         member(j, ctx, "style", e.style), member(j, ctx, "method", e.method),
+                         member(j, ctx, "delay", e.delay), member(j, ctx, "duration", e.duration),
+                         member(j, ctx, "from", e.from), member(j, ctx, "to", e.to),
+                         member(j, ctx, "function", e.function), member(j, ctx, "callback", e.callback),
+                         member(j, ctx, "description", e.description)})
+            if (!err.empty()) return err;
+        out = std::move(e);
+        return {};
+    }
+    static void copy(const Entry& src, Entry& dst, const FieldContext& ctx) {
+        dst = src;
+        dst.target = ctx.mapNode(src.target.get());
+    }
+};
+
+namespace framework {
+
+void registerWidgetClasses(platform::res::ComponentClasses& classes) {
+    using namespace com::varn::manager;
+    classes.add<UIButtonEventScript>("UIButtonEventScript")
+        .field("receiver", &UIButtonEventScript::receiver)
+        .field("functionName", &UIButtonEventScript::functionName)
+        .field("keyEvent", &UIButtonEventScript::keyEvent)
+        .field("isCanChangeBackgroundByState", &UIButtonEventScript::isCanChangeBackgroundByState)
+        .field("isLockSelf", &UIButtonEventScript::isLockSelf)
+        .field("isLockAll", &UIButtonEventScript::isLockAll)
+        .field("spriteBackground", &UIButtonEventScript::spriteBackground)
+        .field("labelButtonName", &UIButtonEventScript::labelButtonName)
+        .field("lockDuration", &UIButtonEventScript::lockDuration);
+    classes.add<NavipaneItem>("NavipaneItem")
+        .field("labelName", &NavipaneItem::labelName)
+        .field("spriteBackground", &NavipaneItem::spriteBackground)
+        .field("selectionIndex", &NavipaneItem::selectionIndex)
+        .field("radioButtonRoot", &NavipaneItem::radioButtonRoot)
+        .field("spriteIds", &NavipaneItem::spriteIds);
+    classes.add<Navigator>("Navigator");
+    classes.add<UICheckBoxSelector>("UICheckBoxSelector")
+        .field("eventReceiver", &UICheckBoxSelector::eventReceiver)
+        .field("functionName", &UICheckBoxSelector::functionName)
+        .field("keyEvent", &UICheckBoxSelector::keyEvent);
+    classes.add<AttributeUiSetScript>("AttributeUiSetScript").field("tableName", &AttributeUiSetScript::tableName);
+    classes.add<iTweenGroup>("iTweenGroup")
+        .field("groupId", &iTweenGroup::groupId)
+        .field("Receiver", &iTweenGroup::Receiver)
+        .field("itStyles", &iTweenGroup::itStyles)
+        .field("loop", &iTweenGroup::loop)
+        .field("mStopImmediate", &iTweenGroup::mStopImmediate)
+        .field("eventReceiver", &iTweenGroup::eventReceiver)
+        .field("functionName", &iTweenGroup::functionName);
+    classes.add<iTweenSequence>("iTweenSequence")
+        .field("groups", &iTweenSequence::groups)
+        .field("eventReceiver", &iTweenSequence::eventReceiver)
+        .field("functionName", &iTweenSequence::functionName)
+        .field("isBeginSelf", &iTweenSequence::isBeginSelf);
+    classes.add<ActiveTweenGroup>("ActiveTweenGroup")
+        .field("tg", &ActiveTweenGroup::tg)
+        .field("eventReceiver", &ActiveTweenGroup::eventReceiver)
+        .field("functionName", &ActiveTweenGroup::functionName)
+        .field("duration", &ActiveTweenGroup::duration);
+    classes.add<TouchFlagScript>("TouchFlagScript")
+        .field("textures", &TouchFlagScript::textures)
+        .field("maxFrameCount", &TouchFlagScript::maxFrameCount)
+        .field("MaxDelayBetweenTaps", &TouchFlagScript::MaxDelayBetweenTaps);
+    classes.add<FrameWorkViewScript>("FrameWorkViewScript")
+        .field("labelTitle", &FrameWorkViewScript::labelTitle)
+        .field("btnBack", &FrameWorkViewScript::btnBack)
+        .field("btnHelp", &FrameWorkViewScript::btnHelp)
+        .field("btnRevert", &FrameWorkViewScript::btnRevert)
+        .field("navipanes", &FrameWorkViewScript::navipanes)
+        .field("props", &FrameWorkViewScript::props)
+        .field("functionName", &FrameWorkViewScript::functionName);
+}
+
+}  // namespace framework
