@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "framework/ClientStart.h"
+#include "framework/dialog/DialogClasses.h"
 #include "framework/widgets/WidgetClasses.h"
 #include "net/NetSettings.h"
 #include "net/QueueCache.h"
@@ -88,6 +89,7 @@ int runClient(const Options& options) {
     platform::ui::UISystem ui(app, *renderer, fonts, atlases);
     // Screens and panels name the framework's widgets in their templates.
     framework::registerWidgetClasses(app.classes());
+    com::varn::manager::dialog::registerDialogClasses(app.classes());
     if (!framework::startClient(app)) {
         std::fprintf(stderr, "tkclient: the manager object could not be created\n");
         return 1;
