@@ -332,30 +332,24 @@ bool DialogManager::SortByDialogType(const DialogItemPtr& a, const DialogItemPtr
     return static_cast<int>(a->dialogType) < static_cast<int>(b->dialogType);
 }
 
-void DialogManager::append(DialogItemPtr item) {
-    if (!item) return;
+bool DialogManager::enqueue(DialogItemPtr item, std::vector<DialogItemPtr>& queue, const char* what) {
+    if (!item) return false;
     if (item->ComponentId() == 0) {
-        platform::Log::warning("DialogManager: an item without a template is not queued: " + item->ToString());
-        return;
+        platform::Log::warning(std::string("DialogManager: ") + what + " without a template is not queued: " +
+                               item->ToString());
+        return false;
     }
-    {
-        std::lock_guard lock(m_lock);
-        insertSorted(m_items, std::move(item));
-    }
-    pop();
+    std::lock_guard lock(m_lock);
+    insertSorted(queue, std::move(item));
+    return true;
+}
+
+void DialogManager::append(DialogItemPtr item) {
+    if (enqueue(std::move(item), m_items, "an item")) pop();
 }
 
 void DialogManager::appendNotice(DialogItemPtr item) {
-    if (!item) return;
-    if (item->ComponentId() == 0) {
-        platform::Log::warning("DialogManager: a notice without a template is not queued: " + item->ToString());
-        return;
-    }
-    {
-        std::lock_guard lock(m_lock);
-        insertSorted(m_notices, std::move(item));
-    }
-    popNotice();
+    if (enqueue(std::move(item), m_notices, "a notice")) popNotice();
 }
 
 void DialogManager::showInHost(const DialogItemPtr& item) {

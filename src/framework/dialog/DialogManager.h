@@ -148,6 +148,9 @@ private:
     void showInHost(const DialogItemPtr& item);
     void runRemoteCommand(const com::varn::messages::WarningResponse& warning);
 
+    // Queues a dialog or notice in type order; false for an item without a template.
+    bool enqueue(DialogItemPtr item, std::vector<DialogItemPtr>& queue, const char* what);
+
     mutable std::recursive_mutex m_lock;
     std::vector<DialogItemPtr> m_items;
     std::vector<DialogItemPtr> m_notices;
