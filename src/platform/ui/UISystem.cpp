@@ -114,9 +114,18 @@ UISystem::~UISystem() {
 }
 
 std::vector<UIRoot*> UISystem::roots() const {
+    // The topmost UI root on each branch: a scene root or a node under objects that are no UI
+    // (the manager object holds the game's UI root as its child).
     std::vector<UIRoot*> out;
-    for (Node* n : m_app.scene().roots())
-        if (auto* r = n->getComponent<UIRoot>()) out.push_back(r);
+    std::vector<Node*> pending = m_app.scene().roots();
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Node* n = pending[i];
+        if (auto* r = n->getComponent<UIRoot>()) {
+            out.push_back(r);
+            continue;
+        }
+        for (Node* c : n->children()) pending.push_back(c);
+    }
     return out;
 }
 

@@ -33,10 +33,9 @@ TEST_F(DialogTest, GoldenConfirmDialogOverAScreen) {
     RecordingRenderer recorder;
     AtlasLibrary atlases;
     platform::ui::UISystem system(app->app(), recorder, fonts, atlases);
-    // The toolkit draws the UI roots that are scene roots: lift the manager's one out.
+    // The manager's UI root, under the manager object, is the one the toolkit draws.
     platform::Node* uiRoot = app->scene().find("UI Root");
     ASSERT_NE(uiRoot, nullptr);
-    uiRoot->setParent(nullptr);
     uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 320;
 
     app->writeAsset("templates/test/CityScreen.json", kCityScreen);
