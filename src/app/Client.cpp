@@ -11,6 +11,7 @@
 
 #include "framework/ClientStart.h"
 #include "framework/dialog/DialogClasses.h"
+#include "framework/sound/SoundClasses.h"
 #include "framework/widgets/WidgetClasses.h"
 #include "net/NetSettings.h"
 #include "net/QueueCache.h"
@@ -90,6 +91,7 @@ int runClient(const Options& options) {
     // Screens and panels name the framework's widgets in their templates.
     framework::registerWidgetClasses(app.classes());
     com::varn::manager::dialog::registerDialogClasses(app.classes());
+    com::varn::manager::registerSoundClasses(app.classes());
     if (!framework::startClient(app)) {
         std::fprintf(stderr, "tkclient: the manager object could not be created\n");
         return 1;

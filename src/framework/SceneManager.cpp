@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "framework/LoadingViews.h"
 #include "framework/Logger.h"
 #include "framework/Utils.h"
 #include "platform/core/App.h"
@@ -13,12 +14,16 @@
 #include "platform/core/Scene.h"
 #include "platform/res/Templates.h"
 #include "data/cache/CacheHooks.h"
+#include "data/cache/CacheSession.h"
 #include "data/cache/GameCache.h"
 #include "data/tables/ConstDict.h"
 #include "data/tables/DataSources.h"
 #include "data/tables/KWConfigures.h"
 #include "data/tables/TellInAdvanceManger.h"
 #include "net/QueueCache.h"
+#include "net/RequestWrapper.h"
+#include "net/SocketClient.h"
+#include "protocol/account/Confirmation.h"
 #include "startup/ClientApp.h"
 #include "startup/ComponentPrefabManager.h"
 #include "startup/ResMgr.h"
@@ -38,6 +43,28 @@ std::shared_ptr<ManagerServices>& servicesSlot() {
     static std::shared_ptr<ManagerServices> slot = std::make_shared<ClientManagerServices>();
     return slot;
 }
+
+std::shared_ptr<DialogQueueLink>& dialogQueueSlot() {
+    static std::shared_ptr<DialogQueueLink> slot;
+    return slot;
+}
+
+// The request queue's loading-overlay host: the registered manager, when there is one.
+class ManagerLockHost final : public com::varn::io::ILockSceneHost {
+public:
+    void AddLockScene(const com::varn::data::cache::lockscene::LockSceneItem& item) override {
+        if (auto* sm = SceneManager::Instance()) sm->AddLockScene(item);
+    }
+};
+
+ManagerLockHost& lockHost() {
+    static ManagerLockHost host;
+    return host;
+}
+
+constexpr std::int16_t kConfirmResponseId = 35;
+constexpr std::uint8_t kReLoginRequestType = 253;
+constexpr const char* kDeferredLoading = "showCachedLoadItem";
 
 int levelOf(const SceneViewer& v) { return v.Configure() ? v.Configure()->Level() : 0; }
 
@@ -64,6 +91,15 @@ ISceneManager& ISceneManager::Instance() {
 }
 
 void ISceneManager::reset() { Instance() = ISceneManager{}; }
+
+void ISceneManager::setIsLoading(bool value) {
+    IsLoading = value;
+    if (SceneManager) SceneManager->setLoadingState(value);
+}
+
+void SceneManager::setDialogQueue(std::shared_ptr<DialogQueueLink> link) { dialogQueueSlot() = std::move(link); }
+
+DialogQueueLink* SceneManager::dialogQueue() { return dialogQueueSlot().get(); }
 
 void SceneManager::setServices(std::shared_ptr<ManagerServices> services) {
     servicesSlot() = services ? std::move(services) : std::make_shared<ClientManagerServices>();
@@ -130,6 +166,7 @@ void SceneManager::awake() {
 
     ISceneManager::Instance().SceneManager = this;
     ISceneManager::Instance().cachedComponentParent = cachedComponentParent;
+    connectLockHost(this, true);
 
     com::varn::data::cache::GameCache::setDefaultNavipaneIndex();
     m_secondUpdater = node().getComponent<com::oru::core::SecondUpdater>();
@@ -152,6 +189,16 @@ void SceneManager::onDestroy() {
     services().disconnect();
     if (instance == this) instance = nullptr;
     if (ISceneManager::Instance().SceneManager == this) ISceneManager::Instance().SceneManager = nullptr;
+    connectLockHost(this, false);
+}
+
+void SceneManager::connectLockHost(SceneManager* manager, bool on) {
+    com::varn::io::QueueCache::instance().setLockSceneHost(on ? &lockHost() : nullptr);
+    auto& socket = com::varn::io::SocketClient::instance();
+    if (on)
+        socket.setNsNotify(manager);
+    else if (socket.NsNotify() == static_cast<com::varn::io::INetStateNotify*>(manager))
+        socket.setNsNotify(nullptr);
 }
 
 void SceneManager::onApplicationQuit() {
@@ -439,5 +486,191 @@ void SceneManager::GetFocus(bool onlySetTopFocus) {
 }
 
 void SceneManager::loadSceneDelay(int id, float delay) { startRoutine(openAfter(this, id, delay)); }
+
+void SceneManager::AddLockScene(const LockSceneItem& lsi) {
+    loadType = lsi.Style();
+    if (auto* link = dialogQueue()) link->setLoadingType(loadType);
+    if (lsi.Style() == 2) return;
+    if (lsi.Style() == 1 && lsi.SceneId() == 0) {
+        cacheLoadItem = lsi;
+        cancelInvoke(kDeferredLoading);
+        invoke(kDeferredLoading, loadingDelay, [this] { showCachedLoadItem(); });
+        return;
+    }
+    showLoading(lsi);
+}
+
+void SceneManager::showCachedLoadItem() {
+    if (!cacheLoadItem) return;
+    const LockSceneItem item = *cacheLoadItem;
+    cacheLoadItem.reset();
+    showLoading(item);
+}
+
+void SceneManager::showLoading(const LockSceneItem& lsi) {
+    auto* loading = loadScene<LoadingViewScript>(reviewMode() ? kLoadingSceneId + kReviewOffset : kLoadingSceneId);
+    loadingViewer = loading;
+    if (!loading) {
+        platform::Log::error("SceneManager: the loading screen could not be opened; lock item of style " +
+                             std::to_string(lsi.Style()) + " dropped");
+        return;
+    }
+    loading->setLockSceneItem(lsi);
+}
+
+void SceneManager::AddLockScene(int id, std::uint8_t style) {
+    if (SceneViewer* loaded = getSceneViewer(id)) {
+        if (!loaded->node().activeSelf()) loaded->node().setActive(true);
+        judgeUnLockScene(id);
+        return;
+    }
+    LockSceneItem item;
+    item.setStyle(style);
+    item.setSceneId(id);
+    AddLockScene(item);
+}
+
+void SceneManager::AddLockScene(float lockTime) {
+    LockSceneItem item;
+    item.setStyle(2);
+    item.setMinTime(lockTime);
+    showLoading(item);
+}
+
+void SceneManager::loadFightScene() {
+    LockSceneItem item;
+    item.setSceneId(reviewMode() ? kBattleSceneId + kReviewOffset : kBattleSceneId);
+    item.setStyle(9);
+    AddLockScene(item);
+}
+
+void SceneManager::AddNetLoadScene() {
+    if (loadingViewer) return;
+    LockSceneItem item;
+    item.setStyle(1);
+    item.setMinTime(0.5f);
+    showLoading(item);
+}
+
+void SceneManager::RemoveNetLoadScene() {
+    auto* loading = dynamic_cast<LoadingViewScript*>(loadingViewer.get());
+    if (loading && loading->lockSceneItem() && loading->lockSceneItem()->Style() == 1) loading->UnLockNet();
+}
+
+void SceneManager::UnLockNetData() {
+    if (auto* loading = dynamic_cast<LoadingViewScript*>(loadingViewer.get())) loading->UnLockNet();
+    if (cacheLoadItem) {
+        cancelInvoke(kDeferredLoading);
+        cacheLoadItem.reset();
+    }
+}
+
+void SceneManager::judgeUnLockScene(int id) {
+    auto* loading = dynamic_cast<LoadingViewScript*>(loadingViewer.get());
+    if (!loading || !loading->lockSceneItem()) return;
+    if (reduceId(loading->lockSceneItem()->SceneId()) == reduceId(id)) loading->UnLockScene();
+}
+
+void SceneManager::RemoveLoadingForce() {
+    if (auto* loading = dynamic_cast<LoadingViewScript*>(loadingViewer.get())) loading->UnLockNet();
+}
+
+void SceneManager::RemoveLoading() { loadingViewer = nullptr; }
+
+void SceneManager::DeleteLoading() {
+    if (SceneViewer* loading = loadingViewer.get()) loading->OnBack();
+}
+
+void SceneManager::setLoadingState(bool state) {
+    if (state) return;
+    auto* link = dialogQueue();
+    if (link && link->callbackByLoaded()) {
+        link->pop();
+        link->popNotice();
+    }
+}
+
+void SceneManager::setIsSkipDialog(bool value) {
+    mIsSkipDialog = value;
+    if (auto* link = dialogQueue()) {
+        link->setSkipDialog(value);
+        if (!value) link->pop();
+    }
+}
+
+void SceneManager::UpdateNetState(com::varn::io::NetState state) {
+    if (state != com::varn::io::NetState::Reset) return;
+    // Runs on the network thread: everything else happens on the main thread.
+    platform::App* app = com::oru::core::clientApp();
+    if (!app) return;
+    app->dispatcher().post([] {
+        if (SceneManager::HasInstance()) SceneManager::Instance()->OnConnectionReset();
+    });
+}
+
+void SceneManager::OnConnectionReset() {
+    using com::varn::data::cache::GameCache;
+    GameCache::server_id = 0;
+    GameCache::sResponse = nullptr;
+    auto confirm = std::make_shared<com::varn::messages::ConfirmmationResponse>();
+    confirm->setRequestType(kReLoginRequestType);
+    confirm->setType(0);
+    confirm->setUiID(kLoginSceneId);
+    confirm->setContent(GameCache::message);
+    confirm->setIschecked(false);
+    if (auto* link = dialogQueue()) link->clear();
+    com::varn::io::QueueCache::instance().enqueueResponse(
+        std::make_shared<com::varn::io::ResponseWrapper>(kConfirmResponseId, confirm));
+}
+
+void SceneManager::ReLogin() {
+    platform::Log::error("Relogin");
+    services().resetQueue();
+    services().disconnect();
+    cancelInvoke(kDeferredLoading);
+    cacheLoadItem.reset();
+    ClearAllScene();
+    loadingViewer = nullptr;
+    com::varn::io::SocketClient::instance().setIsInGame(false);
+    com::varn::data::cache::ClearSessionCaches();
+    loadScene(reviewMode() ? kLoginSceneId + kReviewOffset : kLoginSceneId);
+}
+
+void SceneManager::InputKeyDown(bool escape, bool home) {
+    if (!escape && !home) return;
+    IsUserOp = true;
+    platform::Log::info(std::string("SceneMgr:::InputKeyDown::") + (escape ? "True" : "False") + "," +
+                        (home ? "True" : "False"));
+}
+
+void SceneManager::ProcessBackKey() {
+    const double now = clock().realtimeSinceStartup();
+    const double previous = m_backTime;
+    m_backTime = static_cast<float>(now);
+    if (now < previous + kBackKeyInterval) return;
+
+    if (SceneViewer* top = getTopViewer()) {
+        const int id = top->SceneId();
+        const bool exitScreen = id == 60219 || id == 60218 || id == 60101 || id == 60102 || id == 60103;
+        if ((id > 60000 || id == kDialogHostSceneId) && !exitScreen) {
+            top->OnBack();
+            return;
+        }
+    }
+    LoadExitView(false);
+}
+
+void SceneManager::LoadExitView(bool) {
+    using com::varn::data::cache::GameCache;
+    if (!GameCache::IsInGame()) {
+        loadScene(60101);
+        return;
+    }
+    if (GameCache::MorrowAward) {
+        loadScene(60103);
+        return;
+    }
+    loadScene(reviewMode() ? 160101 : 60101);
+}
 
 }  // namespace com::varn::manager

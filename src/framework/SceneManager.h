@@ -17,12 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/LockSceneManager.h"
+#include "framework/DialogQueueLink.h"
 #include "framework/ManagerServices.h"
 #include "framework/SceneViewer.h"
 #include "framework/SecondUpdater.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/UIRoot.h"
+#include "net/NetState.h"
 #include "startup/ResourceDef.h"
 
 namespace com::varn::manager {
@@ -39,13 +42,18 @@ public:
     platform::NodeRef cachedComponentParent;
     bool IsLoading = false;
     bool IsCallBackFunctionManagerByLoaded = false;
+
+    // Stores the loading flag and tells the registered manager (end-of-loading replay).
+    void setIsLoading(bool value);
 };
 
-class SceneManager : public platform::Component {
+class SceneManager : public platform::Component, public com::varn::io::INetStateNotify {
     TK_MESSAGES(SceneManager, platform::Component) {
         t.on("unlockAll", &SceneManager::unlockAll);
         t.on("collectGc", &SceneManager::collectGc);
     }
+
+    using LockSceneItem = com::varn::data::cache::lockscene::LockSceneItem;
 
     static constexpr int MinCallGCCount = 40;
     static constexpr const char* UIResourceRootPath = "Ui/";
@@ -75,6 +83,14 @@ class SceneManager : public platform::Component {
     // Review mode (the store's review build): the game-state cache's flag
     // unless a test or tool sets this.
     static inline std::function<bool()> isReviewMode;
+    // The dialog queue as the manager drives it; none until the dialog library links itself.
+    static void setDialogQueue(std::shared_ptr<DialogQueueLink> link);
+    static DialogQueueLink* dialogQueue();
+
+    static constexpr int kLoadingSceneId = 50001;
+    static constexpr int kBattleSceneId = 50106;
+    static constexpr int kDialogHostSceneId = 50002;
+    static constexpr double kBackKeyInterval = 0.5;
 
     // Template fields.
     platform::ComponentRef<platform::ui::UIRoot> root;
@@ -135,6 +151,40 @@ class SceneManager : public platform::Component {
 
     static int reduceId(int id) { return id > kReviewOffset ? id - kReviewOffset : id; }
 
+    // Loading overlays and lock screens.
+    void AddLockScene(const LockSceneItem& lsi);
+    void AddLockScene(int id, std::uint8_t style);
+    void AddLockScene(float lockTime);
+    void loadFightScene();
+    void AddNetLoadScene();
+    void RemoveNetLoadScene();
+    void UnLockNetData();
+    void judgeUnLockScene(int id);
+    void RemoveLoadingForce();
+    void RemoveLoading();
+    void DeleteLoading();
+    void setLoadingState(bool state);
+    SceneViewer* LoadingViewer() const { return loadingViewer.get(); }
+    const std::optional<LockSceneItem>& CacheLoadItem() const { return cacheLoadItem; }
+    std::uint8_t LoadingType() const { return loadType; }
+    bool IsSkipDialog() const { return mIsSkipDialog; }
+    void setIsSkipDialog(bool value);
+    bool IsExitDialog() const { return isExitDialog; }
+    void setIsExitDialog(bool value) { isExitDialog = value; }
+    bool IsCallBackFunctionManagerByLoaded() const { return isCallbackFunctionManagerByLoaded; }
+    void setIsCallBackFunctionManagerByLoaded(bool value) { isCallbackFunctionManagerByLoaded = value; }
+
+    // Connection state, from the network worker: handed to the main thread.
+    void UpdateNetState(com::varn::io::NetState state) override;
+    // The main-thread side of a reset connection: queues the lost-connection notice.
+    void OnConnectionReset();
+    void ReLogin();
+
+    // The back key (on release) and the record of back or Home going down.
+    void ProcessBackKey();
+    void InputKeyDown(bool escape, bool home);
+    void LoadExitView(bool isChangeUser = false);
+
 protected:
     void awake() override;
     void onDestroy() override;
@@ -148,6 +198,9 @@ private:
     void recordHistory(const com::oru::data::ScenePrefabItem& row);
     void layoutLayers();
     void prune();
+    void showLoading(const LockSceneItem& lsi);
+    void showCachedLoadItem();
+    static void connectLockHost(SceneManager* manager, bool on);
 
     static inline SceneManager* instance = nullptr;
     static inline bool mIsQuit = false;
@@ -163,6 +216,13 @@ private:
     std::vector<int> m_dls;
     std::map<int, platform::NodeRef> cachedComponents;
     platform::ComponentRef<com::oru::core::SecondUpdater> m_secondUpdater;
+
+    platform::ComponentRef<SceneViewer> loadingViewer;
+    std::optional<LockSceneItem> cacheLoadItem;
+    std::uint8_t loadType = 0;
+    bool mIsSkipDialog = false;
+    bool isExitDialog = false;
+    bool isCallbackFunctionManagerByLoaded = false;
 };
 
 }  // namespace com::varn::manager

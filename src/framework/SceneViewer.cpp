@@ -4,9 +4,11 @@
 #include <typeinfo>
 
 #include "data/cache/CDTimeManager.h"
+#include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"
 #include "data/cache/PackageManager.h"
 #include "data/cache/TaskManager.h"
+#include "data/tables/ConstDict.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "platform/core/App.h"
@@ -15,6 +17,8 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/UISystem.h"
+#include "startup/sdk/SDKInfo.h"
 #include "startup/ComponentPrefabManager.h"
 
 namespace com::varn::manager {
@@ -75,6 +79,17 @@ void SceneViewer::onHandleRevert() {
     }
 }
 
+void SceneViewer::OnHelp() {
+    const auto& help = mConfig ? mConfig->Help() : std::nullopt;
+    if (!help) return;
+    auto* sm = SceneManager::Instance();
+    if (!sm) return;
+    if (auto* view = dynamic_cast<IHelpView*>(sm->loadScene(kHelpSceneId))) {
+        view->setParentView(this);
+        view->setHelpText(*help);
+    }
+}
+
 void SceneViewer::OnClose() {
     if (!node().isDestroying()) OnBack();
 }
@@ -82,29 +97,47 @@ void SceneViewer::OnClose() {
 void SceneViewer::_InitData() {
     if (_Debug) platform::Log::debug("SceneViewer::_InitData " + std::to_string(SceneId()));
     const auto& ids = mConfig ? mConfig->ComponentIds() : nullptr;
-    if (!ids || ids->empty()) return;
-    if (m_components) {
-        const auto panels = *m_components;
-        for (auto& p : panels)
-            if (p) p->InitComponentData();
-        return;
+    if (ids && !ids->empty()) {
+        if (m_components) {
+            const auto panels = *m_components;
+            for (auto& p : panels)
+                if (p) p->InitComponentData();
+        } else {
+            m_components.emplace();
+            auto& table = com::oru::data::ComponentPrefabManager::Instance();
+            for (std::size_t i = 0; i < ids->size(); ++i) {
+                auto row = table.GetItem((*ids)[i]);
+                if (!row) continue;
+                platform::Node* parent = &node();
+                if (i < ComponentParents.size() && ComponentParents[i]) parent = ComponentParents[i].get();
+                if (!row->Path()) continue;
+                platform::Node* copy = Utils::getInst(Utils::LoadResource(*row->Path()), parent);
+                if (!copy) continue;
+                auto* panel = copy->getComponent<ComponentViewer>();
+                if (!panel) continue;
+                panel->setParentViewer(this);
+                panel->setConfigure(mConfig);
+                m_components->push_back(panel);
+            }
+        }
     }
-    m_components.emplace();
-    auto& table = com::oru::data::ComponentPrefabManager::Instance();
-    for (std::size_t i = 0; i < ids->size(); ++i) {
-        auto row = table.GetItem((*ids)[i]);
-        if (!row) continue;
-        platform::Node* parent = &node();
-        if (i < ComponentParents.size() && ComponentParents[i]) parent = ComponentParents[i].get();
-        if (!row->Path()) continue;
-        platform::Node* copy = Utils::getInst(Utils::LoadResource(*row->Path()), parent);
-        if (!copy) continue;
-        auto* panel = copy->getComponent<ComponentViewer>();
-        if (!panel) continue;
-        panel->setParentViewer(this);
-        panel->setConfigure(mConfig);
-        m_components->push_back(panel);
-    }
+    if (IScreenFrame* f = frame())
+        f->SetBackCmd(mConfig && mConfig->CacheInMemory() ? BackCmdCloseSelf : BackCmdNormal);
+}
+
+IScreenFrame* SceneViewer::frame() const {
+    if (!m_components) return nullptr;
+    for (auto& c : *m_components)
+        if (auto* f = dynamic_cast<IScreenFrame*>(c.get())) return f;
+    return nullptr;
+}
+
+void SceneViewer::UpdateNavipaneIndexByTask() {
+    IScreenFrame* f = frame();
+    if (!f || !mConfig || !mConfig->Navipanes() || mConfig->Navipanes()->empty()) return;
+    const auto& info = com::varn::data::cache::GameCache::cachedSceneInfoFromTask;
+    if (!info || info->empty() || (*info)[0] != SceneId()) return;
+    f->SetNavipaneIndex(info->size() > 1 ? (*info)[1] : 0);
 }
 
 void SceneViewer::registUpdateListener() {
@@ -152,12 +185,63 @@ void SceneViewer::OnForceground(bool topViewerIsfullScreen) {
     m_isTopView = true;
     SetVisiable(true);
     _setFocus(true);
+    if (platform::Node* target = m_cacheGuideClickTarget.get()) showGuideClick(target);
 }
 
 void SceneViewer::OnBackground(bool topViewerIsfullScreen, int topSceneId) {
     m_isTopView = false;
     _setFocus(false);
     SetVisiable(!topViewerIsfullScreen);
+    if (com::oru::data::ConstDict::Instance().Get(kGuideSwitchTextId) != "true") return;
+    IGuideClickView* arrow = guideClickView();
+    if (!arrow || arrow->parentView() != this) return;
+    auto* sm = SceneManager::Instance();
+    if (!sm) return;
+    if (topSceneId == kGuideClickSceneId && sm->IsSecondTopView(SceneId())) return;
+    m_cacheGuideClickTarget = arrow->Target();
+    sm->RemoveScene(kGuideClickSceneId);
+    m_guideClickView = nullptr;
+}
+
+IGuideClickView* SceneViewer::guideClickView() const {
+    return dynamic_cast<IGuideClickView*>(m_guideClickView.get());
+}
+
+platform::ui::Vec2 SceneViewer::screenPoint(const platform::Node& target) {
+    const platform::Vec3 world = target.position();
+    platform::ui::UICamera* cam = UICam();
+    auto* root = cam ? cam->node().findInParents<platform::ui::UIRoot>(1 << 20) : nullptr;
+    if (root && root->system()) return root->system()->worldToScreen(world);
+    return {world.x, world.y};
+}
+
+void SceneViewer::showGuideClick(platform::Node* target) {
+    m_cacheGuideClickTarget = nullptr;
+    auto* sm = SceneManager::Instance();
+    SceneViewer* opened = sm ? sm->loadScene(kGuideClickSceneId) : nullptr;
+    auto* arrow = dynamic_cast<IGuideClickView*>(opened);
+    m_guideClickView = arrow ? opened : nullptr;
+    if (!arrow || !target) return;
+    arrow->setParentView(this);
+    arrow->SetTraget(target, screenPoint(*target));
+}
+
+void SceneViewer::SetGuideClickNotify(platform::Node* target) {
+    if (m_isTopView) {
+        m_cacheGuideClickTarget = nullptr;
+        showGuideClick(target);
+        return;
+    }
+    IGuideClickView* arrow = guideClickView();
+    if (arrow && arrow->Target() == target) return;
+    m_cacheGuideClickTarget = target;
+}
+
+void SceneViewer::RepostionGuideClickNotify() {
+    IGuideClickView* arrow = guideClickView();
+    if (!arrow) return;
+    platform::Node* target = arrow->Target();
+    if (target) arrow->SetTraget(target, screenPoint(*target));
 }
 
 void SceneViewer::PrepareDestroy() {
@@ -167,6 +251,7 @@ void SceneViewer::PrepareDestroy() {
 }
 
 void SceneViewer::resetCameraSize() {
+    if (com::oru::data::SDKInfo::instance().Publisher() == kFixedCameraPublisher) return;
     platform::App* app = scene().app();
     if (!app) return;
     float w = static_cast<float>(app->screenWidth());

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/ScreenHooks.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/res/Resources.h"
@@ -58,6 +59,7 @@ class SceneViewer : public platform::Component {
         t.on("OnBack", &SceneViewer::OnBack);
         t.on("OnCloseSelf", &SceneViewer::OnCloseSelf);
         t.on("OnRevert", &SceneViewer::OnRevert);
+        t.on("OnHelp", &SceneViewer::OnHelp);
         t.on("OnClose", &SceneViewer::OnClose);
         t.on("OnSwitch", &SceneViewer::OnSwitch);
         t.on("onHandleBack", &SceneViewer::onHandleBack);
@@ -69,6 +71,12 @@ class SceneViewer : public platform::Component {
     static constexpr const char* BackCmdNormal = "OnBack";
     static constexpr int kCameraDepthBase = 32;
     static constexpr int kCameraDepthStep = 4;
+    static constexpr int kHelpSceneId = 60054;
+    static constexpr int kGuideClickSceneId = 50004;
+    // Text id of the guide switch: the arrow follows its screen only when it reads "true".
+    static constexpr int kGuideSwitchTextId = 40002;
+    // The publisher whose screens keep their camera size.
+    static constexpr int kFixedCameraPublisher = 1006;
 
     // Template fields: parent of panel i of the row (unset: the screen's root),
     // and an optional second camera shown and hidden with the screen.
@@ -107,11 +115,19 @@ class SceneViewer : public platform::Component {
     void ExecuteAction(std::function<void(platform::Node*)> action, float seconds, platform::Node* obj);
     std::size_t queuedHints() const { return __listHit.size(); }
 
+    // The guide arrow: the open arrow this screen owns, and the control kept
+    // for it until this screen is on top again.
+    IGuideClickView* guideClickView() const;
+    void clearGuideClickView() { m_guideClickView = nullptr; }
+    platform::Node* cacheGuideClickTarget() const { return m_cacheGuideClickTarget.get(); }
+
     void OnCloseSelf();
     void onHandleBack();
     void onHandleRevert();
 
     virtual void OnBack();
+    // Opens the help screen with the row's help text.
+    virtual void OnHelp();
     virtual void OnRevert();
     virtual void OnProcessBackKey() {}
     virtual void OnForceground(bool topViewerIsfullScreen);
@@ -126,11 +142,15 @@ class SceneViewer : public platform::Component {
     // interface the screen's class implements, in that order.
     virtual void registUpdateListener();
     virtual void unregistUpdateListener();
+    // Selects the frame tab that the last quest target asked for.
+    virtual void UpdateNavipaneIndexByTask();
     virtual void OnSwitch(int index) {}
     virtual void SetLayer(int layer, int level);
     virtual void _setFocus(bool focus);
     virtual void SetVisiable(bool visiable);
     virtual void PrepareDestroy();
+    virtual void SetGuideClickNotify(platform::Node* target);
+    virtual void RepostionGuideClickNotify();
     virtual void SetViewTips(const std::shared_ptr<com::varn::messages::UIHintListResponse>& hints);
     virtual void AddViewHitTips() { AddViewTips(&node()); }
     virtual void AddViewTip(int templateId, platform::Node* parent, const com::varn::messages::UIHintResponse& hint);
@@ -150,6 +170,11 @@ protected:
 private:
     // Plays the root's closing tween backwards with that end handler, or calls it now.
     void closeWith(const char* handler);
+    // The first panel that is a window frame.
+    IScreenFrame* frame() const;
+    void showGuideClick(platform::Node* target);
+    // The target's position in screen pixels, through the UI root of this screen's camera.
+    platform::ui::Vec2 screenPoint(const platform::Node& target);
 
     bool m_isCloseSelf = false;
     bool m_isTopView = false;
@@ -159,6 +184,8 @@ private:
     std::optional<std::vector<platform::ComponentRef<ComponentViewer>>> m_components;
     std::vector<std::shared_ptr<com::varn::messages::UIHintResponse>> __listHit;
     std::shared_ptr<const platform::res::Template> mPrfabsBoxTips;
+    platform::NodeRef m_cacheGuideClickTarget;
+    platform::ComponentRef<SceneViewer> m_guideClickView;
 };
 
 class BlackView : public SceneViewer {

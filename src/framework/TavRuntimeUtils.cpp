@@ -1,6 +1,8 @@
 #include "framework/TavRuntimeUtils.h"
 
 #include "platform/core/App.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/core/Layers.h"
 #include "startup/ClientApp.h"
 #include "startup/ResPathMgr.h"
@@ -17,6 +19,45 @@ std::shared_ptr<const platform::res::Asset> TavRuntimeUtils::LoadResource(std::s
 
 std::shared_ptr<const platform::res::TextAsset> TavRuntimeUtils::LoadTextResource(std::string_view path) {
     return std::dynamic_pointer_cast<const platform::res::TextAsset>(LoadResource(path, platform::res::AssetType::Text));
+}
+
+namespace {
+bool usable(const platform::audio::AudioListener* l) { return l && l->enabled() && l->node().activeInHierarchy(); }
+}  // namespace
+
+void TavRuntimeUtils::playSound(int, float volume, int audioId) {
+    if (soundSwitch && !soundSwitch()) return;
+    platform::App* app = clientApp();
+    if (!app) return;
+    if (!usable(mListener.get())) {
+        const bool hadOne = static_cast<bool>(mListener);
+        platform::audio::AudioListener* found = nullptr;
+        for (platform::Node* root : app->scene().roots()) {
+            for (auto* l : root->getComponentsInChildren<platform::audio::AudioListener>(true))
+                if (usable(l)) {
+                    found = l;
+                    break;
+                }
+            if (found) break;
+        }
+        if (found) {
+            mListener = found;
+        } else if (!hadOne) {
+            platform::ui::UICamera* cam = nullptr;
+            for (platform::Node* root : app->scene().roots())
+                if ((cam = root->getComponentInChildren<platform::ui::UICamera>(false))) break;
+            if (cam) mListener = &cam->node().addComponent<platform::audio::AudioListener>();
+        }
+    }
+    platform::audio::AudioListener* listener = mListener.get();
+    if (!usable(listener)) return;
+    auto* system = platform::audio::AudioSystem::find(*listener);
+    if (!system || !system->clips()) return;
+    const std::string path = com::oru::manager::ResPathMgr::Instance().GetResPath(
+        app->resources(), "Audio/" + std::to_string(audioId));
+    auto clip = system->clips()->get(path);
+    if (!clip) return;
+    platform::audio::AudioSource::get(listener->node()).playOneShot(clip, volume);
 }
 
 int TavRuntimeUtils::GetLayerMask(std::string_view layerName) {

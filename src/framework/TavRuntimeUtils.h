@@ -1,9 +1,10 @@
 #pragma once
 // Runtime helpers: built-in resources by mapped path, layers of node trees,
-// listing nodes and components, the digit test, and little-endian readers of
-// numbers and strings from a stream.
+// listing nodes and components, the digit test, one-shot sounds at the
+// listener, and little-endian readers of numbers and strings from a stream.
 
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -11,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Node.h"
 #include "platform/res/Resources.h"
 
@@ -59,6 +62,13 @@ public:
     static bool IsDefault(const T& value) {
         return value == T{};
     }
+
+    // The sound switch of the settings; unset means sound is on.
+    static inline std::function<bool()> soundSwitch;
+    // The listener playSound last found or made.
+    static inline platform::ComponentRef<platform::audio::AudioListener> mListener;
+    // Plays the built-in clip "Audio/<audioId>" once at the listener; soundType is not used.
+    static void playSound(int soundType, float volume, int audioId);
 
     // Little-endian; none when the stream ends early (or the count is negative).
     static std::optional<std::int32_t> readInt(std::istream& in);

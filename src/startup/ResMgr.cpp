@@ -67,21 +67,79 @@ platform::Node* ResMgr::GetCacheRoot(std::int64_t id) const {
     return CacheRoot.get();
 }
 
-std::shared_ptr<const Asset> ResMgr::readFile(const ResItem& item, const std::string& key) const {
+bool ResMgr::readable(const ResItem& item) const {
     const bool allowed = item.positionType == ResourcePositionType::AssetBundle
                              ? inside(ResourceDef::DownloadRootPath(), item.path)
                              : inside(ResourceDef::StreamingAssetPath(), item.path);
-    if (!allowed) {
+    if (!allowed)
         platform::Log::error("ResMgr.Load(" + std::to_string(item.id) + ") error: file outside the resource folders");
-        return nullptr;
-    }
-    std::ifstream in(item.path, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return allowed;
+}
+
+namespace {
+std::optional<std::vector<std::uint8_t>> readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+std::shared_ptr<const Asset> ResMgr::readFile(const ResItem& item, const std::string& key) const {
+    if (!readable(item)) return nullptr;
+    auto bytes = readBytes(item.path);
+    if (!bytes) return nullptr;
     std::string name = key.empty() ? std::to_string(item.id) : key;
-    auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
     if (json.is_object()) return std::make_shared<platform::res::Template>(name, std::move(json));
-    return std::make_shared<platform::res::TextAsset>(name, std::move(bytes));
+    return std::make_shared<platform::res::TextAsset>(name, std::move(*bytes));
+}
+
+std::optional<std::vector<std::shared_ptr<const Asset>>> ResMgr::readAllAssets(const ResItem& item) const {
+    if (!readable(item)) return std::nullopt;
+    auto bytes = readBytes(item.path);
+    if (!bytes) return std::nullopt;
+    const std::string name = std::to_string(item.id);
+    std::vector<std::shared_ptr<const Asset>> out;
+    auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    if (json.is_array() && !json.empty() &&
+        std::all_of(json.begin(), json.end(), [](const nlohmann::json& e) { return e.is_object(); })) {
+        for (std::size_t i = 0; i < json.size(); ++i)
+            out.push_back(std::make_shared<platform::res::Template>(name + "/" + std::to_string(i), json[i]));
+    } else if (json.is_object()) {
+        out.push_back(std::make_shared<platform::res::Template>(name, std::move(json)));
+    } else {
+        out.push_back(std::make_shared<platform::res::TextAsset>(name, std::move(*bytes)));
+    }
+    return out;
+}
+
+const ResObject* ResMgr::cached(std::int64_t id, bool allAssets) const {
+    const auto& cache = allAssets ? m_caches2 : m_caches;
+    auto it = cache.find(id);
+    return it == cache.end() ? nullptr : &it->second;
+}
+
+std::optional<std::vector<std::shared_ptr<const Asset>>> ResMgr::LoadAllAssets(std::int64_t id, const std::string&,
+                                                                               bool cache) {
+    if (const ResObject* hit = cached(id, true)) return hit->assets;
+    const bool keep = cache || pinned(id);
+    auto item = GetItem(id);
+    if (!item) {
+        platform::Log::error("ResMgr.Load(" + std::to_string(id) + ") error ResItem not found");
+        return std::nullopt;
+    }
+    if (item->positionType != ResourcePositionType::AssetBundle &&
+        item->positionType != ResourcePositionType::StreamingAssets) {
+        platform::Log::error("ResMgr.Load(" + std::to_string(id) + ") error");
+        return std::nullopt;
+    }
+    auto assets = readAllAssets(*item);
+    if (!assets) {
+        platform::Log::error("ResMgr.Load(" + std::to_string(id) + ") error assetbundle not found");
+        return std::nullopt;
+    }
+    if (keep) m_caches2[id] = ResObject{nullptr, nullptr, assets};
+    return assets;
 }
 
 ResObject ResMgr::take(std::int64_t id, std::shared_ptr<const Asset> asset, bool inst, bool keep) {
@@ -139,8 +197,9 @@ void ResMgr::LoadAsync(const ResItem& item, ResCallback callback, LoadOptions op
 }
 
 void ResMgr::enqueue(Request request) {
-    if (auto it = m_caches.find(request.id); it != m_caches.end()) {
-        deliver({request.callback}, it->second, request.options.extra);
+    if (const ResObject* hit = cached(request.id, request.options.loadAllAssets)) {
+        const ResObject result = *hit;
+        deliver({request.callback}, result, request.options.extra);
         return;
     }
     for (auto& task : m_tasks)
@@ -164,8 +223,9 @@ bool ResMgr::start(Request request) {
         deliver({request.callback}, {}, request.options.extra);
         return false;
     }
-    if (auto it = m_caches.find(request.id); it != m_caches.end()) {
-        deliver({request.callback}, it->second, request.options.extra);
+    if (const ResObject* hit = cached(request.id, request.options.loadAllAssets)) {
+        const ResObject result = *hit;
+        deliver({request.callback}, result, request.options.extra);
         return false;
     }
     for (auto& task : m_tasks)
@@ -219,6 +279,17 @@ void ResMgr::poll() {
 
 bool ResMgr::finish(Task& task) {
     if (task.useless) return true;
+    const bool keep = task.options.cache || pinned(task.id);
+    if (!task.request && task.options.loadAllAssets) {
+        ResObject result;
+        result.assets = readAllAssets(task.item);
+        if (keep) m_caches2[task.id] = result;
+        const auto callbacks = task.callbacks;
+        const auto extra = task.options.extra;
+        task.useless = true;
+        deliver(callbacks, result, extra);
+        return true;
+    }
     std::shared_ptr<const Asset> asset;
     if (task.request) {
         if (!task.request->isDone()) return false;
@@ -227,7 +298,6 @@ bool ResMgr::finish(Task& task) {
         asset = readFile(task.item, task.options.key);
         if (asset && asset->type() != task.options.type) asset = nullptr;
     }
-    const bool keep = task.options.cache || pinned(task.id);
     ResObject result = take(task.id, std::move(asset), task.options.inst, keep);
     // The callbacks may start or clear loads: work on copies.
     const auto callbacks = task.callbacks;
@@ -261,6 +331,8 @@ void ResMgr::Clear(std::int64_t id) {
             (*it)->useless = true;
             break;
         }
+    // An all-assets entry holds no placed copies; dropping it ends the step.
+    if (m_caches2.erase(id)) return;
     drop(id);
 }
 
@@ -279,6 +351,7 @@ void ResMgr::ClearCaches(bool unloadAll, bool gc) {
             if (it != m_tempCaches.end()) m_tempCaches.erase(it);
             continue;
         }
+        m_caches2.erase(id);
         drop(id);
         if (m_tempCaches.count(id)) drop(id);
     }

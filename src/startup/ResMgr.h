@@ -7,7 +7,9 @@
 //
 // A downloaded file (positions AssetBundle and StreamingAssets) holds one
 // asset: a layout when it reads as a JSON object, else bytes. Its path must lie
-// inside the download or streaming-assets folder.
+// inside the download or streaming-assets folder. An all-assets load of a file
+// whose JSON is an array of objects gives one layout per element; of any other
+// file, its one asset.
 //
 // Every asynchronous request is answered: a request whose id has no row, whose
 // file cannot be read or whose resource does not exist calls back with an
@@ -32,7 +34,9 @@ namespace com::oru::manager {
 struct ResObject {
     std::shared_ptr<const platform::res::Asset> asset;
     platform::NodeRef copy;  // the placed copy of a template
-    bool empty() const { return !asset && !copy; }
+    // The assets of an all-assets load, in file order.
+    std::optional<std::vector<std::shared_ptr<const platform::res::Asset>>> assets;
+    bool empty() const { return !asset && !copy && !assets; }
 };
 
 using OnLoadedResource = std::function<void(const ResObject& result, const std::any& extra)>;
@@ -50,6 +54,8 @@ struct LoadOptions {
     std::any extra{};
     int priority = 5;
     bool inst = true;
+    // Every asset of the file (downloaded files only), kept in the all-assets cache.
+    bool loadAllAssets = false;
 };
 
 class ResMgr : public core::SigletonManager<ResMgr> {
@@ -71,6 +77,9 @@ class ResMgr : public core::SigletonManager<ResMgr> {
 
     ResObject Load(const ResItem& item, platform::res::AssetType type, const std::string& key = {}, bool cache = false);
     ResObject Load(std::int64_t id, platform::res::AssetType type, const std::string& key = {}, bool cache = false);
+    // Every asset of the id's file; none for a missing row, a built-in row or an unreadable file.
+    std::optional<std::vector<std::shared_ptr<const platform::res::Asset>>> LoadAllAssets(
+        std::int64_t id, const std::string& key = {}, bool cache = false);
     void LoadAsync(std::int64_t id, ResCallback callback, LoadOptions options = {});
     void LoadAsync(const ResItem& item, ResCallback callback, LoadOptions options = {});
 
@@ -86,6 +95,7 @@ class ResMgr : public core::SigletonManager<ResMgr> {
     int inFlight() const { return static_cast<int>(m_tasks.size()); }
     int queued() const { return static_cast<int>(m_queue.size()); }
     bool isCached(std::int64_t id) const { return m_caches.count(id) != 0; }
+    bool isAllAssetsCached(std::int64_t id) const { return m_caches2.count(id) != 0; }
     platform::Node* GetCacheRoot(std::int64_t id) const;
 
     std::function<void()> onloadedTask;
@@ -119,12 +129,17 @@ private:
     void poll();
     bool finish(Task& task);
     ResObject take(std::int64_t id, std::shared_ptr<const platform::res::Asset> asset, bool inst, bool keep);
+    bool readable(const ResItem& item) const;
     std::shared_ptr<const platform::res::Asset> readFile(const ResItem& item, const std::string& key) const;
+    std::optional<std::vector<std::shared_ptr<const platform::res::Asset>>> readAllAssets(const ResItem& item) const;
+    // The cached answer to a request: the all-assets cache for all-assets requests, else the main cache.
+    const ResObject* cached(std::int64_t id, bool allAssets) const;
     static void deliver(const std::vector<ResCallback>& callbacks, const ResObject& result, const std::any& extra);
     void drop(std::int64_t id);
 
     std::map<std::int64_t, ResObject> m_caches;
     std::map<std::int64_t, ResObject> m_tempCaches;
+    std::map<std::int64_t, ResObject> m_caches2;
     std::vector<std::shared_ptr<Task>> m_tasks;
     std::vector<Request> m_queue;
     std::vector<std::int64_t> m_fixedCacheIds;

@@ -3,6 +3,7 @@
 // row of tabs and a bar of player numbers, filled from the screen's row of the
 // screen table. Its buttons and tabs become calls on the owning screen.
 
+#include "framework/ScreenHooks.h"
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
     virtual void setProp(int property) = 0;
 };
 
-class FrameWorkViewScript : public ComponentViewer {
+class FrameWorkViewScript : public ComponentViewer, public IScreenFrame {
     TK_MESSAGES(FrameWorkViewScript, ComponentViewer) {
         t.on("OnBack", &FrameWorkViewScript::OnBack);
         t.on("OnCloseSelf", &FrameWorkViewScript::OnCloseSelf);
@@ -46,8 +47,8 @@ class FrameWorkViewScript : public ComponentViewer {
 
     void InitComponentData() override;
     void setTitle(const std::string& text);
-    void SetBackCmd(const std::string& cmd);
-    void SetNavipaneIndex(int index);
+    void SetBackCmd(const std::string& cmd) override;
+    void SetNavipaneIndex(int index) override;
 
     void OnBack();
     void OnCloseSelf();

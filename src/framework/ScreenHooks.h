@@ -1,0 +1,43 @@
+#pragma once
+// What the screen base needs from screens and panels built on top of the
+// framework: the window frame panel, the help screen and the guide arrow.
+// Those classes implement these, and the screen base finds them by cast.
+
+#include <string>
+
+#include "platform/core/Node.h"
+#include "platform/ui/Widget.h"
+
+namespace com::varn::manager {
+
+class SceneViewer;
+
+// The window frame panel of a screen.
+class IScreenFrame {
+public:
+    virtual ~IScreenFrame() = default;
+    // The message its back button sends to the screen ("OnBack" or "OnCloseSelf").
+    virtual void SetBackCmd(const std::string& cmd) = 0;
+    virtual void SetNavipaneIndex(int index) = 0;
+};
+
+// The help screen (60054).
+class IHelpView {
+public:
+    virtual ~IHelpView() = default;
+    virtual void setParentView(SceneViewer* screen) = 0;
+    virtual void setHelpText(const std::string& text) = 0;
+};
+
+// The guide arrow screen (50004): points at a control of its owning screen.
+class IGuideClickView {
+public:
+    virtual ~IGuideClickView() = default;
+    virtual void setParentView(SceneViewer* screen) = 0;
+    virtual SceneViewer* parentView() const = 0;
+    virtual platform::Node* Target() const = 0;
+    // Places the arrow at the screen point (pixels, origin top left) of the target.
+    virtual void SetTraget(platform::Node* target, platform::ui::Vec2 point) = 0;
+};
+
+}  // namespace com::varn::manager

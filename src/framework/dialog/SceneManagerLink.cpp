@@ -1,0 +1,33 @@
+#include "framework/dialog/SceneManagerLink.h"
+
+#include <memory>
+
+#include "framework/DialogQueueLink.h"
+#include "framework/SceneManager.h"
+#include "framework/dialog/DialogManager.h"
+
+namespace com::varn::manager::dialog {
+namespace {
+
+class DialogQueueLinkImpl final : public DialogQueueLink {
+public:
+    void setLoadingType(int style) override { DialogManager::instance().environment().setLoadingType(style); }
+    void setSkipDialog(bool skip) override { DialogManager::instance().environment().setSkipDialog(skip); }
+    bool callbackByLoaded() const override {
+        return DialogManager::instance().environment().callbackDialogManagerByLoaded();
+    }
+    void pop() override { DialogManager::instance().pop(); }
+    void popNotice() override { DialogManager::instance().popNotice(); }
+    void clear() override { DialogManager::instance().clear(); }
+};
+
+}  // namespace
+
+void LinkDialogQueueToSceneManager() {
+    SceneManager::setDialogQueue(std::make_shared<DialogQueueLinkImpl>());
+    DialogManager::instance().environment().setReLogin([] {
+        if (SceneManager* sm = SceneManager::Instance()) sm->ReLogin();
+    });
+}
+
+}  // namespace com::varn::manager::dialog

@@ -1,0 +1,108 @@
+#pragma once
+// The sound switchboard and its players. AudioController holds the three user
+// settings (music on/off, sound on/off, volume), keeps them in the persistent
+// key-value store and knows every player. AudioClient plays one clip on its
+// node's audio source and follows the settings.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+
+namespace platform {
+class Scene;
+}
+
+namespace com::varn::manager {
+
+enum class AudioType : std::int32_t { Music = 0, Sound = 1 };
+
+class AudioClient;
+
+class AudioController : public platform::Component {
+    TK_MESSAGES(AudioController, platform::Component) {}
+
+    static constexpr const char* ObjectName = "_AudioController";
+    static constexpr const char* GS_Music = "_GS_Music";
+    static constexpr const char* GS_Sound = "_GS_Sound";
+    static constexpr const char* GS_Volume = "_GS_Volume";
+
+    // The controller, or null when none exists.
+    static AudioController* Instance() { return _instance; }
+    // The controller, taken from the "_AudioController" object or created on a
+    // persistent one of that name; null once the controller has been destroyed.
+    static AudioController* Instance(platform::Scene& scene);
+    // Forgets that a controller was destroyed, for a new run of the app.
+    static void Reset();
+
+    bool Music();
+    void Music(bool on);
+    bool Sound();
+    void Sound(bool on);
+    float Volume();
+    void Volume(float v);
+
+    static void Regist(AudioClient* client);
+    static void Unregist(AudioClient* client);
+    void Replay(AudioType type);
+    static void Stop(AudioType type);
+    static void Stop(platform::Node& parent);
+    // Plays a loaded clip on the node's player (added when missing).
+    void Play(const std::shared_ptr<platform::audio::AudioClip>& clip, platform::Node& parent, AudioType type,
+              bool loop, bool smooth);
+    // The audio id of the node's player, -1 when the node has none.
+    static int GetAudioId(platform::Node& parent);
+
+    const std::vector<AudioClient*>& clients() const { return mClients; }
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    void loadPrefs();
+
+    static AudioController* _instance;
+    static bool _destroyed;
+    std::vector<AudioClient*> mClients;
+    bool _loadedPrefs = false;
+    bool _music = true;
+    bool _sound = true;
+    float _volume = 1.0f;
+};
+
+class AudioClient : public platform::Component {
+    TK_MESSAGES(AudioClient, platform::Component) {}
+
+    AudioType mAudioType = AudioType::Sound;
+    int AudioId = 0;
+
+    void Play(const std::shared_ptr<platform::audio::AudioClip>& clip, bool loop, bool smooth, AudioType type);
+    void Replay();
+    void Stop();
+    float Volume() const { return mVolume; }
+    void Volume(float v);
+    bool fading() const { return mUpdateVolume; }
+    platform::audio::AudioSource* source() const { return mSource.get(); }
+
+protected:
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    void _playAudio();
+    // The switch this player follows is on.
+    bool switchOn() const;
+
+    platform::ComponentRef<platform::audio::AudioSource> mSource;
+    std::shared_ptr<platform::audio::AudioClip> mClip;
+    bool mLoop = false;
+    bool mSmooth = false;
+    float mVolume = 1.0f;
+    bool mUpdateVolume = false;
+};
+
+}  // namespace com::varn::manager
