@@ -10,7 +10,9 @@
 #include <SDL.h>
 
 #include "framework/ClientStart.h"
+#include "framework/LoadingViews.h"
 #include "framework/dialog/DialogClasses.h"
+#include "framework/dialog/SceneManagerLink.h"
 #include "framework/sound/SoundClasses.h"
 #include "framework/widgets/WidgetClasses.h"
 #include "net/NetSettings.h"
@@ -92,10 +94,13 @@ int runClient(const Options& options) {
     framework::registerWidgetClasses(app.classes());
     com::varn::manager::dialog::registerDialogClasses(app.classes());
     com::varn::manager::registerSoundClasses(app.classes());
+    com::varn::manager::registerLoadingClasses(app.classes());
     if (!framework::startClient(app)) {
         std::fprintf(stderr, "tkclient: the manager object could not be created\n");
         return 1;
     }
+    // Loading ends, skip flags and the return to login reach the dialog queue.
+    com::varn::manager::dialog::LinkDialogQueueToSceneManager();
 
     bool screenSaverOff = false;
     auto last = std::chrono::steady_clock::now();
