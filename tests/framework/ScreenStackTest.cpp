@@ -282,7 +282,7 @@ std::shared_ptr<com::varn::messages::UIHintListResponse> hints(std::initializer_
     return r;
 }
 
-TEST_F(ScreenStack, HintToastsComeEveryHalfSecondAndEndOncePerChain) {
+TEST_F(ScreenStack, HintToastsComeEveryHalfSecondInOneChainPerScreen) {
     app->classes().add<HintScreen>("HintScreen");
     app->writeAsset("templates/test/HintScreen.json", R"({"name": "HintScreen", "components": [{"class": "HintScreen"}]})");
     app->writeAsset("templates/test/Toast.json", R"({"name": "Toast",
@@ -304,14 +304,19 @@ TEST_F(ScreenStack, HintToastsComeEveryHalfSecondAndEndOncePerChain) {
     s->setResponseHint(hints({"甲", "乙"}));
     EXPECT_EQ(toasts(), (std::vector<std::string>{"甲"}));
     s->setResponseHint(hints({"丙"}));
-    EXPECT_EQ(toasts().size(), 2u) << "the second response starts a chain of its own";
+    EXPECT_EQ(toasts().size(), 1u) << "the running chain takes the second response in turn";
+    EXPECT_EQ(s->queuedHints(), 2u);
     app->advance(0.55);
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"甲", "乙"}));
+    app->advance(0.5);
     EXPECT_EQ(toasts(), (std::vector<std::string>{"甲", "乙", "丙"}));
     EXPECT_EQ(s->queuedHints(), 0u);
-    app->advance(0.55);
-    EXPECT_EQ(s->ends, 2);
+    app->advance(0.5);
+    EXPECT_EQ(s->ends, 1);
     app->advance(1.0);
-    EXPECT_EQ(s->ends, 2);
+    EXPECT_EQ(s->ends, 1);
+    s->setResponseHint(hints({"丁"}));
+    EXPECT_EQ(toasts().size(), 4u) << "a chain that ended starts again";
 }
 
 }  // namespace
