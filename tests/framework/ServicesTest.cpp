@@ -1,11 +1,23 @@
 #include "framework/FrameworkFixture.h"
+#include "framework/TempData.h"
 #include "startup/SigletonManager.h"
+
+#include <string>
 
 namespace tk::test {
 namespace {
 
 using com::oru::core::EventFunType;
 using com::oru::core::EventHander;
+
+TEST(TempData, HandsBackEachParameterByIndexAndType) {
+    com::oru::core::TempData data({std::any(1001), std::any(std::string("甲")), std::any()});
+    EXPECT_EQ(data.GetParams<int>(0), 1001);
+    EXPECT_EQ(data.GetParams<std::string>(1), "甲");
+    EXPECT_EQ(data.GetParams<int>(2), std::nullopt) << "an empty element";
+    EXPECT_EQ(data.GetParams<int>(3), std::nullopt) << "past the end";
+    EXPECT_THROW(data.GetParams<std::string>(0), std::bad_any_cast) << "a wrong type is an error";
+}
 
 TEST(EventHander, RunsInOrderRemovesOneAndClears) {
     EventHander::reset();
