@@ -18,11 +18,15 @@ public:
     // (std::bad_any_cast); an index past the end, or an empty element, gives none.
     template <class T>
     std::optional<T> GetParams(std::size_t index) const {
-        if (index >= _param.size() || !_param[index].has_value()) return std::nullopt;
-        return std::any_cast<T>(_param[index]);
+        const std::any* value = element(index);
+        if (!value) return std::nullopt;
+        return std::any_cast<T>(*value);
     }
 
 private:
+    // The element at `index`, or null past the end or for an empty element.
+    const std::any* element(std::size_t index) const;
+
     std::vector<std::any> _param;
 };
 
