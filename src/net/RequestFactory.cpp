@@ -1,5 +1,10 @@
 #include "net/RequestFactory.h"
 
+#include "protocol/rules/account/BagRules.h"
+#include "protocol/rules/account/CityRules.h"
+#include "protocol/rules/account/SocialRules.h"
+#include "protocol/rules/account/StoreRules.h"
+
 #include "protocol/account/CityEconomy.h"
 #include "protocol/account/ClientReport.h"
 #include "protocol/account/Confirmation.h"
@@ -145,17 +150,11 @@ void RequestFactory::sendInquiresFightRequest(std::int32_t userId, std::uint8_t 
 }
 
 void RequestFactory::GetPlayerCityRequest(std::uint8_t type, std::uint8_t constructType) {
-    auto r = std::make_shared<PlayerCityRequest>();
-    r->setType(type);
-    r->setConstructType(constructType);
-    _sendRequest(24, r, true);
+    _sendRequest(24, protocol::rules::account::makePlayerCityRequest(type, constructType), true);
 }
 
 void RequestFactory::sendCDTimeRequest(std::uint8_t type, std::int32_t id) {
-    auto r = std::make_shared<CDTimeRequest>();
-    r->setType(type);
-    r->setId(id);
-    _sendRequest(28, r, true);
+    _sendRequest(28, protocol::rules::account::makeCDTimeRequest(type, id), true);
 }
 
 void RequestFactory::GetConfirmmationRequest(std::uint8_t requestType, bool isChecked) {
@@ -392,11 +391,7 @@ void RequestFactory::SendServiceProblemRequest(std::uint8_t type, std::uint8_t o
 }
 
 void RequestFactory::SendStoreRequest(std::uint8_t type, std::int32_t instanceID, std::uint8_t num) {
-    auto r = std::make_shared<StoreRequest>();
-    r->setType(type);
-    r->setInstanceID(instanceID);
-    r->setNum(num);
-    _sendRequest(59, r, true);
+    _sendRequest(59, protocol::rules::account::makeStoreRequest(type, instanceID, num), true);
 }
 
 void RequestFactory::SendQianDaoRequest(std::uint8_t type, std::uint8_t number) {
@@ -464,12 +459,7 @@ void RequestFactory::sendQuestionRequest(std::uint8_t questionType, std::int32_t
 }
 
 void RequestFactory::SendFriendsRequest(std::uint8_t type, std::int32_t userId, const std::string& userName, const std::string& chatMes) {
-    auto r = std::make_shared<FriendsRequest>();
-    r->setReqType(type);
-    r->setUser_id(userId);
-    r->setUserName(userName);
-    r->setChatMsg(chatMes);
-    _sendRequest(73, r, true);
+    _sendRequest(73, protocol::rules::account::makeFriendsRequest(type, userId, userName, chatMes), true);
 }
 
 void RequestFactory::SendRollDiceRequest(std::uint8_t type) {
@@ -690,13 +680,8 @@ void RequestFactory::GetEnterGameRequest(std::uint8_t clientType, std::int16_t g
 
 void RequestFactory::GetPackageOperation(std::uint8_t operationType, std::int32_t generalId, std::int32_t itemInstanceId,
                                          std::int16_t index, std::int16_t num) {
-    auto r = std::make_shared<PlayerBagRequest>();
-    r->setType(operationType);
-    r->setGeneral_id(generalId);
-    r->setInstance_id(itemInstanceId);
-    r->setIndex(index);
-    if (num != -1) r->setNum(num);
-    _sendRequest(12, r, true);
+    _sendRequest(12, protocol::rules::account::makePlayerBagRequest(operationType, generalId, itemInstanceId, index, num),
+                 true);
 }
 
 void RequestFactory::SendDungeonRequest(std::uint8_t dungeonType, std::int32_t dungeonId, std::int32_t generalId,
