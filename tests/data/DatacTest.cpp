@@ -60,6 +60,30 @@ TEST_F(DatacTest, CompilesTablesAndCopiesJsonTexts) {
     EXPECT_EQ(output("json/Lock.json"), R"({"locks": []})");
 }
 
+TEST_F(DatacTest, FragmentsAppendTheirRowsInFileOrder) {
+    source("thrift/ScenePrefabItemList.json",
+           R"({"class": "com.oru.data.ScenePrefabItemList", "value": {"items": [{"id": 1, "path": "a"}]}})");
+    fs::create_directories(m_root / "src" / "thrift" / "ScenePrefabItemList.d");
+    source("thrift/ScenePrefabItemList.d/b.json", R"({"items": [{"id": 3, "path": "c"}]})");
+    source("thrift/ScenePrefabItemList.d/a.json", R"({"items": [{"id": 2, "path": "b"}]})");
+    ASSERT_EQ(run(), 0);
+    const std::string bytes = output("Configure/thrift/ScenePrefabItemList.bytes");
+    auto table = protocol::decode<com::oru::data::ScenePrefabItemList>(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(table) << table.error;
+    ASSERT_TRUE(table.value->Items());
+    ASSERT_EQ(table.value->Items()->size(), 3u);
+    EXPECT_EQ(table.value->Items()->at(1)->Id(), 2);
+    EXPECT_EQ(table.value->Items()->at(2)->Id(), 3);
+
+    // A fragment whose member is not an array, or names a non-array, fails the run.
+    for (const char* bad : {R"({"items": {"id": 4}})", R"({"version": ["x"]})", "{"}) {
+        SCOPED_TRACE(bad);
+        source("thrift/ScenePrefabItemList.d/c.json", bad);
+        EXPECT_NE(run(), 0);
+    }
+}
+
 TEST_F(DatacTest, RefusesSourcesThatDoNotFit) {
     const char* bad[] = {
         R"({"class": "com.oru.data.ResponseItemList", "value": {"items": [{"id": 5, "clsName": "com.varn.messages.NoSuchResponse"}]}})",

@@ -4,7 +4,9 @@
 //
 // SOURCE_DIR/thrift/<Name>.json holds {"class": "<qualified struct class>", "value": {...}}
 // and becomes OUT_DIR/Configure/thrift/<Name>.bytes, the struct in the binary protocol
-// (the generated class's fromJson, then encode). SOURCE_DIR/json/<Name>.json is checked to be
+// (the generated class's fromJson, then encode). Rows can also come from fragments:
+// every SOURCE_DIR/thrift/<Name>.d/*.json is an object whose arrays are appended, in file
+// name order, to the arrays of the same name in "value", so each subsystem keeps its own rows. SOURCE_DIR/json/<Name>.json is checked to be
 // JSON and copied to OUT_DIR/json/<Name>.json. Any error fails the whole run, so the
 // built-in data always matches the IDL. A response-id table naming a class the client does
 // not have is an error.
@@ -82,6 +84,29 @@ bool checkResponseTable(const protocol::TBase& table, std::string& error) {
     return true;
 }
 
+// Appends the arrays of each fragment in <source stem>.d/ to the same-named arrays of value.
+void mergeFragments(const fs::path& source, nlohmann::json& value) {
+    const fs::path dir = source.parent_path() / (source.stem().string() + ".d");
+    for (const auto& fragment : sourcesIn(dir)) {
+        std::string text;
+        if (!readFile(fragment, text)) throw std::runtime_error(fragment.string() + ": cannot read");
+        nlohmann::json doc;
+        try {
+            doc = nlohmann::json::parse(text);
+        } catch (const std::exception& e) {
+            throw std::runtime_error(fragment.string() + ": " + e.what());
+        }
+        if (!doc.is_object()) throw std::runtime_error(fragment.string() + ": not an object");
+        for (auto it = doc.begin(); it != doc.end(); ++it) {
+            if (!it.value().is_array()) throw std::runtime_error(fragment.string() + ": '" + it.key() + "' is not an array");
+            auto& target = value[it.key()];
+            if (target.is_null()) target = nlohmann::json::array();
+            if (!target.is_array()) throw std::runtime_error(fragment.string() + ": '" + it.key() + "' is not an array in " + source.filename().string());
+            for (const auto& row : it.value()) target.push_back(row);
+        }
+    }
+}
+
 bool compileThrift(const fs::path& source, const fs::path& outDir) {
     std::string text;
     if (!readFile(source, text)) {
@@ -89,7 +114,8 @@ bool compileThrift(const fs::path& source, const fs::path& outDir) {
         return false;
     }
     try {
-        const auto doc = nlohmann::json::parse(text);
+        auto doc = nlohmann::json::parse(text);
+        mergeFragments(source, doc.at("value"));
         const std::string className = doc.at("class").get<std::string>();
         auto value = protocol::createStruct(className);
         if (!value) {
