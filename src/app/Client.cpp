@@ -5,16 +5,24 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
 
+#include "app/ScriptRunner.h"
+#include "dispatch/DispatchClasses.h"
+#include "dispatch/ResponseParser.h"
 #include "framework/ClientStart.h"
 #include "framework/LoadingViews.h"
+#include "framework/SceneManager.h"
 #include "framework/dialog/DialogClasses.h"
 #include "framework/dialog/SceneManagerLink.h"
 #include "framework/sound/SoundClasses.h"
 #include "framework/widgets/WidgetClasses.h"
+#include "login/account/AccountClasses.h"
+#include "login/boot/BootClasses.h"
+#include "login/main/MainClasses.h"
 #include "net/NetSettings.h"
 #include "net/QueueCache.h"
 #include "platform/core/App.h"
@@ -22,6 +30,7 @@
 #include "platform/render/Atlas.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/ui/Driver.h"
 #include "platform/ui/SdlInput.h"
 #include "platform/ui/UISystem.h"
 
@@ -41,22 +50,39 @@ std::filesystem::path defaultDataFolder() {
 
 }  // namespace
 
-int runClient(const Options& options) {
-    // The default settings ship with the client; a --config file overrides them.
-    platform::AppSettings settings;
+bool loadSettings(const Options& options, platform::AppSettings& settings, std::string* error) {
     for (const std::string& file : {std::string(TK_DEFAULT_CLIENT_CONFIG), options.configFile}) {
         if (file.empty()) continue;
-        std::string error;
-        if (!settings.loadConfigFile(file, &error)) {
-            std::fprintf(stderr, "tkclient: %s\n", error.c_str());
-            return 2;
+        if (!settings.loadConfigFile(file, error)) return false;
+    }
+    if (!options.dataFolder.empty()) settings.dataFolder = options.dataFolder;
+    if (!options.loginServer.empty()) settings.values[kLoginServerKey] = options.loginServer;
+    if (auto it = settings.values.find(kLoginServerKey); it != settings.values.end()) {
+        if (std::string why = loginServerError(it->second); !why.empty()) {
+            if (error) *error = std::string("setting ") + kLoginServerKey + " " + why + ", got \"" + it->second + "\"";
+            return false;
         }
+    }
+    return true;
+}
+
+int runClient(const Options& options) {
+    platform::AppSettings settings;
+    std::string error;
+    if (!loadSettings(options, settings, &error)) {
+        std::fprintf(stderr, "tkclient: %s\n", error.c_str());
+        return 2;
+    }
+    // The script is read whole before anything runs: a malformed line ends the run at once.
+    std::vector<ScriptStep> steps;
+    if (!options.script.empty() && !loadScript(options.script, steps, &error)) {
+        std::fprintf(stderr, "tkclient: %s\n", error.c_str());
+        return 2;
     }
     com::varn::io::NetSettings net;
     net.applyConfig(settings.values);
     if (!options.digestKey.empty()) net.digestKey = options.digestKey;
     com::varn::io::QueueCache::instance().applySettings(net);
-    if (!options.dataFolder.empty()) settings.dataFolder = options.dataFolder;
     if (settings.dataFolder.empty()) settings.dataFolder = defaultDataFolder();
     std::error_code ec;
     std::filesystem::create_directories(settings.dataFolder, ec);
@@ -70,7 +96,6 @@ int runClient(const Options& options) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
-    std::string error;
     platform::render::FontLibrary fonts;
     if (!fonts.open(&error)) {
         std::fprintf(stderr, "tkclient: %s\n", error.c_str());
@@ -95,12 +120,23 @@ int runClient(const Options& options) {
     com::varn::manager::dialog::registerDialogClasses(app.classes());
     com::varn::manager::registerSoundClasses(app.classes());
     com::varn::manager::registerLoadingClasses(app.classes());
+    login::boot::registerBootClasses(app.classes());
+    login::boot::installWebPages(app);
+    com::varn::login::registerAccountClasses(app.classes());
+    com::varn::manager::mainui::registerMainClasses(app.classes());
+    com::varn::io::registerDispatchClasses(app.classes());
     if (!framework::startClient(app)) {
         std::fprintf(stderr, "tkclient: the manager object could not be created\n");
         return 1;
     }
+    // Responses reach the game through the dispatcher on the manager object, which lives as long
+    // as responses can arrive.
+    com::varn::manager::SceneManager::Instance()->node().addComponent<com::varn::io::ResponseParser>();
     // Loading ends, skip flags and the return to login reach the dialog queue.
     com::varn::manager::dialog::LinkDialogQueueToSceneManager();
+    platform::ui::Driver driver(ui);
+    std::optional<ScriptRunner> runner;
+    if (!options.script.empty()) runner.emplace(std::move(steps), ui, driver);
 
     bool screenSaverOff = false;
     auto last = std::chrono::steady_clock::now();
@@ -135,14 +171,24 @@ int runClient(const Options& options) {
             // Without running in the background, a window without focus only keeps its events flowing.
             if (!app.runInBackground() && !app.focused()) continue;
         }
+        if (runner) {
+            runner->update();
+            if (runner->failed() || app.quitRequested()) break;
+            // Headless, nobody takes over once the steps are done.
+            if (runner->finished() && options.headless) break;
+        }
         app.frame(dt);
     }
 
     int status = 0;
+    if (runner && runner->failed()) {
+        std::fprintf(stderr, "tkclient: script %s, %s\n", options.script.c_str(), runner->error().c_str());
+        status = ScriptRunner::kStepFailed;
+    }
     if (!options.screenshot.empty()) {
         if (!ui.saveScreenshot(options.screenshot, &error)) {
             std::fprintf(stderr, "tkclient: cannot write screenshot %s: %s\n", options.screenshot.c_str(), error.c_str());
-            status = 1;
+            if (status == 0) status = 1;
         }
     }
     framework::stopClient(app);

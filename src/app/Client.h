@@ -1,9 +1,17 @@
 #pragma once
 // tkclient's run: settings from the options, the frame loop, the exit.
 
+#include <string>
+
 #include "app/Options.h"
+#include "platform/core/AppSettings.h"
 
 namespace app {
+
+// The settings of a run: the shipped defaults, the --config file over them, then the options
+// that stand for settings (--data, --login-server). False with the reason for a file or value
+// that cannot be used (the run then ends with status 2).
+bool loadSettings(const Options& options, platform::AppSettings& settings, std::string* error);
 
 // Runs the client; returns the process exit status.
 int runClient(const Options& options);

@@ -13,7 +13,36 @@ const char* usageText() {
            "  --seconds S        run S seconds of game time, then quit\n"
            "  --screenshot FILE  write the last frame as PNG on exit\n"
            "  --digest-key KEY   digest key of the game protocol (default: digestKey in the settings)\n"
+           "  --login-server HOST:PORT\n"
+           "                     address of the login server (default: loginServer in the settings)\n"
+           "  --script FILE      run the steps of FILE against the client, one JSON object a line:\n"
+           "                       {\"wait\": S}                 hold the next steps for S seconds of game time\n"
+           "                       {\"tap\": \"PATH\"}             press and release at the node's collider centre\n"
+           "                       {\"type\": \"PATH\", \"text\": \"...\"}  tap the input field, then type the text\n"
+           "                       {\"back\": true}              the back key\n"
+           "                       {\"screenshot\": \"FILE\"}      write the screen as PNG\n"
+           "                       {\"quit\": true}              end the run\n"
+           "                     blank lines and lines starting with '#' are skipped; one step a frame.\n"
+           "                     PATH: node names joined by '/', from the UI root (\"UI Root/LoginView/Panel/Button\")\n"
+           "                     or from a scene root (\"Manager/UI Root/...\"); of siblings of one name the\n"
+           "                     first that leads to an active node counts. A missing or inactive node (or, for\n"
+           "                     type, a node without an input field) ends the run with status 3, a malformed line\n"
+           "                     with status 2 before anything runs. Headless, the run ends after the last step.\n"
            "  --help             this text\n";
+}
+
+std::string loginServerError(std::string_view value) {
+    const std::size_t colon = value.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) return "needs HOST:PORT";
+    const std::string_view port = value.substr(colon + 1);
+    if (port.empty() || port.size() > 5) return "needs a port from 1 to 65535";
+    long n = 0;
+    for (char c : port) {
+        if (c < '0' || c > '9') return "needs a port from 1 to 65535";
+        n = n * 10 + (c - '0');
+    }
+    if (n < 1 || n > 65535) return "needs a port from 1 to 65535";
+    return {};
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -37,6 +66,15 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (auto v = value(i, a)) r.options.configFile = *v;
         } else if (a == "--screenshot") {
             if (auto v = value(i, a)) r.options.screenshot = *v;
+        } else if (a == "--script") {
+            if (auto v = value(i, a)) r.options.script = *v;
+        } else if (a == "--login-server") {
+            if (auto v = value(i, a)) {
+                if (std::string why = loginServerError(*v); !why.empty())
+                    r.error = "option --login-server " + why + ", got \"" + *v + "\"";
+                else
+                    r.options.loginServer = *v;
+            }
         } else if (a == "--seconds") {
             if (auto v = value(i, a)) {
                 char* end = nullptr;

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -14,6 +15,8 @@ struct Options {
     std::optional<double> seconds;  // --seconds S (game time, then quit)
     std::string screenshot;      // --screenshot FILE
     std::string digestKey;       // --digest-key KEY (overrides the configuration)
+    std::string loginServer;     // --login-server HOST:PORT (overrides loginServer in the settings)
+    std::string script;          // --script FILE (steps run against the live client)
     bool help = false;           // --help
 };
 
@@ -24,5 +27,11 @@ struct ParseResult {
 
 ParseResult parseOptions(const std::vector<std::string>& args);
 const char* usageText();
+
+// The settings key of the login server's address, "HOST:PORT".
+inline constexpr const char* kLoginServerKey = "loginServer";
+// Why a login-server address is unusable: it needs a host, a ':' and a port from 1 to 65535.
+// Empty when it is fine.
+std::string loginServerError(std::string_view value);
 
 }  // namespace app

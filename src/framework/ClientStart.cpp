@@ -5,16 +5,122 @@
 #include "framework/SceneViewer.h"
 #include "framework/SecondUpdater.h"
 #include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 #include "platform/res/ComponentClasses.h"
 #include "platform/tween/TweenClasses.h"
 #include "platform/ui/UIClasses.h"
 #include "startup/ClientApp.h"
 #include "startup/ResMgr.h"
 #include "startup/VersionManager.h"
+#include "data/cache/CacheHooks.h"
+#include "data/tables/RuleManager.h"
+#include "platform/http/HttpClient.h"
+#include "platform/sdk/DesktopSdkBridge.h"
+#include "platform/sdk/DesktopSystemShell.h"
+#include "platform/store/SqliteKeyValueStore.h"
+#include "platform/thread/ThreadPool.h"
+#include "startup/sdk/KWGameSdkCallback.h"
+#include "startup/sdk/KWGameSdkPlugin.h"
+#include "startup/sync/URLSelector.h"
+#include "startup/sync/VersionController.h"
+
+#include <memory>
+#include <sstream>
 
 namespace framework {
 
 using namespace com::varn::manager;
+
+namespace {
+
+constexpr std::size_t kUnpackThreads = 2;
+
+std::vector<std::string> listSetting(const platform::App& app, std::string_view key) {
+    std::vector<std::string> out;
+    std::stringstream in(app.settings().value(key));
+    for (std::string item; std::getline(in, item, ',');) {
+        item.erase(0, item.find_first_not_of(" \t"));
+        item.erase(item.find_last_not_of(" \t") + 1);
+        if (!item.empty()) out.push_back(item);
+    }
+    return out;
+}
+
+// What the start-up road runs on, owned for the app's lifetime.
+struct StartServices {
+    platform::App* app = nullptr;
+    std::unique_ptr<platform::http::HttpClient> http;
+    std::unique_ptr<platform::store::KeyValueStore> ownStore;
+    std::unique_ptr<platform::thread::ThreadPool> pool;
+    std::unique_ptr<platform::sdk::DesktopSdkBridge> bridge;
+    std::unique_ptr<platform::sdk::DesktopSystemShell> shell;
+};
+
+StartServices& startServices() {
+    static StartServices s;
+    return s;
+}
+
+void installStartServices(platform::App& app) {
+    StartServices& s = startServices();
+    s.app = &app;
+    platform::http::HttpSettings http;
+    http.plainHttpHosts = listSetting(app, "httpPlainHosts");
+    s.http = std::make_unique<platform::http::HttpClient>(app.dispatcher(), http);
+    s.pool = std::make_unique<platform::thread::ThreadPool>(kUnpackThreads);
+    auto*& store = com::varn::data::cache::CacheHooks::store;
+    if (!store) {
+        std::string error;
+        s.ownStore = platform::store::SqliteKeyValueStore::open(
+            (app.dataFolder() / platform::store::SqliteKeyValueStore::kFileName).string(), &error);
+        if (!s.ownStore) platform::Log::error("startClient: key-value store not opened: " + error);
+        store = s.ownStore.get();
+    }
+
+    // The SDK bridge first: its callback receiver asks for it when it wakes.
+    s.bridge = std::make_unique<platform::sdk::DesktopSdkBridge>(app.dispatcher());
+    s.shell = std::make_unique<platform::sdk::DesktopSystemShell>(
+        platform::sdk::DesktopShellSettings{listSetting(app, "browserHosts"), false});
+    com::oru::sdk::KWGameSdkPlugin::Services sdk;
+    sdk.bridge = s.bridge.get();
+    sdk.shell = s.shell.get();
+    sdk.deviceId = [&app] { return app.device().deviceUniqueIdentifier; };
+    sdk.ruleExtraValue = [](std::int32_t id) { return com::varn::data::rule::RuleManager::instance().GetExtraVal(id); };
+    com::oru::sdk::KWGameSdkPlugin::Install(std::move(sdk));
+    if (!app.scene().find(com::oru::sdk::KWGameSdkCallback::kReceiverName)) {
+        platform::Node& receiver = app.scene().createRoot(com::oru::sdk::KWGameSdkCallback::kReceiverName);
+        receiver.setPersistent(true);
+        receiver.addComponent<com::oru::sdk::KWGameSdkCallback>();
+    }
+
+    com::oru::manager::VersionController::Services sync;
+    sync.http = s.http.get();
+    sync.store = store;
+    platform::thread::ThreadPool* pool = s.pool.get();
+    sync.submit = [pool](std::function<void()> work) { pool->submit(std::move(work)); };
+    com::oru::manager::VersionController::Install(std::move(sync));
+    com::oru::data::URLSelector::Instance().attach(app);
+}
+
+void removeStartServices(platform::App& app) {
+    StartServices& s = startServices();
+    if (s.app != &app) return;
+    com::oru::manager::VersionController::Install({});
+    com::oru::data::URLSelector::Instance().attach(nullptr, nullptr);
+    com::oru::sdk::KWGameSdkPlugin::Install({});
+    if (s.ownStore && com::varn::data::cache::CacheHooks::store == s.ownStore.get())
+        com::varn::data::cache::CacheHooks::store = nullptr;
+    s.pool.reset();
+    s.http.reset();
+    s.shell.reset();
+    s.bridge.reset();
+    s.ownStore.reset();
+    s.app = nullptr;
+}
+
+}  // namespace
 
 void registerFrameworkClasses(platform::res::ComponentClasses& classes) {
     platform::ui::registerUIClasses(classes);
@@ -48,12 +154,14 @@ bool startClient(platform::App& app) {
     versions.attach(&app.files(), &app.resources());
     versions.setStandIn(&builtinTables);
     com::oru::manager::DataSources::Instance().install(app, &versions);
+    installStartServices(app);
     return SceneManager::Instance() != nullptr;
 }
 
 void stopClient(platform::App& app) {
     if (com::oru::core::clientApp() != &app) return;
     com::oru::core::setClientApp(nullptr);
+    removeStartServices(app);
     com::oru::manager::DataSources::Instance().reset();
 }
 

@@ -13,10 +13,15 @@ namespace framework {
 // Makes the framework's component classes (and the toolkit's) known to templates.
 void registerFrameworkClasses(platform::res::ComponentClasses& classes);
 
-// Registers the classes, makes `app` the client app of the game's services,
-// wires the config tables to it (the compiled built-in data as a resource root) and
-// wakes the manager object (from "Prefabs/Manager"). False when the manager
-// could not be created. The first screen opens 0.5 s of game time later.
+// Registers the classes, makes `app` the client app of the game's services, gives the
+// start-up road its platform services (HTTP, the key-value store, worker threads, the SDK
+// bridge and the system shell; the SDK bridge is installed before its callback receiver
+// wakes), wires the config tables to it (the compiled built-in data as a resource root) and
+// wakes the manager object (from "Prefabs/Manager"). False when the manager could not be
+// created. The first screen opens 0.5 s of game time later.
+//
+// Settings read: "httpPlainHosts" (hosts reachable over plain http, ',' separated),
+// "browserHosts" (hosts the system browser may open), "loginServer" (host:port).
 bool startClient(platform::App& app);
 
 // Ends what startClient began, before the App goes away.

@@ -4,6 +4,7 @@
 
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
+#include "data/cache/GameCache.h"
 #include "data/tables/ConstDict.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -181,6 +182,64 @@ void LoadingSwitchView::UnLockScene() {
     setGoal(unlockNet ? 1.0f : 0.7f);
 }
 
+const std::vector<int>& LoadingBackViewer::battleScreens() {
+    static const std::vector<int> ids{50106, 50112, 50122, 60621, 60032, 60084, 50107, 60018};
+    return ids;
+}
+
+void LoadingBackViewer::Init(const LockSceneItem& value) {
+    LoadingTypeViewer::Init(value);
+    platform::tween::TweenAlpha* fade = tweenAlphaBackground.get();
+    if (!fade) {
+        OnBlack();
+        return;
+    }
+    fade->ignoreTimeScale = false;
+    fade->eventReceiver = &node();
+    fade->callWhenFinished = "OnBlack";
+    fade->playForward();
+}
+
+void LoadingBackViewer::OnBlack() { startRoutine(loadScene()); }
+
+platform::Routine LoadingBackViewer::loadScene() {
+    co_await platform::wait::seconds(0.1);
+    auto* sm = SceneManager::Instance();
+    if (!sm) co_return;
+    for (int id : battleScreens()) sm->RemoveScene(id);
+    const int sceneId = Item() ? Item()->SceneId() : 0;
+    if (sceneId != 0) {
+        // The opened screen's UnLockScene fades back.
+        sm->loadScene(sceneId);
+        co_await platform::wait::nextFrame();
+        co_return;
+    }
+    if (com::varn::data::cache::GameCache::BloodyBattle) sm->loadScene(kBloodyBattleMenuSceneId);
+    sm->BackScene();
+    co_await platform::wait::seconds(0.1);
+    if (tweenAlphaBackground) {
+        fadeBack();
+        co_return;
+    }
+    co_await platform::wait::seconds(0.2);
+    closeParent();
+}
+
+void LoadingBackViewer::fadeBack() {
+    platform::tween::TweenAlpha* fade = tweenAlphaBackground.get();
+    if (!fade) {
+        closeParent();
+        return;
+    }
+    fade->eventReceiver = &node();
+    fade->callWhenFinished = "OnWhite";
+    fade->playReverse();
+}
+
+void LoadingBackViewer::UnLockScene() { fadeBack(); }
+
+void LoadingBackViewer::OnWhite() { closeParent(); }
+
 void registerLoadingClasses(platform::res::ComponentClasses& classes) {
     classes.add<LoadingViewScript>("LoadingViewScript");
     classes.add<LoadingLockView>("LoadingLockView")
@@ -195,6 +254,10 @@ void registerLoadingClasses(platform::res::ComponentClasses& classes) {
         .field("waitAdditionValue", &LoadingSwitchView::waitAdditionValue)
         .field("maxUnlockTick", &LoadingSwitchView::maxUnlockTick)
         .field("duration", &LoadingSwitchView::duration);
+    classes.add<LoadingBackViewer>("LoadingBackViewer")
+        .field("label", &LoadingBackViewer::label)
+        .field("maxShowTime", &LoadingBackViewer::maxShowTime)
+        .field("tweenAlphaBackground", &LoadingBackViewer::tweenAlphaBackground);
 }
 
 }  // namespace com::varn::manager

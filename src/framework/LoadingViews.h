@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/tables/LockSceneManager.h"
 #include "framework/SceneViewer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Controls.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 
 namespace platform::res {
@@ -128,6 +130,33 @@ private:
     bool unlockScene = false;
     bool unlockNet = false;
     bool isRunning = false;
+};
+
+// Leaving a battle: fades to black, closes the battle screens behind the black,
+// opens the item's screen (or goes back one screen) and fades back.
+class LoadingBackViewer : public LoadingTypeViewer {
+    TK_MESSAGES(LoadingBackViewer, LoadingTypeViewer) {
+        t.on("OnBlack", &LoadingBackViewer::OnBlack);
+        t.on("OnWhite", &LoadingBackViewer::OnWhite);
+    }
+
+public:
+    static constexpr int kBloodyBattleMenuSceneId = 60501;
+    // The battle, boss fight, fight result and legion screens, closed in this
+    // order (their review-mode ids name the same screens).
+    static const std::vector<int>& battleScreens();
+
+    // The full-screen background's alpha tween, clear to black when played forward.
+    platform::ComponentRef<platform::tween::TweenAlpha> tweenAlphaBackground;
+
+    void Init(const LockSceneItem& value) override;
+    void UnLockScene() override;
+    void OnBlack();
+    void OnWhite();
+
+private:
+    platform::Routine loadScene();
+    void fadeBack();
 };
 
 void registerLoadingClasses(platform::res::ComponentClasses& classes);

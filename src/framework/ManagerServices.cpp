@@ -5,6 +5,7 @@
 #include "net/SocketClient.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "startup/sdk/KWGameSdkPlugin.h"
 
 namespace com::varn::manager {
 
@@ -39,6 +40,13 @@ void ClientManagerServices::resetQueue() { com::varn::io::QueueCache::instance()
 void ClientManagerServices::disconnect() { com::varn::io::SocketClient::instance().Disconnect(); }
 void ClientManagerServices::release() { com::varn::io::SocketClient::instance().Release(); }
 
-void ClientManagerServices::showToast(const std::string& text) { platform::Log::info("toast: " + text); }
+void ManagerHooks::ResetAll() {
+    guide = nullptr;
+    payMethods = nullptr;
+    configs = nullptr;
+    tips = nullptr;
+}
+
+void ClientManagerServices::showToast(const std::string& text) { com::oru::sdk::KWGameSdkPlugin::showToast(text); }
 
 }  // namespace com::varn::manager

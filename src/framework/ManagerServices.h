@@ -38,4 +38,48 @@ public:
     void showToast(const std::string& text) override;
 };
 
+class SceneManager;
+
+// What the manager asks of the subsystems above it at wake-up and in the preload. Each hook
+// is installed by its subsystem once it exists; an absent hook is skipped.
+class IManagerGuideHook {
+public:
+    virtual ~IManagerGuideHook() = default;
+    // The guide engine's debug switch goes off.
+    virtual void switchDebugOff() = 0;
+    // The manager becomes the guide engine's step listener.
+    virtual void registHandle(SceneManager& manager) = 0;
+};
+
+class IManagerPayMethodHook {
+public:
+    virtual ~IManagerPayMethodHook() = default;
+    // Reads the payment-method list.
+    virtual void loadPayMethodList() = 0;
+    // The review build's payment callback address.
+    virtual void setPayCallbackUrl(const std::string& url) = 0;
+};
+
+class IManagerConfigHook {
+public:
+    virtual ~IManagerConfigHook() = default;
+    // Registers the fight definition with the config registry (its hook is set already).
+    virtual void registFightDataDefinition() = 0;
+};
+
+class IManagerTipsHook {
+public:
+    virtual ~IManagerTipsHook() = default;
+    // A short message that closes by itself.
+    virtual void openMessage(const std::string& text) = 0;
+};
+
+struct ManagerHooks {
+    static inline IManagerGuideHook* guide = nullptr;
+    static inline IManagerPayMethodHook* payMethods = nullptr;
+    static inline IManagerConfigHook* configs = nullptr;
+    static inline IManagerTipsHook* tips = nullptr;
+    static void ResetAll();
+};
+
 }  // namespace com::varn::manager

@@ -5,6 +5,7 @@
 
 #include "framework/LoadingViews.h"
 #include "framework/Logger.h"
+#include "framework/ScreenHooks.h"
 #include "framework/Utils.h"
 #include "platform/core/App.h"
 #include "platform/core/Layers.h"
@@ -20,7 +21,9 @@
 #include "data/tables/DataSources.h"
 #include "data/tables/KWConfigures.h"
 #include "data/tables/TellInAdvanceManger.h"
+#include "data/cache/PlayerManager.h"
 #include "net/QueueCache.h"
+#include "net/RequestFactory.h"
 #include "net/RequestWrapper.h"
 #include "net/SocketClient.h"
 #include "protocol/account/Confirmation.h"
@@ -28,6 +31,11 @@
 #include "startup/ComponentPrefabManager.h"
 #include "startup/ResMgr.h"
 #include "startup/ScenePrefabManager.h"
+#include "startup/sync/ReviewProbe.h"
+#include "startup/sync/URLSelector.h"
+#include "startup/VersionManager.h"
+#include "startup/sdk/KWGameSdkPlugin.h"
+#include "startup/sdk/SDKInfo.h"
 
 namespace com::varn::manager {
 namespace {
@@ -151,9 +159,11 @@ void SceneManager::awake() {
         app->setRunInBackground(true);
         app->setScreenNeverSleeps(true);
     }
+    com::oru::data::SDKInfo::instance().onGetValue = &SceneManager::GetSdkInfoValue;
 
     services().setSocketTimeouts(10, 8, 15);
     services().switchNetDiagnosticsOff();
+    if (ManagerHooks::guide) ManagerHooks::guide->switchDebugOff();
     Logger::switchOff();
 
     if (app) {
@@ -168,6 +178,10 @@ void SceneManager::awake() {
     ISceneManager::Instance().cachedComponentParent = cachedComponentParent;
     connectLockHost(this, true);
 
+    if (!versionController)
+        if (platform::Node* holder = scene().find("VersionController"))
+            versionController = holder->getComponent<com::oru::manager::VersionController>();
+
     com::varn::data::cache::GameCache::setDefaultNavipaneIndex();
     m_secondUpdater = node().getComponent<com::oru::core::SecondUpdater>();
     if (!node().parent()) node().setPersistent(true);
@@ -177,6 +191,7 @@ void SceneManager::awake() {
     m_dls.clear();
     for (const auto& name : DLNS) m_dls.push_back(platform::Layers::nameToLayer(name));
 
+    if (ManagerHooks::guide) ManagerHooks::guide->registHandle(*this);
     if (firstSceneId != 0) startRoutine(openAfter(this, reviewMode() ? 150100 : firstSceneId, 0.5));
 }
 
@@ -220,14 +235,26 @@ void SceneManager::onApplicationFocus(bool isFocus) {
 void SceneManager::PrepareData() {
     auto& configures = com::oru::manager::KWConfigures::Instance();
     configures.setOnGetVersionData(com::oru::manager::KWConfigures::versionStoreHook());
+    if (ManagerHooks::configs) ManagerHooks::configs->registFightDataDefinition();
     configures.Regist<com::oru::data::RuleConfig>();
 
-    if (reviewMode()) {
+    const bool review = reviewMode();
+    if (review) {
         // Review builds: the publisher number is the session id and request
         // frames carry the random padding.
         auto& queue = com::varn::io::QueueCache::instance();
         if (auto* sdk = com::varn::data::cache::CacheHooks::sdk) queue.setSessionId(sdk->Publisher());
         queue.setAddRandData(true);
+    } else {
+        com::oru::data::URLSelector::Instance().LoadData();
+    }
+    if (auto* pay = ManagerHooks::payMethods) {
+        pay->loadPayMethodList();
+        const auto& icm = com::oru::manager::ReviewProbe::IcmData();
+        if (review && icm && !icm->payUrl.empty()) {
+            pay->loadPayMethodList();
+            pay->setPayCallbackUrl(icm->payUrl);
+        }
     }
 
     ResMgr::maxTaskCount = 64;
@@ -246,6 +273,22 @@ void SceneManager::PrepareData() {
         ComponentPrefabManager::Instance().LoadData();
         services().loadResponseTable(*app, true);
     }
+}
+
+std::optional<std::string> SceneManager::GetSdkInfoValue(const std::string& methodName, const std::string& keyName,
+                                                         const std::string& className) {
+    return com::oru::sdk::KWGameSdkPlugin::GetSdkInfoValue(methodName, keyName, className);
+}
+
+void SceneManager::AddTips(const std::string& text) {
+    if (ManagerHooks::tips)
+        ManagerHooks::tips->openMessage(text);
+    else
+        platform::Log::warning("SceneManager:::AddTips:::no dialog queue: " + text);
+}
+
+void SceneManager::UserCenter(int uiType) {
+    if (com::oru::data::SDKInfo::instance().UserCenter()) com::oru::sdk::KWGameSdkPlugin::enterUI(uiType);
 }
 
 std::optional<ResItem> SceneManager::OnGetResItem(std::int64_t id) const {
@@ -335,6 +378,7 @@ SceneViewer* SceneManager::loadScene(int id) {
         opened->setConfigure(row);
         if (!opened) return getTopViewer(), nullptr;
         m_scenes.push_back(opened);
+        judgeUnLockScene(id);
         recordHistory(*row);
         if (!row->Standalone()) layoutLayers();
     } else {
@@ -346,6 +390,7 @@ SceneViewer* SceneManager::loadScene(int id) {
             }
         }
         if (opened) opened->_InitData();
+        if (opened) judgeUnLockScene(id);
     }
     getTopViewer();
     return opened.get();
@@ -627,13 +672,29 @@ void SceneManager::ReLogin() {
     platform::Log::error("Relogin");
     services().resetQueue();
     services().disconnect();
+    Release();
+    if (INoticeView* notices = NoticeView()) notices->Clrear();
     cancelInvoke(kDeferredLoading);
     cacheLoadItem.reset();
     ClearAllScene();
     loadingViewer = nullptr;
     com::varn::io::SocketClient::instance().setIsInGame(false);
     com::varn::data::cache::ClearSessionCaches();
+    if (ILoginScreenRegistry* login = SessionHooks::loginScreen)
+        if (SceneViewer* screen = login->Instance()) screen->OnBack();
     loadScene(reviewMode() ? kLoginSceneId + kReviewOffset : kLoginSceneId);
+}
+
+void SceneManager::Release() {
+    if (IActivityCache* activities = SessionHooks::activities) activities->clear();
+}
+
+INoticeView* SceneManager::NoticeView() const { return dynamic_cast<INoticeView*>(noticeView.get()); }
+
+void SceneManager::ExitGame(const std::optional<std::vector<std::int32_t>>& awardIds) {
+    com::varn::io::RequestFactory::sendExitGameRequest(awardIds, true);
+    if (IChatLogs* logs = SessionHooks::chatLogs) logs->AllFriendChatLogSave();
+    com::oru::sdk::KWGameSdkPlugin::exitGame();
 }
 
 void SceneManager::InputKeyDown(bool escape, bool home) {
@@ -657,20 +718,53 @@ void SceneManager::ProcessBackKey() {
             return;
         }
     }
-    LoadExitView(false);
+    if (!com::oru::data::SDKInfo::instance().UseSdkExitUI()) {
+        LoadExitView(false);
+        return;
+    }
+    if (com::varn::data::cache::GameCache::IsInGame()) com::varn::data::cache::PlayerManager::instance().SendLogData(4);
+    com::oru::sdk::KWGameSdkPlugin::exitSdk();
 }
 
-void SceneManager::LoadExitView(bool) {
+void SceneManager::LoadExitView(bool isChangeUser) {
     using com::varn::data::cache::GameCache;
     if (!GameCache::IsInGame()) {
         loadScene(60101);
         return;
     }
+    const int signIns = com::varn::data::cache::PropertyAsInt32(
+        com::varn::data::cache::PlayerManager::instance().GetProperty(com::varn::data::cache::Property::qiao_dao_num));
+    const std::optional<platform::lang::Json> exitConfig = readExitConfig();
+
     if (GameCache::MorrowAward) {
-        loadScene(60103);
+        auto* view = dynamic_cast<IExitView*>(loadScene(60103));
+        if (!view) return;
+        if (isChangeUser) view->setIsChangeUser(true);
+        if (exitConfig) {
+            const auto& lastRow = exitConfig->at("adviserTipConfigs").back();
+            const auto count = lastRow.find("adviserQianDaoCount");
+            const auto last = count != lastRow.end() ? platform::lang::jsonToInt(*count) : std::nullopt;
+            if (last && signIns < *last) view->setExitConfig(*exitConfig, signIns);
+        }
+        view->setResponse(GameCache::MorrowAward);
         return;
     }
-    loadScene(reviewMode() ? 160101 : 60101);
+    auto* view = dynamic_cast<IExitView*>(loadScene(reviewMode() ? 160101 : 60101));
+    if (view && isChangeUser) view->setIsChangeUser(true);
+}
+
+std::optional<platform::lang::Json> SceneManager::readExitConfig() {
+    const auto text = com::oru::data::VersionManager::Instance().GetResVersionText("ExitConfig", false);
+    if (!text) return std::nullopt;
+    auto json = platform::lang::parseJson(*text);
+    // Only a table with at least one row of adviser tips is handed on.
+    if (!json || !json->is_object() || !json->contains("adviserTipConfigs")) return std::nullopt;
+    const auto& rows = json->at("adviserTipConfigs");
+    if (!rows.is_array() || rows.empty() || !rows.back().is_object()) {
+        platform::Log::warning("SceneManager: ExitConfig has no adviser tip rows");
+        return std::nullopt;
+    }
+    return json;
 }
 
 }  // namespace com::varn::manager

@@ -22,11 +22,14 @@
 #include "framework/ManagerServices.h"
 #include "framework/SceneViewer.h"
 #include "framework/SecondUpdater.h"
+#include "framework/SessionHooks.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/lang/Json.h"
 #include "platform/ui/UIRoot.h"
 #include "net/NetState.h"
 #include "startup/ResourceDef.h"
+#include "startup/sync/VersionController.h"
 
 namespace com::varn::manager {
 
@@ -100,9 +103,21 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     int firstSceneId = kUpdateSceneId;
     float loadingDelay = 0.5f;
     float lockAllKeyDuration = 0.5f;
+    // The update controller; empty: the component of the scene object "VersionController".
+    platform::ComponentRef<com::oru::manager::VersionController> versionController;
 
     // The preload at the end of the version sync.
     void PrepareData();
+    // The platform SDK's value reader given to SDKInfo: the static method with one text
+    // argument on the Java class; none when the call fails.
+    static std::optional<std::string> GetSdkInfoValue(const std::string& methodName, const std::string& keyName,
+                                                      const std::string& className);
+    // A short self-closing message through the dialog queue.
+    void AddTips(const std::string& text);
+    void FunctionClose() { AddTips("功能未开放"); }
+    void LockFunction() { AddTips("功能未开放"); }
+    // Opens the SDK's user centre when the channel has one.
+    void UserCenter(int uiType = 1001);
     // The resource-lookup hook: the downloaded id-named file, when it exists.
     std::optional<com::oru::manager::ResItem> OnGetResItem(std::int64_t id) const;
     static com::oru::manager::ResItem CreateUIResItem(int id);
@@ -179,6 +194,13 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     // The main-thread side of a reset connection: queues the lost-connection notice.
     void OnConnectionReset();
     void ReLogin();
+    // Empties the activity cache.
+    void Release();
+    // The notice host; a component that implements INoticeView.
+    void setNoticeView(platform::Component* host) { noticeView = host; }
+    INoticeView* NoticeView() const;
+    // Leaves the game: tells the server, saves the chat logs and asks the SDK to close the game.
+    void ExitGame(const std::optional<std::vector<std::int32_t>>& awardIds = std::nullopt);
 
     // The back key (on release) and the record of back or Home going down.
     void ProcessBackKey();
@@ -200,6 +222,8 @@ private:
     void prune();
     void showLoading(const LockSceneItem& lsi);
     void showCachedLoadItem();
+    // The adviser tip table of the exit screen; none when it is missing or has no rows.
+    static std::optional<platform::lang::Json> readExitConfig();
     static void connectLockHost(SceneManager* manager, bool on);
 
     static inline SceneManager* instance = nullptr;
@@ -223,6 +247,7 @@ private:
     bool mIsSkipDialog = false;
     bool isExitDialog = false;
     bool isCallbackFunctionManagerByLoaded = false;
+    platform::ComponentRef<platform::Component> noticeView;
 };
 
 }  // namespace com::varn::manager

@@ -1,12 +1,18 @@
 #pragma once
-// What the screen base needs from screens and panels built on top of the
-// framework: the window frame panel, the help screen and the guide arrow.
-// Those classes implement these, and the screen base finds them by cast.
+// What the framework needs from screens and panels built on top of it: the
+// window frame panel, the help screen, the guide arrow and the exit screens.
+// Those classes implement these, and the framework finds them by cast.
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Node.h"
+#include "platform/lang/Json.h"
 #include "platform/ui/Widget.h"
+
+namespace com::varn::messages {
+class MorrowAwardListResponse;
+}
 
 namespace com::varn::manager {
 
@@ -38,6 +44,18 @@ public:
     virtual platform::Node* Target() const = 0;
     // Places the arrow at the screen point (pixels, origin top left) of the target.
     virtual void SetTraget(platform::Node* target, platform::ui::Vec2 point) = 0;
+};
+
+// The exit screens (60101, and 60103 with tomorrow's awards).
+class IExitView {
+public:
+    virtual ~IExitView() = default;
+    // The exit is an account switch.
+    virtual void setIsChangeUser(bool value) = 0;
+    // The adviser tip table (the "ExitConfig" text as JSON) and the player's sign-in count.
+    virtual void setExitConfig(const platform::lang::Json& exitConfig, int qianDaoCount) = 0;
+    // Tomorrow's award list.
+    virtual void setResponse(std::shared_ptr<com::varn::messages::MorrowAwardListResponse> awards) = 0;
 };
 
 }  // namespace com::varn::manager

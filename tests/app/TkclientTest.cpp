@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Client.h"
 #include "app/Options.h"
 
 namespace fs = std::filesystem;
@@ -44,22 +45,57 @@ struct TempDir {
 
 TEST(TkclientOptions, ParsesEveryOption) {
     auto r = app::parseOptions({"--data", "d", "--config", "c.cfg", "--headless", "--seconds", "2.5", "--screenshot",
-                                "s.png"});
+                                "s.png", "--login-server", "127.0.0.1:9001", "--script", "demo.steps"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.dataFolder, "d");
     EXPECT_EQ(r.options.configFile, "c.cfg");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.seconds, 2.5);
     EXPECT_EQ(r.options.screenshot, "s.png");
+    EXPECT_EQ(r.options.loginServer, "127.0.0.1:9001");
+    EXPECT_EQ(r.options.script, "demo.steps");
     EXPECT_TRUE(app::parseOptions({"--help"}).options.help);
 }
 
 TEST(TkclientOptions, BadCommandLinesAreErrors) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--seconds"}, {"--seconds", "abc"}, {"--seconds", "-1"}, {"--seconds", "nan"},
-        {"--data"},  {"--data", "--headless"}, {"extra"},
+        {"--data"},  {"--data", "--headless"}, {"extra"}, {"--script"},
+        {"--login-server"}, {"--login-server", "localhost"}, {"--login-server", ":80"}, {"--login-server", "h:"},
+        {"--login-server", "h:0"}, {"--login-server", "h:65536"}, {"--login-server", "h:8o"},
+        {"--login-server", "h:-1"}, {"--login-server", "h:123456"},
     };
     for (const auto& args : bad) EXPECT_NE(app::parseOptions(args).error, "") << args[0];
+}
+
+TEST(TkclientOptions, LoginServerEdgesOfThePortRange) {
+    for (const char* good : {"h:1", "h:65535", "game.example.org:9000", "10.0.0.2:00080"})
+        EXPECT_EQ(app::loginServerError(good), "") << good;
+}
+
+// The login server reaches the app's settings under loginServer: from the configuration file,
+// and from the command line over it; a bad value in the file is refused like a bad option.
+TEST(TkclientSettings, LoginServerComesFromTheFileAndTheCommandLine) {
+    TempDir dir;
+    std::ofstream(dir.path / "c.cfg") << "loginServer = 10.1.1.1:7000\n";
+    app::Options options;
+    options.configFile = (dir.path / "c.cfg").string();
+    platform::AppSettings fromFile;
+    std::string error;
+    ASSERT_TRUE(app::loadSettings(options, fromFile, &error)) << error;
+    EXPECT_EQ(fromFile.value("loginServer"), "10.1.1.1:7000");
+
+    options.loginServer = "127.0.0.1:9001";
+    platform::AppSettings fromOption;
+    ASSERT_TRUE(app::loadSettings(options, fromOption, &error)) << error;
+    EXPECT_EQ(fromOption.value("loginServer"), "127.0.0.1:9001");
+
+    std::ofstream(dir.path / "bad.cfg") << "loginServer = 10.1.1.1\n";
+    options = {};
+    options.configFile = (dir.path / "bad.cfg").string();
+    platform::AppSettings bad;
+    EXPECT_FALSE(app::loadSettings(options, bad, &error));
+    EXPECT_NE(error.find("loginServer"), std::string::npos) << error;
 }
 
 TEST(Tkclient, BadOptionExitsWithStatusTwoAndOneLine) {
@@ -71,6 +107,48 @@ TEST(Tkclient, BadOptionExitsWithStatusTwoAndOneLine) {
     // A digest key without a value is refused; the line never repeats a key.
     EXPECT_EQ(runTkclient("--headless --digest-key", dir.path, &err), 2);
     EXPECT_NE(err.find("--digest-key needs a value"), std::string::npos) << err;
+    EXPECT_EQ(runTkclient("--login-server 127.0.0.1", dir.path, &err), 2);
+    EXPECT_EQ(err, "tkclient: option --login-server needs HOST:PORT, got \"127.0.0.1\" (see --help)\n");
+}
+
+TEST(Tkclient, ScriptStepOnAMissingNodeEndsWithStatusThree) {
+    TempDir dir;
+    fs::path script = dir.path / "s.steps";
+    std::ofstream(script) << "{\"wait\": 0.5}\n{\"tap\": \"UI Root/NoSuchScreen/Button\"}\n{\"quit\": true}\n";
+    std::string err;
+    EXPECT_EQ(runTkclient("--headless --seconds 5 --data '" + (dir.path / "data").string() + "' --script '" +
+                              script.string() + "'",
+                          dir.path, &err),
+              3);
+    EXPECT_NE(err.find("line 2: no node at UI Root/NoSuchScreen/Button"), std::string::npos) << err;
+}
+
+TEST(Tkclient, MalformedScriptEndsWithStatusTwoBeforeAnythingRuns) {
+    TempDir dir;
+    fs::path script = dir.path / "s.steps";
+    std::ofstream(script) << "{\"quit\": true}\n{\"tap\": }\n";
+    fs::path shot = dir.path / "f.png";
+    std::string err;
+    EXPECT_EQ(runTkclient("--headless --seconds 1 --data '" + (dir.path / "data").string() + "' --script '" +
+                              script.string() + "' --screenshot '" + shot.string() + "'",
+                          dir.path, &err),
+              2);
+    EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(shot));
+    EXPECT_FALSE(fs::exists(dir.path / "data"));
+    EXPECT_EQ(runTkclient("--headless --script '" + (dir.path / "none.steps").string() + "'", dir.path, &err), 2);
+}
+
+TEST(Tkclient, HeadlessScriptRunsToItsEnd) {
+    TempDir dir;
+    fs::path script = dir.path / "s.steps";
+    fs::path shot = dir.path / "out" / "a.png";
+    std::ofstream(script) << "{\"wait\": 1}\n{\"screenshot\": \"" << shot.string() << "\"}\n";
+    // No --seconds: headless, the run ends with the last step.
+    EXPECT_EQ(runTkclient("--headless --data '" + (dir.path / "data").string() + "' --script '" + script.string() + "'",
+                          dir.path),
+              0);
+    EXPECT_TRUE(fs::exists(shot));
 }
 
 TEST(Tkclient, BadConfigExitsWithStatusTwo) {

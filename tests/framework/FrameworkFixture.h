@@ -23,6 +23,8 @@
 #include "startup/ResMgr.h"
 #include "startup/ResPathMgr.h"
 #include "startup/ScenePrefabManager.h"
+#include "startup/sdk/SDKInfo.h"
+#include "startup/sync/URLSelector.h"
 #include "support/TestApp.h"
 
 namespace tk::test {
@@ -130,6 +132,9 @@ inline void resetServices() {
     com::varn::manager::Logger::switchOn();
     com::oru::core::setClientApp(nullptr);
     com::oru::manager::DataSources::Instance().reset();
+    com::varn::manager::ManagerHooks::ResetAll();
+    com::oru::data::URLSelector::Instance().reset();
+    com::oru::data::SDKInfo::resetInstance();
 }
 
 constexpr const char* kFixtureScreen = R"({

@@ -4,7 +4,11 @@
 
 #include "framework/FrameworkFixture.h"
 #include "framework/SecondUpdater.h"
+#include "net/QueueCache.h"
+#include "platform/sdk/DesktopSdkBridge.h"
 #include "startup/ResourceDef.h"
+#include "startup/sdk/KWGameSdkPlugin.h"
+#include "startup/sync/VersionController.h"
 
 namespace tk::test {
 namespace {
@@ -225,6 +229,105 @@ TEST_F(Manager, StartClientWakesTheBuiltInManagerTemplate) {
     app->advance(3.0);
     EXPECT_EQ(sm->TopSceneId(), 0) << "no update screen in the table yet: an empty root";
     framework::stopClient(app->app());
+}
+
+}  // namespace
+}  // namespace tk::test
+
+namespace tk::test {
+namespace {
+
+using namespace com::varn::manager;
+
+// The subsystems above the framework, as the manager reaches them.
+class RecordingHooks final : public IManagerGuideHook,
+                             public IManagerPayMethodHook,
+                             public IManagerConfigHook,
+                             public IManagerTipsHook {
+public:
+    explicit RecordingHooks(std::vector<std::string>& log) : m_log(log) {
+        ManagerHooks::guide = this;
+        ManagerHooks::payMethods = this;
+        ManagerHooks::configs = this;
+        ManagerHooks::tips = this;
+    }
+    ~RecordingHooks() override { ManagerHooks::ResetAll(); }
+    void switchDebugOff() override { m_log.push_back("guide debug off"); }
+    void registHandle(SceneManager& manager) override {
+        m_log.push_back("guide listener");
+        registered = &manager;
+    }
+    void loadPayMethodList() override { m_log.push_back("pay methods"); }
+    void setPayCallbackUrl(const std::string& url) override { m_log.push_back("pay callback " + url); }
+    void registFightDataDefinition() override { m_log.push_back("fight definition"); }
+    void openMessage(const std::string& text) override { m_log.push_back("tip " + text); }
+    SceneManager* registered = nullptr;
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+std::string endpointTable(int defaultId) {
+    com::oru::data::URLItemList list;
+    auto row = std::make_shared<com::oru::data::URLItem>();
+    row->setId(defaultId);
+    list.setItems(std::make_shared<std::vector<std::shared_ptr<com::oru::data::URLItem>>>(1, row));
+    list.setDefaultId(defaultId);
+    return protocol::toHex(protocol::encode(list).bytes);
+}
+
+TEST_F(Manager, WakeUpAndPreloadReachTheGuideTheConfigsThePaymentListAndTheEndpointTable) {
+    std::vector<std::string> log;
+    RecordingHooks hooks(log);
+    auto& holder = app->scene().createRoot("VersionController");
+    auto& controller = holder.addComponent<com::oru::manager::VersionController>();
+    SceneManager* sm = wake(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"guide debug off", "guide listener"}));
+    EXPECT_EQ(hooks.registered, sm);
+    EXPECT_EQ(sm->versionController.get(), &controller) << "taken from the scene object";
+    EXPECT_TRUE(com::oru::data::SDKInfo::instance().onGetValue) << "the SDK value reader is given";
+
+    auto bytes = *protocol::fromHex(endpointTable(7));
+    app->files().write("Configure/thrift/URLItemList.bytes", bytes);
+    log.clear();
+    sm->PrepareData();
+    EXPECT_EQ(log, (std::vector<std::string>{"fight definition", "pay methods"}));
+    ASSERT_TRUE(com::oru::data::URLSelector::Instance().Current()) << "the endpoint table is reloaded";
+    EXPECT_EQ(com::oru::data::URLSelector::Instance().ID(), 7);
+
+    // Review mode: no endpoint reload, padded frames.
+    com::oru::data::URLSelector::Instance().reset();
+    SceneManager::isReviewMode = [] { return true; };
+    sm->PrepareData();
+    EXPECT_FALSE(com::oru::data::URLSelector::Instance().List());
+    auto& queue = com::varn::io::QueueCache::instance();
+    EXPECT_TRUE(queue.AddRandData());
+    queue.setAddRandData(false);
+}
+
+TEST_F(Manager, TipsGoToTheDialogQueueAndTheUserCentreOpensOnlyWhenTheChannelHasOne) {
+    std::vector<std::string> log;
+    RecordingHooks hooks(log);
+    SceneManager* sm = wake(0);
+    log.clear();
+    sm->LockFunction();
+    sm->AddTips("x");
+    EXPECT_EQ(log, (std::vector<std::string>{"tip 功能未开放", "tip x"}));
+
+    platform::sdk::DesktopSdkBridge bridge(app->app().dispatcher());
+    com::oru::sdk::KWGameSdkPlugin::Install({&bridge, nullptr, {}, {}});
+    auto enterUICalls = [&] {
+        return std::count_if(bridge.calls().begin(), bridge.calls().end(),
+                             [](const auto& c) { return c.method == "enterUI"; });
+    };
+    auto& sdk = com::oru::data::SDKInfo::instance();
+    sdk.isLoaded = true;
+    sm->UserCenter();
+    EXPECT_EQ(enterUICalls(), 0);
+    sdk.setUserCenter(true);
+    sm->UserCenter();
+    EXPECT_EQ(enterUICalls(), 1);
+    com::oru::sdk::KWGameSdkPlugin::Reset();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <random>
 #include <unistd.h>
 
+#include "platform/ui/Driver.h"
+
 namespace tk::test {
 namespace fs = std::filesystem;
 
@@ -44,6 +46,7 @@ TestApp::TestApp(const std::function<void(platform::AppSettings&)>& configure) {
 }
 
 TestApp::~TestApp() {
+    m_driver.reset();
     m_app.reset();
     std::error_code ec;
     fs::remove_all(m_base, ec);
@@ -66,6 +69,39 @@ platform::Node* TestApp::node(std::string_view path) {
         if (r->name() == rootName)
             if (platform::Node* n = r->find(rest)) return n;
     return nullptr;
+}
+
+void TestApp::useUi(platform::ui::UISystem& ui) {
+    m_driver.reset();
+    m_driver = std::make_unique<platform::ui::Driver>(ui);
+}
+
+std::string TestApp::finish(bool started, const std::string& error) {
+    if (!started) return error;
+    // No action takes more than a few frames.
+    for (int i = 0; i < 10 && m_driver->busy(); ++i) step();
+    return m_driver->busy() ? "the action did not finish" : m_driver->failure();
+}
+
+std::string TestApp::tap(std::string_view path) {
+    if (!m_driver) return "no UI system (useUi)";
+    std::string error;
+    const bool started = m_driver->tap(path, &error);
+    return finish(started, error);
+}
+
+std::string TestApp::type(std::string_view path, std::string_view text) {
+    if (!m_driver) return "no UI system (useUi)";
+    std::string error;
+    const bool started = m_driver->type(path, text, &error);
+    return finish(started, error);
+}
+
+std::string TestApp::back() {
+    if (!m_driver) return "no UI system (useUi)";
+    std::string error;
+    const bool started = m_driver->back(&error);
+    return finish(started, error);
 }
 
 void TestApp::writeAsset(std::string_view relativePath, std::string_view content) {

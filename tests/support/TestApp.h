@@ -12,6 +12,11 @@
 
 #include "platform/core/App.h"
 
+namespace platform::ui {
+class Driver;
+class UISystem;
+}  // namespace platform::ui
+
 namespace tk::test {
 
 class TestApp {
@@ -43,6 +48,14 @@ public:
     // with the path; inactive nodes included). Null when there is none.
     platform::Node* node(std::string_view path);
 
+    // Taps, typing and the back key as a player's, through the UI driver (its path form:
+    // "UI Root/Screen/Button"). They need the UI system of this app (useUi), step the frames
+    // the action takes and return why it failed, "" when it went through.
+    void useUi(platform::ui::UISystem& ui);
+    std::string tap(std::string_view path);
+    std::string type(std::string_view path, std::string_view text);
+    std::string back();
+
     const std::filesystem::path& dataFolder() const { return m_data; }
     // A temporary resource root searched before the built-in one; files written
     // with writeAsset land there.
@@ -57,6 +70,9 @@ private:
     std::filesystem::path m_data;
     std::filesystem::path m_assets;
     std::unique_ptr<platform::App> m_app;
+    std::unique_ptr<platform::ui::Driver> m_driver;
+
+    std::string finish(bool started, const std::string& error);
 };
 
 }  // namespace tk::test

@@ -4,6 +4,7 @@
 #include <exception>
 #include <typeinfo>
 
+#include "framework/HighLightHost.h"
 #include "framework/SceneManager.h"
 #include "framework/dialog/DialogViews.h"
 #include "net/RequestFactory.h"
@@ -92,6 +93,16 @@ void DialogEnvironment::openRealNameVerification() {
 
 void DialogEnvironment::quitApplication() {
     if (platform::App* app = com::oru::core::clientApp()) app->requestQuit();
+}
+
+void DialogEnvironment::createHighLight(int id, platform::Node* target) {
+    constexpr int kFrameType = 0;
+    constexpr int kWidgetBounds = 1;
+    if (IHighLightHost* host = IHighLightHost::Instance()) host->createHighLight(id, target, kFrameType, kWidgetBounds, 0);
+}
+
+void DialogEnvironment::closeHightLight(int id) {
+    if (IHighLightHost* host = IHighLightHost::Instance()) host->closeHightLight(id);
 }
 
 bool DialogEnvironment::openUrl(const std::string& url) {

@@ -70,8 +70,10 @@ public:
     virtual void quitApplication();
     // Through the shell, which opens only https addresses of listed hosts.
     virtual bool openUrl(const std::string& url);
-    virtual void createHighLight(int id, platform::Node* target) {}
-    virtual void closeHightLight(int id) {}
+    // Through the scene manager's highlight overlay: a frame fitted to the
+    // target's widgets that stays until closed by id.
+    virtual void createHighLight(int id, platform::Node* target);
+    virtual void closeHightLight(int id);
 
     // State kept for the defaults above.
     void setLoadingType(int type) { m_loadingType = type; }

@@ -1,5 +1,8 @@
 #include "framework/widgets/FrameWorkViewScript.h"
 
+#include <chrono>
+
+#include "framework/HighLightHost.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "platform/core/Message.h"
@@ -116,6 +119,27 @@ void FrameWorkViewScript::OnSwitch(int index) {
     }
     if (!tab->__isset.eventId) return;
     if (SceneViewer* screen = ParentViewer()) platform::sendMessage(screen->node(), functionName, platform::Arg(tab->EventId()));
+}
+
+void FrameWorkViewScript::HightLightFPropertyItem(int property) {
+    IHighLightHost* host = IHighLightHost::Instance();
+    if (!host) return;
+    constexpr int kFrameType = 1;
+    constexpr int kWidgetBounds = 1;
+    constexpr float kSeconds = 1.5f;
+    // The id is the clock's millisecond; further slots of the same call take
+    // the next ids, so that each gets its own highlight.
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    int id = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
+    for (auto& ref : props) {
+        platform::Node* slot = ref.get();
+        if (!slot || !slot->activeInHierarchy()) continue;
+        for (platform::Component* c : slot->components())
+            if (auto* p = dynamic_cast<iPropertySlot*>(c); p && p->Prop() == property) {
+                host->createHighLight(id++, slot, kFrameType, kWidgetBounds, kSeconds);
+                break;
+            }
+    }
 }
 
 }  // namespace com::varn::manager

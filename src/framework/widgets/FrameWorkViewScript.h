@@ -20,6 +20,8 @@ class iPropertySlot {
 public:
     virtual ~iPropertySlot() = default;
     virtual void setProp(int property) = 0;
+    // The property it shows; 0 for none.
+    virtual int Prop() const = 0;
 };
 
 class FrameWorkViewScript : public ComponentViewer, public IScreenFrame {
@@ -56,6 +58,8 @@ class FrameWorkViewScript : public ComponentViewer, public IScreenFrame {
     void OnHelp();
     void OnSwitch(int index);
     void OnSwitchHandle() { OnSwitch(selectionIndex); }
+    // Flashes every shown property slot that shows `property` for 1.5 s.
+    void HightLightFPropertyItem(int property);
 
 private:
     void showCrossServerTable();

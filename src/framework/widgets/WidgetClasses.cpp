@@ -3,6 +3,7 @@
 #include "framework/widgets/CheckBoxes.h"
 #include "framework/widgets/FrameWorkViewScript.h"
 #include "framework/widgets/NavipaneItem.h"
+#include "framework/widgets/TapMarkerHost.h"
 #include "framework/widgets/TouchFlagScript.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "framework/widgets/iTweenGroup.h"
@@ -98,6 +99,7 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("textures", &TouchFlagScript::textures)
         .field("maxFrameCount", &TouchFlagScript::maxFrameCount)
         .field("MaxDelayBetweenTaps", &TouchFlagScript::MaxDelayBetweenTaps);
+    classes.add<TapMarkerHost>("TapMarkerHost").field("marker", &TapMarkerHost::marker);
     classes.add<FrameWorkViewScript>("FrameWorkViewScript")
         .field("labelTitle", &FrameWorkViewScript::labelTitle)
         .field("btnBack", &FrameWorkViewScript::btnBack)

@@ -93,7 +93,8 @@ UISystem::UISystem(App& app, render::Renderer& renderer, const render::GlyphMeas
       m_renderer(renderer),
       m_measurer(measurer),
       m_atlases(atlases),
-      m_screenshotFonts(dynamic_cast<const render::FontLibrary*>(&measurer)) {
+      m_screenshotFonts(dynamic_cast<const render::FontLibrary*>(&measurer)),
+      m_gui(app) {
     m_hooks.push_back(app.hooks().add(FramePhase::Input, [this] { processInput(); }));
     m_hooks.push_back(app.hooks().add(FramePhase::Layout, [this] { layout(); }));
     m_hooks.push_back(app.hooks().add(FramePhase::Draw, [this] { draw(); }));
@@ -239,10 +240,12 @@ const render::DrawList& UISystem::buildDrawList() {
         }
     }
     m_zoom = 1;
+    m_list.commands.insert(m_list.commands.end(), m_gui.commands().begin(), m_gui.commands().end());
     return m_list;
 }
 
 void UISystem::draw() {
+    m_gui.run();
     buildDrawList();
     m_renderer.present(m_list);
 }
@@ -377,7 +380,17 @@ void UISystem::processInput() {
 
     auto queue = std::move(m_queue);
     m_queue.clear();
-    for (const auto& t : queue) handleTouch(t);
+    m_primaryDown = m_primaryUp = false;
+    m_touchPhases.clear();
+    for (const auto& t : queue) {
+        if (t.id == -1) {
+            m_primaryDown = m_primaryDown || t.phase == TouchPhase::Began;
+            m_primaryUp = m_primaryUp || t.phase == TouchPhase::Ended;
+        } else if (t.id >= 0) {
+            m_touchPhases.push_back(t.phase);
+        }
+        handleTouch(t);
+    }
 
     const double now = m_app.clock().unscaledTime();
     for (auto& s : m_touches) {

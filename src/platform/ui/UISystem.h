@@ -18,6 +18,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextLayout.h"
+#include "platform/ui/ImmediateGui.h"
 #include "platform/ui/Widget.h"
 
 namespace platform::render {
@@ -128,6 +129,15 @@ public:
     void setDragRoot(Node* node) { m_dragRoot = node ? node->ref() : NodeRef(); }
     Node* dragRoot() const { return m_dragRoot.get(); }
 
+    // ---- immediate-mode pass: run in the draw phase before the draw list is
+    // built; its quads are drawn over the UI. The input it reads is this
+    // frame's: the primary pointer (the left mouse button, touch id -1) and
+    // the phases of the touches (ids 0 and up) handled in the input phase.
+    ImmediateGui& gui() { return m_gui; }
+    bool primaryDown() const { return m_primaryDown; }
+    bool primaryUp() const { return m_primaryUp; }
+    const std::vector<TouchPhase>& touchPhases() const { return m_touchPhases; }
+
     // ---- frame work (also run by the frame hooks)
     void processInput();
     void layout();
@@ -184,6 +194,10 @@ private:
     render::ShaderRegistry m_shaders;
     const render::FontLibrary* m_screenshotFonts = nullptr;
     render::DrawList m_list;
+    ImmediateGui m_gui;
+    bool m_primaryDown = false;
+    bool m_primaryUp = false;
+    std::vector<TouchPhase> m_touchPhases;
     std::vector<int> m_hooks;
     std::vector<QueuedTouch> m_queue;
     std::vector<TouchState> m_touches;

@@ -103,6 +103,22 @@ TEST_F(Tips, ShineBlinksTenTimesThenFreesTheSlot) {
     EXPECT_TRUE(s->IsFree());
 }
 
+TEST_F(Tips, ATipWithoutAnimationStaysAndKeepsItsSlot) {
+    com::varn::manager::dialog::TipScript::TipMessage still;
+    still.label = "常驻";
+    still.index = 0;
+    still.animationType = com::varn::manager::dialog::TipScript::TipAnimationType::NONE;
+    queue->appendTip(still);
+    queue->appendTip("二", 0);
+    app->advance(1.4);
+    queue->appendTip("三", 0);
+    EXPECT_EQ(tipText("SlotA"), "常驻");
+    EXPECT_FALSE(slot("SlotA")->IsFree());
+    EXPECT_EQ(tipText("SlotB"), "三") << "the other slot takes the queue";
+    app->advance(5.0);
+    EXPECT_EQ(tipText("SlotA"), "常驻");
+}
+
 TEST_F(Tips, TallIconsAreScaledDownToTheTipHeight) {
     platform::render::AtlasLibrary atlases;
     auto atlas = atlases.buildFromImage("TipIcons", "tall", std::make_shared<platform::render::Image>(40, 50));

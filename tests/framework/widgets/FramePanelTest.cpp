@@ -1,9 +1,12 @@
 #include "framework/widgets/FrameWorkViewScript.h"
 
 #include "framework/FrameworkFixture.h"
+#include "framework/HighLightHost.h"
 #include "protocol/data/ConfigTables.h"
 #include "framework/widgets/Recorder.h"
 #include "framework/widgets/WidgetsFixture.h"
+
+#include <tuple>
 
 namespace tk::test {
 namespace {
@@ -16,6 +19,7 @@ using com::varn::manager::UIButtonEventScript;
 class PropSlot : public platform::Component, public com::varn::manager::iPropertySlot {
     TK_MESSAGES(PropSlot, platform::Component) {}
     void setProp(int property) override { prop = property; }
+    int Prop() const override { return prop; }
     int prop = 0;
 };
 
@@ -162,6 +166,53 @@ TEST_F(FramePanel, ATabWithAScreenReplacesTheScreen) {
     app->step();
     EXPECT_EQ(sm->getSceneViewer(60005), nullptr);
     EXPECT_NE(sm->getSceneViewer(60007), nullptr);
+}
+
+// The scene manager's highlight overlay as the frame asks for it.
+struct RecordingHighLights : com::varn::manager::IHighLightHost {
+    struct Call {
+        int id;
+        platform::Node* target;
+        int type;
+        int bounds;
+        float duration;
+    };
+    void createHighLight(int id, platform::Node* t, int type, int bounds, float duration) override {
+        calls.push_back({id, t, type, bounds, duration});
+    }
+    void closeHightLight(int) override {}
+    std::vector<Call> calls;
+};
+
+TEST_F(FramePanel, PropertyHighlightFlashesEveryShownSlotOfThatProperty) {
+    FramedScreen& s = open(60005);
+    FrameWorkViewScript& f = frame(s);
+    for (int i = 0; i < 2; ++i) {  // four slots: 3 shown, 3 hidden, 5 shown, 3 shown
+        platform::Node& p = f.node().createChild("More" + std::to_string(i));
+        p.addComponent<PropSlot>();
+        f.props.push_back(&p);
+    }
+    f.setConfigure(s.Configure());
+    for (auto [slot, prop, shown] : {std::tuple{0, 3, true}, {1, 3, false}, {2, 5, true}, {3, 3, true}}) {
+        f.props[slot]->getComponent<PropSlot>()->prop = prop;
+        f.props[slot]->setActive(shown);
+    }
+    RecordingHighLights host;
+    com::varn::manager::IHighLightHost::setInstance(&host);
+    f.HightLightFPropertyItem(3);
+    com::varn::manager::IHighLightHost::setInstance(nullptr);
+
+    ASSERT_EQ(host.calls.size(), 2u);
+    EXPECT_EQ(host.calls[0].target, f.props[0].get());
+    EXPECT_EQ(host.calls[1].target, f.props[3].get());
+    EXPECT_NE(host.calls[0].id, host.calls[1].id) << "one call, two highlights";
+    for (const auto& c : host.calls) {
+        EXPECT_EQ(c.type, 1);
+        EXPECT_EQ(c.bounds, 1);
+        EXPECT_FLOAT_EQ(c.duration, 1.5f);
+    }
+    f.HightLightFPropertyItem(3);
+    EXPECT_EQ(host.calls.size(), 2u) << "without an overlay nothing is asked";
 }
 
 }  // namespace

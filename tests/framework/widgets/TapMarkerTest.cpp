@@ -1,5 +1,14 @@
 #include "framework/widgets/TouchFlagScript.h"
 
+#include "framework/FrameworkFixture.h"
+#include "framework/SceneManager.h"
+#include "framework/widgets/TapMarkerHost.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISystem.h"
+
 #include <gtest/gtest.h>
 
 #include "support/TestApp.h"
@@ -109,6 +118,66 @@ TEST_F(TapMarker, WithoutImagesNothingIsDrawn) {
     tap();
     EXPECT_TRUE(host.drawn.empty());
     EXPECT_FALSE(marker->hasMarker());
+}
+
+// The marker run by its host in the UI's immediate-mode pass, as drawn.
+class TapMarkerOnScreen : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        app->app().setScreenSize(1280, 800);
+        ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, measurer, atlases);
+        ASSERT_NE(wake(0), nullptr);
+        platform::Node& n = app->scene().createRoot("TouchFlag");
+        marker = &n.addComponent<TouchFlagScript>();
+        marker->textures = {"t0", "t1"};
+        host = &n.addComponent<com::varn::manager::TapMarkerHost>();
+    }
+    void TearDown() override {
+        ui.reset();
+        FrameworkTest::TearDown();
+    }
+    const platform::render::DrawCommand* quad() {
+        const auto& list = renderer.last().commands;
+        return list.empty() || list.back().node != "gui" ? nullptr : &list.back();
+    }
+    void click(platform::ui::Vec2 at) {
+        ui->pressAt(-1, at);
+        app->step();
+        ui->releaseAt(-1, at);
+        app->step();
+    }
+
+    platform::render::RecordingRenderer renderer;
+    platform::render::FixedMeasurer measurer;
+    platform::render::AtlasLibrary atlases;
+    std::unique_ptr<platform::ui::UISystem> ui;
+    TouchFlagScript* marker = nullptr;
+    com::varn::manager::TapMarkerHost* host = nullptr;
+};
+
+TEST_F(TapMarkerOnScreen, AClickDrawsTheFlipBookOverTheUiUntilItEnds) {
+    app->step();
+    ASSERT_TRUE(host->isRunning());
+    click({300, 200});
+    ASSERT_NE(quad(), nullptr);
+    EXPECT_EQ(quad()->name, "t0");
+    EXPECT_EQ(quad()->dst, (platform::render::Rect{280, 180, 40, 40}));
+    app->stepFrames(9);
+    ASSERT_NE(quad(), nullptr);
+    EXPECT_EQ(quad()->name, "t1");
+    app->stepFrames(9);
+    EXPECT_EQ(quad(), nullptr);
+    EXPECT_FALSE(marker->hasMarker());
+
+    com::varn::manager::ISceneManager::Instance().IsLoading = true;
+    click({300, 200});
+    EXPECT_EQ(quad(), nullptr) << "nothing over a loading overlay";
+    com::varn::manager::ISceneManager::Instance().IsLoading = false;
+
+    marker->node().setActive(false);
+    EXPECT_FALSE(host->isRunning());
+    EXPECT_EQ(marker->host, nullptr);
 }
 
 }  // namespace

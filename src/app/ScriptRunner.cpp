@@ -1,0 +1,180 @@
+#include "app/ScriptRunner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/lang/Json.h"
+#include "platform/ui/Driver.h"
+#include "platform/ui/UISystem.h"
+
+namespace app {
+
+namespace {
+
+using platform::lang::Json;
+
+constexpr const char* kActions[] = {"wait", "tap", "type", "back", "screenshot", "quit"};
+
+std::string_view trim(std::string_view s) {
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool isAction(const std::string& key) {
+    for (const char* a : kActions)
+        if (key == a) return true;
+    return false;
+}
+
+// One step from one line's object; the reason when it does not fit a form.
+std::string readStep(const Json& json, ScriptStep& step) {
+    if (!json.is_object()) return "a step is a JSON object";
+    std::string action;
+    for (const auto& [key, value] : json.items()) {
+        if (isAction(key)) {
+            if (!action.empty()) return "one step a line: \"" + action + "\" and \"" + key + "\"";
+            action = key;
+        } else if (key != "text") {
+            return "unknown key \"" + key + "\"";
+        }
+    }
+    if (action.empty()) return "no step (wait, tap, type, back, screenshot or quit)";
+    if (json.contains("text") && action != "type") return "\"text\" belongs to a type step";
+    const Json& v = json[action];
+    auto nonEmptyText = [&](std::string& out) {
+        if (!v.is_string() || v.get<std::string>().empty()) return false;
+        out = v.get<std::string>();
+        return true;
+    };
+    if (action == "wait") {
+        step.kind = ScriptStep::Kind::Wait;
+        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0)
+            return "wait needs a number of seconds, 0 or more";
+        step.seconds = v.get<double>();
+    } else if (action == "tap") {
+        step.kind = ScriptStep::Kind::Tap;
+        if (!nonEmptyText(step.path)) return "tap needs a node path";
+    } else if (action == "type") {
+        step.kind = ScriptStep::Kind::Type;
+        if (!nonEmptyText(step.path)) return "type needs a node path";
+        if (!json.contains("text") || !json["text"].is_string()) return "type needs a \"text\"";
+        step.text = json["text"].get<std::string>();
+    } else if (action == "screenshot") {
+        step.kind = ScriptStep::Kind::Screenshot;
+        if (!nonEmptyText(step.file)) return "screenshot needs a file name";
+    } else {
+        step.kind = action == "back" ? ScriptStep::Kind::Back : ScriptStep::Kind::Quit;
+        if (!v.is_boolean() || !v.get<bool>()) return action + " takes true";
+    }
+    return {};
+}
+
+}  // namespace
+
+bool parseScript(std::string_view text, std::vector<ScriptStep>& steps, std::string* error) {
+    steps.clear();
+    int line = 0;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view content = trim(text.substr(begin, end - begin));
+        begin = end + 1;
+        ++line;
+        if (content.empty() || content.front() == '#') continue;
+        std::string why;
+        auto json = platform::lang::parseJson(content, nullptr, &why);
+        ScriptStep step;
+        step.line = line;
+        if (json) why = readStep(*json, step);
+        if (!why.empty()) {
+            if (error) *error = "line " + std::to_string(line) + ": " + why;
+            steps.clear();
+            return false;
+        }
+        steps.push_back(std::move(step));
+    }
+    return true;
+}
+
+bool loadScript(const std::filesystem::path& file, std::vector<ScriptStep>& steps, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read " + file.string();
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!parseScript(text.str(), steps, error)) {
+        if (error) *error = file.string() + ": " + *error;
+        return false;
+    }
+    return true;
+}
+
+ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, platform::ui::UISystem& ui, platform::ui::Driver& driver)
+    : m_steps(std::move(steps)), m_ui(ui), m_driver(driver) {}
+
+void ScriptRunner::fail(const ScriptStep& step, const std::string& why) {
+    m_error = "line " + std::to_string(step.line) + ": " + why;
+    m_pending = nullptr;
+}
+
+void ScriptRunner::update() {
+    if (failed()) return;
+    if (m_pending) {
+        if (m_driver.busy()) return;
+        const ScriptStep& step = *m_pending;
+        m_pending = nullptr;
+        if (!m_driver.failure().empty()) {
+            fail(step, m_driver.failure());
+            return;
+        }
+    }
+    if (m_waiting) {
+        if (m_ui.app().clock().time() < m_waitUntil - 1e-9) return;
+        m_waiting = false;
+    }
+    if (m_next >= m_steps.size()) return;
+    run(m_steps[m_next++]);
+}
+
+void ScriptRunner::run(const ScriptStep& step) {
+    std::string error;
+    switch (step.kind) {
+        case ScriptStep::Kind::Wait:
+            m_waitUntil = m_ui.app().clock().time() + step.seconds;
+            m_waiting = true;
+            return;
+        case ScriptStep::Kind::Tap:
+            if (!m_driver.tap(step.path, &error)) return fail(step, error);
+            m_pending = &step;
+            return;
+        case ScriptStep::Kind::Type:
+            if (!m_driver.type(step.path, step.text, &error)) return fail(step, error);
+            m_pending = &step;
+            return;
+        case ScriptStep::Kind::Back:
+            if (!m_driver.back(&error)) return fail(step, error);
+            m_pending = &step;
+            return;
+        case ScriptStep::Kind::Screenshot: {
+            std::error_code ec;
+            const std::filesystem::path file(step.file);
+            if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+            if (!m_ui.saveScreenshot(file, &error)) return fail(step, "cannot write screenshot " + step.file + ": " + error);
+            platform::Log::info("script: screenshot " + step.file);
+            return;
+        }
+        case ScriptStep::Kind::Quit:
+            m_ui.app().requestQuit();
+            return;
+    }
+}
+
+}  // namespace app

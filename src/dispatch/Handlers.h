@@ -1,0 +1,63 @@
+#pragma once
+// The handler table of the response dispatcher and the helpers its rows share.
+
+#include "dispatch/ResponseParser.h"
+#include "framework/SceneManager.h"
+#include "protocol/TBase.h"
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace com::varn::io::handlers {
+
+class HandlerTable {
+public:
+    static constexpr int kSize = ResponseParser::kLastId - ResponseParser::kFirstId + 1;
+
+    void set(std::int16_t id, ResponseParser::Handler handler);
+    // Null outside 2 to 252 and for ids without a handler.
+    ResponseParser::Handler at(std::int16_t id) const;
+
+private:
+    std::array<ResponseParser::Handler, kSize> m_rows{};
+};
+
+// The rows of responses 2 to 59.
+void addRowsFrom2To59(HandlerTable& table);
+
+// The struct as the row's class. A struct of another class is a cast failure; a missing one
+// fails the same way, as every row reads it.
+template <class T>
+std::shared_ptr<T> as(const std::shared_ptr<protocol::TBase>& response) {
+    if (!response) throw std::runtime_error("missing struct, expected " + std::string(T::kClassName));
+    auto typed = std::dynamic_pointer_cast<T>(response);
+    if (!typed)
+        throw std::runtime_error("cast failure: " + std::string(response->className()) + " is not " +
+                                 std::string(T::kClassName));
+    return typed;
+}
+
+// The running manager, or null before it exists.
+com::varn::manager::SceneManager* manager();
+// The screen id in review mode (100000 higher) for rows marked so.
+int reviewed(int id);
+
+// An open screen of that id reached through interface T; null when not open or of another class.
+template <class T>
+T* find(int id) {
+    auto* m = manager();
+    return m ? dynamic_cast<T*>(m->getSceneViewer(id)) : nullptr;
+}
+
+// Opens (or brings forward) the screen of that id, reached through interface T.
+template <class T>
+T* open(int id) {
+    auto* m = manager();
+    return m ? dynamic_cast<T*>(m->loadScene(id)) : nullptr;
+}
+void open(int id);
+
+}  // namespace com::varn::io::handlers

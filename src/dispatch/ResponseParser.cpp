@@ -1,0 +1,193 @@
+#include "dispatch/ResponseParser.h"
+
+#include "data/cache/GameCache.h"
+#include "data/cache/PackageManager.h"
+#include "data/tables/LockSceneManager.h"
+#include "dispatch/Handlers.h"
+#include "framework/ResponseTargets.h"
+#include "framework/Utils.h"
+#include "net/QueueCache.h"
+#include "net/SocketClient.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "protocol/items/Refining.h"
+
+#include <exception>
+#include <typeinfo>
+
+namespace com::varn::io {
+
+namespace {
+
+IDispatchHooks* g_hooks = nullptr;
+SocketClient* g_client = nullptr;
+QueueCache* g_queue = nullptr;
+
+const handlers::HandlerTable& table() {
+    static const handlers::HandlerTable rows = [] {
+        handlers::HandlerTable t;
+        handlers::addRowsFrom2To59(t);
+        return t;
+    }();
+    return rows;
+}
+
+}  // namespace
+
+namespace handlers {
+
+void HandlerTable::set(std::int16_t id, ResponseParser::Handler handler) {
+    if (id < ResponseParser::kFirstId || id > ResponseParser::kLastId) return;
+    m_rows[static_cast<std::size_t>(id - ResponseParser::kFirstId)] = handler;
+}
+
+ResponseParser::Handler HandlerTable::at(std::int16_t id) const {
+    if (id < ResponseParser::kFirstId || id > ResponseParser::kLastId) return nullptr;
+    return m_rows[static_cast<std::size_t>(id - ResponseParser::kFirstId)];
+}
+
+com::varn::manager::SceneManager* manager() {
+    using com::varn::manager::SceneManager;
+    return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr;
+}
+
+int reviewed(int id) {
+    return com::varn::data::cache::GameCache::IsIOSChkMode ? id + com::varn::manager::SceneManager::kReviewOffset : id;
+}
+
+void open(int id) {
+    if (auto* m = manager()) m->loadScene(id);
+}
+
+}  // namespace handlers
+
+void ResponseParser::setHooks(IDispatchHooks* hooks) { g_hooks = hooks; }
+IDispatchHooks* ResponseParser::hooks() { return g_hooks; }
+
+void ResponseParser::setConnection(SocketClient* client, QueueCache* queue) {
+    g_client = client;
+    g_queue = queue;
+}
+
+SocketClient& ResponseParser::client() { return g_client ? *g_client : SocketClient::instance(); }
+QueueCache& ResponseParser::queue() { return g_queue ? *g_queue : QueueCache::instance(); }
+
+void ResponseParser::connectToServer(const std::string& host, int port) {
+    if (!g_client) {
+        com::varn::manager::Utils::ConnectToServer(host, port);
+        return;
+    }
+    platform::Log::info("ConnectToServer " + host + ":" + std::to_string(port));
+    try {
+        g_client->Connect(host, port);
+    } catch (const std::exception& e) {
+        platform::Log::error(std::string("connect error:") + e.what());
+    }
+}
+
+void ResponseParser::update() { tick(clock().unscaledDeltaTime()); }
+
+void ResponseParser::tick(double unscaledDelta) {
+    duration += static_cast<float>(unscaledDelta);
+    if (duration < timeInterval) return;
+    duration = 0;
+    client().CheckState();
+    auto& responses = queue();
+    while (auto wrapper = responses.dequeue()) tryParse(wrapper);
+}
+
+void ResponseParser::parse(const std::shared_ptr<ResponseWrapper>& wrapper) {
+    if (!wrapper) return;
+    const std::int16_t id = wrapper->responseType;
+    if (id != kHeartbeatId &&
+        com::varn::data::cache::lockscene::LockSceneManager::instance().isUnlock(id, kUnlockResponseType)) {
+        if (auto* m = handlers::manager()) m->UnLockNetData();
+    }
+    if (g_hooks) g_hooks->OperationByResponseWrapper(*wrapper);
+    Handler handler = table().at(id);
+    if (!handler) return;
+    handler(*this, wrapper->response);
+}
+
+void ResponseParser::tryParse(const std::shared_ptr<ResponseWrapper>& wrapper) {
+    try {
+        parse(wrapper);
+    } catch (const std::exception& e) {
+        platform::Log::error(std::string("tryParse error") + e.what());
+        platform::Log::exception(std::string(typeid(e).name()) + ": " + e.what() + " (response " +
+                                 std::to_string(wrapper ? wrapper->responseType : 0) + ")");
+    } catch (...) {
+        platform::Log::error("tryParse error: unknown exception");
+        platform::Log::exception("unknown exception (response " + std::to_string(wrapper ? wrapper->responseType : 0) + ")");
+    }
+}
+
+void ResponseParser::XiLianInfo(const std::shared_ptr<com::varn::messages::EquipmentWashResponse>& response) {
+    using namespace com::varn::manager::targets;
+    using handlers::find;
+    if (!response) {
+        platform::Log::error("error!");
+        return;
+    }
+    auto& bag = com::varn::data::cache::package::PackageManager::instance();
+    auto* wash = find<IUpgradeXiLianView>(60062);
+    auto* batch = find<IUpgradeXiLianAllView>(60807);
+    IProductionItemInfo* itemInfo = wash ? wash->itemInfo() : nullptr;
+    switch (response->ResType()) {
+    case 0:
+        if (itemInfo) itemInfo->setEquipmentWashBaseDataResponse(response->EquipmentWashBaseDataResponse());
+        if (batch) batch->setEquipmentWashBaseDataResponse(response->EquipmentWashBaseDataResponse());
+        break;
+    case 1: {
+        const auto& part = response->EquipmentWashOpenResponse();
+        if (itemInfo) itemInfo->UnlockXiLian(part);
+        bag.UpdateBagResponse(part ? part->BagResponse() : nullptr);
+        break;
+    }
+    case 2: {
+        const auto& part = response->EquipmentNormalWashResponse();
+        if (!part) break;
+        if (wash) wash->OnXiLianItem(part->BagResponse());
+        bag.UpdateBagResponse(part->BagResponse());
+        break;
+    }
+    case 3: {
+        const auto& part = response->EquipmentWashUpgradeResponse();
+        if (!part) break;
+        if (wash) {
+            wash->OnXiLianItem(part->BagResponse());
+            if (auto* info = wash->itemInfo()) info->PlayJinJieAnimation();
+        }
+        bag.UpdateBagResponse(part->BagResponse());
+        break;
+    }
+    case 4:
+        if (batch) batch->setEquipmentBatchWashResponse(response->EquipmentBatchWashResponse());
+        break;
+    case 5: {
+        const auto& part = response->EquipmentCompleteBatchWashResponse();
+        if (!part) break;
+        if (wash) wash->OnXiLianItem(part->BagResponse());
+        if (part->BagResponse() && batch) batch->setItemDetailResponse(part->BagResponse()->ItemDetail());
+        bag.UpdateBagResponse(part->BagResponse());
+        break;
+    }
+    case 6:
+        if (itemInfo) itemInfo->setWashStoneShopResponse(response->WashStoneShopResponse());
+        break;
+    case 7:
+        if (itemInfo) itemInfo->setWashStoneBuyResponse(response->WashStoneBuyResponse());
+        break;
+    case 8:
+        if (const auto& part = response->InEquipmentBatchWashResponse(); batch && part) {
+            auto rebuilt = std::make_shared<com::varn::messages::EquipmentBatchWashResponse>();
+            rebuilt->setWashDataList(part->WashDataList());
+            batch->setEquipmentBatchWashResponse(rebuilt);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace com::varn::io

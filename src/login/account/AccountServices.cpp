@@ -1,0 +1,86 @@
+#include "login/account/AccountServices.h"
+
+#include <charconv>
+
+#include "framework/SceneManager.h"
+#include "framework/Utils.h"
+#include "net/QueueCache.h"
+#include "net/SocketClient.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "startup/ClientApp.h"
+
+namespace com::varn::login {
+
+namespace {
+std::shared_ptr<AccountServices>& installed() {
+    static std::shared_ptr<AccountServices> services;
+    return services;
+}
+}  // namespace
+
+std::optional<ServerAddress> parseServerAddress(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos) return std::nullopt;
+    const std::string_view host = text.substr(0, colon);
+    const std::string_view port = text.substr(colon + 1);
+    int value = 0;
+    auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
+    if (host.empty() || ec != std::errc{} || end != port.data() + port.size() || value < 1 || value > 65535)
+        return std::nullopt;
+    return ServerAddress{std::string(host), value};
+}
+
+AccountServices& AccountServices::instance() {
+    auto& s = installed();
+    if (!s) s = std::make_shared<AccountServices>();
+    return *s;
+}
+
+void AccountServices::install(std::shared_ptr<AccountServices> services) { installed() = std::move(services); }
+
+std::optional<ServerAddress> AccountServices::loginServer() { return parseServerAddress(setting(kLoginServerSetting)); }
+
+void AccountServices::connect(const std::string& host, int port) { manager::Utils::ConnectToServer(host, port); }
+
+void AccountServices::disconnect() { io::SocketClient::instance().Disconnect(); }
+
+void AccountServices::resetSessionId() { io::QueueCache::instance().setSessionId(0); }
+
+void AccountServices::sdkLogin() { com::oru::sdk::KWGameSdkPlugin::login(); }
+
+void AccountServices::sdkLogin(std::int32_t loginType, std::int32_t sendReq) {
+    com::oru::sdk::KWGameSdkPlugin::login(loginType, sendReq);
+}
+
+void AccountServices::enterUI(std::int32_t uiType, const std::optional<std::vector<std::string>>& keys,
+                              const std::optional<std::vector<com::oru::sdk::KWGameSdkPlugin::BoxedValue>>& values) {
+    com::oru::sdk::KWGameSdkPlugin::enterUI(uiType, keys, values);
+}
+
+void AccountServices::openHelp(const std::string& text) {
+    manager::SceneManager* sm = manager::SceneManager::Instance();
+    manager::SceneViewer* help = sm ? sm->loadScene(kHelpSceneId) : nullptr;
+    if (!help) return;
+    // The help screen takes these by name: its question panel closes, then it shows the text.
+    help->node().sendMessage("ClostAsk");
+    help->node().sendMessage("setHelpText", text);
+}
+
+std::string AccountServices::setting(std::string_view key) {
+    platform::App* app = com::oru::core::clientApp();
+    return app ? app->settings().value(key) : std::string{};
+}
+
+std::string AccountServices::deviceId() {
+    platform::App* app = com::oru::core::clientApp();
+    return app ? app->device().deviceUniqueIdentifier : std::string{};
+}
+
+std::string AccountServices::deviceModel() {
+    platform::App* app = com::oru::core::clientApp();
+    return app ? app->device().deviceModel : std::string{};
+}
+
+}  // namespace com::varn::login

@@ -1,0 +1,71 @@
+#include "login/boot/BootClasses.h"
+
+#include "login/boot/PrivancyView.h"
+#include "login/boot/Resolution.h"
+#include "login/boot/SyncViewer.h"
+#include "login/boot/WebPageScene.h"
+#include "platform/core/App.h"
+#include "platform/http/UrlPolicy.h"
+#include "platform/res/ComponentClasses.h"
+#include "platform/sdk/DesktopWebView.h"
+#include "startup/sync/VersionController.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace login::boot {
+
+void registerBootClasses(platform::res::ComponentClasses& classes) {
+    using namespace com::tav::resolution;
+    classes.add<com::oru::manager::VersionController>("VersionController");
+    classes.add<SyncViewer>("SyncViewer")
+        .field("ComponentParents", &SyncViewer::ComponentParents)
+        .field("GameCam", &SyncViewer::GameCam)
+        .field("labelProgress", &SyncViewer::labelProgress)
+        .field("sliderTotal", &SyncViewer::sliderTotal)
+        .field("labelVersion", &SyncViewer::labelVersion)
+        .field("labelSoftwareVersion", &SyncViewer::labelSoftwareVersion)
+        .field("progressRoot", &SyncViewer::progressRoot);
+    classes.add<PrivancyLinkItem>("PrivancyLinkItem").field("label", &PrivancyLinkItem::label);
+    classes.add<PrivancyView>("PrivancyView")
+        .field("root", &PrivancyView::root)
+        .field("rootDialog", &PrivancyView::rootDialog)
+        .field("labelTitle", &PrivancyView::labelTitle)
+        .field("labelContent", &PrivancyView::labelContent)
+        .field("links", &PrivancyView::links)
+        .field("tableLinks", &PrivancyView::tableLinks);
+    classes.add<AgreementViewScript>("AgreementViewScript")
+        .field("label", &AgreementViewScript::label)
+        .field("continueTarget", &AgreementViewScript::continueTarget)
+        .field("continueFunction", &AgreementViewScript::continueFunction);
+    classes.add<WebPageScene>("WebPageScene");
+    classes.add<ResolutionAdapter>("ResolutionAdapter");
+    classes.add<ResolutionTextureAdapter>("ResolutionTextureAdapter");
+    classes.add<ResolutionPanelHelp>("ResolutionPanelHelp");
+    classes.add<ResolutionSceneHelp>("ResolutionSceneHelp")
+        .field("scaleTag", &ResolutionSceneHelp::scaleTag)
+        .field("additionScale", &ResolutionSceneHelp::additionScale);
+    classes.add<ResolutionTextureHelp>("ResolutionTextureHelp")
+        .field("scaleTag", &ResolutionTextureHelp::scaleTag)
+        .field("additionScale", &ResolutionTextureHelp::additionScale);
+    classes.add<CameraResize>("CameraResize").field("camera", &CameraResize::camera);
+}
+
+void installWebPages(platform::App& app) {
+    std::vector<std::string> hosts;
+    std::string list = app.settings().value("webPageHosts");
+    for (std::size_t from = 0; from <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        std::string host = list.substr(from, comma - from);
+        host.erase(0, host.find_first_not_of(' '));
+        host.erase(host.find_last_not_of(' ') + 1);
+        if (!host.empty()) hosts.push_back(host);
+        from = comma + 1;
+    }
+    WebPageScene::setWebViewFactory([hosts] {
+        return std::make_unique<platform::sdk::DesktopWebView>(platform::http::UrlPolicy::listedOnly(hosts));
+    });
+}
+
+}  // namespace login::boot

@@ -1,0 +1,42 @@
+#pragma once
+// The conquest map (screen 50110, 150110 in review mode): the base screen the
+// player lands on after entering the game, host of the main HUD. This class
+// carries what the HUD needs of its host: it finds the HUD when it starts,
+// rebuilds the HUD's buttons whenever it comes to the front (showing the shop
+// hint when a store offer waits), and hands world map responses to the HUD.
+
+#include <memory>
+#include <string>
+
+#include "framework/ResponseTargets.h"
+#include "framework/SceneViewer.h"
+
+namespace com::varn::messages {
+class OpenWorldMapResponse;
+}
+
+namespace com::varn::manager::mainui {
+
+class MainUI;
+
+class ConquerMapViewScript : public SceneViewer, public targets::IConquerMapView {
+    TK_MESSAGES(ConquerMapViewScript, SceneViewer) {}
+
+    MainUI* main_() const { return m_main.get(); }
+
+    // A help-assistant text (response 27 of type 6): the map drops it.
+    void AddHelpMM(const std::string&) override {}
+    // Response 231: world mode, with the country panel of the HUD.
+    void setWorldMapResponse(const std::shared_ptr<com::varn::messages::OpenWorldMapResponse>& response);
+
+    void OnForceground(bool topViewerIsfullScreen) override;
+
+protected:
+    void _OnStart() override;
+
+private:
+    MainUI* findMain();
+    platform::ComponentRef<MainUI> m_main;
+};
+
+}  // namespace com::varn::manager::mainui

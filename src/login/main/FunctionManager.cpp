@@ -1,0 +1,252 @@
+#include "login/main/FunctionManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+
+#include "data/cache/GameCache.h"
+#include "data/cache/PlayerManager.h"
+#include "login/main/MainHooks.h"
+#include "net/RequestFactory.h"
+#include "platform/core/Log.h"
+#include "platform/lang/Json.h"
+#include "protocol/items/GuideOperation.h"
+#include "startup/VersionManager.h"
+
+namespace com::varn::data::function {
+
+using com::varn::data::cache::GameCache;
+using com::varn::data::cache::PlayerManager;
+using com::varn::data::cache::Property;
+using com::varn::data::cache::PropertyAsInt32;
+using com::varn::io::RequestFactory;
+using com::varn::manager::mainui::MainHooks;
+
+namespace {
+
+// A table value as its text, then parsed as a decimal of type T; a value out of T's range
+// or with anything but digits is an error in the table.
+template <class T>
+T parseNumber(const platform::lang::Json& entry, const char* key) {
+    auto it = entry.find(key);
+    if (it == entry.end()) throw std::runtime_error(std::string("missing key ") + key);
+    std::string text;
+    if (it->is_string()) text = it->get<std::string>();
+    else if (it->is_number_integer()) text = it->dump();
+    else throw std::runtime_error(std::string("not a number: ") + key);
+    long long value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || value < std::numeric_limits<T>::min() ||
+        value > std::numeric_limits<T>::max())
+        throw std::runtime_error(std::string("bad number for ") + key + ": " + text);
+    return static_cast<T>(value);
+}
+
+std::string textOf(const platform::lang::Json& entry, const char* key) {
+    auto it = entry.find(key);
+    if (it == entry.end()) throw std::runtime_error(std::string("missing key ") + key);
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+std::int32_t playerInt(Property p) { return PropertyAsInt32(PlayerManager::instance().GetProperty(p)); }
+
+}  // namespace
+
+std::string FunctionItem::ToString() const {
+    return "FunctionItem:type=" + std::to_string(Type) + " event=" + std::to_string(Event) +
+           " SceneId=" + std::to_string(SceneId) + " Notify=" + std::to_string(Notify) + " Desc=" + Desc +
+           " Reward=" + Reward.value_or("");
+}
+
+FunctionManager& FunctionManager::instance() {
+    static FunctionManager manager;
+    return manager;
+}
+
+FunctionManager::FunctionManager() {
+    m_source = [] {
+        return com::oru::data::VersionManager::Instance().GetResVersionText(Tag::FUNCTION_MAPPING_NAME, false);
+    };
+}
+
+void FunctionManager::resetInstance() { instance() = FunctionManager(); }
+
+void FunctionManager::ensureLoaded() {
+    if (!m_isLoad) loadJson();
+}
+
+void FunctionManager::loadJson() {
+    const std::optional<std::string> text = m_source ? m_source() : std::nullopt;
+    if (!text) return;
+    m_functions.clear();
+    try {
+        auto json = platform::lang::parseJson(*text);
+        if (!json || !json->is_object()) throw std::runtime_error("not a JSON object");
+        auto list = json->find(Tag::FUNCTION);
+        if (list == json->end() || !list->is_array()) throw std::runtime_error("no function list");
+        for (const auto& entry : *list) {
+            if (!entry.is_object()) throw std::runtime_error("an entry is not an object");
+            auto item = std::make_shared<FunctionItem>();
+            item->Type = parseNumber<std::uint8_t>(entry, Tag::TYPE);
+            item->Event = parseNumber<std::int32_t>(entry, Tag::EVENT);
+            item->Icon = parseNumber<std::int16_t>(entry, Tag::ICON);
+            item->Notify = parseNumber<std::int32_t>(entry, Tag::NOTIFY);
+            item->SceneId = parseNumber<std::int32_t>(entry, Tag::SCENE);
+            item->Desc = textOf(entry, Tag::DESCRIPTION);
+            if (entry.contains(Tag::REWARD)) item->Reward = textOf(entry, Tag::REWARD);
+            if (entry.contains(Tag::LIMIT_LEVEL)) item->LimitLevel = parseNumber<std::int32_t>(entry, Tag::LIMIT_LEVEL);
+            m_functions.push_back(std::move(item));
+        }
+    } catch (const std::exception& e) {
+        // The load starts over with a fresh list at the next lookup.
+        platform::Log::error(std::string("FunctionManager:::loadJson:::") + e.what());
+        m_functions.clear();
+        return;
+    }
+    m_isLoad = true;
+}
+
+std::vector<FunctionItemPtr> FunctionManager::getFunctions(std::uint8_t type) {
+    ensureLoaded();
+    std::vector<FunctionItemPtr> out;
+    if (!m_isLoad) return out;
+    for (const auto& f : m_functions)
+        if (f->Type == type) out.push_back(f);
+    return out;
+}
+
+FunctionItemPtr FunctionManager::getFunction(std::int32_t eventId) {
+    ensureLoaded();
+    if (!m_isLoad) return nullptr;
+    for (const auto& f : m_functions)
+        if (f->Event == eventId) return f;
+    return nullptr;
+}
+
+std::int32_t FunctionManager::getSceneIdByEvent(std::int32_t eventId) {
+    const FunctionItemPtr f = getFunction(eventId);
+    return f ? f->SceneId : 0;
+}
+
+FunctionItemPtr FunctionManager::getLastFunction() {
+    if (!m_oprations) return getFunction(kDefaultLastFunction);
+    std::stable_sort(m_oprations->begin(), m_oprations->end(), [](const OprationPtr& a, const OprationPtr& b) {
+        const int sa = a ? a->Sequence() : 0;
+        const int sb = b ? b->Sequence() : 0;
+        return sa < sb;
+    });
+    for (const auto& n : *m_oprations)
+        if (n && n->State() != 0) return getFunction(n->Opration_id());
+    return getFunction(kDefaultLastFunction);
+}
+
+std::vector<FunctionItemPtr> FunctionManager::getLastFunctions() {
+    std::vector<FunctionItemPtr> pool = getFunctions(4);
+    const FunctionItemPtr last = getLastFunction();
+    auto it = std::find_if(pool.begin(), pool.end(), [&](const FunctionItemPtr& f) {
+        return (last && f->Event == last->Event) || f->Event == kAwards;
+    });
+    if (it != pool.end()) pool.erase(it);
+    return pool;
+}
+
+void FunctionManager::tellUpdater() {
+    if (m_updater) m_updater->UpdateLastFunction(getLastFunction());
+}
+
+void FunctionManager::setLastFunctionUpdater(ILastFunctionUpdater* updater) {
+    m_updater = updater;
+    tellUpdater();
+}
+
+void FunctionManager::setResponse(const OprationPtr& notice) {
+    if (!notice) return;
+    if (!m_oprations) m_oprations = std::make_shared<std::vector<OprationPtr>>();
+    auto it = std::find_if(m_oprations->begin(), m_oprations->end(), [&](const OprationPtr& n) {
+        return n && n->Opration_id() == notice->Opration_id();
+    });
+    if (it != m_oprations->end()) *it = notice;
+    else m_oprations->push_back(notice);
+    tellUpdater();
+}
+
+void FunctionManager::setResponses(const std::shared_ptr<com::varn::messages::OprationNotifyListResponse>& list) {
+    const OprationList incoming = list ? list->OprationNotifyList() : nullptr;
+    // The same list handed in again must not be emptied on the way.
+    if (m_oprations && m_oprations != incoming) m_oprations->clear();
+    m_oprations = incoming;
+    if (list && !m_oprations) m_oprations = std::make_shared<std::vector<OprationPtr>>();
+    tellUpdater();
+}
+
+void FunctionManager::OnFunction(std::int32_t eventId) {
+    auto& scene = MainHooks::scene();
+    std::int32_t id = getSceneIdByEvent(eventId);
+    if (id == 60022 && GameCache::IsIOSChkMode) id = 160022;
+    if (eventId != kCountry && id != 0) {
+        if (id >= 60000) scene.loadScene(id);
+        else scene.AddLockScene(id, 0);
+    }
+    switch (eventId) {
+        case kAwards:
+            scene.loadScene(60060);
+            break;
+        case kRecharge:
+            if (GameCache::IsIOSChkMode) {
+                scene.loadScene(160076);
+            } else {
+                const std::int32_t quest = playerInt(Property::vip_quest_id);
+                const std::int32_t paid = playerInt(Property::pay_gold);
+                scene.loadScene(quest != 40000 && paid != 0 ? 60076 : 60075);
+            }
+            break;
+        case kLocked:
+            scene.LockFunction();
+            break;
+        case kCollectAll:
+            RequestFactory::sendWorldCollectRequest(1, 0);
+            break;
+        case kPlunder:
+            RequestFactory::SendNewPlunderRequest(0, 0, 0, {});
+            break;
+        case kAnnouncements:
+            scene.loadScene(60069);
+            break;
+        case kCountry:
+            scene.loadScene(playerInt(Property::clan) != 0 ? 60800 : 60810);
+            break;
+        case kThroughDungeon:
+            RequestFactory::SendThroughDungeonRequest(1, 20000, 0, 0);
+            break;
+        case kBloodyBattle:
+            RequestFactory::sendBloodyBattleRequest(1, {});
+            break;
+        case kDoors:
+            RequestFactory::SendDoorsRequest(0);
+            break;
+        case kWorldCitySwitch:
+            if (GameCache::IsWorldMap) {
+                GameCache::IsWorldMap = false;
+                RequestFactory::GetEnterGameRequest(0, 0, 2);
+            } else {
+                GameCache::IsWorldMap = true;
+                RequestFactory::GetEnterGameRequest(0, 0, 1);
+            }
+            GameCache::IsShowYun = true;
+            break;
+        case kUserCenter1:
+            scene.UserCenter(1001);
+            break;
+        case kUserCenter2:
+            scene.UserCenter(1002);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace com::varn::data::function

@@ -1,0 +1,44 @@
+#include "login/main/MainHooks.h"
+
+#include "data/cache/CacheHooks.h"
+#include "framework/SceneManager.h"
+#include "framework/dialog/DialogManager.h"
+#include "startup/sdk/KWGameSdkPlugin.h"
+#include "startup/sdk/SDKInfo.h"
+
+namespace com::varn::manager::mainui {
+
+namespace {
+IMainScene*& sceneSlot() {
+    static IMainScene* slot = nullptr;
+    return slot;
+}
+}  // namespace
+
+IMainScene& MainHooks::scene() {
+    static ClientMainScene client;
+    IMainScene* s = sceneSlot();
+    return s ? *s : client;
+}
+
+void MainHooks::setScene(IMainScene* scene) { sceneSlot() = scene; }
+
+void ClientMainScene::loadScene(int id) {
+    if (SceneManager* sm = SceneManager::Instance()) sm->loadScene(id);
+}
+
+void ClientMainScene::AddLockScene(int id, std::uint8_t style) {
+    if (SceneManager* sm = SceneManager::Instance()) sm->AddLockScene(id, style);
+}
+
+void ClientMainScene::LockFunction() { dialog::DialogManager::instance().OpenMessage("功能未开放"); }
+
+void ClientMainScene::UserCenter(int uiType) {
+    if (com::oru::data::SDKInfo::instance().UserCenter()) com::oru::sdk::KWGameSdkPlugin::enterUI(uiType);
+}
+
+void ClientMainScene::UpdateTellInAdvance() {
+    if (auto* listener = com::varn::data::cache::CacheHooks::scene) listener->UpdateTellInAdvance();
+}
+
+}  // namespace com::varn::manager::mainui

@@ -1,0 +1,19 @@
+#include "login/main/MainUI_New.h"
+
+#include "data/cache/GameCache.h"
+#include "data/cache/TaskManager.h"
+#include "login/main/MainHooks.h"
+
+namespace com::varn::manager::mainui {
+
+void MainUI_New::openTaskScreen(std::uint8_t questType) {
+    com::varn::data::cache::task::TaskManager::instance().navipaneIndex = questType;
+    MainHooks::scene().loadScene(kTaskSceneId);
+}
+
+void MainUI_New::open(int id, bool reviewVariant) {
+    const bool review = reviewVariant && com::varn::data::cache::GameCache::IsIOSChkMode;
+    MainHooks::scene().loadScene(review ? id + 100000 : id);
+}
+
+}  // namespace com::varn::manager::mainui

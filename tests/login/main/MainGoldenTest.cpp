@@ -1,0 +1,80 @@
+// The main screen with its HUD filled from a fixture player, drawn by the
+// software renderer. TK_UPDATE_GOLDEN=1 writes the picture instead of comparing.
+
+#include "MainFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/cache/TaskManager.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISystem.h"
+#include "protocol/items/Quest.h"
+
+namespace tk::test {
+namespace {
+
+using namespace platform::render;
+
+class MainGoldenTest : public MainTest {};
+
+TEST_F(MainGoldenTest, MainScreenWithAFilledHud) {
+    FontLibrary fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.open(&error)) << error;
+    app->app().setScreenSize(960, 640);
+    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
+    RecordingRenderer recorder;
+    AtlasLibrary atlases;
+    platform::ui::UISystem system(app->app(), recorder, fonts, atlases);
+    platform::Node* uiRoot = app->scene().find("UI Root");
+    ASSERT_NE(uiRoot, nullptr);
+    uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+
+    GameCache::tempCountryId = 2;
+    set(Property::userName, std::string("赵子龙"));
+    set(Property::playerLevel, std::int32_t{35});
+    set(Property::vipLvl, std::int32_t{5});
+    set(Property::money, std::int64_t{1234567});
+    set(Property::gold, std::int32_t{888});
+    set(Property::fight_capacity, std::int32_t{56789});
+    set(Property::exp, std::int32_t{50});
+    set(Property::expNextLevel, std::int32_t{200});
+    set(Property::game_year, std::string("建安三年"));
+    set(Property::icon, std::int32_t{1001});
+    set(Property::map_id, std::int32_t{3});
+    auto quest = std::make_shared<com::varn::messages::QuestNotifyResponse>();
+    quest->setQuestID(1);
+    quest->setQuestName("讨伐黄巾");
+    quest->setQuestState(1);
+    com::varn::data::cache::task::TaskManager::instance().setNotifyResponse(quest);
+    MainUI* hud = openMain();
+    ASSERT_NE(hud, nullptr);
+    app->stepFrames(3);
+
+    const DrawList& list = recorder.last();
+    for (const char* shown : {"赵子龙", "35", "123万", "888", "讨伐黄巾", "建安三年", "征战天下"})
+        EXPECT_NE(list.find(shown), nullptr) << shown;
+    EXPECT_EQ(hud->labelPlayerName->node().path(), "Manager/UI Root/ConquerMap/MainUI/PlayerPanel/Name");
+
+    const auto golden = std::filesystem::path(TK_MAIN_GOLDEN_DIR) / "main_screen.png";
+    if (std::getenv("TK_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(app->app().saveScreenshot(golden));
+        return;
+    }
+    const auto actualPath = std::filesystem::temp_directory_path() / "actual_main_screen.png";
+    ASSERT_TRUE(app->app().saveScreenshot(actualPath));
+    Image expected, actual;
+    ASSERT_TRUE(loadPng(golden.string(), expected, &error)) << error;
+    ASSERT_TRUE(loadPng(actualPath.string(), actual, &error)) << error;
+    const ImageDiff diff = compareImages(expected, actual, 24);
+    ASSERT_TRUE(diff.sameSize);
+    const int allowed = 960 * 640 / 200;
+    EXPECT_LE(diff.differingPixels, allowed) << diff.differingPixels << " pixels differ; the picture is " << actualPath;
+    if (diff.differingPixels <= allowed) std::filesystem::remove(actualPath);
+}
+
+}  // namespace
+}  // namespace tk::test
