@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include "app/ClientHooks.h"
 #include "app/ScriptRunner.h"
 #include "dispatch/DispatchClasses.h"
 #include "dispatch/ResponseParser.h"
@@ -19,6 +20,7 @@
 #include "framework/dialog/DialogClasses.h"
 #include "framework/dialog/SceneManagerLink.h"
 #include "framework/sound/SoundClasses.h"
+#include "framework/widgets/TapMarkerHost.h"
 #include "framework/widgets/WidgetClasses.h"
 #include "login/account/AccountClasses.h"
 #include "login/boot/BootClasses.h"
@@ -129,9 +131,15 @@ int runClient(const Options& options) {
         std::fprintf(stderr, "tkclient: the manager object could not be created\n");
         return 1;
     }
-    // Responses reach the game through the dispatcher on the manager object, which lives as long
-    // as responses can arrive.
-    com::varn::manager::SceneManager::Instance()->node().addComponent<com::varn::io::ResponseParser>();
+    // The manager object also carries what the layers above the framework put there: the
+    // response dispatcher, which lives as long as responses can arrive, and the tap marker,
+    // which also forwards the back key.
+    platform::Node& manager = com::varn::manager::SceneManager::Instance()->node();
+    manager.addComponent<com::varn::io::ResponseParser>();
+    platform::Node& tapMarker = manager.createChild("TapMarker");
+    tapMarker.addComponent<com::varn::manager::TouchFlagScript>();
+    tapMarker.addComponent<com::varn::manager::TapMarkerHost>();
+    std::optional<ClientHooks> hooks(std::in_place, app);
     // Loading ends, skip flags and the return to login reach the dialog queue.
     com::varn::manager::dialog::LinkDialogQueueToSceneManager();
     platform::ui::Driver driver(ui);
@@ -145,13 +153,16 @@ int runClient(const Options& options) {
         if (options.seconds && app.clock().time() >= *options.seconds - 1e-9) break;
         const double step = 1.0 / app.targetFrameRate();
         double dt = step;
-        if (!options.headless) {
-            // Pace at the target frame rate and feed the real frame time.
+        // A window, and a script against a live server, run at the pace of the wall clock and
+        // feed the real frame time; a plain headless run steps game time as fast as it can.
+        if (!options.headless || runner) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(step));
             std::this_thread::sleep_until(next);
             auto now = std::chrono::steady_clock::now();
             dt = std::chrono::duration<double>(now - last).count();
             last = now;
+        }
+        if (!options.headless) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
                 if (event.type == SDL_QUIT) {
@@ -191,6 +202,7 @@ int runClient(const Options& options) {
             if (status == 0) status = 1;
         }
     }
+    hooks.reset();
     framework::stopClient(app);
     app.quit();
     platform::Log::info("tkclient: stopped after " + std::to_string(app.clock().frameCount()) + " frames");

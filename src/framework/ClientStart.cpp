@@ -19,6 +19,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/sdk/DesktopSdkBridge.h"
 #include "platform/sdk/DesktopSystemShell.h"
+#include "platform/store/EncryptedFileProtectedStore.h"
 #include "platform/store/SqliteKeyValueStore.h"
 #include "platform/thread/ThreadPool.h"
 #include "startup/sdk/KWGameSdkCallback.h"
@@ -53,6 +54,7 @@ struct StartServices {
     platform::App* app = nullptr;
     std::unique_ptr<platform::http::HttpClient> http;
     std::unique_ptr<platform::store::KeyValueStore> ownStore;
+    std::unique_ptr<platform::store::ProtectedStore> ownSecrets;
     std::unique_ptr<platform::thread::ThreadPool> pool;
     std::unique_ptr<platform::sdk::DesktopSdkBridge> bridge;
     std::unique_ptr<platform::sdk::DesktopSystemShell> shell;
@@ -77,6 +79,14 @@ void installStartServices(platform::App& app) {
             (app.dataFolder() / platform::store::SqliteKeyValueStore::kFileName).string(), &error);
         if (!s.ownStore) platform::Log::error("startClient: key-value store not opened: " + error);
         store = s.ownStore.get();
+    }
+    // Passwords and tokens live only in the protected store, beside the key-value store.
+    auto*& secrets = com::varn::data::cache::CacheHooks::secrets;
+    if (!secrets) {
+        std::string error;
+        s.ownSecrets = platform::store::EncryptedFileProtectedStore::open(app.dataFolder().string(), &error);
+        if (!s.ownSecrets) platform::Log::error("startClient: protected store not opened: " + error);
+        secrets = s.ownSecrets.get();
     }
 
     // The SDK bridge first: its callback receiver asks for it when it wakes.
@@ -117,10 +127,15 @@ void removeStartServices(platform::App& app) {
     s.shell.reset();
     s.bridge.reset();
     s.ownStore.reset();
+    if (s.ownSecrets && com::varn::data::cache::CacheHooks::secrets == s.ownSecrets.get())
+        com::varn::data::cache::CacheHooks::secrets = nullptr;
+    s.ownSecrets.reset();
     s.app = nullptr;
 }
 
 }  // namespace
+
+platform::http::HttpClient* clientHttp() { return startServices().http.get(); }
 
 void registerFrameworkClasses(platform::res::ComponentClasses& classes) {
     platform::ui::registerUIClasses(classes);

@@ -6,6 +6,9 @@ class App;
 namespace res {
 class ComponentClasses;
 }
+namespace http {
+class HttpClient;
+}
 }  // namespace platform
 
 namespace framework {
@@ -23,6 +26,10 @@ void registerFrameworkClasses(platform::res::ComponentClasses& classes);
 // Settings read: "httpPlainHosts" (hosts reachable over plain http, ',' separated),
 // "browserHosts" (hosts the system browser may open), "loginServer" (host:port).
 bool startClient(platform::App& app);
+
+// The HTTP client that startClient set up for the start-up road and the account service;
+// null outside startClient/stopClient.
+platform::http::HttpClient* clientHttp();
 
 // Ends what startClient began, before the App goes away.
 void stopClient(platform::App& app);

@@ -1,8 +1,11 @@
 #pragma once
 // What the scene manager tells the dialog queue: the loading style and the
-// skip flag as they change, the end of loading, the lost connection. The
+// skip flag as they change, the end of loading, the lost connection, and the
+// short messages it shows. The
 // dialog library supplies the implementation; with none set the manager
 // tells nobody.
+
+#include <string>
 
 namespace com::varn::manager {
 
@@ -16,6 +19,8 @@ public:
     virtual void pop() = 0;
     virtual void popNotice() = 0;
     virtual void clear() = 0;
+    // A short message that closes by itself.
+    virtual void openMessage(const std::string& text) = 0;
 };
 
 }  // namespace com::varn::manager

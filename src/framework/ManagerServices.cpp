@@ -44,7 +44,6 @@ void ManagerHooks::ResetAll() {
     guide = nullptr;
     payMethods = nullptr;
     configs = nullptr;
-    tips = nullptr;
 }
 
 void ClientManagerServices::showToast(const std::string& text) { com::oru::sdk::KWGameSdkPlugin::showToast(text); }

@@ -67,18 +67,10 @@ public:
     virtual void registFightDataDefinition() = 0;
 };
 
-class IManagerTipsHook {
-public:
-    virtual ~IManagerTipsHook() = default;
-    // A short message that closes by itself.
-    virtual void openMessage(const std::string& text) = 0;
-};
-
 struct ManagerHooks {
     static inline IManagerGuideHook* guide = nullptr;
     static inline IManagerPayMethodHook* payMethods = nullptr;
     static inline IManagerConfigHook* configs = nullptr;
-    static inline IManagerTipsHook* tips = nullptr;
     static void ResetAll();
 };
 

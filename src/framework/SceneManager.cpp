@@ -14,6 +14,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/res/Templates.h"
+#include "platform/ui/UISystem.h"
 #include "data/cache/CacheHooks.h"
 #include "data/cache/CacheSession.h"
 #include "data/cache/GameCache.h"
@@ -281,8 +282,8 @@ std::optional<std::string> SceneManager::GetSdkInfoValue(const std::string& meth
 }
 
 void SceneManager::AddTips(const std::string& text) {
-    if (ManagerHooks::tips)
-        ManagerHooks::tips->openMessage(text);
+    if (DialogQueueLink* queue = dialogQueue())
+        queue->openMessage(text);
     else
         platform::Log::warning("SceneManager:::AddTips:::no dialog queue: " + text);
 }
@@ -695,6 +696,12 @@ void SceneManager::ExitGame(const std::optional<std::vector<std::int32_t>>& awar
     com::varn::io::RequestFactory::sendExitGameRequest(awardIds, true);
     if (IChatLogs* logs = SessionHooks::chatLogs) logs->AllFriendChatLogSave();
     com::oru::sdk::KWGameSdkPlugin::exitGame();
+}
+
+void SceneManager::update() {
+    platform::ui::UIRoot* uiRoot = root.get();
+    const platform::ui::UISystem* ui = uiRoot ? uiRoot->system() : nullptr;
+    if (ui) InputKeyDown(ui->keyDown(platform::ui::Key::Back), ui->keyDown(platform::ui::Key::Home));
 }
 
 void SceneManager::InputKeyDown(bool escape, bool home) {

@@ -209,6 +209,8 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
 
 protected:
     void awake() override;
+    // Records a back or Home key that went down this frame (InputKeyDown).
+    void update() override;
     void onDestroy() override;
     void onApplicationQuit() override;
     void onApplicationPause(bool pauseStatus) override;

@@ -41,6 +41,7 @@ public:
     void pop() override { m_log.push_back("pop"); }
     void popNotice() override { m_log.push_back("popNotice"); }
     void clear() override { m_log.push_back("clear"); }
+    void openMessage(const std::string& text) override { m_log.push_back("message " + text); }
     bool held = false;
 
 private:

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/DialogQueueLink.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/SecondUpdater.h"
 #include "net/QueueCache.h"
@@ -242,14 +243,12 @@ using namespace com::varn::manager;
 // The subsystems above the framework, as the manager reaches them.
 class RecordingHooks final : public IManagerGuideHook,
                              public IManagerPayMethodHook,
-                             public IManagerConfigHook,
-                             public IManagerTipsHook {
+                             public IManagerConfigHook {
 public:
     explicit RecordingHooks(std::vector<std::string>& log) : m_log(log) {
         ManagerHooks::guide = this;
         ManagerHooks::payMethods = this;
         ManagerHooks::configs = this;
-        ManagerHooks::tips = this;
     }
     ~RecordingHooks() override { ManagerHooks::ResetAll(); }
     void switchDebugOff() override { m_log.push_back("guide debug off"); }
@@ -260,8 +259,23 @@ public:
     void loadPayMethodList() override { m_log.push_back("pay methods"); }
     void setPayCallbackUrl(const std::string& url) override { m_log.push_back("pay callback " + url); }
     void registFightDataDefinition() override { m_log.push_back("fight definition"); }
-    void openMessage(const std::string& text) override { m_log.push_back("tip " + text); }
     SceneManager* registered = nullptr;
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+// The dialog queue as the manager reaches it: only its short messages matter here.
+class MessageQueue final : public DialogQueueLink {
+public:
+    explicit MessageQueue(std::vector<std::string>& log) : m_log(log) {}
+    void setLoadingType(int) override {}
+    void setSkipDialog(bool) override {}
+    bool callbackByLoaded() const override { return false; }
+    void pop() override {}
+    void popNotice() override {}
+    void clear() override {}
+    void openMessage(const std::string& text) override { m_log.push_back("tip " + text); }
 
 private:
     std::vector<std::string>& m_log;
@@ -307,12 +321,12 @@ TEST_F(Manager, WakeUpAndPreloadReachTheGuideTheConfigsThePaymentListAndTheEndpo
 
 TEST_F(Manager, TipsGoToTheDialogQueueAndTheUserCentreOpensOnlyWhenTheChannelHasOne) {
     std::vector<std::string> log;
-    RecordingHooks hooks(log);
     SceneManager* sm = wake(0);
-    log.clear();
+    SceneManager::setDialogQueue(std::make_shared<MessageQueue>(log));
     sm->LockFunction();
     sm->AddTips("x");
     EXPECT_EQ(log, (std::vector<std::string>{"tip 功能未开放", "tip x"}));
+    SceneManager::setDialogQueue(nullptr);
 
     platform::sdk::DesktopSdkBridge bridge(app->app().dispatcher());
     com::oru::sdk::KWGameSdkPlugin::Install({&bridge, nullptr, {}, {}});

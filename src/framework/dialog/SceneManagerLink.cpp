@@ -19,6 +19,7 @@ public:
     void pop() override { DialogManager::instance().pop(); }
     void popNotice() override { DialogManager::instance().popNotice(); }
     void clear() override { DialogManager::instance().clear(); }
+    void openMessage(const std::string& text) override { DialogManager::instance().OpenMessage(text); }
 };
 
 }  // namespace

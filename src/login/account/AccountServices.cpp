@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "startup/ClientApp.h"
+#include "startup/sync/URLSelector.h"
 
 namespace com::varn::login {
 
@@ -40,7 +41,12 @@ AccountServices& AccountServices::instance() {
 
 void AccountServices::install(std::shared_ptr<AccountServices> services) { installed() = std::move(services); }
 
-std::optional<ServerAddress> AccountServices::loginServer() { return parseServerAddress(setting(kLoginServerSetting)); }
+std::optional<ServerAddress> AccountServices::loginServer() {
+    // The endpoint set in use, with the "loginServer" setting applied over it.
+    auto endpoint = com::oru::data::URLSelector::Instance().LoginServer();
+    if (!endpoint) return std::nullopt;
+    return ServerAddress{endpoint->host, endpoint->port};
+}
 
 void AccountServices::connect(const std::string& host, int port) { manager::Utils::ConnectToServer(host, port); }
 

@@ -27,7 +27,6 @@ std::optional<ServerAddress> parseServerAddress(std::string_view text);
 class AccountServices {
 public:
     // Settings (AppSettings values) read by the login screens.
-    static constexpr const char* kLoginServerSetting = "loginServer";
     static constexpr const char* kAccountServiceSetting = "accountServiceUrl";
     static constexpr const char* kAccountSignSetting = "accountSignKey";
     static constexpr const char* kPickerDefaultSetting = "loginServerPickerDefault";
@@ -39,8 +38,7 @@ public:
     // Null puts the defaults back.
     static void install(std::shared_ptr<AccountServices> services);
 
-    // The login server of the current endpoint set. Until the endpoint set is part of the
-    // client, the setting "loginServer" ("host:port") gives it.
+    // The login server of the current endpoint set (the "loginServer" setting overrides it).
     virtual std::optional<ServerAddress> loginServer();
     // The game connection (Utils::ConnectToServer) and its end (SocketClient::Disconnect).
     virtual void connect(const std::string& host, int port);

@@ -10,7 +10,7 @@
 #include "framework/dialog/DialogManager.h"
 #include "framework/sound/BackgroundMusic.h"
 #include "login/account/AccountServices.h"
-#include "login/account/AgreementPrompt.h"
+#include "login/boot/PrivancyPrompt.h"
 #include "login/account/ServerScript.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
@@ -145,9 +145,9 @@ void LoginViewScript::OnHelp() {
 void LoginViewScript::OnAgreement() {
     platform::Node* prompt = privancy.get();
     if (!prompt) return;
-    IAgreementPrompt* view = nullptr;
+    ::login::boot::IPrivancyPrompt* view = nullptr;
     for (platform::Component* c : prompt->components())
-        if ((view = dynamic_cast<IAgreementPrompt*>(c))) break;
+        if ((view = dynamic_cast<::login::boot::IPrivancyPrompt*>(c))) break;
     if (!view) return;
     Utils::SetActive(prompt, true);
     platform::NodeRef ref(prompt);

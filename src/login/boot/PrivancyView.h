@@ -9,6 +9,7 @@
 #include "platform/core/Handle.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "login/boot/PrivancyPrompt.h"
 #include "startup/sdk/SdkHosts.h"
 #include "startup/sync/TimedFetch.h"
 
@@ -46,7 +47,8 @@ class PrivancyLinkItem : public platform::Component {
     void OnOpenURL();
 };
 
-class PrivancyView : public platform::Component, public com::oru::sdk::ISdkPermissionListener {
+class PrivancyView : public platform::Component, public com::oru::sdk::ISdkPermissionListener,
+                     public login::boot::IPrivancyPrompt {
     TK_MESSAGES(PrivancyView, platform::Component) {
         t.on("OnConfirm", &PrivancyView::OnConfirm);
         t.on("OnCancel", &PrivancyView::OnCancel);
@@ -74,9 +76,7 @@ class PrivancyView : public platform::Component, public com::oru::sdk::ISdkPermi
     std::vector<platform::ComponentRef<PrivancyLinkItem>> links;
     platform::ComponentRef<platform::ui::Table> tableLinks;
 
-    // Shows the notice when forced or never accepted; onSucc once accepted (at once when it
-    // need not show), onFail when declined, not fetched, or the permissions are refused.
-    void OnStart(bool force, std::function<void()> onSucc, std::function<void()> onFail);
+    void OnStart(bool force, std::function<void()> onSucc, std::function<void()> onFail) override;
     void OnConfirm();
     void OnCancel();
     void OnShowDialog();

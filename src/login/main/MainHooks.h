@@ -139,15 +139,6 @@ public:
     virtual void setParnt(platform::Node* parent) = 0;
 };
 
-// The privacy and agreement prompt of the splash scene.
-class IPrivancyPrompt {
-public:
-    virtual ~IPrivancyPrompt() = default;
-    // Shows the prompt when it is needed (or always, when forced); done runs once whatever
-    // the outcome (accepted, declined, not needed, failed).
-    virtual void StartPrivancy(bool force, std::function<void()> done) = 0;
-};
-
 // The first component of a node that implements I, or null.
 template <class I>
 I* findInterface(platform::Node* node) {

@@ -5,6 +5,7 @@
 #include "login/main/MainHooks.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "login/boot/PrivancyPrompt.h"
 #include "platform/core/Scene.h"
 #include "platform/sdk/MoviePlayer.h"
 #include "platform/store/KeyValueStore.h"
@@ -43,7 +44,8 @@ void SplashView::StartLoading() {
         m_leaving = true;
         scene().loadScene(nextLevelName);
     };
-    if (auto* prompt = findInterface<IPrivancyPrompt>(privancyView.get())) prompt->StartPrivancy(false, leave);
+    if (auto* prompt = findInterface<::login::boot::IPrivancyPrompt>(privancyView.get()))
+        prompt->OnStart(false, leave, leave);
     else leave();
 }
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "AccountFixture.h"
-#include "login/account/AgreementPrompt.h"
+#include "login/boot/PrivancyPrompt.h"
 #include "framework/Utils.h"
 #include "login/account/ServerScript.h"
 #include "platform/render/FontLibrary.h"
@@ -218,7 +218,7 @@ TEST_F(AccountTest, AccountDeletionAsksTwiceAndNeedsTheWord) {
     (void)screen;
 }
 
-class FakePrompt : public platform::Component, public login::IAgreementPrompt {
+class FakePrompt : public platform::Component, public ::login::boot::IPrivancyPrompt {
     TK_MESSAGES(FakePrompt, platform::Component) {}
     void OnStart(bool force, std::function<void()> onSucc, std::function<void()> onFail) override {
         forced = force;

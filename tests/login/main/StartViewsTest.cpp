@@ -13,6 +13,7 @@
 #include "login/main/MainClasses.h"
 #include "login/main/MainHooks.h"
 #include "login/main/StartViews.h"
+#include "login/boot/PrivancyPrompt.h"
 #include "platform/core/Scene.h"
 #include "platform/sdk/DesktopMoviePlayer.h"
 #include "platform/store/MemoryKeyValueStore.h"
@@ -22,7 +23,7 @@
 namespace tk::test {
 namespace {
 
-using com::varn::manager::mainui::IPrivancyPrompt;
+using login::boot::IPrivancyPrompt;
 using com::varn::manager::mainui::PlayMovie;
 using com::varn::manager::mainui::SplashView;
 
@@ -33,10 +34,10 @@ class FakePrivancy : public platform::Component, public IPrivancyPrompt {
 public:
     static inline std::vector<double>* startedAt = nullptr;
     std::function<void()> pending;
-    void StartPrivancy(bool force, std::function<void()> done) override {
+    void OnStart(bool force, std::function<void()> onSucc, std::function<void()>) override {
         EXPECT_FALSE(force);
         if (startedAt) startedAt->push_back(clock().time());
-        pending = std::move(done);
+        pending = std::move(onSucc);
     }
 };
 
