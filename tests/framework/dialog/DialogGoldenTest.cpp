@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/Golden.h"
 #include "framework/dialog/DialogFixture.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Renderer.h"
@@ -54,21 +55,7 @@ TEST_F(DialogTest, GoldenConfirmDialogOverAScreen) {
     ASSERT_TRUE(text && title && apply && list.find("取消"));
     EXPECT_GT(text - list.commands.data(), title - list.commands.data()) << "the dialog is drawn over the screen";
 
-    const auto golden = std::filesystem::path(TK_DIALOG_GOLDEN_DIR) / "confirm_dialog.png";
-    if (std::getenv("TK_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(app->app().saveScreenshot(golden));
-        return;
-    }
-    const auto actualPath = std::filesystem::temp_directory_path() / "actual_confirm_dialog.png";
-    ASSERT_TRUE(app->app().saveScreenshot(actualPath));
-    Image expected, actual;
-    ASSERT_TRUE(loadPng(golden.string(), expected, &error)) << error;
-    ASSERT_TRUE(loadPng(actualPath.string(), actual, &error)) << error;
-    const ImageDiff diff = compareImages(expected, actual, 24);
-    ASSERT_TRUE(diff.sameSize);
-    const int allowed = 480 * 320 / 200;
-    EXPECT_LE(diff.differingPixels, allowed) << diff.differingPixels << " pixels differ; the picture is " << actualPath;
-    if (diff.differingPixels <= allowed) std::filesystem::remove(actualPath);
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_DIALOG_GOLDEN_DIR) / "confirm_dialog.png"), "");
 }
 
 }  // namespace

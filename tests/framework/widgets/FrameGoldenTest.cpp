@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/Golden.h"
 #include "framework/widgets/FrameWorkViewScript.h"
 #include "framework/widgets/WidgetClasses.h"
 #include "platform/render/FontLibrary.h"
@@ -94,20 +95,5 @@ TEST(FrameGolden, TitleAndTabsMatchThePicture) {
     EXPECT_TRUE(list.find("帮助"));
     EXPECT_FALSE(frame->navipanes[3]->node().activeSelf());
 
-    const auto golden = std::filesystem::path(TK_WIDGETS_GOLDEN_DIR) / "frame_panel.png";
-    if (std::getenv("TK_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(t.app().saveScreenshot(golden));
-        return;
-    }
-    const auto actualPath = std::filesystem::temp_directory_path() / "actual_frame_panel.png";
-    ASSERT_TRUE(t.app().saveScreenshot(actualPath));
-    Image expected, actual;
-    ASSERT_TRUE(loadPng(golden.string(), expected, &error)) << error;
-    ASSERT_TRUE(loadPng(actualPath.string(), actual, &error)) << error;
-    const ImageDiff diff = compareImages(expected, actual, 24);
-    ASSERT_TRUE(diff.sameSize);
-    // Font rasterising may differ by a little between library versions.
-    const int allowed = 800 * 480 / 200;
-    EXPECT_LE(diff.differingPixels, allowed) << diff.differingPixels << " pixels differ; the picture is " << actualPath;
-    if (diff.differingPixels <= allowed) std::filesystem::remove(actualPath);
+    EXPECT_EQ(tk::test::compareWithGolden(t.app(), std::filesystem::path(TK_WIDGETS_GOLDEN_DIR) / "frame_panel.png"), "");
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/Golden.h"
 #include "AccountFixture.h"
 #include "login/boot/PrivancyPrompt.h"
 #include "framework/Utils.h"
@@ -296,21 +297,7 @@ TEST_F(AccountTest, GoldenLoginScreen) {
     const DrawList& list = recorder.last();
     ASSERT_TRUE(list.find("账号登录") && list.find("登录") && list.find("liubei"));
 
-    const auto golden = std::filesystem::path(TK_ACCOUNT_GOLDEN_DIR) / "login_screen.png";
-    if (std::getenv("TK_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(app->app().saveScreenshot(golden));
-        return;
-    }
-    const auto actualPath = std::filesystem::temp_directory_path() / "actual_login_screen.png";
-    ASSERT_TRUE(app->app().saveScreenshot(actualPath));
-    Image expected, actual;
-    ASSERT_TRUE(loadPng(golden.string(), expected, &error)) << error;
-    ASSERT_TRUE(loadPng(actualPath.string(), actual, &error)) << error;
-    const ImageDiff diff = compareImages(expected, actual, 24);
-    ASSERT_TRUE(diff.sameSize);
-    const int allowed = 640 * 400 / 200;
-    EXPECT_LE(diff.differingPixels, allowed) << diff.differingPixels << " pixels differ; the picture is " << actualPath;
-    if (diff.differingPixels <= allowed) std::filesystem::remove(actualPath);
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_ACCOUNT_GOLDEN_DIR) / "login_screen.png"), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The main screen with its HUD filled from a fixture player, drawn by the
 // software renderer. TK_UPDATE_GOLDEN=1 writes the picture instead of comparing.
 
+#include "support/Golden.h"
 #include "MainFixture.h"
 
 #include <cstdlib>
@@ -59,21 +60,7 @@ TEST_F(MainGoldenTest, MainScreenWithAFilledHud) {
         EXPECT_NE(list.find(shown), nullptr) << shown;
     EXPECT_EQ(hud->labelPlayerName->node().path(), "Manager/UI Root/ConquerMap/MainUI/PlayerPanel/Name");
 
-    const auto golden = std::filesystem::path(TK_MAIN_GOLDEN_DIR) / "main_screen.png";
-    if (std::getenv("TK_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(app->app().saveScreenshot(golden));
-        return;
-    }
-    const auto actualPath = std::filesystem::temp_directory_path() / "actual_main_screen.png";
-    ASSERT_TRUE(app->app().saveScreenshot(actualPath));
-    Image expected, actual;
-    ASSERT_TRUE(loadPng(golden.string(), expected, &error)) << error;
-    ASSERT_TRUE(loadPng(actualPath.string(), actual, &error)) << error;
-    const ImageDiff diff = compareImages(expected, actual, 24);
-    ASSERT_TRUE(diff.sameSize);
-    const int allowed = 960 * 640 / 200;
-    EXPECT_LE(diff.differingPixels, allowed) << diff.differingPixels << " pixels differ; the picture is " << actualPath;
-    if (diff.differingPixels <= allowed) std::filesystem::remove(actualPath);
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_MAIN_GOLDEN_DIR) / "main_screen.png"), "");
 }
 
 }  // namespace

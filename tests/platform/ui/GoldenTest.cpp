@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/Golden.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Sprite.h"
@@ -78,23 +79,6 @@ TEST(Golden, TestLayoutsMatchTheirPictures) {
         ASSERT_TRUE(list.find("row4"));       // partly inside it
         EXPECT_TRUE(list.find("row4")->clipped);
 
-        const auto dir = std::filesystem::path(TK_GOLDEN_DIR);
-        const auto golden = dir / c.golden;
-        if (std::getenv("TK_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(t.app().saveScreenshot(golden));
-            continue;
-        }
-        const auto actualPath = std::filesystem::temp_directory_path() / (std::string("actual_") + c.golden);
-        ASSERT_TRUE(t.app().saveScreenshot(actualPath));
-        Image expected, actual;
-        ASSERT_TRUE(loadPng(golden.string(), expected, &error)) << error;
-        ASSERT_TRUE(loadPng(actualPath.string(), actual, &error)) << error;
-        const ImageDiff diff = compareImages(expected, actual, 24);
-        ASSERT_TRUE(diff.sameSize) << c.golden;
-        // Font rasterising may differ by a little between library versions.
-        const int allowed = c.width * c.height / 200;
-        EXPECT_LE(diff.differingPixels, allowed)
-            << c.golden << ": " << diff.differingPixels << " pixels differ; the picture is " << actualPath;
-        if (diff.differingPixels <= allowed) std::filesystem::remove(actualPath);
+        EXPECT_EQ(tk::test::compareWithGolden(t.app(), std::filesystem::path(TK_GOLDEN_DIR) / c.golden), "");
     }
 }
