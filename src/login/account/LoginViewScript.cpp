@@ -145,9 +145,7 @@ void LoginViewScript::OnHelp() {
 void LoginViewScript::OnAgreement() {
     platform::Node* prompt = privancy.get();
     if (!prompt) return;
-    ::login::boot::IPrivancyPrompt* view = nullptr;
-    for (platform::Component* c : prompt->components())
-        if ((view = dynamic_cast<::login::boot::IPrivancyPrompt*>(c))) break;
+    auto* view = prompt->getComponent<::login::boot::IPrivancyPrompt>();
     if (!view) return;
     Utils::SetActive(prompt, true);
     platform::NodeRef ref(prompt);

@@ -1,8 +1,10 @@
 #include "platform/res/Templates.h"
 
 #include <cxxabi.h>
+#include <functional>
 
 #include <cstdlib>
+#include <list>
 #include <map>
 #include <typeinfo>
 #include <vector>
@@ -59,21 +61,43 @@ struct PendingFields {
     const ClassDef* def;
     const json* fields;
     std::string nodePath;
+    Node* bindRoot;  // references resolve from the root of the template that named the fields
 };
 
 class Builder {
 public:
-    Builder(const ComponentClasses& classes, std::string templatePath)
-        : m_classes(classes), m_template(std::move(templatePath)) {}
+    // Loads a template named by a node's "template" key; null when there is none.
+    using Loader = std::function<std::shared_ptr<const Template>(std::string_view path)>;
+    // How deep templates may name templates (a cycle ends here).
+    static constexpr int kMaxNesting = 8;
+
+    Builder(const ComponentClasses& classes, std::string templatePath, Loader loader)
+        : m_classes(classes), m_template(std::move(templatePath)), m_loader(std::move(loader)) {}
 
     std::string error;
     std::vector<PendingFields> pending;
     bool rootActive = true;
 
-    bool build(Node& node, const json& desc, const std::string& nodePath, bool isRoot) {
+    bool build(Node& node, const json& desc, const std::string& nodePath, bool isRoot, Node* bindRoot = nullptr) {
         if (!desc.is_object()) return fail(nodePath, "", "a node must be a JSON object");
+        if (!bindRoot) bindRoot = &node;
+        // A child may be a copy of another template: its content is built first, into this
+        // node, and the child's own keys then add to it (or set its place).
+        if (!isRoot && desc.contains("template")) {
+            const json& ref = desc["template"];
+            if (!ref.is_string()) return fail(nodePath, "template", "expected a template path");
+            if (m_nesting >= kMaxNesting) return fail(nodePath, "template", "templates nest too deep");
+            std::shared_ptr<const Template> inner = m_loader ? m_loader(ref.get<std::string>()) : nullptr;
+            if (!inner) return fail(nodePath, "template", "template \"" + ref.get<std::string>() + "\" not found");
+            ++m_nesting;
+            const bool ok = buildContent(node, inner->root(), nodePath);
+            --m_nesting;
+            if (!ok) return false;
+        }
         for (auto& [key, value] : desc.items()) {
-            if (key == "name") {
+            if (key == "template") {
+                if (isRoot) return fail(nodePath, key, "a template's root cannot name a template");
+            } else if (key == "name") {
                 if (!value.is_string()) return fail(nodePath, "name", "expected text");
             } else if (key == "layer") {
                 if (!value.is_string()) return fail(nodePath, "layer", "expected a layer name");
@@ -96,7 +120,7 @@ public:
             } else if (key == "components") {
                 if (!value.is_array()) return fail(nodePath, "components", "expected a list");
                 for (auto& c : value)
-                    if (!addComponent(node, c, nodePath)) return false;
+                    if (!addComponent(node, c, nodePath, bindRoot)) return false;
             } else if (key == "children") {
                 if (!value.is_array()) return fail(nodePath, "children", "expected a list");
                 for (auto& child : value) {
@@ -105,7 +129,7 @@ public:
                     std::string name = child["name"].get<std::string>();
                     Node& n = node.createChild(name);
                     n.setLayer(Layers::kDefault);
-                    if (!build(n, child, nodePath + "/" + name, false)) return false;
+                    if (!build(n, child, nodePath + "/" + name, false, bindRoot)) return false;
                 }
             } else {
                 return fail(nodePath, key, "unknown key");
@@ -121,7 +145,18 @@ public:
     }
 
 private:
-    bool addComponent(Node& node, const json& desc, const std::string& nodePath) {
+    // The named template's root as this node: its place, components and children; its name
+    // and its own active flag stay the child's.
+    bool buildContent(Node& node, const json& desc, const std::string& nodePath) {
+        if (!desc.is_object()) return fail(nodePath, "template", "a node must be a JSON object");
+        // Pending fields point into the copy until they are bound: it lives with the builder.
+        json& content = m_contents.emplace_back(desc);
+        content.erase("name");
+        content.erase("active");
+        return build(node, content, nodePath, true, &node);
+    }
+
+    bool addComponent(Node& node, const json& desc, const std::string& nodePath, Node* bindRoot) {
         if (!desc.is_object() || !desc.contains("class") || !desc["class"].is_string())
             return fail(nodePath, "components", "every component needs a \"class\"");
         std::string cls = desc["class"].get<std::string>();
@@ -143,12 +178,15 @@ private:
         }
         Component& c = node.addComponent(def->create());
         if (!enabled) c.setEnabled(false);
-        if (fields) pending.push_back({&c, def, fields, nodePath});
+        if (fields) pending.push_back({&c, def, fields, nodePath, bindRoot});
         return true;
     }
 
     const ComponentClasses& m_classes;
     std::string m_template;
+    Loader m_loader;
+    int m_nesting = 0;
+    std::list<json> m_contents;
 };
 
 }  // namespace
@@ -178,10 +216,10 @@ Node* Templates::instantiate(const Template& tmpl, Node* parent, const Placement
     // Staged inactive: nothing wakes until every field is bound.
     root.setActive(false);
     root.setLayer(Layers::kDefault);
-    Builder b(m_classes, tmpl.path());
+    Builder b(m_classes, tmpl.path(), [this](std::string_view path) { return m_resources.loadTemplate(path); });
     if (!b.build(root, desc, name, true)) return fail(&root, b.error);
-    BindContext ctx(root);
     for (auto& p : b.pending) {
+        BindContext ctx(*p.bindRoot);
         for (auto& [key, value] : p.fields->items()) {
             const ClassDef::Field* f = p.def->field(key);
             if (!f) {

@@ -10,8 +10,12 @@
 //     "components": [
 //       {"class": "Button", "enabled": true, "fields": {"keyEvent": 3, "target": {"node": "Body/Ok"}}}
 //     ],
-//     "children": [ { "name": "Body", ... } ]
+//     "children": [ { "name": "Body", ... },
+//                   { "name": "Prompt", "template": "Prefabs/boot/PrivancyView", "active": false } ]
 //   }
+// A child with "template" is a copy of that template's root under the child's name: its
+// place, components and children, with references resolved from that copy; the child's own
+// keys then add to it. Templates nest at most 8 deep.
 // Unknown keys, unknown classes, unknown fields, values of the wrong type and
 // references that do not resolve fail the whole placement: nothing is placed and
 // the error (template, node path, class and field) is logged and kept in lastError().

@@ -17,6 +17,7 @@
 #include "data/tables/DataSources.h"
 #include "framework/dialog/DialogFixture.h"
 #include "framework/widgets/WidgetClasses.h"
+#include "login/boot/BootClasses.h"
 #include "login/account/AccountClasses.h"
 #include "login/account/AccountServices.h"
 #include "login/account/LoginViewScript.h"
@@ -92,6 +93,7 @@ protected:
         DialogTest::SetUp();
         framework::registerWidgetClasses(app->classes());
         platform::tween::registerTweenClasses(app->classes());
+        ::login::boot::registerBootClasses(app->classes());
         login::registerAccountClasses(app->classes());
 
         // The built-in tables, fragments included, as the client reads them.

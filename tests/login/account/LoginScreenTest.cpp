@@ -8,6 +8,7 @@
 #include "support/Golden.h"
 #include "AccountFixture.h"
 #include "login/boot/PrivancyPrompt.h"
+#include "login/boot/PrivancyView.h"
 #include "framework/Utils.h"
 #include "login/account/ServerScript.h"
 #include "platform/render/FontLibrary.h"
@@ -233,9 +234,14 @@ class FakePrompt : public platform::Component, public ::login::boot::IPrivancyPr
 TEST_F(AccountTest, AgreementButtonStartsThePromptForcedAndHidesItAfter) {
     setLoginType(1);
     auto* screen = openLogin();
-    screen->OnAgreement();  // no prompt on the node: nothing happens
     platform::Node* node = screen->privancy.get();
     ASSERT_NE(node, nullptr);
+    EXPECT_FALSE(node->activeSelf());
+    // The template carries the real prompt; a recording one takes its place here.
+    auto* real = node->getComponent<PrivancyView>();
+    ASSERT_NE(real, nullptr);
+    real->destroyNow();
+    screen->OnAgreement();  // no prompt on the node: nothing happens
     EXPECT_FALSE(node->activeSelf());
     auto& prompt = node->addComponent<FakePrompt>();
     tap("LoginView/BtnAgreement");

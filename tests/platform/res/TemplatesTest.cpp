@@ -175,6 +175,11 @@ TEST_F(TemplatesTest, FailuresNameTheTemplateAndTheField) {
         {R"({"layer": "Nowhere"})", "layer"},
         {R"({"positon": [0, 0, 0]})", "positon"},
         {R"({"scale": [1, 1]})", "scale"},
+        {R"({"children": [{"name": "K", "template": "Prefabs/Nowhere"}]})", "Prefabs/Nowhere"},
+        {R"({"children": [{"name": "K", "template": 5}]})", "template"},
+        {R"({"template": "Prefabs/Panel"})", "template"},
+        // A template that names itself ends at the nesting limit instead of recursing.
+        {R"({"children": [{"name": "K", "template": "Broken/Case"}]})", "nest too deep"},
     };
     for (const auto& c : cases) {
         write("Broken/Case", c.json);
@@ -190,6 +195,28 @@ TEST_F(TemplatesTest, FailuresNameTheTemplateAndTheField) {
     EXPECT_TRUE(events.empty()) << "no component of a failed placement woke";
     EXPECT_EQ(t.templates().instantiate("Prefabs/Missing", nullptr), nullptr);
     EXPECT_NE(t.templates().lastError().find("Prefabs/Missing"), std::string::npos);
+}
+
+TEST_F(TemplatesTest, ChildCopiesANamedTemplateWithItsOwnReferences) {
+    write("Prefabs/Panel", kPanel);
+    // The inner copy's references ("Body/Arm") resolve inside the copy, the outer ones from the
+    // outer root; the child keeps its own name, place and active flag.
+    write("Prefabs/Outer", R"({"components": [{"class": "Holder", "fields": {"target": {"node": "Slot/Body"}}}],
+        "children": [{"name": "Slot", "template": "Prefabs/Panel", "position": [9, 0, 0], "active": false,
+                      "children": [{"name": "Extra", "components": [{"class": "Marker", "fields": {"id": 3}}]}]}]})");
+    Node* outer = t.templates().instantiate("Prefabs/Outer", nullptr);
+    ASSERT_NE(outer, nullptr) << t.templates().lastError();
+    Node* slot = outer->find("Slot");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(outer->getComponent<Holder>()->target.get(), outer->find("Slot/Body"));
+    auto* inner = slot->getComponent<Holder>();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->target.get(), slot->find("Body/Arm"));
+    EXPECT_EQ(inner->count, 3);
+    EXPECT_EQ(slot->localPosition(), (Vec3{9, 0, 0}));
+    EXPECT_FALSE(slot->activeSelf());
+    ASSERT_NE(slot->find("Extra"), nullptr);
+    EXPECT_EQ(slot->find("Extra")->getComponent<Marker>()->id, 3);
 }
 
 TEST_F(TemplatesTest, CloneCopiesFieldsAndRemapsInnerReferences) {
