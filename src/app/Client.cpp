@@ -25,6 +25,7 @@
 #include "login/account/AccountClasses.h"
 #include "login/boot/BootClasses.h"
 #include "login/main/MainClasses.h"
+#include "login/main/StartViews.h"
 #include "net/NetSettings.h"
 #include "net/QueueCache.h"
 #include "platform/core/App.h"
@@ -32,6 +33,7 @@
 #include "platform/render/Atlas.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/sdk/DesktopMoviePlayer.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/SdlInput.h"
 #include "platform/ui/UISystem.h"
@@ -40,6 +42,9 @@ namespace app {
 namespace {
 
 std::atomic<bool> g_stop{false};
+
+// The desktop stand-in of the film shows black for this long.
+constexpr double kFilmBlackSeconds = 1.0;
 
 void onSignal(int) { g_stop = true; }
 
@@ -127,21 +132,39 @@ int runClient(const Options& options) {
     com::varn::login::registerAccountClasses(app.classes());
     com::varn::manager::mainui::registerMainClasses(app.classes());
     com::varn::io::registerDispatchClasses(app.classes());
-    if (!framework::startClient(app)) {
-        std::fprintf(stderr, "tkclient: the manager object could not be created\n");
-        return 1;
-    }
-    // The manager object also carries what the layers above the framework put there: the
-    // response dispatcher, which lives as long as responses can arrive, and the tap marker,
-    // which also forwards the back key.
-    platform::Node& manager = com::varn::manager::SceneManager::Instance()->node();
-    manager.addComponent<com::varn::io::ResponseParser>();
-    platform::Node& tapMarker = manager.createChild("TapMarker");
-    tapMarker.addComponent<com::varn::manager::TouchFlagScript>();
-    tapMarker.addComponent<com::varn::manager::TapMarkerHost>();
-    std::optional<ClientHooks> hooks(std::in_place, app);
-    // Loading ends, skip flags and the return to login reach the dialog queue.
-    com::varn::manager::dialog::LinkDialogQueueToSceneManager();
+    framework::prepareClient(app);
+    platform::sdk::DesktopMoviePlayer movie(kFilmBlackSeconds);
+    com::varn::manager::mainui::PlayMovie::setPlayer(&movie);
+
+    // The start runs through the scenes: the logo, the splash with the privacy prompt, the
+    // opening film, then "Sync", where the manager object wakes and opens the update screen.
+    std::optional<ClientHooks> hooks;
+    bool managerFailed = false;
+    app.scene().setSceneBuilder([&](platform::Scene&, const std::string& name) {
+        if (name == "Logo" || name == "Splash" || name == "Movie") {
+            if (!app.templates().instantiate("Prefabs/main/" + name, nullptr)) app.requestQuit();
+            return;
+        }
+        if (name != "Sync" || hooks) return;
+        auto* sceneManager = com::varn::manager::SceneManager::Instance();
+        if (!sceneManager) {
+            managerFailed = true;
+            app.requestQuit();
+            return;
+        }
+        // The manager object also carries what the layers above the framework put there: the
+        // response dispatcher, which lives as long as responses can arrive, and the tap marker,
+        // which also forwards the back key.
+        platform::Node& manager = sceneManager->node();
+        manager.addComponent<com::varn::io::ResponseParser>();
+        platform::Node& tapMarker = manager.createChild("TapMarker");
+        tapMarker.addComponent<com::varn::manager::TouchFlagScript>();
+        tapMarker.addComponent<com::varn::manager::TapMarkerHost>();
+        hooks.emplace(app);
+        // Loading ends, skip flags and the return to login reach the dialog queue.
+        com::varn::manager::dialog::LinkDialogQueueToSceneManager();
+    });
+    app.scene().loadScene("Logo");
     platform::ui::Driver driver(ui);
     std::optional<ScriptRunner> runner;
     if (!options.script.empty()) runner.emplace(std::move(steps), ui, driver);
@@ -192,6 +215,10 @@ int runClient(const Options& options) {
     }
 
     int status = 0;
+    if (managerFailed) {
+        std::fprintf(stderr, "tkclient: the manager object could not be created\n");
+        status = 1;
+    }
     if (runner && runner->failed()) {
         std::fprintf(stderr, "tkclient: script %s, %s\n", options.script.c_str(), runner->error().c_str());
         status = ScriptRunner::kStepFailed;

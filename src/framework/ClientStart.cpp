@@ -160,7 +160,7 @@ void registerFrameworkClasses(platform::res::ComponentClasses& classes) {
     classes.add<MoveUpAlphaTip>("MoveUpAlphaTip").field("label", &MoveUpAlphaTip::label);
 }
 
-bool startClient(platform::App& app) {
+void prepareClient(platform::App& app) {
     // The shipped table entries answer until the client carries a version list of its own.
     static com::oru::manager::StaticVersionStore builtinTables = com::oru::manager::StaticVersionStore::builtin();
     registerFrameworkClasses(app.classes());
@@ -170,6 +170,10 @@ bool startClient(platform::App& app) {
     versions.setStandIn(&builtinTables);
     com::oru::manager::DataSources::Instance().install(app, &versions);
     installStartServices(app);
+}
+
+bool startClient(platform::App& app) {
+    prepareClient(app);
     return SceneManager::Instance() != nullptr;
 }
 

@@ -119,10 +119,11 @@ protected:
     std::unique_ptr<testserver::TestServer> m_server;
 };
 
-// From the update screen to the login form: the quick-start panel of a first start, then the
+// From the logo, the splash and the film through the update screen to the login form: the
+// quick-start panel of a first start, then the
 // account form with the demo account.
 const std::vector<std::string> kLogIn = {
-    R"({"wait": 3})",
+    R"({"wait": 12})",
     R"({"screenshot": "@/01-login.png"})",
     R"({"tap": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin"})",
     R"({"wait": 0.5})",
