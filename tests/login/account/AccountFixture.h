@@ -127,9 +127,9 @@ protected:
         services = std::make_shared<RecordingAccountServices>(log);
         login::AccountServices::install(services);
 
-        app->app().setScreenSize(1280, 800);
+        app->app().setScreenSize(1200, 800);
         ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, measurer, atlases);
-        app->scene().find("UI Root")->getComponent<platform::ui::UIRoot>()->manualHeight = 800;
+        app->scene().find("UI Root")->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
     }
     void TearDown() override {
         ui.reset();

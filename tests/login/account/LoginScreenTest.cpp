@@ -288,7 +288,7 @@ TEST_F(AccountTest, GoldenLoginScreen) {
     std::string error;
     ASSERT_TRUE(fonts.open(&error)) << error;
     ui.reset();
-    app->app().setScreenSize(640, 400);
+    app->app().setScreenSize(600, 400);
     app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
     RecordingRenderer recorder;
     AtlasLibrary atlasLib;
