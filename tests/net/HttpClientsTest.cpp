@@ -3,9 +3,9 @@
 #include "NetTestSupport.h"
 
 #include "net/HttpClients.h"
+#include "support/LoopbackHttp.h"
 #include "platform/core/Log.h"
 
-#include <asio.hpp>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -17,65 +17,14 @@ namespace {
 
 // Answers "/ok" with "hello", "/echo" with the request body, "/missing" with 404, and never
 // answers anything else.
-class LoopbackHttpServer {
+class LoopbackHttpServer : public tk::test::LoopbackHttp {
 public:
-    LoopbackHttpServer() : m_acceptor(m_io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
-        accept();
-        m_thread = std::thread([this] { m_io.run(); });
+    LoopbackHttpServer() {
+        route("/ok", "hello");
+        echo("/echo");
+        route("/missing", "gone", 404);
     }
-    ~LoopbackHttpServer() {
-        m_io.stop();
-        m_thread.join();
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(m_acceptor.local_endpoint().port()) + path;
-    }
-    int requests() const { return m_requests.load(); }
-
-private:
-    struct Session {
-        explicit Session(asio::io_context& io) : socket(io) {}
-        asio::ip::tcp::socket socket;
-        std::string data;
-        std::array<char, 4096> buffer{};
-    };
-    void accept() {
-        auto session = std::make_shared<Session>(m_io);
-        m_acceptor.async_accept(session->socket, [this, session](const asio::error_code& ec) {
-            if (ec) return;
-            read(session);
-            accept();
-        });
-    }
-    void read(const std::shared_ptr<Session>& s) {
-        s->socket.async_read_some(asio::buffer(s->buffer), [this, s](const asio::error_code& ec, std::size_t n) {
-            if (ec) return;
-            s->data.append(s->buffer.data(), n);
-            auto end = s->data.find("\r\n\r\n");
-            if (end == std::string::npos) return read(s);
-            std::size_t length = 0;
-            if (auto at = s->data.find("Content-Length: "); at != std::string::npos && at < end)
-                length = std::stoul(s->data.substr(at + 16));
-            if (s->data.size() < end + 4 + length) return read(s);
-            ++m_requests;
-            const auto from = s->data.find(' ') + 1;
-            std::string path = s->data.substr(from, s->data.find(' ', from) - from);
-            path = path.substr(0, path.find('?'));
-            std::string status = "200 OK", body;
-            if (path == "/ok") body = "hello";
-            else if (path == "/echo") body = "[" + s->data.substr(end + 4, length) + "]";
-            else if (path == "/missing") status = "404 Not Found", body = "gone";
-            else return m_held.push_back(s);  // hold the connection without answering
-            auto reply = std::make_shared<std::string>("HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
-                                                       "\r\nConnection: close\r\n\r\n" + body);
-            asio::async_write(s->socket, asio::buffer(*reply), [s, reply](const asio::error_code&, std::size_t) {});
-        });
-    }
-    asio::io_context m_io;
-    asio::ip::tcp::acceptor m_acceptor;
-    std::thread m_thread;
-    std::atomic<int> m_requests{0};
-    std::vector<std::shared_ptr<Session>> m_held;  // I/O thread only
+    int requests() const { return totalHits(); }
 };
 
 class HttpClientsTest : public ::testing::Test {

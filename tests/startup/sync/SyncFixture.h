@@ -3,7 +3,7 @@
 // a second start sees what the first left), a loopback HTTP server, the HTTP client that may
 // reach it over plain http, an in-memory key-value store and a client version.
 
-#include "startup/sync/LoopbackHttp.h"
+#include "support/LoopbackHttp.h"
 
 #include "data/cache/GameCache.h"
 #include "platform/http/HttpClient.h"

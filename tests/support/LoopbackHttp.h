@@ -1,7 +1,8 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 (ephemeral port) for the start-up road's tests.
-// Routes answer a path (query ignored) with a status and a body; a path without a route is
-// held open without an answer (a server that never replies). Requests are counted per path.
+// A small HTTP/1.1 server on 127.0.0.1 (ephemeral port) for tests of HTTP clients.
+// Routes answer a path (query ignored) with a status and a body, or echo the request body
+// in brackets; a path without a route is held open without an answer (a server that never
+// replies). Requests are counted per path.
 
 #include <asio.hpp>
 
@@ -23,6 +24,7 @@ public:
     struct Route {
         int status = 200;
         std::string body;
+        bool echo = false;
     };
 
     LoopbackHttp() : m_acceptor(m_io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
@@ -43,6 +45,11 @@ public:
     }
     void route(const std::string& path, const std::vector<std::uint8_t>& body) {
         route(path, std::string(body.begin(), body.end()));
+    }
+    // Answers the request's body as "[body]".
+    void echo(const std::string& path) {
+        std::lock_guard lock(m_mutex);
+        m_routes[path] = {200, {}, true};
     }
     int hits(const std::string& path) const {
         std::lock_guard lock(m_mutex);
@@ -77,6 +84,10 @@ private:
             s->data.append(s->buffer.data(), n);
             const auto end = s->data.find("\r\n\r\n");
             if (end == std::string::npos) return read(s);
+            std::size_t length = 0;
+            if (auto at = s->data.find("Content-Length: "); at != std::string::npos && at < end)
+                length = std::stoul(s->data.substr(at + 16));
+            if (s->data.size() < end + 4 + length) return read(s);
             const auto from = s->data.find(' ') + 1;
             std::string path = s->data.substr(from, s->data.find(' ', from) - from);
             path = path.substr(0, path.find('?'));
@@ -91,6 +102,7 @@ private:
                 }
                 r = it->second;
             }
+            if (r.echo) r.body = "[" + s->data.substr(end + 4, length) + "]";
             auto reply = std::make_shared<std::string>("HTTP/1.1 " + std::to_string(r.status) + " X\r\nContent-Length: " +
                                                        std::to_string(r.body.size()) + "\r\nConnection: close\r\n\r\n" + r.body);
             asio::async_write(s->socket, asio::buffer(*reply), [s, reply](const asio::error_code&, std::size_t) {});
