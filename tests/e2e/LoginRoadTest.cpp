@@ -120,23 +120,23 @@ protected:
 };
 
 // From the logo, the splash and the film through the update screen to the login form: the
-// quick-start panel of a first start, then the
-// account form with the demo account.
+// quick-start panel of a first start, then the account form with the demo account. The waits
+// leave room for a slow machine (the first start unpacks the built-in packs).
 const std::vector<std::string> kLogIn = {
-    R"({"wait": 12})",
+    R"({"wait": 20})",
     R"({"screenshot": "@/01-login.png"})",
     R"({"tap": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin"})",
     R"({"wait": 0.5})",
     R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/UserName", "text": "demo"})",
     R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/PassWord", "text": "demo1234"})",
     R"({"tap": "UI Root/LoginView/LoginManager/LoginPanel/BtnLogin"})",
-    R"({"wait": 2})",
+    R"({"wait": 3})",
     R"({"screenshot": "@/02-server-panel.png"})",
 };
 
 // The main screen is up when its HUD's name label can be tapped.
 const std::vector<std::string> kOnTheMainScreen = {
-    R"({"wait": 4})",
+    R"({"wait": 6})",
     R"({"tap": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
     R"({"screenshot": "@/09-main.png"})",
     R"({"quit": true})",
