@@ -230,6 +230,7 @@ int runClient(const Options& options) {
         }
     }
     hooks.reset();
+    com::varn::manager::mainui::PlayMovie::setPlayer(nullptr);
     framework::stopClient(app);
     app.quit();
     platform::Log::info("tkclient: stopped after " + std::to_string(app.clock().frameCount()) + " frames");
