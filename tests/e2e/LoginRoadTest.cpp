@@ -150,16 +150,23 @@ std::vector<std::string> join(std::vector<std::string> a, const std::vector<std:
 }
 
 TEST_F(LoginRoad, EntersTheServerWithARoleAndReachesTheMainScreen) {
-    const int status = runClient(join(kLogIn, {R"({"tap": "UI Root/LoginView/LoginManager/ServerPanel/BtnEnter"})"},
-                                      kOnTheMainScreen));
+    // The server list's first tab holds the servers with a role of this account.
+    const std::vector<std::string> enter = {
+        R"({"tap": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
+        R"({"wait": 3})",
+        R"({"screenshot": "@/03-server-list.png"})",
+        R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
+    };
+    const int status = runClient(join(kLogIn, enter, kOnTheMainScreen));
     ASSERT_EQ(status, 0) << clientLog();
     EXPECT_TRUE(written("01-login.png"));
     EXPECT_TRUE(written("02-server-panel.png"));
+    EXPECT_TRUE(written("03-server-list.png"));
     EXPECT_TRUE(written("09-main.png"));
-    // Login, enter the named server, then on the game server: enter game, the bag, the
-    // city, the activity quests and the payment list (the general list the server sends
-    // unasked after the bag).
-    const std::vector<Seen> expected = {{5, 0}, {4, 1}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}};
+    // Login, the server list, enter the server with the role, then on the game server: enter
+    // game, the bag, the city, the activity quests and the payment list (the general list the
+    // server sends unasked after the bag).
+    const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 1}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}};
     EXPECT_EQ(road(), expected);
     EXPECT_EQ(m_server->connections(), 2);
     // Credentials never reach the client's log.
