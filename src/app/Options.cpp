@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "platform/lang/Text.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -32,17 +34,11 @@ const char* usageText() {
 }
 
 std::string loginServerError(std::string_view value) {
-    const std::size_t colon = value.rfind(':');
-    if (colon == std::string_view::npos || colon == 0) return "needs HOST:PORT";
-    const std::string_view port = value.substr(colon + 1);
-    if (port.empty() || port.size() > 5) return "needs a port from 1 to 65535";
-    long n = 0;
-    for (char c : port) {
-        if (c < '0' || c > '9') return "needs a port from 1 to 65535";
-        n = n * 10 + (c - '0');
-    }
-    if (n < 1 || n > 65535) return "needs a port from 1 to 65535";
-    return {};
+    if (platform::lang::parseHostPort(value)) return {};
+    const std::size_t colon = value.find(':');
+    if (colon == std::string_view::npos || colon == 0 || value.find(':', colon + 1) != std::string_view::npos)
+        return "needs HOST:PORT";
+    return "needs a port from 1 to 65535";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {

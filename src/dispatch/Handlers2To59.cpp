@@ -15,6 +15,7 @@
 #include "net/RequestFactory.h"
 #include "net/SocketClient.h"
 #include "platform/core/Log.h"
+#include "platform/lang/Text.h"
 #include "protocol/account/CityEconomy.h"
 #include "protocol/account/Confirmation.h"
 #include "protocol/account/PlayerAttribute.h"
@@ -38,7 +39,6 @@
 #include "startup/sdk/SDKInfo.h"
 #include "startup/sdk/TrakingIOMonitor.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <utility>
@@ -69,20 +69,6 @@ constexpr int kEMailScene = 60624;
 constexpr int kFirstRoleGuideId = 200;
 constexpr std::uint8_t kHelpTipWarning = 6;
 constexpr std::uint8_t kRewardPopupWarning = 99;
-
-// A "host:port" game address; none unless the host is not empty and the port is a decimal
-// number from 1 to 65535.
-std::optional<std::pair<std::string, int>> splitGameUrl(const std::string& url) {
-    const auto colon = url.find(':');
-    if (colon == std::string::npos || colon == 0 || url.find(':', colon + 1) != std::string::npos) return std::nullopt;
-    const std::string portText = url.substr(colon + 1);
-    int port = 0;
-    const auto* first = portText.data();
-    const auto* last = first + portText.size();
-    auto [end, ec] = std::from_chars(first, last, port);
-    if (portText.empty() || ec != std::errc() || end != last || port < 1 || port > 65535) return std::nullopt;
-    return std::make_pair(url.substr(0, colon), port);
-}
 
 void backToLogin(const std::string& why) {
     platform::Log::error("LoginResponse:::" + why + "; back to the login screen");
@@ -146,10 +132,10 @@ void onLogin(ResponseParser& parser, const Struct& response) {
         auto* hooks = ResponseParser::hooks();
         const auto url = hooks ? hooks->reviewGameUrl() : std::nullopt;
         if (url && !url->empty()) {
-            const auto address = splitGameUrl(*url);
+            const auto address = platform::lang::parseHostPort(*url);
             if (!address) return backToLogin("bad review game address");
-            server->setRemote_host(address->first);
-            server->setRemote_port(address->second);
+            server->setRemote_host(address->host);
+            server->setRemote_port(address->port);
         }
     }
     ResponseParser::connectToServer(server->Remote_host().value_or(""), server->Remote_port());

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the network tests.
 
+#include "support/Eventually.h"
 #include "net/FrameCodec.h"
 #include "net/ResponseProtocolManager.h"
 #include "protocol/Codec.h"
@@ -50,13 +51,6 @@ inline std::string warningText(const com::varn::io::ResponseWrapper& r) {
 }
 
 // Waits for work on other threads (I/O completions) without a fixed sleep.
-inline bool eventually(const std::function<bool()>& pred, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
+using tk::test::eventually;
 
 }  // namespace nettest

@@ -6,6 +6,8 @@
 
 #include <asio.hpp>
 
+#include "support/Eventually.h"
+
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -117,15 +119,5 @@ private:
     std::map<std::string, int> m_hits;
     std::vector<std::shared_ptr<Session>> m_held;
 };
-
-// Waits for real I/O (never the game clock): true once pred holds, false after the limit.
-inline bool eventually(const std::function<bool()>& pred, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
 
 }  // namespace tk::test

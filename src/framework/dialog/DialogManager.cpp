@@ -28,6 +28,11 @@ SceneManager* sceneManager() {
     return SceneManager::Instance();
 }
 
+// Dialogs and notices show while nothing loads, or over the loading styles 1 and 2.
+bool loadingLetsDialogsThrough(const DialogEnvironment& env) {
+    return !env.isLoading() || env.loadingType() == 1 || env.loadingType() == 2;
+}
+
 // The first component of the node whose registered class name is `className`.
 platform::Component* componentByClass(platform::App& app, platform::Node& node, const std::string& className) {
     for (platform::Component* c : node.components()) {
@@ -399,13 +404,11 @@ void DialogManager::pop() {
     bool holdForLoading = false;
     {
         std::lock_guard lock(m_lock);
-        const bool loading = env.isLoading();
-        const int style = env.loadingType();
-        const bool loadingPasses = !loading || style == 1 || style == 2;
+        const bool loadingPasses = loadingLetsDialogsThrough(env);
         if (!m_items.empty() && !env.isSkipDialog() && !env.getSceneViewer(kHostSceneId) && loadingPasses) {
             next = m_items.front();
             m_items.erase(m_items.begin());
-        } else if (loading && !loadingPasses) {
+        } else if (!loadingPasses) {
             holdForLoading = true;
         }
     }
@@ -420,9 +423,7 @@ void DialogManager::popNotice() {
     bool holdForLoading = false;
     {
         std::lock_guard lock(m_lock);
-        const bool loading = env.isLoading();
-        const int style = env.loadingType();
-        const bool loadingPasses = !loading || style == 1 || style == 2;
+        const bool loadingPasses = loadingLetsDialogsThrough(env);
         if (!m_notices.empty() && loadingPasses && host) {
             const DialogItemPtr& first = m_notices.front();
             if (!(host->IsPlay() && host->IsFindDialogItemByType(first->dialogType))) {
@@ -430,7 +431,7 @@ void DialogManager::popNotice() {
                 m_notices.erase(m_notices.begin());
             }
         }
-        if (!next && loading && !loadingPasses) holdForLoading = true;
+        if (!next && !loadingPasses) holdForLoading = true;
     }
     if (next) host->OpenDialog(next);
     if (holdForLoading) env.setCallbackDialogManagerByLoaded();

@@ -52,11 +52,7 @@ void FrameWorkViewScript::InitComponentData() {
             const int property = (*shown)[i];
             if (!slot || property == 0) continue;
             Utils::SetActive(slot, true);
-            for (platform::Component* c : slot->components())
-                if (auto* p = dynamic_cast<iPropertySlot*>(c)) {
-                    p->setProp(property);
-                    break;
-                }
+            if (auto* p = slot->getComponent<iPropertySlot>()) p->setProp(property);
         }
     }
 
@@ -134,11 +130,8 @@ void FrameWorkViewScript::HightLightFPropertyItem(int property) {
     for (auto& ref : props) {
         platform::Node* slot = ref.get();
         if (!slot || !slot->activeInHierarchy()) continue;
-        for (platform::Component* c : slot->components())
-            if (auto* p = dynamic_cast<iPropertySlot*>(c); p && p->Prop() == property) {
-                host->createHighLight(id++, slot, kFrameType, kWidgetBounds, kSeconds);
-                break;
-            }
+        if (auto* p = slot->getComponent<iPropertySlot>(); p && p->Prop() == property)
+            host->createHighLight(id++, slot, kFrameType, kWidgetBounds, kSeconds);
     }
 }
 

@@ -1,13 +1,12 @@
 #include "login/account/AccountServices.h"
 
-#include <charconv>
-
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "net/QueueCache.h"
 #include "net/SocketClient.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/lang/Text.h"
 #include "platform/core/Node.h"
 #include "startup/ClientApp.h"
 #include "startup/sync/URLSelector.h"
@@ -22,15 +21,9 @@ std::shared_ptr<AccountServices>& installed() {
 }  // namespace
 
 std::optional<ServerAddress> parseServerAddress(std::string_view text) {
-    const auto colon = text.find(':');
-    if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos) return std::nullopt;
-    const std::string_view host = text.substr(0, colon);
-    const std::string_view port = text.substr(colon + 1);
-    int value = 0;
-    auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
-    if (host.empty() || ec != std::errc{} || end != port.data() + port.size() || value < 1 || value > 65535)
-        return std::nullopt;
-    return ServerAddress{std::string(host), value};
+    auto address = platform::lang::parseHostPort(text);
+    if (!address) return std::nullopt;
+    return ServerAddress{std::move(address->host), address->port};
 }
 
 AccountServices& AccountServices::instance() {

@@ -139,13 +139,4 @@ public:
     virtual void setParnt(platform::Node* parent) = 0;
 };
 
-// The first component of a node that implements I, or null.
-template <class I>
-I* findInterface(platform::Node* node) {
-    if (!node) return nullptr;
-    for (platform::Component* c : node->components())
-        if (auto* i = dynamic_cast<I*>(c); i && !c->isDestroying()) return i;
-    return nullptr;
-}
-
 }  // namespace com::varn::manager::mainui

@@ -33,7 +33,7 @@ const std::array<Property, 18> MainHud::kProperties = {
     Property::game_year, Property::population,    Property::area,        Property::recruit_money, Property::exploit,
     Property::token,     Property::clan,          Property::clan_office};
 
-IFunctionNotify* notifyOf(platform::Node* node) { return findInterface<IFunctionNotify>(node); }
+IFunctionNotify* notifyOf(platform::Node* node) { return node ? node->getComponent<IFunctionNotify>() : nullptr; }
 
 namespace {
 

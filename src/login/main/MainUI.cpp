@@ -229,7 +229,10 @@ void MainUI::OnChat() {
 
 // ---- activity hint ----------------------------------------------------------------------
 
-IActiviteItem* MainUI::activiteItem() const { return findInterface<IActiviteItem>(aItem.get()); }
+IActiviteItem* MainUI::activiteItem() const {
+    platform::Node* n = aItem.get();
+    return n ? n->getComponent<IActiviteItem>() : nullptr;
+}
 
 void MainUI::UpdateActiviteUpdate(const SkipHintItem& hint, ActiviteType type) {
     IActiviteItem* item = activiteItem();
@@ -357,7 +360,7 @@ void MainUI::resetAwardButton() {
         if (!awards && !prefabAwards.empty()) {
             if (platform::Node* menu = Utils::getInst(Utils::LoadResource(prefabAwards), &button->node())) {
                 awards = menu->ref();
-                if (auto* view = findInterface<IAwardsView>(menu)) view->setParnt(&node());
+                if (auto* view = (menu ? menu->getComponent<IAwardsView>() : nullptr)) view->setParnt(&node());
             }
         }
     } else if (platform::Node* menu = awards.get()) {

@@ -44,7 +44,8 @@ void SplashView::StartLoading() {
         m_leaving = true;
         scene().loadScene(nextLevelName);
     };
-    if (auto* prompt = findInterface<::login::boot::IPrivancyPrompt>(privancyView.get()))
+    platform::Node* promptNode = privancyView.get();
+    if (auto* prompt = promptNode ? promptNode->getComponent<::login::boot::IPrivancyPrompt>() : nullptr)
         prompt->OnStart(false, leave, leave);
     else leave();
 }

@@ -234,4 +234,16 @@ std::size_t displayByteLength(std::string_view text) {
     return bytes;
 }
 
+std::optional<HostPort> parseHostPort(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || text.find(':', colon + 1) != std::string_view::npos)
+        return std::nullopt;
+    const std::string_view portText = text.substr(colon + 1);
+    int port = 0;
+    const auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
+    if (portText.empty() || ec != std::errc() || end != portText.data() + portText.size() || port < 1 || port > 65535)
+        return std::nullopt;
+    return HostPort{std::string(text.substr(0, colon)), port};
+}
+
 }  // namespace platform::lang

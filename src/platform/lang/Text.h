@@ -50,6 +50,15 @@ std::string trim(std::string_view text);
 std::vector<std::string> split(std::string_view text, char separator);
 std::string toLowerAscii(std::string_view text);
 
+// A network address written "host:port": exactly one ':', a host that is not empty and a
+// decimal port from 1 to 65535; none for anything else.
+struct HostPort {
+    std::string host;
+    int port = 0;
+    bool operator==(const HostPort&) const = default;
+};
+std::optional<HostPort> parseHostPort(std::string_view text);
+
 // Number of code points of UTF-8 text (a broken byte counts as one).
 std::size_t utf8Length(std::string_view text);
 // The first count code points.

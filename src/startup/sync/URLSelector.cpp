@@ -1,5 +1,6 @@
 #include "startup/sync/URLSelector.h"
 
+#include "platform/lang/Text.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/res/DataFiles.h"
@@ -7,7 +8,6 @@
 #include "protocol/Codec.h"
 #include "startup/ClientApp.h"
 
-#include <charconv>
 
 namespace com::oru::data {
 namespace {
@@ -44,13 +44,9 @@ bool URLSelector::setLoginServerOverride(std::string_view hostPort) {
 }
 
 std::optional<URLSelector::Endpoint> URLSelector::parseEndpoint(std::string_view hostPort) {
-    const auto colon = hostPort.rfind(':');
-    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
-    const std::string_view portText = hostPort.substr(colon + 1);
-    int port = 0;
-    const auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-    if (ec != std::errc() || end != portText.data() + portText.size() || port < 1 || port > 65535) return std::nullopt;
-    return Endpoint{std::string(hostPort.substr(0, colon)), port};
+    auto address = platform::lang::parseHostPort(hostPort);
+    if (!address) return std::nullopt;
+    return Endpoint{std::move(address->host), address->port};
 }
 
 bool URLSelector::take(const std::shared_ptr<URLItemList>& table) {

@@ -104,3 +104,13 @@ TEST(Text, SplitTrimAndLengths) {
     // A truncated sequence does not read past the end.
     EXPECT_EQ(utf8Length("\xe5\x88"), 1u);
 }
+
+TEST(Text, HostPortTable) {
+    using platform::lang::HostPort;
+    using platform::lang::parseHostPort;
+    EXPECT_EQ(parseHostPort("127.0.0.1:7700"), (HostPort{"127.0.0.1", 7700}));
+    EXPECT_EQ(parseHostPort("h:1"), (HostPort{"h", 1}));
+    EXPECT_EQ(parseHostPort("game.example.org:65535"), (HostPort{"game.example.org", 65535}));
+    for (const char* bad : {"", "host", ":80", "host:", "host:0", "host:65536", "host:-1", "host:8x", "a:b:80", "host:+80"})
+        EXPECT_FALSE(parseHostPort(bad)) << bad;
+}
