@@ -10,22 +10,9 @@
 
 #include <SDL.h>
 
-#include "app/ClientHooks.h"
+#include "app/CompositionRoot.h"
 #include "app/ScriptRunner.h"
-#include "dispatch/DispatchClasses.h"
-#include "dispatch/ResponseParser.h"
-#include "framework/ClientStart.h"
-#include "framework/LoadingViews.h"
 #include "framework/SceneManager.h"
-#include "framework/dialog/DialogClasses.h"
-#include "framework/dialog/SceneManagerLink.h"
-#include "framework/sound/SoundClasses.h"
-#include "framework/widgets/TapMarkerHost.h"
-#include "framework/widgets/WidgetClasses.h"
-#include "login/account/AccountClasses.h"
-#include "login/boot/BootClasses.h"
-#include "login/main/MainClasses.h"
-#include "login/main/StartViews.h"
 #include "net/NetSettings.h"
 #include "net/QueueCache.h"
 #include "platform/core/App.h"
@@ -33,7 +20,6 @@
 #include "platform/render/Atlas.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
-#include "platform/sdk/DesktopMoviePlayer.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/SdlInput.h"
 #include "platform/ui/UISystem.h"
@@ -42,9 +28,6 @@ namespace app {
 namespace {
 
 std::atomic<bool> g_stop{false};
-
-// The desktop stand-in of the film shows black for this long.
-constexpr double kFilmBlackSeconds = 1.0;
 
 void onSignal(int) { g_stop = true; }
 
@@ -122,47 +105,27 @@ int runClient(const Options& options) {
     for (const auto& root : app.resources().roots()) atlasRoots.push_back(root.string());
     platform::render::AtlasLibrary atlases(std::move(atlasRoots));
     platform::ui::UISystem ui(app, *renderer, fonts, atlases);
-    // Screens and panels name the framework's widgets in their templates.
-    framework::registerWidgetClasses(app.classes());
-    com::varn::manager::dialog::registerDialogClasses(app.classes());
-    com::varn::manager::registerSoundClasses(app.classes());
-    com::varn::manager::registerLoadingClasses(app.classes());
-    login::boot::registerBootClasses(app.classes());
-    login::boot::installWebPages(app);
-    com::varn::login::registerAccountClasses(app.classes());
-    com::varn::manager::mainui::registerMainClasses(app.classes());
-    com::varn::io::registerDispatchClasses(app.classes());
-    framework::prepareClient(app);
-    platform::sdk::DesktopMoviePlayer movie(kFilmBlackSeconds);
-    com::varn::manager::mainui::PlayMovie::setPlayer(&movie);
+    // Every seam of every layer is installed here, before the first scene.
+    std::optional<CompositionRoot> root(std::in_place, app);
 
     // The start runs through the scenes: the logo, the splash with the privacy prompt, the
     // opening film, then "Sync", where the manager object wakes and opens the update screen.
-    std::optional<ClientHooks> hooks;
+    bool managerAwake = false;
     bool managerFailed = false;
     app.scene().setSceneBuilder([&](platform::Scene&, const std::string& name) {
         if (name == "Logo" || name == "Splash" || name == "Movie") {
             if (!app.templates().instantiate("Prefabs/main/" + name, nullptr)) app.requestQuit();
             return;
         }
-        if (name != "Sync" || hooks) return;
+        if (name != "Sync" || managerAwake) return;
         auto* sceneManager = com::varn::manager::SceneManager::Instance();
         if (!sceneManager) {
             managerFailed = true;
             app.requestQuit();
             return;
         }
-        // The manager object also carries what the layers above the framework put there: the
-        // response dispatcher, which lives as long as responses can arrive, and the tap marker,
-        // which also forwards the back key.
-        platform::Node& manager = sceneManager->node();
-        manager.addComponent<com::varn::io::ResponseParser>();
-        platform::Node& tapMarker = manager.createChild("TapMarker");
-        tapMarker.addComponent<com::varn::manager::TouchFlagScript>();
-        tapMarker.addComponent<com::varn::manager::TapMarkerHost>();
-        hooks.emplace(app);
-        // Loading ends, skip flags and the return to login reach the dialog queue.
-        com::varn::manager::dialog::LinkDialogQueueToSceneManager();
+        managerAwake = true;
+        root->managerAwake(*sceneManager);
     });
     app.scene().loadScene("Logo");
     platform::ui::Driver driver(ui);
@@ -229,9 +192,7 @@ int runClient(const Options& options) {
             if (status == 0) status = 1;
         }
     }
-    hooks.reset();
-    com::varn::manager::mainui::PlayMovie::setPlayer(nullptr);
-    framework::stopClient(app);
+    root.reset();
     app.quit();
     platform::Log::info("tkclient: stopped after " + std::to_string(app.clock().frameCount()) + " frames");
     return status;

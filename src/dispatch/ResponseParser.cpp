@@ -19,9 +19,6 @@ namespace com::varn::io {
 
 namespace {
 
-IDispatchHooks* g_hooks = nullptr;
-SocketClient* g_client = nullptr;
-QueueCache* g_queue = nullptr;
 
 const handlers::HandlerTable& table() {
     static const handlers::HandlerTable rows = [] {
@@ -61,25 +58,20 @@ void open(int id) {
 
 }  // namespace handlers
 
-void ResponseParser::setHooks(IDispatchHooks* hooks) { g_hooks = hooks; }
-IDispatchHooks* ResponseParser::hooks() { return g_hooks; }
-
-void ResponseParser::setConnection(SocketClient* client, QueueCache* queue) {
-    g_client = client;
-    g_queue = queue;
+SocketClient& ResponseParser::client() {
+    SocketClient* installed = connection;
+    return installed ? *installed : SocketClient::instance();
 }
 
-SocketClient& ResponseParser::client() { return g_client ? *g_client : SocketClient::instance(); }
-QueueCache& ResponseParser::queue() { return g_queue ? *g_queue : QueueCache::instance(); }
+QueueCache& ResponseParser::queue() {
+    QueueCache* installed = requestQueue;
+    return installed ? *installed : QueueCache::instance();
+}
 
 void ResponseParser::connectToServer(const std::string& host, int port) {
-    if (!g_client) {
-        com::varn::manager::Utils::ConnectToServer(host, port);
-        return;
-    }
     platform::Log::info("ConnectToServer " + host + ":" + std::to_string(port));
     try {
-        g_client->Connect(host, port);
+        client().Connect(host, port);
     } catch (const std::exception& e) {
         platform::Log::error(std::string("connect error:") + e.what());
     }
@@ -103,7 +95,7 @@ void ResponseParser::parse(const std::shared_ptr<ResponseWrapper>& wrapper) {
         com::varn::data::cache::lockscene::LockSceneManager::instance().isUnlock(id, kUnlockResponseType)) {
         if (auto* m = handlers::manager()) m->UnLockNetData();
     }
-    if (g_hooks) g_hooks->OperationByResponseWrapper(*wrapper);
+    if (IDispatchHooks* h = hooks()) h->OperationByResponseWrapper(*wrapper);
     Handler handler = table().at(id);
     if (!handler) return;
     handler(*this, wrapper->response);

@@ -9,6 +9,7 @@
 
 #include "dispatch/DispatchHooks.h"
 #include "platform/core/Component.h"
+#include "platform/core/Seam.h"
 
 #include <cstdint>
 #include <memory>
@@ -54,10 +55,11 @@ class ResponseParser : public platform::Component {
     void tick(double unscaledDelta);
 
     // The subsystems beside the dispatcher; none installed: their calls do nothing.
-    static void setHooks(IDispatchHooks* hooks);
-    static IDispatchHooks* hooks();
-    // The connection and the queue the dispatcher drives; null: the process-wide ones.
-    static void setConnection(SocketClient* client, QueueCache* queue);
+    static inline platform::Seam<IDispatchHooks> dispatchHooks{"ResponseParser.hooks"};
+    static IDispatchHooks* hooks() { return dispatchHooks; }
+    // The connection and the queue the dispatcher drives; empty: the process-wide ones.
+    static inline platform::Seam<SocketClient> connection{"ResponseParser.connection"};
+    static inline platform::Seam<QueueCache> requestQueue{"ResponseParser.queue"};
     static SocketClient& client();
     static QueueCache& queue();
     // Opens the connection to the game server on the connection above.

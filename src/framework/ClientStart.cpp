@@ -72,25 +72,29 @@ void installStartServices(platform::App& app) {
     http.plainHttpHosts = listSetting(app, "httpPlainHosts");
     s.http = std::make_unique<platform::http::HttpClient>(app.dispatcher(), http);
     s.pool = std::make_unique<platform::thread::ThreadPool>(kUnpackThreads);
-    auto*& store = com::varn::data::cache::CacheHooks::store;
-    if (!store) {
+    using com::varn::data::cache::CacheHooks;
+    if (!CacheHooks::store) {
         std::string error;
         s.ownStore = platform::store::SqliteKeyValueStore::open(
             (app.dataFolder() / platform::store::SqliteKeyValueStore::kFileName).string(), &error);
         if (!s.ownStore) platform::Log::error("startClient: key-value store not opened: " + error);
-        store = s.ownStore.get();
+        CacheHooks::store.install(s.ownStore.get());
     }
     // Passwords and tokens live only in the protected store, beside the key-value store.
-    auto*& secrets = com::varn::data::cache::CacheHooks::secrets;
-    if (!secrets) {
+    if (!CacheHooks::secrets) {
         std::string error;
         s.ownSecrets = platform::store::EncryptedFileProtectedStore::open(app.dataFolder().string(), &error);
         if (!s.ownSecrets) platform::Log::error("startClient: protected store not opened: " + error);
-        secrets = s.ownSecrets.get();
+        CacheHooks::secrets.install(s.ownSecrets.get());
     }
 
     // The SDK bridge first: its callback receiver asks for it when it wakes.
     s.bridge = std::make_unique<platform::sdk::DesktopSdkBridge>(app.dispatcher());
+    // On a phone the SDK ends the process when the game exits; on the desktop the app quits.
+    s.bridge->setAction("exitGame", [&app] { app.requestQuit(); });
+    // The channel description a phone's build carries in its metadata.
+    if (std::string config = app.settings().value("sdkConfig"); !config.empty())
+        s.bridge->setValue("getActivityMetaData", "sdkConfig", config);
     s.shell = std::make_unique<platform::sdk::DesktopSystemShell>(
         platform::sdk::DesktopShellSettings{listSetting(app, "browserHosts"), false});
     com::oru::sdk::KWGameSdkPlugin::Services sdk;
@@ -107,7 +111,7 @@ void installStartServices(platform::App& app) {
 
     com::oru::manager::VersionController::Services sync;
     sync.http = s.http.get();
-    sync.store = store;
+    sync.store = CacheHooks::store;
     platform::thread::ThreadPool* pool = s.pool.get();
     sync.submit = [pool](std::function<void()> work) { pool->submit(std::move(work)); };
     com::oru::manager::VersionController::Install(std::move(sync));
@@ -117,18 +121,17 @@ void installStartServices(platform::App& app) {
 void removeStartServices(platform::App& app) {
     StartServices& s = startServices();
     if (s.app != &app) return;
-    com::oru::manager::VersionController::Install({});
+    using com::varn::data::cache::CacheHooks;
+    com::oru::manager::VersionController::syncServices.reset();
     com::oru::data::URLSelector::Instance().attach(nullptr, nullptr);
-    com::oru::sdk::KWGameSdkPlugin::Install({});
-    if (s.ownStore && com::varn::data::cache::CacheHooks::store == s.ownStore.get())
-        com::varn::data::cache::CacheHooks::store = nullptr;
+    com::oru::sdk::KWGameSdkPlugin::Reset();
+    if (s.ownStore && CacheHooks::store == s.ownStore.get()) CacheHooks::store.reset();
     s.pool.reset();
     s.http.reset();
     s.shell.reset();
     s.bridge.reset();
     s.ownStore.reset();
-    if (s.ownSecrets && com::varn::data::cache::CacheHooks::secrets == s.ownSecrets.get())
-        com::varn::data::cache::CacheHooks::secrets = nullptr;
+    if (s.ownSecrets && CacheHooks::secrets == s.ownSecrets.get()) CacheHooks::secrets.reset();
     s.ownSecrets.reset();
     s.app = nullptr;
 }
@@ -136,6 +139,8 @@ void removeStartServices(platform::App& app) {
 }  // namespace
 
 platform::http::HttpClient* clientHttp() { return startServices().http.get(); }
+
+platform::sdk::SystemShell* clientShell() { return startServices().shell.get(); }
 
 void registerFrameworkClasses(platform::res::ComponentClasses& classes) {
     platform::ui::registerUIClasses(classes);

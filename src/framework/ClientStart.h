@@ -9,6 +9,9 @@ class ComponentClasses;
 namespace http {
 class HttpClient;
 }
+namespace sdk {
+class SystemShell;
+}
 }  // namespace platform
 
 namespace framework {
@@ -23,7 +26,8 @@ void registerFrameworkClasses(platform::res::ComponentClasses& classes);
 // the manager object: the scenes before it (logo, splash) run on these.
 //
 // Settings read: "httpPlainHosts" (hosts reachable over plain http, ',' separated),
-// "browserHosts" (hosts the system browser may open), "loginServer" (host:port).
+// "browserHosts" (hosts the system browser may open), "loginServer" (host:port), "sdkConfig"
+// (the channel description the desktop SDK stand-in answers, "client-publisher-sdk-login-...").
 void prepareClient(platform::App& app);
 
 // prepareClient, then wakes the manager object (from "Prefabs/Manager"). False when the
@@ -33,6 +37,8 @@ bool startClient(platform::App& app);
 // The HTTP client that prepareClient set up for the start-up road and the account service;
 // null outside prepareClient/stopClient.
 platform::http::HttpClient* clientHttp();
+// The system shell that prepareClient set up (opens https pages of the "browserHosts" list).
+platform::sdk::SystemShell* clientShell();
 
 // Ends what prepareClient or startClient began, before the App goes away.
 void stopClient(platform::App& app);

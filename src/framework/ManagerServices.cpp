@@ -1,5 +1,8 @@
 #include "framework/ManagerServices.h"
 
+#include <chrono>
+#include <thread>
+
 #include "net/QueueCache.h"
 #include "net/ResponseProtocolManager.h"
 #include "net/SocketClient.h"
@@ -41,9 +44,16 @@ void ClientManagerServices::disconnect() { com::varn::io::SocketClient::instance
 void ClientManagerServices::release() { com::varn::io::SocketClient::instance().Release(); }
 
 void ManagerHooks::ResetAll() {
-    guide = nullptr;
-    payMethods = nullptr;
-    configs = nullptr;
+    guide.reset();
+    payMethods.reset();
+    configs.reset();
+}
+
+void ClientManagerServices::flushRequests(double capSeconds) {
+    auto& socket = com::varn::io::SocketClient::instance();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
+    while (socket.IsConnected() && socket.HasUnsentRequests() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 void ClientManagerServices::showToast(const std::string& text) { com::oru::sdk::KWGameSdkPlugin::showToast(text); }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Seam.h"
+
 namespace platform {
 class App;
 }
@@ -25,6 +27,9 @@ public:
     virtual void disconnect() = 0;
     virtual void release() = 0;
     virtual void showToast(const std::string& text) = 0;
+    // Waits until the queued requests have been written to the connection, at most
+    // capSeconds of real time, or at once when there is no connection.
+    virtual void flushRequests(double capSeconds) = 0;
 };
 
 class ClientManagerServices final : public ManagerServices {
@@ -36,6 +41,7 @@ public:
     void disconnect() override;
     void release() override;
     void showToast(const std::string& text) override;
+    void flushRequests(double capSeconds) override;
 };
 
 class SceneManager;
@@ -49,6 +55,9 @@ public:
     virtual void switchDebugOff() = 0;
     // The manager becomes the guide engine's step listener.
     virtual void registHandle(SceneManager& manager) = 0;
+    // Replays the guide step held back while a loading screen was up (and clears the
+    // holder's flag for it, ISceneManager::IsCallBackFunctionManagerByLoaded).
+    virtual void processCachedFunctionGuide() = 0;
 };
 
 class IManagerPayMethodHook {
@@ -68,9 +77,9 @@ public:
 };
 
 struct ManagerHooks {
-    static inline IManagerGuideHook* guide = nullptr;
-    static inline IManagerPayMethodHook* payMethods = nullptr;
-    static inline IManagerConfigHook* configs = nullptr;
+    static inline platform::Seam<IManagerGuideHook> guide{"ManagerHooks.guide"};
+    static inline platform::Seam<IManagerPayMethodHook> payMethods{"ManagerHooks.payMethods"};
+    static inline platform::Seam<IManagerConfigHook> configs{"ManagerHooks.configs"};
     static void ResetAll();
 };
 

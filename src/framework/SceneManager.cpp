@@ -48,16 +48,6 @@ using com::oru::manager::ResMgr;
 using com::oru::manager::ResourceDef;
 using com::oru::manager::ResourcePositionType;
 
-std::shared_ptr<ManagerServices>& servicesSlot() {
-    static std::shared_ptr<ManagerServices> slot = std::make_shared<ClientManagerServices>();
-    return slot;
-}
-
-std::shared_ptr<DialogQueueLink>& dialogQueueSlot() {
-    static std::shared_ptr<DialogQueueLink> slot;
-    return slot;
-}
-
 // The request queue's loading-overlay host: the registered manager, when there is one.
 class ManagerLockHost final : public com::varn::io::ILockSceneHost {
 public:
@@ -106,15 +96,11 @@ void ISceneManager::setIsLoading(bool value) {
     if (SceneManager) SceneManager->setLoadingState(value);
 }
 
-void SceneManager::setDialogQueue(std::shared_ptr<DialogQueueLink> link) { dialogQueueSlot() = std::move(link); }
-
-DialogQueueLink* SceneManager::dialogQueue() { return dialogQueueSlot().get(); }
-
-void SceneManager::setServices(std::shared_ptr<ManagerServices> services) {
-    servicesSlot() = services ? std::move(services) : std::make_shared<ClientManagerServices>();
+ManagerServices& SceneManager::services() {
+    static ClientManagerServices client;
+    ManagerServices* installed = servicesSeam;
+    return installed ? *installed : client;
 }
-
-ManagerServices& SceneManager::services() { return *servicesSlot(); }
 
 void SceneManager::reset() {
     instance = nullptr;
@@ -244,12 +230,12 @@ void SceneManager::PrepareData() {
         // Review builds: the publisher number is the session id and request
         // frames carry the random padding.
         auto& queue = com::varn::io::QueueCache::instance();
-        if (auto* sdk = com::varn::data::cache::CacheHooks::sdk) queue.setSessionId(sdk->Publisher());
+        if (auto* sdk = com::varn::data::cache::CacheHooks::sdk.get()) queue.setSessionId(sdk->Publisher());
         queue.setAddRandData(true);
     } else {
         com::oru::data::URLSelector::Instance().LoadData();
     }
-    if (auto* pay = ManagerHooks::payMethods) {
+    if (auto* pay = ManagerHooks::payMethods.get()) {
         pay->loadPayMethodList();
         const auto& icm = com::oru::manager::ReviewProbe::IcmData();
         if (review && icm && !icm->payUrl.empty()) {
@@ -629,6 +615,9 @@ void SceneManager::DeleteLoading() {
 
 void SceneManager::setLoadingState(bool state) {
     if (state) return;
+    // The guide engine sets the holder's flag when it puts a step off during loading.
+    if (ISceneManager::Instance().IsCallBackFunctionManagerByLoaded)
+        if (IManagerGuideHook* guide = ManagerHooks::guide) guide->processCachedFunctionGuide();
     auto* link = dialogQueue();
     if (link && link->callbackByLoaded()) {
         link->pop();
@@ -695,6 +684,8 @@ INoticeView* SceneManager::NoticeView() const { return dynamic_cast<INoticeView*
 void SceneManager::ExitGame(const std::optional<std::vector<std::int32_t>>& awardIds) {
     com::varn::io::RequestFactory::sendExitGameRequest(awardIds, true);
     if (IChatLogs* logs = SessionHooks::chatLogs) logs->AllFriendChatLogSave();
+    // The SDK ends the process: the exit request leaves first.
+    services().flushRequests(kExitFlushSeconds);
     com::oru::sdk::KWGameSdkPlugin::exitGame();
 }
 

@@ -79,21 +79,23 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     static inline int cacheGoodsId = 0;
     // Back to the state before the first manager (the services stay).
     static void reset();
-    // Who the manager calls on the network client and the SDK; the client's
-    // own by default.
-    static void setServices(std::shared_ptr<ManagerServices> services);
+    // Who the manager calls on the network client and the SDK: the installed
+    // services, the client's own (ClientManagerServices) while none is.
+    static inline platform::Seam<ManagerServices> servicesSeam{"SceneManager.services"};
     static ManagerServices& services();
     // Review mode (the store's review build): the game-state cache's flag
     // unless a test or tool sets this.
     static inline std::function<bool()> isReviewMode;
-    // The dialog queue as the manager drives it; none until the dialog library links itself.
-    static void setDialogQueue(std::shared_ptr<DialogQueueLink> link);
-    static DialogQueueLink* dialogQueue();
+    // The dialog queue as the manager drives it; none until it is installed.
+    static inline platform::Seam<DialogQueueLink> dialogQueueSeam{"SceneManager.dialogQueue"};
+    static DialogQueueLink* dialogQueue() { return dialogQueueSeam.get(); }
 
     static constexpr int kLoadingSceneId = 50001;
     static constexpr int kBattleSceneId = 50106;
     static constexpr int kDialogHostSceneId = 50002;
     static constexpr double kBackKeyInterval = 0.5;
+    // How long leaving the game waits for the exit request to be written.
+    static constexpr double kExitFlushSeconds = 1.0;
 
     // Template fields.
     platform::ComponentRef<platform::ui::UIRoot> root;
@@ -198,6 +200,7 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     void Release();
     // The notice host; a component that implements INoticeView.
     void setNoticeView(platform::Component* host) { noticeView = host; }
+    platform::Component* noticeViewComponent() const { return noticeView.get(); }
     INoticeView* NoticeView() const;
     // Leaves the game: tells the server, saves the chat logs and asks the SDK to close the game.
     void ExitGame(const std::optional<std::vector<std::int32_t>>& awardIds = std::nullopt);

@@ -1,8 +1,10 @@
 #pragma once
 // What the return to login and leaving the game need from the subsystems
 // built on top of the framework: the activity cache, the notice host, the
-// login screen's registration and the friend chat logs. Each owner installs
-// its implementation here; a step whose owner installed none is skipped.
+// login screen's registration and the friend chat logs. The app's composition
+// root installs each; a step whose seam is empty is skipped.
+
+#include "platform/core/Seam.h"
 
 namespace com::varn::manager {
 
@@ -39,16 +41,15 @@ public:
     virtual void AllFriendChatLogSave() = 0;
 };
 
-// The installed implementations; they must outlive their installation.
 struct SessionHooks {
-    static inline IActivityCache* activities = nullptr;
-    static inline ILoginScreenRegistry* loginScreen = nullptr;
-    static inline IChatLogs* chatLogs = nullptr;
+    static inline platform::Seam<IActivityCache> activities{"SessionHooks.activities"};
+    static inline platform::Seam<ILoginScreenRegistry> loginScreen{"SessionHooks.loginScreen"};
+    static inline platform::Seam<IChatLogs> chatLogs{"SessionHooks.chatLogs"};
 
     static void reset() {
-        activities = nullptr;
-        loginScreen = nullptr;
-        chatLogs = nullptr;
+        activities.reset();
+        loginScreen.reset();
+        chatLogs.reset();
     }
 };
 

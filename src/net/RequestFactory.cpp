@@ -76,9 +76,10 @@ using namespace com::varn::messages;
 
 namespace {
 
-QueueCache* g_queue = nullptr;
-
-QueueCache& queue() { return g_queue ? *g_queue : QueueCache::instance(); }
+QueueCache& queue() {
+    QueueCache* installed = RequestFactory::requestQueue;
+    return installed ? *installed : QueueCache::instance();
+}
 
 std::vector<std::string> splitComma(const std::string& text) {
     std::vector<std::string> parts;
@@ -97,8 +98,6 @@ SenderSettings& RequestFactory::settings() {
     static SenderSettings values;
     return values;
 }
-
-void RequestFactory::setQueue(QueueCache* target) { g_queue = target; }
 
 std::shared_ptr<BossDungeonRequest>& RequestFactory::saveDugeon() {
     static std::shared_ptr<BossDungeonRequest> kept;

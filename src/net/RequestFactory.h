@@ -3,6 +3,7 @@
 // plain arguments and queues it under the request id that belongs to it. Screens never choose
 // request ids. Senders run on the main thread and return at once. No sender logs field values.
 
+#include "platform/core/Seam.h"
 #include "net/QueueCache.h"
 #include "net/RequestWrapper.h"
 
@@ -36,8 +37,8 @@ public:
     using Value = std::variant<std::int32_t, std::uint8_t, std::int64_t, bool, std::string>;
 
     static SenderSettings& settings();
-    // Where requests go; by default the process-wide queue.
-    static void setQueue(QueueCache* queue);
+    // Where requests go; empty: the process-wide queue.
+    static inline platform::Seam<QueueCache> requestQueue{"RequestFactory.queue"};
     // The boss-dungeon request of type 2, kept for the battle's general-help screen.
     static std::shared_ptr<com::varn::messages::BossDungeonRequest>& saveDugeon();
 

@@ -342,6 +342,12 @@ void SocketClient::EndConnected(const SocketPtr& socket, const asio::error_code&
     mIsConnecting = false;
 }
 
+bool SocketClient::HasUnsentRequests() const {
+    if (mIsSending.load() || m_queue.SendRequestFlag()) return true;
+    std::lock_guard lock(lockObj);
+    return lastSendData != nullptr;
+}
+
 void SocketClient::BeginSendData() {
     bool retry = false;
     try {

@@ -78,6 +78,8 @@ public:
     bool IsResetting() const { return mIsReseting.load(); }
     bool IsSending() const { return mIsSending.load(); }
     bool IsReceiving() const { return mIsReceiving.load(); }
+    // Requests wait in the queue, or a frame has not been written to the socket yet.
+    bool HasUnsentRequests() const;
     bool isWorkerRunning() const { return isRunning.load(); }
     std::optional<asio::ip::tcp::endpoint> CurrentIPEndPoint() const;
     INetStateNotify* NsNotify() const { return m_notify.load(); }

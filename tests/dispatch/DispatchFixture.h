@@ -188,9 +188,10 @@ inline void resetGameState() {
     lockscene::LockSceneManager::instance().reset();
     com::oru::data::SDKInfo::resetInstance();
     com::varn::manager::dialog::DialogManager::reset();
-    com::varn::io::RequestFactory::setQueue(nullptr);
-    ResponseParser::setHooks(nullptr);
-    ResponseParser::setConnection(nullptr, nullptr);
+    com::varn::io::RequestFactory::requestQueue.reset();
+    ResponseParser::dispatchHooks.reset();
+    ResponseParser::connection.reset();
+    ResponseParser::requestQueue.reset();
 }
 
 inline const std::string kDigestKey = "0123456789abcdef";
@@ -208,12 +209,13 @@ protected:
         com::varn::io::NetSettings settings;
         settings.digestKey = kDigestKey;
         queue.applySettings(settings);
-        com::varn::io::RequestFactory::setQueue(&queue);
-        ResponseParser::setHooks(&hooks);
+        com::varn::io::RequestFactory::requestQueue.install(&queue);
+        ResponseParser::dispatchHooks.install(&hooks);
         com::varn::io::SocketClientOptions options;
         options.manualWorker = true;
         quietClient = std::make_unique<com::varn::io::SocketClient>(queue, options);
-        ResponseParser::setConnection(quietClient.get(), &queue);
+        ResponseParser::connection.install(quietClient.get());
+        ResponseParser::requestQueue.install(&queue);
     }
     void TearDown() override {
         RecordingScreen::calls = nullptr;

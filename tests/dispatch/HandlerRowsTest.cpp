@@ -151,12 +151,12 @@ TEST_F(HandlerRowsTest, LoginChainRowsStoreTheSessionValues) {
     EXPECT_FALSE(isOpen(60030)) << "the server list opens only for an old YSDK account";
 
     YsdkChannel ysdk;
-    com::varn::data::cache::CacheHooks::sdk = &ysdk;
+    com::varn::data::cache::CacheHooks::sdk.install(&ysdk);
     GameCache::hasOldAccount = true;
     push(2, make<msg::ServerResponse>());
     drain();
     EXPECT_TRUE(isOpen(60030));
-    com::varn::data::cache::CacheHooks::sdk = nullptr;
+    com::varn::data::cache::CacheHooks::sdk.reset();
 
     // An accepted account: kept for the session; the name is remembered, the password only
     // through the protected store (none installed here), never in the plain store.
@@ -186,7 +186,8 @@ TEST_F(HandlerRowsTest, LoginWithABadChosenServerGoesBackToTheLoginScreen) {
     options.manualWorker = true;
     QueueCache ownQueue;
     com::varn::io::SocketClient client(ownQueue, options);
-    ResponseParser::setConnection(&client, &queue);
+    ResponseParser::connection.install(&client);
+    ResponseParser::requestQueue.install(&queue);
     struct Case {
         const char* name;
         bool chosen;
@@ -252,7 +253,7 @@ TEST_F(HandlerRowsTest, GameEntryMarksTheFirstRoleAndSendsTheRoleLogs) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.guideId);
         RoleLog roleLog;
-        com::varn::data::cache::CacheHooks::sdk = &roleLog;
+        com::varn::data::cache::CacheHooks::sdk.install(&roleLog);
         hooks.calls.clear();
         openAll({50110});
         GameCache::IsCreateNewRole = c.createdRole;
@@ -276,7 +277,7 @@ TEST_F(HandlerRowsTest, GameEntryMarksTheFirstRoleAndSendsTheRoleLogs) {
         EXPECT_EQ(hooks.without("talk").size(), 3u) << "the tutorial still starts";
         EXPECT_EQ(takeRequests(), (std::vector<std::int16_t>{6, 12}));
         EXPECT_FALSE(isOpen(50110)) << "the conquest map is closed to open again behind the loading overlay";
-        com::varn::data::cache::CacheHooks::sdk = nullptr;
+        com::varn::data::cache::CacheHooks::sdk.reset();
     }
 }
 

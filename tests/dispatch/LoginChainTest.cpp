@@ -53,11 +53,13 @@ protected:
         options.clock = [this] { return now(); };
         options.manualWorker = true;
         client = std::make_unique<SocketClient>(queue, options);
-        ResponseParser::setConnection(client.get(), &queue);
+        ResponseParser::connection.install(client.get());
+        ResponseParser::requestQueue.install(&queue);
         start();
     }
     void TearDown() override {
-        ResponseParser::setConnection(quietClient.get(), &queue);
+        ResponseParser::connection.install(quietClient.get());
+        ResponseParser::requestQueue.install(&queue);
         client.reset();
         DispatchTest::TearDown();
     }

@@ -94,7 +94,8 @@ TEST_F(DispatchTest, RestartsADeadNetworkWorkerWithinATenthOfASecond) {
     start();
     QueueCache ownQueue;
     com::varn::io::SocketClient client(ownQueue);
-    ResponseParser::setConnection(&client, &ownQueue);
+    ResponseParser::connection.install(&client);
+    ResponseParser::requestQueue.install(&ownQueue);
     client.Release();
     ASSERT_FALSE(client.isWorkerRunning());
     app->step(0.05);

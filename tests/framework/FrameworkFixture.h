@@ -48,6 +48,7 @@ public:
     void disconnect() override { m_log.push_back("disconnect"); }
     void release() override { m_log.push_back("release"); }
     void showToast(const std::string& text) override { m_log.push_back("toast " + text); }
+    void flushRequests(double capSeconds) override { m_log.push_back("flush " + std::to_string(capSeconds)); }
 
 private:
     std::vector<std::string>& m_log;
@@ -162,7 +163,7 @@ protected:
     void SetUp() override {
         resetServices();
         FixtureScreen::events = &events;
-        SceneManager::setServices(std::make_shared<RecordingServices>(calls));
+        SceneManager::servicesSeam.install(std::make_shared<RecordingServices>(calls));
         app = std::make_unique<TestApp>();
         framework::registerFrameworkClasses(app->classes());
         app->classes().add<FixtureScreen>("FixtureScreen");
@@ -172,7 +173,7 @@ protected:
     void TearDown() override {
         app.reset();
         FixtureScreen::events = nullptr;
-        SceneManager::setServices(nullptr);
+        SceneManager::servicesSeam.reset();
         resetServices();
     }
     SceneManager* wake(int firstSceneId = 0) {

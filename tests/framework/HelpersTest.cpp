@@ -37,9 +37,9 @@ using com::varn::manager::Utils;
 class FixtureSdk : public com::varn::data::cache::ICacheSdk {
 public:
     explicit FixtureSdk(std::int32_t publisher) : m_publisher(publisher) {
-        com::varn::data::cache::CacheHooks::sdk = this;
+        com::varn::data::cache::CacheHooks::sdk.install(this);
     }
-    ~FixtureSdk() override { com::varn::data::cache::CacheHooks::sdk = nullptr; }
+    ~FixtureSdk() override { com::varn::data::cache::CacheHooks::sdk.reset(); }
     bool LogData() override { return false; }
     std::int32_t Publisher() override { return m_publisher; }
     void enterUI(std::int32_t, const Pairs&) override {}

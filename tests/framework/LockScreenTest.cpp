@@ -63,7 +63,7 @@ protected:
         FrameworkTest::SetUp();
         com::varn::manager::registerLoadingClasses(app->classes());
         queue = std::make_shared<RecordingQueue>(queueLog);
-        SceneManager::setDialogQueue(queue);
+        SceneManager::dialogQueueSeam.install(queue);
         sm = wake(0);
         ASSERT_NE(sm, nullptr);
         std::vector<std::shared_ptr<ScenePrefabItem>> rows{
@@ -89,7 +89,7 @@ protected:
     void TearDown() override {
         com::varn::data::cache::GameCache::BloodyBattle = nullptr;
         detachVersions();
-        SceneManager::setDialogQueue(nullptr);
+        SceneManager::dialogQueueSeam.reset();
         FrameworkTest::TearDown();
     }
     // No version list: the exit screens go without their adviser table.
@@ -406,10 +406,10 @@ protected:
         com::oru::data::ScenePrefabManager::Instance().setRows(
             {makeRow({50101, 1, true}), makeRow({50110, 1, true}), makeRow({60001, 2}),
              makeRow({60101, 3}, "test/ExitScreen"), makeRow({60103, 3}, "test/ExitScreen")});
-        com::varn::manager::SessionHooks::activities = &recorder;
-        com::varn::manager::SessionHooks::loginScreen = &recorder;
-        com::varn::manager::SessionHooks::chatLogs = &recorder;
-        com::varn::data::cache::CacheHooks::sdk = &recorder;
+        com::varn::manager::SessionHooks::activities.install(&recorder);
+        com::varn::manager::SessionHooks::loginScreen.install(&recorder);
+        com::varn::manager::SessionHooks::chatLogs.install(&recorder);
+        com::varn::data::cache::CacheHooks::sdk.install(&recorder);
         bridge = std::make_unique<platform::sdk::DesktopSdkBridge>(app->app().dispatcher());
         com::oru::sdk::KWGameSdkPlugin::Services sdk;
         sdk.bridge = bridge.get();
@@ -419,7 +419,7 @@ protected:
     }
     void TearDown() override {
         com::varn::manager::SessionHooks::reset();
-        com::varn::data::cache::CacheHooks::sdk = nullptr;
+        com::varn::data::cache::CacheHooks::sdk.reset();
         com::oru::sdk::KWGameSdkPlugin::Reset();
         bridge.reset();
         com::oru::data::SDKInfo::resetInstance();

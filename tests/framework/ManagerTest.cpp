@@ -246,9 +246,9 @@ class RecordingHooks final : public IManagerGuideHook,
                              public IManagerConfigHook {
 public:
     explicit RecordingHooks(std::vector<std::string>& log) : m_log(log) {
-        ManagerHooks::guide = this;
-        ManagerHooks::payMethods = this;
-        ManagerHooks::configs = this;
+        ManagerHooks::guide.install(this);
+        ManagerHooks::payMethods.install(this);
+        ManagerHooks::configs.install(this);
     }
     ~RecordingHooks() override { ManagerHooks::ResetAll(); }
     void switchDebugOff() override { m_log.push_back("guide debug off"); }
@@ -256,6 +256,7 @@ public:
         m_log.push_back("guide listener");
         registered = &manager;
     }
+    void processCachedFunctionGuide() override { m_log.push_back("guide replay"); }
     void loadPayMethodList() override { m_log.push_back("pay methods"); }
     void setPayCallbackUrl(const std::string& url) override { m_log.push_back("pay callback " + url); }
     void registFightDataDefinition() override { m_log.push_back("fight definition"); }
@@ -319,14 +320,29 @@ TEST_F(Manager, WakeUpAndPreloadReachTheGuideTheConfigsThePaymentListAndTheEndpo
     queue.setAddRandData(false);
 }
 
+TEST_F(Manager, TheEndOfLoadingReplaysTheGuideStepHeldBackOnlyWhenOneWas) {
+    std::vector<std::string> log;
+    RecordingHooks hooks(log);
+    wake(0);
+    log.clear();
+    ISceneManager::Instance().setIsLoading(true);
+    ISceneManager::Instance().setIsLoading(false);
+    EXPECT_TRUE(log.empty()) << "no step was held";
+    ISceneManager::Instance().IsCallBackFunctionManagerByLoaded = true;
+    ISceneManager::Instance().setIsLoading(true);
+    EXPECT_TRUE(log.empty()) << "nothing while loading";
+    ISceneManager::Instance().setIsLoading(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"guide replay"}));
+}
+
 TEST_F(Manager, TipsGoToTheDialogQueueAndTheUserCentreOpensOnlyWhenTheChannelHasOne) {
     std::vector<std::string> log;
     SceneManager* sm = wake(0);
-    SceneManager::setDialogQueue(std::make_shared<MessageQueue>(log));
+    SceneManager::dialogQueueSeam.install(std::make_shared<MessageQueue>(log));
     sm->LockFunction();
     sm->AddTips("x");
     EXPECT_EQ(log, (std::vector<std::string>{"tip 功能未开放", "tip x"}));
-    SceneManager::setDialogQueue(nullptr);
+    SceneManager::dialogQueueSeam.reset();
 
     platform::sdk::DesktopSdkBridge bridge(app->app().dispatcher());
     com::oru::sdk::KWGameSdkPlugin::Install({&bridge, nullptr, {}, {}});

@@ -17,7 +17,7 @@ namespace {
 class RequestFactoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RequestFactory::setQueue(&queue);
+        RequestFactory::requestQueue.install(&queue);
         auto& s = RequestFactory::settings();
         s.Publisher = 1062;
         s.ClientType = 3;
@@ -26,7 +26,7 @@ protected:
         s.CountryPositionLine = 2;
     }
     void TearDown() override {
-        RequestFactory::setQueue(nullptr);
+        RequestFactory::requestQueue.reset();
         RequestFactory::settings() = {};
         RequestFactory::saveDugeon().reset();
     }

@@ -2,22 +2,14 @@
 
 namespace com::varn::data::cache {
 
-ICacheSceneListener* CacheHooks::scene = nullptr;
-ICacheTelemetry* CacheHooks::telemetry = nullptr;
-ICacheSdk* CacheHooks::sdk = nullptr;
-ICacheRequests* CacheHooks::requests = nullptr;
-ICacheGuide* CacheHooks::guide = nullptr;
-platform::store::KeyValueStore* CacheHooks::store = nullptr;
-platform::store::ProtectedStore* CacheHooks::secrets = nullptr;
-
 void CacheHooks::ResetAll() {
-    scene = nullptr;
-    telemetry = nullptr;
-    sdk = nullptr;
-    requests = nullptr;
-    guide = nullptr;
-    store = nullptr;
-    secrets = nullptr;
+    scene.reset();
+    telemetry.reset();
+    sdk.reset();
+    requests.reset();
+    guide.reset();
+    store.reset();
+    secrets.reset();
 }
 
 }  // namespace com::varn::data::cache

@@ -1,7 +1,8 @@
 #pragma once
 // What the caches ask of the layers around them. The framework, the start-up services and the
-// tutorial engine implement these and install them once at start-up; until then (and in
-// tests that install nothing) each call does nothing and each query gives its neutral answer.
+// tutorial engine implement these; the app's composition root installs them at start-up. Until
+// then (and in tests that install nothing) each call does nothing and each query gives its
+// neutral answer.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,8 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "platform/core/Seam.h"
 
 namespace protocol {
 class TBase;
@@ -71,14 +74,14 @@ public:
 };
 
 struct CacheHooks {
-    static ICacheSceneListener* scene;
-    static ICacheTelemetry* telemetry;
-    static ICacheSdk* sdk;
-    static ICacheRequests* requests;
-    static ICacheGuide* guide;
+    static inline platform::Seam<ICacheSceneListener> scene{"CacheHooks.scene"};
+    static inline platform::Seam<ICacheTelemetry> telemetry{"CacheHooks.telemetry"};
+    static inline platform::Seam<ICacheSdk> sdk{"CacheHooks.sdk"};
+    static inline platform::Seam<ICacheRequests> requests{"CacheHooks.requests"};
+    static inline platform::Seam<ICacheGuide> guide{"CacheHooks.guide"};
     // The persistent key-value store and the protected store of secrets.
-    static platform::store::KeyValueStore* store;
-    static platform::store::ProtectedStore* secrets;
+    static inline platform::Seam<platform::store::KeyValueStore> store{"CacheHooks.store"};
+    static inline platform::Seam<platform::store::ProtectedStore> secrets{"CacheHooks.secrets"};
 
     // Uninstalls everything (tests).
     static void ResetAll();

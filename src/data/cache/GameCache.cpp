@@ -90,11 +90,9 @@ std::map<std::uint8_t, std::string> GameCache::propertiesGeneralNameMapping;
 std::map<std::uint8_t, std::string> GameCache::propertiesNameMapping;
 std::map<std::uint8_t, std::string> GameCache::upgradeColorsMapping;
 
-bool GameCache::IsYSDKPublisher() {
-    if (CacheHooks::sdk == nullptr) return false;
-    const std::int32_t publisher = CacheHooks::sdk->Publisher();
-    return publisher == 1062 || publisher % 1000 == 5;
-}
+bool GameCache::IsYSDKPublisher(std::int32_t publisher) { return publisher == 1062 || publisher % 1000 == 5; }
+
+bool GameCache::IsYSDKPublisher() { return CacheHooks::sdk != nullptr && IsYSDKPublisher(CacheHooks::sdk->Publisher()); }
 
 std::int32_t GameCache::FirstGeneralId() {
     if (mFirstGeneralId == 0 && CacheHooks::store != nullptr)

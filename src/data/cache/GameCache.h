@@ -133,6 +133,8 @@ public:
     static bool IsInGame() { return isInGame; }
     static void setIsInGame(bool v) { isInGame = v; }
 
+    // The channel's publisher is a YSDK publisher (1062, or ending in 005).
+    static bool IsYSDKPublisher(std::int32_t publisher);
     static bool IsYSDKPublisher();
     static std::int32_t FirstGeneralId();
     static void setDefaultNavipaneIndex();

@@ -111,11 +111,18 @@ void DialogEnvironment::closeHightLight(int id) {
 }
 
 bool DialogEnvironment::openUrl(const std::string& url) {
-    if (!m_shell) {
+    platform::sdk::SystemShell* shell = DialogHooks::shell;
+    if (!shell) {
         platform::Log::warning("DialogManager: no system shell to open a web address");
         return false;
     }
-    return m_shell->openUrl(url);
+    return shell->openUrl(url);
+}
+
+INoticeHost* DialogEnvironment::noticeHost() const {
+    if (m_noticeHost) return m_noticeHost;
+    SceneManager* manager = SceneManager::HasInstance() ? SceneManager::Instance() : nullptr;
+    return manager ? dynamic_cast<INoticeHost*>(manager->noticeViewComponent()) : nullptr;
 }
 
 // ---- the manager ----

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "framework/dialog/DialogItem.h"
+#include "platform/core/Seam.h"
 #include "protocol/account/Confirmation.h"
 
 namespace platform {
@@ -43,8 +44,13 @@ public:
     virtual void OpenDialog(const DialogItemPtr& item) = 0;
 };
 
+// The system shell through which dialogs open web addresses.
+struct DialogHooks {
+    static inline platform::Seam<platform::sdk::SystemShell> shell{"DialogHooks.shell"};
+};
+
 // What the queue reads and asks of the rest of the client. The defaults use
-// the scene manager, the request senders and the configured system shell;
+// the scene manager (and its notice host), the request senders and the system shell;
 // the loading style, the skip flag and the loaded-callback flag are plain
 // state that their owner keeps up to date.
 class DialogEnvironment {
@@ -59,7 +65,8 @@ public:
     virtual SceneViewer* getSceneViewer(int id) const;
     virtual SceneViewer* loadScene(int id);
     virtual void removeScene(int id);
-    virtual INoticeHost* noticeHost() const { return m_noticeHost; }
+    // The host set here, else the scene manager's notice view.
+    virtual INoticeHost* noticeHost() const;
 
     // Confirm actions.
     virtual void sendConfirmation(std::uint8_t type, bool isChecked);
@@ -80,7 +87,6 @@ public:
     void setSkipDialog(bool skip) { m_skipDialog = skip; }
     bool callbackDialogManagerByLoaded() const { return m_callbackByLoaded; }
     void setNoticeHost(INoticeHost* host) { m_noticeHost = host; }
-    void setShell(platform::sdk::SystemShell* shell) { m_shell = shell; }
     void setReLogin(std::function<void()> fn) { m_reLogin = std::move(fn); }
     void setRealNameVerification(std::function<void()> fn) { m_realName = std::move(fn); }
 
@@ -89,7 +95,6 @@ private:
     bool m_skipDialog = false;
     bool m_callbackByLoaded = false;
     INoticeHost* m_noticeHost = nullptr;
-    platform::sdk::SystemShell* m_shell = nullptr;
     std::function<void()> m_reLogin;
     std::function<void()> m_realName;
 };

@@ -25,7 +25,7 @@ public:
 }  // namespace
 
 void LinkDialogQueueToSceneManager() {
-    SceneManager::setDialogQueue(std::make_shared<DialogQueueLinkImpl>());
+    SceneManager::dialogQueueSeam.install(std::make_shared<DialogQueueLinkImpl>());
     DialogManager::instance().environment().setReLogin([] {
         if (SceneManager* sm = SceneManager::Instance()) sm->ReLogin();
     });

@@ -52,7 +52,7 @@ void AudioController::onDestroy() {
 
 void AudioController::loadPrefs() {
     if (_loadedPrefs) return;
-    if (auto* s = cache::CacheHooks::store) {
+    if (auto* s = cache::CacheHooks::store.get()) {
         _music = s->getInt(GS_Music, 1) == 1;
         _sound = s->getInt(GS_Sound, 1) == 1;
         _volume = s->getFloat(GS_Volume, 1.0f);
@@ -73,7 +73,7 @@ void AudioController::Music(bool on) {
         Replay(AudioType::Music);
     else
         Stop(AudioType::Music);
-    if (auto* s = cache::CacheHooks::store) s->setInt(GS_Music, on ? 1 : 0);
+    if (auto* s = cache::CacheHooks::store.get()) s->setInt(GS_Music, on ? 1 : 0);
 }
 
 bool AudioController::Sound() {
@@ -89,7 +89,7 @@ void AudioController::Sound(bool on) {
         Replay(AudioType::Sound);
     else
         Stop(AudioType::Sound);
-    if (auto* s = cache::CacheHooks::store) s->setInt(GS_Sound, on ? 1 : 0);
+    if (auto* s = cache::CacheHooks::store.get()) s->setInt(GS_Sound, on ? 1 : 0);
 }
 
 float AudioController::Volume() {
@@ -102,7 +102,7 @@ void AudioController::Volume(float v) {
     if (v == _volume) return;
     _volume = v;
     for (AudioClient* c : mClients) c->Volume(v);
-    if (auto* s = cache::CacheHooks::store) s->setFloat(GS_Volume, v);
+    if (auto* s = cache::CacheHooks::store.get()) s->setFloat(GS_Volume, v);
 }
 
 void AudioController::Regist(AudioClient* client) {

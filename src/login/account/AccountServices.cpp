@@ -1,5 +1,7 @@
 #include "login/account/AccountServices.h"
 
+#include "login/account/LoginManagerScript.h"
+
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "net/QueueCache.h"
@@ -13,13 +15,6 @@
 
 namespace com::varn::login {
 
-namespace {
-std::shared_ptr<AccountServices>& installed() {
-    static std::shared_ptr<AccountServices> services;
-    return services;
-}
-}  // namespace
-
 std::optional<ServerAddress> parseServerAddress(std::string_view text) {
     auto address = platform::lang::parseHostPort(text);
     if (!address) return std::nullopt;
@@ -27,12 +22,10 @@ std::optional<ServerAddress> parseServerAddress(std::string_view text) {
 }
 
 AccountServices& AccountServices::instance() {
-    auto& s = installed();
-    if (!s) s = std::make_shared<AccountServices>();
-    return *s;
+    static AccountServices defaults;
+    AccountServices* installed = seam;
+    return installed ? *installed : defaults;
 }
-
-void AccountServices::install(std::shared_ptr<AccountServices> services) { installed() = std::move(services); }
 
 std::optional<ServerAddress> AccountServices::loginServer() {
     // The endpoint set in use, with the "loginServer" setting applied over it.
@@ -80,6 +73,18 @@ std::string AccountServices::deviceId() {
 std::string AccountServices::deviceModel() {
     platform::App* app = com::oru::core::clientApp();
     return app ? app->device().deviceModel : std::string{};
+}
+
+void SdkLoginRoad::ConnectToLoginServer() {
+    AccountServices& services = AccountServices::instance();
+    services.disconnect();
+    if (auto address = services.loginServer()) services.connect(address->host, address->port);
+    else platform::Log::error("SdkLoginRoad: no login server in the endpoint set");
+}
+
+void SdkLoginRoad::SendLoginRequest(std::uint8_t type, const std::string& userName, const std::string& password,
+                                    const std::string& newPassword) {
+    sendLoginRequest(type, userName, password, newPassword, 0, std::nullopt);
 }
 
 }  // namespace com::varn::login

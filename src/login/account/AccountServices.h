@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Seam.h"
 #include "startup/sdk/KWGameSdkPlugin.h"
+#include "startup/sdk/SdkHosts.h"
 
 namespace com::varn::login {
 
@@ -34,9 +36,9 @@ public:
 
     virtual ~AccountServices() = default;
 
+    // The installed services; the defaults while none are.
+    static inline platform::Seam<AccountServices> seam{"AccountServices"};
     static AccountServices& instance();
-    // Null puts the defaults back.
-    static void install(std::shared_ptr<AccountServices> services);
 
     // The login server of the current endpoint set (the "loginServer" setting overrides it).
     virtual std::optional<ServerAddress> loginServer();
@@ -58,6 +60,14 @@ public:
     // The device's unique identifier and model, for the account service's registration.
     virtual std::string deviceId();
     virtual std::string deviceModel();
+};
+
+// An SDK login's road to the login server (the SDK callback's login seam).
+class SdkLoginRoad final : public com::oru::sdk::ISdkLoginRoad {
+public:
+    void ConnectToLoginServer() override;
+    void SendLoginRequest(std::uint8_t type, const std::string& userName, const std::string& password,
+                          const std::string& newPassword) override;
 };
 
 }  // namespace com::varn::login

@@ -19,11 +19,6 @@ using com::varn::data::cache::GameCache;
 using manager::Utils;
 
 namespace {
-std::shared_ptr<ICreatePlayerStageWorld>& stageWorld() {
-    static std::shared_ptr<ICreatePlayerStageWorld> w;
-    return w;
-}
-
 std::string trim(std::string s) {
     const char* ws = " \t\r\n";
     const auto b = s.find_first_not_of(ws);
@@ -39,10 +34,6 @@ std::string pick(const std::vector<std::string>& names) {
 }  // namespace
 
 // Stage.
-
-void CreatePlayerSceneController::setWorld(std::shared_ptr<ICreatePlayerStageWorld> w) { stageWorld() = std::move(w); }
-
-ICreatePlayerStageWorld* CreatePlayerSceneController::world() { return stageWorld().get(); }
 
 void CreatePlayerSceneController::Init() {
     ICreatePlayerStageWorld* w = world();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Seam.h"
 #include "framework/SceneViewer.h"
 #include "platform/core/Math.h"
 #include "platform/tween/Tweens.h"
@@ -63,9 +64,9 @@ class CreatePlayerSceneController : public platform::Component {
 
     static constexpr const char* kTemplatePath = "fight/CreatePlayerRoot";
 
-    // The battle subsystems install their world here.
-    static void setWorld(std::shared_ptr<ICreatePlayerStageWorld> world);
-    static ICreatePlayerStageWorld* world();
+    // The battle figures of the stage.
+    static inline platform::Seam<ICreatePlayerStageWorld> stage{"CreatePlayerSceneController.stage"};
+    static ICreatePlayerStageWorld* world() { return stage; }
 
     std::vector<platform::NodeRef> roleRoots;
     std::vector<int> roleConfigIds;

@@ -19,11 +19,6 @@ using platform::lang::Json;
 
 namespace {
 
-std::shared_ptr<AccountHttpTransport>& transport() {
-    static std::shared_ptr<AccountHttpTransport> t;
-    return t;
-}
-
 bool isHttps(const std::string& url) {
     static constexpr std::string_view scheme = "https://";
     if (url.size() <= scheme.size()) return false;
@@ -65,8 +60,6 @@ std::optional<HttpResponseData> HttpResponseData::parse(const std::string& body)
     d.msg = platform::lang::jsonText(*json, "msg", {});
     return d;
 }
-
-void HttpLoginHandler::setTransport(std::shared_ptr<AccountHttpTransport> t) { transport() = std::move(t); }
 
 std::string HttpLoginHandler::URL_Regist() {
     return withSlash(AccountServices::instance().setting(AccountServices::kAccountServiceSetting)) + kRegistPath;
@@ -125,13 +118,13 @@ void HttpLoginHandler::SendLogin(const std::string& userName, const std::string&
 void HttpLoginHandler::doGet(const std::string& base, const std::string& data,
                              std::function<void(const HttpResponseData&)> onSuccess) {
     // The password travels in the query: only over TLS.
-    if (!isHttps(base) || !transport()) {
+    if (!isHttps(base) || !transport) {
         platform::Log::error("HttpLoginHandler:::doGet::: the account service needs an https address");
         addTip(io::KWHttpClient::ErrorMessage_InvalidUrl);
         return;
     }
     platform::ComponentRef<HttpLoginHandler> self(this);
-    transport()->get(base + platform::http::percentEncode(data), kTimeoutSeconds,
+    transport->get(base + platform::http::percentEncode(data), kTimeoutSeconds,
                      [self, onSuccess = std::move(onSuccess)](bool isError, const std::string& text) {
                          // The body is not logged: it can carry the token.
                          platform::Log::info(std::string("OnLoginResponseCallback:::::isError=") +

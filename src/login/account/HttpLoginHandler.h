@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Seam.h"
 #include "net/HttpClients.h"
 #include "platform/lang/Json.h"
 #include "platform/thread/Liveness.h"
@@ -56,7 +57,7 @@ class HttpLoginHandler : public com::oru::core::SigletonManager<HttpLoginHandler
     static constexpr std::size_t kSignKeyLength = 41;
 
     // Where the GETs go; none installed: every request fails with the invalid-address text.
-    static void setTransport(std::shared_ptr<AccountHttpTransport> transport);
+    static inline platform::Seam<AccountHttpTransport> transport{"HttpLoginHandler.transport"};
 
     std::string cacheUserName;
     std::string cachePassword;

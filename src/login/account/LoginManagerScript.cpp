@@ -32,7 +32,7 @@ int panelId(int baseId) {
 
 std::int32_t loginType() { return SDKInfo::instance().LoginType(); }
 
-bool isYsdkPublisher() { return SDKInfo::IsYSDKPublisher(SDKInfo::instance().Publisher()); }
+bool isYsdkPublisher() { return GameCache::IsYSDKPublisher(SDKInfo::instance().Publisher()); }
 
 void sendLoginRequest(std::uint8_t type, std::optional<std::string> userName, std::optional<std::string> password,
                       std::optional<std::string> newPassword, std::int32_t reqType, std::optional<std::string> email) {

@@ -33,6 +33,7 @@ constexpr int kNoSoftwareVersionPublisher = 1034;
 }  // namespace
 
 void LoginViewScript::_OnAwake() {
+    s_instance = this;
     SDKInfo& sdk = SDKInfo::instance();
     if (labelVersion) labelVersion->setText("V" + sdk.ClientVersion());
     if (labelSoftwareVersion) {
@@ -66,7 +67,10 @@ void LoginViewScript::_OnDisable() {
     SceneViewer::_OnDisable();
 }
 
-void LoginViewScript::_OnDestroy() { platform::Log::info("LoginView OnDestroy"); }
+void LoginViewScript::_OnDestroy() {
+    if (s_instance == this) s_instance = nullptr;
+    platform::Log::info("LoginView OnDestroy");
+}
 
 void LoginViewScript::Init() {
     // A change of account starts a new session: nothing of the previous account stays.

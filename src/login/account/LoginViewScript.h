@@ -10,6 +10,7 @@
 
 #include "framework/ResponseTargets.h"
 #include "framework/SceneViewer.h"
+#include "framework/SessionHooks.h"
 #include "login/account/LoginManagerScript.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
@@ -40,6 +41,10 @@ class LoginViewScript : public manager::SceneViewer, public manager::targets::IL
     static constexpr const char* kDeleteWord = "注销账户";
     static constexpr int kMoreGamesUi = 101;
     static constexpr int kLoginMusic = 1;
+
+    // The login screen that is awake, or null; Exit: one is.
+    static LoginViewScript* Instance() { return s_instance; }
+    static bool Exit() { return s_instance != nullptr; }
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> labelVersion;
@@ -83,6 +88,8 @@ protected:
     void _OnDestroy() override;
 
 private:
+    static inline LoginViewScript* s_instance = nullptr;
+
     // Replaces the panel under the host with panel `id`.
     LoginManagerScript* showPanel(int id);
     void destroyPanel();
@@ -90,6 +97,12 @@ private:
 #ifdef TK_TEST_SERVER_PICKER
     void usePickedAddress(const std::string& text);
 #endif
+};
+
+// The login screen class as the return to login reaches it.
+class LoginScreenRegistry final : public manager::ILoginScreenRegistry {
+public:
+    manager::SceneViewer* Instance() const override { return LoginViewScript::Instance(); }
 };
 
 }  // namespace com::varn::login

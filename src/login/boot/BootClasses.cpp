@@ -52,7 +52,7 @@ void registerBootClasses(platform::res::ComponentClasses& classes) {
     classes.add<CameraResize>("CameraResize").field("camera", &CameraResize::camera);
 }
 
-void installWebPages(platform::App& app) {
+WebPageScene::Factory webViewFactory(const platform::App& app) {
     std::vector<std::string> hosts;
     std::string list = app.settings().value("webPageHosts");
     for (std::size_t from = 0; from <= list.size();) {
@@ -63,9 +63,9 @@ void installWebPages(platform::App& app) {
         if (!host.empty()) hosts.push_back(host);
         from = comma + 1;
     }
-    WebPageScene::setWebViewFactory([hosts] {
+    return [hosts] {
         return std::make_unique<platform::sdk::DesktopWebView>(platform::http::UrlPolicy::listedOnly(hosts));
-    });
+    };
 }
 
 }  // namespace login::boot

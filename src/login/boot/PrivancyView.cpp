@@ -58,13 +58,13 @@ std::string PrivancyView::EncodeUrl(const std::string& url) {
 
 void PrivancyView::awake() {
     s_instance = this;
-    com::oru::sdk::KWGameSdkCallback::hosts().permissions = this;
+    com::oru::sdk::KWGameSdkCallback::permissionListener = this;
 }
 
 void PrivancyView::onDestroy() {
     if (s_instance == this) s_instance = nullptr;
-    auto& hosts = com::oru::sdk::KWGameSdkCallback::hosts();
-    if (hosts.permissions == this) hosts.permissions = nullptr;
+    auto*& listener = com::oru::sdk::KWGameSdkCallback::permissionListener;
+    if (listener == this) listener = nullptr;
 }
 
 std::string PrivancyView::NoticeUrl() const {

@@ -5,21 +5,10 @@
 #include "platform/core/Node.h"
 #include "platform/http/UrlPolicy.h"
 
-namespace {
-
-WebPageScene::Factory& factory() {
-    static WebPageScene::Factory f;
-    return f;
-}
-
-}  // namespace
-
-void WebPageScene::setWebViewFactory(Factory f) { factory() = std::move(f); }
-
 void WebPageScene::LoadUrl(const std::string& url) {
     using com::varn::manager::SceneManager;
     if (auto* sm = SceneManager::Instance()) sm->LostFocus();
-    if (!m_webView && factory()) m_webView = factory()();
+    if (Factory* make = webViews; !m_webView && make && *make) m_webView = (*make)();
     if (!m_webView || !m_webView->setUrl(url)) {
         platform::Log::error("WebPageScene:::LoadUrl:::not opened: " + platform::http::urlForLog(url));
         close();

@@ -6,6 +6,7 @@
 // The web view comes from a factory that the client's start installs; it only opens the
 // hosts its policy lists.
 
+#include "platform/core/Seam.h"
 #include "platform/core/Component.h"
 #include "platform/sdk/WebView.h"
 
@@ -20,7 +21,8 @@ class WebPageScene : public platform::Component {
     }
 
     using Factory = std::function<std::unique_ptr<platform::sdk::WebView>()>;
-    static void setWebViewFactory(Factory factory);
+    // Makes the page's web view.
+    static inline platform::Seam<Factory> webViews{"WebPageScene.webViews"};
 
     static constexpr float kShowSeconds = 0.4f;
 

@@ -8,20 +8,11 @@
 
 namespace com::varn::manager::mainui {
 
-namespace {
-IMainScene*& sceneSlot() {
-    static IMainScene* slot = nullptr;
-    return slot;
-}
-}  // namespace
-
 IMainScene& MainHooks::scene() {
     static ClientMainScene client;
-    IMainScene* s = sceneSlot();
-    return s ? *s : client;
+    IMainScene* installed = sceneSeam;
+    return installed ? *installed : client;
 }
-
-void MainHooks::setScene(IMainScene* scene) { sceneSlot() = scene; }
 
 void ClientMainScene::loadScene(int id) {
     if (SceneManager* sm = SceneManager::Instance()) sm->loadScene(id);
@@ -38,7 +29,7 @@ void ClientMainScene::UserCenter(int uiType) {
 }
 
 void ClientMainScene::UpdateTellInAdvance() {
-    if (auto* listener = com::varn::data::cache::CacheHooks::scene) listener->UpdateTellInAdvance();
+    if (auto* listener = com::varn::data::cache::CacheHooks::scene.get()) listener->UpdateTellInAdvance();
 }
 
 }  // namespace com::varn::manager::mainui

@@ -17,6 +17,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Node.h"
+#include "platform/core/Seam.h"
 
 namespace com::varn::messages {
 class ChatResponse;
@@ -97,13 +98,13 @@ public:
     virtual void RemoveSkipHintItem(int id) = 0;
 };
 
-// Where the HUD reaches them; the scene is the client's own unless a test or the app sets
-// another, the stores are none until their owners install them.
+// Where the HUD reaches them: the installed scene (the client's own, ClientMainScene, while
+// none is) and the stores.
 struct MainHooks {
+    static inline platform::Seam<IMainScene> sceneSeam{"MainHooks.scene"};
     static IMainScene& scene();
-    static void setScene(IMainScene* scene);
-    static inline IChatStore* chat = nullptr;
-    static inline IActiviteStore* activites = nullptr;
+    static inline platform::Seam<IChatStore> chat{"MainHooks.chat"};
+    static inline platform::Seam<IActiviteStore> activites{"MainHooks.activites"};
 };
 
 // The notice widget on a feature button (the tutorial's function notice).

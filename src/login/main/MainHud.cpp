@@ -251,7 +251,7 @@ void MainHud::OnTask() {
     if (!taskResponse) return;
     if (taskResponse->QuestState() == kQuestReady) {
         com::varn::io::RequestFactory::GetQuestRequest(1, taskResponse->QuestType(), taskResponse->QuestID());
-        if (auto* guide = com::varn::data::cache::CacheHooks::guide) guide->setTask(taskResponse->QuestID(), 3);
+        if (auto* guide = com::varn::data::cache::CacheHooks::guide.get()) guide->setTask(taskResponse->QuestID(), 3);
         if (itgTask) itgTask->OnStart(true);
     } else {
         openTaskScreen(taskResponse->QuestType());

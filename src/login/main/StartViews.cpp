@@ -51,23 +51,24 @@ void SplashView::StartLoading() {
 }
 
 void PlayMovie::start() {
-    if (auto* store = com::varn::data::cache::CacheHooks::store) store->setInt(PLAYED_FLAG, 1);
+    if (auto* store = com::varn::data::cache::CacheHooks::store.get()) store->setInt(PLAYED_FLAG, 1);
     const platform::ComponentHandle self = ref();
     auto next = [this, self] {
         if (!self) return;
         m_playing = false;
         scene().loadScene(NEXT_LEVEL_NAME);
     };
-    if (!s_player) {
+    platform::sdk::MoviePlayer* moviePlayer = player;
+    if (!moviePlayer) {
         next();
         return;
     }
     m_playing = true;
-    s_player->play(kMovieFile, next);
+    moviePlayer->play(kMovieFile, next);
 }
 
 void PlayMovie::update() {
-    if (m_playing && s_player) s_player->update(clock().unscaledDeltaTime());
+    if (m_playing && player) player->update(clock().unscaledDeltaTime());
 }
 
 }  // namespace com::varn::manager::mainui

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Seam.h"
 #include "platform/core/Handle.h"
 
 namespace platform::sdk {
@@ -64,16 +65,14 @@ class PlayMovie : public platform::Component {
     static constexpr const char* PLAYED_FLAG = "pmed";
     static constexpr const char* kMovieFile = "m1-3.mp4";
 
-    // The platform's movie playback; set by the app (none: the film is skipped).
-    static void setPlayer(platform::sdk::MoviePlayer* player) { s_player = player; }
-    static platform::sdk::MoviePlayer* player() { return s_player; }
+    // The platform's movie playback (none: the film is skipped).
+    static inline platform::Seam<platform::sdk::MoviePlayer> player{"PlayMovie.player"};
 
 protected:
     void start() override;
     void update() override;
 
 private:
-    static inline platform::sdk::MoviePlayer* s_player = nullptr;
     bool m_playing = false;
 };
 

@@ -46,6 +46,7 @@ SdkCallResult DesktopSdkBridge::invoke(Call call) {
     auto [from, to] = m_scripted.equal_range(call.method);
     for (auto it = from; it != to; ++it)
         deliver(it->second.receiver, it->second.callbackMethod, it->second.message);
+    if (auto action = m_actions.find(call.method); action != m_actions.end() && action->second) action->second();
     return result;
 }
 
@@ -90,6 +91,10 @@ void DesktopSdkBridge::setValue(const std::string& method, const std::string& ke
 
 void DesktopSdkBridge::setFailure(const std::string& method, std::string error) {
     m_failures[method] = std::move(error);
+}
+
+void DesktopSdkBridge::setAction(const std::string& method, std::function<void()> action) {
+    m_actions[method] = std::move(action);
 }
 
 void DesktopSdkBridge::scriptCallback(const std::string& method, std::string receiver,

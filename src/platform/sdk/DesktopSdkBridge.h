@@ -7,6 +7,7 @@
 #include "platform/sdk/SdkBridge.h"
 #include "platform/thread/MainDispatcher.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -45,6 +46,9 @@ public:
     void setValue(const std::string& method, const std::string& key, std::string value);
     void setFailure(const std::string& method, std::string error);
 
+    // What a call of method does on the desktop beside answering (for example ending the app
+    // where a phone's SDK ends the process).
+    void setAction(const std::string& method, std::function<void()> action);
     // Scripting: every call of method is answered by message for receiver.callbackMethod.
     void scriptCallback(const std::string& method, std::string receiver,
                         std::string callbackMethod, std::string message);
@@ -70,6 +74,7 @@ private:
     std::map<std::pair<std::string, std::string>, std::string, std::less<>> m_values;
     std::map<std::string, std::string, std::less<>> m_failures;
     std::multimap<std::string, Scripted, std::less<>> m_scripted;
+    std::map<std::string, std::function<void()>, std::less<>> m_actions;
     std::vector<Call> m_calls;
     int m_releasedHandles = 0;
 };

@@ -58,7 +58,7 @@ std::shared_ptr<com::varn::messages::DataCollectionRequest> DeviceInfo::GetDevic
         platform::Log::info("DeviceInfo:::GetDeviceInfo:::kept back until the privacy notice is accepted");
         return r;
     }
-    auto* requests = com::varn::data::cache::CacheHooks::requests;
+    com::varn::data::cache::ICacheRequests* requests = com::varn::data::cache::CacheHooks::requests;
     if (!requests) {
         platform::Log::error("DeviceInfo:::GetDeviceInfo:::no request queue");
         return r;

@@ -1,5 +1,7 @@
 #include "startup/sdk/KWGameSdkCallback.h"
 
+#include "platform/core/App.h"
+
 #include "startup/sdk/KWGameSdkPlugin.h"
 #include "startup/sdk/SDKInfo.h"
 #include "startup/sdk/SdkConstant.h"
@@ -60,13 +62,12 @@ std::optional<Json> dataObject(const Json& data) {
 
 }  // namespace
 
-KWGameSdkCallback::Hosts& KWGameSdkCallback::hosts() {
-    static Hosts h;
-    return h;
-}
-
 void KWGameSdkCallback::Reset() {
-    hosts() = Hosts();
+    sceneHost.reset();
+    loginRoad.reset();
+    storeHost.reset();
+    secrets.reset();
+    permissionListener = nullptr;
     listeners() = Listeners();
     registered() = nullptr;
 }
@@ -111,7 +112,7 @@ void KWGameSdkCallback::OnGameSdkCallback(const std::string& message) {
     const Json data = json->contains(SdkConstant::JSON_TAG_Data) ? (*json)[SdkConstant::JSON_TAG_Data] : Json();
     platform::Log::info("KWGameSdkCallback:::message=" + type + "/" + std::to_string(code));
 
-    ISdkSceneHost* scene = hosts().scene;
+    ISdkSceneHost* scene = sceneHost.get();
     if (type == SdkConstant::CALLBACK_TYPE_Dialog || type == SdkConstant::CALLBACK_TYPE_EnterUI) {
         return;
     } else if (type == SdkConstant::CALLBACK_TYPE_InitSDK) {
@@ -137,8 +138,10 @@ void KWGameSdkCallback::OnGameSdkCallback(const std::string& message) {
         }
         if (platform::lang::jsonInt(*value, SdkConstant::JSON_TAG_Gid, 0) != SdkConstant::GET_VALUE_GeTui_CID) return;
         const std::string token = platform::lang::jsonText(*value, SdkConstant::JSON_TAG_GValue, std::string());
-        if (hosts().platform == platform::PlatformKind::Android) GameCache::PushMsgToken = "android#" + token;
-        else if (hosts().platform == platform::PlatformKind::IOS) GameCache::PushMsgToken = "ios#" + token;
+        const platform::App* app = this->scene().app();
+        const platform::PlatformKind kind = app ? app->platform() : platform::PlatformKind::Desktop;
+        if (kind == platform::PlatformKind::Android) GameCache::PushMsgToken = "android#" + token;
+        else if (kind == platform::PlatformKind::IOS) GameCache::PushMsgToken = "ios#" + token;
     } else if (type == SdkConstant::CALLBACK_TYPE_SCREENSTATEC) {
         const std::string text = dataText(data);
         platform::Log::info("AndroidSdkCallback:::::onChangeScreenState::::code=" + std::to_string(code) +
@@ -155,7 +158,7 @@ void KWGameSdkCallback::OnGameSdkCallback(const std::string& message) {
         else if (se == SdkConstant::ScreenEvent_ScreenOff || se == SdkConstant::ScreenEvent_HomePress) scene->stopAudio();
     } else if (type == SdkConstant::CALLBACK_CheckPermissions) {
         platform::Log::info("onCheckPermissions---------------------" + std::to_string(code) + "/" + dataText(data));
-        ISdkPermissionListener* prompt = hosts().permissions;
+        ISdkPermissionListener* prompt = permissionListener;
         if (!prompt) return;
         if (code == SdkConstant::CODE_Error) prompt->OnPermissionFailure();
         else if (code == SdkConstant::CODE_Success) prompt->OnPermissionSuccess();
@@ -163,7 +166,7 @@ void KWGameSdkCallback::OnGameSdkCallback(const std::string& message) {
 }
 
 void KWGameSdkCallback::onLogin(std::int32_t code, const Json& data) {
-    ISdkSceneHost* scene = hosts().scene;
+    ISdkSceneHost* scene = sceneHost.get();
     if (scene) scene->RemoveLoadingForce();
     auto& info = data::SDKInfo::instance();
     switch (code) {
@@ -200,15 +203,15 @@ void KWGameSdkCallback::sendLoginRequest(std::string uid, std::string session, s
     auto& info = data::SDKInfo::instance();
     const std::int32_t publisher = info.Publisher();
     const auto type = static_cast<std::uint8_t>(info.LoginRequestType() & 0xFF);
-    ISdkLoginRoad* road = hosts().login;
+    ISdkLoginRoad* road = loginRoad.get();
     auto send = [type, uid, session, gameId] {
-        if (ISdkLoginRoad* r = hosts().login) r->SendLoginRequest(type, uid, session, gameId);
+        if (ISdkLoginRoad* r = loginRoad.get()) r->SendLoginRequest(type, uid, session, gameId);
     };
 
-    if (data::SDKInfo::IsYSDKPublisher(publisher)) {
-        if (auto* secrets = hosts().secrets) {
-            const bool kept = secrets->put(SdkConstant::PP_YSDK_OpenId, uid) &&
-                              secrets->put(SdkConstant::PP_YSDK_Token, session);
+    if (GameCache::IsYSDKPublisher(publisher)) {
+        if (platform::store::ProtectedStore* store = secrets.get()) {
+            const bool kept = store->put(SdkConstant::PP_YSDK_OpenId, uid) &&
+                              store->put(SdkConstant::PP_YSDK_Token, session);
             if (!kept) platform::Log::error("KWGameSdkCallback:::login:::the SDK token could not be kept");
         }
         if (GameCache::IsInGame()) return;  // the SDK only renewed its token
@@ -224,15 +227,15 @@ void KWGameSdkCallback::sendLoginRequest(std::string uid, std::string session, s
 void KWGameSdkCallback::showDialogFor(std::int32_t publisher, const std::string& message) {
     if (publisher == 1047) {
         invoke("ShowPayDialog", 1.0, [message] {
-            if (ISdkSceneHost* scene = hosts().scene) scene->OpenDialog(message);
+            if (ISdkSceneHost* scene = sceneHost.get()) scene->OpenDialog(message);
         });
-    } else if (ISdkSceneHost* scene = hosts().scene) {
+    } else if (ISdkSceneHost* scene = sceneHost.get()) {
         scene->OpenDialog(message);
     }
 }
 
 void KWGameSdkCallback::onPay(std::int32_t code, const Json& data) {
-    if (ISdkSceneHost* scene = hosts().scene) scene->RemoveLoadingForce();
+    if (ISdkSceneHost* scene = sceneHost.get()) scene->RemoveLoadingForce();
     const std::int32_t publisher = data::SDKInfo::instance().Publisher();
     if (code == SdkConstant::CODE_Success) {
         TalkingDataMonitor::SendEvent(TalkingDataAction::RechargeSuccSdk);
@@ -264,7 +267,7 @@ void KWGameSdkCallback::SetIOSValue(const std::string& message) {
         if (number) info.setPublisher(*number);
         break;
     case SdkConstant::ExtraValueType_AppleId:
-        if (ISdkStoreHost* store = hosts().store) {
+        if (ISdkStoreHost* store = storeHost.get()) {
             store->SetAppleId(value);
             store->ReloadPurchaseList();
         }
@@ -289,7 +292,7 @@ void KWGameSdkCallback::SetIOSValue(const std::string& message) {
 }
 
 void KWGameSdkCallback::CallIOSApplePay(const std::string&) {
-    if (ISdkSceneHost* scene = hosts().scene) scene->RechargeByApplePay();
+    if (ISdkSceneHost* scene = sceneHost.get()) scene->RechargeByApplePay();
 }
 
 }  // namespace com::oru::sdk

@@ -7,6 +7,7 @@
 //
 // The SDK's data is never logged by the dispatcher: it can carry login credentials.
 
+#include "platform/core/Seam.h"
 #include "startup/sdk/SdkHosts.h"
 
 #include "platform/core/AppSettings.h"
@@ -34,17 +35,14 @@ class KWGameSdkCallback final : public platform::Component {
     // The receiver name agreed with the SDK's native side.
     static constexpr const char* kReceiverName = "KWGameSdkCallback";
 
-    // The parts of the game the callbacks reach; each may be absent.
-    struct Hosts {
-        ISdkSceneHost* scene = nullptr;
-        ISdkLoginRoad* login = nullptr;
-        ISdkPermissionListener* permissions = nullptr;
-        ISdkStoreHost* store = nullptr;
-        // Where the SDK's open id and token of a YSDK publisher are kept.
-        platform::store::ProtectedStore* secrets = nullptr;
-        platform::PlatformKind platform = platform::PlatformKind::Desktop;
-    };
-    static Hosts& hosts();
+    // The parts of the game the callbacks reach; each may be empty.
+    static inline platform::Seam<ISdkSceneHost> sceneHost{"KWGameSdkCallback.scene"};
+    static inline platform::Seam<ISdkLoginRoad> loginRoad{"KWGameSdkCallback.login"};
+    static inline platform::Seam<ISdkStoreHost> storeHost{"KWGameSdkCallback.store"};
+    // Where the SDK's open id and token of a YSDK publisher are kept.
+    static inline platform::Seam<platform::store::ProtectedStore> secrets{"KWGameSdkCallback.secrets"};
+    // The privacy prompt registers itself here while it waits for the permission answer.
+    static inline ISdkPermissionListener* permissionListener = nullptr;
     // Uninstalls the hosts and the iOS listeners (tests).
     static void Reset();
 

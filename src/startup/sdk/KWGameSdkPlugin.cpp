@@ -22,9 +22,10 @@ using com::varn::data::cache::PlayerManager;
 using com::varn::data::cache::Property;
 using com::varn::data::cache::PropertyAsText;
 
-KWGameSdkPlugin::Services& services() {
-    static KWGameSdkPlugin::Services s;
-    return s;
+const KWGameSdkPlugin::Services& services() {
+    static const KWGameSdkPlugin::Services none;
+    const KWGameSdkPlugin::Services* installed = KWGameSdkPlugin::sdkServices;
+    return installed ? *installed : none;
 }
 
 enum class ArgKind { None, Text, Int };
@@ -67,8 +68,8 @@ void useBridgeReader() {
 
 }  // namespace
 
-void KWGameSdkPlugin::Install(Services s) { services() = std::move(s); }
-void KWGameSdkPlugin::Reset() { services() = Services(); }
+void KWGameSdkPlugin::Install(Services s) { sdkServices.install(std::make_shared<Services>(std::move(s))); }
+void KWGameSdkPlugin::Reset() { sdkServices.reset(); }
 platform::sdk::SdkBridge* KWGameSdkPlugin::bridge() { return services().bridge; }
 
 bool KWGameSdkPlugin::ruleFlag(std::int32_t id) {

@@ -6,6 +6,7 @@
 // No SDK failure leaves the bridge: a failed call (no SDK, no such method, a failure on the
 // SDK's side) is logged and answers empty, so callers such as response handlers go on.
 
+#include "platform/core/Seam.h"
 #include "platform/lang/Json.h"
 
 #include <cstdint>
@@ -37,6 +38,7 @@ public:
         // The extra rule text of an id from the rule table, none when missing.
         std::function<std::optional<std::string>(std::int32_t)> ruleExtraValue;
     };
+    static inline platform::Seam<Services> sdkServices{"KWGameSdkPlugin.services"};
     static void Install(Services services);
     // Uninstalls everything (tests).
     static void Reset();

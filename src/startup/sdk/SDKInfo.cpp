@@ -35,7 +35,6 @@ SDKInfo& SDKInfo::instance() {
 
 void SDKInfo::resetInstance() { slot().reset(); }
 
-bool SDKInfo::IsYSDKPublisher(std::int32_t publisher) { return publisher == 1062 || publisher % 1000 == 5; }
 
 void SDKInfo::load() {
     isLoaded = true;  // one attempt only, also when it fails

@@ -34,9 +34,6 @@ public:
     // Back to the first state: defaults, not loaded, no reader (tests).
     static void resetInstance();
 
-    // 1062, or any id whose remainder modulo 1000 is 5.
-    static bool IsYSDKPublisher(std::int32_t publisher);
-
     std::uint8_t ClientType();
     std::int32_t Publisher();
     std::int32_t SdkType();

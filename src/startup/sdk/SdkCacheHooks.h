@@ -1,7 +1,7 @@
 #pragma once
 // The SDK bridge and the monitors as the player caches reach them: role logs and job
 // settings go to the platform SDK, recharges and events to the monitors. Install with
-// CacheHooks::sdk = &hooks and CacheHooks::telemetry = &hooks.
+// CacheHooks::sdk.install(&hooks) and CacheHooks::telemetry.install(&hooks).
 
 #include "data/cache/CacheHooks.h"
 

@@ -36,17 +36,18 @@ bool isDottedVersion(const std::string& text) {
 
 }  // namespace
 
-VersionController::Services& VersionController::services() {
-    static Services s;
-    return s;
+const VersionController::Services& VersionController::services() {
+    static const Services none;
+    const Services* installed = syncServices;
+    return installed ? *installed : none;
 }
 
-void VersionController::Install(Services s) { services() = std::move(s); }
+void VersionController::Install(Services s) { syncServices.install(std::make_shared<Services>(std::move(s))); }
 
 void VersionController::Reset() {
     s_instance = nullptr;
     s_tornDown = false;
-    services() = {};
+    syncServices.reset();
 }
 
 VersionController* VersionController::Instance() {
@@ -192,7 +193,7 @@ platform::Routine VersionController::CheckApplicationUpdate() {
 void VersionController::startCheckUnzipLocalResource() {
     if (m_unzipStarted) return;
     m_unzipStarted = true;
-    Services& s = services();
+    const Services& s = services();
     platform::App* app = scene().app();
     if (!s.store || !app) {
         platform::Log::error("VersionController:::startCheckUnzipLocalResource:::no key-value store; no unpack");

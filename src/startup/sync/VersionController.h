@@ -9,6 +9,7 @@
 // LocalPath must stay inside the data folder; the list and the version file are decoded with
 // tight caps.
 
+#include "platform/core/Seam.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 #include "protocol/data/VersionTables.h"
@@ -56,8 +57,10 @@ class VersionController final : public platform::Component, private IUnzipLocalR
         // Built-in assets by path; empty: the app's resources.
         UnzipLocalRes::AssetReader assets;
     };
+    static inline platform::Seam<Services> syncServices{"VersionController.services"};
     static void Install(Services services);
-    static Services& services();
+    // The installed services; none installed: empty ones.
+    static const Services& services();
     // Forgets the instance, the torn-down mark and the services (tests).
     static void Reset();
 

@@ -51,11 +51,11 @@ void CacheTest::SetUp() {
     c::package::PackageManager::resetInstance();
     c::task::TaskManager::resetInstance();
     c::GameCache::Reset();
-    c::CacheHooks::scene = &hooks;
-    c::CacheHooks::telemetry = &hooks;
-    c::CacheHooks::sdk = &hooks;
-    c::CacheHooks::requests = &hooks;
-    c::CacheHooks::guide = &hooks;
+    c::CacheHooks::scene.install(&hooks);
+    c::CacheHooks::telemetry.install(&hooks);
+    c::CacheHooks::sdk.install(&hooks);
+    c::CacheHooks::requests.install(&hooks);
+    c::CacheHooks::guide.install(&hooks);
 }
 
 void CacheTest::TearDown() {

@@ -17,8 +17,8 @@ class GameCacheTest : public CacheTest {
 protected:
     void SetUp() override {
         CacheTest::SetUp();
-        c::CacheHooks::store = &plain;
-        c::CacheHooks::secrets = &secrets;
+        c::CacheHooks::store.install(&plain);
+        c::CacheHooks::secrets.install(&secrets);
     }
     platform::store::MemoryKeyValueStore plain;
     platform::store::MemoryProtectedStore secrets;

@@ -57,7 +57,7 @@ protected:
         DialogManager::reset();
         com::varn::manager::ISceneManager::reset();
         env = std::make_shared<RecordingEnvironment>(log);
-        env->setShell(&shell);
+        com::varn::manager::dialog::DialogHooks::shell.install(&shell);
         DialogManager::instance().setEnvironment(env);
         sm = wake(0);
         ASSERT_NE(sm, nullptr);
@@ -74,6 +74,7 @@ protected:
         com::oru::data::ComponentPrefabManager::Instance().setRows(std::move(templates));
     }
     void TearDown() override {
+        com::varn::manager::dialog::DialogHooks::shell.reset();
         DialogManager::reset();
         com::varn::manager::ISceneManager::reset();
         FrameworkTest::TearDown();

@@ -34,7 +34,7 @@ protected:
     }
     void TearDown() override {
         drainResponses();
-        SceneManager::setDialogQueue(nullptr);
+        SceneManager::dialogQueueSeam.reset();
         com::varn::io::SocketClient::instance().setIsInGame(false);
         DialogTest::TearDown();
     }

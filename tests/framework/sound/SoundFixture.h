@@ -23,7 +23,7 @@ class SoundTest : public ::testing::Test {
 protected:
     SoundTest() {
         com::varn::manager::AudioController::Reset();
-        com::varn::data::cache::CacheHooks::store = &store;
+        com::varn::data::cache::CacheHooks::store.install(&store);
         const auto folder = t.dataFolder() / "clips";
         std::filesystem::create_directories(folder / "Audio");
         for (const char* name : {"login", "dungeon", "conquer", "hit", "theme"})

@@ -198,9 +198,9 @@ TEST_F(FramePanel, PropertyHighlightFlashesEveryShownSlotOfThatProperty) {
         f.props[slot]->setActive(shown);
     }
     RecordingHighLights host;
-    com::varn::manager::IHighLightHost::setInstance(&host);
+    com::varn::manager::IHighLightHost::host.install(&host);
     f.HightLightFPropertyItem(3);
-    com::varn::manager::IHighLightHost::setInstance(nullptr);
+    com::varn::manager::IHighLightHost::host.reset();
 
     ASSERT_EQ(host.calls.size(), 2u);
     EXPECT_EQ(host.calls[0].target, f.props[0].get());

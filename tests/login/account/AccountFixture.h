@@ -112,8 +112,8 @@ protected:
         com::oru::data::ConstDict::Instance().reset();
 
         GameCache::Reset();
-        com::varn::data::cache::CacheHooks::store = &store;
-        com::varn::data::cache::CacheHooks::secrets = &secrets;
+        com::varn::data::cache::CacheHooks::store.install(&store);
+        com::varn::data::cache::CacheHooks::secrets.install(&secrets);
         SDKInfo::resetInstance();
         SDKInfo& sdk = SDKInfo::instance();
         sdk.isLoaded = true;
@@ -123,9 +123,9 @@ protected:
         rf.Publisher = 4015;
         rf.ClientType = 11;
         rf.ClientVersion = "2.1.0";
-        com::varn::io::RequestFactory::setQueue(&queue);
+        com::varn::io::RequestFactory::requestQueue.install(&queue);
         services = std::make_shared<RecordingAccountServices>(log);
-        login::AccountServices::install(services);
+        login::AccountServices::seam.install(services);
 
         app->app().setScreenSize(1200, 800);
         ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, measurer, atlases);
@@ -133,8 +133,8 @@ protected:
     }
     void TearDown() override {
         ui.reset();
-        login::AccountServices::install(nullptr);
-        com::varn::io::RequestFactory::setQueue(nullptr);
+        login::AccountServices::seam.reset();
+        com::varn::io::RequestFactory::requestQueue.reset();
         com::varn::io::RequestFactory::settings() = {};
         com::varn::data::cache::CacheHooks::ResetAll();
         GameCache::Reset();

@@ -65,7 +65,7 @@ protected:
     void SetUp() override {
         AccountTest::SetUp();
         world = std::make_shared<FakeWorld>();
-        CreatePlayerSceneController::setWorld(world);
+        CreatePlayerSceneController::stage.install(world);
         // One family name, one given name per list: boys "云", girls "月".
         const auto folder = app->assetFolder() / "playerName";
         std::filesystem::create_directories(folder);
@@ -76,7 +76,7 @@ protected:
         GameCache::server_id = 8;
     }
     void TearDown() override {
-        CreatePlayerSceneController::setWorld(nullptr);
+        CreatePlayerSceneController::stage.reset();
         AccountTest::TearDown();
     }
     CreatePlayerViewScript* open() {

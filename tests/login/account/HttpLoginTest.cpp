@@ -41,11 +41,11 @@ protected:
         services->settings["accountServiceUrl"] = "https://acct.example.com";
         services->settings["accountSignKey"] = kKey;
         transport = std::make_shared<FakeTransport>();
-        HttpLoginHandler::setTransport(transport);
+        HttpLoginHandler::transport.install(transport);
         setLoginType(5);
     }
     void TearDown() override {
-        HttpLoginHandler::setTransport(nullptr);
+        HttpLoginHandler::transport.reset();
         AccountTest::TearDown();
     }
     HttpLoginHandler& handler() { return *HttpLoginHandler::Instance(); }

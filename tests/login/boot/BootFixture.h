@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override {
         SyncFixture::TearDown();
-        SceneManager::setServices(nullptr);
+        SceneManager::servicesSeam.reset();
         FixtureScreen::events = nullptr;
     }
 
@@ -45,7 +45,7 @@ protected:
         sdk.bridge = bridge.get();
         sdk.shell = shell.get();
         com::oru::sdk::KWGameSdkPlugin::Install(sdk);
-        SceneManager::setServices(std::make_shared<RecordingServices>(calls));
+        SceneManager::servicesSeam.install(std::make_shared<RecordingServices>(calls));
         framework::registerFrameworkClasses(app->classes());
         com::varn::manager::dialog::registerDialogClasses(app->classes());
         login::boot::registerBootClasses(app->classes());

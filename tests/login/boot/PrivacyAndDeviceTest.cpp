@@ -126,14 +126,14 @@ TEST_F(Privacy, TheDeviceReportGoesOutOnceAndOnlyAfterConsent) {
     });
     bridge->setAnswer("GetDeviceInfo", std::string("sdk-device"));
     RecordingRequests requests;
-    com::varn::data::cache::CacheHooks::requests = &requests;
+    com::varn::data::cache::CacheHooks::requests.install(&requests);
     using com::oru::sdk::DeviceInfo;
     DeviceInfo::GetDeviceInfo();
     EXPECT_TRUE(requests.sent.empty()) << "kept back before consent";
     DeviceInfo::setConsent(true);
     auto report = DeviceInfo::GetDeviceInfo();
     DeviceInfo::GetDeviceInfo();
-    com::varn::data::cache::CacheHooks::requests = nullptr;
+    com::varn::data::cache::CacheHooks::requests.reset();
     ASSERT_EQ(requests.sent.size(), 1u) << "two account logins, one report";
     EXPECT_EQ(requests.sent[0].first, 57);
     EXPECT_EQ(report->Application(), "sdk-device");

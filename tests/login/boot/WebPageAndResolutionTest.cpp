@@ -15,15 +15,15 @@ class WebPage : public BootFixture {
 protected:
     void SetUp() override {
         BootFixture::SetUp();
-        WebPageScene::setWebViewFactory([this] {
+        WebPageScene::webViews.install(std::make_shared<WebPageScene::Factory>([this] {
             auto view = std::make_unique<platform::sdk::DesktopWebView>(
                 platform::http::UrlPolicy::listedOnly({"pay.example"}));
             last = view.get();
             return view;
-        });
+        }));
     }
     void TearDown() override {
-        WebPageScene::setWebViewFactory(nullptr);
+        WebPageScene::webViews.reset();
         BootFixture::TearDown();
     }
     WebPageScene* page() {

@@ -202,7 +202,7 @@ TEST_F(FunctionTableTest, WorldCitySwitchFlipsTheModeAndAsksForTheOtherMap) {
 // The client's own scene hook opens through the scene manager: a row opens, an id without a
 // row shows nothing.
 TEST_F(FunctionTableTest, ClientSceneOpensThroughTheScreenTable) {
-    com::varn::manager::mainui::MainHooks::setScene(nullptr);
+    com::varn::manager::mainui::MainHooks::sceneSeam.reset();
     table = R"({"function": [
       {"type": 5, "eventId": 1, "icon": 1, "notify": 0, "scene": 60000, "description": "no row"},
       {"type": 5, "eventId": 2, "icon": 1, "notify": 0, "scene": 69998, "description": "fixture row"}]})";

@@ -114,9 +114,9 @@ protected:
         resetState();
         store = com::oru::manager::StaticVersionStore::builtin();
         com::oru::manager::DataSources::Instance().install(app->app(), &store);
-        com::varn::manager::mainui::MainHooks::setScene(&scene);
-        com::varn::io::RequestFactory::setQueue(&queue);
-        com::varn::data::cache::CacheHooks::guide = &guide;
+        com::varn::manager::mainui::MainHooks::sceneSeam.install(&scene);
+        com::varn::io::RequestFactory::requestQueue.install(&queue);
+        com::varn::data::cache::CacheHooks::guide.install(&guide);
         FunctionManager::instance().setTextSource([this] { return std::optional<std::string>(table); });
         sm = wake(0);
         ASSERT_NE(sm, nullptr);
@@ -124,11 +124,11 @@ protected:
         ASSERT_TRUE(com::oru::data::ComponentPrefabManager::Instance().LoadBuiltIn());
     }
     void TearDown() override {
-        com::varn::manager::mainui::MainHooks::setScene(nullptr);
-        com::varn::manager::mainui::MainHooks::chat = nullptr;
-        com::varn::manager::mainui::MainHooks::activites = nullptr;
-        com::varn::io::RequestFactory::setQueue(nullptr);
-        com::varn::data::cache::CacheHooks::guide = nullptr;
+        com::varn::manager::mainui::MainHooks::sceneSeam.reset();
+        com::varn::manager::mainui::MainHooks::chat.reset();
+        com::varn::manager::mainui::MainHooks::activites.reset();
+        com::varn::io::RequestFactory::requestQueue.reset();
+        com::varn::data::cache::CacheHooks::guide.reset();
         app.reset();
         resetState();
         FrameworkTest::TearDown();

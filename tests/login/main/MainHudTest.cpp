@@ -222,7 +222,7 @@ class ChatTickerTest : public MainHudTest {
 protected:
     void SetUp() override {
         MainHudTest::SetUp();
-        com::varn::manager::mainui::MainHooks::chat = &chat;
+        com::varn::manager::mainui::MainHooks::chat.install(&chat);
         hud = openMain();
         ASSERT_NE(hud, nullptr);
         ASSERT_EQ(chat.listener, hud);
@@ -314,7 +314,7 @@ SkipHintItem hint(int id, int level) {
 
 TEST_F(MainHudTest, ActivityHintKeepsTheHigherLevelAndRemovesThroughTheStore) {
     FakeHints hints;
-    com::varn::manager::mainui::MainHooks::activites = &hints;
+    com::varn::manager::mainui::MainHooks::activites.install(&hints);
     MainUI* hud = openMain();
     ASSERT_NE(hud, nullptr);
     auto& item = hud->aItem->addComponent<FakeHintItem>();
@@ -374,7 +374,7 @@ protected:
 
 TEST_F(ReducedHudTest, SharesThePlayerPanelButNotTheRowsOrTheChat) {
     FakeChat chat;
-    com::varn::manager::mainui::MainHooks::chat = &chat;
+    com::varn::manager::mainui::MainHooks::chat.install(&chat);
     fillPlayer();
     MainUI_New* hud = open();
     ASSERT_NE(hud, nullptr);

@@ -50,12 +50,12 @@ protected:
         com::varn::manager::mainui::registerMainClasses(app.classes());
         app.classes().add<FakePrivancy>("FakePrivancy");
         app.scene().setSceneBuilder([this](platform::Scene&, const std::string& name) { loaded.push_back(name); });
-        com::varn::data::cache::CacheHooks::store = &store;
+        com::varn::data::cache::CacheHooks::store.install(&store);
     }
     void TearDown() override {
         FakePrivancy::startedAt = nullptr;
-        PlayMovie::setPlayer(nullptr);
-        com::varn::data::cache::CacheHooks::store = nullptr;
+        PlayMovie::player.reset();
+        com::varn::data::cache::CacheHooks::store.reset();
     }
     platform::Node* place(const std::string& json) {
         app.writeAsset("templates/test/Start.json", json);
@@ -121,7 +121,7 @@ TEST_F(StartViewsTest, SplashWithoutAPromptGoesStraightOn) {
 
 TEST_F(StartViewsTest, FilmMarksItselfPlayedAndLoadsSyncWhenItEndsOrIsTouched) {
     platform::sdk::DesktopMoviePlayer player(5.0);
-    PlayMovie::setPlayer(&player);
+    PlayMovie::player.install(&player);
     place(R"({"name": "Movie", "components": [{"class": "PlayMovie"}]})");
     app.step();
     EXPECT_EQ(store.getInt("pmed"), 1);

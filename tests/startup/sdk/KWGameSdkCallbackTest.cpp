@@ -41,12 +41,11 @@ class KWGameSdkCallbackTest : public sdktest::SdkFixture {
 protected:
     void SetUp() override {
         SdkFixture::SetUp();
-        auto& h = KWGameSdkCallback::hosts();
-        h.scene = &rec;
-        h.login = &rec;
-        h.permissions = &rec;
-        h.store = &rec;
-        h.secrets = &secrets;
+        KWGameSdkCallback::sceneHost.install(&rec);
+        KWGameSdkCallback::loginRoad.install(&rec);
+        KWGameSdkCallback::permissionListener = &rec;
+        KWGameSdkCallback::storeHost.install(&rec);
+        KWGameSdkCallback::secrets.install(&secrets);
         receiver = &app.scene().createRoot("SdkCallback").addComponent<KWGameSdkCallback>();
         app.step();
     }
@@ -157,7 +156,6 @@ TEST_F(KWGameSdkCallbackTest, PayResultsByPublisher) {
 TEST_F(KWGameSdkCallbackTest, OtherCallbackTypesRouteToTheirTargets) {
     setChannel("11-4015-0-3-30-1-1-0-0-0");  // SDK exit screen on
     app.app().setPlatform(platform::PlatformKind::Android);
-    KWGameSdkCallback::hosts().platform = platform::PlatformKind::Android;
     struct Case {
         std::string message;
         std::vector<std::string> events;
@@ -248,8 +246,8 @@ TEST_F(KWGameSdkCallbackTest, AnOlderReceiverGoingAwayLeavesTheNewOneHooked) {
 }
 
 TEST_F(KWGameSdkCallbackTest, WithoutTheSceneManagerNothingIsTouched) {
-    KWGameSdkCallback::hosts().scene = nullptr;
-    KWGameSdkCallback::hosts().permissions = nullptr;
+    KWGameSdkCallback::sceneHost.reset();
+    KWGameSdkCallback::permissionListener = nullptr;
     setChannel("11-4015-0-3-30-1-1-0-0-0");
     for (const auto& m : {msg("Logout", 10, R"("")"), msg("ExitSdk", 13, R"("")"), msg("Pay", 11, R"("x")"),
                           msg("CheckPermissions", 10, R"("")")})

@@ -1,5 +1,6 @@
 #include "SdkFixture.h"
 
+#include "data/cache/GameCache.h"
 #include "startup/sdk/SDKInfo.h"
 
 #include "platform/core/Log.h"
@@ -45,9 +46,10 @@ TEST_F(SDKInfoTest, KWChannelReplacesThePublisherOfTheListedIds) {
         bridge.setValue("getApplicationMetaData", "KWChannel", channel);
         EXPECT_EQ(SDKInfo::instance().Publisher(), expected) << channel;
     }
-    EXPECT_FALSE(SDKInfo::IsYSDKPublisher(1083));
-    EXPECT_TRUE(SDKInfo::IsYSDKPublisher(2005));
-    EXPECT_TRUE(SDKInfo::IsYSDKPublisher(1062));
+    using com::varn::data::cache::GameCache;
+    EXPECT_FALSE(GameCache::IsYSDKPublisher(1083));
+    EXPECT_TRUE(GameCache::IsYSDKPublisher(2005));
+    EXPECT_TRUE(GameCache::IsYSDKPublisher(1062));
 }
 
 TEST_F(SDKInfoTest, ShortOrBadChannelKeepsWhatWasAssignedAndLogs) {

@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         SdkFixture::SetUp();
         TrakingIOMonitor::Install(&analytics);
-        CacheHooks::telemetry = &hooks;
-        CacheHooks::sdk = &hooks;
+        CacheHooks::telemetry.install(&hooks);
+        CacheHooks::sdk.install(&hooks);
     }
     // The monitor's object waking in the first scene with the template's app id.
     void wake(const std::string& appId) { app.scene().createRoot("Tracking").addComponent<TrakingIOMonitor>(appId); }

@@ -1,0 +1,228 @@
+#include "app/CompositionRoot.h"
+
+#include <vector>
+
+#include "app/NotBuilt.h"
+#include "data/cache/CacheHooks.h"
+#include "dispatch/DispatchClasses.h"
+#include "dispatch/DispatchHooks.h"
+#include "dispatch/ResponseParser.h"
+#include "framework/ClientStart.h"
+#include "framework/LoadingViews.h"
+#include "framework/SceneManager.h"
+#include "framework/dialog/DialogClasses.h"
+#include "framework/dialog/DialogManager.h"
+#include "framework/dialog/SceneManagerLink.h"
+#include "framework/sound/SoundClasses.h"
+#include "framework/widgets/TapMarkerHost.h"
+#include "framework/widgets/WidgetClasses.h"
+#include "framework/sound/BackgroundMusic.h"
+#include "login/account/AccountClasses.h"
+#include "login/account/AccountServices.h"
+#include "login/account/HttpLoginHandler.h"
+#include "login/account/LoginViewScript.h"
+#include "login/boot/BootClasses.h"
+#include "login/main/MainClasses.h"
+#include "login/main/MainHooks.h"
+#include "login/main/StartViews.h"
+#include "net/HttpClients.h"
+#include "net/QueueCache.h"
+#include "net/RequestFactory.h"
+#include "net/SocketClient.h"
+#include "platform/core/App.h"
+#include "platform/core/Node.h"
+#include "platform/core/Seam.h"
+#include "platform/sdk/DesktopMoviePlayer.h"
+#include "startup/sdk/DeviceInfo.h"
+#include "startup/sdk/KWGameSdkCallback.h"
+#include "startup/sdk/SdkCacheHooks.h"
+#include "startup/sync/ReviewProbe.h"
+
+namespace app {
+namespace {
+
+using com::varn::data::cache::CacheHooks;
+using platform::NotBuilt;
+
+// The desktop stand-in of the film shows black for this long.
+constexpr double kFilmBlackSeconds = 1.0;
+
+// What the player caches ask of the screens: the level-up notice goes to the dialog queue.
+class CacheScene final : public com::varn::data::cache::ICacheSceneListener {
+public:
+    void LevelUp(std::int32_t level) override {
+        using com::varn::manager::dialog::DialogManager;
+        using com::varn::manager::dialog::DialogType;
+        DialogManager::instance().LevelUp(DialogType::PlayerLevelUp, level);
+    }
+    void UpdateTellInAdvance() override { tellInAdvance(); }
+    void OnGeneralRecruited(std::int32_t) override { recruitScreen(); }
+
+    NotBuilt tellInAdvance{"CacheHooks.scene UpdateTellInAdvance: the advance-notice banner (guide views)"};
+    NotBuilt recruitScreen{"CacheHooks.scene OnGeneralRecruited: the recruitment-by-soul screen (generals)"};
+};
+
+// The caches' own requests (the device report, cooldown resets) go through the senders' queue.
+class CacheRequests final : public com::varn::data::cache::ICacheRequests {
+public:
+    void sendRequest(std::int16_t requestId, std::shared_ptr<protocol::TBase> request, bool checkLoading) override {
+        com::varn::io::RequestFactory::_sendRequest(requestId, std::move(request), checkLoading);
+    }
+};
+
+// The dispatcher's neighbours: the device report and the review game address are built.
+class DispatchHooks final : public com::varn::io::IDispatchHooks {
+public:
+    void OperationByResponseWrapper(const com::varn::io::ResponseWrapper&) override { talkLines(); }
+    void guideInit() override { guide(); }
+    void guideInitFunctionState(std::int32_t) override { guide(); }
+    void guideLoginSetPreId(std::int32_t) override { guide(); }
+    void addPendingHelpTip(const std::string&) override { helpTips(); }
+    void GetDeviceInfo() override { com::oru::sdk::DeviceInfo::GetDeviceInfo(); }
+    void processFightResponse() override { fightRouting(); }
+    std::optional<std::string> reviewGameUrl() override {
+        const auto& icm = com::oru::manager::ReviewProbe::IcmData();
+        if (!icm) return std::nullopt;
+        return icm->gameUrl;
+    }
+
+    NotBuilt talkLines{"ResponseParser.hooks OperationByResponseWrapper: the generals' talk lines"};
+    NotBuilt guide{"ResponseParser.hooks guideInit: the tutorial engine at game entry"};
+    NotBuilt helpTips{"ResponseParser.hooks addPendingHelpTip: the help assistant's pending tips"};
+    NotBuilt fightRouting{"ResponseParser.hooks processFightResponse: the fight routing (battles)"};
+};
+
+// What the platform SDK's callbacks ask of the scene manager, its dialog queue and its music.
+class SdkSceneHost final : public com::oru::sdk::ISdkSceneHost {
+public:
+    void RemoveLoadingForce() override {
+        if (auto* sm = manager()) sm->RemoveLoadingForce();
+    }
+    void ReLogin() override {
+        if (auto* sm = manager()) sm->ReLogin();
+    }
+    void LoadExitView(bool isChangeUser) override {
+        if (auto* sm = manager()) sm->LoadExitView(isChangeUser);
+    }
+    void ExitGame() override {
+        if (auto* sm = manager()) sm->ExitGame();
+    }
+    void replayAudio() override {
+        if (auto* music = com::varn::manager::BackgroundMusic::Live()) music->replayAudio();
+    }
+    void stopAudio() override {
+        if (auto* music = com::varn::manager::BackgroundMusic::Live()) music->stopAudio();
+    }
+    void RechargeByApplePay() override { applePay(); }
+    void OpenDialog(const std::string& text) override {
+        com::varn::manager::dialog::DialogManager::instance().OpenDialog(text);
+    }
+
+    NotBuilt applePay{"KWGameSdkCallback.scene RechargeByApplePay: the store purchase road (payment flows)"};
+
+private:
+    static com::varn::manager::SceneManager* manager() {
+        using com::varn::manager::SceneManager;
+        return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr;
+    }
+};
+
+void registerClasses(platform::App& app) {
+    framework::registerWidgetClasses(app.classes());
+    com::varn::manager::dialog::registerDialogClasses(app.classes());
+    com::varn::manager::registerSoundClasses(app.classes());
+    com::varn::manager::registerLoadingClasses(app.classes());
+    login::boot::registerBootClasses(app.classes());
+    com::varn::login::registerAccountClasses(app.classes());
+    com::varn::manager::mainui::registerMainClasses(app.classes());
+    com::varn::io::registerDispatchClasses(app.classes());
+}
+
+}  // namespace
+
+struct CompositionRoot::State {
+    explicit State(platform::App& a) : app(a) {}
+
+    platform::App& app;
+    NotBuiltSeams notBuilt;
+    platform::sdk::DesktopMoviePlayer movie{kFilmBlackSeconds};
+    com::oru::sdk::SdkCacheHooks sdk;
+    CacheScene cacheScene;
+    CacheRequests cacheRequests;
+    DispatchHooks dispatch;
+    com::varn::login::LoginScreenRegistry loginScreen;
+    com::varn::manager::mainui::ClientMainScene mainScene;
+    com::varn::login::AccountServices accountServices;
+    com::varn::login::SdkLoginRoad sdkLoginRoad;
+    SdkSceneHost sdkScene;
+    com::varn::manager::ClientManagerServices managerServices;
+    std::unique_ptr<com::varn::io::KWHttpClient::Pool> httpPool;
+    int httpHook = 0;
+    // Every seam installed here, emptied again on the way out.
+    std::vector<platform::SeamBase*> installed;
+
+    template <class I, class Impl>
+    void install(platform::Seam<I>& seam, Impl impl) {
+        seam.install(std::move(impl));
+        installed.push_back(&seam);
+    }
+};
+
+CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<State>(app)) {
+    State& s = *m_state;
+    registerClasses(app);
+    // The start-up road's platform services: the key-value and protected stores
+    // (CacheHooks.store, CacheHooks.secrets), HTTP, worker threads, the SDK bridge and the
+    // system shell (KWGameSdkPlugin.services), the sync's services (VersionController.services).
+    framework::prepareClient(app);
+
+    using namespace com::varn;
+    s.install(CacheHooks::scene, &s.cacheScene);
+    s.install(CacheHooks::requests, &s.cacheRequests);
+    s.install(CacheHooks::sdk, &s.sdk);
+    s.install(CacheHooks::telemetry, &s.sdk);
+    s.install(manager::SessionHooks::loginScreen, &s.loginScreen);
+    s.install(manager::SceneManager::servicesSeam, &s.managerServices);
+    s.install(manager::mainui::MainHooks::sceneSeam, &s.mainScene);
+    s.install(manager::mainui::PlayMovie::player, &s.movie);
+    s.install(com::varn::login::AccountServices::seam, &s.accountServices);
+    s.install(com::oru::sdk::KWGameSdkCallback::sceneHost, &s.sdkScene);
+    s.install(com::oru::sdk::KWGameSdkCallback::loginRoad, &s.sdkLoginRoad);
+    s.install(com::oru::sdk::KWGameSdkCallback::secrets, CacheHooks::secrets.get());
+
+    s.install(manager::dialog::DialogHooks::shell, framework::clientShell());
+    s.install(io::ResponseParser::dispatchHooks, &s.dispatch);
+    s.install(io::ResponseParser::connection, &io::SocketClient::instance());
+    s.install(io::ResponseParser::requestQueue, &io::QueueCache::instance());
+    s.install(io::RequestFactory::requestQueue, &io::QueueCache::instance());
+    s.install(WebPageScene::webViews, std::make_shared<WebPageScene::Factory>(::login::boot::webViewFactory(app)));
+    // Loading ends, skip flags and the return to login reach the dialog queue
+    // (SceneManager.dialogQueue).
+    manager::dialog::LinkDialogQueueToSceneManager();
+    s.installed.push_back(&manager::SceneManager::dialogQueueSeam);
+    if (platform::http::HttpClient* http = framework::clientHttp()) {
+        s.httpPool = std::make_unique<io::KWHttpClient::Pool>(*http, [&app] { return app.clock().realtimeSinceStartup(); });
+        auto* pool = s.httpPool.get();
+        s.httpHook = app.hooks().add(platform::FramePhase::Input, [pool] { pool->Update(); });
+        s.install(com::varn::login::HttpLoginHandler::transport, std::make_shared<com::varn::login::KWHttpAccountTransport>(*pool));
+    }
+}
+
+CompositionRoot::~CompositionRoot() {
+    State& s = *m_state;
+    for (platform::SeamBase* seam : s.installed) seam->reset();
+    if (s.httpPool) s.app.hooks().remove(s.httpHook);
+    framework::stopClient(s.app);
+}
+
+void CompositionRoot::managerAwake(com::varn::manager::SceneManager& sceneManager) {
+    // The dispatcher lives as long as responses can arrive; the tap marker also forwards the
+    // back key.
+    platform::Node& manager = sceneManager.node();
+    manager.addComponent<com::varn::io::ResponseParser>();
+    platform::Node& tapMarker = manager.createChild("TapMarker");
+    tapMarker.addComponent<com::varn::manager::TouchFlagScript>();
+    tapMarker.addComponent<com::varn::manager::TapMarkerHost>();
+}
+
+}  // namespace app

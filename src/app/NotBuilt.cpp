@@ -1,0 +1,172 @@
+#include "app/NotBuilt.h"
+
+#include "data/cache/CacheHooks.h"
+#include "framework/HighLightHost.h"
+#include "framework/ManagerServices.h"
+#include "framework/SessionHooks.h"
+#include "login/account/CreatePlayerViewScript.h"
+#include "login/main/MainHooks.h"
+#include "platform/core/Seam.h"
+#include "startup/sdk/KWGameSdkCallback.h"
+
+namespace app {
+namespace {
+
+using com::varn::data::cache::CacheHooks;
+using com::varn::manager::IHighLightHost;
+using com::varn::manager::ManagerHooks;
+using com::varn::manager::SessionHooks;
+using com::varn::manager::mainui::MainHooks;
+using platform::NotBuilt;
+
+class TutorialTasks final : public com::varn::data::cache::ICacheGuide {
+public:
+    void setTask(std::int32_t, std::uint8_t) override { missing(); }
+    NotBuilt missing{"CacheHooks.guide: the tutorial engine (quest states)"};
+};
+
+class ActivityCache final : public com::varn::manager::IActivityCache {
+public:
+    void clear() override { missing(); }
+    NotBuilt missing{"SessionHooks.activities: the activity cache (events)"};
+};
+
+class ChatLogs final : public com::varn::manager::IChatLogs {
+public:
+    void AllFriendChatLogSave() override { missing(); }
+    NotBuilt missing{"SessionHooks.chatLogs: the friend chat logs (social)"};
+};
+
+class GuideEngine final : public com::varn::manager::IManagerGuideHook {
+public:
+    void switchDebugOff() override { missing(); }
+    void registHandle(com::varn::manager::SceneManager&) override { missing(); }
+    void processCachedFunctionGuide() override { missing(); }
+    NotBuilt missing{"ManagerHooks.guide: the tutorial engine (debug switch, step listener)"};
+};
+
+class PayMethods final : public com::varn::manager::IManagerPayMethodHook {
+public:
+    void loadPayMethodList() override { missing(); }
+    void setPayCallbackUrl(const std::string&) override { missing(); }
+    NotBuilt missing{"ManagerHooks.payMethods: the payment-method list (payment flows)"};
+};
+
+class FightConfigs final : public com::varn::manager::IManagerConfigHook {
+public:
+    void registFightDataDefinition() override { missing(); }
+    NotBuilt missing{"ManagerHooks.configs: the fight definition (battle data model)"};
+};
+
+class ChatStore final : public com::varn::manager::mainui::IChatStore {
+public:
+    void regist(com::varn::manager::mainui::IChatUpdater*, bool) override { missing(); }
+    void unregist(com::varn::manager::mainui::IChatUpdater*) override { missing(); }
+    NotBuilt missing{"MainHooks.chat: the chat store (social)"};
+};
+
+class ActivityHints final : public com::varn::manager::mainui::IActiviteStore {
+public:
+    void regist(com::varn::manager::mainui::IActiviteUpdater*, bool) override { missing(); }
+    void unregist(com::varn::manager::mainui::IActiviteUpdater*) override { missing(); }
+    void RemoveSkipHintItem(int) override { missing(); }
+    NotBuilt missing{"MainHooks.activites: the activity hint store (events)"};
+};
+
+class StageFigures final : public com::varn::login::ICreatePlayerStageWorld {
+public:
+    void installHooks(BlockHook, LaunchHook) override { missing(); }
+    void removeHooks() override { missing(); }
+    bool loadFigure(int, int, int, platform::Vec3) override {
+        missing();
+        return false;
+    }
+    void setGray(int, bool) override { missing(); }
+    void startMotion(int, int, std::function<void()>) override { missing(); }
+    void setAnimationPaused(int, bool) override { missing(); }
+    void setOwnBuffers(int, const std::optional<std::vector<int>>&) override { missing(); }
+    void setFigureOnBlackLayer(int, bool) override { missing(); }
+    void setAllFiguresLayer(int) override { missing(); }
+    void darken(const platform::Color&) override { missing(); }
+    void lighten() override { missing(); }
+    platform::Color defColor(int) override {
+        missing();
+        return {};
+    }
+    bool launchSkill(int, const std::shared_ptr<void>&) override {
+        missing();
+        return false;
+    }
+    NotBuilt missing{"CreatePlayerSceneController.stage: the character creation stage's figures (battle actors)"};
+};
+
+class HighLights final : public IHighLightHost {
+public:
+    void createHighLight(int, platform::Node*, int, int, float) override { missing(); }
+    void closeHightLight(int) override { missing(); }
+    NotBuilt missing{"IHighLightHost.host: the highlight overlay (guide views)"};
+};
+
+class StoreHost final : public com::oru::sdk::ISdkStoreHost {
+public:
+    void SetAppleId(const std::string&) override { missing(); }
+    void ReloadPurchaseList() override { missing(); }
+    NotBuilt missing{"KWGameSdkCallback.store: the store plug-in's purchase list (payment flows)"};
+};
+
+template <class I, class StandIn>
+void standIn(platform::Seam<I>& seam, const std::shared_ptr<StandIn>& impl) {
+    seam.installNotBuilt(impl, impl->missing.what());
+}
+
+template <class I>
+void clearStandIn(platform::Seam<I>& seam) {
+    if (seam.state() == platform::SeamBase::State::NotBuilt) seam.reset();
+}
+
+}  // namespace
+
+struct NotBuiltSeams::StandIns {
+    std::shared_ptr<TutorialTasks> tutorialTasks = std::make_shared<TutorialTasks>();
+    std::shared_ptr<ActivityCache> activityCache = std::make_shared<ActivityCache>();
+    std::shared_ptr<ChatLogs> chatLogs = std::make_shared<ChatLogs>();
+    std::shared_ptr<GuideEngine> guideEngine = std::make_shared<GuideEngine>();
+    std::shared_ptr<PayMethods> payMethods = std::make_shared<PayMethods>();
+    std::shared_ptr<FightConfigs> fightConfigs = std::make_shared<FightConfigs>();
+    std::shared_ptr<ChatStore> chatStore = std::make_shared<ChatStore>();
+    std::shared_ptr<ActivityHints> activityHints = std::make_shared<ActivityHints>();
+    std::shared_ptr<StageFigures> stageFigures = std::make_shared<StageFigures>();
+    std::shared_ptr<HighLights> highLights = std::make_shared<HighLights>();
+    std::shared_ptr<StoreHost> storeHost = std::make_shared<StoreHost>();
+};
+
+NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
+    StandIns& s = *m_standIns;
+    standIn(CacheHooks::guide, s.tutorialTasks);
+    standIn(SessionHooks::activities, s.activityCache);
+    standIn(SessionHooks::chatLogs, s.chatLogs);
+    standIn(ManagerHooks::guide, s.guideEngine);
+    standIn(ManagerHooks::payMethods, s.payMethods);
+    standIn(ManagerHooks::configs, s.fightConfigs);
+    standIn(MainHooks::chat, s.chatStore);
+    standIn(MainHooks::activites, s.activityHints);
+    standIn(com::varn::login::CreatePlayerSceneController::stage, s.stageFigures);
+    standIn(IHighLightHost::host, s.highLights);
+    standIn(com::oru::sdk::KWGameSdkCallback::storeHost, s.storeHost);
+}
+
+NotBuiltSeams::~NotBuiltSeams() {
+    clearStandIn(CacheHooks::guide);
+    clearStandIn(SessionHooks::activities);
+    clearStandIn(SessionHooks::chatLogs);
+    clearStandIn(ManagerHooks::guide);
+    clearStandIn(ManagerHooks::payMethods);
+    clearStandIn(ManagerHooks::configs);
+    clearStandIn(MainHooks::chat);
+    clearStandIn(MainHooks::activites);
+    clearStandIn(com::varn::login::CreatePlayerSceneController::stage);
+    clearStandIn(IHighLightHost::host);
+    clearStandIn(com::oru::sdk::KWGameSdkCallback::storeHost);
+}
+
+}  // namespace app

@@ -1,0 +1,133 @@
+// The client's real wiring: the composition root installs every seam, with a "not built"
+// stand-in where the subsystem is missing, and what it installs works through the layers.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "app/CompositionRoot.h"
+#include "data/cache/CacheHooks.h"
+#include "data/cache/GameCache.h"
+#include "framework/SceneManager.h"
+#include "framework/dialog/DialogManager.h"
+#include "net/QueueCache.h"
+#include "platform/core/Log.h"
+#include "platform/core/Seam.h"
+#include "protocol/account/ClientReport.h"
+#include "startup/sdk/SDKInfo.h"
+#include "support/TestApp.h"
+
+namespace tk::test {
+namespace {
+
+using com::varn::data::cache::CacheHooks;
+using platform::SeamBase;
+
+// The seams whose subsystems are not built yet; each later subsystem takes its line out.
+const std::set<std::string> kNotBuilt = {
+    "CacheHooks.guide",
+    "SessionHooks.activities",
+    "SessionHooks.chatLogs",
+    "ManagerHooks.guide",
+    "ManagerHooks.payMethods",
+    "ManagerHooks.configs",
+    "MainHooks.chat",
+    "MainHooks.activites",
+    "CreatePlayerSceneController.stage",
+    "IHighLightHost.host",
+    "KWGameSdkCallback.store",
+};
+
+class Wiring : public ::testing::Test {
+protected:
+    void SetUp() override {
+        com::varn::manager::dialog::DialogManager::reset();
+        com::varn::io::QueueCache::instance().reset();
+        com::oru::data::SDKInfo::resetInstance();
+    }
+    void TearDown() override {
+        com::varn::manager::dialog::DialogManager::reset();
+        com::varn::io::QueueCache::instance().reset();
+        com::oru::data::SDKInfo::resetInstance();
+    }
+};
+
+TEST_F(Wiring, EverySeamIsInstalledAndTheMissingSubsystemsAreTheListedOnes) {
+    TestApp app;
+    std::set<std::string> notBuilt;
+    {
+        app::CompositionRoot root(app.app());
+        for (const SeamBase* seam : SeamBase::all()) {
+            EXPECT_NE(seam->state(), SeamBase::State::Empty) << seam->name() << " is left empty";
+            if (seam->state() == SeamBase::State::NotBuilt) {
+                notBuilt.insert(seam->name());
+                EXPECT_FALSE(seam->missing().empty()) << seam->name();
+            }
+        }
+        EXPECT_EQ(notBuilt, kNotBuilt);
+        // Calls of built seams that still reach a missing subsystem are listed too.
+        for (const platform::NotBuilt* entry : platform::NotBuilt::all()) EXPECT_FALSE(entry->what().empty());
+    }
+    for (const SeamBase* seam : SeamBase::all())
+        EXPECT_EQ(seam->state(), SeamBase::State::Empty) << seam->name() << " stays installed after the root went";
+}
+
+TEST_F(Wiring, ANotBuiltEntryWarnsOnceWhenFirstReached) {
+    TestApp app;
+    app::CompositionRoot root(app.app());
+    platform::LogCapture log;
+    CacheHooks::guide->setTask(1, 2);
+    CacheHooks::guide->setTask(3, 4);
+    const auto lines = log.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("not built: CacheHooks.guide") != std::string::npos; }),
+              1);
+}
+
+TEST_F(Wiring, TheCachesReachTheDialogQueueTheRequestQueueAndTheSdk) {
+    TestApp app([](platform::AppSettings& s) { s.values["sdkConfig"] = "11-2005-0-1-10-0-0-0-0-0"; });
+    app::CompositionRoot root(app.app());
+
+    // A new player level queues the level-up notice with the level as its text.
+    CacheHooks::scene->LevelUp(12);
+    const auto notices = com::varn::manager::dialog::DialogManager::instance().notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0]->dialogType, com::varn::manager::dialog::DialogType::PlayerLevelUp);
+    EXPECT_EQ(notices[0]->content, "12");
+
+    // The caches' own requests go into the request queue.
+    auto& queue = com::varn::io::QueueCache::instance();
+    CacheHooks::requests->sendRequest(57, std::make_shared<com::varn::messages::DataCollectionRequest>(), false);
+    EXPECT_EQ(queue.RequestCount(), 1);
+
+    // The channel's publisher reaches the caches: 2005 is a YSDK publisher.
+    EXPECT_EQ(com::oru::data::SDKInfo::instance().Publisher(), 2005);
+    EXPECT_TRUE(com::varn::data::cache::GameCache::IsYSDKPublisher());
+}
+
+TEST_F(Wiring, ReviewModeMakesThePublisherTheSessionId) {
+    TestApp app([](platform::AppSettings& s) { s.values["sdkConfig"] = "11-4015-0-1-10-0-0-0-0-0"; });
+    app::CompositionRoot root(app.app());
+    auto* manager = com::varn::manager::SceneManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    com::varn::manager::SceneManager::isReviewMode = [] { return true; };
+    manager->PrepareData();
+    com::varn::manager::SceneManager::isReviewMode = nullptr;
+    auto& queue = com::varn::io::QueueCache::instance();
+    EXPECT_EQ(queue.SessionId(), 4015);
+    queue.setAddRandData(false);
+}
+
+TEST_F(Wiring, DialogsOpenWebAddressesThroughTheSystemShell) {
+    TestApp app([](platform::AppSettings& s) { s.values["browserHosts"] = "help.example"; });
+    app::CompositionRoot root(app.app());
+    platform::LogCapture log;
+    auto& env = com::varn::manager::dialog::DialogManager::instance().environment();
+    env.openUrl("https://help.example/page");
+    EXPECT_FALSE(log.contains("no system shell"));
+}
+
+}  // namespace
+}  // namespace tk::test
