@@ -119,8 +119,7 @@ public:
             --m_nesting;
             if (!ok) return false;
             merge = true;
-            const json& root = inner->root();
-            if (root.contains("params")) params = &root["params"];
+            params = presetParams(inner->root());
             if (params)
                 for (auto& [key, value] : desc.items())
                     if (!isNodeKey(key) && params->contains(key) &&
@@ -265,6 +264,25 @@ private:
         return true;
     }
 
+    // A preset's parameters with those of the presets it stands on; its own win.
+    const json* presetParams(const json& root) {
+        std::vector<const json*> chain;
+        std::vector<std::shared_ptr<const Template>> bases;
+        for (const json* r = &root; r && chain.size() <= static_cast<std::size_t>(kMaxNesting);) {
+            chain.push_back(r);
+            if (!r->contains("preset") || !(*r)["preset"].is_string() || !m_loader) break;
+            auto base = m_loader(std::string(kPresetFolder) + (*r)["preset"].get<std::string>());
+            if (!base) break;
+            r = &base->root();
+            bases.push_back(std::move(base));
+        }
+        json& all = m_contents.emplace_back(json::object());
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            if ((*it)->contains("params") && (**it)["params"].is_object())
+                for (auto& [key, value] : (**it)["params"].items()) all[key] = value;
+        return &all;
+    }
+
     static Node* childNamed(Node& node, const std::string& name) {
         for (Node* k : node.children())
             if (k->name() == name) return k;
@@ -285,7 +303,6 @@ private:
         json& content = m_contents.emplace_back(desc);
         content.erase("name");
         content.erase("active");
-        content.erase("params");
         return build(node, content, nodePath, true, &node);
     }
 

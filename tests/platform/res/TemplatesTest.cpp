@@ -195,10 +195,12 @@ TEST_F(TemplatesTest, FailuresNameTheTemplateAndTheField) {
         {R"({"children": [{"name": "K", "preset": "BadTarget", "x": 1}]})", "\"Nowhere:Marker.id\" names no node"},
         {R"({"children": [{"name": "K", "preset": "Loop"}]})", "nest too deep"},
         {R"({"children": [{"name": "K", "params": {"x": "Face:Marker.id"}}]})", "params"},
+        {R"({"children": [{"name": "K", "preset": "BadParams"}]})", "has no ':'"},
     };
     write("Presets/Face", kFacePreset);
     write("Presets/BadTarget", R"({"params": {"x": "Nowhere:Marker.id"}})");
     write("Presets/Loop", R"({"preset": "Loop"})");
+    write("Presets/BadParams", R"({"params": {"x": "Face"}})");
     for (const auto& c : cases) {
         write("Broken/Case", c.json);
         platform::LogCapture capture;
@@ -239,6 +241,8 @@ TEST_F(TemplatesTest, ChildCopiesANamedTemplateWithItsOwnReferences) {
 
 TEST_F(TemplatesTest, PresetNodesMergeParametersAndOverridesIntoThePreset) {
     write("Presets/Face", kFacePreset);
+    // A preset may stand on another and takes its parameters too.
+    write("Presets/Titled", R"({"preset": "Face", "params": {"title": ":Holder.title"}})");
     write("Prefabs/Screen", R"({"children": [
         {"name": "Ok", "preset": "Face", "label": 5, "size": [3, 4], "position": [1, 2, 3],
          "components": [{"class": "Holder", "fields": {"count": 9, "anchors": [{"node": "Other"}]}}, {"class": "Marker"}],
@@ -246,6 +250,7 @@ TEST_F(TemplatesTest, PresetNodesMergeParametersAndOverridesIntoThePreset) {
         {"name": "Mine", "preset": "Face", "label": 5,
          "children": [{"name": "Face", "scale": [7, 7, 1], "components": [{"class": "Marker", "fields": {"id": 6}}]}]},
         {"name": "Plain", "preset": "Face"},
+        {"name": "Deep", "preset": "Titled", "label": 4, "title": "标题"},
         {"name": "Other"}]})");
     Node* screen = t.templates().instantiate("Prefabs/Screen", nullptr);
     ASSERT_NE(screen, nullptr) << t.templates().lastError();
@@ -271,6 +276,9 @@ TEST_F(TemplatesTest, PresetNodesMergeParametersAndOverridesIntoThePreset) {
     EXPECT_EQ(mine->find("Face")->localScale(), (Vec3{7, 7, 1}));
     Node* plain = screen->find("Plain");
     EXPECT_EQ(plain->find("Face")->getComponent<Marker>()->id, 1);
+    Node* deep = screen->find("Deep");
+    EXPECT_EQ(deep->getComponent<Holder>()->title, "标题");
+    EXPECT_EQ(deep->find("Face")->getComponent<Marker>()->id, 4);
 }
 
 TEST_F(TemplatesTest, CloneCopiesFieldsAndRemapsInnerReferences) {
