@@ -25,4 +25,22 @@ const DrawCommand* DrawList::findByNode(std::string_view path) const {
     return nullptr;
 }
 
+std::optional<PlaceholderKind> parsePlaceholderKind(std::string_view name) {
+    if (name == "frame") return PlaceholderKind::Frame;
+    if (name == "button") return PlaceholderKind::Button;
+    if (name == "icon") return PlaceholderKind::Icon;
+    if (name == "background") return PlaceholderKind::Background;
+    return std::nullopt;
+}
+
+Color placeholderColor(PlaceholderKind kind) {
+    switch (kind) {
+        case PlaceholderKind::Button: return {1.0f, 0.86f, 0.62f, 1};
+        case PlaceholderKind::Icon: return {0.62f, 0.86f, 0.88f, 1};
+        case PlaceholderKind::Background: return {0.78f, 0.80f, 0.84f, 1};
+        case PlaceholderKind::Frame: break;
+    }
+    return {0.90f, 0.88f, 0.84f, 1};
+}
+
 }  // namespace platform::render

@@ -4,6 +4,7 @@
 // tests assert on it through the recording backend.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,18 @@ enum class DrawMode { Normal, Gray };
 enum class DrawKind {
     Fill,         // a solid rectangle in `color`
     Image,        // `image` (its `src` part) stretched over `dst`, tinted by `color`
-    Placeholder,  // art that is missing: a box in `color` with `name` written on it
+    Placeholder,  // art that is missing: a bevelled box of its `placeholder` kind in `color`
     Text,         // `runs`, each at its offset from `dst`'s top left
 };
+
+// What a missing picture stands for; it picks the placeholder's colour and bevel: a button
+// stands out, a frame is raised a little, an icon is sunk in, a background is nearly flat.
+enum class PlaceholderKind { Frame, Button, Icon, Background };
+
+// "frame", "button", "icon", "background"; nothing for another name.
+std::optional<PlaceholderKind> parsePlaceholderKind(std::string_view name);
+// The untinted colour of a placeholder of that kind; light, so that a tint still shows.
+Color placeholderColor(PlaceholderKind kind);
 
 enum class TextEffect { None, Shadow, Outline };
 
@@ -57,6 +67,10 @@ struct DrawCommand {
 
     std::string name;  // sprite name of a placeholder, the plain text of a label
     std::string node;  // path of the node that drew it, for tests and debugging
+
+    // Placeholder only.
+    PlaceholderKind placeholder = PlaceholderKind::Frame;
+    bool showName = false;  // writes `name` on the box (a debugging aid)
 
     // Text only.
     float fontSize = 0;  // pixels

@@ -210,38 +210,55 @@ void SdlRenderer::drawCommand(const DrawCommand& c) {
             else SDL_RenderCopyExF(m_renderer, t, &s, &d, c.angle, nullptr, SDL_FLIP_NONE);
             break;
         }
-        case DrawKind::Placeholder: {
-            Color body = c.color;
-            if (c.mode == DrawMode::Gray) {
-                const float l = body.r * 0.299f + body.g * 0.587f + body.b * 0.114f;
-                body = {l, l, l, body.a};
-            }
-            fill(c.dst, c.angle, body);
-            const Color edge{body.r * 0.5f, body.g * 0.5f, body.b * 0.5f, body.a};
-            if (c.angle == 0 && c.dst.w >= 2 && c.dst.h >= 2) {
-                fill({c.dst.x, c.dst.y, c.dst.w, 1}, 0, edge);
-                fill({c.dst.x, c.dst.bottom() - 1, c.dst.w, 1}, 0, edge);
-                fill({c.dst.x, c.dst.y, 1, c.dst.h}, 0, edge);
-                fill({c.dst.right() - 1, c.dst.y, 1, c.dst.h}, 0, edge);
-            }
-            if (!c.name.empty() && m_fonts && c.dst.h >= 6) {
-                // The sprite's name, small, in the box's top left corner, kept inside the box.
-                const float size = std::min(12.0f, std::floor(c.dst.h * 0.6f));
-                SDL_Rect old;
-                SDL_RenderGetClipRect(m_renderer, &old);
-                SDL_Rect box{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
-                             static_cast<int>(c.dst.h)};
-                SDL_Rect inter = box;
-                if (!SDL_RectEmpty(&old) && !SDL_IntersectRect(&old, &box, &inter)) break;
-                SDL_RenderSetClipRect(m_renderer, &inter);
-                drawString(c.name, size, c.dst.x + 2, c.dst.y + 1, {0, 0, 0, body.a * 0.8f});
-                SDL_RenderSetClipRect(m_renderer, SDL_RectEmpty(&old) ? nullptr : &old);
-            }
+        case DrawKind::Placeholder:
+            drawPlaceholder(c);
             break;
-        }
         case DrawKind::Text:
             drawText(c);
             break;
+    }
+}
+
+void SdlRenderer::drawPlaceholder(const DrawCommand& c) {
+    Color body = c.color;
+    if (c.mode == DrawMode::Gray) {
+        const float l = body.r * 0.299f + body.g * 0.587f + body.b * 0.114f;
+        body = {l, l, l, body.a};
+    }
+    fill(c.dst, c.angle, body);
+    // The bevel: light above and left, dark below and right (the other way round for a sunk
+    // icon), as wide as the kind asks and at most a quarter of the box.
+    int width = 2;
+    if (c.placeholder == PlaceholderKind::Button) width = 3;
+    if (c.placeholder == PlaceholderKind::Background) width = 1;
+    width = std::min(width, static_cast<int>(std::min(c.dst.w, c.dst.h) / 4));
+    if (c.angle == 0 && width >= 1) {
+        const Color light{body.r + (1 - body.r) * 0.5f, body.g + (1 - body.g) * 0.5f, body.b + (1 - body.b) * 0.5f, body.a};
+        const Color dark{body.r * 0.45f, body.g * 0.45f, body.b * 0.45f, body.a};
+        const bool sunk = c.placeholder == PlaceholderKind::Icon;
+        const Color& upper = sunk ? dark : light;
+        const Color& lower = sunk ? light : dark;
+        for (int i = 0; i < width; ++i) {
+            const float k = static_cast<float>(i);
+            const Rect r{c.dst.x + k, c.dst.y + k, c.dst.w - 2 * k, c.dst.h - 2 * k};
+            fill({r.x, r.bottom() - 1, r.w, 1}, 0, lower);
+            fill({r.right() - 1, r.y, 1, r.h - 1}, 0, lower);
+            fill({r.x, r.y, r.w - 1, 1}, 0, upper);
+            fill({r.x, r.y + 1, 1, r.h - 2}, 0, upper);
+        }
+    }
+    if (c.showName && !c.name.empty() && m_fonts && c.dst.h >= 6) {
+        // The sprite's name, small, in the box's top left corner, kept inside the box.
+        const float size = std::min(12.0f, std::floor(c.dst.h * 0.6f));
+        SDL_Rect old;
+        SDL_RenderGetClipRect(m_renderer, &old);
+        SDL_Rect box{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
+                     static_cast<int>(c.dst.h)};
+        SDL_Rect inter = box;
+        if (!SDL_RectEmpty(&old) && !SDL_IntersectRect(&old, &box, &inter)) return;
+        SDL_RenderSetClipRect(m_renderer, &inter);
+        drawString(c.name, size, c.dst.x + 2, c.dst.y + 1, {0, 0, 0, body.a * 0.8f});
+        SDL_RenderSetClipRect(m_renderer, SDL_RectEmpty(&old) ? nullptr : &old);
     }
 }
 

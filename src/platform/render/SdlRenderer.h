@@ -50,6 +50,7 @@ private:
     };
 
     void drawCommand(const DrawCommand& c);
+    void drawPlaceholder(const DrawCommand& c);
     // Draws commands that share a clip window; on the offscreen surface the
     // window's soft edges fade what the commands drew into what lay below.
     void drawClipped(const std::vector<DrawCommand>& cmds, std::size_t begin, std::size_t end);

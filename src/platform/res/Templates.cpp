@@ -1,6 +1,7 @@
 #include "platform/res/Templates.h"
 
 #include <cxxabi.h>
+#include <algorithm>
 #include <functional>
 
 #include <cstdlib>
@@ -70,6 +71,8 @@ public:
     using Loader = std::function<std::shared_ptr<const Template>(std::string_view path)>;
     // How deep templates may name templates (a cycle ends here).
     static constexpr int kMaxNesting = 8;
+    // Where "preset": "Button" is found: "Presets/Button".
+    static constexpr std::string_view kPresetFolder = "Presets/";
 
     Builder(const ComponentClasses& classes, std::string templatePath, Loader loader)
         : m_classes(classes), m_template(std::move(templatePath)), m_loader(std::move(loader)) {}
@@ -78,12 +81,16 @@ public:
     std::vector<PendingFields> pending;
     bool rootActive = true;
 
-    bool build(Node& node, const json& desc, const std::string& nodePath, bool isRoot, Node* bindRoot = nullptr) {
+    // `merge`: the node was built from a preset, so named components and children already
+    // there take the description's values instead of being added again.
+    bool build(Node& node, const json& desc, const std::string& nodePath, bool isRoot, Node* bindRoot = nullptr,
+               bool merge = false) {
         if (!desc.is_object()) return fail(nodePath, "", "a node must be a JSON object");
         if (!bindRoot) bindRoot = &node;
         // A child may be a copy of another template: its content is built first, into this
         // node, and the child's own keys then add to it (or set its place).
         if (!isRoot && desc.contains("template")) {
+            if (desc.contains("preset")) return fail(nodePath, "preset", "a node names a template or a preset, not both");
             const json& ref = desc["template"];
             if (!ref.is_string()) return fail(nodePath, "template", "expected a template path");
             if (m_nesting >= kMaxNesting) return fail(nodePath, "template", "templates nest too deep");
@@ -94,9 +101,38 @@ public:
             --m_nesting;
             if (!ok) return false;
         }
+        // A node may stand on a preset: the preset's content first, then its parameters, then
+        // the node's own keys merge into it.
+        const json* params = nullptr;
+        std::string presetName;
+        if (desc.contains("preset")) {
+            const json& ref = desc["preset"];
+            if (!ref.is_string() || ref.get<std::string>().empty())
+                return fail(nodePath, "preset", "expected a preset name");
+            presetName = ref.get<std::string>();
+            if (m_nesting >= kMaxNesting) return fail(nodePath, "preset", "templates nest too deep");
+            std::shared_ptr<const Template> inner =
+                m_loader ? m_loader(std::string(kPresetFolder) + presetName) : nullptr;
+            if (!inner) return fail(nodePath, "preset", "unknown preset \"" + presetName + "\"");
+            ++m_nesting;
+            const bool ok = buildContent(node, inner->root(), nodePath);
+            --m_nesting;
+            if (!ok) return false;
+            merge = true;
+            params = presetParams(inner->root());
+            if (params)
+                for (auto& [key, value] : desc.items())
+                    if (!isNodeKey(key) && params->contains(key) &&
+                        !applyParam(node, presetName, key, (*params)[key], value, nodePath, isRoot, bindRoot))
+                        return false;
+        }
         for (auto& [key, value] : desc.items()) {
-            if (key == "template") {
-                if (isRoot) return fail(nodePath, key, "a template's root cannot name a template");
+            if (key == "template" || key == "preset") {
+                if (isRoot && key == "template") return fail(nodePath, key, "a template's root cannot name a template");
+            } else if (key == "params") {
+                // A preset's own parameters; they only mean something to a node that names it.
+                if (!isRoot) return fail(nodePath, key, "only a preset's root declares parameters");
+                if (auto e = checkParams(value); !e.empty()) return fail(nodePath, key, e);
             } else if (key == "name") {
                 if (!value.is_string()) return fail(nodePath, "name", "expected text");
             } else if (key == "layer") {
@@ -120,17 +156,29 @@ public:
             } else if (key == "components") {
                 if (!value.is_array()) return fail(nodePath, "components", "expected a list");
                 for (auto& c : value)
-                    if (!addComponent(node, c, nodePath, bindRoot)) return false;
+                    if (!addComponent(node, c, nodePath, bindRoot, merge)) return false;
             } else if (key == "children") {
                 if (!value.is_array()) return fail(nodePath, "children", "expected a list");
                 for (auto& child : value) {
                     if (!child.is_object() || !child.contains("name") || !child["name"].is_string())
                         return fail(nodePath, "children", "every child needs a \"name\"");
                     std::string name = child["name"].get<std::string>();
+                    const std::string childPath = nodePath + "/" + name;
+                    if (Node* existing = merge ? childNamed(node, name) : nullptr) {
+                        if (child.contains("template") || child.contains("preset"))
+                            return fail(childPath, child.contains("preset") ? "preset" : "template",
+                                        "the node comes from the preset; name a new child instead");
+                        if (!build(*existing, child, childPath, false, bindRoot, true)) return false;
+                        continue;
+                    }
                     Node& n = node.createChild(name);
                     n.setLayer(Layers::kDefault);
-                    if (!build(n, child, nodePath + "/" + name, false, bindRoot)) return false;
+                    if (!build(n, child, childPath, false, bindRoot)) return false;
                 }
+            } else if (params && params->contains(key)) {
+                // Applied above, before the node's own keys.
+            } else if (!presetName.empty()) {
+                return fail(nodePath, key, "unknown key (preset \"" + presetName + "\" takes " + paramList(params) + ")");
             } else {
                 return fail(nodePath, key, "unknown key");
             }
@@ -145,6 +193,108 @@ public:
     }
 
 private:
+    static bool isNodeKey(const std::string& key) {
+        static const char* const kKeys[] = {"name",  "layer", "active",     "position", "rotation", "scale",
+                                            "template", "preset", "components", "children", "params"};
+        for (const char* k : kKeys)
+            if (key == k) return true;
+        return false;
+    }
+
+    static std::string paramList(const json* params) {
+        if (!params || params->empty()) return "no parameters";
+        std::string out;
+        for (auto& [key, value] : params->items()) out += (out.empty() ? "" : ", ") + key;
+        return out;
+    }
+
+    // A preset's parameters: {"name": target or [targets]}, a target being "path:Class.field"
+    // (a field of a component) or "path:key" (a node key); an empty path is the preset's root.
+    static std::string checkParams(const json& params) {
+        if (!params.is_object()) return "expected an object";
+        for (auto& [key, value] : params.items()) {
+            if (isNodeKey(key)) return "parameter \"" + key + "\" has the name of a node key";
+            const bool ok = value.is_string() || (value.is_array() && !value.empty() &&
+                                                  std::all_of(value.begin(), value.end(),
+                                                              [](const json& t) { return t.is_string(); }));
+            if (!ok) return "parameter \"" + key + "\": expected a target or a list of targets";
+            for (const json& t : value.is_string() ? json::array({value}) : value)
+                if (t.get<std::string>().find(':') == std::string::npos)
+                    return "parameter \"" + key + "\": target \"" + t.get<std::string>() + "\" has no ':'";
+        }
+        return {};
+    }
+
+    // Sets one parameter's value at each of its targets, as if the node's description had
+    // named that child, component and field.
+    bool applyParam(Node& node, const std::string& preset, const std::string& name, const json& targets,
+                    const json& value, const std::string& nodePath, bool isRoot, Node* bindRoot) {
+        for (const json& t : targets.is_string() ? json::array({targets}) : targets) {
+            const std::string target = t.get<std::string>();
+            const std::size_t colon = target.find(':');
+            const std::string path = target.substr(0, colon), what = target.substr(colon + 1);
+            auto bad = [&](const std::string& why) {
+                return fail(nodePath, name, "preset \"" + preset + "\": target \"" + target + "\" " + why);
+            };
+            Node* at = path.empty() ? &node : node.find(path);
+            if (!at) return bad("names no node of the preset");
+            json& skeleton = m_contents.emplace_back(json::object());
+            json* leaf = &skeleton;
+            for (std::size_t start = 0; !path.empty() && start <= path.size();) {
+                std::size_t end = path.find('/', start);
+                if (end == std::string::npos) end = path.size();
+                (*leaf)["children"] = json::array({json{{"name", path.substr(start, end - start)}}});
+                leaf = &(*leaf)["children"][0];
+                start = end + 1;
+            }
+            if (const std::size_t dot = what.find('.'); dot != std::string::npos) {
+                const std::string cls = what.substr(0, dot);
+                const ClassDef* def = m_classes.find(cls);
+                if (!def || !componentOf(*at, def)) return bad("names no component of the preset");
+                (*leaf)["components"] = json::array({json{{"class", cls}, {"fields", {{what.substr(dot + 1), value}}}}});
+            } else {
+                json v = value;
+                // Two numbers for a place or a size keep the preset's depth.
+                if ((what == "position" || what == "scale") && v.is_array() && v.size() == 2)
+                    v.push_back(what == "position" ? at->localPosition().z : at->localScale().z);
+                (*leaf)[what] = std::move(v);
+            }
+            if (!build(node, skeleton, nodePath, isRoot, bindRoot, true)) return false;
+        }
+        return true;
+    }
+
+    // A preset's parameters with those of the presets it stands on; its own win.
+    const json* presetParams(const json& root) {
+        std::vector<const json*> chain;
+        std::vector<std::shared_ptr<const Template>> bases;
+        for (const json* r = &root; r && chain.size() <= static_cast<std::size_t>(kMaxNesting);) {
+            chain.push_back(r);
+            if (!r->contains("preset") || !(*r)["preset"].is_string() || !m_loader) break;
+            auto base = m_loader(std::string(kPresetFolder) + (*r)["preset"].get<std::string>());
+            if (!base) break;
+            r = &base->root();
+            bases.push_back(std::move(base));
+        }
+        json& all = m_contents.emplace_back(json::object());
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            if ((*it)->contains("params") && (**it)["params"].is_object())
+                for (auto& [key, value] : (**it)["params"].items()) all[key] = value;
+        return &all;
+    }
+
+    static Node* childNamed(Node& node, const std::string& name) {
+        for (Node* k : node.children())
+            if (k->name() == name) return k;
+        return nullptr;
+    }
+
+    Component* componentOf(Node& node, const ClassDef* def) const {
+        for (Component* c : node.components())
+            if (m_classes.findByType(typeid(*c)) == def) return c;
+        return nullptr;
+    }
+
     // The named template's root as this node: its place, components and children; its name
     // and its own active flag stay the child's.
     bool buildContent(Node& node, const json& desc, const std::string& nodePath) {
@@ -156,7 +306,7 @@ private:
         return build(node, content, nodePath, true, &node);
     }
 
-    bool addComponent(Node& node, const json& desc, const std::string& nodePath, Node* bindRoot) {
+    bool addComponent(Node& node, const json& desc, const std::string& nodePath, Node* bindRoot, bool merge) {
         if (!desc.is_object() || !desc.contains("class") || !desc["class"].is_string())
             return fail(nodePath, "components", "every component needs a \"class\"");
         std::string cls = desc["class"].get<std::string>();
@@ -176,8 +326,10 @@ private:
                 return fail(nodePath, cls + "." + key, "unknown key");
             }
         }
-        Component& c = node.addComponent(def->create());
-        if (!enabled) c.setEnabled(false);
+        // On a preset's node the preset's component of that class takes the values.
+        Component* existing = merge ? componentOf(node, def) : nullptr;
+        Component& c = existing ? *existing : node.addComponent(def->create());
+        if (existing ? desc.contains("enabled") : !enabled) c.setEnabled(enabled);
         if (fields) pending.push_back({&c, def, fields, nodePath, bindRoot});
         return true;
     }

@@ -16,6 +16,17 @@
 // A child with "template" is a copy of that template's root under the child's name: its
 // place, components and children, with references resolved from that copy; the child's own
 // keys then add to it. Templates nest at most 8 deep.
+//
+// A node with "preset": "Button" stands on the template "Presets/Button": its content is
+// built first, then the preset's parameters the node sets, then the node's own keys, which
+// merge: a component whose class the node already has takes the listed fields, a child
+// whose name it already has takes the child's keys, anything else is added. A preset's root
+// declares its parameters, each naming one or more targets, "path:Class.field" or
+// "path:key" (an empty path is the preset's root):
+//   "params": {"label": "Label:UILabel.text", "size": [":BoxCollider.size", "Back:scale"]}
+// A two-number value for a position or a scale keeps the preset's z. The preset's own
+// references resolve inside it, the node's from the template that names the preset. An
+// unknown preset, parameter, key or field fails like any other mistake.
 // Unknown keys, unknown classes, unknown fields, values of the wrong type and
 // references that do not resolve fail the whole placement: nothing is placed and
 // the error (template, node path, class and field) is logged and kept in lastError().

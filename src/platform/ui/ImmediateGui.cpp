@@ -8,6 +8,9 @@
 
 namespace platform::ui {
 
+ImmediateGui::ImmediateGui(App& app)
+    : m_app(app), m_showNames(app.settings().value("debug.placeholderNames") == "1") {}
+
 int ImmediateGui::addPass(std::function<void()> pass) {
     const int id = m_nextId++;
     m_passes.emplace_back(id, std::move(pass));
@@ -42,6 +45,7 @@ void ImmediateGui::drawTexture(const render::Rect& rect, const std::string& text
     } else {
         c.kind = render::DrawKind::Placeholder;
         c.color = render::placeholderColor(texture);
+        c.showName = m_showNames;
     }
     c.name = texture;
     m_commands.push_back(std::move(c));

@@ -19,7 +19,7 @@ namespace platform::ui {
 
 class ImmediateGui {
 public:
-    explicit ImmediateGui(App& app) : m_app(app) {}
+    explicit ImmediateGui(App& app);
     ImmediateGui(const ImmediateGui&) = delete;
     ImmediateGui& operator=(const ImmediateGui&) = delete;
 
@@ -36,10 +36,14 @@ public:
     // The quads of this frame, in the order drawn.
     const std::vector<render::DrawCommand>& commands() const { return m_commands; }
 
+    // Placeholders write their names on them: the setting "debug.placeholderNames = 1".
+    bool showsPlaceholderNames() const { return m_showNames; }
+
 private:
     std::shared_ptr<const render::Image> image(const std::string& texture);
 
     App& m_app;
+    bool m_showNames = false;
     std::vector<std::pair<int, std::function<void()>>> m_passes;
     int m_nextId = 1;
     std::vector<render::DrawCommand> m_commands;

@@ -4,6 +4,7 @@
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/ui/BoxCollider.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
 
@@ -50,6 +51,13 @@ void Sprite::makePixelPerfect() {
     }
 }
 
+render::PlaceholderKind Sprite::placeholderKind() const {
+    if (placeholder) return *placeholder;
+    if (node().getComponent<BoxCollider>()) return render::PlaceholderKind::Icon;
+    if (node().parent() && node().parent()->getComponent<BoxCollider>()) return render::PlaceholderKind::Button;
+    return render::PlaceholderKind::Frame;
+}
+
 void Sprite::fill(DrawContext& ctx) const {
     if (spriteName.empty()) return;
     const float alphaNow = color.a * ctx.panelAlpha;
@@ -76,9 +84,11 @@ void Sprite::fill(DrawContext& ctx) const {
         c.dst = render::filledRect(q.rect, shape);
         if (c.dst.w <= 0 || c.dst.h <= 0) return;
         c.angle = q.angle;
-        const Color base = render::placeholderColor(spriteName);
+        c.placeholder = placeholderKind();
+        const Color base = render::placeholderColor(c.placeholder);
         c.color = {base.r * tint.r, base.g * tint.g, base.b * tint.b, tint.a};
         c.name = spriteName;
+        c.showName = ctx.system.placeholderNames();
         c.mode = mode;
         ctx.add(std::move(c));
         return;
@@ -130,9 +140,11 @@ void Texture::fill(DrawContext& ctx) const {
         c.dst = q.rect;
         c.angle = q.angle;
         const std::string label = texturePath.empty() ? node().name() : texturePath;
-        const Color base = render::placeholderColor(label);
+        c.placeholder = render::PlaceholderKind::Icon;
+        const Color base = render::placeholderColor(c.placeholder);
         c.color = {base.r * color.r, base.g * color.g, base.b * color.b, alphaNow};
         c.name = label;
+        c.showName = ctx.system.placeholderNames();
         c.mode = mode;
         ctx.add(std::move(c));
         return;

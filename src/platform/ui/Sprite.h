@@ -1,9 +1,10 @@
 #pragma once
 // A picture out of an atlas, by atlas and sprite name: simple, sliced (nine
 // pieces by the sprite's borders) or filled (a share of it, 0 to 1). Without
-// art it draws a placeholder in a colour derived from the sprite name.
+// art it draws a bevelled placeholder of its kind, tinted by its colour.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/Atlas.h"
@@ -22,6 +23,9 @@ class Sprite : public Widget {
     int fillDirection = 0;   // 0 horizontal, 1 vertical
     float fillAmount = 1;
     bool invertFill = false;
+    // What the sprite stands for while it has no art; unset, it follows its place: the
+    // picture of a node with a collider is an icon, the picture under one a button's.
+    std::optional<render::PlaceholderKind> placeholder;
 
     void setSpriteName(std::string name) { spriteName = std::move(name); }
     void setType(render::SpriteType t) { type = static_cast<int>(t); }
@@ -37,6 +41,7 @@ class Sprite : public Widget {
     const render::SpriteData* spriteData() const;
     // Scale to the sprite's pixel size. Nothing without the sprite's data.
     void makePixelPerfect();
+    render::PlaceholderKind placeholderKind() const;
 
     void fill(DrawContext& ctx) const override;
 

@@ -11,6 +11,28 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIRoot.h"
 
+namespace platform::res::detail {
+// A sprite's placeholder kind: "frame", "button", "icon" or "background"; null leaves it to
+// the sprite's place.
+template <>
+struct FieldCodec<std::optional<render::PlaceholderKind>> {
+    static std::string parse(const nlohmann::json& j, const FieldContext&, std::optional<render::PlaceholderKind>& out) {
+        if (j.is_null()) {
+            out.reset();
+            return {};
+        }
+        const auto kind = j.is_string() ? render::parsePlaceholderKind(j.get<std::string>()) : std::nullopt;
+        if (!kind) return "expected \"frame\", \"button\", \"icon\" or \"background\"";
+        out = kind;
+        return {};
+    }
+    static void copy(const std::optional<render::PlaceholderKind>& src, std::optional<render::PlaceholderKind>& dst,
+                     const FieldContext&) {
+        dst = src;
+    }
+};
+}  // namespace platform::res::detail
+
 namespace platform::ui {
 
 namespace {
@@ -52,7 +74,8 @@ void registerUIClasses(res::ComponentClasses& classes) {
         .field("type", &Sprite::type)
         .field("fillDirection", &Sprite::fillDirection)
         .field("fillAmount", &Sprite::fillAmount)
-        .field("invertFill", &Sprite::invertFill);
+        .field("invertFill", &Sprite::invertFill)
+        .field("placeholder", &Sprite::placeholder);
     widgetFields<Texture>(classes.add<Texture>("UITexture"))
         .field("texturePath", &Texture::texturePath)
         .field("uvX", &Texture::uvX)

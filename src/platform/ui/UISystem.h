@@ -76,6 +76,8 @@ public:
     UISystem& operator=(const UISystem&) = delete;
 
     App& app() const { return m_app; }
+    // Whether placeholders carry their names (a debugging setting).
+    bool placeholderNames() const { return m_gui.showsPlaceholderNames(); }
     const render::GlyphMeasurer& measurer() const { return m_measurer; }
     render::AtlasLibrary& atlases() const { return m_atlases; }
     render::ShaderRegistry& shaders() { return m_shaders; }

@@ -170,3 +170,57 @@ TEST(SdlRenderer, SoftClipEdgesFadeIntoWhatLiesBelow) {
     EXPECT_LT(band, 255);
     EXPECT_NEAR(out.pixel(29, 5).r, edge, 1);  // both sides alike
 }
+
+TEST(SdlRenderer, PlaceholdersAreBevelledByKindAndNamedOnlyWhenAsked) {
+    FontLibrary fonts;
+    std::string error;
+    const bool haveFonts = fonts.open(&error);
+    auto r = SdlRenderer::createOffscreen(200, 40, haveFonts ? &fonts : nullptr, &error);
+    ASSERT_TRUE(r) << error;
+    auto draw = [&](PlaceholderKind kind, bool showName) {
+        DrawList list;
+        list.width = 200;
+        list.height = 40;
+        DrawCommand c;
+        c.kind = DrawKind::Placeholder;
+        c.dst = {0, 0, 200, 40};
+        c.color = {0.5f, 0.5f, 0.5f, 1};
+        c.placeholder = kind;
+        c.name = "btn_common";
+        c.showName = showName;
+        list.commands.push_back(c);
+        r->present(list);
+        return r->readPixels();
+    };
+    const int body = 128;
+    struct Case {
+        PlaceholderKind kind;
+        int bevel;  // pixels of edge on each side
+        bool raised;
+    };
+    for (const Case& c : {Case{PlaceholderKind::Button, 3, true}, Case{PlaceholderKind::Frame, 2, true},
+                          Case{PlaceholderKind::Icon, 2, false}, Case{PlaceholderKind::Background, 1, true}}) {
+        const Image out = draw(c.kind, false);
+        const int upper = out.pixel(c.bevel - 1, 20).r, lower = out.pixel(199 - (c.bevel - 1), 20).r;
+        EXPECT_EQ(out.pixel(c.bevel, 20).r, body) << static_cast<int>(c.kind) << ": the bevel ends";
+        EXPECT_EQ(out.pixel(100, c.bevel - 1).r, upper) << "top like left";
+        EXPECT_EQ(out.pixel(100, 39 - (c.bevel - 1)).r, lower) << "bottom like right";
+        if (c.raised) {
+            EXPECT_GT(upper, body);
+            EXPECT_LT(lower, body);
+        } else {
+            EXPECT_LT(upper, body);
+            EXPECT_GT(lower, body);
+        }
+    }
+    // The name is written in the top left corner only when the command asks for it.
+    auto inked = [](const Image& img) {
+        int n = 0;
+        for (int y = 4; y < 16; ++y)
+            for (int x = 4; x < 80; ++x) n += img.pixel(x, y).r < 100;
+        return n;
+    };
+    EXPECT_EQ(inked(draw(PlaceholderKind::Button, false)), 0);
+    if (!haveFonts) GTEST_SKIP() << error;
+    EXPECT_GT(inked(draw(PlaceholderKind::Button, true)), 10);
+}

@@ -57,6 +57,13 @@ protected:
 
 class Unregistered : public Component {};
 
+// A preset with its own reference, a child and two parameters.
+const char* kFacePreset = R"({
+  "components": [{"class": "Holder", "fields": {"count": 1, "title": "按钮", "target": {"node": "Face"}}}],
+  "children": [{"name": "Face", "scale": [10, 10, 2], "components": [{"class": "Marker", "fields": {"id": 1}}]}],
+  "params": {"label": "Face:Marker.id", "size": [":Holder.offset", "Face:scale"]}
+})";
+
 struct TemplatesTest : ::testing::Test {
     std::vector<std::string> events;
     TestApp t;
@@ -180,7 +187,20 @@ TEST_F(TemplatesTest, FailuresNameTheTemplateAndTheField) {
         {R"({"template": "Prefabs/Panel"})", "template"},
         // A template that names itself ends at the nesting limit instead of recursing.
         {R"({"children": [{"name": "K", "template": "Broken/Case"}]})", "nest too deep"},
+        {R"({"children": [{"name": "K", "preset": "Nope"}]})", "unknown preset \"Nope\""},
+        {R"({"children": [{"name": "K", "preset": "Face", "lable": 1}]})", "\"lable\": unknown key (preset \"Face\" takes label, size)"},
+        {R"({"children": [{"name": "K", "preset": "Face", "label": "one"}]})", "Marker.id"},
+        {R"({"children": [{"name": "K", "preset": "Face", "components": [{"class": "Holder", "fields": {"speeed": 1}}]}]})", "Holder.speeed"},
+        {R"({"children": [{"name": "K", "preset": "Face", "children": [{"name": "Face", "preset": "Face"}]}]})", "comes from the preset"},
+        {R"({"children": [{"name": "K", "preset": "BadTarget", "x": 1}]})", "\"Nowhere:Marker.id\" names no node"},
+        {R"({"children": [{"name": "K", "preset": "Loop"}]})", "nest too deep"},
+        {R"({"children": [{"name": "K", "params": {"x": "Face:Marker.id"}}]})", "params"},
+        {R"({"children": [{"name": "K", "preset": "BadParams"}]})", "has no ':'"},
     };
+    write("Presets/Face", kFacePreset);
+    write("Presets/BadTarget", R"({"params": {"x": "Nowhere:Marker.id"}})");
+    write("Presets/Loop", R"({"preset": "Loop"})");
+    write("Presets/BadParams", R"({"params": {"x": "Face"}})");
     for (const auto& c : cases) {
         write("Broken/Case", c.json);
         platform::LogCapture capture;
@@ -217,6 +237,48 @@ TEST_F(TemplatesTest, ChildCopiesANamedTemplateWithItsOwnReferences) {
     EXPECT_FALSE(slot->activeSelf());
     ASSERT_NE(slot->find("Extra"), nullptr);
     EXPECT_EQ(slot->find("Extra")->getComponent<Marker>()->id, 3);
+}
+
+TEST_F(TemplatesTest, PresetNodesMergeParametersAndOverridesIntoThePreset) {
+    write("Presets/Face", kFacePreset);
+    // A preset may stand on another and takes its parameters too.
+    write("Presets/Titled", R"({"preset": "Face", "params": {"title": ":Holder.title"}})");
+    write("Prefabs/Screen", R"({"children": [
+        {"name": "Ok", "preset": "Face", "label": 5, "size": [3, 4], "position": [1, 2, 3],
+         "components": [{"class": "Holder", "fields": {"count": 9, "anchors": [{"node": "Other"}]}}, {"class": "Marker"}],
+         "children": [{"name": "Extra"}]},
+        {"name": "Mine", "preset": "Face", "label": 5,
+         "children": [{"name": "Face", "scale": [7, 7, 1], "components": [{"class": "Marker", "fields": {"id": 6}}]}]},
+        {"name": "Plain", "preset": "Face"},
+        {"name": "Deep", "preset": "Titled", "label": 4, "title": "标题"},
+        {"name": "Other"}]})");
+    Node* screen = t.templates().instantiate("Prefabs/Screen", nullptr);
+    ASSERT_NE(screen, nullptr) << t.templates().lastError();
+    Node* ok = screen->find("Ok");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_EQ(ok->getComponents<Holder>().size(), 1u) << "the override merged into the preset's component";
+    auto* h = ok->getComponent<Holder>();
+    EXPECT_EQ(h->count, 9);
+    EXPECT_EQ(h->title, "按钮") << "fields the node does not name keep the preset's values";
+    EXPECT_EQ(h->target.get(), ok->find("Face")) << "the preset's references resolve inside it";
+    ASSERT_EQ(h->anchors.size(), 1u);
+    EXPECT_EQ(h->anchors[0].get(), screen->find("Other")) << "the node's references resolve from its template";
+    EXPECT_EQ(h->offset, (Vec3{3, 4, 0})) << "one parameter, two targets";
+    EXPECT_EQ(ok->find("Face")->localScale(), (Vec3{3, 4, 2})) << "two numbers keep the preset's z";
+    EXPECT_EQ(ok->find("Face")->getComponent<Marker>()->id, 5);
+    EXPECT_EQ(ok->localPosition(), (Vec3{1, 2, 3}));
+    EXPECT_NE(ok->getComponent<Marker>(), nullptr) << "a class the preset lacks is added";
+    EXPECT_NE(ok->find("Extra"), nullptr);
+    EXPECT_EQ(ok->children().size(), 2u) << "Face merged, Extra added";
+
+    Node* mine = screen->find("Mine");
+    EXPECT_EQ(mine->find("Face")->getComponent<Marker>()->id, 6) << "the node's own keys win over parameters";
+    EXPECT_EQ(mine->find("Face")->localScale(), (Vec3{7, 7, 1}));
+    Node* plain = screen->find("Plain");
+    EXPECT_EQ(plain->find("Face")->getComponent<Marker>()->id, 1);
+    Node* deep = screen->find("Deep");
+    EXPECT_EQ(deep->getComponent<Holder>()->title, "标题");
+    EXPECT_EQ(deep->find("Face")->getComponent<Marker>()->id, 4);
 }
 
 TEST_F(TemplatesTest, CloneCopiesFieldsAndRemapsInnerReferences) {

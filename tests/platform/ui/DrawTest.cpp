@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UIClasses.h"
 #include "platform/ui/UiFixture.h"
 
 using namespace platform;
@@ -31,18 +32,21 @@ TEST_F(DrawTest, OrderIsPanelThenWidgetDepthThenNearerZThenTreeOrder) {
     EXPECT_EQ(names(), (std::vector<std::string>{"f-far", "f-later", "f-near", "b-shallow", "b-deep"}));
 }
 
-TEST_F(DrawTest, MissingArtDrawsAPlaceholderInTheNamesColourWithTheName) {
+TEST_F(DrawTest, MissingArtDrawsAPlaceholderOfItsKindTintedByItsColour) {
     Node& n = sprite(*root, "10033", {100, 50, 0}, {80, 40});
     auto& s = *n.getComponent<Sprite>();
-    s.color = {1, 1, 1, 0.5f};
+    s.color = {0.5f, 1, 1, 0.5f};
     t.step();
     const auto* c = renderer.last().find("10033");
     ASSERT_TRUE(c);
     EXPECT_EQ(c->kind, DrawKind::Placeholder);
     EXPECT_EQ(c->dst, (render::Rect{700, 330, 80, 40}));  // UI (100, 50) is screen (740, 350)
-    const Color expected = render::placeholderColor("10033");
-    EXPECT_FLOAT_EQ(c->color.r, expected.r);
+    EXPECT_EQ(c->placeholder, render::PlaceholderKind::Frame);
+    const Color expected = render::placeholderColor(render::PlaceholderKind::Frame);
+    EXPECT_FLOAT_EQ(c->color.r, expected.r * 0.5f);
+    EXPECT_FLOAT_EQ(c->color.g, expected.g);
     EXPECT_FLOAT_EQ(c->color.a, 0.5f);
+    EXPECT_FALSE(c->showName) << "names are a debugging aid";
     EXPECT_EQ(c->node, "UI Root/10033");
 
     // A filled sprite shows its share; an empty name shows nothing.
@@ -53,6 +57,60 @@ TEST_F(DrawTest, MissingArtDrawsAPlaceholderInTheNamesColourWithTheName) {
     s.spriteName = "";
     t.step();
     EXPECT_TRUE(renderer.last().commands.empty());
+}
+
+TEST_F(DrawTest, APlaceholdersKindFollowsItsPlaceUnlessTheSpriteNamesOne) {
+    using render::PlaceholderKind;
+    Node& button = sprite(*root, "button", {}, {100, 40}, true);
+    Node& back = sprite(button, "back", {}, {100, 40});
+    Node& icon = sprite(*root, "icon", {}, {40, 40}, true);
+    Node& frame = sprite(*root, "frame", {}, {200, 100});
+    EXPECT_EQ(back.getComponent<Sprite>()->placeholderKind(), PlaceholderKind::Button) << "under a collider";
+    EXPECT_EQ(icon.getComponent<Sprite>()->placeholderKind(), PlaceholderKind::Icon) << "with its own collider";
+    EXPECT_EQ(frame.getComponent<Sprite>()->placeholderKind(), PlaceholderKind::Frame);
+    back.getComponent<Sprite>()->placeholder = PlaceholderKind::Background;
+    t.step();
+    EXPECT_EQ(renderer.last().find("back")->placeholder, PlaceholderKind::Background) << "a named kind wins";
+    EXPECT_EQ(renderer.last().find("icon")->placeholder, PlaceholderKind::Icon);
+
+    // In a layout file the kind is a word; another word fails the placement.
+    registerUIClasses(t.classes());
+    t.writeAsset("templates/Prefabs/Kinds.json",
+                 R"({"components": [{"class": "UISprite", "fields": {"placeholder": "background"}}]})");
+    Node* placed = t.templates().instantiate("Prefabs/Kinds", root);
+    ASSERT_NE(placed, nullptr) << t.templates().lastError();
+    EXPECT_EQ(placed->getComponent<Sprite>()->placeholder, PlaceholderKind::Background);
+    t.writeAsset("templates/Prefabs/Kinds.json",
+                 R"({"components": [{"class": "UISprite", "fields": {"placeholder": "buton"}}]})");
+    platform::LogCapture quiet;
+    EXPECT_EQ(t.templates().instantiate("Prefabs/Kinds", root), nullptr);
+    EXPECT_NE(t.templates().lastError().find("UISprite.placeholder"), std::string::npos) << t.templates().lastError();
+}
+
+TEST(PlaceholderNames, AreShownOnlyWhenTheDebugSettingAsks) {
+    for (const char* value : {"1", "0", ""}) {
+        tk::test::TestApp t([&](AppSettings& s) {
+            if (*value) s.set("debug.placeholderNames", value);
+        });
+        render::RecordingRenderer renderer;
+        render::FixedMeasurer measurer;
+        render::AtlasLibrary atlases;
+        UISystem ui(t.app(), renderer, measurer, atlases);
+        Node& root = t.scene().createRoot("UI Root");
+        root.addComponent<UIRoot>();
+        Node& n = root.createChild("Back");
+        n.setLocalScale({100, 40, 1});
+        n.addComponent<Sprite>().spriteName = "btn_common";
+        Node& pic = root.createChild("Look");
+        pic.setLocalScale({40, 40, 1});
+        pic.addComponent<Texture>().texturePath = "Look/none";
+        t.step();
+        const bool shown = std::string(value) == "1";
+        ASSERT_TRUE(renderer.last().find("btn_common"));
+        EXPECT_EQ(renderer.last().find("btn_common")->showName, shown) << value;
+        EXPECT_EQ(renderer.last().find("Look/none")->showName, shown) << value;
+        EXPECT_EQ(renderer.last().find("Look/none")->placeholder, render::PlaceholderKind::Icon);
+    }
 }
 
 TEST_F(DrawTest, RealAtlasSpritesSliceAndHaveGreyTwins) {
