@@ -182,7 +182,6 @@ TEST_F(LoginRoad, ANewRoleGoesThroughCharacterCreation) {
         R"({"wait": 1})",
         R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
         R"({"wait": 2})",
-        R"({"type": "UI Root/CreatePlayer/Name", "text": "赵子云"})",
         R"({"screenshot": "@/04-create-role.png"})",
         R"({"tap": "UI Root/CreatePlayer/BtnCreate"})",
     };
@@ -193,10 +192,12 @@ TEST_F(LoginRoad, ANewRoleGoesThroughCharacterCreation) {
     EXPECT_TRUE(written("09-main.png"));
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}};
     EXPECT_EQ(road(), expected);
+    // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
     for (const auto& r : m_server->requests())
-        if (r.id == 4 && r.fields.is_object() && r.fields.value("nickName", std::string()) == "赵子云") named = true;
-    EXPECT_TRUE(named) << "the create request carries the typed name";
+        if (r.id == 4 && r.fields.is_object() && r.fields.value("type", 0) == 2)
+            named = !r.fields.value("nickName", std::string()).empty();
+    EXPECT_TRUE(named) << "the create request carries the rolled name";
 }
 
 TEST_F(LoginRoad, AStepOnAMissingNodeEndsTheRunWithStatusThree) {

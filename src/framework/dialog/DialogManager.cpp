@@ -387,8 +387,12 @@ void DialogManager::showInHost(const DialogItemPtr& item) {
 void DialogManager::pop() {
     DialogEnvironment& env = environment();
 
+    // A system message on show is not pushed aside by the next one: that one waits for
+    // it to close, so that each can be answered.
+    auto* open = dynamic_cast<DialogManageView*>(env.getSceneViewer(kHostSceneId));
+    const bool systemOnShow = open && open->item() && open->item()->IsSystemMessage;
     DialogItemPtr system;
-    {
+    if (!systemOnShow) {
         std::lock_guard lock(m_lock);
         auto it = std::find_if(m_items.begin(), m_items.end(), [](const DialogItemPtr& i) { return i->IsSystemMessage; });
         if (it != m_items.end()) {
@@ -397,10 +401,11 @@ void DialogManager::pop() {
         }
     }
     if (system) {
-        // The dialog on show goes back to the queue, to show after the system message.
-        if (auto* open = dynamic_cast<DialogManageView*>(env.getSceneViewer(kHostSceneId)); open && open->item()) {
+        // A dialog still waiting for its answer goes back to the queue, to show after the
+        // system message; one already answered or closing is done.
+        if (DialogItemPtr displaced = open ? open->displacedItem() : nullptr) {
             std::lock_guard lock(m_lock);
-            insertSorted(m_items, open->item());
+            insertSorted(m_items, std::move(displaced));
         }
         env.removeScene(kLoadingSceneId);
         env.removeScene(kHostSceneId);

@@ -29,8 +29,15 @@ void DialogManageView::OpenDialog(const DialogItemPtr& item) {
         return;
     }
     copy->setLayerRecursiveForced(node().layer());
+    m_view = view;
     view->setParentViewer(&node());
     view->setDialogItem(item);
+}
+
+DialogItemPtr DialogManageView::displacedItem() const {
+    const AbstractDialogView* view = m_view.get();
+    if (!_item || _item->IsSystemMessage || !view || view->isClosing()) return nullptr;
+    return _item;
 }
 
 void DialogManageView::_OnDestroy() {
@@ -51,6 +58,7 @@ void AbstractDialogView::setDialogItem(DialogItemPtr item) {
 void AbstractDialogView::addMoveUpAlpha() {
     using platform::tween::TweenAlpha;
     using platform::tween::TweenPosition;
+    markClosing();
     platform::Node* host = ParentViewer();
     if (host && !host->getComponentExact<TweenAlpha>()) {
         auto& alpha = host->addComponent<TweenAlpha>();
@@ -106,8 +114,8 @@ void DialogViewScript::Init() {
 
 void DialogViewScript::OnApply() {
     const auto& item = DialogItem();
-    if (!item || m_closing) return;
-    m_closing = true;
+    if (!item || isClosing()) return;
+    markClosing();
     DialogEnvironment& env = DialogManager::instance().environment();
     const bool checked = checkbox && item->isChecked ? checkbox->isChecked() : false;
 
@@ -145,8 +153,8 @@ void DialogViewScript::OnApply() {
 
 void DialogViewScript::OnCanel() {
     const auto& item = DialogItem();
-    if (!item || m_closing) return;
-    m_closing = true;
+    if (!item || isClosing()) return;
+    markClosing();
     // The lost-connection notice: the connection is gone, so cancel also goes back to login.
     if (item->requestType == 253) DialogManager::instance().environment().reLogin();
     if (platform::Node* receiver = item->eventReceiver.get(); receiver && !item->cancelFunctionName.empty())

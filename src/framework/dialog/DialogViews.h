@@ -13,6 +13,8 @@
 
 namespace com::varn::manager::dialog {
 
+class AbstractDialogView;
+
 // Screen 50002: places the template of one dialog item under `root`.
 class DialogManageView : public SceneViewer {
     TK_MESSAGES(DialogManageView, SceneViewer) {}
@@ -21,6 +23,10 @@ class DialogManageView : public SceneViewer {
 
     void OpenDialog(const DialogItemPtr& item);
     const DialogItemPtr& item() const { return _item; }
+    // The item on show when a system message pushes it aside and it should come back
+    // after: none when it is itself a system message or its view is already closing
+    // (answered, cancelled or timed out).
+    DialogItemPtr displacedItem() const;
     void OnBack() override { SceneViewer::OnBack(); }
 
 protected:
@@ -29,6 +35,7 @@ protected:
 
 private:
     DialogItemPtr _item;
+    platform::ComponentRef<AbstractDialogView> m_view;
 };
 
 // The base of every dialog and notice view: the host it reports to, the item
@@ -53,12 +60,18 @@ class AbstractDialogView : public platform::Component {
 
     // Fades the host out and moves the dialog up over 0.3 s, then OnClose().
     void addMoveUpAlpha();
+    // From the first answer or the start of the close on, the dialog is done.
+    bool isClosing() const { return m_closing; }
+
+protected:
+    void markClosing() { m_closing = true; }
 
 private:
     void onCloseByName() { OnClose(); }
 
     platform::NodeRef m_parent;
     DialogItemPtr m_item;
+    bool m_closing = false;
 };
 
 // The confirm dialog (templates 7101 to 7103): buttons call "OnApply" and "OnCanel".
@@ -76,9 +89,6 @@ class DialogViewScript : public AbstractDialogView {
     void Init() override;
     void OnApply();
     void OnCanel();
-
-private:
-    bool m_closing = false;
 };
 
 // The short message (templates 7104 and 7105); its close button calls "OnBack".

@@ -56,14 +56,15 @@ void ServerViewScript::setResponse(std::shared_ptr<com::varn::messages::ServerLi
     if (!list) return;
 
     auto rowTemplate = Utils::LoadResource(prefabServerListItem);
-    for (const auto& server : protocol::rules::account::joinedServerList(*list)) {
+    const auto servers = protocol::rules::account::joinedServerList(*list);
+    for (const auto& server : servers) {
         auto* row = Utils::getInst<ServerItemInfoScript>(rowTemplate, parent);
         if (!row) continue;
         row->mParnt = this;
         row->setResponse(server);
         items.emplace_back(row);
     }
-    const int tab = protocol::rules::account::anyServerHasRole(*list) ? 0 : 1;
+    const int tab = protocol::rules::account::anyServerHasRole(servers) ? 0 : 1;
     // The tab is checked without its message (a box that has not started sends none), and
     // the selection runs once, here.
     if (static_cast<std::size_t>(tab) < tabs.size())

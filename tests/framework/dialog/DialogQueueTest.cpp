@@ -118,6 +118,64 @@ TEST_F(DialogQueue, SystemMessagePreemptsAndTheDisplacedDialogComesBack) {
     EXPECT_EQ(shown(), "普通对话");
 }
 
+// What a system message does to the dialog on show, by the state of that dialog.
+TEST_F(DialogQueue, SystemMessageOverEachKindOfDialogOnShow) {
+    enum class OnShow { Waiting, Answered, Cancelled, MessageClosing, SystemMessage };
+    const struct Case {
+        const char* name;
+        OnShow before;
+        std::vector<std::string> queuedAfter;  // what waits once the system message arrived
+        std::vector<std::string> shownInTurn;  // what shows, answering each with its confirm
+        std::vector<std::string> answers;      // what was sent, first dialog included
+    } cases[] = {
+        {"a dialog waiting for its answer comes back after", OnShow::Waiting, {"普通对话"},
+         {"服务器维护", "普通对话"}, {"confirm 9 false", "confirm 4 false"}},
+        {"a dialog answered and closing is not shown again", OnShow::Answered, {}, {"服务器维护"},
+         {"confirm 4 false", "confirm 9 false"}},
+        {"a dialog cancelled and closing is not shown again", OnShow::Cancelled, {}, {"服务器维护"},
+         {"confirm 9 false"}},
+        {"a message fading out is not shown again", OnShow::MessageClosing, {}, {"服务器维护"},
+         {"confirm 9 false"}},
+        {"a system message on show keeps its place; the next waits", OnShow::SystemMessage, {"服务器维护"},
+         {"停服公告", "服务器维护"}, {"confirm 8 false", "confirm 9 false"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        switch (c.before) {
+        case OnShow::SystemMessage: dm().OpenDialog("停服公告", false, 1, 8, std::nullopt, true); break;
+        case OnShow::MessageClosing: dm().OpenMessage("获得铜钱"); break;
+        default: dm().OpenDialog("普通对话", false, 1, 4); break;
+        }
+        ASSERT_NE(view(), nullptr);
+        if (c.before == OnShow::Answered) platform::sendMessage(view()->node(), "OnApply");
+        if (c.before == OnShow::Cancelled) platform::sendMessage(view()->node(), "OnCanel");
+        if (c.before == OnShow::MessageClosing) app->advance(1.1f);  // past its 1 s, inside the 0.3 s close
+        ASSERT_NE(view(), nullptr) << "still on show";
+
+        dm().OpenDialog("服务器维护", false, 1, 9, std::nullopt, true);
+        std::vector<std::string> queued;
+        for (const auto& item : dm().items()) queued.push_back(item->content);
+        EXPECT_EQ(queued, c.queuedAfter);
+        // The hosts settle and stay: nothing changes places from frame to frame.
+        const std::string first = shown();
+        for (int frame = 0; frame < 10; ++frame) {
+            app->stepFrames(1);
+            ASSERT_EQ(shown(), first) << "frame " << frame;
+        }
+
+        std::vector<std::string> inTurn;
+        for (int i = 0; i < 4 && view(); ++i) {
+            inTurn.push_back(shown());
+            press("OnApply");
+        }
+        EXPECT_EQ(inTurn, c.shownInTurn);
+        EXPECT_EQ(log, c.answers);
+        EXPECT_EQ(host(), nullptr);
+        EXPECT_TRUE(dm().items().empty());
+    }
+}
+
 TEST_F(DialogQueue, WarningTypesMapToTheirQueues) {
     setLoading(true);
     const struct {

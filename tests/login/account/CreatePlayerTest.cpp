@@ -1,6 +1,7 @@
 // Character creation: choices, names, the request it sends, the dice and the stage.
 
 #include <fstream>
+#include <set>
 
 #include "AccountFixture.h"
 #include "login/account/CreatePlayerViewScript.h"
@@ -111,6 +112,48 @@ TEST_F(CreatePlayerTest, ChoiceGivesSexHeadIconAndNameOfItsKind) {
         EXPECT_EQ(requests[0].fields["headIcon"], c.headIcon);
     }
     EXPECT_TRUE(GameCache::IsCreateNewRole);
+}
+
+TEST_F(CreatePlayerTest, ShippedNameListsGiveEveryChoiceAFullName) {
+    std::filesystem::remove_all(app->assetFolder() / "playerName");
+    app->resources().rescan();
+    auto names = [&](const std::string& path) {
+        auto text = app->resources().loadText(path);
+        return text ? CreatePlayerViewScript::splitNames(text->text()) : std::vector<std::string>{};
+    };
+    const auto family = names(CreatePlayerViewScript::FIRST_NAME_PATH);
+    EXPECT_GE(family.size(), 24u);
+    // Every list the dice may pick holds names; each sex has its own given names.
+    std::set<std::string> boys, girls;
+    for (int k = 0; k < CreatePlayerViewScript::kBoyNameLists; ++k) {
+        const auto list = names(CreatePlayerViewScript::BOY_NAME_PATH + std::to_string(k));
+        EXPECT_FALSE(list.empty()) << "boy list " << k;
+        boys.insert(list.begin(), list.end());
+    }
+    for (int k = 0; k < CreatePlayerViewScript::kGirlNameLists; ++k) {
+        const auto list = names(CreatePlayerViewScript::GIRL_NAME_PATH + std::to_string(k));
+        EXPECT_FALSE(list.empty()) << "girl list " << k;
+        girls.insert(list.begin(), list.end());
+    }
+    EXPECT_GE(boys.size(), 24u);
+    EXPECT_GE(girls.size(), 24u);
+    for (const auto& name : boys) EXPECT_EQ(girls.count(name), 0u) << name;
+
+    auto* view = open();
+    ASSERT_NE(view, nullptr);
+    for (int choice : {1, 2}) {
+        view->OnSelectionPlayer(choice);
+        const auto& given = choice == 1 ? boys : girls;
+        for (int roll = 0; roll < 20; ++roll) {
+            view->OnCreateName();
+            app->advance(view->diceSteps * view->diceStepSeconds + 0.2);
+            const std::string name = view->labelName->text;
+            const auto surname = std::find_if(family.begin(), family.end(), [&](const std::string& f) {
+                return name.rfind(f, 0) == 0 && given.count(name.substr(f.size()));
+            });
+            EXPECT_NE(surname, family.end()) << "choice " << choice << ": \"" << name << "\"";
+        }
+    }
 }
 
 TEST_F(CreatePlayerTest, SentNameIsWhatTheLabelShowsAndTheSameChoiceKeepsIt) {

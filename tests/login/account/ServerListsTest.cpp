@@ -165,6 +165,17 @@ TEST_F(ServerListsTest, ServerListWithoutCharactersOpensOnNewServers) {
     EXPECT_TRUE(view->labelEmptyTip->activeSelf());
 }
 
+TEST_F(ServerListsTest, ARoleOnlyOnADroppedPlayedDuplicateDoesNotChooseTheFirstTab) {
+    // Server 7 is listed as new without a role and as played with one; the new entry is
+    // the row kept, so no row has a role and the list opens where its rows are.
+    auto* view = openServerList(serverList({server(7, "七服", 1, true, false)}, {server(7, "七服", 1, false, true)}));
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->items.size(), 1u);
+    EXPECT_EQ(view->labelTitle->text, "新服推荐");
+    EXPECT_EQ(visibleRows(*view), std::vector<std::string>{"七服"});
+    EXPECT_FALSE(view->labelEmptyTip->activeSelf());
+}
+
 TEST_F(ServerListsTest, RowsEnterTheirServerOrCreateACharacter) {
     auto* view = openServerList(serverList({server(2, "二服", 1, true, false)},
                                            {server(9, "九服", 1, false, true), server(6, "六服", 0, false, true)}));

@@ -104,13 +104,8 @@ std::vector<std::shared_ptr<msg::ServerResponse>> joinedServerList(const msg::Se
     return joined;
 }
 
-bool anyServerHasRole(const msg::ServerListResponse& response) {
-    for (const auto* list : {&response.NewServerResponseList(), &response.HasLoginServerResponseList()}) {
-        if (!*list) continue;
-        for (const auto& server : **list)
-            if (server && server->IsHasRole()) return true;
-    }
-    return false;
+bool anyServerHasRole(const std::vector<std::shared_ptr<msg::ServerResponse>>& servers) {
+    return std::any_of(servers.begin(), servers.end(), [](const auto& s) { return s && s->IsHasRole(); });
 }
 
 bool isFirstRole(const msg::EnterGameResponse& response) { return response.Opration_id() == kFirstRoleGuideId; }

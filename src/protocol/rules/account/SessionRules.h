@@ -81,8 +81,9 @@ ServerListRoute serverListRoute(const msg::ServerListResponse& response);
 // not yet in it, ordered by server id from high to low (equal ids keep that order).
 std::vector<std::shared_ptr<msg::ServerResponse>> joinedServerList(const msg::ServerListResponse& response);
 
-// Whether any listed server has a role of the account (the list then opens on that tab).
-bool anyServerHasRole(const msg::ServerListResponse& response);
+// Whether any server of the joined list has a role of the account (the list then opens on
+// that tab). Only the entries kept count: a played duplicate of a new server does not.
+bool anyServerHasRole(const std::vector<std::shared_ptr<msg::ServerResponse>>& servers);
 
 // The tutorial progress that marks a role starting the game for the first time.
 inline constexpr int32_t kFirstRoleGuideId = 200;

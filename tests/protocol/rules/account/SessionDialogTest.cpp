@@ -143,11 +143,16 @@ TEST(ServerList, JoinedListDropsPlayedDuplicatesAndSortsHighFirst) {
     for (const auto& s : joined) ids.push_back(s->Server_id());
     EXPECT_EQ(ids, (std::vector<int32_t>{9, 5, 2}));
     EXPECT_FALSE(joined[0]->IsHasRole()) << "the new server's entry is the one kept";
-    EXPECT_TRUE(anyServerHasRole(list));
+    EXPECT_TRUE(anyServerHasRole(joined)) << "server 2 has a role";
+
+    // The only role is on the played duplicate of a new server, which is dropped.
+    list.setHasLoginServerResponseList(std::make_shared<std::vector<std::shared_ptr<msg::ServerResponse>>>(
+        std::vector<std::shared_ptr<msg::ServerResponse>>{server(9, true)}));
+    EXPECT_FALSE(anyServerHasRole(joinedServerList(list)));
 
     msg::ServerListResponse empty;
     EXPECT_TRUE(joinedServerList(empty).empty());
-    EXPECT_FALSE(anyServerHasRole(empty));
+    EXPECT_FALSE(anyServerHasRole(joinedServerList(empty)));
 }
 
 TEST(EnterGameResponse, OnlyGuide200IsAFirstRole) {
