@@ -1,4 +1,3 @@
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,9 +7,9 @@
 #include "framework/dialog/DialogFixture.h"
 #include "framework/dialog/NoticeViews.h"
 #include "platform/core/Layers.h"
-#include "platform/core/Log.h"
-#include "platform/ui/BoxCollider.h"
-#include "protocol/account/Confirmation.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UISystem.h"
 #include "social/NoticeButtonCountry.h"
 #include "social/NoticeSceneView.h"
 #include "social/NoticeView.h"
@@ -328,6 +327,35 @@ TEST_F(NoticeHost, TheCountryButtonTakesTheNoticeCameraAndLeadsToTheAnnouncement
     EXPECT_EQ(lights.calls.back(), "close " + id);
     EXPECT_EQ(host->mCamera->events(), 0u);
     com::varn::manager::IHighLightHost::setInstance(nullptr);
+}
+
+TEST_F(NoticeHost, TheNoticeIsDrawnOnceOverTheScreensByItsOwnCamera) {
+    platform::render::FontLibrary fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.open(&error)) << error;
+    app->app().setScreenSize(960, 640);
+    platform::render::RecordingRenderer recorder;
+    platform::render::AtlasLibrary atlases;
+    platform::ui::UISystem system(app->app(), recorder, fonts, atlases);
+    app->writeAsset("templates/test/CityScreen.json", R"({"name": "CityScreen",
+      "components": [{"class": "SceneViewer"}],
+      "children": [{"name": "Camera", "components": [{"class": "UICamera"}]},
+                   {"name": "Title", "position": [0, 250, 0], "scale": [26, 26, 1],
+                    "components": [{"class": "UILabel", "fields": {"text": "洛阳城", "depth": 5}}]}]})");
+    com::oru::data::ScenePrefabManager::Instance().setRows({makeRow({60002, 1}, "test/CityScreen")});
+    ASSERT_NE(sm->loadScene(60002), nullptr);
+    warn(2, "今晚八点国战开启");
+    until(1.0);
+
+    const auto& list = recorder.last();
+    const auto* title = list.find("洛阳城");
+    const auto* text = list.find("今晚八点国战开启");
+    ASSERT_TRUE(title && text);
+    EXPECT_GT(text - list.commands.data(), title - list.commands.data()) << "drawn over the screen";
+    int copies = 0;
+    for (const auto& c : list.commands) copies += c.name == "今晚八点国战开启" ? 1 : 0;
+    EXPECT_EQ(copies, 1) << "only the notice camera draws the notice layer";
+    EXPECT_TRUE(text->clipped) << "the text shows inside its strip";
 }
 
 }  // namespace
