@@ -36,6 +36,8 @@
 #include "startup/sdk/DeviceInfo.h"
 #include "startup/sdk/KWGameSdkCallback.h"
 #include "startup/sdk/SdkCacheHooks.h"
+#include "social/NoticeSceneView.h"
+#include "social/SocialClasses.h"
 #include "startup/sync/ReviewProbe.h"
 
 namespace app {
@@ -136,6 +138,7 @@ void registerClasses(platform::App& app) {
     com::varn::login::registerAccountClasses(app.classes());
     com::varn::manager::mainui::registerMainClasses(app.classes());
     com::varn::io::registerDispatchClasses(app.classes());
+    com::varn::social::registerSocialClasses(app.classes());
 }
 
 }  // namespace
@@ -223,6 +226,12 @@ void CompositionRoot::managerAwake(com::varn::manager::SceneManager& sceneManage
     platform::Node& tapMarker = manager.createChild("TapMarker");
     tapMarker.addComponent<com::varn::manager::TouchFlagScript>();
     tapMarker.addComponent<com::varn::manager::TapMarkerHost>();
+    // The notice host lives as long as the manager; the dialog queue reaches it through the
+    // manager's notice view, and notices queued before it existed show now.
+    if (auto* notices = com::varn::social::createNoticeHost(m_state->app)) {
+        sceneManager.setNoticeView(notices);
+        com::varn::manager::dialog::DialogManager::instance().popNotice();
+    }
 }
 
 }  // namespace app

@@ -12,10 +12,13 @@
 #include "data/cache/GameCache.h"
 #include "framework/SceneManager.h"
 #include "framework/dialog/DialogManager.h"
+#include "framework/dialog/NoticeViews.h"
+#include "platform/ui/Label.h"
 #include "net/QueueCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Seam.h"
 #include "protocol/account/ClientReport.h"
+#include "social/NoticeSceneView.h"
 #include "startup/sdk/SDKInfo.h"
 #include "support/TestApp.h"
 
@@ -105,6 +108,25 @@ TEST_F(Wiring, TheCachesReachTheDialogQueueTheRequestQueueAndTheSdk) {
     // The channel's publisher reaches the caches: 2005 is a YSDK publisher.
     EXPECT_EQ(com::oru::data::SDKInfo::instance().Publisher(), 2005);
     EXPECT_TRUE(com::varn::data::cache::GameCache::IsYSDKPublisher());
+}
+
+TEST_F(Wiring, TheManagerCarriesTheNoticeHostAndALevelUpShowsOnIt) {
+    TestApp app;
+    app::CompositionRoot root(app.app());
+    auto* manager = com::varn::manager::SceneManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    // A level-up queued before the host exists waits for it.
+    CacheHooks::scene->LevelUp(7);
+    root.managerAwake(*manager);
+    ASSERT_NE(manager->NoticeView(), nullptr);
+    EXPECT_TRUE(com::varn::manager::dialog::DialogManager::instance().notices().empty()) << "handed to the host";
+    auto* host = dynamic_cast<com::varn::social::NoticeSceneView*>(manager->noticeViewComponent());
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(host->aDLists() && host->aDLists()->size() == 1u);
+    auto* view = dynamic_cast<com::varn::manager::dialog::LevelUpView*>(host->aDLists()->front().get());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->labelLevel);
+    EXPECT_EQ(view->labelLevel->text, "7") << "the level-up notice shows the new level";
 }
 
 TEST_F(Wiring, ReviewModeMakesThePublisherTheSessionId) {

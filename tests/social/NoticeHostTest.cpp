@@ -301,7 +301,7 @@ struct RecordingHighLights : com::varn::manager::IHighLightHost {
 
 TEST_F(NoticeHost, TheCountryButtonTakesTheNoticeCameraAndLeadsToTheAnnouncements) {
     RecordingHighLights lights;
-    com::varn::manager::IHighLightHost::setInstance(&lights);
+    com::varn::manager::IHighLightHost::host.install(&lights);
     com::oru::data::ScenePrefabManager::Instance().setRows({makeRow({60069, 1})});
     app->writeAsset("templates/test/CountryButton.json", R"({"name": "CountryButton",
       "components": [{"class": "NoticeButtonCountry", "fields": {"tranButton": {"node": "Button"}}}],
@@ -326,7 +326,7 @@ TEST_F(NoticeHost, TheCountryButtonTakesTheNoticeCameraAndLeadsToTheAnnouncement
     EXPECT_EQ(app->node("Manager/UI Root/NoticeHost/Root/CountryButton"), nullptr);
     EXPECT_EQ(lights.calls.back(), "close " + id);
     EXPECT_EQ(host->mCamera->events(), 0u);
-    com::varn::manager::IHighLightHost::setInstance(nullptr);
+    com::varn::manager::IHighLightHost::host.reset();
 }
 
 TEST_F(NoticeHost, TheNoticeIsDrawnOnceOverTheScreensByItsOwnCamera) {
