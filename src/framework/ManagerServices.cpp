@@ -1,7 +1,5 @@
 #include "framework/ManagerServices.h"
 
-#include <chrono>
-#include <thread>
 
 #include "net/QueueCache.h"
 #include "net/ResponseProtocolManager.h"
@@ -50,10 +48,8 @@ void ManagerHooks::ResetAll() {
 }
 
 void ClientManagerServices::flushRequests(double capSeconds) {
-    auto& socket = com::varn::io::SocketClient::instance();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
-    while (socket.IsConnected() && socket.HasUnsentRequests() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!com::varn::io::SocketClient::instance().FlushRequests(capSeconds))
+        platform::Log::warning("SceneManager: requests still unsent when leaving");
 }
 
 void ClientManagerServices::showToast(const std::string& text) { com::oru::sdk::KWGameSdkPlugin::showToast(text); }

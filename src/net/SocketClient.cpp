@@ -6,6 +6,7 @@
 #include <poll.h>
 
 #include <chrono>
+#include <thread>
 
 namespace com::varn::io {
 
@@ -346,6 +347,15 @@ bool SocketClient::HasUnsentRequests() const {
     if (mIsSending.load() || m_queue.SendRequestFlag()) return true;
     std::lock_guard lock(lockObj);
     return lastSendData != nullptr;
+}
+
+bool SocketClient::FlushRequests(double capSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
+    while (IsConnected() && isWorkerRunning() && HasUnsentRequests()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return !HasUnsentRequests();
 }
 
 void SocketClient::BeginSendData() {

@@ -80,6 +80,9 @@ public:
     bool IsReceiving() const { return mIsReceiving.load(); }
     // Requests wait in the queue, or a frame has not been written to the socket yet.
     bool HasUnsentRequests() const;
+    // Waits (real time, at most capSeconds) until the worker has written what is queued; true
+    // when nothing is left unsent. Returns at once without a connection or a worker thread.
+    bool FlushRequests(double capSeconds);
     bool isWorkerRunning() const { return isRunning.load(); }
     std::optional<asio::ip::tcp::endpoint> CurrentIPEndPoint() const;
     INetStateNotify* NsNotify() const { return m_notify.load(); }

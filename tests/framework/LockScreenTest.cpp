@@ -534,6 +534,10 @@ TEST_F(ExitAndReLogin, BackKeyWithAnSdkExitScreenLogsTheExitAndAsksTheSdk) {
 }
 
 TEST_F(ExitAndReLogin, ExitGameTellsTheServerSavesTheChatLogsAndClosesThroughTheSdk) {
+    // The request leaves before the SDK ends the process.
+    bridge->setAction("exitGame", [this] {
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "flush 1.000000"), calls.end()) << "flushed first";
+    });
     sm->ExitGame(std::vector<std::int32_t>{7, 8});
     EXPECT_EQ(com::varn::io::QueueCache::instance().RequestCount(), 1);
     EXPECT_EQ(log, (std::vector<std::string>{"chat logs saved"}));

@@ -332,4 +332,27 @@ TEST(SocketClientThreadTest, WorkerThreadConnectsAndSends) {
     EXPECT_FALSE(client.IsConnected());
 }
 
+// Leaving the game: the exit request is written before the process may end.
+TEST(SocketClientThreadTest, FlushWaitsUntilTheQueuedRequestIsWritten) {
+    QueueCache queue;
+    NetSettings settings;
+    settings.digestKey = nettest::kKey;
+    queue.applySettings(settings);
+    SocketClient client(queue);
+    client.CheckState();
+    queue.sendRequest(std::make_shared<RequestWrapper>(9, std::make_shared<com::varn::messages::ExitGameRequest>()), false);
+    EXPECT_FALSE(client.FlushRequests(5.0)) << "no connection: nothing to wait for, the request stays";
+
+    testserver::TestServer server(testserver::Script{}, nettest::kKey);
+    client.Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(nettest::eventually([&] { return client.IsConnected(); }));
+    queue.sendRequest(std::make_shared<RequestWrapper>(9, std::make_shared<com::varn::messages::ExitGameRequest>()), false);
+    EXPECT_TRUE(client.HasUnsentRequests());
+    EXPECT_TRUE(client.FlushRequests(5.0));
+    EXPECT_FALSE(client.HasUnsentRequests());
+    ASSERT_TRUE(server.waitFor([&] { return !server.requests().empty(); }));
+    EXPECT_EQ(server.requests().back().id, 9);
+    client.Release();
+}
+
 }  // namespace
