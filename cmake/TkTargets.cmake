@@ -14,18 +14,13 @@ function(tk_library name)
   tk_warnings(${name})
 endfunction()
 
-# tk_test(name SOURCES ... DEPS ... [LABELS ...] [SERIAL])
-# A GoogleTest executable registered with ctest, one test per case. SERIAL: its cases run
-# with no other test beside them (they pace real programs at the wall clock).
+# tk_test(name SOURCES ... DEPS ... [LABELS ...])
+# A GoogleTest executable registered with ctest, one test per case.
 function(tk_test name)
-  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   tk_warnings(${name})
-  set(properties LABELS "${ARG_LABELS}")
-  if(ARG_SERIAL)
-    list(APPEND properties RUN_SERIAL TRUE)
-  endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()

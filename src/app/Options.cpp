@@ -19,6 +19,9 @@ const char* usageText() {
            "                     address of the login server (default: loginServer in the settings)\n"
            "  --script FILE      run the steps of FILE against the client, one JSON object a line:\n"
            "                       {\"wait\": S}                 hold the next steps for S seconds of game time\n"
+           "                       {\"waitFor\": \"PATH\", \"timeout\": S}\n"
+           "                                                   hold them until the node is active, at most S\n"
+           "                                                   seconds (default 30)\n"
            "                       {\"tap\": \"PATH\"}             press and release at the node's collider centre\n"
            "                       {\"type\": \"PATH\", \"text\": \"...\"}  tap the input field, then type the text\n"
            "                       {\"back\": true}              the back key\n"
@@ -28,7 +31,8 @@ const char* usageText() {
            "                     PATH: node names joined by '/', from the UI root (\"UI Root/LoginView/Panel/Button\")\n"
            "                     or from a scene root (\"Manager/UI Root/...\"); of siblings of one name the\n"
            "                     first that leads to an active node counts. A missing or inactive node (or, for\n"
-           "                     type, a node without an input field) ends the run with status 3, a malformed line\n"
+           "                     type, a node without an input field, or for waitFor, one not active by the\n"
+           "                     time-out) ends the run with status 3, a malformed line\n"
            "                     with status 2 before anything runs. Headless, the run ends after the last step.\n"
            "  --help             this text\n";
 }

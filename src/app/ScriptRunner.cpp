@@ -6,6 +6,7 @@
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/core/Node.h"
 #include "platform/lang/Json.h"
 #include "platform/ui/Driver.h"
 #include "platform/ui/UISystem.h"
@@ -16,7 +17,13 @@ namespace {
 
 using platform::lang::Json;
 
-constexpr const char* kActions[] = {"wait", "tap", "type", "back", "screenshot", "quit"};
+constexpr const char* kActions[] = {"wait", "waitFor", "tap", "type", "back", "screenshot", "quit"};
+
+std::string seconds(double s) {
+    std::ostringstream out;
+    out << s;
+    return out.str();
+}
 
 std::string_view trim(std::string_view s) {
     const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -39,12 +46,13 @@ std::string readStep(const Json& json, ScriptStep& step) {
         if (isAction(key)) {
             if (!action.empty()) return "one step a line: \"" + action + "\" and \"" + key + "\"";
             action = key;
-        } else if (key != "text") {
+        } else if (key != "text" && key != "timeout") {
             return "unknown key \"" + key + "\"";
         }
     }
-    if (action.empty()) return "no step (wait, tap, type, back, screenshot or quit)";
+    if (action.empty()) return "no step (wait, waitFor, tap, type, back, screenshot or quit)";
     if (json.contains("text") && action != "type") return "\"text\" belongs to a type step";
+    if (json.contains("timeout") && action != "waitFor") return "\"timeout\" belongs to a waitFor step";
     const Json& v = json[action];
     auto nonEmptyText = [&](std::string& out) {
         if (!v.is_string() || v.get<std::string>().empty()) return false;
@@ -56,6 +64,16 @@ std::string readStep(const Json& json, ScriptStep& step) {
         if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0)
             return "wait needs a number of seconds, 0 or more";
         step.seconds = v.get<double>();
+    } else if (action == "waitFor") {
+        step.kind = ScriptStep::Kind::WaitFor;
+        if (!nonEmptyText(step.path)) return "waitFor needs a node path";
+        step.seconds = ScriptRunner::kDefaultWaitForSeconds;
+        if (json.contains("timeout")) {
+            const Json& t = json["timeout"];
+            if (!t.is_number() || !std::isfinite(t.get<double>()) || t.get<double>() <= 0)
+                return "timeout needs a number of seconds above 0";
+            step.seconds = t.get<double>();
+        }
     } else if (action == "tap") {
         step.kind = ScriptStep::Kind::Tap;
         if (!nonEmptyText(step.path)) return "tap needs a node path";
@@ -140,8 +158,23 @@ void ScriptRunner::update() {
         if (m_ui.app().clock().time() < m_waitUntil - 1e-9) return;
         m_waiting = false;
     }
+    if (m_waitingFor && !waitForDone()) return;
     if (m_next >= m_steps.size()) return;
     run(m_steps[m_next++]);
+}
+
+bool ScriptRunner::waitForDone() {
+    const ScriptStep& step = *m_waitingFor;
+    const platform::Node* node = m_driver.find(step.path);
+    if (node && node->activeInHierarchy()) {
+        m_waitingFor = nullptr;
+        return true;
+    }
+    if (m_ui.app().clock().unscaledTime() < m_waitForUntil - 1e-9) return false;
+    m_waitingFor = nullptr;
+    fail(step, node ? "the node at " + step.path + " is still inactive after " + seconds(step.seconds) + " s"
+                    : "no node at " + step.path + " after " + seconds(step.seconds) + " s");
+    return false;
 }
 
 void ScriptRunner::run(const ScriptStep& step) {
@@ -150,6 +183,10 @@ void ScriptRunner::run(const ScriptStep& step) {
         case ScriptStep::Kind::Wait:
             m_waitUntil = m_ui.app().clock().time() + step.seconds;
             m_waiting = true;
+            return;
+        case ScriptStep::Kind::WaitFor:
+            m_waitForUntil = m_ui.app().clock().unscaledTime() + step.seconds;
+            m_waitingFor = &step;
             return;
         case ScriptStep::Kind::Tap:
             if (!m_driver.tap(step.path, &error)) return fail(step, error);

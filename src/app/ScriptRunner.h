@@ -1,7 +1,8 @@
 #pragma once
 // tkclient --script: steps run against the live client, one JSON object a line (the forms are in
 // the usage text). Steps run one a frame, in order, through the UI driver; a wait holds the
-// steps after it for that much game time.
+// steps after it for that much game time, a waitFor until a node is active or its time-out
+// has passed.
 
 #include <filesystem>
 #include <string>
@@ -19,11 +20,11 @@ class UISystem;
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Type, Back, Screenshot, Quit };
+    enum class Kind { Wait, WaitFor, Tap, Type, Back, Screenshot, Quit };
     Kind kind = Kind::Wait;
     int line = 0;          // 1-based line of the script
-    double seconds = 0;    // wait
-    std::string path;      // tap, type
+    double seconds = 0;    // wait; waitFor: the time-out
+    std::string path;      // waitFor, tap, type
     std::string text;      // type
     std::string file;      // screenshot
 };
@@ -37,16 +38,18 @@ class ScriptRunner {
 public:
     // Exit status of a run whose step failed.
     static constexpr int kStepFailed = 3;
+    // The time-out of a waitFor that names none.
+    static constexpr double kDefaultWaitForSeconds = 30;
 
     // The UI system and driver must outlive the runner.
     ScriptRunner(std::vector<ScriptStep> steps, platform::ui::UISystem& ui, platform::ui::Driver& driver);
 
-    // Once a frame, before the frame runs: the next step, unless a wait or an action under way
-    // holds it.
+    // Once a frame, before the frame runs: the next step, unless a wait, a waitFor or an action
+    // under way holds it.
     void update();
 
     // Every step ran, or one failed.
-    bool finished() const { return failed() || (m_next >= m_steps.size() && !m_pending); }
+    bool finished() const { return failed() || (m_next >= m_steps.size() && !m_pending && !m_waitingFor); }
     bool failed() const { return !m_error.empty(); }
     // "line N: reason" of the failed step.
     const std::string& error() const { return m_error; }
@@ -54,6 +57,8 @@ public:
 private:
     void run(const ScriptStep& step);
     void fail(const ScriptStep& step, const std::string& why);
+    // False while the waitFor under way still holds the next steps.
+    bool waitForDone();
 
     std::vector<ScriptStep> m_steps;
     platform::ui::UISystem& m_ui;
@@ -62,6 +67,8 @@ private:
     const ScriptStep* m_pending = nullptr;  // the tap or type under way
     double m_waitUntil = 0;
     bool m_waiting = false;
+    const ScriptStep* m_waitingFor = nullptr;  // the waitFor under way
+    double m_waitForUntil = 0;                 // its time-out, in unscaled game time
     std::string m_error;
 };
 

@@ -157,6 +157,11 @@ TEST_F(ScriptRunnerTest, MalformedLinesAreRefusedBeforeAnythingRuns) {
         "{\"back\": false}",
         "{\"quit\": 1}",
         "{\"screenshot\": \"\"}",
+        "{\"waitFor\": \"\"}",
+        "{\"waitFor\": 3}",
+        "{\"waitFor\": \"A\", \"timeout\": 0}",
+        "{\"waitFor\": \"A\", \"timeout\": \"5\"}",
+        "{\"tap\": \"A\", \"timeout\": 5}",           // a time-out belongs to waitFor
         "{\"tap\": \"A\", \"quit\": true}",             // two steps on one line
         "{\"tap\": \"A\", \"text\": \"x\"}",
         "{\"click\": \"A\"}",
@@ -180,6 +185,53 @@ TEST_F(ScriptRunnerTest, WaitHoldsTheNextStepsForGameTime) {
     EXPECT_GE(probe->clicks[0], 2.0 - 1e-6);
     EXPECT_LT(probe->clicks[0], 2.0 + 0.1);
     EXPECT_GE(t.clock().unscaledTime(), 4.0 - 1e-6);
+}
+
+TEST_F(ScriptRunnerTest, WaitForHoldsTheNextStepsUntilTheNodeIsActive) {
+    // The hidden button comes up 1.5 s into the run; the tap after the waitFor reaches it then.
+    platform::Node* hidden = form->find("Panel/Hidden");
+    t.app().hooks().add(platform::FramePhase::Input, [&] {
+        if (t.clock().time() >= 1.5 && !hidden->activeSelf()) hidden->setActive(true);
+    }, 50);
+    EXPECT_EQ(run("{\"waitFor\": \"UI Root/Form/Panel/Hidden\", \"timeout\": 5}\n"
+                  "{\"tap\": \"UI Root/Form/Panel/Hidden\"}\n"),
+              0)
+        << error;
+    ASSERT_EQ(probe->clicks.size(), 1u);
+    EXPECT_GE(probe->clicks[0], 1.5);
+    EXPECT_LT(probe->clicks[0], 1.5 + 0.2);
+}
+
+TEST_F(ScriptRunnerTest, WaitForFailsAfterItsTimeOutNamingThePath) {
+    // The time-out counts unscaled time: at half speed a 2 s time-out ends after 2 s of frames.
+    t.clock().setTimeScale(0.5);
+    struct Case {
+        const char* step;
+        double after;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"waitFor": "UI Root/Form/Panel/Nothing", "timeout": 2})", 2,
+         "line 2: no node at UI Root/Form/Panel/Nothing after 2 s"},
+        {R"({"waitFor": "UI Root/Form/Panel/Hidden", "timeout": 0.5})", 0.5,
+         "line 2: the node at UI Root/Form/Panel/Hidden is still inactive after 0.5 s"},
+        {R"({"waitFor": "UI Root/Form/Panel/Nothing"})", ScriptRunner::kDefaultWaitForSeconds,
+         "line 2: no node at UI Root/Form/Panel/Nothing after 30 s"},
+    };
+    for (const Case& c : cases) {
+        const double start = t.clock().unscaledTime();
+        EXPECT_EQ(run(std::string("{\"waitFor\": \"UI Root/Form/Panel/Login\"}\n") + c.step +
+                          "\n{\"tap\": \"UI Root/Form/Panel/Login\"}\n",
+                      2000),
+                  ScriptRunner::kStepFailed)
+            << c.step;
+        EXPECT_EQ(error, c.message);
+        const double waited = t.clock().unscaledTime() - start;
+        EXPECT_GE(waited, c.after - 1e-6) << c.step;
+        EXPECT_LT(waited, c.after + 0.2) << c.step;
+    }
+    // Nothing after a failed waitFor runs.
+    EXPECT_TRUE(probe->clicks.empty());
 }
 
 TEST_F(ScriptRunnerTest, ScreenshotQuitAndBack) {

@@ -1,7 +1,8 @@
 // The login road end to end: tkclient, headless, against the local test server on loopback,
 // driven by a step script. Each run starts at the update screen, logs in, reaches the main
 // screen and writes a screenshot of every screen; the test reads the requests back from the
-// server's log.
+// server's log. Every case has its own server port and its own folder (data, steps, log,
+// screenshots), so the cases run side by side.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/lang/Json.h"
+#include "platform/store/SqliteKeyValueStore.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -39,6 +41,18 @@ std::uint16_t freePort() {
     return acceptor.local_endpoint().port();
 }
 
+// Every "remote_port" in the script's answers becomes `port`.
+void pointServersAt(Json& json, std::uint16_t port) {
+    if (json.is_object()) {
+        for (auto& [key, value] : json.items()) {
+            if (key == "remote_port") value = port;
+            else pointServersAt(value, port);
+        }
+    } else if (json.is_array()) {
+        for (auto& value : json) pointServersAt(value, port);
+    }
+}
+
 // What a request of the road looks like in the server's log: its id and, where it tells the
 // steps apart, its type.
 struct Seen {
@@ -52,22 +66,13 @@ std::ostream& operator<<(std::ostream& out, const Seen& s) { return out << s.id 
 class LoginRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        m_dir = fs::temp_directory_path() / ("tk_e2e_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(m_dir);
-        // The demo's servers point back at the test server itself: give them its port.
-        m_port = freePort();
-        std::string text = readText(TK_DEMO_SCRIPT);
-        const std::string from = "\"remote_port\": 7700";
-        const std::string to = "\"remote_port\": " + std::to_string(m_port);
-        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
+        std::string dir = (fs::temp_directory_path() / "tk_e2e_XXXXXX").string();
+        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        m_dir = dir;
         std::string error;
-        auto json = platform::lang::parseJson(text, nullptr, &error);
+        auto json = platform::lang::parseJson(readText(TK_DEMO_SCRIPT), nullptr, &error);
         ASSERT_TRUE(json) << error;
-        testserver::Script script;
-        ASSERT_TRUE(testserver::parseScript(*json, script, &error)) << error;
-        m_server = std::make_unique<testserver::TestServer>(std::move(script), kDigestKey, m_port);
+        m_script = std::move(*json);
     }
     void TearDown() override {
         m_server.reset();
@@ -75,8 +80,26 @@ protected:
         fs::remove_all(m_dir, ec);
     }
 
-    // Runs the client with these steps (one JSON object a line; "@/" in a path is the
-    // test's folder) and gives its exit status.
+    // The demo's servers point back at the test server itself, so its port goes into the
+    // script first; a port taken in between costs another try.
+    void startServer() {
+        for (int attempt = 0; attempt < 20 && !m_server; ++attempt) {
+            const std::uint16_t port = freePort();
+            Json json = m_script;
+            pointServersAt(json, port);
+            testserver::Script script;
+            std::string error;
+            ASSERT_TRUE(testserver::parseScript(json, script, &error)) << error;
+            try {
+                m_server = std::make_unique<testserver::TestServer>(std::move(script), kDigestKey, port);
+            } catch (const std::exception&) {
+            }
+        }
+        ASSERT_TRUE(m_server) << "no loopback port for the test server";
+    }
+
+    // Runs the client in the test's folder with these steps (one JSON object a line; "@/" in
+    // a path is the test's folder) and gives its exit status.
     int runClient(const std::vector<std::string>& steps) {
         std::ofstream script(m_dir / "steps");
         for (std::string step : steps) {
@@ -85,20 +108,26 @@ protected:
             script << step << "\n";
         }
         script.close();
-        const std::string command = std::string("timeout 180 \"") + TKCLIENT_PATH + "\" --headless --data \"" +
-                                    (m_dir / "data").string() + "\" --digest-key " + kDigestKey +
-                                    " --login-server 127.0.0.1:" + std::to_string(m_port) + " --script \"" +
-                                    (m_dir / "steps").string() + "\" > \"" + (m_dir / "client.log").string() +
+        return runScript(m_dir / "steps");
+    }
+    int runScript(const fs::path& steps) {
+        startServer();
+        if (!m_server) return -1;
+        const std::string command = "cd \"" + m_dir.string() + "\" && timeout 180 \"" + TKCLIENT_PATH +
+                                    "\" --headless --data \"" + (m_dir / "data").string() + "\" --digest-key " +
+                                    kDigestKey + " --login-server 127.0.0.1:" + std::to_string(m_server->port()) +
+                                    " --script \"" + steps.string() + "\" > \"" + (m_dir / "client.log").string() +
                                     "\" 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    // The road's requests in the order the server saw them, heartbeats left out.
+    // The road's requests in the order the server saw them, heartbeats and the device report
+    // left out.
     std::vector<Seen> road() const {
         std::vector<Seen> seen;
         for (const auto& r : m_server->requests()) {
-            if (r.id == 1) continue;
+            if (r.id == 1 || r.id == kDeviceReport) continue;
             int type = -1;
             if (r.fields.is_object()) {
                 for (const char* key : {"type", "reqType"}) {
@@ -111,85 +140,95 @@ protected:
         return seen;
     }
 
-    bool written(const std::string& name) const { return fs::file_size(m_dir / name) > 0; }
+    bool written(const std::string& name) const {
+        std::error_code ec;
+        return fs::file_size(m_dir / name, ec) > 0 && !ec;
+    }
     std::string clientLog() const { return readText(m_dir / "client.log"); }
+    // The lines of the client's log that hold `word`.
+    std::string logLines(const std::string& word) const {
+        std::istringstream log(clientLog());
+        std::string line, lines;
+        while (std::getline(log, line))
+            if (line.find(word) != std::string::npos) lines += line + "\n";
+        return lines;
+    }
+
+    static constexpr int kDeviceReport = 57;
 
     fs::path m_dir;
-    std::uint16_t m_port = 0;
+    Json m_script;
     std::unique_ptr<testserver::TestServer> m_server;
 };
 
+// The steps hold until the node they name is active; the waits that remain let a slide-in or
+// the loading overlay's fade end. The first screen comes late on a slow machine: the first
+// start unpacks the built-in packs.
+//
 // From the logo, the splash and the film through the update screen to the login form: the
-// quick-start panel of a first start, then the account form with the demo account. The waits
-// leave room for a slow machine (the first start unpacks the built-in packs).
+// quick-start panel of a first start, then the account form with the demo account.
 const std::vector<std::string> kLogIn = {
-    R"({"wait": 20})",
+    R"({"waitFor": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin", "timeout": 120})",
     R"({"screenshot": "@/01-login.png"})",
     R"({"tap": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin"})",
-    R"({"wait": 0.5})",
+    R"({"waitFor": "UI Root/LoginView/LoginManager/LoginPanel/UserName"})",
     R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/UserName", "text": "demo"})",
     R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/PassWord", "text": "demo1234"})",
     R"({"tap": "UI Root/LoginView/LoginManager/LoginPanel/BtnLogin"})",
-    R"({"wait": 3})",
+    R"({"waitFor": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
     R"({"screenshot": "@/02-server-panel.png"})",
 };
 
-// The main screen is up when its HUD's name label can be tapped.
-const std::vector<std::string> kOnTheMainScreen = {
-    R"({"wait": 6})",
-    R"({"tap": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
-    R"({"screenshot": "@/09-main.png"})",
-    R"({"quit": true})",
+// The server list's first tab holds the servers with a role of this account; its rows slide in.
+const std::vector<std::string> kEnterWithTheRole = {
+    R"({"tap": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
+    R"({"waitFor": "UI Root/ServerView/Scroll/Table/ServerItem"})",
+    R"({"wait": 0.5})",
+    R"({"screenshot": "@/03-server-list.png"})",
+    R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
 };
 
-std::vector<std::string> join(std::vector<std::string> a, const std::vector<std::string>& b,
-                              const std::vector<std::string>& c = {}) {
-    a.insert(a.end(), b.begin(), b.end());
-    a.insert(a.end(), c.begin(), c.end());
-    return a;
+// The main screen is up when its HUD's name label is; the loading overlay then fades out.
+const std::vector<std::string> kOnTheMainScreen = {
+    R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+    R"({"wait": 2})",
+    R"({"screenshot": "@/09-main.png"})",
+};
+
+const std::vector<std::string> kQuit = {R"({"quit": true})"};
+
+std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
 }
 
+// Login, the server list, enter the server with the role, then on the game server: enter
+// game, the bag, the city, the activity quests and the payment list (the general list the
+// server sends unasked after the bag).
+const std::vector<Seen> kRoadWithTheRole = {{5, 0}, {4, 0}, {4, 1}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}};
+
 TEST_F(LoginRoad, EntersTheServerWithARoleAndReachesTheMainScreen) {
-    // The server list's first tab holds the servers with a role of this account.
-    const std::vector<std::string> enter = {
-        R"({"tap": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
-        R"({"wait": 3})",
-        R"({"screenshot": "@/03-server-list.png"})",
-        R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
-    };
-    const int status = runClient(join(kLogIn, enter, kOnTheMainScreen));
+    const int status = runClient(join({kLogIn, kEnterWithTheRole, kOnTheMainScreen, kQuit}));
     ASSERT_EQ(status, 0) << clientLog();
     EXPECT_TRUE(written("01-login.png"));
     EXPECT_TRUE(written("02-server-panel.png"));
     EXPECT_TRUE(written("03-server-list.png"));
     EXPECT_TRUE(written("09-main.png"));
-    // Login, the server list, enter the server with the role, then on the game server: enter
-    // game, the bag, the city, the activity quests and the payment list (the general list the
-    // server sends unasked after the bag).
-    const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 1}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}};
-    EXPECT_EQ(road(), expected);
+    EXPECT_EQ(road(), kRoadWithTheRole);
     EXPECT_EQ(m_server->connections(), 2);
     // Credentials never reach the client's log.
     EXPECT_EQ(clientLog().find("demo1234"), std::string::npos);
 }
 
-TEST_F(LoginRoad, ANewRoleGoesThroughCharacterCreation) {
-    const std::vector<std::string> create = {
-        R"({"tap": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
-        R"({"wait": 2})",
-        R"({"screenshot": "@/03-server-list.png"})",
-        R"({"tap": "UI Root/ServerView/Tabs/New"})",
-        R"({"wait": 1})",
-        R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
-        R"({"wait": 2})",
-        R"({"screenshot": "@/04-create-role.png"})",
-        R"({"tap": "UI Root/CreatePlayer/BtnCreate"})",
-    };
-    const int status = runClient(join(kLogIn, create, kOnTheMainScreen));
+// The demo's own steps (tools/testserver/demo/demo.steps): a new role on the new server. Their
+// screenshots go below the working folder, here the test's.
+TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
+    const int status = runScript(TK_DEMO_STEPS);
     ASSERT_EQ(status, 0) << clientLog();
-    EXPECT_TRUE(written("03-server-list.png"));
-    EXPECT_TRUE(written("04-create-role.png"));
-    EXPECT_TRUE(written("09-main.png"));
+    for (const char* shot : {"01-login.png", "03-server-panel.png", "04-server-list.png", "05-create-role.png",
+                             "06-main.png"})
+        EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
@@ -200,10 +239,70 @@ TEST_F(LoginRoad, ANewRoleGoesThroughCharacterCreation) {
     EXPECT_TRUE(named) << "the create request carries the rolled name";
 }
 
-TEST_F(LoginRoad, AStepOnAMissingNodeEndsTheRunWithStatusThree) {
-    const int status = runClient({R"({"wait": 1})", R"({"tap": "UI Root/LoginView/NoSuchButton"})"});
+TEST_F(LoginRoad, ANodeThatNeverComesUpEndsTheRunWithStatusThree) {
+    const int status = runClient({R"({"waitFor": "UI Root/LoginView/NoSuchButton", "timeout": 1})", R"({"quit": true})"});
     EXPECT_EQ(status, 3);
-    EXPECT_NE(clientLog().find("NoSuchButton"), std::string::npos);
+    EXPECT_NE(clientLog().find("no node at UI Root/LoginView/NoSuchButton after 1 s"), std::string::npos)
+        << clientLog();
+}
+
+// What the client does with the player's state and the device report once the layers around
+// the caches are wired into it.
+using LoginRoadWiring = LoginRoad;
+
+// The server raises the player's level (response 37, property 42, from 18 to 19) with its
+// answer to the last request of the road; the level-up notice comes up once the main screen
+// has loaded.
+constexpr const char* kLevelUpNotice = "UI Root/NoticeHost/Root/LevelUp";
+
+TEST_F(LoginRoadWiring, ALevelRaisedByTheServerShowsTheLevelUpNotice) {
+    bool found = false;
+    for (auto& rule : m_script["rules"]) {
+        if (rule.value("on", 0) != 104) continue;
+        rule["frames"] = Json::parse(R"([{"send": [{"id": 37, "class": "com.varn.messages.UpdatePlayerAttributeResponse",
+                                                    "fields": {"attribute_id": 42, "attribute_value": 19}}]}])");
+        found = true;
+    }
+    ASSERT_TRUE(found) << "the demo answers the payment list";
+    const int status = runClient(join({kLogIn, kEnterWithTheRole, kOnTheMainScreen,
+                                       {std::string(R"({"waitFor": ")") + kLevelUpNotice + R"(", "timeout": 10})",
+                                        R"({"screenshot": "@/10-level-up.png"})"},
+                                       kQuit}));
+    ASSERT_EQ(status, 0) << clientLog();
+    EXPECT_TRUE(written("10-level-up.png"));
+}
+
+// With the privacy notice accepted in an earlier run (the stored acceptance skips the prompt
+// and records the consent), the login server's acceptance sends the device report once, on
+// the login connection, after the login; the road itself is unchanged.
+TEST_F(LoginRoadWiring, TheDeviceReportGoesOutAfterPrivacyConsent) {
+    fs::create_directories(m_dir / "data");
+    {
+        std::string error;
+        auto store = platform::store::SqliteKeyValueStore::open(
+            (m_dir / "data" / platform::store::SqliteKeyValueStore::kFileName).string(), &error);
+        ASSERT_TRUE(store) << error;
+        store->setInt("pp_kw_4_privancy", 1);
+        ASSERT_TRUE(store->save());
+    }
+    const int status = runClient(join({kLogIn, kEnterWithTheRole, kOnTheMainScreen, kQuit}));
+    ASSERT_EQ(status, 0) << clientLog();
+    EXPECT_EQ(road(), kRoadWithTheRole);
+    std::vector<testserver::RequestRecord> reports;
+    int loginAt = -1, reportAt = -1, index = 0;
+    for (const auto& r : m_server->requests()) {
+        if (r.id == 5 && loginAt < 0) loginAt = index;
+        if (r.id == kDeviceReport) {
+            reports.push_back(r);
+            reportAt = index;
+        }
+        ++index;
+    }
+    ASSERT_EQ(reports.size(), 1u) << "one device report a run; the client's word on it:\n" << logLines("DeviceInfo");
+    EXPECT_EQ(reports[0].connection, 1);
+    EXPECT_TRUE(reports[0].digestOk);
+    EXPECT_TRUE(reports[0].fields.is_object()) << reports[0].error;
+    EXPECT_GT(reportAt, loginAt);
 }
 
 }  // namespace
