@@ -25,4 +25,10 @@ const DrawCommand* DrawList::findByNode(std::string_view path) const {
     return nullptr;
 }
 
+const FigureCommand* DrawList::findFigure(std::string_view path) const {
+    for (const auto& f : figures)
+        if (f.node == path) return &f;
+    return nullptr;
+}
+
 }  // namespace platform::render
