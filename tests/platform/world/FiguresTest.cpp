@@ -7,6 +7,7 @@
 #include "platform/world/Animation.h"
 #include "platform/world/Camera3D.h"
 #include "platform/world/Renderer3D.h"
+#include "platform/world/WorldClasses.h"
 #include "platform/world/WorldView.h"
 #include "support/Golden.h"
 #include "support/TestApp.h"
@@ -149,11 +150,20 @@ TEST_F(FiguresTest, FogTintsFarFiguresMore) {
 }
 
 TEST_F(FiguresTest, GoldenBattlefieldOfTwoTeamsOfFive) {
-    // Attackers on the left facing right; defenders mirrored on the right facing left.
-    const Vec3 cells[5] = {{2, 0, -1.5f}, {2, 0, 1.5f}, {4, 0, -3}, {4, 0, 0}, {4, 0, 3}};
+    // The shipped battlefield: its camera and the cells of both sides.
+    camNode.setActive(false);
+    registerWorldClasses(t.classes());
+    Node* field = t.templates().instantiate("Prefabs/battle/Battlefield", nullptr);
+    ASSERT_TRUE(field) << t.templates().lastError();
+    Camera3D* battleCam = field->find("BattleCamera")->getComponent<Camera3D>();
+    ASSERT_TRUE(battleCam);
+    battleCam->setPixelSize(kW, kH);
+    // Attackers face right; defenders are mirrored (scale -1, turned about z), so yaw 90
+    // faces them left.
     for (int i = 0; i < 5; ++i) {
-        figure("A" + std::to_string(i), {-cells[i].x, 0, cells[i].z}, 90);
-        figure("D" + std::to_string(i), cells[i], 90, true);
+        const std::string cell = std::to_string(i);
+        figure("A" + cell, field->find("Cells/Attacker/" + cell)->position(), 90);
+        figure("D" + cell, field->find("Cells/Defender/" + cell)->position(), 90, true);
     }
     t.scene().fog() = {true, {0.55f, 0.6f, 0.65f, 1}, FogMode::Linear, 10, 45};
     t.step();
