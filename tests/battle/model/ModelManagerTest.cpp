@@ -3,6 +3,9 @@
 #include "battle/model/BattleModelFixture.h"
 #include "battle/model/ModelManager.h"
 
+#include "startup/ClientApp.h"
+#include "support/TestApp.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +107,38 @@ TEST_F(ModelManagerTest, TaskListOfRolesToLoadAddsTexturesAndTheChosenMotions) {
     EXPECT_TRUE(tasks[1].allAssets);
     EXPECT_TRUE(ModelManager::containResTaskItem(tasks, 5000000000000000803LL));  // all motions of the lord
     EXPECT_TRUE(tasks[0].item.has_value());
+}
+
+// Preloads pin what they queue when asked to, and the matching clear takes exactly those off.
+class ModelManagerPinTest : public ModelManagerTest {
+protected:
+    void SetUp() override {
+        ModelManagerTest::SetUp();
+        com::oru::core::setClientApp(&app.app());
+        mgr = com::oru::manager::ResMgr::Instance();
+        ASSERT_NE(mgr, nullptr);
+    }
+    void TearDown() override {
+        com::oru::manager::ResMgr::reset();
+        com::oru::core::setClientApp(nullptr);
+        ModelManagerTest::TearDown();
+    }
+    tk::test::TestApp app;
+    com::oru::manager::ResMgr* mgr = nullptr;
+};
+
+TEST_F(ModelManagerPinTest, PinsTheListedAndDeadMotionsAndClearsThemAgain) {
+    putRoleFile(30001, role(30001));
+    const std::vector<int32_t> motions{5001};
+    manager.Cache(30001, 2, &motions, true);
+    const std::vector<std::int64_t> pinned{2000000000000001203LL, 3000000000012032001LL, 3000000000012032003LL,
+                                           5000000000000000701LL, 5000000000000000702LL, 9000000000000000910LL,
+                                           9000000000000000911LL};
+    for (std::int64_t id : pinned) EXPECT_TRUE(mgr->IsFixedCacheId(id)) << id;
+    EXPECT_FALSE(mgr->IsFixedCacheId(9000000000000000000LL));  // sound 0 is never queued
+    EXPECT_FALSE(mgr->IsFixedCacheId(5000000000000000802LL));  // the skill motion was not asked for
+    manager.ClearFixedCache(30001, 2, &motions);
+    for (std::int64_t id : pinned) EXPECT_FALSE(mgr->IsFixedCacheId(id)) << id;
 }
 
 }  // namespace
