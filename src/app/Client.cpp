@@ -107,6 +107,7 @@ int runClient(const Options& options) {
     platform::ui::UISystem ui(app, *renderer, fonts, atlases);
     // Every seam of every layer is installed here, before the first scene.
     std::optional<CompositionRoot> root(std::in_place, app);
+    root->attachUi(ui);
 
     // The start runs through the scenes: the logo, the splash with the privacy prompt, the
     // opening film, then "Sync", where the manager object wakes and opens the update screen.

@@ -36,6 +36,10 @@
 #include "startup/sdk/DeviceInfo.h"
 #include "startup/sdk/KWGameSdkCallback.h"
 #include "startup/sdk/SdkCacheHooks.h"
+#include "battle/model/FightConfigHook.h"
+#include "platform/ui/UISystem.h"
+#include "platform/world/WorldClasses.h"
+#include "platform/world/WorldView.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
 #include "startup/sync/ReviewProbe.h"
@@ -139,6 +143,7 @@ void registerClasses(platform::App& app) {
     com::varn::manager::mainui::registerMainClasses(app.classes());
     com::varn::io::registerDispatchClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
+    platform::world::registerWorldClasses(app.classes());
 }
 
 }  // namespace
@@ -159,6 +164,10 @@ struct CompositionRoot::State {
     com::varn::login::SdkLoginRoad sdkLoginRoad;
     SdkSceneHost sdkScene;
     com::varn::manager::ClientManagerServices managerServices;
+    com::oru::manager::FightConfigHook fightConfigs;
+    platform::world::WorldView worldView{app.scene()};
+    platform::ui::UISystem* ui = nullptr;
+    int scenePass = 0;
     std::unique_ptr<com::varn::io::KWHttpClient::Pool> httpPool;
     int httpHook = 0;
     // Every seam installed here, emptied again on the way out.
@@ -186,6 +195,7 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(CacheHooks::telemetry, &s.sdk);
     s.install(manager::SessionHooks::loginScreen, &s.loginScreen);
     s.install(manager::SceneManager::servicesSeam, &s.managerServices);
+    s.install(manager::ManagerHooks::configs, &s.fightConfigs);
     s.install(manager::mainui::MainHooks::sceneSeam, &s.mainScene);
     s.install(manager::mainui::PlayMovie::player, &s.movie);
     s.install(com::varn::login::AccountServices::seam, &s.accountServices);
@@ -214,8 +224,15 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
 CompositionRoot::~CompositionRoot() {
     State& s = *m_state;
     for (platform::SeamBase* seam : s.installed) seam->reset();
+    if (s.ui) s.ui->removeScenePass(s.scenePass);
     if (s.httpPool) s.app.hooks().remove(s.httpHook);
     framework::stopClient(s.app);
+}
+
+void CompositionRoot::attachUi(platform::ui::UISystem& ui) {
+    State& s = *m_state;
+    s.ui = &ui;
+    s.scenePass = ui.addScenePass([&s](platform::render::DrawList& list) { s.worldView.fill(list); });
 }
 
 void CompositionRoot::managerAwake(com::varn::manager::SceneManager& sceneManager) {

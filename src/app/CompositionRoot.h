@@ -9,6 +9,9 @@
 namespace platform {
 class App;
 }
+namespace platform::ui {
+class UISystem;
+}
 namespace com::varn::manager {
 class SceneManager;
 }
@@ -23,6 +26,9 @@ public:
     ~CompositionRoot();
     CompositionRoot(const CompositionRoot&) = delete;
     CompositionRoot& operator=(const CompositionRoot&) = delete;
+
+    // The window's UI system also draws what the game cameras see (battlefields, stages).
+    void attachUi(platform::ui::UISystem& ui);
 
     // What the manager object carries once it has woken: the response dispatcher, the tap
     // marker (which also forwards the back key) and the notice host.

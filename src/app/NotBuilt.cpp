@@ -52,12 +52,6 @@ public:
     NotBuilt missing{"ManagerHooks.payMethods: the payment-method list (payment flows)"};
 };
 
-class FightConfigs final : public com::varn::manager::IManagerConfigHook {
-public:
-    void registFightDataDefinition() override { missing(); }
-    NotBuilt missing{"ManagerHooks.configs: the fight definition (battle data model)"};
-};
-
 class ChatStore final : public com::varn::manager::mainui::IChatStore {
 public:
     void regist(com::varn::manager::mainui::IChatUpdater*, bool) override { missing(); }
@@ -132,7 +126,6 @@ struct NotBuiltSeams::StandIns {
     std::shared_ptr<ChatLogs> chatLogs = std::make_shared<ChatLogs>();
     std::shared_ptr<GuideEngine> guideEngine = std::make_shared<GuideEngine>();
     std::shared_ptr<PayMethods> payMethods = std::make_shared<PayMethods>();
-    std::shared_ptr<FightConfigs> fightConfigs = std::make_shared<FightConfigs>();
     std::shared_ptr<ChatStore> chatStore = std::make_shared<ChatStore>();
     std::shared_ptr<ActivityHints> activityHints = std::make_shared<ActivityHints>();
     std::shared_ptr<StageFigures> stageFigures = std::make_shared<StageFigures>();
@@ -147,7 +140,6 @@ NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     standIn(SessionHooks::chatLogs, s.chatLogs);
     standIn(ManagerHooks::guide, s.guideEngine);
     standIn(ManagerHooks::payMethods, s.payMethods);
-    standIn(ManagerHooks::configs, s.fightConfigs);
     standIn(MainHooks::chat, s.chatStore);
     standIn(MainHooks::activites, s.activityHints);
     standIn(com::varn::login::CreatePlayerSceneController::stage, s.stageFigures);
@@ -161,7 +153,6 @@ NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(SessionHooks::chatLogs);
     clearStandIn(ManagerHooks::guide);
     clearStandIn(ManagerHooks::payMethods);
-    clearStandIn(ManagerHooks::configs);
     clearStandIn(MainHooks::chat);
     clearStandIn(MainHooks::activites);
     clearStandIn(com::varn::login::CreatePlayerSceneController::stage);

@@ -14,7 +14,9 @@
 #include "framework/dialog/DialogManager.h"
 #include "framework/dialog/NoticeViews.h"
 #include "platform/ui/Label.h"
+#include "data/tables/KWConfigures.h"
 #include "net/QueueCache.h"
+#include "protocol/battle/FightDefinition.h"
 #include "platform/core/Log.h"
 #include "platform/core/Seam.h"
 #include "protocol/account/ClientReport.h"
@@ -35,7 +37,6 @@ const std::set<std::string> kNotBuilt = {
     "SessionHooks.chatLogs",
     "ManagerHooks.guide",
     "ManagerHooks.payMethods",
-    "ManagerHooks.configs",
     "MainHooks.chat",
     "MainHooks.activites",
     "CreatePlayerSceneController.stage",
@@ -139,6 +140,11 @@ TEST_F(Wiring, ReviewModeMakesThePublisherTheSessionId) {
     com::varn::manager::SceneManager::isReviewMode = nullptr;
     auto& queue = com::varn::io::QueueCache::instance();
     EXPECT_EQ(queue.SessionId(), 4015);
+    // The preload also reads the fight definition of the battle data model, from the built-in table.
+    auto definition = com::oru::manager::KWConfigures::Instance().Get<com::oru::message::FightDataDefinition>();
+    ASSERT_NE(definition, nullptr);
+    ASSERT_TRUE(definition->Colors());
+    EXPECT_FALSE(definition->Colors()->empty());
     queue.setAddRandData(false);
 }
 

@@ -4,8 +4,9 @@
 //
 // SOURCE_DIR/thrift/<Name>.json holds {"class": "<qualified struct class>", "value": {...}}
 // and becomes OUT_DIR/Configure/thrift/<Name>.bytes, the struct in the binary protocol
-// (the generated class's fromJson, then encode). Rows can also come from fragments:
-// every SOURCE_DIR/thrift/<Name>.d/*.json is an object whose arrays are appended, in file
+// (the generated class's fromJson, then encode). The role templates, one file per role
+// image, sit in SOURCE_DIR/thrift/Role/<id>.json and become OUT_DIR/Configure/thrift/Role/<id>.bytes.
+// Rows can also come from fragments: every SOURCE_DIR/thrift/<Name>.d/*.json is an object whose arrays are appended, in file
 // name order, to the arrays of the same name in "value", so each subsystem keeps its own rows. SOURCE_DIR/json/<Name>.json is checked to be
 // JSON and copied to OUT_DIR/json/<Name>.json. Any error fails the whole run, so the
 // built-in data always matches the IDL. A response-id table naming a class the client does
@@ -107,7 +108,7 @@ void mergeFragments(const fs::path& source, nlohmann::json& value) {
     }
 }
 
-bool compileThrift(const fs::path& source, const fs::path& outDir) {
+bool compileThrift(const fs::path& source, const fs::path& outDir, const fs::path& subDir = {}) {
     std::string text;
     if (!readFile(source, text)) {
         std::cerr << source.string() << ": cannot read\n";
@@ -133,7 +134,7 @@ bool compileThrift(const fs::path& source, const fs::path& outDir) {
             std::cerr << source.string() << ": " << encoded.error << "\n";
             return false;
         }
-        const fs::path target = outDir / "Configure" / "thrift" / (source.stem().string() + ".bytes");
+        const fs::path target = outDir / "Configure" / "thrift" / subDir / (source.stem().string() + ".bytes");
         if (!writeFile(target, encoded.bytes.data(), encoded.bytes.size())) {
             std::cerr << target.string() << ": cannot write\n";
             return false;
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
     const fs::path outDir = argv[2];
     bool ok = true;
     for (const auto& source : sourcesIn(sourceDir / "thrift")) ok = compileThrift(source, outDir) && ok;
+    for (const auto& source : sourcesIn(sourceDir / "thrift" / "Role")) ok = compileThrift(source, outDir, "Role") && ok;
     for (const auto& source : sourcesIn(sourceDir / "json")) ok = copyJson(source, outDir) && ok;
     return ok ? 0 : 1;
 }

@@ -15,7 +15,8 @@ std::optional<VersionEntry> StaticVersionStore::GetItem(std::string_view version
 
 StaticVersionStore StaticVersionStore::builtin() {
     StaticVersionStore store;
-    for (const char* name : {"ResponseItemList", "ConstStringDict", "ShopMenuItemList", "RuleConfig"}) {
+    for (const char* name : {"ResponseItemList", "ConstStringDict", "ShopMenuItemList", "RuleConfig",
+                             "FightDataDefinition"}) {
         const std::string asset = std::string("Configure/thrift/") + name;
         store.add({name, asset + ".bytes", asset});
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Fog.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Node.h"
 
@@ -30,6 +31,10 @@ public:
     // The owning application, when there is one (set by App).
     App* app() const { return m_app; }
     void setApp(App* app) { m_app = app; }
+
+    // The fog of the 3D view.
+    Fog& fog() { return m_fog; }
+    const Fog& fog() const { return m_fog; }
 
     // A new empty root node.
     Node& createRoot(std::string name);
@@ -79,6 +84,7 @@ private:
     const Clock& m_clock;
     Scheduler& m_scheduler;
     App* m_app = nullptr;
+    Fog m_fog;
     std::shared_ptr<ObjectTable> m_table = std::make_shared<ObjectTable>();
     std::vector<std::unique_ptr<Node>> m_roots;
     // Destroyed at once, freed at the end of the frame.

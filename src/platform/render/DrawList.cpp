@@ -43,4 +43,10 @@ Color placeholderColor(PlaceholderKind kind) {
     return {0.90f, 0.88f, 0.84f, 1};
 }
 
+const FigureCommand* DrawList::findFigure(std::string_view path) const {
+    for (const auto& f : figures)
+        if (f.node == path) return &f;
+    return nullptr;
+}
+
 }  // namespace platform::render

@@ -85,13 +85,39 @@ struct DrawCommand {
     float softnessX = 0, softnessY = 0;  // soft edge widths inside `clip`, pixels
 };
 
+// A 3D figure drawn as a placeholder: a standing body seen through a game camera. The
+// backends draw figures before the commands, in list order (far to near).
+struct FigureCommand {
+    std::string node;     // path of the figure's node
+    std::string name;     // the node's name, written on the figure
+    Vec3 position;        // world position of its feet
+    float facing = 0;     // yaw in degrees (0 faces +z, the camera's usual forward)
+    float facingOnScreen = 0;  // the facing direction on screen, degrees clockwise from right
+    int layer = 0;
+    Vec3 scale{1, 1, 1};  // world scale (negative when mirrored)
+    float alpha = 1;
+    Color color;          // body colour, derived from the name, tinted by the material
+    std::string clip;     // the animation clip playing, "" when none
+    Rect bounds;          // screen pixels
+    float depth = 0;      // distance in front of the camera
+    float fog = 0;        // share of the fog colour, 0..1
+    Color fogColor;
+    int renderQueue = 2000;
+};
+
 struct DrawList {
     int width = 0;
     int height = 0;
     Color clearColor{0, 0, 0, 1};
+    std::vector<FigureCommand> figures;
     std::vector<DrawCommand> commands;
 
-    void clear() { commands.clear(); }
+    void clear() {
+        figures.clear();
+        commands.clear();
+    }
+    // First figure drawn by the node at `path`, or null.
+    const FigureCommand* findFigure(std::string_view path) const;
     // First command whose name is `name`, or null.
     const DrawCommand* find(std::string_view name) const;
     // First command drawn by the node at `path`, or null.

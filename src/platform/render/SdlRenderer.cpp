@@ -107,6 +107,7 @@ void SdlRenderer::present(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
     SDL_RenderClear(m_renderer);
+    drawFigures(list.figures);
     const auto& cmds = list.commands;
     for (std::size_t i = 0; i < cmds.size();) {
         const DrawCommand& cmd = cmds[i];

@@ -51,6 +51,8 @@ private:
 
     void drawCommand(const DrawCommand& c);
     void drawPlaceholder(const DrawCommand& c);
+    // The 3D placeholder figures, drawn before the commands (SdlFigures.cpp).
+    void drawFigures(const std::vector<FigureCommand>& figures);
     // Draws commands that share a clip window; on the offscreen surface the
     // window's soft edges fade what the commands drew into what lay below.
     void drawClipped(const std::vector<DrawCommand>& cmds, std::size_t begin, std::size_t end);

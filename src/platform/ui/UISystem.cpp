@@ -194,12 +194,24 @@ void UISystem::collect(const Node& node, PanelState state, std::uint32_t mask, s
     for (std::size_t i = 0; i < node.childCount(); ++i) collect(*node.child(i), state, mask, items);
 }
 
+int UISystem::addScenePass(ScenePass pass) {
+    const int id = m_nextScenePass++;
+    m_scenePasses.emplace_back(id, std::move(pass));
+    return id;
+}
+
+void UISystem::removeScenePass(int id) {
+    std::erase_if(m_scenePasses, [id](const auto& p) { return p.first == id; });
+}
+
 const render::DrawList& UISystem::buildDrawList() {
     refreshRoots();
     m_list.width = m_app.screenWidth();
     m_list.height = m_app.screenHeight();
     m_list.clearColor = m_app.clearColor();
     m_list.commands.clear();
+    m_list.figures.clear();
+    for (auto& [id, pass] : m_scenePasses) pass(m_list);
     auto cams = cameras();
     std::vector<std::pair<std::uint32_t, float>> views;
     for (UICamera* c : cams) views.emplace_back(c->culling(), zoomOf(c));

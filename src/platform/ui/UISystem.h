@@ -140,6 +140,12 @@ public:
     bool primaryUp() const { return m_primaryUp; }
     const std::vector<TouchPhase>& touchPhases() const { return m_touchPhases; }
 
+    // ---- 3D passes: each fills the draw list's figures when the list is built, before the
+    // widgets (the game cameras draw under the UI). Returns an id for removeScenePass.
+    using ScenePass = std::function<void(render::DrawList&)>;
+    int addScenePass(ScenePass pass);
+    void removeScenePass(int id);
+
     // ---- frame work (also run by the frame hooks)
     void processInput();
     void layout();
@@ -196,6 +202,8 @@ private:
     render::ShaderRegistry m_shaders;
     const render::FontLibrary* m_screenshotFonts = nullptr;
     render::DrawList m_list;
+    std::vector<std::pair<int, ScenePass>> m_scenePasses;
+    int m_nextScenePass = 1;
     ImmediateGui m_gui;
     bool m_primaryDown = false;
     bool m_primaryUp = false;

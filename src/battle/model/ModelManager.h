@@ -1,0 +1,79 @@
+#pragma once
+// The parts of the role builder that stand on the data alone: the resource ids of a role's
+// model, textures, effects and sounds, its vital values, and the preload, pinning and
+// load-task lists of a role's resources.
+
+#include "protocol/battle/RoleTemplate.h"
+#include "protocol/battle/UnitCopy.h"
+#include "startup/ResourceDef.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace com::oru::manager {
+
+// One load a caller runs itself.
+struct ResTaskItem {
+    std::int64_t id = 0;
+    std::optional<ResItem> item;
+    std::string key;
+    bool cache = true;
+    bool allAssets = false;
+};
+
+class ModelManager {
+public:
+    static constexpr int RenderQ_Shadow = 2000;
+    static constexpr int RenderQ_Role = 2000;
+    static inline bool _Debug = false;
+
+    static ModelManager& Instance();
+
+    bool UseBundle() const { return mUseBundle; }
+    void setUseBundle(bool on) { mUseBundle = on; }
+
+    // Resource ids of a role's pieces.
+    static std::int64_t modelResId(int modelId);
+    static std::int64_t textureSetResId(int modelId, int textureIndex);
+    static std::int64_t texturePieceResId(int modelId, int textureIndex, int piece);
+    static std::int64_t skillPrefabResId(int prefabId);
+    static std::int64_t soundResId(int soundId);
+
+    // A role's starting vital values: the unit copy's hp, maxHp and dander, else 100 each;
+    // maxDander is always 100.
+    static std::shared_ptr<com::oru::message::RoleBaseAttribute> makeBaseAttribute(
+        const com::oru::message::FightFriendDataResponseL* response);
+
+    // Preloads (queued at priority 5; fixedCache also pins each id) and their unpinning.
+    void Cache(int imageId, std::uint8_t textureIndex, const std::vector<int32_t>* motionIds = nullptr,
+               bool fixedCache = false);
+    void CacheMotion(const com::oru::message::RoleMotion& motion, bool fixedCache = false);
+    void CacheSkill(int prefabId, bool fixedCache = false);
+    void CacheAudio(int audioId, bool fixedCache = false);
+    void ClearFixedCache(int imageId, std::uint8_t textureIndex, const std::vector<int32_t>* motionIds = nullptr);
+    void ClearFixedCacheMotion(const com::oru::message::RoleMotion& motion);
+    void ClearFixedCacheSkill(int prefabId);
+    void ClearFixedCacheAudio(int audioId);
+
+    // Load tasks of the stored template of a role image (no textures), and of a list of
+    // roles to load (textures and the chosen motions' effects and sounds).
+    std::vector<ResTaskItem> GetCacheList(int roleConfigId);
+    std::vector<ResTaskItem> GetCacheList(
+        const std::vector<std::shared_ptr<com::oru::message::FightRoleDataL>>& roleDataList);
+    static bool containResTaskItem(const std::vector<ResTaskItem>& tasks, std::int64_t id);
+
+private:
+    ModelManager() = default;
+    // The texture ids of a look: the set for a model in a bundle, else its pieces.
+    static std::vector<std::int64_t> textureIds(const com::oru::message::Role& role, int textureIndex, bool& isSet);
+    void walkMotion(const com::oru::message::RoleMotion& motion, bool fixedCache, bool clear);
+    static void addMotionTasks(std::vector<ResTaskItem>& tasks, const com::oru::message::RoleMotion& motion,
+                               std::vector<ResTaskItem>& sounds);
+
+    bool mUseBundle = true;
+};
+
+}  // namespace com::oru::manager

@@ -1,0 +1,57 @@
+#pragma once
+// Renderers on nodes of the 3D view: materials (a render queue each), an enabled flag, a
+// kind, and the visible / invisible notices ("OnBecameVisible", "OnBecameInvisible", called
+// by name on the node when some camera starts or stops seeing it). Mesh renderers draw as
+// placeholder figures (see WorldView).
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/render/Material.h"
+
+namespace platform::world {
+
+enum class RendererKind { Mesh, SkinnedMesh, Particle };
+
+class Renderer3D : public Component {
+    TK_MESSAGES(Renderer3D, Component) {}
+
+    virtual RendererKind kind() const = 0;
+
+    std::vector<std::shared_ptr<render::Material>> materials;
+    // The first material, made on first use when there is none.
+    render::Material& material();
+    // Every material's queue at once.
+    void setRenderQueue(int queue);
+
+    // The figure's size in its node's units: a body `height` tall and `width` wide, feet at
+    // the node's origin.
+    float height = 2;
+    float width = 0.8f;
+
+    bool isVisible() const { return m_visible; }
+
+private:
+    friend class WorldView;
+    bool m_visible = false;
+};
+
+class MeshRenderer : public Renderer3D {
+    TK_MESSAGES(MeshRenderer, Renderer3D) {}
+    RendererKind kind() const override { return RendererKind::Mesh; }
+};
+
+class SkinnedMeshRenderer : public Renderer3D {
+    TK_MESSAGES(SkinnedMeshRenderer, Renderer3D) {}
+    RendererKind kind() const override { return RendererKind::SkinnedMesh; }
+};
+
+class ParticleSystemRenderer : public Renderer3D {
+    TK_MESSAGES(ParticleSystemRenderer, Renderer3D) {}
+    RendererKind kind() const override { return RendererKind::Particle; }
+    float lengthScale = 2;
+    float velocityScale = 0;
+};
+
+}  // namespace platform::world

@@ -1,0 +1,32 @@
+#pragma once
+// The 3D view: every active game camera, lowest depth first, sees the enabled mesh renderers
+// on its layers; each one in front of it becomes a placeholder figure in the draw list, with
+// its node's position, facing, layer, scale, alpha (the material colour's), the clip its
+// animation plays and the scene's fog. Renderers that some camera starts or stops seeing get
+// "OnBecameVisible" / "OnBecameInvisible" by name.
+
+#include "platform/render/DrawList.h"
+
+namespace platform {
+class Scene;
+}
+
+namespace platform::world {
+
+class Camera3D;
+
+class WorldView {
+public:
+    explicit WorldView(Scene& scene) : m_scene(scene) {}
+
+    // Appends the figures of this frame (far to near per camera) and sends the notices.
+    void fill(render::DrawList& list);
+
+    // The active, enabled cameras, lowest depth first.
+    std::vector<Camera3D*> cameras() const;
+
+private:
+    Scene& m_scene;
+};
+
+}  // namespace platform::world
