@@ -99,8 +99,11 @@ void ModelManager::Cache(int imageId, std::uint8_t textureIndex, const std::vect
         if (m && (listed(motionIds, m->MotionId()) || m->BehaviorState() == kDead)) CacheMotion(*m, fixedCache);
 }
 
-void ModelManager::walkMotion(const RoleMotion& motion, bool fixedCache, bool clear) {
-    auto skill = [&](int id) { clear ? ClearFixedCacheSkill(id) : CacheSkill(id, fixedCache); };
+namespace {
+
+// The skill prefabs a motion uses (its own and those of its buffers) and its sounds.
+template <class Skill, class Audio>
+void visitMotion(const RoleMotion& motion, Skill&& skill, Audio&& audio) {
     if (motion.CacheSkillPrefabId())
         for (int32_t id : *motion.CacheSkillPrefabId()) skill(id);
     if (motion.CacheBufferId()) {
@@ -114,7 +117,15 @@ void ModelManager::walkMotion(const RoleMotion& motion, bool fixedCache, bool cl
         }
     }
     if (motion.CacheAudioId())
-        for (int32_t id : *motion.CacheAudioId()) clear ? ClearFixedCacheAudio(id) : CacheAudio(id, fixedCache);
+        for (int32_t id : *motion.CacheAudioId()) audio(id);
+}
+
+}  // namespace
+
+void ModelManager::walkMotion(const RoleMotion& motion, bool fixedCache, bool clear) {
+    visitMotion(
+        motion, [&](int id) { clear ? ClearFixedCacheSkill(id) : CacheSkill(id, fixedCache); },
+        [&](int id) { clear ? ClearFixedCacheAudio(id) : CacheAudio(id, fixedCache); });
 }
 
 void ModelManager::CacheMotion(const RoleMotion& motion, bool fixedCache) { walkMotion(motion, fixedCache, false); }
@@ -151,21 +162,9 @@ bool ModelManager::containResTaskItem(const std::vector<ResTaskItem>& tasks, std
 
 void ModelManager::addMotionTasks(std::vector<ResTaskItem>& tasks, const RoleMotion& motion,
                                   std::vector<ResTaskItem>& sounds) {
-    auto skill = [&](int id) { addTask(tasks, skillPrefabResId(id), std::to_string(id)); };
-    if (motion.CacheSkillPrefabId())
-        for (int32_t id : *motion.CacheSkillPrefabId()) skill(id);
-    if (motion.CacheBufferId()) {
-        for (int32_t bufferId : *motion.CacheBufferId()) {
-            auto buffer = TempleteManager::Instance().GetBuffer(bufferId);
-            if (!buffer) continue;
-            for (const auto* list : {&buffer->Prefabs(), &buffer->StopPrefabs()})
-                if (*list)
-                    for (const auto& p : **list)
-                        if (p) skill(p->PrefabId());
-        }
-    }
-    if (motion.CacheAudioId())
-        for (int32_t id : *motion.CacheAudioId()) addTask(sounds, soundResId(id), std::to_string(id));
+    visitMotion(
+        motion, [&](int id) { addTask(tasks, skillPrefabResId(id), std::to_string(id)); },
+        [&](int id) { addTask(sounds, soundResId(id), std::to_string(id)); });
 }
 
 std::vector<ResTaskItem> ModelManager::GetCacheList(int roleConfigId) {

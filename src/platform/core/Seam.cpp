@@ -7,52 +7,35 @@
 namespace platform {
 namespace {
 
-std::vector<SeamBase*>& registry() {
-    static std::vector<SeamBase*> seams;
-    return seams;
+// Every live object of a kind, in the order they were made.
+template <class T>
+std::vector<T*>& registry() {
+    static std::vector<T*> items;
+    return items;
+}
+
+template <class T>
+void unregister(T* item) {
+    auto& items = registry<T>();
+    items.erase(std::remove(items.begin(), items.end(), item), items.end());
 }
 
 }  // namespace
 
-SeamBase::SeamBase(std::string name) : m_name(std::move(name)) { registry().push_back(this); }
+SeamBase::SeamBase(std::string name) : m_name(std::move(name)) { registry<SeamBase>().push_back(this); }
 
-SeamBase::~SeamBase() {
-    auto& seams = registry();
-    seams.erase(std::remove(seams.begin(), seams.end(), this), seams.end());
-}
+SeamBase::~SeamBase() { unregister<SeamBase>(this); }
 
 void SeamBase::setState(State state, std::string missing) {
     m_state = state;
     m_missing = std::move(missing);
 }
 
-const std::vector<SeamBase*>& SeamBase::all() { return registry(); }
+const std::vector<SeamBase*>& SeamBase::all() { return registry<SeamBase>(); }
 
-SeamBase* SeamBase::find(const std::string& name) {
-    for (SeamBase* seam : registry())
-        if (seam->name() == name) return seam;
-    return nullptr;
-}
+NotBuilt::NotBuilt(std::string what) : m_what(std::move(what)) { registry<const NotBuilt>().push_back(this); }
 
-void SeamBase::resetAll() {
-    for (SeamBase* seam : registry()) seam->reset();
-}
-
-namespace {
-
-std::vector<const NotBuilt*>& notBuiltRegistry() {
-    static std::vector<const NotBuilt*> entries;
-    return entries;
-}
-
-}  // namespace
-
-NotBuilt::NotBuilt(std::string what) : m_what(std::move(what)) { notBuiltRegistry().push_back(this); }
-
-NotBuilt::~NotBuilt() {
-    auto& entries = notBuiltRegistry();
-    entries.erase(std::remove(entries.begin(), entries.end(), this), entries.end());
-}
+NotBuilt::~NotBuilt() { unregister<const NotBuilt>(this); }
 
 void NotBuilt::operator()() const {
     if (m_warned) return;
@@ -60,6 +43,6 @@ void NotBuilt::operator()() const {
     Log::warning("not built: " + m_what);
 }
 
-const std::vector<const NotBuilt*>& NotBuilt::all() { return notBuiltRegistry(); }
+const std::vector<const NotBuilt*>& NotBuilt::all() { return registry<const NotBuilt>(); }
 
 }  // namespace platform

@@ -31,10 +31,6 @@ public:
 
     // Every seam of the program, in the order they were created.
     static const std::vector<SeamBase*>& all();
-    // The seam of that name, or null.
-    static SeamBase* find(const std::string& name);
-    // Empties every seam (tests start from nothing).
-    static void resetAll();
 
     virtual void reset() = 0;
 
@@ -67,8 +63,6 @@ public:
     void installNotBuilt(std::shared_ptr<I> standIn, std::string missing) {
         set(std::move(standIn), State::NotBuilt, std::move(missing));
     }
-    // The shared owner, for callers that keep the implementation alive past a reset.
-    std::shared_ptr<I> shared() const { return m_impl; }
 
     void reset() override { set(nullptr, State::Empty, {}); }
 
@@ -95,7 +89,6 @@ public:
     // Logs "not built: <what>" once.
     void operator()() const;
     const std::string& what() const { return m_what; }
-    bool reached() const { return m_warned; }
 
     static const std::vector<const NotBuilt*>& all();
 
