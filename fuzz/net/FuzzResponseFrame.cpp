@@ -16,6 +16,7 @@
 #include "net/FrameCodec.h"
 #include "net/ResponseProtocolManager.h"
 #include "net/Util.h"
+#include "platform/core/Log.h"
 
 namespace {
 
@@ -76,6 +77,12 @@ std::vector<Bytes> assemble(std::span<const std::uint8_t> stream, std::size_t sp
 }
 
 }  // namespace
+
+// Unknown ids cost one log line each: the console is off, the paths run as in the client.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    platform::Log::setConsole(false);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const auto kOptions = options();

@@ -19,9 +19,10 @@ class CountingSink final : public com::oru::manager::ResPackSink {
 public:
     std::uint64_t total = 0;
 
+    // The reader passes only checked roots; an empty one is refused here as the file sink does.
     bool openRoot(const std::string& root) override {
-        if (!ResPackReader::isSafeRelative(root, false)) std::abort();
-        return true;
+        if (!ResPackReader::isSafeRelative(root, true)) std::abort();
+        return !root.empty();
     }
     bool begin(const std::string& name, std::uint64_t size) override {
         if (!ResPackReader::isSafeRelative(name, false) || size > ResPackReader::kMaxFileBytes) std::abort();

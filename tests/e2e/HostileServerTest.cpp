@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -132,11 +133,15 @@ TEST(HostileServer, AmplificationFrameIsOneErrorAReconnectAndBoundedMemory) {
     bool sent = false;
     for (const auto& r : server.requests()) sent = sent || r.id == 104;
     EXPECT_TRUE(sent) << "the client reached the game and asked for the payment list";
-    EXPECT_EQ(countOf(log, "decode memory budget exceeded"), 1u) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    // The first message's count is over the response container cap; smaller ones run into the
+    // frame's memory budget (both tested on the codec): one error line either way.
+    EXPECT_EQ(countOf(log, "EndReceiveData:::error=response 11: cannot decode"), 1u)
+        << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
     EXPECT_GE(server.connections(), 3) << "login, game, and the reconnect after the refused frame";
     // Decoded as sent, the frame would take about 2.7 GB; the client's own working set is a
-    // few hundred MB (more under the sanitizers).
-    EXPECT_LT(peakKiB, 1200L * 1024) << "peak resident size " << peakKiB / 1024 << " MiB";
+    // few tens of MB (a few hundred under the sanitizers).
+    std::printf("client peak resident size: %ld MiB\n", peakKiB / 1024);
+    EXPECT_LT(peakKiB, 600L * 1024) << "peak resident size " << peakKiB / 1024 << " MiB";
     // The first start unpacked the built-in packs into the data folder.
     EXPECT_TRUE(fs::exists(dir / "data" / "LocalRes" / "city_names.txt"));
     std::error_code ec;
