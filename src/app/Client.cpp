@@ -49,7 +49,16 @@ bool loadSettings(const Options& options, platform::AppSettings& settings, std::
     if (!options.loginServer.empty()) settings.values[kLoginServerKey] = options.loginServer;
     if (auto it = settings.values.find(kLoginServerKey); it != settings.values.end()) {
         if (std::string why = loginServerError(it->second); !why.empty()) {
-            if (error) *error = std::string("setting ") + kLoginServerKey + " " + why + ", got \"" + it->second + "\"";
+            if (error)
+                *error = std::string("setting ") + kLoginServerKey + " " + why + ", got \"" +
+                         platform::cutForMessage(it->second) + "\"";
+            return false;
+        }
+    }
+    for (const auto& root : settings.assetRoots) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(root, ec)) {
+            if (error) *error = "setting assets: no folder " + platform::cutForMessage(root.string());
             return false;
         }
     }

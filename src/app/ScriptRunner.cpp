@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.h"
 
+#include "platform/core/AppSettings.h"
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -121,15 +123,18 @@ bool parseScript(std::string_view text, std::vector<ScriptStep>& steps, std::str
 }
 
 bool loadScript(const std::filesystem::path& file, std::vector<ScriptStep>& steps, std::string* error) {
+    std::error_code ec;
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read " + file.string();
+    if (!std::filesystem::is_regular_file(file, ec) || !in) {
+        if (error) *error = "cannot read " + file.string() + " (not a readable file)";
         return false;
     }
     std::stringstream text;
     text << in.rdbuf();
-    if (!parseScript(text.str(), steps, error)) {
-        if (error) *error = file.string() + ": " + *error;
+    std::string why;
+    if (!parseScript(text.str(), steps, &why)) {
+        // The reason may quote the line: a long one is cut.
+        if (error) *error = file.string() + ": " + platform::cutForMessage(why, 200);
         return false;
     }
     return true;

@@ -26,6 +26,7 @@
 #include "startup/sdk/KWGameSdkPlugin.h"
 #include "startup/sync/URLSelector.h"
 #include "startup/sync/VersionController.h"
+#include "startup/unpack/BuiltinPacks.h"
 
 #include <memory>
 #include <sstream>
@@ -174,6 +175,8 @@ void prepareClient(platform::App& app) {
     versions.attach(&app.files(), &app.resources());
     versions.setStandIn(&builtinTables);
     com::oru::manager::DataSources::Instance().install(app, &versions);
+    // The built-in packs are unpacked at the first start from their own resource root.
+    com::oru::manager::addBuiltinPackRoot(app.resources());
     installStartServices(app);
 }
 

@@ -150,6 +150,9 @@ ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
         inflated = std::move(*out);
         body = inflated;
     }
+    protocol::DecodeBudget budget{options.maxFrameMemoryBytes};
+    protocol::DecodeLimits limits = options.limits;
+    limits.budget = &budget;
     std::size_t pos = 0;
     for (int i = 0; i < count; ++i) {
         if (body.size() - pos < 6) {
@@ -176,7 +179,7 @@ ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
             continue;
         }
         std::string error;
-        if (!protocol::decodeInto(*value, bytes, &error, options.limits)) {
+        if (!protocol::decodeInto(*value, bytes, &error, limits)) {
             result.error = "response " + std::to_string(id) + ": " + error;
             return result;
         }

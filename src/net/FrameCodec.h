@@ -60,8 +60,15 @@ struct ResponseFrame {
     explicit operator bool() const { return error.empty(); }
 };
 
+// Caps fit for responses: no answer of the game holds lists near these sizes.
+inline constexpr protocol::DecodeLimits kResponseLimits{4 * 1024 * 1024, 100000, protocol::kMaxNesting};
+// What the messages of one frame may build together, in estimated bytes of memory. A list of
+// empty structs costs one byte each on the wire and a whole struct in memory.
+inline constexpr std::size_t kMaxFrameMemoryBytes = std::size_t{128} * 1024 * 1024;
+
 struct ResponseDecodeOptions {
-    protocol::DecodeLimits limits{};
+    protocol::DecodeLimits limits = kResponseLimits;  // its budget is the frame's, set per frame
+    std::size_t maxFrameMemoryBytes = kMaxFrameMemoryBytes;
     std::size_t maxInflatedBytes = static_cast<std::size_t>(kMaxPackageLength);
     bool debug = false;  // writes the unknown-id line
 };

@@ -4,7 +4,10 @@
 #include "platform/core/Log.h"
 #include "protocol/Codec.h"
 
+#include "platform/core/AppSettings.h"
+
 #include <fstream>
+#include <set>
 #include <iterator>
 #include <vector>
 
@@ -51,10 +54,31 @@ std::shared_ptr<const ResponseItemList> ResponseProtocolManager::rows() const {
     return m_rows;
 }
 
+std::string ResponseProtocolManager::check(const ResponseItemList& list) const {
+    std::set<int> ids;
+    if (list.Items()) {
+        for (const auto& item : *list.Items()) {
+            if (!item) continue;
+            const std::string cls = item->ClsName().value_or("");
+            if (!protocol::createStruct(m_classes, cls))
+                return "row " + std::to_string(item->Id()) + " names no known class " +
+                       platform::cutForMessage(cls);
+            ids.insert(item->Id());
+        }
+    }
+    for (int id : kRequiredIds)
+        if (!ids.count(id)) return "no row for response " + std::to_string(id);
+    return {};
+}
+
 bool ResponseProtocolManager::LoadData(std::span<const std::uint8_t> bytes, std::string* error) {
     auto decoded = protocol::decode<ResponseItemList>(bytes);
     if (!decoded) {
         if (error) *error = "ResponseItemList: " + decoded.error;
+        return false;
+    }
+    if (std::string why = check(*decoded.value); !why.empty()) {
+        if (error) *error = "ResponseItemList: " + why;
         return false;
     }
     setRows(std::move(decoded.value));

@@ -29,7 +29,13 @@ public:
     static bool IsMatch(const ResponseItem& kValue, int key) { return kValue.Id() == key; }
 
     void setRows(std::shared_ptr<const ResponseItemList> list);
-    // A table file (a Thrift `ResponseItemList`). False, rows unchanged, when it does not decode.
+    // The ids without which no one can log in: the login server's answers and entering the game.
+    static constexpr int kRequiredIds[] = {2, 3, 4, 5, 6};
+    // Why a table cannot serve: a row naming a class that is not compiled in, or a required id
+    // missing. Empty when it can.
+    std::string check(const ResponseItemList& list) const;
+    // A table file (a Thrift `ResponseItemList`). False, rows unchanged, when it does not
+    // decode or fails the check, so that the caller falls back to the built-in table.
     bool LoadData(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     bool LoadData(const std::string& path, std::string* error = nullptr);
     // The table built into the client (the compiled built-in data).

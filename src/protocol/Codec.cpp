@@ -1,4 +1,5 @@
 #include "protocol/Codec.h"
+#include "protocol/FieldCodec.h"
 
 #include <exception>
 #include <limits>
@@ -114,6 +115,8 @@ bool decodeInto(TBase& target, ByteView bytes, std::string* error, const DecodeL
                                                       static_cast<uint32_t>(bytes.size()), TMemoryBuffer::OBSERVE,
                                                       config);
         CheckedBinaryProtocol proto(buffer, limits.maxStringBytes, limits.maxContainerCount, false, true);
+        DecodeBudget own{limits.maxMemoryBytes};
+        wire::BudgetScope scope(limits.budget ? *limits.budget : own);
         target.Read(proto);
         return true;
     } catch (const std::bad_alloc&) {

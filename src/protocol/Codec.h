@@ -2,6 +2,7 @@
 // Encoding and decoding of one bare struct (no message header, no length prefix) with the
 // Thrift binary protocol: strict write, non-strict read. No exception leaves these functions.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,11 +17,22 @@ namespace protocol {
 
 using ByteView = std::span<const uint8_t>;
 
+// What a decode may still build, in estimated bytes of memory: every struct and every
+// container element is charged its in-memory size before it is reserved or built. One budget
+// can be shared by several decodes (the messages of one frame).
+struct DecodeBudget {
+    std::size_t remaining = 0;
+};
+
 // Caps for decoding untrusted bytes. The message size limit is always the input's length.
 struct DecodeLimits {
     int32_t maxStringBytes = 16 * 1024 * 1024;
     int32_t maxContainerCount = 1024 * 1024;
     int maxDepth = kMaxNesting;
+    // The memory one decode may build when no shared budget is given.
+    std::size_t maxMemoryBytes = std::size_t{512} * 1024 * 1024;
+    // When set, the decode draws on this budget instead (and leaves in it what it did not use).
+    DecodeBudget* budget = nullptr;
 };
 
 struct Encoded {

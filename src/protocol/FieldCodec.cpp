@@ -6,6 +6,30 @@
 
 namespace protocol::wire {
 
+namespace {
+thread_local DecodeBudget* t_budget = nullptr;
+}  // namespace
+
+DecodeBudget* currentBudget() { return t_budget; }
+
+BudgetScope::BudgetScope(DecodeBudget& budget) : m_previous(t_budget) { t_budget = &budget; }
+BudgetScope::~BudgetScope() { t_budget = m_previous; }
+
+void charge(uint64_t count, uint64_t each) {
+    DecodeBudget* budget = t_budget;
+    if (!budget) return;
+    // count is at most 2^31 and each a few kilobytes: the product cannot overflow.
+    const uint64_t bytes = count * each;
+    if (bytes > budget->remaining)
+        throw apache::thrift::protocol::TProtocolException(
+            apache::thrift::protocol::TProtocolException::SIZE_LIMIT, "decode memory budget exceeded");
+    budget->remaining -= static_cast<std::size_t>(bytes);
+}
+
+void refund(uint64_t bytes) {
+    if (DecodeBudget* budget = t_budget) budget->remaining += static_cast<std::size_t>(bytes);
+}
+
 uint32_t containerCount(std::size_t size) {
     if (size > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
         throw apache::thrift::protocol::TProtocolException(

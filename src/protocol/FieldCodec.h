@@ -15,6 +15,7 @@
 #include <thrift/protocol/TProtocol.h>
 #include <thrift/transport/TTransport.h>
 
+#include "protocol/Codec.h"
 #include "protocol/OrderedMap.h"
 #include "protocol/TBase.h"
 
@@ -41,11 +42,57 @@ template <class E> struct Traits<std::shared_ptr<std::vector<E>>> { static const
 template <class E> struct Traits<std::shared_ptr<OrderedSet<E>>> { static constexpr TType type = apache::thrift::protocol::T_SET; static constexpr long minSize = 5; };
 template <class K, class V> struct Traits<std::shared_ptr<OrderedMap<K, V>>> { static constexpr TType type = apache::thrift::protocol::T_MAP; static constexpr long minSize = 6; };
 
-// A header count that cannot fit in the bytes left fails before anything is built, so the
-// memory a container takes stays within a small multiple of the input's length.
+// A header count that cannot fit in the bytes left fails before anything is built.
 inline void checkCount(TProtocol& p, uint32_t count, long minSize) {
     p.getTransport()->checkReadBytesAvailable(static_cast<long>(count) * minSize);
 }
+
+// The memory budget of the decode running on this thread (see DecodeBudget). One wire byte
+// can stand for a whole struct in memory, so the input's length alone does not bound it.
+DecodeBudget* currentBudget();
+
+class BudgetScope {
+public:
+    explicit BudgetScope(DecodeBudget& budget);
+    ~BudgetScope();
+    BudgetScope(const BudgetScope&) = delete;
+    BudgetScope& operator=(const BudgetScope&) = delete;
+
+private:
+    DecodeBudget* m_previous;
+};
+
+// Takes count x each bytes from the budget, or throws before anything is built.
+void charge(uint64_t count, uint64_t each);
+// Gives back bytes charged in advance.
+void refund(uint64_t bytes);
+
+// What one value of a type costs in memory beyond its own slot: a struct its object and the
+// shared block, a container its object (elements are charged when its count is read).
+template <class T>
+struct HeapCost {
+    static constexpr uint64_t value = 0;
+};
+template <StructClass S>
+struct HeapCost<std::shared_ptr<S>> {
+    static constexpr uint64_t value = sizeof(S) + 16;
+};
+template <class E>
+struct HeapCost<std::shared_ptr<std::vector<E>>> {
+    static constexpr uint64_t value = sizeof(std::vector<E>) + 16;
+};
+template <class E>
+struct HeapCost<std::shared_ptr<OrderedSet<E>>> {
+    static constexpr uint64_t value = sizeof(OrderedSet<E>) + 16;
+};
+template <class K, class V>
+struct HeapCost<std::shared_ptr<OrderedMap<K, V>>> {
+    static constexpr uint64_t value = sizeof(OrderedMap<K, V>) + 16;
+};
+
+// Set and map entries are kept in order and indexed by hash: a second copy of the key in a
+// hash node, plus about four words of links and bucket.
+inline constexpr uint64_t kNodeOverhead = 4 * sizeof(void*);
 
 inline void read(TProtocol& p, bool& v) { p.readBool(v); }
 inline void read(TProtocol& p, uint8_t& v) {
@@ -72,22 +119,32 @@ void read(TProtocol& p, std::shared_ptr<OrderedMap<K, V>>& v);
 // leaves what it had assigned.
 template <StructClass S>
 void read(TProtocol& p, std::shared_ptr<S>& v) {
+    charge(1, HeapCost<std::shared_ptr<S>>::value);
     v = std::make_shared<S>();
     v->Read(p);
 }
 
+// A container's elements are paid for with its count, before anything is reserved; reading an
+// element then gives back what the element's own read takes again.
+template <class E>
+void readElement(TProtocol& p, E& e) {
+    if constexpr (HeapCost<E>::value != 0) refund(HeapCost<E>::value);
+    read(p, e);
+}
+
 template <class E>
 void read(TProtocol& p, std::shared_ptr<std::vector<E>>& v) {
+    charge(1, HeapCost<std::shared_ptr<std::vector<E>>>::value);
     v = std::make_shared<std::vector<E>>();
     TType elemType;
     uint32_t count = 0;
     p.readListBegin(elemType, count);
     checkCount(p, count, Traits<E>::minSize);
-    // Bounded by the input: the count has just been checked against the bytes left.
+    charge(count, sizeof(E) + HeapCost<E>::value);
     v->reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         E e{};
-        read(p, e);
+        readElement(p, e);
         v->push_back(std::move(e));
     }
     p.readListEnd();
@@ -95,14 +152,16 @@ void read(TProtocol& p, std::shared_ptr<std::vector<E>>& v) {
 
 template <class E>
 void read(TProtocol& p, std::shared_ptr<OrderedSet<E>>& v) {
+    charge(1, HeapCost<std::shared_ptr<OrderedSet<E>>>::value);
     v = std::make_shared<OrderedSet<E>>();
     TType elemType;
     uint32_t count = 0;
     p.readSetBegin(elemType, count);
     checkCount(p, count, Traits<E>::minSize);
+    charge(count, 2 * sizeof(E) + kNodeOverhead + HeapCost<E>::value);
     for (uint32_t i = 0; i < count; ++i) {
         E e{};
-        read(p, e);
+        readElement(p, e);
         v->insert(std::move(e));
     }
     p.readSetEnd();
@@ -110,17 +169,19 @@ void read(TProtocol& p, std::shared_ptr<OrderedSet<E>>& v) {
 
 template <class K, class V>
 void read(TProtocol& p, std::shared_ptr<OrderedMap<K, V>>& v) {
+    charge(1, HeapCost<std::shared_ptr<OrderedMap<K, V>>>::value);
     v = std::make_shared<OrderedMap<K, V>>();
     TType keyType;
     TType valueType;
     uint32_t count = 0;
     p.readMapBegin(keyType, valueType, count);
     checkCount(p, count, Traits<K>::minSize + Traits<V>::minSize);
+    charge(count, 2 * sizeof(K) + sizeof(V) + kNodeOverhead + HeapCost<K>::value + HeapCost<V>::value);
     for (uint32_t i = 0; i < count; ++i) {
         K key{};
-        read(p, key);
+        readElement(p, key);
         V value{};
-        read(p, value);
+        readElement(p, value);
         v->insert_or_assign(std::move(key), std::move(value));
     }
     p.readMapEnd();

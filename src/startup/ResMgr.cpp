@@ -208,7 +208,7 @@ void ResMgr::enqueue(Request request) {
             return;
         }
     if (request.options.priority >= PRIORITY_MAX || maxTaskCount == -1) {
-        start(std::move(request));
+        startTask(std::move(request));
         return;
     }
     m_queue.push_back(std::move(request));
@@ -217,7 +217,7 @@ void ResMgr::enqueue(Request request) {
     refill();
 }
 
-bool ResMgr::start(Request request) {
+bool ResMgr::startTask(Request request) {
     if (!request.item) {
         // No row: answer with nothing so the caller is not left waiting.
         deliver({request.callback}, {}, request.options.extra);
@@ -255,7 +255,7 @@ void ResMgr::refill() {
     while ((maxTaskCount == -1 || free > 0) && !m_queue.empty()) {
         Request next = std::move(m_queue.front());
         m_queue.erase(m_queue.begin());
-        if (start(std::move(next))) --free;
+        if (startTask(std::move(next))) --free;
     }
     taskCount = static_cast<int>(m_tasks.size());
     cacheTaskCount = static_cast<int>(m_queue.size());

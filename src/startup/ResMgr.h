@@ -124,7 +124,7 @@ private:
     bool pinned(std::int64_t id) const;
     void enqueue(Request request);
     // True when a task was started (it then takes a slot).
-    bool start(Request request);
+    bool startTask(Request request);
     void refill();
     void poll();
     bool finish(Task& task);

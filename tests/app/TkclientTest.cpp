@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -179,4 +180,49 @@ TEST(Tkclient, HeadlessRunWritesScreenshotPng) {
     EXPECT_EQ(be32(16), 64);  // IHDR width
     EXPECT_EQ(be32(20), 48);  // IHDR height
     EXPECT_TRUE(fs::is_directory(dir.path / "data"));
+}
+
+// Settings and scripts that cannot be used end the run with status 2 and one clear line; an
+// error line never repeats a long input whole.
+TEST(Tkclient, UnusableSettingsAndScriptsExitWithStatusTwo) {
+    TempDir dir;
+    fs::create_directories(dir.path / "folder");
+    const std::string longLine(1 << 20, 'x');
+    std::ofstream(dir.path / "huge.cfg") << "screen.width = 70000\nscreen.height = 70000\n";
+    std::ofstream(dir.path / "fast.cfg") << "targetFrameRate = 100000\n";
+    std::ofstream(dir.path / "noassets.cfg") << "assets = " << (dir.path / "missing").string() << "\n";
+    std::ofstream(dir.path / "longvalue.cfg") << "platform = " << longLine << "\n";
+    std::ofstream(dir.path / "long.steps") << "{\"tap\": \"" << longLine << "\n";
+    std::ofstream(dir.path / "longkey.steps") << "{\"" << longLine << "\": 1}\n";
+    const struct {
+        const char* name;
+        std::string args;
+        const char* says;
+    } cases[] = {
+        {"pixel count past 2^31-1", "--config '" + (dir.path / "huge.cfg").string() + "'", "screen.width"},
+        {"frame rate without a ceiling", "--config '" + (dir.path / "fast.cfg").string() + "'", "targetFrameRate"},
+        {"a folder as --config", "--config '" + (dir.path / "folder").string() + "'", "not a readable file"},
+        {"a folder as --script", "--script '" + (dir.path / "folder").string() + "'", "not a readable file"},
+        {"a missing assets root", "--config '" + (dir.path / "noassets.cfg").string() + "'", "no folder"},
+        {"a long setting value", "--config '" + (dir.path / "longvalue.cfg").string() + "'", "unknown platform"},
+        {"a long script line", "--script '" + (dir.path / "long.steps").string() + "'", "line 1"},
+        {"a long script key", "--script '" + (dir.path / "longkey.steps").string() + "'", "line 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string err;
+        EXPECT_EQ(runTkclient("--headless --seconds 0 --data '" + (dir.path / "data").string() + "' " + c.args, dir.path, &err), 2);
+        EXPECT_NE(err.find(c.says), std::string::npos) << err.substr(0, 300);
+        EXPECT_LT(err.size(), 1000u);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+    }
+}
+
+TEST(TkclientSettings, ByteOrderMarkIsSkipped) {
+    platform::AppSettings settings;
+    std::string error;
+    ASSERT_TRUE(settings.parseConfig("\xEF\xBB\xBFscreen.width = 640\nscreen.height = 480\n", &error)) << error;
+    EXPECT_EQ(settings.screenWidth, 640);
+    EXPECT_EQ(settings.screenHeight, 480);
+    EXPECT_EQ(platform::cutForMessage("\xE4\xB8\x89\xE5\x9B\xBD", 4), "\xE4\xB8\x89...") << "cut on a character boundary";
 }

@@ -184,6 +184,49 @@ TEST_F(ResponseFrameTest, MalformedFramesAreErrorsThatKeepEarlierResponses) {
     }
 }
 
+// A list of n empty structs as field 1 of a response body: one wire byte per struct.
+Bytes emptyStructList(std::uint32_t n) {
+    Bytes body = {0x0f, 0x00, 0x01, 0x0c};
+    for (int shift = 24; shift >= 0; shift -= 8) body.push_back(static_cast<std::uint8_t>(n >> shift));
+    body.insert(body.end(), n, 0);
+    body.push_back(0);
+    return body;
+}
+
+// Each message alone is within the caps; memory is bounded per frame.
+TEST_F(ResponseFrameTest, DecodingIsBoundedByTheFrameMemoryBudget) {
+    table.setRows(nettest::rows({{11, "com.varn.messages.GeneralListResponse"}, {27, "com.varn.messages.WarningResponse"}}));
+    const Bytes million = emptyStructList(1000000);
+    const Bytes tenThousand = emptyStructList(10000);
+    const Bytes overCap = emptyStructList(static_cast<std::uint32_t>(kResponseLimits.maxContainerCount) + 1);
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::int16_t, Bytes>> messages;
+        std::uint8_t zip;
+        std::size_t budget;
+        std::size_t decoded;  // responses read before the error, or all of them
+        bool ok;
+    } cases[] = {
+        {"a million empty structs, gzip", {{11, million}}, 1, kMaxFrameMemoryBytes, 0, false},
+        {"four of them in one frame", {{11, million}, {11, million}, {11, million}, {11, million}}, 1, kMaxFrameMemoryBytes, 0, false},
+        {"over the response container cap", {{11, overCap}}, 1, std::size_t{1} << 40, 0, false},
+        {"ten thousand, plain", {{27, nettest::warningBody("w")}, {11, tenThousand}}, 0, kMaxFrameMemoryBytes, 2, true},
+        {"the budget is the frame's, not each message's", {{11, tenThousand}, {11, tenThousand}, {11, tenThousand}},
+         0, 25000 * 700, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResponseDecodeOptions options;
+        options.maxFrameMemoryBytes = c.budget;
+        auto result = decodeResponseFrame(encodeResponseFrame(c.messages, c.zip), table, options);
+        EXPECT_EQ(static_cast<bool>(result), c.ok) << result.error;
+        EXPECT_EQ(result.responses.size(), c.decoded);
+        if (!c.ok) {
+            EXPECT_NE(result.error.find("response 11"), std::string::npos) << result.error;
+        }
+    }
+}
+
 TEST(GzipTest, InflatedSizeIsCappedAtTheLimit) {
     Bytes zeros(100000, 0);
     Bytes packed = gzip(zeros);

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using com::oru::data::ResponseProtocolManager;
@@ -38,10 +40,15 @@ TEST(ResponseTableTest, ReloadSwapsTheRowsAndBadInputKeepsThem) {
     ResponseProtocolManager table;
     nettest::fillTable(table);
     auto before = table.rows();
-    auto fresh = protocol::encode(*nettest::rows({{200, "com.varn.messages.WarningResponse"}}));
+    auto fresh = protocol::encode(*nettest::rows({{2, "com.varn.messages.ServerResponse"},
+                                                  {3, "com.varn.messages.ServerListResponse"},
+                                                  {4, "com.varn.messages.AccountResponse"},
+                                                  {5, "com.varn.messages.LoginResponse"},
+                                                  {6, "com.varn.messages.EnterGameResponse"},
+                                                  {200, "com.varn.messages.WarningResponse"}}));
     ASSERT_TRUE(table.LoadData(fresh.bytes));
     EXPECT_TRUE(table.InstanceProtocol(200));
-    EXPECT_FALSE(table.InstanceProtocol(5));
+    EXPECT_FALSE(table.InstanceProtocol(27));
     EXPECT_EQ(before->Items()->size(), 3u) << "a reader holding the old list keeps it whole";
     // A truncated table file and one whose list count runs past its end keep the rows.
     auto truncated = fresh.bytes;
@@ -51,6 +58,50 @@ TEST(ResponseTableTest, ReloadSwapsTheRowsAndBadInputKeepsThem) {
         EXPECT_FALSE(table.LoadData(bad, &error));
         EXPECT_FALSE(error.empty());
         EXPECT_TRUE(table.InstanceProtocol(200));
+    }
+}
+
+// A table that would break the client (a class it does not have, a login row missing) is
+// refused, so that the caller falls back to the built-in table.
+TEST(ResponseTableTest, TablesThatCannotServeAreRefused) {
+    ResponseProtocolManager builtin;
+    ASSERT_TRUE(builtin.loadBuiltin());
+    auto withRows = [&](const std::function<void(std::vector<std::shared_ptr<com::oru::data::ResponseItem>>&)>& edit) {
+        auto list = std::make_shared<com::oru::data::ResponseItemList>(*builtin.rows());
+        auto items = std::make_shared<std::vector<std::shared_ptr<com::oru::data::ResponseItem>>>(*list->Items());
+        edit(*items);
+        list->setItems(items);
+        return protocol::encode(*list).bytes;
+    };
+    auto unknownClass = [](auto& items) {
+        auto row = std::make_shared<com::oru::data::ResponseItem>();
+        row->setId(900);
+        row->setClsName("com.varn.messages.NoSuchResponse");
+        items.push_back(row);
+    };
+    auto dropLogin = [](auto& items) {
+        std::erase_if(items, [](const auto& r) { return r && r->Id() == 5; });
+    };
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* why;
+    } cases[] = {
+        {"the built-in rows", withRows([](auto&) {}), ""},
+        {"one row only", protocol::encode(*nettest::rows({{27, "com.varn.messages.WarningResponse"}})).bytes, "no row for response 2"},
+        {"an unknown class", withRows(unknownClass), "no known class"},
+        {"the login row missing", withRows(dropLogin), "no row for response 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResponseProtocolManager table;
+        nettest::fillTable(table);
+        std::string error;
+        EXPECT_EQ(table.LoadData(c.bytes, &error), std::string(c.why).empty()) << error;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+        if (!std::string(c.why).empty()) {
+            EXPECT_EQ(table.rows()->Items()->size(), 3u) << "rows unchanged";
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 // Bad input is an error within the limits: no crash, no hang, no large allocation.
 
+#include <malloc.h>
+
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -12,9 +15,12 @@
 
 namespace {
 
-// Largest single allocation while watching; this binary replaces the global operator new.
+// Largest single allocation while watching, and the bytes held through operator new with
+// their peak; this binary replaces the global operator new.
 std::atomic<bool> g_watching{false};
 std::atomic<std::size_t> g_largest{0};
+std::atomic<long long> g_live{0};
+std::atomic<long long> g_peak{0};
 
 void* allocate(std::size_t size) {
     if (g_watching.load(std::memory_order_relaxed)) {
@@ -22,8 +28,21 @@ void* allocate(std::size_t size) {
         while (size > prev && !g_largest.compare_exchange_weak(prev, size)) {
         }
     }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        long long live = g_live.fetch_add(static_cast<long long>(malloc_usable_size(p))) +
+                         static_cast<long long>(malloc_usable_size(p));
+        long long peak = g_peak.load(std::memory_order_relaxed);
+        while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
+        }
+        return p;
+    }
     throw std::bad_alloc();
+}
+
+void release(void* p) {
+    if (!p) return;
+    g_live.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
+    std::free(p);
 }
 
 } // namespace
@@ -35,21 +54,22 @@ void* operator new[](std::size_t size) {
     return allocate(size);
 }
 void operator delete(void* p) noexcept {
-    std::free(p);
+    release(p);
 }
 void operator delete[](void* p) noexcept {
-    std::free(p);
+    release(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    release(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
+    release(p);
 }
 
 namespace {
 
 using tktest::shapes::AllKinds;
+using tktest::shapes::Reward;
 using tktest::shapes::Tree;
 
 std::string repeat(const std::string& s, int n) {
@@ -153,6 +173,69 @@ TEST(MalformedInput, StringAndContainerCaps) {
         ASSERT_TRUE(bytes);
         EXPECT_EQ(static_cast<bool>(protocol::decode<AllKinds>(*bytes, limits)), c.ok);
     }
+}
+
+// A list of structs costs one byte per element on the wire and a whole struct in memory; the
+// decode's budget refuses it before the list is reserved, and the bytes held stay under it.
+TEST(MalformedInput, MemoryBudgetBoundsWhatADecodeBuilds) {
+    auto hexCount = [](uint32_t n) {
+        char buf[9];
+        std::snprintf(buf, sizeof buf, "%08x", n);
+        return std::string(buf);
+    };
+    // field 12 list<Reward> of n empty structs
+    auto emptyRewards = [&](uint32_t n) { return "0f000c" "0c" + hexCount(n) + repeat("00", static_cast<int>(n)) + "00"; };
+    // field 14 list<list<string>> of n empty lists
+    auto emptyRows = [&](uint32_t n) { return "0f000e" "0f" + hexCount(n) + repeat("0b00000000", static_cast<int>(n)) + "00"; };
+    // field 10 set<string> of n distinct one-byte strings
+    auto names = [&](uint32_t n) {
+        std::string out = "0e000a" "0b" + hexCount(n);
+        for (uint32_t i = 0; i < n; ++i) out += "00000001" + hexCount(i).substr(6);
+        return out + "00";
+    };
+    const std::size_t perReward = sizeof(std::shared_ptr<Reward>) + sizeof(Reward) + 16;
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t budget;
+        bool ok;
+    } cases[] = {
+        {"structs within the budget", emptyRewards(1000), 1000 * perReward + 4096, true},
+        {"structs over the budget", emptyRewards(200000), 1000 * perReward, false},
+        {"one struct past the budget", emptyRewards(1000), 999 * perReward, false},
+        {"empty lists over the budget", emptyRows(100000), 64 * 1024, false},
+        {"set of short strings over the budget", names(200), 2000, false},
+        {"set of short strings within the budget", names(200), 64 * 1024, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bytes = protocol::fromHex(c.bytes);
+        ASSERT_TRUE(bytes);
+        protocol::DecodeLimits limits;
+        limits.maxMemoryBytes = c.budget;
+        const long long before = g_live.load();
+        g_peak = before;
+        auto decoded = protocol::decode<AllKinds>(*bytes, limits);
+        EXPECT_EQ(static_cast<bool>(decoded), c.ok) << decoded.error;
+        if (!c.ok) {
+            EXPECT_NE(decoded.error.find("budget"), std::string::npos) << decoded.error;
+        }
+        // What the decode held at its peak: the struct graph, the protocol's own buffers.
+        EXPECT_LT(g_peak.load() - before, static_cast<long long>(c.budget + 64 * 1024));
+    }
+}
+
+// Several decodes can draw on one budget: what the first used, the second cannot.
+TEST(MalformedInput, SharedBudgetSpansDecodes) {
+    auto bytes = protocol::fromHex("0f000c" "0c" "00000064" + repeat("00", 100) + "00");
+    ASSERT_TRUE(bytes);
+    const std::size_t one = 100 * (sizeof(std::shared_ptr<Reward>) + sizeof(Reward) + 16) + 1024;
+    protocol::DecodeBudget budget{one + one / 2};
+    protocol::DecodeLimits limits;
+    limits.budget = &budget;
+    EXPECT_TRUE(protocol::decode<AllKinds>(*bytes, limits));
+    EXPECT_LT(budget.remaining, one);
+    EXPECT_FALSE(protocol::decode<AllKinds>(*bytes, limits));
 }
 
 } // namespace

@@ -63,19 +63,53 @@ bool matches(const Json& want, const Json& have) {
     return true;
 }
 
+// Raw body pieces: hex strings and {"repeat": hex, "times": n}; at most 64 MiB in all.
+bool parseRaw(const Json& pieces, Bytes& out, std::string* error) {
+    constexpr std::size_t kMaxRaw = std::size_t{64} * 1024 * 1024;
+    auto fail = [&](const char* why) {
+        if (error) *error = std::string("send: raw: ") + why;
+        return false;
+    };
+    if (!pieces.is_array()) return fail("not a list");
+    for (const auto& piece : pieces) {
+        const bool repeated = piece.is_object();
+        const Json& hex = repeated ? piece.value("repeat", Json()) : piece;
+        if (!hex.is_string()) return fail("each piece is a hex string or {repeat, times}");
+        auto bytes = protocol::fromHex(hex.get<std::string>());
+        if (!bytes) return fail("bad hex");
+        long long times = 1;
+        if (repeated) {
+            const Json n = piece.value("times", Json());
+            if (!n.is_number_integer() || n.get<long long>() < 0) return fail("times must be a count");
+            times = n.get<long long>();
+        }
+        if (!bytes->empty() && static_cast<unsigned long long>(times) > (kMaxRaw - out.size()) / bytes->size())
+            return fail("body too large");
+        for (long long i = 0; i < times; ++i) out.insert(out.end(), bytes->begin(), bytes->end());
+    }
+    return true;
+}
+
 bool parseSend(const Json& list, std::vector<ScriptResponse>& out, std::string* error) {
     if (!list.is_array()) {
         if (error) *error = "send: not a list";
         return false;
     }
     for (const auto& item : list) {
-        if (!item.is_object() || !item.contains("id") || !item["id"].is_number_integer() || !item.contains("class") ||
-            !item["class"].is_string()) {
+        const bool raw = item.is_object() && item.contains("raw");
+        if (!item.is_object() || !item.contains("id") || !item["id"].is_number_integer() ||
+            (!raw && (!item.contains("class") || !item["class"].is_string()))) {
             if (error) *error = "send: each response needs an integer id and a class";
             return false;
         }
         ScriptResponse r;
         r.id = static_cast<std::int16_t>(item["id"].get<int>());
+        if (raw) {
+            r.raw.emplace();
+            if (!parseRaw(item["raw"], *r.raw, error)) return false;
+            out.push_back(std::move(r));
+            continue;
+        }
         r.className = item["class"].get<std::string>();
         if (item.contains("fields")) r.fields = item["fields"];
         out.push_back(std::move(r));
@@ -142,6 +176,10 @@ bool parseScript(const Json& json, Script& script, std::string* error) {
 std::optional<Bytes> buildFrame(const ScriptFrame& frame, std::string* error) {
     std::vector<std::pair<std::int16_t, Bytes>> messages;
     for (const auto& r : frame.responses) {
+        if (r.raw) {
+            messages.emplace_back(r.id, *r.raw);
+            continue;
+        }
         auto value = protocol::createStruct(r.className);
         if (!value) {
             if (error) *error = "no class " + r.className;

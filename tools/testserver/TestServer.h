@@ -15,7 +15,9 @@
 //   "pushes": [{"after": 1.5, "zip": 1, "send": [...]}]            // seconds after accepting
 // }
 // "send" directly in a rule is one frame (with the rule's "zip"). The first rule that
-// matches a request answers it.
+// matches a request answers it. A response may give its body as raw bytes instead of a class:
+// {"id": 11, "raw": ["0f00010c000f4240", {"repeat": "00", "times": 1000000}, "00"]} (hex
+// pieces and repeated hex pieces, joined), to send what no well-behaved server would.
 
 #include "net/FrameCodec.h"
 #include "platform/lang/Json.h"
@@ -44,6 +46,7 @@ struct ScriptResponse {
     std::int16_t id = 0;
     std::string className;
     Json fields = Json::object();
+    std::optional<Bytes> raw;  // the body as it stands, instead of className and fields
 };
 
 struct ScriptFrame {

@@ -30,7 +30,8 @@ void FrameHooks::run(FramePhase phase) {
     for (auto& e : m_entries)
         if (e.phase == phase) batch.emplace_back(e.id, e.hook);
     for (auto& [id, hook] : batch) {
-        bool still = std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.id == id; });
+        const int hookId = id;
+        bool still = std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.id == hookId; });
         if (!still) continue;
         try {
             hook();

@@ -48,6 +48,14 @@ std::string cpuModel() {
 
 }  // namespace
 
+std::string cutForMessage(std::string_view text, std::size_t max) {
+    if (text.size() <= max) return std::string(text);
+    std::size_t end = max;
+    // Back to the first byte of a UTF-8 character.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "...";
+}
+
 const char* platformName(PlatformKind kind) {
     switch (kind) {
         case PlatformKind::Desktop: return "desktop";
@@ -66,11 +74,11 @@ std::optional<PlatformKind> parsePlatform(std::string_view name) {
 
 bool AppSettings::set(std::string_view key, std::string_view value, std::string* error) {
     value = trim(value);
-    auto positive = [&](int& field) {
+    auto positive = [&](int& field, int max) {
         int v = 0;
-        if (!parseInt(value, v) || v <= 0)
-            return fail(error, "setting " + std::string(key) + ": expected a positive number, got \"" +
-                                   std::string(value) + "\"");
+        if (!parseInt(value, v) || v <= 0 || v > max)
+            return fail(error, "setting " + cutForMessage(key) + ": expected a number from 1 to " + std::to_string(max) +
+                                   ", got \"" + cutForMessage(value) + "\"");
         field = v;
         return true;
     };
@@ -91,14 +99,14 @@ bool AppSettings::set(std::string_view key, std::string_view value, std::string*
         engineDataFolder = std::string(value);
     } else if (key == "platform") {
         auto p = parsePlatform(value);
-        if (!p) return fail(error, "setting platform: unknown platform \"" + std::string(value) + "\"");
+        if (!p) return fail(error, "setting platform: unknown platform \"" + cutForMessage(value) + "\"");
         platform = *p;
     } else if (key == "screen.width") {
-        return positive(screenWidth);
+        return positive(screenWidth, kMaxScreenSide);
     } else if (key == "screen.height") {
-        return positive(screenHeight);
+        return positive(screenHeight, kMaxScreenSide);
     } else if (key == "targetFrameRate") {
-        return positive(targetFrameRate);
+        return positive(targetFrameRate, kMaxFrameRate);
     } else if (key == "runInBackground") {
         if (value != "true" && value != "false")
             return fail(error, "setting runInBackground: expected true or false");
@@ -110,6 +118,7 @@ bool AppSettings::set(std::string_view key, std::string_view value, std::string*
 }
 
 bool AppSettings::parseConfig(std::string_view text, std::string* error) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     std::istringstream in{std::string(text)};
     std::string line;
     int number = 0;
@@ -129,6 +138,8 @@ bool AppSettings::parseConfig(std::string_view text, std::string* error) {
 }
 
 bool AppSettings::loadConfigFile(const std::filesystem::path& file, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return fail(error, "config file " + file.string() + " is not a readable file");
     std::ifstream in(file, std::ios::binary);
     if (!in) return fail(error, "cannot read config file " + file.string());
     std::stringstream ss;

@@ -27,7 +27,15 @@ enum class PlatformKind { Desktop, Android, IOS, MacOS };
 const char* platformName(PlatformKind kind);
 std::optional<PlatformKind> parsePlatform(std::string_view name);
 
+// A text as an error line may show it: at most max bytes, cut on a character boundary and
+// marked with "..." when cut.
+std::string cutForMessage(std::string_view text, std::size_t max = 120);
+
 struct AppSettings {
+    // Bounds of the screen size (each side, in pixels) and of the frame rate.
+    static constexpr int kMaxScreenSide = 16384;
+    static constexpr int kMaxFrameRate = 240;
+
     std::filesystem::path dataFolder;
     std::filesystem::path streamingAssetsFolder;
     std::filesystem::path engineDataFolder;
@@ -41,8 +49,10 @@ struct AppSettings {
 
     // Applies one setting; false (with the reason in `error`) for a bad value.
     bool set(std::string_view key, std::string_view value, std::string* error = nullptr);
-    // Applies every line of a config text; stops at the first bad line.
+    // Applies every line of a config text (a leading UTF-8 byte order mark is skipped); stops
+    // at the first bad line.
     bool parseConfig(std::string_view text, std::string* error = nullptr);
+    // Reads a regular file; a folder or a missing file is an error.
     bool loadConfigFile(const std::filesystem::path& file, std::string* error = nullptr);
 
     std::string value(std::string_view key, std::string_view fallback = {}) const;

@@ -123,8 +123,10 @@ public:
     // The first component of exactly that class.
     template <class T>
     T* getComponentExact() const {
-        for (auto& c : m_components)
-            if (!c->m_destroying && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        for (auto& c : m_components) {
+            const Component& component = *c;
+            if (!c->m_destroying && typeid(component) == typeid(T)) return static_cast<T*>(c.get());
+        }
         return nullptr;
     }
     template <class T>

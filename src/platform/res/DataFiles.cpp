@@ -1,6 +1,7 @@
 #include "platform/res/DataFiles.h"
 
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -55,6 +56,22 @@ std::optional<fs::path> DataFiles::join(std::initializer_list<std::string_view> 
         rel += p;
     }
     return join(rel);
+}
+
+std::optional<fs::path> DataFiles::joinDownload(std::string_view relative) const {
+    auto joined = join(relative);
+    if (!joined) return std::nullopt;
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(fs::absolute(m_root, ec), ec);
+    if (ec) return std::nullopt;
+    // Steps beyond the root's: a folder and a name at least.
+    std::ptrdiff_t below = std::distance(joined->begin(), joined->end()) - std::distance(root.begin(), root.end());
+    if (!root.empty() && root.filename().empty()) ++below;  // the root's trailing separator
+    if (below < 2) {
+        Log::warning("DataFiles: refused a download path outside the download folders");
+        return std::nullopt;
+    }
+    return joined;
 }
 
 bool DataFiles::exists(std::string_view relative) const {

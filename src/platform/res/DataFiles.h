@@ -23,6 +23,10 @@ public:
     // or the result leaves the folder. "" is the folder itself.
     std::optional<std::filesystem::path> join(std::string_view relative) const;
     std::optional<std::filesystem::path> join(std::initializer_list<std::string_view> parts) const;
+    // Where a downloaded file may go: join's checks, and the result lies in a folder below
+    // the data folder. The folder's own top level holds the client's stores (settings,
+    // secrets and their journals and temporary files), which no download may replace.
+    std::optional<std::filesystem::path> joinDownload(std::string_view relative) const;
 
     bool exists(std::string_view relative) const;
     std::optional<std::vector<std::uint8_t>> readBytes(std::string_view relative) const;

@@ -19,9 +19,37 @@ namespace {
 constexpr std::size_t kKeyBytes = 32;
 constexpr std::size_t kNonceBytes = 12;
 constexpr std::size_t kTagBytes = 16;
-constexpr char kMagic[] = "TKS1";
+// TKS2: the secrets as length-prefixed bytes. TKS1 (older clients): a JSON object, read only.
+constexpr char kMagic[] = "TKS2";
+constexpr char kMagicJson[] = "TKS1";
 constexpr std::size_t kMagicBytes = 4;
 constexpr std::size_t kMaxFileBytes = 1 << 20;
+constexpr std::size_t kHeaderBytes = kMagicBytes + kNonceBytes + kTagBytes;
+
+void appendLength(std::string& out, std::size_t n) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((n >> shift) & 0xff);
+}
+
+bool takeField(std::string_view& in, std::string& out) {
+    if (in.size() < 4) return false;
+    std::size_t n = 0;
+    for (int i = 0; i < 4; ++i) n = n << 8 | static_cast<unsigned char>(in[static_cast<std::size_t>(i)]);
+    in.remove_prefix(4);
+    if (n > in.size()) return false;
+    out.assign(in.substr(0, n));
+    in.remove_prefix(n);
+    return true;
+}
+
+// Moves a file that cannot be used out of the way, keeping it for inspection.
+void setAside(const std::string& path, const char* what) {
+    const std::string aside = path + ".damaged";
+    if (::rename(path.c_str(), aside.c_str()) == 0)
+        platform::Log::error(std::string("ProtectedStore: ") + what + " is damaged; kept as " + aside + ", starting fresh");
+    else
+        platform::Log::error(std::string("ProtectedStore: ") + what + " is damaged and cannot be moved aside: " +
+                             std::strerror(errno));
+}
 
 // Wipes a text that held secret bytes before its memory is given back.
 struct Wiped {
@@ -107,8 +135,14 @@ bool readKey(const std::string& path, std::string& key, std::string* error) {
     }
     bool ok = readAll(fd, key, kKeyBytes) && key.size() == kKeyBytes;
     ::close(fd);
-    if (!ok && error) *error = "the key file is damaged";
-    return ok;
+    if (ok) return true;
+    OPENSSL_cleanse(key.data(), key.size());
+    key.clear();
+    // Nothing sealed under the lost key can be read again: both files go aside together.
+    setAside(path, "the key file");
+    const std::string data = path.substr(0, path.rfind('/') + 1) + EncryptedFileProtectedStore::kDataFileName;
+    if (::access(data.c_str(), F_OK) == 0) setAside(data, "the secrets file");
+    return createKey(path, key, error);
 }
 
 bool seal(const std::string& key, const std::string& plain, std::string& out) {
@@ -144,8 +178,12 @@ bool seal(const std::string& key, const std::string& plain, std::string& out) {
 }
 
 bool unseal(const std::string& key, const std::string& sealed, std::string& plain) {
-    const std::size_t header = kMagicBytes + kNonceBytes + kTagBytes;
-    if (sealed.size() < header || sealed.compare(0, kMagicBytes, kMagic) != 0) return false;
+    const std::size_t header = kHeaderBytes;
+    if (sealed.size() < header) return false;
+    const char* magic = sealed.compare(0, kMagicBytes, kMagic) == 0       ? kMagic
+                        : sealed.compare(0, kMagicBytes, kMagicJson) == 0 ? kMagicJson
+                                                                          : nullptr;
+    if (!magic) return false;
     const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.data() + kMagicBytes);
     std::string tag = sealed.substr(kMagicBytes + kNonceBytes, kTagBytes);
     const auto* cipher = reinterpret_cast<const unsigned char*>(sealed.data() + header);
@@ -159,7 +197,7 @@ bool unseal(const std::string& key, const std::string& sealed, std::string& plai
         EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceBytes, nullptr) == 1 &&
         EVP_DecryptInit_ex(ctx, nullptr, nullptr,
                            reinterpret_cast<const unsigned char*>(key.data()), nonce) == 1 &&
-        EVP_DecryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char*>(kMagic),
+        EVP_DecryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char*>(magic),
                           kMagicBytes) == 1 &&
         EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &len, cipher,
                           cipherBytes) == 1 &&
@@ -197,20 +235,34 @@ EncryptedFileProtectedStore::~EncryptedFileProtectedStore() {
 void EncryptedFileProtectedStore::load() {
     const std::string path = m_folder + "/" + kDataFileName;
     int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return;  // nothing stored yet
+    if (fd < 0) {
+        if (errno != ENOENT) platform::Log::error("ProtectedStore: cannot open the secrets file: " + errnoText());
+        return;
+    }
     std::string sealed;
     bool readOk = readAll(fd, sealed, kMaxFileBytes);
     ::close(fd);
     Wiped plain;
-    if (!readOk || !unseal(m_key, sealed, plain.text)) {
-        platform::Log::error("ProtectedStore: the secrets file cannot be read; starting empty");
-        return;
+    if (!readOk || !unseal(m_key, sealed, plain.text) || !parse(sealed.compare(0, kMagicBytes, kMagic) == 0, plain.text)) {
+        for (auto& [name, secret] : m_secrets) OPENSSL_cleanse(secret.data(), secret.size());
+        m_secrets.clear();
+        setAside(path, "the secrets file");
     }
-    auto parsed = nlohmann::json::parse(plain.text, nullptr, false);
-    if (!parsed.is_object()) {
-        platform::Log::error("ProtectedStore: the secrets file is damaged; starting empty");
-        return;
+}
+
+bool EncryptedFileProtectedStore::parse(bool binary, const std::string& plain) {
+    if (binary) {
+        std::string_view in = plain;
+        std::string name;
+        Wiped value;
+        while (!in.empty()) {
+            if (!takeField(in, name) || !takeField(in, value.text)) return false;
+            m_secrets.insert_or_assign(name, value.text);
+        }
+        return true;
     }
+    auto parsed = nlohmann::json::parse(plain, nullptr, false);
+    if (!parsed.is_object()) return false;
     for (auto& [name, value] : parsed.items())
         if (value.is_string()) m_secrets.insert_or_assign(name, value.get<std::string>());
     for (auto& [name, value] : parsed.items())
@@ -218,15 +270,20 @@ void EncryptedFileProtectedStore::load() {
             auto& s = value.get_ref<std::string&>();
             OPENSSL_cleanse(s.data(), s.size());
         }
+    return true;
 }
 
 bool EncryptedFileProtectedStore::persist() {
-    nlohmann::json all = nlohmann::json::object();
-    for (const auto& [name, secret] : m_secrets) all[name] = secret;
-    Wiped plain{all.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
-    for (auto& [name, value] : all.items()) {
-        auto& s = value.get_ref<std::string&>();
-        OPENSSL_cleanse(s.data(), s.size());
+    Wiped plain;
+    for (const auto& [name, secret] : m_secrets) {
+        appendLength(plain.text, name.size());
+        plain.text += name;
+        appendLength(plain.text, secret.size());
+        plain.text += secret;
+    }
+    if (plain.text.size() + kHeaderBytes > kMaxFileBytes) {
+        platform::Log::error("ProtectedStore: the secrets would not fit the file");
+        return false;
     }
     std::string sealed;
     if (!seal(m_key, plain.text, sealed)) {
@@ -254,6 +311,10 @@ bool EncryptedFileProtectedStore::persist() {
 }
 
 bool EncryptedFileProtectedStore::put(std::string_view name, std::string_view secret) {
+    if (name.size() > kMaxNameBytes || secret.size() > kMaxSecretBytes) {
+        platform::Log::error("ProtectedStore: a secret over the size limit is not stored");
+        return false;
+    }
     std::lock_guard lock(m_mutex);
     auto it = m_secrets.find(name);
     std::optional<std::string> previous;

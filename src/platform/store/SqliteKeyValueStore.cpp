@@ -4,6 +4,11 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
 namespace platform::store {
 
 namespace {
@@ -40,27 +45,79 @@ struct SqliteKeyValueStore::Stored {
     std::string text;
 };
 
-std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string& path,
-                                                               std::string* error) {
+namespace {
+
+bool isDamage(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+}
+
+// One attempt; damaged is set when the file is there but is no sound database.
+sqlite3* openOnce(const std::string& path, std::string* error, bool& damaged) {
+    damaged = false;
     sqlite3* db = nullptr;
+    // A link at the store's path is refused, never followed.
     int rc = sqlite3_open_v2(path.c_str(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW,
                              nullptr);
     if (rc != SQLITE_OK) {
+        damaged = isDamage(rc);
         if (error) *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
         return nullptr;
     }
     sqlite3_busy_timeout(db, 2000);
-    std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(db));
-    if (!store->exec("PRAGMA journal_mode=DELETE") || !store->exec("PRAGMA synchronous=FULL") ||
-        !store->exec("PRAGMA secure_delete=ON") ||
-        !store->exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, "
-                     "type INTEGER NOT NULL, value) WITHOUT ROWID")) {
-        if (error) *error = sqlite3_errmsg(db);
+    constexpr const char* kCreate =
+        "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+    const char* setup[] = {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL", "PRAGMA secure_delete=ON", kCreate};
+    for (const char* sql : setup) {
+        rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            damaged = isDamage(rc) || isDamage(sqlite3_extended_errcode(db));
+            if (error) *error = sqlite3_errmsg(db);
+            sqlite3_close(db);
+            return nullptr;
+        }
+    }
+    // Damage the header does not show: the check reads every page once.
+    bool sound = false;
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        sound = text && std::string_view(text) == "ok";
+    }
+    sqlite3_finalize(check);
+    if (!sound) {
+        damaged = true;
+        if (error) *error = "the database fails its check";
+        sqlite3_close(db);
         return nullptr;
     }
-    return store;
+    return db;
+}
+
+void setAside(const std::string& path) {
+    const std::string aside = path + ".damaged";
+    if (::rename(path.c_str(), aside.c_str()) != 0 && errno != ENOENT)
+        platform::Log::error("KeyValueStore: cannot move " + path + " aside: " + std::strerror(errno));
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string& path,
+                                                               std::string* error) {
+    bool damaged = false;
+    sqlite3* db = openOnce(path, error, damaged);
+    if (!db && damaged) {
+        // Kept for inspection, with its journal; a fresh store takes its place.
+        setAside(path);
+        setAside(path + "-journal");
+        platform::Log::error("KeyValueStore: " + path + " is damaged; kept as " + path +
+                             ".damaged, starting with empty settings");
+        db = openOnce(path, error, damaged);
+    }
+    if (!db) return nullptr;
+    return std::unique_ptr<SqliteKeyValueStore>(new SqliteKeyValueStore(db));
 }
 
 SqliteKeyValueStore::SqliteKeyValueStore(sqlite3* db) : m_db(db) {}

@@ -2,7 +2,9 @@
 // The key-value store in one SQLite file under the data folder. Every change is its own
 // transaction, committed with a full sync before the call returns, so a value that was set
 // survives the process being killed. Deleted values are overwritten in the file, not left
-// in free pages. Failures are logged (never with a value) and read as the fallback.
+// in free pages. Failures are logged (never with a value) and read as the fallback. A file
+// that is no sound database is moved aside with its journal (".damaged") and a fresh one
+// takes its place; a link at the path is refused.
 
 #include "platform/store/KeyValueStore.h"
 

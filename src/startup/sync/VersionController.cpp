@@ -366,7 +366,7 @@ std::optional<std::string> VersionController::targetError(const VersionItem& ent
     const std::string name = entry.VersionName().value_or(std::string());
     if (local.empty()) return name + ": no local path";
     platform::App* app = scene().app();
-    if (!platform::res::DataFiles::isSafeRelative(local) || !app || !app->files().join(local))
+    if (!platform::res::DataFiles::isSafeRelative(local) || !app || !app->files().joinDownload(local))
         return name + ": refused local path " + local;
     return std::nullopt;
 }

@@ -5,8 +5,16 @@
 
 #include <filesystem>
 
+namespace platform::res {
+class Resources;
+}
+
 namespace com::oru::manager {
 
 std::filesystem::path builtinPackRoot();
+
+// Adds builtinPackRoot() as the last resource root unless it is one already, so that the
+// first start finds the packs' list and unpacks them.
+void addBuiltinPackRoot(platform::res::Resources& resources);
 
 }  // namespace com::oru::manager

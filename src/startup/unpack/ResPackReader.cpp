@@ -120,6 +120,18 @@ StreamEnd decodeRecord(Input& in, const lzma_options_lzma& packOptions, std::uin
     return result;
 }
 
+// Passes over a record's stream by decoding it into nothing.
+void skipRecord(Input& in, const lzma_options_lzma& options, std::uint64_t size) {
+    struct Discard final : ResPackSink {
+        bool openRoot(const std::string&) override { return true; }
+        bool begin(const std::string&, std::uint64_t) override { return true; }
+        bool write(const std::uint8_t*, std::size_t) override { return true; }
+        bool end(bool) override { return true; }
+    } discard;
+    std::string ignored;
+    decodeRecord(in, options, size, discard, ignored);
+}
+
 }  // namespace
 
 bool ResPackReader::isSafeRelative(std::string_view path, bool emptyAllowed) {
@@ -178,6 +190,15 @@ ResPackResult ResPackReader::unpack(std::span<const std::uint8_t> pack, ResPackS
     result.recordCount = *count;
     result.root = *root;
 
+    // What the whole pack may write: a small multiple of its own size, within a fixed cap.
+    std::uint64_t budget = std::min<std::uint64_t>(kMaxPackOutputBytes, static_cast<std::uint64_t>(pack.size()) * kMaxRatio);
+    // The format has no marker to find the next record by: once a record's name or size
+    // cannot be read, or its stream cannot be passed over, every later record is lost.
+    auto refuseRest = [&](std::int32_t i, const std::string& why) {
+        result.recordsFailed += *count - i;
+        logError("record " + std::to_string(i) + ": " + why + "; the remaining " + std::to_string(*count - i) +
+                 " records of the pack are refused");
+    };
     for (std::int32_t i = 0; i < *count; ++i) {
         if (in.left() == 0) {
             // Nothing more to read: every record still announced is missing.
@@ -188,39 +209,37 @@ ResPackResult ResPackReader::unpack(std::span<const std::uint8_t> pack, ResPackS
         }
         auto name = in.text(kMaxNameLength);
         if (!name) {
-            ++result.recordsFailed;
-            logError("record " + std::to_string(i) + ": name unreadable");
-            continue;
+            refuseRest(i, "name unreadable");
+            break;
         }
         const auto size = in.i64();
+        if (!size || *size < 0) {
+            refuseRest(i, "bad size");
+            break;
+        }
+        const auto bytes = static_cast<std::uint64_t>(*size);
+        if (bytes > kMaxFileBytes || bytes > budget) {
+            refuseRest(i, "stated size " + std::to_string(bytes) + " over the bound (" +
+                              std::to_string(std::min<std::uint64_t>(kMaxFileBytes, budget)) + ")");
+            break;
+        }
+        budget -= bytes;
         if (!isSafeRelative(*name, false)) {
             ++result.recordsFailed;
             logError("record " + std::to_string(i) + ": name refused: " + *name);
             // The stream of a refused record is still skipped by decoding it into nothing.
-            if (size && *size >= 0) {
-                struct Discard final : ResPackSink {
-                    bool openRoot(const std::string&) override { return true; }
-                    bool begin(const std::string&, std::uint64_t) override { return true; }
-                    bool write(const std::uint8_t*, std::size_t) override { return true; }
-                    bool end(bool) override { return true; }
-                } discard;
-                std::string ignored;
-                decodeRecord(in, options, static_cast<std::uint64_t>(*size), discard, ignored);
-            }
+            skipRecord(in, options, bytes);
             continue;
         }
-        if (!size || *size < 0) {
-            ++result.recordsFailed;
-            logError("record " + *name + ": bad size");
-            continue;
-        }
-        if (!sink.begin(*name, static_cast<std::uint64_t>(*size))) {
+        if (!sink.begin(*name, bytes)) {
             ++result.recordsFailed;
             logError("record " + *name + ": file could not be created");
+            // Its stream is passed over so that the next record is found.
+            skipRecord(in, options, bytes);
             continue;
         }
         std::string why;
-        const StreamEnd end = decodeRecord(in, options, static_cast<std::uint64_t>(*size), sink, why);
+        const StreamEnd end = decodeRecord(in, options, bytes, sink, why);
         const bool closed = sink.end(end == StreamEnd::Complete);
         if (end != StreamEnd::Complete || !closed) {
             ++result.recordsFailed;
@@ -273,7 +292,9 @@ bool staysInside(const std::filesystem::path& folder, const std::filesystem::pat
 }  // namespace
 
 bool ResPackFileSink::openRoot(const std::string& root) {
-    m_target = root.empty() ? m_base : m_base / std::filesystem::path(root);
+    // The base folder's own files (the data folder's stores) are never a pack's to write.
+    if (root.empty()) return false;
+    m_target = m_base / std::filesystem::path(root);
     if (!staysInside(m_base, m_target)) return false;
     std::error_code ec;
     if (!std::filesystem::is_directory(m_target)) {

@@ -43,7 +43,8 @@ public:
 
 // Writes the files under base folder + root: only the root folder is created; a name with
 // folder parts is written only when those folders exist already. Paths that would leave
-// the base folder (also through links) are refused.
+// the base folder (also through links) are refused, and so is an empty root: a pack's files
+// go into a folder below the base, never beside the base folder's own files.
 class ResPackFileSink final : public ResPackSink {
 public:
     explicit ResPackFileSink(std::filesystem::path baseFolder);
@@ -75,8 +76,10 @@ public:
     // Called after every file that was written completely (from the reading thread).
     using FileDone = std::function<void()>;
 
-    // Decodes a whole pack into the sink. Failures are logged; a failed record is skipped
-    // and reading goes on from wherever the input stands.
+    // Decodes a whole pack into the sink. Failures are logged; a record that is refused or
+    // broken is skipped and reading goes on after its stream. A record whose name or size
+    // cannot be read, or whose stated size passes the bounds below, ends the reading: the
+    // records after it cannot be found, and they all count as failed.
     static ResPackResult unpack(std::span<const std::uint8_t> pack, ResPackSink& sink,
                                 const FileDone& onFileDone = {});
     static ResPackResult unpackTo(std::span<const std::uint8_t> pack,
@@ -92,6 +95,10 @@ public:
     static constexpr std::uint32_t kMaxDictionary = 256u << 20;
     // Names longer than this are refused.
     static constexpr std::int32_t kMaxNameLength = 4096;
+    // Output bounds: one file, the whole pack, and the pack's output over its own size.
+    static constexpr std::uint64_t kMaxFileBytes = std::uint64_t{512} << 20;
+    static constexpr std::uint64_t kMaxPackOutputBytes = std::uint64_t{2} << 30;
+    static constexpr std::uint64_t kMaxRatio = 100;
 };
 
 }  // namespace com::oru::manager

@@ -117,6 +117,29 @@ TEST(DataFiles, SafeJoinRefusesEscapes) {
     EXPECT_FALSE(f.join("out/x"));
 }
 
+// Downloads go into folders below the data folder, never onto its own top-level files.
+TEST(DataFiles, DownloadPathsStayInTheDownloadFolders) {
+    TestApp t;
+    const DataFiles& f = t.files();
+    const struct {
+        const char* rel;
+        bool ok;
+    } cases[] = {
+        {"Configure/thrift/ResponseItemList.bytes", true},
+        {"assetbundles/12.bytes", true},
+        {"./Configure/x.bytes", true},
+        {"secrets.key", false},
+        {"prefs.sqlite", false},
+        {"prefs.sqlite-journal", false},
+        {"./secrets.bin", false},
+        {".", false},
+        {"", false},
+        {"Configure", false},
+        {"../x/y", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(f.joinDownload(c.rel).has_value(), c.ok) << c.rel;
+}
+
 TEST(DataFiles, WriteReplaceReadDeleteAndFolders) {
     TestApp t;
     const DataFiles& f = t.files();

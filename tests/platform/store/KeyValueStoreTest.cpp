@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
+
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,4 +119,54 @@ TEST(SqliteKeyValueStore, ReopenKeepsValuesAndBadPathFails) {
     std::string error;
     EXPECT_FALSE(SqliteKeyValueStore::open(folder.file("missing/dir/x.sqlite"), &error));
     EXPECT_FALSE(error.empty());
+}
+
+// A file that is no sound database is kept aside with its journal and a fresh store opens;
+// a link at the store's path is refused and left alone.
+TEST(SqliteKeyValueStore, DamagedFileIsSetAsideAndALinkIsNotFollowed) {
+    auto writeFile = [](const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> damage;
+    } cases[] = {
+        {"garbage", [&](const std::string& p) { writeFile(p, std::string(4096, 'g')); }},
+        {"header kept, pages overwritten",
+         [&](const std::string& p) {
+             std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(100);
+             const std::string junk(3900, '\x7f');
+             f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.file(SqliteKeyValueStore::kFileName);
+        SqliteKeyValueStore::open(path)->setString("user", "liubei");
+        c.damage(path);
+        writeFile(path + "-journal", "stale");
+        platform::LogCapture log;
+        auto store = SqliteKeyValueStore::open(path);
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->getString("user"), "");
+        store->setString("user", "guanyu");
+        EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+        EXPECT_FALSE(std::filesystem::exists(path + "-journal")) << "no stale journal beside the fresh store";
+        EXPECT_TRUE(log.contains("is damaged"));
+        store.reset();
+        platform::LogCapture next;
+        EXPECT_EQ(SqliteKeyValueStore::open(path)->getString("user"), "guanyu");
+        EXPECT_FALSE(next.contains("damaged"));
+    }
+
+    TempFolder folder;
+    const std::string target = folder.file("elsewhere.sqlite");
+    SqliteKeyValueStore::open(target)->setString("user", "liubei");
+    const std::string path = folder.file(SqliteKeyValueStore::kFileName);
+    std::filesystem::create_symlink(target, path);
+    EXPECT_FALSE(SqliteKeyValueStore::open(path));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(SqliteKeyValueStore::open(target)->getString("user"), "liubei");
 }

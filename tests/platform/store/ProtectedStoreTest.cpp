@@ -12,6 +12,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 #include <sys/stat.h>
 
 using namespace platform::store;
@@ -19,6 +21,12 @@ using namespace platform::store;
 namespace {
 const std::string kSecret = "Zhuge-Kongming-1234";
 const std::string kToken = "ysdk-token-abcdef0123456789";
+
+std::size_t countLines(const platform::LogCapture& log, const std::string& needle) {
+    std::size_t n = 0;
+    for (const auto& line : log.lines()) n += line.find(needle) != std::string::npos;
+    return n;
+}
 
 mode_t modeOf(const std::string& path) {
     struct stat st {};
@@ -93,14 +101,92 @@ TEST(EncryptedFileProtectedStore, TamperedOrForeignFilesReadAsEmpty) {
         ASSERT_TRUE(store);
         EXPECT_FALSE(store->get("password"));
     }
-    // A key file opened up to others is narrowed again; a short key file is refused.
+    // A key file opened up to others is narrowed again.
     ::chmod(key.c_str(), 0644);
     EXPECT_TRUE(EncryptedFileProtectedStore::open(folder.path()));
     EXPECT_EQ(modeOf(key), 0600u);
-    { std::ofstream(key, std::ios::trunc) << "short"; }
-    std::string error;
-    EXPECT_FALSE(EncryptedFileProtectedStore::open(folder.path(), &error));
-    EXPECT_FALSE(error.empty());
+}
+
+// Whatever bytes a secret holds come back as they were; what could not be read back is refused
+// and leaves the stored secrets as they were, after a restart too.
+TEST(EncryptedFileProtectedStore, KeepsExactlyWhatPutAccepted) {
+    const std::string big(EncryptedFileProtectedStore::kMaxSecretBytes, 'x');
+    const struct {
+        const char* name;
+        std::string secret;
+        bool accepted;
+    } cases[] = {
+        {"invalid UTF-8", std::string("\xff\xfe\xc3(", 4), true},
+        {"NUL bytes", std::string("a\0b\0", 4), true},
+        {"empty", "", true},
+        {"at the size limit", big, true},
+        {"one byte over", big + "x", false},
+        {"a 1.1 MB echo", std::string(1100000, 'p'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        {
+            auto store = EncryptedFileProtectedStore::open(folder.path());
+            ASSERT_TRUE(store);
+            ASSERT_TRUE(store->put("YSDK_Token", kToken));
+            EXPECT_EQ(store->put("password", c.secret), c.accepted);
+        }
+        auto store = EncryptedFileProtectedStore::open(folder.path());
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->get("YSDK_Token"), kToken);
+        if (c.accepted)
+            EXPECT_EQ(store->get("password"), c.secret);
+        else
+            EXPECT_FALSE(store->get("password"));
+    }
+    // The file as a whole is capped too: many secrets that each fit cannot pass 1 MiB.
+    TempFolder folder;
+    auto store = EncryptedFileProtectedStore::open(folder.path());
+    int stored = 0;
+    while (stored < 40 && store->put("s" + std::to_string(stored), big)) ++stored;
+    EXPECT_LT(stored, 40);
+    auto again = EncryptedFileProtectedStore::open(folder.path());
+    EXPECT_EQ(again->get("s0"), big);
+    EXPECT_EQ(again->get("s" + std::to_string(stored - 1)), big);
+}
+
+// A damaged file is moved aside once, kept for inspection, and the store starts fresh.
+TEST(EncryptedFileProtectedStore, DamagedFilesAreSetAsideAndTheStoreStartsFresh) {
+    const std::string data = EncryptedFileProtectedStore::kDataFileName;
+    const std::string key = EncryptedFileProtectedStore::kKeyFileName;
+    const struct {
+        const char* name;
+        std::string file;
+        std::string content;
+        std::vector<std::string> setAside;
+    } cases[] = {
+        {"short key", key, "short", {key, data}},
+        {"empty key", key, "", {key, data}},
+        {"garbage secrets", data, "TKS2 not sealed at all, just bytes of some length", {data}},
+        {"truncated secrets", data, "TKS", {data}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        EncryptedFileProtectedStore::open(folder.path())->put("password", kSecret);
+        { std::ofstream(folder.file(c.file), std::ios::trunc | std::ios::binary) << c.content; }
+        platform::LogCapture log;
+        {
+            auto store = EncryptedFileProtectedStore::open(folder.path());
+            ASSERT_TRUE(store);
+            EXPECT_FALSE(store->get("password"));
+            EXPECT_TRUE(store->put("password", "fresh"));
+        }
+        for (const auto& name : c.setAside) EXPECT_TRUE(std::filesystem::exists(folder.file(name + ".damaged"))) << name;
+        std::ifstream kept(folder.file(c.file + ".damaged"), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.content);
+        EXPECT_EQ(countLines(log, "is damaged"), c.setAside.size());
+        // The next start finds the fresh files whole and logs nothing.
+        platform::LogCapture next;
+        EXPECT_EQ(EncryptedFileProtectedStore::open(folder.path())->get("password"), "fresh");
+        EXPECT_EQ(countLines(next, "damaged"), 0u);
+    }
 }
 
 TEST(LegacyPassword, MovedOnceAndGoneFromThePlainFile) {

@@ -97,7 +97,7 @@ TEST_F(Controller, TestClientsUseTheTestEndpointsAndEachTypeIsStoredAsItSays) {
                      {"A", "thrift", "1.0", "2.0", "Configure/thrift/A.bytes", "a.bytes"},
                      {"B", "json", "1.0", "2.0", "json/B.json", "b.json"},
                      {"C", "gzip", "1.0", "2.0", "", server.url("/abs/pack.bytes")},
-                     {"D", "weird", "1.0", "2.0", "d.bin", "d.bin"},
+                     {"D", "weird", "1.0", "2.0", "misc/d.bin", "d.bin"},
                      {"E", "thrift", "1.0", "2.0", "../escape.bytes", "e.bytes"},
                      {"F", "thrift", "1.0", "2.0", "/abs/f.bytes", "f.bytes"},
                      {"G", "thrift", "2.0", "2.0", "g.bytes", "g.bytes"},
@@ -194,6 +194,32 @@ TEST_F(Controller, PlainHttpToAHostThatIsNotListedIsRefusedWithoutARequest) {
     EXPECT_EQ(finished, 1);
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.front().find("refused address"), std::string::npos) << errors.front();
+}
+
+// A version list cannot name the client's own files: the stores at the data folder's top level,
+// or the folder itself; nothing is fetched for them and the files stay as they were.
+TEST_F(Controller, DownloadsNeverReplaceTheStoresFiles) {
+    endpointTable();
+    server.route("/app/4015/version.bytes", encoded(appData("1.2.0", "1.0.0")));
+    server.route("/test/4015.txt", "version=1.0.0");
+    server.route("/test/k.bytes", "K");
+    server.route("/test/p.bytes", "P");
+    server.route("/test/d.json", "{}");
+    server.route("/test/list.bytes", encoded(versionList({
+                                         {"K", "thrift", "1.0", "2.0", "secrets.key", "k.bytes"},
+                                         {"P", "thrift", "1.0", "2.0", "prefs.sqlite-journal", "p.bytes"},
+                                         {"D", "json", "1.0", "2.0", ".", "d.json"},
+                                     })));
+    startApp();
+    start();
+    pump([&] { return finished > 0; });
+    EXPECT_EQ(finished, 1);
+    for (const char* name : {"K", "P", "D"})
+        EXPECT_TRUE(hasError(std::string("更新资源错误:\n") + name + ": refused local path")) << name;
+    EXPECT_EQ(server.hits("/test/k.bytes") + server.hits("/test/p.bytes") + server.hits("/test/d.json"), 0);
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite-journal"));
+    for (const auto& entry : std::filesystem::directory_iterator(data.parent_path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 }  // namespace

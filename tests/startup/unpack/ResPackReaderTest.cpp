@@ -2,9 +2,11 @@
 #include "startup/unpack/ResPackReader.h"
 #include "startup/unpack/ResPackWriter.h"
 #include "startup/unpack/UnzipLocalResList.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -140,7 +142,7 @@ TEST(ResPackReader, RefusedNamesFailTheirRecordAndTheRestGoesOn) {
 }
 
 TEST(ResPackReader, RefusedRootWritesNoFile) {
-    for (const std::string root : {"/tmp/tk_abs_root", "../outside", "Res/../../outside", "C:\\x"}) {
+    for (const std::string root : {"/tmp/tk_abs_root", "../outside", "Res/../../outside", "C:\\x", ""}) {
         TempDir data;
         const fs::path base = data.path() / "data";
         fs::create_directories(base);
@@ -149,6 +151,7 @@ TEST(ResPackReader, RefusedRootWritesNoFile) {
         EXPECT_EQ(result.filesDone, 0) << root;
         EXPECT_FALSE(fs::exists(data.path() / "outside")) << root;
         EXPECT_FALSE(fs::exists("/tmp/tk_abs_root/f.txt")) << root;
+        EXPECT_FALSE(fs::exists(base / "f.txt")) << root << ": beside the base folder's own files";
     }
 }
 
@@ -164,12 +167,12 @@ TEST(ResPackReader, RootThroughALinkOutsideIsRefused) {
 
 TEST(ResPackReader, EmptyRecordMakesAnEmptyFileAndCounts) {
     TempDir data;
-    const auto pack = handPack("", {{"zero.txt", {}}, {"one.txt", bytesOf("1")}});
+    const auto pack = handPack("Res", {{"zero.txt", {}}, {"one.txt", bytesOf("1")}});
     const auto result = ResPackReader::unpackTo(pack, data.path());
     EXPECT_TRUE(result.complete());
     EXPECT_EQ(result.filesDone, 2);
-    ASSERT_TRUE(fs::exists(data.path() / "zero.txt"));
-    EXPECT_EQ(fs::file_size(data.path() / "zero.txt"), 0u);
+    ASSERT_TRUE(fs::exists(data.path() / "Res/zero.txt"));
+    EXPECT_EQ(fs::file_size(data.path() / "Res/zero.txt"), 0u);
 }
 
 TEST(ResPackReader, StreamCutShortLeavesAShortFileThatDoesNotCount) {
@@ -257,3 +260,75 @@ TEST(UnzipLocalResList, AbsentListDiffersFromEmptyAndGarbageIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The offset of record `index`'s name length in a handPack of the given records.
+std::size_t recordOffset(const std::string& root, const std::vector<std::pair<std::string, Bytes>>& records,
+                         std::size_t index) {
+    auto head = handPack(root, {});
+    std::size_t at = head.size();
+    for (std::size_t i = 0; i < index; ++i) {
+        auto one = handPack(root, {records[i]});
+        at += one.size() - head.size();
+    }
+    return at;
+}
+
+}  // namespace
+
+// Output is bounded by the stated sizes, one file's cap and the pack's ratio cap; a record
+// whose name or size cannot be read ends the pack, since the next record cannot be found.
+TEST(ResPackReader, OutputIsBoundedAndUnreadableRecordsEndThePack) {
+    const Bytes zeros(8u << 20, 0);  // compresses over a thousand to one
+    const std::vector<std::pair<std::string, Bytes>> three = {
+        {"a.txt", bytesOf("first")}, {"b.txt", noisy(20000)}, {"c.txt", bytesOf("third")}};
+    auto withNameLength = [&](std::int32_t length) {
+        Bytes pack = handPack("Res", three);
+        const std::size_t at = recordOffset("Res", three, 1);
+        for (int i = 0; i < 4; ++i) pack[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (8 * i));
+        return pack;
+    };
+    auto withSize = [&](std::int64_t size) {
+        Bytes pack = handPack("Res", three);
+        const std::size_t at = recordOffset("Res", three, 1) + 4 + 5;
+        for (int i = 0; i < 8; ++i) pack[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(size >> (8 * i));
+        return pack;
+    };
+    const struct {
+        const char* name;
+        Bytes pack;
+        int done;
+        int failed;
+        std::vector<std::string> written;
+    } cases[] = {
+        {"ordinary pack", handPack("Res", three), 3, 0, {"a.txt", "b.txt", "c.txt"}},
+        {"a file past the ratio cap", handPack("Res", {{"a.txt", bytesOf("first")}, {"zero.bin", zeros}, {"c.txt", bytesOf("x")}}),
+         1, 2, {"a.txt"}},
+        {"name length negative", withNameLength(-1), 1, 2, {"a.txt"}},
+        {"name length over 4096", withNameLength(5000), 1, 2, {"a.txt"}},
+        {"size negative", withSize(-5), 1, 2, {"a.txt"}},
+        {"size past one file's cap", withSize(static_cast<std::int64_t>(ResPackReader::kMaxFileBytes) + 1), 1, 2, {"a.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir data;
+        platform::LogCapture log;
+        const auto result = ResPackReader::unpackTo(c.pack, data.path());
+        EXPECT_TRUE(result.packRead);
+        EXPECT_EQ(result.filesDone, c.done);
+        EXPECT_EQ(result.recordsFailed, c.failed);
+        std::vector<std::string> written;
+        std::uintmax_t total = 0;
+        for (const auto& entry : fs::directory_iterator(data.path() / "Res")) {
+            written.push_back(entry.path().filename().string());
+            total += entry.file_size();
+        }
+        std::sort(written.begin(), written.end());
+        EXPECT_EQ(written, c.written);
+        EXPECT_LE(total, c.pack.size() * ResPackReader::kMaxRatio);
+        if (c.failed > 0) {
+            EXPECT_TRUE(log.contains("records of the pack are refused"));
+        }
+    }
+}

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -196,9 +198,9 @@ TEST_F(UnzipFixture, FileSizeBelowTheRealCountWaitsForEveryPack) {
 TEST_F(UnzipFixture, BuiltInPacksUnpackOnTheFirstStartOnly) {
     // The packs the build made from assets/packs/, found as built-in resources.
     tk::test::TestApp app;
-    auto roots = app.resources().roots();
-    roots.push_back(builtinPackRoot());
-    app.resources().setRoots(roots);
+    addBuiltinPackRoot(app.resources());
+    addBuiltinPackRoot(app.resources());
+    EXPECT_EQ(std::count(app.resources().roots().begin(), app.resources().roots().end(), builtinPackRoot()), 1);
     auto builtin = UnzipLocalRes::fromResources(app.resources());
     auto counted = [&](const std::string& path) {
         reads.push_back(path);

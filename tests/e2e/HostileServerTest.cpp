@@ -1,0 +1,151 @@
+// A hostile game server: once the client is in the game, the server sends one small gzip
+// frame of four responses, each a list of a million empty structs (one byte each on the
+// wire, a whole struct each in memory). The client refuses the frame with one error line,
+// reconnects, and its memory stays bounded. Each run has its own port and data folder.
+
+#include <gtest/gtest.h>
+
+#include <asio.hpp>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/lang/Json.h"
+#include "testserver/TestServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::lang::Json;
+
+constexpr const char* kDigestKey = "e2e-hostile-key";
+constexpr int kStructs = 1000000;
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::uint16_t freePort() {
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+    return acceptor.local_endpoint().port();
+}
+
+std::size_t countOf(const std::string& text, const std::string& needle) {
+    std::size_t n = 0;
+    for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size())) ++n;
+    return n;
+}
+
+// Runs a shell command; the exit status and the peak resident size of the command and its
+// descendants, in KiB.
+int runMeasured(const std::string& command, long& peakKiB) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return -1;
+    peakKiB = usage.ru_maxrss;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(HostileServer, AmplificationFrameIsOneErrorAReconnectAndBoundedMemory) {
+    std::random_device rd;
+    const fs::path dir = fs::temp_directory_path() / ("tk_hostile_" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(dir);
+    const std::uint16_t port = freePort();
+
+    std::string text = readText(TK_DEMO_SCRIPT);
+    const std::string from = "\"remote_port\": 7700";
+    const std::string to = "\"remote_port\": " + std::to_string(port);
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    std::string error;
+    auto json = platform::lang::parseJson(text, nullptr, &error);
+    ASSERT_TRUE(json) << error;
+    // The last request of the road into the game (the payment list) is answered, then
+    // followed by the hostile frame.
+    char count[9];
+    std::snprintf(count, sizeof count, "%08x", kStructs);
+    Json hostile = Json::object();
+    hostile["id"] = 11;
+    hostile["raw"] = Json::array({std::string("0f00010c") + count, Json{{"repeat", "00"}, {"times", kStructs}}, "00"});
+    Json frame = Json::object();
+    frame["zip"] = 1;
+    frame["send"] = Json::array({hostile, hostile, hostile, hostile});
+    bool found = false;
+    for (auto& rule : (*json)["rules"]) {
+        if (rule.value("on", 0) != 104) continue;
+        Json answer = Json::object();
+        answer["zip"] = rule.value("zip", 0);
+        answer["send"] = rule["send"];
+        rule.erase("send");
+        rule["frames"] = Json::array({answer, frame});
+        found = true;
+    }
+    ASSERT_TRUE(found);
+    testserver::Script script;
+    ASSERT_TRUE(testserver::parseScript(*json, script, &error)) << error;
+    testserver::TestServer server(std::move(script), kDigestKey, port);
+
+    const std::vector<std::string> steps = {
+        R"({"wait": 20})",
+        R"({"tap": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin"})",
+        R"({"wait": 0.5})",
+        R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/UserName", "text": "demo"})",
+        R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/PassWord", "text": "demo1234"})",
+        R"({"tap": "UI Root/LoginView/LoginManager/LoginPanel/BtnLogin"})",
+        R"({"wait": 3})",
+        R"({"tap": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
+        R"({"wait": 3})",
+        R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
+        R"({"wait": 12})",
+        R"({"quit": true})",
+    };
+    {
+        std::ofstream out(dir / "steps");
+        for (const auto& s : steps) out << s << "\n";
+    }
+    const std::string command = std::string("exec timeout 180 \"") + TKCLIENT_PATH + "\" --headless --data \"" +
+                                (dir / "data").string() + "\" --digest-key " + kDigestKey +
+                                " --login-server 127.0.0.1:" + std::to_string(port) + " --script \"" +
+                                (dir / "steps").string() + "\" > \"" + (dir / "client.log").string() + "\" 2>&1";
+    long peakKiB = 0;
+    const int status = runMeasured(command, peakKiB);
+    const std::string log = readText(dir / "client.log");
+    EXPECT_EQ(status, 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+
+    bool sent = false;
+    for (const auto& r : server.requests()) sent = sent || r.id == 104;
+    EXPECT_TRUE(sent) << "the client reached the game and asked for the payment list";
+    // The first message's count is over the response container cap; smaller ones run into the
+    // frame's memory budget (both tested on the codec): one error line either way.
+    EXPECT_EQ(countOf(log, "EndReceiveData:::error=response 11: cannot decode"), 1u)
+        << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    EXPECT_GE(server.connections(), 3) << "login, game, and the reconnect after the refused frame";
+    // Decoded as sent, the frame would take about 2.7 GB; the client's own working set is a
+    // few tens of MB (a few hundred under the sanitizers).
+    std::printf("client peak resident size: %ld MiB\n", peakKiB / 1024);
+    EXPECT_LT(peakKiB, 600L * 1024) << "peak resident size " << peakKiB / 1024 << " MiB";
+    // The first start unpacked the built-in packs into the data folder.
+    EXPECT_TRUE(fs::exists(dir / "data" / "LocalRes" / "city_names.txt"));
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+}  // namespace
