@@ -51,7 +51,8 @@ public:
     virtual void Dissolution(std::int32_t instanceId, bool byLeader) = 0;
 };
 
-// The automatic dungeon fight screens (screens::kDungeonAutoFight and screens::kDungeonAutoFightHero).
+// The automatic dungeon fight screens (screens::kDungeonAutoFight and
+// screens::kDungeonAutoFightHero).
 class IDungeonAutoFightView {
 public:
     virtual ~IDungeonAutoFightView() = default;

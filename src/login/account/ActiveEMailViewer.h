@@ -1,7 +1,8 @@
 #pragma once
-// The account e-mail screen (screens::kActiveEMail): asks the login server for the e-mail state of the
-// remembered account and binds an address, or, opened from the login panel, asks for the
-// password to be sent to an address. One sub-panel per account state.
+// The account e-mail screen (screens::kActiveEMail): asks the login server for the
+// e-mail state of the remembered account and binds an address, or, opened from the login
+// panel, asks for the password to be sent to an address. One sub-panel per account
+// state.
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,10 @@
 #pragma once
-// The login screen (screens::kLogin, its review variant in review mode): the client version, one account panel
-// chosen by the channel's login type, the connection to the login server for the game's own
-// accounts, and the server panel once the login server has named a server. Also help, the
-// privacy texts, the platform's "more games" and share buttons, a reset of every saved value,
-// the account deletion and, in builds configured for it, a picker of the login server.
+// The login screen (screens::kLogin, its review variant in review mode): the client version,
+// one account panel chosen by the channel's login type, the connection to the login server
+// for the game's own accounts, and the server panel once the login server has named a server.
+// Also help, the privacy texts, the platform's "more games" and share buttons, a reset of
+// every saved value, the account deletion and, in builds configured for it, a picker of the
+// login server.
 
 #include <memory>
 #include <string>

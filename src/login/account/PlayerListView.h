@@ -1,6 +1,6 @@
 #pragma once
-// The role list (screens::kPlayerList): the characters of the account on the chosen server, one row each,
-// of which the player picks the one to play.
+// The role list (screens::kPlayerList): the characters of the account on the chosen
+// server, one row each, of which the player picks the one to play.
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The server list (screens::kServerList, its review variant in review mode): every server of the account in three tabs
-// (servers with a character, new servers, all), and its rows.
+// The server list (screens::kServerList, its review variant in review mode): every server
+// of the account in three tabs (servers with a character, new servers, all), and its rows.
 
 #include <memory>
 #include <string>

@@ -320,7 +320,7 @@ void MainUI::InitButton() {
     const int host = hostId();
     removeFirst(right, [&](const FunctionItemPtr& f) { return f->SceneId == host; });
     if (host == screens::kPlunder)
-        removeFirst(right, [](const FunctionItemPtr& f) { return f->SceneId == screens::kAwardEntry; });
+        removeFirst(right, [](const FunctionItemPtr& f) { return f->SceneId == screens::kHiddenOnPlunder; });
     if (host == conquerRowId()) {
         if (collectTimerRunning() || PlayerManager::instance().ConquerCurrentMapId() <= 2)
             removeFirst(right, [](const FunctionItemPtr& f) { return f->Event == FunctionManager::kCollectAll; });
@@ -343,7 +343,7 @@ void MainUI::InitButton() {
             SetButton(rightButtons[m].get(), entry);
         }
     }
-    if (host == screens::kMainHudHost) {
+    if (host == screens::kWorldMap) {
         showShili(false);
         showTell(false, false);
     }
@@ -460,7 +460,7 @@ void MainUI::ShowIcon() {
         }
         if (GameCache::IsYuanZhen) showShili(false);
     }
-    if (hostId() == screens::kMainHudHost) {
+    if (hostId() == screens::kWorldMap) {
         showShili(false);
         showTell(false, false);
     }

@@ -29,14 +29,14 @@ inline constexpr int32_t kHomeCityPanel = 70002;  // opened with the home city
 inline constexpr int32_t kConquerMap = 50110;     // the conquest map, the main screen (ConquerMapViewScript)
 inline constexpr int32_t kCreatePlayer = 50113;   // character creation (CreatePlayerViewScript)
 inline constexpr int32_t kPlunder = 50114;        // the plunder screen (PlunderViewer), a host of the main HUD
-inline constexpr int32_t kMainHudHost = 50121;    // the other screen that carries the main HUD
+inline constexpr int32_t kWorldMap = 50121;       // the expedition map (WorldMapViewer), a host of the main HUD
 inline constexpr int32_t kPlayerList = 50124;     // the role list (PlayerListView)
 inline constexpr int32_t kServerList = 60030;     // the server list (ServerViewScript)
 inline constexpr int32_t kActiveEMail = 60624;    // the account e-mail screen (ActiveEMailViewer)
 inline constexpr int32_t kHelp = 60054;           // the help screen of a screen's row (HelpViewer)
 inline constexpr int32_t kHelpText = 60061;       // the help screen showing a given text (HelpViewer)
 inline constexpr int32_t kExit = 60101;           // the exit screen
-inline constexpr int32_t kExitNotice = 60102;     // an exit screen the back key leaves alone
+inline constexpr int32_t kExitNotice = 60102;     // the third exit screen
 inline constexpr int32_t kExitAwards = 60103;     // the exit screen with tomorrow's awards
 inline constexpr int32_t kTip = 60634;            // the detail tip of a fragment or store item (Tip)
 
@@ -47,7 +47,7 @@ inline constexpr int32_t kBossFight = 50112;      // the boss fight (BossFightVi
 inline constexpr int32_t kExpeditionFight = 50122;  // the expedition fight (BossFightViewScript)
 inline constexpr int32_t kLegionResult = 60018;   // the legion fight result
 inline constexpr int32_t kFightRecord = 60032;    // the fight record panel
-inline constexpr int32_t kFightResultExtra = 60084;  // closed with the fight screens
+inline constexpr int32_t kFightResultExtra = 60084;  // a fight screen closed with the battle screens
 inline constexpr int32_t kFightResult = 60621;    // the fight result screen
 inline constexpr int32_t kFightDrum = 60640;      // the battle drum (FightDrumPanel)
 
@@ -79,7 +79,7 @@ inline constexpr int32_t kUpgradeXiLianAll = 60807;  // batch refining (UpgradeX
 // Shops, recharge and events.
 inline constexpr int32_t kReward = 60043;         // the reward list (RewardViewer)
 inline constexpr int32_t kAwards = 60060;         // the award menu (AwardsViewScript)
-inline constexpr int32_t kAwardEntry = 60070;     // the award entry the plunder screen's HUD drops
+inline constexpr int32_t kHiddenOnPlunder = 60070;  // the function screen the HUD leaves out on the plunder screen
 inline constexpr int32_t kShop = 60072;           // the shop (ShopViewScript)
 inline constexpr int32_t kFirstVip = 60075;       // the first-recharge offer (FirstVipViewScript)
 inline constexpr int32_t kVip = 60076;            // the VIP screen (VipViewScript)

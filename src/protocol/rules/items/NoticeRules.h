@@ -27,7 +27,8 @@ inline constexpr uint16_t kOprationNotifyListResponseId = 125;
 inline constexpr int32_t kDefaultAnnouncedFeature = 60035;
 
 // The screen a hint list goes to: the dungeon screen stands for the reward list, and in
-// review mode the first-recharge offer and the VIP screen stand for the VIP screen's review variant.
+// review mode the first-recharge offer and the VIP screen stand for the VIP screen's
+// review variant.
 int32_t hintListScreen(int32_t uiID, bool reviewMode);
 
 // A single hint (response 75) queues a tip only when warningContent or icon is set.

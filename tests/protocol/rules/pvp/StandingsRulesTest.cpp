@@ -23,7 +23,7 @@ TEST(TopTypeResponse, ContributionKindsGoToCountryAffairs) {
         uint8_t kind;
         int32_t screen;
     } cases[] = {{13, screens::kCountryAffairs}, {14, screens::kCountryAffairs}, {12, screens::kStanding},
-                 {15, screens::kStanding},      {16, screens::kStanding},      {0, screens::kStanding}};
+                 {15, screens::kStanding},       {16, screens::kStanding},       {0, screens::kStanding}};
     for (const auto& c : cases) {
         TopTypeResponse kind;
         kind.setType(c.kind);
