@@ -4,6 +4,7 @@
 #include "dispatch/ResponseParser.h"
 #include "framework/SceneManager.h"
 #include "protocol/TBase.h"
+#include "protocol/rules/ScreenIds.h"
 
 #include <array>
 #include <memory>
@@ -42,7 +43,7 @@ std::shared_ptr<T> as(const std::shared_ptr<protocol::TBase>& response) {
 
 // The running manager, or null before it exists.
 com::varn::manager::SceneManager* manager();
-// The screen id in review mode (100000 higher) for rows marked so.
+// The id a screen of a row marked so opens under: its review variant in review mode.
 int reviewed(int id);
 
 // An open screen of that id reached through interface T; null when not open or of another class.

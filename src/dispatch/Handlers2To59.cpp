@@ -9,8 +9,12 @@
 #include "data/cache/PlayerManager.h"
 #include "data/cache/TaskManager.h"
 #include "dispatch/Handlers.h"
-#include "framework/ResponseTargets.h"
 #include "framework/dialog/DialogManager.h"
+#include "framework/targets/CommerceTargets.h"
+#include "framework/targets/GeneralsTargets.h"
+#include "framework/targets/ItemsTargets.h"
+#include "framework/targets/LoginTargets.h"
+#include "framework/targets/PveTargets.h"
 #include "net/QueueCache.h"
 #include "net/RequestFactory.h"
 #include "net/SocketClient.h"
@@ -62,10 +66,6 @@ using com::oru::sdk::TrakingIOMonitor;
 using com::varn::manager::dialog::DialogManager;
 using Struct = std::shared_ptr<protocol::TBase>;
 
-constexpr int kLoginScene = 50101;
-constexpr int kServerListScene = 60030;
-constexpr int kRoleListScene = 50124;
-constexpr int kEMailScene = 60624;
 constexpr int kFirstRoleGuideId = 200;
 constexpr std::uint8_t kHelpTipWarning = 6;
 constexpr std::uint8_t kRewardPopupWarning = 99;
@@ -79,17 +79,17 @@ void backToLogin(const std::string& why) {
 void onServer(ResponseParser&, const Struct& response) {
     auto s = as<msg::ServerResponse>(response);
     GameCache::server_id = s->Server_id();
-    if (auto* view = find<tg::ILoginView>(reviewed(kLoginScene))) view->setSResponse(s);
-    if (GameCache::hasOldAccount && GameCache::IsYSDKPublisher()) open(kServerListScene);
+    if (auto* view = find<tg::ILoginView>(reviewed(screens::kLogin))) view->setSResponse(s);
+    if (GameCache::hasOldAccount && GameCache::IsYSDKPublisher()) open(screens::kServerList);
 }
 
 // 3: the server list (0) or the role list of one server (1).
 void onServerList(ResponseParser&, const Struct& response) {
     auto s = as<msg::ServerListResponse>(response);
     if (s->ResType() == 0) {
-        if (auto* view = find<tg::IServerView>(reviewed(kServerListScene))) view->setResponse(s);
+        if (auto* view = find<tg::IServerView>(reviewed(screens::kServerList))) view->setResponse(s);
     } else if (s->ResType() == 1) {
-        if (auto* view = open<tg::IPlayerListView>(kRoleListScene)) view->setResponse(s);
+        if (auto* view = open<tg::IPlayerListView>(screens::kPlayerList)) view->setResponse(s);
     }
 }
 
@@ -102,7 +102,7 @@ void onAccount(ResponseParser&, const Struct& response) {
         GameCache::userPassword = s->Password();
     }
     if (s->RespType() != 0) {
-        if (auto* view = find<tg::IActiveEMailView>(kEMailScene)) view->setResponse(s);
+        if (auto* view = find<tg::IActiveEMailView>(screens::kActiveEMail)) view->setResponse(s);
         return;
     }
     // The name goes to the plain store, the password only to the protected store.
@@ -203,12 +203,12 @@ void onIntensify(ResponseParser&, const Struct& response) {
 
 void onKnowledge(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerKnowledgeResponse>(response);
-    if (auto* view = find<tg::IKnowledgeView>(reviewed(60010))) view->setKnowledges(s);
+    if (auto* view = find<tg::IKnowledgeView>(reviewed(screens::kKnowledge))) view->setKnowledges(s);
 }
 
 void onKnowledgeUpgrade(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerKnowledgeUpgradeResponse>(response);
-    if (auto* view = find<tg::IKnowledgeView>(reviewed(60010))) view->setKnowledge(s);
+    if (auto* view = find<tg::IKnowledgeView>(reviewed(screens::kKnowledge))) view->setKnowledge(s);
 }
 
 void onBagItemsUpdateList(ResponseParser&, const Struct& response) {
@@ -238,12 +238,12 @@ void onWarning(ResponseParser&, const Struct& response) {
         auto* m = manager();
         if (auto* conquer = m ? dynamic_cast<tg::IConquerMapView*>(m->getSceneViewer(m->ConquerSceneId())) : nullptr)
             conquer->AddHelpMM(content);
-        else if (auto* dungeon = find<tg::IDungeonView>(50104))
+        else if (auto* dungeon = find<tg::IDungeonView>(screens::kDungeon))
             dungeon->AddHelpMM(content);
         else if (auto* hooks = ResponseParser::hooks())
             hooks->addPendingHelpTip(content);
     } else if (s->Type() == kRewardPopupWarning) {
-        if (auto* view = open<tg::IOhYeahView>(60502)) {
+        if (auto* view = open<tg::IOhYeahView>(screens::kOhYeah)) {
             view->setRewardName("");
             view->setRewardDesc(content);
         }
@@ -265,7 +265,7 @@ void onConstruct(ResponseParser&, const Struct& response) {
             }
         }
     }
-    if (auto* view = find<tg::IBuildInfoView>(60002)) view->setResponse(s);
+    if (auto* view = find<tg::IBuildInfoView>(screens::kBuildInfo)) view->setResponse(s);
 }
 
 void onPlayerCity(ResponseParser&, const Struct& response) { GameCache::playerCities = as<msg::PlayerCityResponse>(response); }
@@ -293,7 +293,7 @@ void onConfirmation(ResponseParser&, const Struct& response) {
 
 void onEmbattleList(ResponseParser&, const Struct& response) {
     auto s = as<msg::EmbattleListResponse>(response);
-    if (auto* view = find<tg::IMatrixView>(60005)) view->setEmbattleListResponse(s);
+    if (auto* view = find<tg::IMatrixView>(screens::kMatrix)) view->setEmbattleListResponse(s);
 }
 
 void onPlayerAttribute(ResponseParser&, const Struct& response) {
@@ -307,13 +307,13 @@ void onPlayerAttributeList(ResponseParser&, const Struct& response) {
 void onBagOpenCell(ResponseParser&, const Struct& response) {
     auto s = as<msg::BagOpenCellResponse>(response);
     PackageManager::PlayerBagUnLoackMaxNum = s->Index();
-    if (auto* view = find<tg::IPackageView>(60007)) view->UpdateUnLock();
-    if (auto* view = find<tg::INewPackageBagView>(69072)) view->UpdateUnLock();
+    if (auto* view = find<tg::IPackageView>(screens::kPackage)) view->UpdateUnLock();
+    if (auto* view = find<tg::INewPackageBagView>(screens::kNewPackageBag)) view->UpdateUnLock();
 }
 
 void onWashPoint(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerWashPointResponse>(response);
-    if (auto* view = find<tg::ICultureView>(60004)) view->UpdateView(s);
+    if (auto* view = find<tg::ICultureView>(screens::kCulture)) view->UpdateView(s);
 }
 
 void onGeneralAttribute(ResponseParser&, const Struct& response) {
@@ -322,82 +322,83 @@ void onGeneralAttribute(ResponseParser&, const Struct& response) {
 
 void onLegionFight(ResponseParser&, const Struct& response) {
     GameCache::legionFightResponse = as<msg::LegionFightResponse>(response);
-    open(50107);
+    open(screens::kLegionFight);
 }
 
 void onDungeonModel(ResponseParser&, const Struct& response) {
     auto s = as<msg::DungeonModelResponse>(response);
-    if (auto* view = find<tg::INewConquerMapView>(reviewed(60059))) view->UpdateDungeonModel(s);
-    if (auto* view = find<tg::IDungeonGeneral5View>(reviewed(69220))) view->UpdateDungeonModelResponse(s);
+    if (auto* view = find<tg::INewConquerMapView>(reviewed(screens::kNewConquerMap))) view->UpdateDungeonModel(s);
+    if (auto* view = find<tg::IDungeonGeneral5View>(reviewed(screens::kDungeonGeneral5)))
+        view->UpdateDungeonModelResponse(s);
     RequestFactory::sendWorldCollectRequest(3, 0);
 }
 
 void onDungeonMap(ResponseParser&, const Struct& response) {
     auto s = as<msg::DungeonMapResponse>(response);
     GameCache::dungeonMapResponse = s;
-    if (auto* view = find<tg::INewConquerMapView>(reviewed(60059))) view->setResponse(s);
+    if (auto* view = find<tg::INewConquerMapView>(reviewed(screens::kNewConquerMap))) view->setResponse(s);
 }
 
 void onDungeonGeneralModel(ResponseParser&, const Struct& response) {
     auto s = as<msg::DungeonGeneralModelResponse>(response);
-    if (auto* view = find<tg::IDungeonMapView>(60220)) view->setPointModeResponse(s);
+    if (auto* view = find<tg::IDungeonMapView>(screens::kDungeonMap)) view->setPointModeResponse(s);
 }
 
 void onDungeonGeneralList(ResponseParser&, const Struct& response) {
     auto s = as<msg::DungeonGeneralListResponse>(response);
-    if (auto* view = find<tg::IDungeonGeneral5View>(reviewed(69220))) view->setResponse(s);
+    if (auto* view = find<tg::IDungeonGeneral5View>(reviewed(screens::kDungeonGeneral5))) view->setResponse(s);
 }
 
 void onGveInfoList(ResponseParser&, const Struct& response) {
     GameCache::gveInfoResponse = as<msg::Player_GVE_InfoListResponse>(response);
-    open(60014);
+    open(screens::kGroup);
 }
 
 void onGveInfo(ResponseParser&, const Struct& response) {
     auto s = as<msg::Player_GVE_InfoResponse>(response);
-    if (auto* view = find<tg::IGroupView>(60014)) view->setListInfoResponse(s);
+    if (auto* view = find<tg::IGroupView>(screens::kGroup)) view->setListInfoResponse(s);
 }
 
 void onGveDissolution(ResponseParser&, const Struct& response) {
     auto s = as<msg::GVE_DissolutionResponse>(response);
-    if (auto* view = find<tg::IGroupView>(60014)) view->Dissolution(s->Instance_id(), s->Type() == 1);
+    if (auto* view = find<tg::IGroupView>(screens::kGroup)) view->Dissolution(s->Instance_id(), s->Type() == 1);
 }
 
 void onCollect(ResponseParser&, const Struct& response) {
     auto s = as<msg::CollectResponse>(response);
     CDTimeManager::instance().UpdateCDTimeResponse(s->CdTimeResponse());
-    if (auto* view = find<tg::ICollectionView>(60009)) view->setResponse(s);
+    if (auto* view = find<tg::ICollectionView>(screens::kCollection)) view->setResponse(s);
 }
 
 void onTrain(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerTrainResponse>(response);
-    if (auto* view = find<tg::ITrainView>(60003)) view->setResponse(s);
+    if (auto* view = find<tg::ITrainView>(screens::kTrain)) view->setResponse(s);
 }
 
 void onTrainList(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerTrainListResponse>(response);
     if (s->Type() == 9) {
-        if (auto* view = find<tg::ITrainSquartView>(reviewed(60037))) view->setTrainResponse(s);
-    } else if (auto* view = find<tg::ITrainView>(60003)) {
+        if (auto* view = find<tg::ITrainSquartView>(reviewed(screens::kTrainSquart))) view->setTrainResponse(s);
+    } else if (auto* view = find<tg::ITrainView>(screens::kTrain)) {
         view->setResponses(s);
     }
 }
 
 void onDungeonFight(ResponseParser&, const Struct& response) {
     auto s = as<msg::DungeonFightResponse>(response);
-    auto* view = find<tg::IDungeonAutoFightView>(60217);
-    if (!view) view = find<tg::IDungeonAutoFightView>(60216);
+    auto* view = find<tg::IDungeonAutoFightView>(screens::kDungeonAutoFight);
+    if (!view) view = find<tg::IDungeonAutoFightView>(screens::kDungeonAutoFightHero);
     if (view) view->setFResponse(s);
 }
 
 void onConscript(ResponseParser&, const Struct& response) {
     auto s = as<msg::ConscriptResponse>(response);
-    if (auto* view = find<tg::ICollectSoliderView>(60067)) view->setResponse(s);
+    if (auto* view = find<tg::ICollectSoliderView>(screens::kCollectSolider)) view->setResponse(s);
 }
 
 void onFood(ResponseParser&, const Struct& response) {
     auto s = as<msg::FoodResponse>(response);
-    if (auto* view = find<tg::IGarinView>(60016))
+    if (auto* view = find<tg::IGarinView>(screens::kGarin))
         view->initInfo(static_cast<float>(s->Multiple()), s->TradeVolume(), s->MaxTradeVolume(), s->Applanet(), s->Market());
 }
 

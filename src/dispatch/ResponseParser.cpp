@@ -4,7 +4,7 @@
 #include "data/cache/PackageManager.h"
 #include "data/tables/LockSceneManager.h"
 #include "dispatch/Handlers.h"
-#include "framework/ResponseTargets.h"
+#include "framework/targets/ItemsTargets.h"
 #include "framework/Utils.h"
 #include "net/QueueCache.h"
 #include "net/SocketClient.h"
@@ -49,7 +49,7 @@ com::varn::manager::SceneManager* manager() {
 }
 
 int reviewed(int id) {
-    return com::varn::data::cache::GameCache::IsIOSChkMode ? id + com::varn::manager::SceneManager::kReviewOffset : id;
+    return screens::inMode(id, com::varn::data::cache::GameCache::IsIOSChkMode);
 }
 
 void open(int id) {
@@ -122,8 +122,8 @@ void ResponseParser::XiLianInfo(const std::shared_ptr<com::varn::messages::Equip
         return;
     }
     auto& bag = com::varn::data::cache::package::PackageManager::instance();
-    auto* wash = find<IUpgradeXiLianView>(60062);
-    auto* batch = find<IUpgradeXiLianAllView>(60807);
+    auto* wash = find<IUpgradeXiLianView>(screens::kUpgradeXiLian);
+    auto* batch = find<IUpgradeXiLianAllView>(screens::kUpgradeXiLianAll);
     IProductionItemInfo* itemInfo = wash ? wash->itemInfo() : nullptr;
     switch (response->ResType()) {
     case 0:

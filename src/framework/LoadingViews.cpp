@@ -15,8 +15,6 @@ namespace com::varn::manager {
 namespace {
 
 constexpr int kPercentTextId = 1003;
-constexpr int kHomeCitySceneId = 50102;
-constexpr int kHomeCityPanelSceneId = 70002;
 constexpr const char* kTimeoutInvoke = "overlayTimedOut";
 
 std::string percentText(int percent) {
@@ -117,7 +115,7 @@ void LoadingTypeViewer::loadNecessaryScene() {
     auto* sm = SceneManager::Instance();
     if (!sm) return;
     sm->loadScene(item->SceneId());
-    if (SceneManager::reduceId(item->SceneId()) == kHomeCitySceneId) sm->loadScene(kHomeCityPanelSceneId);
+    if (screens::baseId(item->SceneId()) == screens::kHomeCity) sm->loadScene(screens::kHomeCityPanel);
 }
 
 void LoadingLockView::Init(const LockSceneItem& value) {
@@ -183,7 +181,9 @@ void LoadingSwitchView::UnLockScene() {
 }
 
 const std::vector<int>& LoadingBackViewer::battleScreens() {
-    static const std::vector<int> ids{50106, 50112, 50122, 60621, 60032, 60084, 50107, 60018};
+    static const std::vector<int> ids{screens::kBattle,       screens::kBossFight,   screens::kExpeditionFight,
+                                      screens::kFightResult,  screens::kFightRecord, screens::kFightResultExtra,
+                                      screens::kLegionFight,  screens::kLegionResult};
     return ids;
 }
 
@@ -214,7 +214,7 @@ platform::Routine LoadingBackViewer::loadScene() {
         co_await platform::wait::nextFrame();
         co_return;
     }
-    if (com::varn::data::cache::GameCache::BloodyBattle) sm->loadScene(kBloodyBattleMenuSceneId);
+    if (com::varn::data::cache::GameCache::BloodyBattle) sm->loadScene(screens::kBloodyBattleMenu);
     sm->BackScene();
     co_await platform::wait::seconds(0.1);
     if (tweenAlphaBackground) {

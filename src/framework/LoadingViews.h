@@ -1,5 +1,5 @@
 #pragma once
-// The loading screen (screen 50001) and its overlays. The screen hosts one
+// The loading screen and its overlays. The screen hosts one
 // overlay, chosen by the style of the lock item it is given; the scene manager
 // sends it two events, the awaited answer has come (UnLockNet) and the target
 // screen has opened (UnLockScene), and the overlay closes the screen when it
@@ -18,6 +18,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace platform::res {
 class ComponentClasses;
@@ -141,7 +142,6 @@ class LoadingBackViewer : public LoadingTypeViewer {
     }
 
 public:
-    static constexpr int kBloodyBattleMenuSceneId = 60501;
     // The battle, boss fight, fight result and legion screens, closed in this
     // order (their review-mode ids name the same screens).
     static const std::vector<int>& battleScreens();

@@ -179,7 +179,10 @@ void SceneManager::awake() {
     for (const auto& name : DLNS) m_dls.push_back(platform::Layers::nameToLayer(name));
 
     if (ManagerHooks::guide) ManagerHooks::guide->registHandle(*this);
-    if (firstSceneId != 0) startRoutine(openAfter(this, reviewMode() ? 150100 : firstSceneId, 0.5));
+    if (firstSceneId != 0) {
+        const int first = reviewMode() ? screens::reviewId(screens::kSync) : firstSceneId;
+        startRoutine(openAfter(this, first, 0.5));
+    }
 }
 
 void SceneManager::onDestroy() {
@@ -315,7 +318,7 @@ bool SceneManager::reviewMode() {
     return com::varn::data::cache::GameCache::IsIOSChkMode;
 }
 
-int SceneManager::ConquerSceneId() const { return reviewMode() ? kMainSceneId + kReviewOffset : kMainSceneId; }
+int SceneManager::ConquerSceneId() const { return screens::inMode(screens::kConquerMap, reviewMode()); }
 
 void SceneManager::prune() {
     std::erase_if(m_scenes, [](const platform::ComponentRef<SceneViewer>& r) { return !r || r->isDestroying(); });
@@ -329,14 +332,14 @@ std::vector<SceneViewer*> SceneManager::scenes() const {
 }
 
 SceneViewer* SceneManager::getSceneViewer(int id) const {
-    id = reduceId(id);
+    id = screens::baseId(id);
     for (SceneViewer* v : scenes())
         if (v->SceneId() == id) return v;
     return nullptr;
 }
 
 SceneViewer* SceneManager::loadScene(int id) {
-    id = reduceId(id);
+    id = screens::baseId(id);
     platform::ComponentRef<SceneViewer> opened = getSceneViewer(id);
     if (!opened) {
         auto& table = ScenePrefabManager::Instance();
@@ -396,7 +399,7 @@ void SceneManager::closeByLevel(int level, int id) {
 }
 
 void SceneManager::RemoveScene(int id) {
-    id = reduceId(id);
+    id = screens::baseId(id);
     SceneViewer* v = getSceneViewer(id);
     if (!v) return;
     const auto& row = v->Configure();
@@ -414,7 +417,7 @@ void SceneManager::RemoveScene(int id) {
 
 void SceneManager::recordHistory(const com::oru::data::ScenePrefabItem& row) {
     if (row.IsBase()) m_sceneIds.clear();
-    if (row.Id() >= kLoginSceneId) m_sceneIds.push_back(row.Id());
+    if (row.Id() >= screens::kLogin) m_sceneIds.push_back(row.Id());
 }
 
 void SceneManager::layoutLayers() {
@@ -438,7 +441,7 @@ SceneViewer* SceneManager::getTopViewer() {
         mTopSceneId = 0;
         return nullptr;
     }
-    if (m_scenes.size() == 1 && !m_scenes[0]->node().activeSelf() && m_scenes[0]->SceneId() == kMainSceneId)
+    if (m_scenes.size() == 1 && !m_scenes[0]->node().activeSelf() && m_scenes[0]->SceneId() == screens::kConquerMap)
         m_scenes[0]->node().setActive(true);
 
     std::vector<platform::ComponentRef<SceneViewer>> collected;
@@ -540,7 +543,7 @@ void SceneManager::showCachedLoadItem() {
 }
 
 void SceneManager::showLoading(const LockSceneItem& lsi) {
-    auto* loading = loadScene<LoadingViewScript>(reviewMode() ? kLoadingSceneId + kReviewOffset : kLoadingSceneId);
+    auto* loading = loadScene<LoadingViewScript>(screens::inMode(screens::kLoading, reviewMode()));
     loadingViewer = loading;
     if (!loading) {
         platform::Log::error("SceneManager: the loading screen could not be opened; lock item of style " +
@@ -571,7 +574,7 @@ void SceneManager::AddLockScene(float lockTime) {
 
 void SceneManager::loadFightScene() {
     LockSceneItem item;
-    item.setSceneId(reviewMode() ? kBattleSceneId + kReviewOffset : kBattleSceneId);
+    item.setSceneId(screens::inMode(screens::kBattle, reviewMode()));
     item.setStyle(9);
     AddLockScene(item);
 }
@@ -600,7 +603,7 @@ void SceneManager::UnLockNetData() {
 void SceneManager::judgeUnLockScene(int id) {
     auto* loading = dynamic_cast<LoadingViewScript*>(loadingViewer.get());
     if (!loading || !loading->lockSceneItem()) return;
-    if (reduceId(loading->lockSceneItem()->SceneId()) == reduceId(id)) loading->UnLockScene();
+    if (screens::baseId(loading->lockSceneItem()->SceneId()) == screens::baseId(id)) loading->UnLockScene();
 }
 
 void SceneManager::RemoveLoadingForce() {
@@ -650,7 +653,7 @@ void SceneManager::OnConnectionReset() {
     auto confirm = std::make_shared<com::varn::messages::ConfirmmationResponse>();
     confirm->setRequestType(kReLoginRequestType);
     confirm->setType(0);
-    confirm->setUiID(kLoginSceneId);
+    confirm->setUiID(screens::kLogin);
     confirm->setContent(GameCache::message);
     confirm->setIschecked(false);
     if (auto* link = dialogQueue()) link->clear();
@@ -672,7 +675,7 @@ void SceneManager::ReLogin() {
     com::varn::data::cache::ClearSessionCaches();
     if (ILoginScreenRegistry* login = SessionHooks::loginScreen)
         if (SceneViewer* screen = login->Instance()) screen->OnBack();
-    loadScene(reviewMode() ? kLoginSceneId + kReviewOffset : kLoginSceneId);
+    loadScene(screens::inMode(screens::kLogin, reviewMode()));
 }
 
 void SceneManager::Release() {
@@ -710,8 +713,9 @@ void SceneManager::ProcessBackKey() {
 
     if (SceneViewer* top = getTopViewer()) {
         const int id = top->SceneId();
-        const bool exitScreen = id == 60219 || id == 60218 || id == 60101 || id == 60102 || id == 60103;
-        if ((id > 60000 || id == kDialogHostSceneId) && !exitScreen) {
+        const bool exitScreen = id == screens::kBoxGame || id == screens::kFingerGuessing || id == screens::kExit ||
+                                id == screens::kExitNotice || id == screens::kExitAwards;
+        if ((id > screens::kGameScreenBase || id == screens::kDialogHost) && !exitScreen) {
             top->OnBack();
             return;
         }
@@ -727,7 +731,7 @@ void SceneManager::ProcessBackKey() {
 void SceneManager::LoadExitView(bool isChangeUser) {
     using com::varn::data::cache::GameCache;
     if (!GameCache::IsInGame()) {
-        loadScene(60101);
+        loadScene(screens::kExit);
         return;
     }
     const int signIns = com::varn::data::cache::PropertyAsInt32(
@@ -735,7 +739,7 @@ void SceneManager::LoadExitView(bool isChangeUser) {
     const std::optional<platform::lang::Json> exitConfig = readExitConfig();
 
     if (GameCache::MorrowAward) {
-        auto* view = dynamic_cast<IExitView*>(loadScene(60103));
+        auto* view = dynamic_cast<IExitView*>(loadScene(screens::kExitAwards));
         if (!view) return;
         if (isChangeUser) view->setIsChangeUser(true);
         if (exitConfig) {
@@ -747,7 +751,7 @@ void SceneManager::LoadExitView(bool isChangeUser) {
         view->setResponse(GameCache::MorrowAward);
         return;
     }
-    auto* view = dynamic_cast<IExitView*>(loadScene(reviewMode() ? 160101 : 60101));
+    auto* view = dynamic_cast<IExitView*>(loadScene(screens::inMode(screens::kExit, reviewMode())));
     if (view && isChangeUser) view->setIsChangeUser(true);
 }
 

@@ -27,6 +27,7 @@
 #include "platform/core/Handle.h"
 #include "platform/lang/Json.h"
 #include "platform/ui/UIRoot.h"
+#include "protocol/rules/ScreenIds.h"
 #include "net/NetState.h"
 #include "startup/ResourceDef.h"
 #include "startup/sync/VersionController.h"
@@ -62,10 +63,6 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     static constexpr const char* UIResourceRootPath = "Ui/";
     static constexpr const char* kTemplatePath = "Prefabs/Manager";
     static constexpr const char* kObjectName = "Manager";
-    static constexpr int kUpdateSceneId = 50100;
-    static constexpr int kLoginSceneId = 50101;
-    static constexpr int kMainSceneId = 50110;
-    static constexpr int kReviewOffset = 100000;
     static const std::vector<std::string> DLNS;
     static const std::vector<std::string> LAYER_NAMES;
 
@@ -90,9 +87,6 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     static inline platform::Seam<DialogQueueLink> dialogQueueSeam{"SceneManager.dialogQueue"};
     static DialogQueueLink* dialogQueue() { return dialogQueueSeam.get(); }
 
-    static constexpr int kLoadingSceneId = 50001;
-    static constexpr int kBattleSceneId = 50106;
-    static constexpr int kDialogHostSceneId = 50002;
     static constexpr double kBackKeyInterval = 0.5;
     // How long leaving the game waits for the exit request to be written.
     static constexpr double kExitFlushSeconds = 1.0;
@@ -102,7 +96,7 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     platform::NodeRef cachedComponentParent;
     platform::NodeRef cacheRoot;
     platform::NodeRef cacheRootActived;
-    int firstSceneId = kUpdateSceneId;
+    int firstSceneId = screens::kSync;
     float loadingDelay = 0.5f;
     float lockAllKeyDuration = 0.5f;
     // The update controller; empty: the component of the scene object "VersionController".
@@ -165,8 +159,6 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     // Every loaded screen (shown or hidden) in order of creation, and the history.
     std::vector<SceneViewer*> scenes() const;
     const std::vector<int>& sceneIds() const { return m_sceneIds; }
-
-    static int reduceId(int id) { return id > kReviewOffset ? id - kReviewOffset : id; }
 
     // Loading overlays and lock screens.
     void AddLockScene(const LockSceneItem& lsi);

@@ -84,7 +84,7 @@ void SceneViewer::OnHelp() {
     if (!help) return;
     auto* sm = SceneManager::Instance();
     if (!sm) return;
-    if (auto* view = dynamic_cast<IHelpView*>(sm->loadScene(kHelpSceneId))) {
+    if (auto* view = dynamic_cast<IHelpView*>(sm->loadScene(screens::kHelp))) {
         view->setParentView(this);
         view->setHelpText(*help);
     }
@@ -197,9 +197,9 @@ void SceneViewer::OnBackground(bool topViewerIsfullScreen, int topSceneId) {
     if (!arrow || arrow->parentView() != this) return;
     auto* sm = SceneManager::Instance();
     if (!sm) return;
-    if (topSceneId == kGuideClickSceneId && sm->IsSecondTopView(SceneId())) return;
+    if (topSceneId == screens::kGuideClick && sm->IsSecondTopView(SceneId())) return;
     m_cacheGuideClickTarget = arrow->Target();
-    sm->RemoveScene(kGuideClickSceneId);
+    sm->RemoveScene(screens::kGuideClick);
     m_guideClickView = nullptr;
 }
 
@@ -218,7 +218,7 @@ platform::ui::Vec2 SceneViewer::screenPoint(const platform::Node& target) {
 void SceneViewer::showGuideClick(platform::Node* target) {
     m_cacheGuideClickTarget = nullptr;
     auto* sm = SceneManager::Instance();
-    SceneViewer* opened = sm ? sm->loadScene(kGuideClickSceneId) : nullptr;
+    SceneViewer* opened = sm ? sm->loadScene(screens::kGuideClick) : nullptr;
     auto* arrow = dynamic_cast<IGuideClickView*>(opened);
     m_guideClickView = arrow ? opened : nullptr;
     if (!arrow || !target) return;

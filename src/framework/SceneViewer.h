@@ -18,6 +18,7 @@
 #include "platform/ui/UIRoot.h"
 #include "protocol/data/ConfigTables.h"
 #include "protocol/items/Hint.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace com::varn::manager {
 
@@ -71,8 +72,6 @@ class SceneViewer : public platform::Component {
     static constexpr const char* BackCmdNormal = "OnBack";
     static constexpr int kCameraDepthBase = 32;
     static constexpr int kCameraDepthStep = 4;
-    static constexpr int kHelpSceneId = 60054;
-    static constexpr int kGuideClickSceneId = 50004;
     // Text id of the guide switch: the arrow follows its screen only when it reads "true".
     static constexpr int kGuideSwitchTextId = 40002;
     // The publisher whose screens keep their camera size.

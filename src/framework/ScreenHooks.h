@@ -27,7 +27,7 @@ public:
     virtual void SetNavipaneIndex(int index) = 0;
 };
 
-// The help screen (60054).
+// The help screen (screens::kHelp).
 class IHelpView {
 public:
     virtual ~IHelpView() = default;
@@ -35,7 +35,7 @@ public:
     virtual void setHelpText(const std::string& text) = 0;
 };
 
-// The guide arrow screen (50004): points at a control of its owning screen.
+// The guide arrow screen (screens::kGuideClick): points at a control of its owning screen.
 class IGuideClickView {
 public:
     virtual ~IGuideClickView() = default;
@@ -46,7 +46,7 @@ public:
     virtual void SetTraget(platform::Node* target, platform::ui::Vec2 point) = 0;
 };
 
-// The exit screens (60101, and 60103 with tomorrow's awards).
+// The exit screens (screens::kExit, and screens::kExitAwards with tomorrow's awards).
 class IExitView {
 public:
     virtual ~IExitView() = default;

@@ -41,7 +41,7 @@ void NoticeButtonCountry::onDestroy() {
 void NoticeButtonCountry::Onchoice() {
     if (!SceneManager::HasInstance() || SceneManager::IsQuit()) return;
     SceneManager* sm = SceneManager::Instance();
-    sm->loadScene(kAnnouncementSceneId);
+    sm->loadScene(screens::kAnnouncement);
     if (com::varn::manager::INoticeView* host = sm->NoticeView()) host->Clrear();
 }
 

@@ -10,13 +10,13 @@
 #include "platform/core/Handle.h"
 #include "platform/ui/UIRoot.h"
 #include "protocol/country/ClanNotice.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace com::varn::social {
 
 class NoticeButtonCountry : public platform::Component {
     TK_MESSAGES(NoticeButtonCountry, platform::Component) { t.on("Onchoice", &NoticeButtonCountry::Onchoice); }
 
-    static constexpr int kAnnouncementSceneId = 60069;
     static constexpr int kHighLightType = 1;
     static constexpr int kHighLightBoundsType = 0;
 

@@ -17,6 +17,7 @@
 #include "data/tables/TavDataManager.h"
 #include "platform/core/App.h"
 #include "platform/res/Resources.h"
+#include "protocol/rules/ScreenIds.h"
 #include "startup/ClientApp.h"
 #include "startup/ResPathMgr.h"
 
@@ -50,9 +51,9 @@ public:
         return *row->Path();
     }
 
-    // Review-mode ids (100001 and above) share the rows of their base ids.
+    // Review-mode ids share the rows of their base ids.
     PrefabTemplate LoadPrefab(int id) {
-        if (id > 100000) id -= 100000;
+        id = screens::baseId(id);
         if (auto hit = this->cached(id)) return hit;
         Row row = this->GetItem(id);
         if (!row) return nullptr;

@@ -11,6 +11,7 @@
 #include "platform/store/ProtectedStore.h"
 #include "protocol/account/CityEconomy.h"
 #include "protocol/account/Social.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace com::varn::data::cache {
 
@@ -100,7 +101,7 @@ std::int32_t GameCache::FirstGeneralId() {
     return mFirstGeneralId;
 }
 
-void GameCache::setDefaultNavipaneIndex() { SceneNavipaneIndexs[60002] = 0; }
+void GameCache::setDefaultNavipaneIndex() { SceneNavipaneIndexs[screens::kBuildInfo] = 0; }
 
 std::string GameCache::BannerNameOf(std::int32_t countryId) {
     if (countryId < 1 || countryId > static_cast<std::int32_t>(bannerName.size())) return {};

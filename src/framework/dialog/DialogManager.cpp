@@ -376,7 +376,7 @@ void DialogManager::appendNotice(DialogItemPtr item) {
 }
 
 void DialogManager::showInHost(const DialogItemPtr& item) {
-    auto* host = dynamic_cast<DialogManageView*>(environment().loadScene(kHostSceneId));
+    auto* host = dynamic_cast<DialogManageView*>(environment().loadScene(screens::kDialogHost));
     if (!host) {
         platform::Log::error("DialogManager: the dialog host could not be opened for " + item->ToString());
         return;
@@ -389,7 +389,7 @@ void DialogManager::pop() {
 
     // A system message on show is not pushed aside by the next one: that one waits for
     // it to close, so that each can be answered.
-    auto* open = dynamic_cast<DialogManageView*>(env.getSceneViewer(kHostSceneId));
+    auto* open = dynamic_cast<DialogManageView*>(env.getSceneViewer(screens::kDialogHost));
     const bool systemOnShow = open && open->item() && open->item()->IsSystemMessage;
     DialogItemPtr system;
     if (!systemOnShow) {
@@ -407,8 +407,8 @@ void DialogManager::pop() {
             std::lock_guard lock(m_lock);
             insertSorted(m_items, std::move(displaced));
         }
-        env.removeScene(kLoadingSceneId);
-        env.removeScene(kHostSceneId);
+        env.removeScene(screens::kLoading);
+        env.removeScene(screens::kDialogHost);
         showInHost(system);
     }
 
@@ -417,7 +417,7 @@ void DialogManager::pop() {
     {
         std::lock_guard lock(m_lock);
         const bool loadingPasses = loadingLetsDialogsThrough(env);
-        if (!m_items.empty() && !env.isSkipDialog() && !env.getSceneViewer(kHostSceneId) && loadingPasses) {
+        if (!m_items.empty() && !env.isSkipDialog() && !env.getSceneViewer(screens::kDialogHost) && loadingPasses) {
             next = m_items.front();
             m_items.erase(m_items.begin());
         } else if (!loadingPasses) {

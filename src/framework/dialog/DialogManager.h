@@ -1,7 +1,7 @@
 #pragma once
 // The dialog queue: every dialog, short message and notice of the client is
 // queued here and shown one at a time, dialogs and messages in the dialog host
-// screen (50002), notices one per kind in the notice host. Queues wait while a
+// screen (the dialog host), notices one per kind in the notice host. Queues wait while a
 // loading overlay of a style other than 1 and 2 is up and while the guide asks
 // to skip dialogs; the end of loading pumps them again.
 //
@@ -21,6 +21,7 @@
 #include "framework/dialog/DialogItem.h"
 #include "platform/core/Seam.h"
 #include "protocol/account/Confirmation.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace platform {
 class Node;
@@ -109,9 +110,6 @@ struct RemoteCommandTarget {
 
 class DialogManager {
 public:
-    static constexpr int kHostSceneId = 50002;
-    static constexpr int kLoadingSceneId = 50001;
-
     static DialogManager& instance();
     // Empty queues, default environment, no remote commands.
     static void reset();

@@ -15,7 +15,7 @@ namespace com::varn::manager::dialog {
 
 class AbstractDialogView;
 
-// Screen 50002: places the template of one dialog item under `root`.
+// The dialog host: places the template of one dialog item under `root`.
 class DialogManageView : public SceneViewer {
     TK_MESSAGES(DialogManageView, SceneViewer) {}
 

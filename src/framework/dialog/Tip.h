@@ -1,5 +1,5 @@
 #pragma once
-// Screen 60634: the detail tip of a fragment or of a private-store item
+// The detail tip screen: the detail tip of a fragment or of a private-store item
 // (title, description and the item's picture).
 
 #include <memory>
@@ -15,8 +15,6 @@ namespace com::varn::manager::dialog {
 
 class Tip : public SceneViewer {
     TK_MESSAGES(Tip, SceneViewer) {}
-
-    static constexpr int kSceneId = 60634;
 
     platform::ComponentRef<platform::ui::Label> m_LblTitle;
     platform::ComponentRef<platform::ui::Label> m_LblDesc;

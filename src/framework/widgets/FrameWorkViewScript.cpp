@@ -74,7 +74,7 @@ void FrameWorkViewScript::SetNavipaneIndex(int index) {
 
 void FrameWorkViewScript::showCrossServerTable() {
     if (!SceneManager::HasInstance()) return;
-    if (SceneViewer* table = SceneManager::Instance()->getSceneViewer(kCrossServerTableSceneId))
+    if (SceneViewer* table = SceneManager::Instance()->getSceneViewer(screens::kCrossFightTable))
         Utils::SetActive(&table->node(), true);
 }
 

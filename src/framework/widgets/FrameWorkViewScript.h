@@ -12,6 +12,7 @@
 #include "framework/widgets/UIButtonEventScript.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Label.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace com::varn::manager {
 
@@ -33,8 +34,6 @@ class FrameWorkViewScript : public ComponentViewer, public IScreenFrame {
         t.on("OnSwitch", &FrameWorkViewScript::OnSwitch);
         t.on("OnSwitchHandle", &FrameWorkViewScript::OnSwitchHandle);
     }
-
-    static constexpr int kCrossServerTableSceneId = 60912;
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> labelTitle;

@@ -53,7 +53,7 @@ void AccountServices::enterUI(std::int32_t uiType, const std::optional<std::vect
 
 void AccountServices::openHelp(const std::string& text) {
     manager::SceneManager* sm = manager::SceneManager::Instance();
-    manager::SceneViewer* help = sm ? sm->loadScene(kHelpSceneId) : nullptr;
+    manager::SceneViewer* help = sm ? sm->loadScene(screens::kHelpText) : nullptr;
     if (!help) return;
     // The help screen takes these by name: its question panel closes, then it shows the text.
     help->node().sendMessage("ClostAsk");

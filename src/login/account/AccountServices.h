@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Seam.h"
+#include "protocol/rules/ScreenIds.h"
 #include "startup/sdk/KWGameSdkPlugin.h"
 #include "startup/sdk/SdkHosts.h"
 
@@ -32,7 +33,6 @@ public:
     static constexpr const char* kAccountServiceSetting = "accountServiceUrl";
     static constexpr const char* kAccountSignSetting = "accountSignKey";
     static constexpr const char* kPickerDefaultSetting = "loginServerPickerDefault";
-    static constexpr int kHelpSceneId = 60061;
 
     virtual ~AccountServices() = default;
 
@@ -53,7 +53,7 @@ public:
     virtual void enterUI(std::int32_t uiType, const std::optional<std::vector<std::string>>& keys = std::nullopt,
                          const std::optional<std::vector<com::oru::sdk::KWGameSdkPlugin::BoxedValue>>& values =
                              std::nullopt);
-    // The help screen (60061) with its question panel off, showing the text.
+    // The help text screen with its question panel off, showing the text.
     virtual void openHelp(const std::string& text);
     // An application setting; empty when unset.
     virtual std::string setting(std::string_view key);

@@ -1,12 +1,13 @@
 #pragma once
-// The account e-mail screen (60624): asks the login server for the e-mail state of the
-// remembered account and binds an address, or, opened from the login panel, asks for the
-// password to be sent to an address. One sub-panel per account state.
+// The account e-mail screen (screens::kActiveEMail): asks the login server for the
+// e-mail state of the remembered account and binds an address, or, opened from the login
+// panel, asks for the password to be sent to an address. One sub-panel per account
+// state.
 
 #include <memory>
 #include <vector>
 
-#include "framework/ResponseTargets.h"
+#include "framework/targets/LoginTargets.h"
 #include "framework/SceneViewer.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"

@@ -1,7 +1,8 @@
 #pragma once
-// Character creation (50113): a stage behind the screen shows the selectable characters as
-// battle figures; the player picks one, rolls or keeps a random name and confirms, which
-// sends ServerRequest type 2 with the name, the sex and the head icon.
+// Character creation (screens::kCreatePlayer): a stage behind the screen shows the
+// selectable characters as battle figures; the player picks one, rolls or keeps a random
+// name and confirms, which sends ServerRequest type 2 with the name, the sex and the head
+// icon.
 
 #include <cstdint>
 #include <functional>

@@ -27,7 +27,7 @@ namespace rules = protocol::rules::account;
 
 int panelId(int baseId) {
     const bool shifted = baseId >= kFastGamePanel && baseId <= kRegistrationPanel;
-    return shifted && GameCache::IsIOSChkMode ? baseId + 100000 : baseId;
+    return screens::inMode(baseId, shifted && GameCache::IsIOSChkMode);
 }
 
 std::int32_t loginType() { return SDKInfo::instance().LoginType(); }
@@ -133,7 +133,8 @@ void StartGameScript::OnToLogin(int keyEvent) {
 
 void StartGameScript::OnActiveEMail() {
     manager::SceneManager* sm = manager::SceneManager::Instance();
-    if (auto* mail = sm ? sm->loadScene<ActiveEMailViewer>(kEmailSceneId) : nullptr) mail->isFindPassName = true;
+    auto* mail = sm ? sm->loadScene<ActiveEMailViewer>(screens::kActiveEMail) : nullptr;
+    if (mail) mail->isFindPassName = true;
 }
 
 // Quick-start panel.

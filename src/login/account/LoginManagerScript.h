@@ -1,7 +1,7 @@
 #pragma once
 // The account panels of the login screen. Exactly one lives under the screen's host object;
 // each replaces itself with the next through LoadNextView(id) followed by Back(). Panel ids
-// take their 100000-higher variant in review mode.
+// take their review variant (screens::reviewId) in review mode.
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Controls.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace com::varn::login {
 
@@ -23,7 +24,7 @@ inline constexpr int kRegistrationPanel = 1025;
 inline constexpr int kSdkPanel = 1027;
 inline constexpr int kYsdkPanel = 1030;
 
-// The id a panel opens under: 1020 to 1025 move up by 100000 in review mode.
+// The id a panel opens under: 1020 to 1025 take their review variant in review mode.
 int panelId(int baseId);
 // The login type of the channel (SDKInfo.LoginType).
 std::int32_t loginType();
@@ -71,8 +72,6 @@ class StartGameScript : public LoginManagerScript {
         t.on("OnActiveEMail", &StartGameScript::OnActiveEMail);
         t.on("OnReset", &StartGameScript::OnReset);
     }
-
-    static constexpr int kEmailSceneId = 60624;
 
     platform::ComponentRef<platform::ui::UIInput> inputUserName;
     platform::ComponentRef<platform::ui::UIInput> inputPassWord;

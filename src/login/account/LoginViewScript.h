@@ -1,14 +1,15 @@
 #pragma once
-// The login screen (50101; 150101 in review mode): the client version, one account panel
-// chosen by the channel's login type, the connection to the login server for the game's own
-// accounts, and the server panel once the login server has named a server. Also help, the
-// privacy texts, the platform's "more games" and share buttons, a reset of every saved value,
-// the account deletion and, in builds configured for it, a picker of the login server.
+// The login screen (screens::kLogin, its review variant in review mode): the client version,
+// one account panel chosen by the channel's login type, the connection to the login server
+// for the game's own accounts, and the server panel once the login server has named a server.
+// Also help, the privacy texts, the platform's "more games" and share buttons, a reset of
+// every saved value, the account deletion and, in builds configured for it, a picker of the
+// login server.
 
 #include <memory>
 #include <string>
 
-#include "framework/ResponseTargets.h"
+#include "framework/targets/LoginTargets.h"
 #include "framework/SceneViewer.h"
 #include "framework/SessionHooks.h"
 #include "login/account/LoginManagerScript.h"
@@ -36,7 +37,6 @@ class LoginViewScript : public manager::SceneViewer, public manager::targets::IL
 #endif
     }
 
-    static constexpr int kSceneId = 50101;
     static constexpr const char* POP_LIST_KEY = "SAVE_URL_KEY";
     static constexpr const char* kDeleteWord = "注销账户";
     static constexpr int kMoreGamesUi = 101;

@@ -85,8 +85,8 @@ void PlayerListView::OnBeginGame() {
 void PlayerListView::OnBackLogin() {
     manager::SceneManager* sm = manager::SceneManager::Instance();
     if (!sm) return;
-    sm->RemoveScene(kPlayerListSceneId);
-    sm->loadScene(sceneId(LoginViewScript::kSceneId));
+    sm->RemoveScene(screens::kPlayerList);
+    sm->loadScene(sceneId(screens::kLogin));
 }
 
 }  // namespace com::varn::login

@@ -1,12 +1,12 @@
 #pragma once
-// The role list (50124): the characters of the account on the chosen server, one row each,
-// of which the player picks the one to play.
+// The role list (screens::kPlayerList): the characters of the account on the chosen
+// server, one row each, of which the player picks the one to play.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/ResponseTargets.h"
+#include "framework/targets/LoginTargets.h"
 #include "framework/SceneViewer.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"

@@ -15,7 +15,7 @@ namespace com::varn::login {
 using com::varn::data::cache::CacheHooks;
 using com::varn::data::cache::GameCache;
 
-int sceneId(int baseId) { return GameCache::IsIOSChkMode ? baseId + 100000 : baseId; }
+int sceneId(int baseId) { return screens::inMode(baseId, GameCache::IsIOSChkMode); }
 
 std::string serverStateName(int state) {
     auto names = com::oru::data::ConstDict::Instance().GetArray(kServerStateNames);
@@ -47,7 +47,7 @@ void ServerScript::OnToGame() {
 }
 
 void ServerScript::OnToServerList() {
-    if (manager::SceneManager* sm = manager::SceneManager::Instance()) sm->loadScene(sceneId(kServerListSceneId));
+    if (manager::SceneManager* sm = manager::SceneManager::Instance()) sm->loadScene(sceneId(screens::kServerList));
 }
 
 void ServerScript::OnSendServer() {

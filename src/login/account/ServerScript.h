@@ -7,18 +7,16 @@
 #include "login/account/LoginManagerScript.h"
 #include "platform/ui/Label.h"
 #include "protocol/account/Session.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace com::varn::login {
 
-inline constexpr int kServerListSceneId = 60030;
-inline constexpr int kCreatePlayerSceneId = 50113;
-inline constexpr int kPlayerListSceneId = 50124;
 inline constexpr int kServerClosedTip = 50011;
 inline constexpr int kNoSavedAccountTip = 50012;
 // The list of state names, element s for state s.
 inline constexpr int kServerStateNames = 10271;
 
-// The review-mode variant of a screen id where the client asks for one.
+// The id a screen opens under where the client asks for its review-mode variant.
 int sceneId(int baseId);
 // The name of a server state (empty when the list has none for it).
 std::string serverStateName(int state);

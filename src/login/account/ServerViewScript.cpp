@@ -39,9 +39,9 @@ void ServerItemInfoScript::OnSend() {
     if (response->IsHasRole()) {
         sendServerRequest(1, response->Server_id(), std::nullopt, 0, 0);
     } else if (sm) {
-        sm->loadScene(kCreatePlayerSceneId);
+        sm->loadScene(screens::kCreatePlayer);
     }
-    if (sm) sm->RemoveScene(kServerListSceneId);
+    if (sm) sm->RemoveScene(screens::kServerList);
 }
 
 void ServerViewScript::_OnStart() { sendServerRequest(0, GameCache::server_id, std::nullopt, 0, 0); }

@@ -1,12 +1,12 @@
 #pragma once
-// The server list (60030; 160030 in review mode): every server of the account in three tabs
-// (servers with a character, new servers, all), and its rows.
+// The server list (screens::kServerList, its review variant in review mode): every server
+// of the account in three tabs (servers with a character, new servers, all), and its rows.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/ResponseTargets.h"
+#include "framework/targets/LoginTargets.h"
 #include "framework/SceneViewer.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"

@@ -117,7 +117,7 @@ void SyncViewer::OnDialogCancel() {
 void SyncViewer::OnFinish() {
     OnBack();
     if (auto* sm = com::varn::manager::SceneManager::Instance())
-        sm->loadScene(GameCache::IsIOSChkMode ? kReviewLoginSceneId : kLoginSceneId);
+        sm->loadScene(screens::inMode(screens::kLogin, GameCache::IsIOSChkMode));
 }
 
 void SyncViewer::_OnDestroy() {

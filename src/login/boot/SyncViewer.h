@@ -1,12 +1,13 @@
 #pragma once
-// The update screen (50100): a progress bar and one line of text while the version
+// The update screen: a progress bar and one line of text while the version
 // controller works through the start-up sync; on Apple platforms it first runs the
-// review-mode probe. It ends by opening the login screen (150101 in review mode).
+// review-mode probe. It ends by opening the login screen (its review variant in review mode).
 
 #include "framework/SceneViewer.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
 #include "protocol/data/VersionTables.h"
+#include "protocol/rules/ScreenIds.h"
 #include "startup/sync/ReviewProbe.h"
 #include "startup/sync/VersionController.h"
 
@@ -21,8 +22,6 @@ class SyncViewer : public com::varn::manager::SceneViewer {
 
     using VersionController = com::oru::manager::VersionController;
 
-    static constexpr int kLoginSceneId = 50101;
-    static constexpr int kReviewLoginSceneId = 150101;
     static constexpr int kPassHttpKeepScreensPublisher = 8000;
 
     // Template fields.

@@ -1,14 +1,15 @@
 #pragma once
-// The conquest map (screen 50110, 150110 in review mode): the base screen the
-// player lands on after entering the game, host of the main HUD. This class
-// carries what the HUD needs of its host: it finds the HUD when it starts,
-// rebuilds the HUD's buttons whenever it comes to the front (showing the shop
-// hint when a store offer waits), and hands world map responses to the HUD.
+// The conquest map (screens::kConquerMap, its review variant in review mode):
+// the base screen the player lands on after entering the game, host of the
+// main HUD. This class carries what the HUD needs of its host: it finds the
+// HUD when it starts, rebuilds the HUD's buttons whenever it comes to the
+// front (showing the shop hint when a store offer waits), and hands world map
+// responses to the HUD.
 
 #include <memory>
 #include <string>
 
-#include "framework/ResponseTargets.h"
+#include "framework/targets/LoginTargets.h"
 #include "framework/SceneViewer.h"
 
 namespace com::varn::messages {

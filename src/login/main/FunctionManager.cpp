@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/lang/Json.h"
 #include "protocol/items/GuideOperation.h"
+#include "protocol/rules/ScreenIds.h"
 #include "startup/VersionManager.h"
 
 namespace com::varn::data::function {
@@ -186,22 +187,22 @@ void FunctionManager::setResponses(const std::shared_ptr<com::varn::messages::Op
 void FunctionManager::OnFunction(std::int32_t eventId) {
     auto& scene = MainHooks::scene();
     std::int32_t id = getSceneIdByEvent(eventId);
-    if (id == 60022 && GameCache::IsIOSChkMode) id = 160022;
+    if (id == screens::kHeroLevel && GameCache::IsIOSChkMode) id = screens::reviewId(screens::kHeroLevel);
     if (eventId != kCountry && id != 0) {
-        if (id >= 60000) scene.loadScene(id);
+        if (id >= screens::kGameScreenBase) scene.loadScene(id);
         else scene.AddLockScene(id, 0);
     }
     switch (eventId) {
         case kAwards:
-            scene.loadScene(60060);
+            scene.loadScene(screens::kAwards);
             break;
         case kRecharge:
             if (GameCache::IsIOSChkMode) {
-                scene.loadScene(160076);
+                scene.loadScene(screens::reviewId(screens::kVip));
             } else {
                 const std::int32_t quest = playerInt(Property::vip_quest_id);
                 const std::int32_t paid = playerInt(Property::pay_gold);
-                scene.loadScene(quest != 40000 && paid != 0 ? 60076 : 60075);
+                scene.loadScene(quest != 40000 && paid != 0 ? screens::kVip : screens::kFirstVip);
             }
             break;
         case kLocked:
@@ -214,10 +215,10 @@ void FunctionManager::OnFunction(std::int32_t eventId) {
             RequestFactory::SendNewPlunderRequest(0, 0, 0, {});
             break;
         case kAnnouncements:
-            scene.loadScene(60069);
+            scene.loadScene(screens::kAnnouncement);
             break;
         case kCountry:
-            scene.loadScene(playerInt(Property::clan) != 0 ? 60800 : 60810);
+            scene.loadScene(playerInt(Property::clan) != 0 ? screens::kCountry : screens::kCountryEntrance);
             break;
         case kThroughDungeon:
             RequestFactory::SendThroughDungeonRequest(1, 20000, 0, 0);

@@ -51,13 +51,13 @@ void showButton(const MainUI::Button& b, bool show) { Utils::SetActive(nodeOf(b)
 // The conquest map's id in the screen table (review mode opens the rows of the base ids).
 int conquerRowId() {
     const int id = SceneManager::HasInstance() ? SceneManager::Instance()->ConquerSceneId()
-                                               : (GameCache::IsIOSChkMode ? 150110 : 50110);
-    return SceneManager::reduceId(id);
+                                               : screens::inMode(screens::kConquerMap, GameCache::IsIOSChkMode);
+    return screens::baseId(id);
 }
 
 int conquerSceneId() {
     return SceneManager::HasInstance() ? SceneManager::Instance()->ConquerSceneId()
-                                       : (GameCache::IsIOSChkMode ? 150110 : 50110);
+                                       : screens::inMode(screens::kConquerMap, GameCache::IsIOSChkMode);
 }
 
 bool collectTimerRunning() {
@@ -116,9 +116,9 @@ void MainUI::onCoolDown(const ItemPtr& item) {
 }
 
 void MainUI::openTaskScreen(std::uint8_t questType) {
-    GameCache::SceneNavipaneIndexs[kTaskSceneId] = questType;
+    GameCache::SceneNavipaneIndexs[screens::kTask] = questType;
     TaskManager::instance().navipaneIndex = questType;
-    MainHooks::scene().loadScene(kTaskSceneId);
+    MainHooks::scene().loadScene(screens::kTask);
 }
 
 // ---- chat ticker ------------------------------------------------------------------------
@@ -212,7 +212,7 @@ void MainUI::AddChatByTime() {
 void MainUI::EndCloseChat() { Utils::SetActive(chatPanel(), false); }
 
 void MainUI::OnChat() {
-    if (auto row = com::oru::data::ScenePrefabManager::Instance().GetItem(kChatSceneId)) {
+    if (auto row = com::oru::data::ScenePrefabManager::Instance().GetItem(screens::kChat)) {
         switch (currentChatType) {
             case 0:
             case 1: row->setNavipaneIndex(1); break;
@@ -224,7 +224,7 @@ void MainUI::OnChat() {
         }
         if (currentChatType != 0) currentChatType = 0;
     }
-    MainHooks::scene().loadScene(kChatSceneId);
+    MainHooks::scene().loadScene(screens::kChat);
 }
 
 // ---- activity hint ----------------------------------------------------------------------
@@ -319,7 +319,8 @@ void MainUI::InitButton() {
     std::vector<FunctionItemPtr> right = functions.getFunctions(3);
     const int host = hostId();
     removeFirst(right, [&](const FunctionItemPtr& f) { return f->SceneId == host; });
-    if (host == 50114) removeFirst(right, [](const FunctionItemPtr& f) { return f->SceneId == 60070; });
+    if (host == screens::kPlunder)
+        removeFirst(right, [](const FunctionItemPtr& f) { return f->SceneId == screens::kHiddenOnPlunder; });
     if (host == conquerRowId()) {
         if (collectTimerRunning() || PlayerManager::instance().ConquerCurrentMapId() <= 2)
             removeFirst(right, [](const FunctionItemPtr& f) { return f->Event == FunctionManager::kCollectAll; });
@@ -342,7 +343,7 @@ void MainUI::InitButton() {
             SetButton(rightButtons[m].get(), entry);
         }
     }
-    if (host == 50121) {
+    if (host == screens::kWorldMap) {
         showShili(false);
         showTell(false, false);
     }
@@ -402,7 +403,7 @@ void MainUI::ShowShaDiBang() { RequestFactory::SendClanRankingRequest(3, 0, 0); 
 
 void MainUI::HideShiliButton() { showShili(false); }
 
-void MainUI::OnOpenDrumPanel() { MainHooks::scene().loadScene(kDrumSceneId); }
+void MainUI::OnOpenDrumPanel() { MainHooks::scene().loadScene(screens::kFightDrum); }
 
 // ---- city and world modes ---------------------------------------------------------------
 
@@ -459,7 +460,7 @@ void MainUI::ShowIcon() {
         }
         if (GameCache::IsYuanZhen) showShili(false);
     }
-    if (hostId() == 50121) {
+    if (hostId() == screens::kWorldMap) {
         showShili(false);
         showTell(false, false);
     }

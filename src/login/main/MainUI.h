@@ -20,6 +20,7 @@
 #include "login/main/MainHud.h"
 #include "platform/core/Math.h"
 #include "platform/res/Resources.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace com::varn::messages {
 class ChatResponse;
@@ -54,9 +55,6 @@ class MainUI : public MainHud, public IChatUpdater, public IActiviteUpdater {
 
     using Button = platform::ComponentRef<UIButtonEventScript>;
 
-    static constexpr int kChatSceneId = 60055;
-    static constexpr int kTaskSceneId = 60019;
-    static constexpr int kDrumSceneId = 60640;
     static constexpr int kAwardHighLight = 10086;
     static constexpr int kTrackerFunctionId = 50102007;
     static constexpr int kShopEvent = 60227;

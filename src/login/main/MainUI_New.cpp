@@ -8,12 +8,12 @@ namespace com::varn::manager::mainui {
 
 void MainUI_New::openTaskScreen(std::uint8_t questType) {
     com::varn::data::cache::task::TaskManager::instance().navipaneIndex = questType;
-    MainHooks::scene().loadScene(kTaskSceneId);
+    MainHooks::scene().loadScene(screens::reviewId(screens::kTask));
 }
 
 void MainUI_New::open(int id, bool reviewVariant) {
     const bool review = reviewVariant && com::varn::data::cache::GameCache::IsIOSChkMode;
-    MainHooks::scene().loadScene(review ? id + 100000 : id);
+    MainHooks::scene().loadScene(screens::inMode(id, review));
 }
 
 }  // namespace com::varn::manager::mainui

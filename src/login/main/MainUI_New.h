@@ -5,6 +5,7 @@
 // open fixed screens instead.
 
 #include "login/main/MainHud.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace com::varn::manager::mainui {
 
@@ -20,18 +21,16 @@ class MainUI_New : public MainHud {
         t.on("OnOpenHouGong", &MainUI_New::OnOpenHouGong);
     }
 
-    static constexpr int kTaskSceneId = 160019;
-
     void UpdateLastFunction(const com::varn::data::function::FunctionItemPtr&) override {}
     void openDetail() override {}
     void closeDetail() override {}
 
-    void OnOpenTufeiPanel() { open(60037, true); }
-    void OnOpenZhanshuPanel() { open(60040, true); }
-    void OnOpenTianfuPanel() { open(60010, true); }
-    void OnOpenVip() { open(60080, true); }
-    void OnOpenTiaoZhan() { open(60053, false); }
-    void OnOpenHouGong() { open(60035, true); }
+    void OnOpenTufeiPanel() { open(screens::kTrainSquart, true); }
+    void OnOpenZhanshuPanel() { open(screens::kUniqueSkillGroup, true); }
+    void OnOpenTianfuPanel() { open(screens::kKnowledge, true); }
+    void OnOpenVip() { open(screens::kRecharge, true); }
+    void OnOpenTiaoZhan() { open(screens::kChallenge, false); }
+    void OnOpenHouGong() { open(screens::kHouGong, true); }
 
 protected:
     void openTaskScreen(std::uint8_t questType) override;

@@ -92,7 +92,7 @@ std::shared_ptr<msg::ConfirmmationResponse> makeLostConnectionNotice(std::string
     r->setType(0);
     r->setContent(std::string(message));
     r->setIschecked(false);
-    r->setUiID(kLoginScreenId);
+    r->setUiID(screens::kLogin);
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "protocol/account/Confirmation.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace protocol::rules::account {
 
@@ -37,7 +38,6 @@ std::optional<std::string> confirmWebAddress(std::string_view content);
 
 // The text the lost-connection notice shows.
 inline constexpr std::string_view kNetworkLostMessage = "当前网络不给力,请重新登录";
-inline constexpr int32_t kLoginScreenId = 50101;
 
 // The confirmation the client makes for itself when the connection is given up: its
 // confirm button returns the player to the login screen.

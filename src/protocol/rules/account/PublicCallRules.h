@@ -15,7 +15,6 @@ namespace protocol::rules::account {
 namespace msg = ::com::varn::messages;
 
 inline constexpr uint16_t kPublicRequestId = 101;
-inline constexpr int32_t kDismissalScreenId = 60638;
 
 // A generic answer. Each text is a comma-separated list of alternating names and values
 // ("type,1"); the values of intData are decimal integers. A text that is not given leaves

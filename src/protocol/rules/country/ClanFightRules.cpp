@@ -40,7 +40,7 @@ bool hasSpecialHead(const ClanFightPlayerResponse& player) {
 }
 
 int32_t buffReceiverScreen(const ClanFightPlayerBuffResponse& buff) {
-    return buff.Re_type() == 100 ? kWarSkillScreenId : kWarMapScreenId;
+    return buff.Re_type() == 100 ? screens::kCountryFightSkill : screens::kWarMap;
 }
 
 ClanFightEvent clanFightEvent(const ClanFightResponse& e) {

@@ -11,13 +11,11 @@
 #include "protocol/country/ClanFight.h"
 #include "protocol/country/ClanFightEvent.h"
 #include "protocol/country/ClanFightMap.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace protocol::rules::country {
 
 inline constexpr uint16_t kClanFightRequestId = 96;
-
-inline constexpr int32_t kWarMapScreenId = 50130;
-inline constexpr int32_t kWarSkillScreenId = 60907;
 
 // All four fields are set on every request, zeros included. targetPointId is a stronghold
 // id, or a way id for reqType 10.

@@ -46,7 +46,7 @@ TrainListTarget trainListTarget(const PlayerTrainListResponse& answer) {
     return answer.Type() == 9 ? TrainListTarget::TrainingSquad : TrainListTarget::TrainingGround;
 }
 
-int32_t trainingSquadScreen(bool reviewMode) { return reviewMode ? kTrainingSquadReviewScreen : kTrainingSquadScreen; }
+int32_t trainingSquadScreen(bool reviewMode) { return screens::inMode(screens::kTrainSquart, reviewMode); }
 
 std::array<std::shared_ptr<PlayerTrainResponse>, kTrainingSlotCount> trainingSlots(
     const PlayerTrainListResponse& answer) {

@@ -16,6 +16,7 @@
 #include "protocol/generals/Inheritance.h"
 #include "protocol/generals/Recruitment.h"
 #include "protocol/generals/Training.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace protocol::rules::generals {
 
@@ -64,8 +65,6 @@ bool recruitAnswerFillsExchange(const com::varn::messages::PlayerRecruitGeneralR
 // ---- Training ground
 
 inline constexpr std::size_t kTrainingSlotCount = 6;
-inline constexpr int32_t kTrainingSquadScreen = 60037;
-inline constexpr int32_t kTrainingSquadReviewScreen = 160037;
 
 // All three fields are set, 0s included.
 std::shared_ptr<com::varn::messages::PlayerTrainRequest> makePlayerTrainRequest(uint8_t type, uint8_t site,

@@ -7,8 +7,8 @@ namespace protocol::rules::items {
 using namespace com::varn::messages;
 
 int32_t hintListScreen(int32_t uiID, bool reviewMode) {
-    if (uiID == 50104) return 60043;
-    if (reviewMode && (uiID == 60075 || uiID == 60076)) return 160076;
+    if (uiID == screens::kDungeon) return screens::kReward;
+    if (reviewMode && (uiID == screens::kFirstVip || uiID == screens::kVip)) return screens::reviewId(screens::kVip);
     return uiID;
 }
 

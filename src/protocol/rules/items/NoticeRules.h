@@ -8,6 +8,7 @@
 
 #include "protocol/items/GuideOperation.h"
 #include "protocol/items/Hint.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace protocol::rules::items {
 
@@ -25,8 +26,9 @@ inline constexpr uint16_t kOprationNotifyListResponseId = 125;
 // The feature announced when no held notice can be.
 inline constexpr int32_t kDefaultAnnouncedFeature = 60035;
 
-// The screen a hint list goes to: 50104 stands for 60043, and in review mode 60075 and
-// 60076 stand for 160076.
+// The screen a hint list goes to: the dungeon screen stands for the reward list, and in
+// review mode the first-recharge offer and the VIP screen stand for the VIP screen's
+// review variant.
 int32_t hintListScreen(int32_t uiID, bool reviewMode);
 
 // A single hint (response 75) queues a tip only when warningContent or icon is set.

@@ -30,15 +30,15 @@ std::shared_ptr<NewCrossServerKingsFightRequest> makeCrossServerMatchRequest(int
 
 std::optional<int32_t> crossServerReplyScreen(const NewCrossServerKingsResponse& reply) {
     switch (reply.Type()) {
-    case 1: return kCrossEntryScreenId;
-    case 2: return kCrossKnockoutScreenId;
+    case 1: return screens::kCrossEntry;
+    case 2: return screens::kCrossFightTable;
     case 3:
-    case 4: return kCrossRecordScreenId;
+    case 4: return screens::kCrossRecord;
     case 5:
     case 6:
     case 8:
-    case 9: return kCrossWeedOutScreenId;
-    case 7: return kCrossScoreRankScreenId;
+    case 9: return screens::kCrossWeedOut;
+    case 7: return screens::kCrossScoreRank;
     default: return std::nullopt;
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "protocol/pvp/CrossServerKings.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace protocol::rules::pvp {
 
@@ -25,12 +26,6 @@ std::shared_ptr<com::varn::messages::NewCrossServerKingsFightRequest> makeCrossS
 // The match sender (operation 5): war_zone and fight_id are set whatever their values.
 std::shared_ptr<com::varn::messages::NewCrossServerKingsFightRequest> makeCrossServerMatchRequest(int32_t warZone,
                                                                                                   int32_t fightId);
-
-inline constexpr int32_t kCrossEntryScreenId = 60611;
-inline constexpr int32_t kCrossWeedOutScreenId = 60612;
-inline constexpr int32_t kCrossScoreRankScreenId = 60614;
-inline constexpr int32_t kCrossKnockoutScreenId = 60912;
-inline constexpr int32_t kCrossRecordScreenId = 60913;
 
 // The screen that a reply of response 230 goes to (opened when it is not open), by its type
 // alone; nothing for a type outside 1 to 9, which is dropped.

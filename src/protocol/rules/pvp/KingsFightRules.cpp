@@ -17,7 +17,7 @@ KingsFightSend makeKingsFightRequest(uint8_t reqType, int32_t againstId, int32_t
 
 std::vector<KingsRoute> kingsFightRoutes(const KingsFightResponse& state) {
     const bool cross = state.Kings_fight_type() != 0;
-    const int32_t signUp = cross ? kCrossKingsSignUpScreenId : kKingsSignUpScreenId;
+    const int32_t signUp = cross ? screens::kCrossKingsSignUp : screens::kKingsSignUp;
     std::vector<KingsRoute> routes;
 
     if (state.__isset.fight_propress) {
@@ -25,7 +25,7 @@ std::vector<KingsRoute> kingsFightRoutes(const KingsFightResponse& state) {
         if (stage == 1 || stage == 2)
             routes.push_back({signUp, true});
         else if (stage >= 3 && stage <= 6)
-            routes.push_back({cross ? kCrossKingsMatchTableScreenId : kKingsMatchTableScreenId, true});
+            routes.push_back({cross ? screens::kCrossKingsMatchTable : screens::kKingsMatchTable, true});
     }
 
     switch (state.ResType()) {
@@ -34,10 +34,10 @@ std::vector<KingsRoute> kingsFightRoutes(const KingsFightResponse& state) {
     case 2:
     case 3:
     case 4:
-    case 5: routes.push_back({kKingsInfoScreenId, false}); break;
-    case 8: routes.push_back({cross ? kCrossKingsChampionScreenId : kKingsChampionScreenId, true}); break;
-    case 9: routes.push_back({kKingsHistoryScreenId, false}); break;
-    case 13: routes.push_back({kKingsFightLogScreenId, false}); break;
+    case 5: routes.push_back({screens::kKingsInfo, false}); break;
+    case 8: routes.push_back({cross ? screens::kCrossKingsChampion : screens::kKingsChampion, true}); break;
+    case 9: routes.push_back({screens::kKingsHistory, false}); break;
+    case 13: routes.push_back({screens::kKingsFightLog, false}); break;
     default: break;
     }
     return routes;

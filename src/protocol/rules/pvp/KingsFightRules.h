@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "protocol/pvp/KingsFight.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace protocol::rules::pvp {
 
@@ -23,16 +24,6 @@ struct KingsFightSend {
 // any other kind the cross-server one (request 82).
 KingsFightSend makeKingsFightRequest(uint8_t reqType, int32_t againstId, int32_t betUserId, int32_t betMoney,
                                      int32_t kind, int32_t betUserServerId = 0);
-
-inline constexpr int32_t kKingsSignUpScreenId = 60110;
-inline constexpr int32_t kCrossKingsSignUpScreenId = 60210;
-inline constexpr int32_t kKingsInfoScreenId = 60111;
-inline constexpr int32_t kKingsMatchTableScreenId = 60113;
-inline constexpr int32_t kCrossKingsMatchTableScreenId = 60213;
-inline constexpr int32_t kKingsHistoryScreenId = 60114;
-inline constexpr int32_t kKingsChampionScreenId = 60115;
-inline constexpr int32_t kCrossKingsChampionScreenId = 60215;
-inline constexpr int32_t kKingsFightLogScreenId = 60116;
 
 // One screen that a response 173 reaches: opened for it, or handed it only when open.
 struct KingsRoute {

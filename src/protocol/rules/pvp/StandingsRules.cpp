@@ -11,7 +11,7 @@ std::shared_ptr<TopRequest> makeTopRequest(uint8_t kind) {
 }
 
 int32_t topTypeScreen(const TopTypeResponse& kind) {
-    return kind.Type() == 13 || kind.Type() == 14 ? kCountryAffairsScreenId : kStandingsScreenId;
+    return kind.Type() == 13 || kind.Type() == 14 ? screens::kCountryAffairs : screens::kStanding;
 }
 
 std::shared_ptr<RankingRequest> makeRankingRequest(uint8_t type, int32_t targetUserId, int32_t targetUserRanking) {

@@ -6,14 +6,12 @@
 
 #include "protocol/pvp/Arena.h"
 #include "protocol/pvp/Standings.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace protocol::rules::pvp {
 
 inline constexpr uint16_t kTopRequestId = 83;
 inline constexpr uint16_t kRankingRequestId = 40;
-
-inline constexpr int32_t kStandingsScreenId = 60203;
-inline constexpr int32_t kCountryAffairsScreenId = 60803;
 
 // kind 0 asks for the list of kinds; any other kind for its rows. The field is set also
 // when it is 0.

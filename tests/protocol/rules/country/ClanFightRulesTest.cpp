@@ -70,7 +70,8 @@ TEST(ClanFightBuff, SkillUpdatesGoToTheSkillScreen) {
     for (uint8_t reType : {0, 1, 2, 99, 100, 101}) {
         ClanFightPlayerBuffResponse buff;
         buff.setRe_type(reType);
-        EXPECT_EQ(buffReceiverScreen(buff), reType == 100 ? kWarSkillScreenId : kWarMapScreenId) << int(reType);
+        EXPECT_EQ(buffReceiverScreen(buff), reType == 100 ? screens::kCountryFightSkill : screens::kWarMap)
+            << int(reType);
     }
 }
 

@@ -50,7 +50,7 @@ TEST(CrossServerReply, RefreshFoeReplyDecodesAndGoesToTheWeedOutScreen) {
     ASSERT_TRUE(reply) << reply.error;
     ASSERT_TRUE(reply.value->RefreshFoeResponse());
     EXPECT_TRUE(reply.value->RefreshFoeResponse()->Flag());
-    EXPECT_EQ(crossServerReplyScreen(*reply.value), kCrossWeedOutScreenId);
+    EXPECT_EQ(crossServerReplyScreen(*reply.value), screens::kCrossWeedOut);
 }
 
 TEST(CrossServerReply, ScreenByTypeOnly) {
@@ -58,15 +58,15 @@ TEST(CrossServerReply, ScreenByTypeOnly) {
         uint8_t type;
         std::optional<int32_t> screen;
     } cases[] = {{0, std::nullopt},
-                 {1, kCrossEntryScreenId},
-                 {2, kCrossKnockoutScreenId},
-                 {3, kCrossRecordScreenId},
-                 {4, kCrossRecordScreenId},
-                 {5, kCrossWeedOutScreenId},
-                 {6, kCrossWeedOutScreenId},
-                 {7, kCrossScoreRankScreenId},
-                 {8, kCrossWeedOutScreenId},
-                 {9, kCrossWeedOutScreenId},
+                 {1, screens::kCrossEntry},
+                 {2, screens::kCrossFightTable},
+                 {3, screens::kCrossRecord},
+                 {4, screens::kCrossRecord},
+                 {5, screens::kCrossWeedOut},
+                 {6, screens::kCrossWeedOut},
+                 {7, screens::kCrossScoreRank},
+                 {8, screens::kCrossWeedOut},
+                 {9, screens::kCrossWeedOut},
                  {10, std::nullopt}};
     for (const auto& c : cases) {
         NewCrossServerKingsResponse reply;

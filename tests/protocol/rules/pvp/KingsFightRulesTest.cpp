@@ -45,15 +45,15 @@ TEST(KingsFightResponse, StageRoutingComesBeforeResTypeRouting) {
         std::vector<KingsRoute> routes;
     } cases[] = {
         {"sign-up stage with fight logs", state(2, 3, 0),
-         {{kKingsSignUpScreenId, true}, {kKingsInfoScreenId, false}}},
-        {"no stage", state(std::nullopt, 3, 0), {{kKingsInfoScreenId, false}}},
+         {{screens::kKingsSignUp, true}, {screens::kKingsInfo, false}}},
+        {"no stage", state(std::nullopt, 3, 0), {{screens::kKingsInfo, false}}},
         {"cross-server table with champion", state(4, 8, 1),
-         {{kCrossKingsMatchTableScreenId, true}, {kCrossKingsChampionScreenId, true}}},
-        {"own champion", state(std::nullopt, 8, 0), {{kKingsChampionScreenId, true}}},
-        {"sign-up state", state(1, 0, 1), {{kCrossKingsSignUpScreenId, true}, {kCrossKingsSignUpScreenId, false}}},
-        {"sign-up closed", state(std::nullopt, 12, 0), {{kKingsSignUpScreenId, false}}},
-        {"history", state(std::nullopt, 9, 0), {{kKingsHistoryScreenId, false}}},
-        {"match fight logs", state(std::nullopt, 13, 0), {{kKingsFightLogScreenId, false}}},
+         {{screens::kCrossKingsMatchTable, true}, {screens::kCrossKingsChampion, true}}},
+        {"own champion", state(std::nullopt, 8, 0), {{screens::kKingsChampion, true}}},
+        {"sign-up state", state(1, 0, 1), {{screens::kCrossKingsSignUp, true}, {screens::kCrossKingsSignUp, false}}},
+        {"sign-up closed", state(std::nullopt, 12, 0), {{screens::kKingsSignUp, false}}},
+        {"history", state(std::nullopt, 9, 0), {{screens::kKingsHistory, false}}},
+        {"match fight logs", state(std::nullopt, 13, 0), {{screens::kKingsFightLog, false}}},
         {"stage 7 and unknown resType", state(7, 7, 0), {}},
     };
     for (const auto& c : cases) EXPECT_EQ(kingsFightRoutes(c.response), c.routes) << c.name;

@@ -22,8 +22,8 @@ TEST(TopTypeResponse, ContributionKindsGoToCountryAffairs) {
     const struct {
         uint8_t kind;
         int32_t screen;
-    } cases[] = {{13, kCountryAffairsScreenId}, {14, kCountryAffairsScreenId}, {12, kStandingsScreenId},
-                 {15, kStandingsScreenId},      {16, kStandingsScreenId},      {0, kStandingsScreenId}};
+    } cases[] = {{13, screens::kCountryAffairs}, {14, screens::kCountryAffairs}, {12, screens::kStanding},
+                 {15, screens::kStanding},       {16, screens::kStanding},       {0, screens::kStanding}};
     for (const auto& c : cases) {
         TopTypeResponse kind;
         kind.setType(c.kind);

@@ -1,0 +1,140 @@
+#pragma once
+// The screen ids: the one table of the ids under which the screen table, the screen
+// stack, the response handlers and the struct rules name a screen. Screens, the
+// dispatcher and the rules all take their ids from here, so each id is written once.
+//
+// The game's own screens are 6xxxx, the lock screens, overlays and base screens 5xxxx.
+// In review mode a screen opens under its review variant, the id 100000 higher
+// (150101 for the login screen), which shares the table row of its base id; `inMode`
+// and `reviewId` are that rule, `baseId` its inverse.
+
+#include <cstdint>
+
+namespace screens {
+
+// The game's screens are the ids from here up; below are lock screens, overlays and base screens.
+inline constexpr int32_t kGameScreenBase = 60000;
+
+// Lock screens, overlays and hosts.
+inline constexpr int32_t kLoading = 50001;      // the loading overlay (LoadingViewScript)
+inline constexpr int32_t kDialogHost = 50002;   // the dialog host
+inline constexpr int32_t kGuideClick = 50004;   // the guide arrow (GuideClickView)
+inline constexpr int32_t kGuideMovie = 59004;   // GuideMovieView, moved off 50004
+
+// Start-up, login and the base screens.
+inline constexpr int32_t kSync = 50100;           // the update screen (SyncViewer)
+inline constexpr int32_t kLogin = 50101;          // the login screen (LoginViewScript)
+inline constexpr int32_t kHomeCity = 50102;       // the home city
+inline constexpr int32_t kHomeCityPanel = 70002;  // opened with the home city
+inline constexpr int32_t kConquerMap = 50110;     // the conquest map, the main screen (ConquerMapViewScript)
+inline constexpr int32_t kCreatePlayer = 50113;   // character creation (CreatePlayerViewScript)
+inline constexpr int32_t kPlunder = 50114;        // the plunder screen (PlunderViewer), a host of the main HUD
+inline constexpr int32_t kWorldMap = 50121;       // the expedition map (WorldMapViewer), a host of the main HUD
+inline constexpr int32_t kPlayerList = 50124;     // the role list (PlayerListView)
+inline constexpr int32_t kServerList = 60030;     // the server list (ServerViewScript)
+inline constexpr int32_t kActiveEMail = 60624;    // the account e-mail screen (ActiveEMailViewer)
+inline constexpr int32_t kHelp = 60054;           // the help screen of a screen's row (HelpViewer)
+inline constexpr int32_t kHelpText = 60061;       // the help screen showing a given text (HelpViewer)
+inline constexpr int32_t kExit = 60101;           // the exit screen
+inline constexpr int32_t kExitNotice = 60102;     // the third exit screen
+inline constexpr int32_t kExitAwards = 60103;     // the exit screen with tomorrow's awards
+inline constexpr int32_t kTip = 60634;            // the detail tip of a fragment or store item (Tip)
+
+// Battles and their results.
+inline constexpr int32_t kBattle = 50106;         // the battle screen
+inline constexpr int32_t kLegionFight = 50107;    // the legion fight replay
+inline constexpr int32_t kBossFight = 50112;      // the boss fight (BossFightViewScript)
+inline constexpr int32_t kExpeditionFight = 50122;  // the expedition fight (BossFightViewScript)
+inline constexpr int32_t kLegionResult = 60018;   // the legion fight result
+inline constexpr int32_t kFightRecord = 60032;    // the fight record panel
+inline constexpr int32_t kFightResultExtra = 60084;  // a fight screen closed with the battle screens
+inline constexpr int32_t kFightResult = 60621;    // the fight result screen
+inline constexpr int32_t kFightDrum = 60640;      // the battle drum (FightDrumPanel)
+
+// The city and the player.
+inline constexpr int32_t kBuildInfo = 60002;      // the building screen (BuildInfoViewScript)
+inline constexpr int32_t kPackage = 60007;        // the bag (PackageViewScript)
+inline constexpr int32_t kNewPackageBag = 69072;  // the new bag (NewPackageBagViewer), moved off 60072
+inline constexpr int32_t kCollection = 60009;     // the levy screen (CollectionViewScript)
+inline constexpr int32_t kGarin = 60016;          // the granary (GarinViewScript)
+inline constexpr int32_t kTask = 60019;           // the quest screen
+inline constexpr int32_t kChat = 60055;           // the chat screen (ChatView)
+inline constexpr int32_t kCollectSolider = 60067;  // the conscription screen (CollectSoliderViewScript)
+inline constexpr int32_t kAnnouncement = 60069;   // the announcements (AnnouncementViewer2)
+
+// Generals.
+inline constexpr int32_t kTrain = 60003;          // the training screen (TrainView)
+inline constexpr int32_t kCulture = 60004;        // the culture screen (CultureViewScript)
+inline constexpr int32_t kMatrix = 60005;         // the formation screen (MatrixViewScript)
+inline constexpr int32_t kKnowledge = 60010;      // the knowledge screen (KnowledgeViewScript)
+inline constexpr int32_t kHouGong = 60035;        // the harem (HouGongViewScript)
+inline constexpr int32_t kTrainSquart = 60037;    // the quick training screen (TrainSquartView)
+inline constexpr int32_t kUniqueSkillGroup = 60040;  // the unique skills (UniqueSkillGroupViewScript)
+inline constexpr int32_t kGeneralFire = 60638;    // the dismissal dialog (GeneralFireViewer)
+
+// Items.
+inline constexpr int32_t kUpgradeXiLian = 60062;     // refining (UpgradeXiLianView2)
+inline constexpr int32_t kUpgradeXiLianAll = 60807;  // batch refining (UpgradeXiLianAllViewer)
+
+// Shops, recharge and events.
+inline constexpr int32_t kReward = 60043;         // the reward list (RewardViewer)
+inline constexpr int32_t kAwards = 60060;         // the award menu (AwardsViewScript)
+inline constexpr int32_t kHiddenOnPlunder = 60070;  // the function screen the HUD leaves out on the plunder screen
+inline constexpr int32_t kShop = 60072;           // the shop (ShopViewScript)
+inline constexpr int32_t kFirstVip = 60075;       // the first-recharge offer (FirstVipViewScript)
+inline constexpr int32_t kVip = 60076;            // the VIP screen (VipViewScript)
+inline constexpr int32_t kRecharge = 60080;       // the recharge screen (PayViewer)
+inline constexpr int32_t kOhYeah = 60502;         // the reward popup (OhYeahView)
+
+// PvE.
+inline constexpr int32_t kDungeon = 50104;        // the dungeon screen (DungeonViewScript)
+inline constexpr int32_t kGroup = 60014;          // the group dungeon (GroupViewScript)
+inline constexpr int32_t kHeroLevel = 60022;      // the hero dungeon (HerolLevelView)
+inline constexpr int32_t kChallenge = 60053;      // the challenge screen
+inline constexpr int32_t kNewConquerMap = 60059;  // the dungeon map of the conquest (NewConquerMapViewScript)
+inline constexpr int32_t kDungeonAutoFightHero = 60216;  // DungeonAutoFight_HeroViewScript
+inline constexpr int32_t kDungeonAutoFight = 60217;      // DungeonAutoFightViewScript
+inline constexpr int32_t kFingerGuessing = 60218;  // the finger-guessing game of a dungeon point
+inline constexpr int32_t kBoxGame = 60219;        // the box game of a dungeon point
+inline constexpr int32_t kDungeonMap = 60220;     // the dungeon point map (DungeonMapViewScript)
+inline constexpr int32_t kDungeonGeneral5 = 69220;  // DungeonGeneral5, moved off 60220
+inline constexpr int32_t kBloodyBattleMenu = 60501;  // the bloody battle menu (Pve3MenuView)
+
+// Countries.
+inline constexpr int32_t kWarMap = 50130;         // the live country-war map
+inline constexpr int32_t kCountry = 60800;        // the country screen (CountryViewer)
+inline constexpr int32_t kCountryAffairs = 60803;  // the country affairs (CountryAffairsViewer)
+inline constexpr int32_t kCountryEntrance = 60810;  // choosing a country (CountryEntranceView)
+inline constexpr int32_t kCountryFightSkill = 60907;  // the war skills (CountryFightSkillViewer)
+inline constexpr int32_t kCountryDungeon = 69638;  // CountryDungeonView, moved off 60638
+
+// PvP.
+inline constexpr int32_t kKingsSignUp = 60110;
+inline constexpr int32_t kKingsInfo = 60111;
+inline constexpr int32_t kKingsMatchTable = 60113;
+inline constexpr int32_t kKingsHistory = 60114;
+inline constexpr int32_t kKingsChampion = 60115;
+inline constexpr int32_t kKingsFightLog = 60116;
+inline constexpr int32_t kStanding = 60203;       // the standings (StandingViewScript)
+inline constexpr int32_t kCrossKingsSignUp = 60210;
+inline constexpr int32_t kCrossKingsMatchTable = 60213;
+inline constexpr int32_t kCrossKingsChampion = 60215;
+inline constexpr int32_t kCrossEntry = 60611;     // CrossServerWar1ViewScript
+inline constexpr int32_t kCrossWeedOut = 60612;
+inline constexpr int32_t kCrossScoreRank = 60614;
+inline constexpr int32_t kCrossFightTable = 60912;  // the knockout table (BattleCrossFightTableViewScript)
+inline constexpr int32_t kCrossRecord = 60913;
+
+// The review variant of a screen is 100000 higher.
+inline constexpr int32_t kReviewOffset = 100000;
+
+// The id a screen opens under in review mode.
+constexpr int32_t reviewId(int32_t id) { return id + kReviewOffset; }
+
+// The id a screen opens under: its review variant in review mode, else itself.
+constexpr int32_t inMode(int32_t id, bool reviewMode) { return reviewMode ? reviewId(id) : id; }
+
+// The base id of a review variant (the id of its table row); other ids stay.
+constexpr int32_t baseId(int32_t id) { return id > kReviewOffset ? id - kReviewOffset : id; }
+
+}  // namespace screens
