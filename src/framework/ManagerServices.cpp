@@ -47,6 +47,7 @@ void ManagerHooks::ResetAll() {
     guide.reset();
     payMethods.reset();
     configs.reset();
+    functions.reset();
 }
 
 void ClientManagerServices::flushRequests(double capSeconds) {

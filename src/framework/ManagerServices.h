@@ -4,6 +4,7 @@
 // real socket client, request queue, response-id table and SDK; tests give
 // the manager a recording one.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -76,10 +77,18 @@ public:
     virtual void registFightDataDefinition() = 0;
 };
 
+class IManagerFunctionHook {
+public:
+    virtual ~IManagerFunctionHook() = default;
+    // The feature table is told that a feature was used.
+    virtual void OnFunction(std::int32_t functionId) = 0;
+};
+
 struct ManagerHooks {
     static inline platform::Seam<IManagerGuideHook> guide{"ManagerHooks.guide"};
     static inline platform::Seam<IManagerPayMethodHook> payMethods{"ManagerHooks.payMethods"};
     static inline platform::Seam<IManagerConfigHook> configs{"ManagerHooks.configs"};
+    static inline platform::Seam<IManagerFunctionHook> functions{"ManagerHooks.functions"};
     static void ResetAll();
 };
 

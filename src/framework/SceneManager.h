@@ -23,6 +23,8 @@
 #include "framework/SceneViewer.h"
 #include "framework/SecondUpdater.h"
 #include "framework/SessionHooks.h"
+#include "framework/guide/AbstractHightLight.h"
+#include "framework/guide/GuideItem.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/lang/Json.h"
@@ -30,6 +32,10 @@
 #include "net/NetState.h"
 #include "startup/ResourceDef.h"
 #include "startup/sync/VersionController.h"
+
+namespace com::oru::data {
+class TellInAdvanceItem;
+}
 
 namespace com::varn::manager {
 
@@ -54,6 +60,7 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     TK_MESSAGES(SceneManager, platform::Component) {
         t.on("unlockAll", &SceneManager::unlockAll);
         t.on("collectGc", &SceneManager::collectGc);
+        t.on("closeHightLight", static_cast<void (SceneManager::*)(guide::AbstractHightLight*)>(&SceneManager::closeHightLight));
     }
 
     using LockSceneItem = com::varn::data::cache::lockscene::LockSceneItem;
@@ -91,6 +98,21 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     static DialogQueueLink* dialogQueue() { return dialogQueueSeam.get(); }
 
     static constexpr int kLoadingSceneId = 50001;
+    static constexpr int kGuideSceneId = 50003;
+    static constexpr int kGuideMovieSceneId = 59004;
+    static constexpr int kSixSecSceneId = 50125;
+    static constexpr int kGuideMoneySceneId = 60302;
+    static constexpr int kGuideBoxSceneId = 60303;
+    static constexpr int kGuideCitySceneId = 60304;
+    static constexpr int kGuideIconSceneId = 60306;
+    static constexpr int kGuideCloseSceneId = 60029;
+    static constexpr int kRoleSceneId = 50113;
+    static constexpr int kDungeonMapSceneId = 60220;
+    static constexpr int kMaterialCollectionSceneId = 60031;
+    static constexpr int kBloodyBattleSceneId = 60501;
+    static constexpr int kBloodyFightSceneId = 50127;
+    static constexpr int kThroughDungeonSceneId = 60071;
+    static constexpr int kFeatureReportSceneId = 60230;
     static constexpr int kBattleSceneId = 50106;
     static constexpr int kDialogHostSceneId = 50002;
     static constexpr double kBackKeyInterval = 0.5;
@@ -210,6 +232,37 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     void InputKeyDown(bool escape, bool home);
     void LoadExitView(bool isChangeUser = false);
 
+    // Tutorial steps: the screen that shows the step's kind gets the step. The short form is
+    // for steps a feature raised, the long one for steps of the guide table.
+    void activeGuideView(const std::shared_ptr<guide::GuideItem>& item, platform::Node* eventReceiver);
+    void activeGuideView(const std::shared_ptr<guide::GuideItem>& item, platform::Node* eventReceiver,
+                         const std::string& functionName, bool isOut);
+    // A finished step: recorded, then the advance-notice banner is refreshed.
+    void handleGuide(std::int32_t guideId);
+
+    // Highlights kept by id. Type 0 and 1 a frame (7002), 2 a circle (7003), 3 a small
+    // circle (7117), others nothing; a duration above 0 closes it by itself.
+    void createHighLight(int hightLightId, platform::Node* t, int hightLightType, int hightLightBoundsType,
+                         float duration);
+    // Destroys the highlight of that id, when the manager exists and the highlight is open.
+    static void closeHightLight(int hightLightId);
+    // A timed highlight that closed itself: its id is forgotten.
+    void closeHightLight(guide::AbstractHightLight* ahl);
+    using HightLights = std::map<int, platform::ComponentRef<guide::AbstractHightLight>>;
+    const std::optional<HightLights>& hightLights() const { return m_hightLights; }
+
+    // The advance-notice row for the player now; none when there is none.
+    static std::shared_ptr<com::oru::data::TellInAdvanceItem> getTellInAdvanceItem();
+    // Gives the main screen's banner the row when it changed; hides it when there is none.
+    void UpdateTellInAdvance();
+
+    // Quest navigation: "id" or "id#n#m", the screen or feature and the place inside it.
+    void GetTaskGuide(const std::string& QuestTarget) { GetTaskGuide(QuestTarget, true); }
+    void GetTaskGuide(const std::string& QuestTarget, bool isAddLoading);
+    // Routes the fight record of the game-state cache: the battle screen, the bloody
+    // battle, the dungeon map's beaten general.
+    void processFightResponse();
+
 protected:
     void awake() override;
     // Records a back or Home key that went down this frame (InputKeyDown).
@@ -253,6 +306,7 @@ private:
     bool isExitDialog = false;
     bool isCallbackFunctionManagerByLoaded = false;
     platform::ComponentRef<platform::Component> noticeView;
+    std::optional<HightLights> m_hightLights;
 };
 
 }  // namespace com::varn::manager
