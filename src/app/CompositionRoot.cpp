@@ -13,6 +13,7 @@
 #include "framework/dialog/DialogClasses.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/dialog/SceneManagerLink.h"
+#include "framework/guide/ManagerHighLightHost.h"
 #include "framework/sound/SoundClasses.h"
 #include "framework/widgets/TapMarkerHost.h"
 #include "framework/widgets/WidgetClasses.h"
@@ -22,6 +23,7 @@
 #include "login/account/HttpLoginHandler.h"
 #include "login/account/LoginViewScript.h"
 #include "login/boot/BootClasses.h"
+#include "login/main/FunctionManager.h"
 #include "login/main/MainClasses.h"
 #include "login/main/MainHooks.h"
 #include "login/main/StartViews.h"
@@ -49,7 +51,13 @@ using platform::NotBuilt;
 // The desktop stand-in of the film shows black for this long.
 constexpr double kFilmBlackSeconds = 1.0;
 
-// What the player caches ask of the screens: the level-up notice goes to the dialog queue.
+com::varn::manager::SceneManager* liveManager() {
+    using com::varn::manager::SceneManager;
+    return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr;
+}
+
+// What the player caches ask of the screens: the level-up notice goes to the dialog queue, the
+// advance notice to the manager.
 class CacheScene final : public com::varn::data::cache::ICacheSceneListener {
 public:
     void LevelUp(std::int32_t level) override {
@@ -57,10 +65,11 @@ public:
         using com::varn::manager::dialog::DialogType;
         DialogManager::instance().LevelUp(DialogType::PlayerLevelUp, level);
     }
-    void UpdateTellInAdvance() override { tellInAdvance(); }
+    void UpdateTellInAdvance() override {
+        if (auto* sm = liveManager()) sm->UpdateTellInAdvance();
+    }
     void OnGeneralRecruited(std::int32_t) override { recruitScreen(); }
 
-    NotBuilt tellInAdvance{"CacheHooks.scene UpdateTellInAdvance: the advance-notice banner (guide views)"};
     NotBuilt recruitScreen{"CacheHooks.scene OnGeneralRecruited: the recruitment-by-soul screen (generals)"};
 };
 
@@ -72,7 +81,8 @@ public:
     }
 };
 
-// The dispatcher's neighbours: the device report and the review game address are built.
+// The dispatcher's neighbours: the device report, the review game address and the fight routing
+// are built.
 class DispatchHooks final : public com::varn::io::IDispatchHooks {
 public:
     void OperationByResponseWrapper(const com::varn::io::ResponseWrapper&) override { talkLines(); }
@@ -81,7 +91,9 @@ public:
     void guideLoginSetPreId(std::int32_t) override { guide(); }
     void addPendingHelpTip(const std::string&) override { helpTips(); }
     void GetDeviceInfo() override { com::oru::sdk::DeviceInfo::GetDeviceInfo(); }
-    void processFightResponse() override { fightRouting(); }
+    void processFightResponse() override {
+        if (auto* sm = liveManager()) sm->processFightResponse();
+    }
     std::optional<std::string> reviewGameUrl() override {
         const auto& icm = com::oru::manager::ReviewProbe::IcmData();
         if (!icm) return std::nullopt;
@@ -91,7 +103,14 @@ public:
     NotBuilt talkLines{"ResponseParser.hooks OperationByResponseWrapper: the generals' talk lines"};
     NotBuilt guide{"ResponseParser.hooks guideInit: the tutorial engine at game entry"};
     NotBuilt helpTips{"ResponseParser.hooks addPendingHelpTip: the help assistant's pending tips"};
-    NotBuilt fightRouting{"ResponseParser.hooks processFightResponse: the fight routing (battles)"};
+};
+
+// Quest navigation tells the feature table which feature was used.
+class FunctionCalls final : public com::varn::manager::IManagerFunctionHook {
+public:
+    void OnFunction(std::int32_t functionId) override {
+        com::varn::data::function::FunctionManager::instance().OnFunction(functionId);
+    }
 };
 
 // What the platform SDK's callbacks ask of the scene manager, its dialog queue and its music.
@@ -159,6 +178,8 @@ struct CompositionRoot::State {
     com::varn::login::SdkLoginRoad sdkLoginRoad;
     SdkSceneHost sdkScene;
     com::varn::manager::ClientManagerServices managerServices;
+    com::varn::manager::guide::ManagerHighLightHost highLights;
+    FunctionCalls functionCalls;
     std::unique_ptr<com::varn::io::KWHttpClient::Pool> httpPool;
     int httpHook = 0;
     // Every seam installed here, emptied again on the way out.
@@ -186,6 +207,8 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(CacheHooks::telemetry, &s.sdk);
     s.install(manager::SessionHooks::loginScreen, &s.loginScreen);
     s.install(manager::SceneManager::servicesSeam, &s.managerServices);
+    s.install(manager::IHighLightHost::host, &s.highLights);
+    s.install(manager::ManagerHooks::functions, &s.functionCalls);
     s.install(manager::mainui::MainHooks::sceneSeam, &s.mainScene);
     s.install(manager::mainui::PlayMovie::player, &s.movie);
     s.install(com::varn::login::AccountServices::seam, &s.accountServices);
