@@ -47,6 +47,15 @@ class PayMethods final : public com::varn::manager::IManagerPayMethodHook {
 public:
     void loadPayMethodList() override { missing(); }
     void setPayCallbackUrl(const std::string&) override { missing(); }
+    std::optional<std::string> extraProductIdOfGoods(int) override {
+        missing();
+        return std::nullopt;
+    }
+    bool IsIOSPublisherID() override {
+        missing();
+        return false;
+    }
+    void ReloadIOSPurchase() override { missing(); }
     NotBuilt missing{"ManagerHooks.payMethods: the payment-method list (payment flows)"};
 };
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Seam.h"
@@ -68,6 +69,12 @@ public:
     virtual void loadPayMethodList() = 0;
     // The review build's payment callback address.
     virtual void setPayCallbackUrl(const std::string& url) = 0;
+    // The store product id of a listed goods; none when the goods is not listed.
+    virtual std::optional<std::string> extraProductIdOfGoods(int goodsId) = 0;
+    // Whether the publisher pays through the Apple store.
+    virtual bool IsIOSPublisherID() = 0;
+    // Asks the store for its product list again.
+    virtual void ReloadIOSPurchase() = 0;
 };
 
 class IManagerConfigHook {

@@ -25,6 +25,7 @@
 #include "framework/SessionHooks.h"
 #include "framework/guide/AbstractHightLight.h"
 #include "framework/guide/GuideItem.h"
+#include "framework/pay/PayRecords.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/lang/Json.h"
@@ -262,6 +263,38 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     // Routes the fight record of the game-state cache: the battle screen, the bloody
     // battle, the dungeon map's beaten general.
     void processFightResponse();
+
+    // Payments. The recharge screen when the platform has a payment type, else the tip.
+    void Recharge();
+    // Starts a payment of mount whole currency units through the configured channel, the
+    // chooser, the Apple store or the platform SDK.
+    void Recharge(int mount, const std::string& extraProductId = {}, int goodsId = 0);
+    using IapSdkObj = pay::IapSdkObj;
+    using IapWebObj = pay::IapWebObj;
+    using IpfbWebObj = pay::IpfbWebObj;
+    using IpwsfWebObj = pay::IpwsfWebObj;
+    using SubPayObj = pay::SubPayObj;
+    using PayTypeObj = pay::PayTypeObj;
+    using PfbRespObj = pay::PfbRespObj;
+    // The chooser's pick, for the cached payment.
+    void PayBySubPay(const PayTypeObj& obj);
+    void RechargeByApplePay();
+    void payByApple(const std::string& extraProductId, const std::string& tradeNo, int mount, int goodsId);
+    // Each true when it took the payment.
+    bool payByIpSdk(const IapSdkObj& iso, int mount, const std::string& tradeNo, int goodsId);
+    bool payByIpWeb(const IapWebObj& iwo, int mount, const std::string& tradeNo, int goodsId);
+    bool payByWSF(const IpwsfWebObj& iwo, int mount, const std::string& tradeNo, int goodsId);
+    void PayByWeb(const std::string& url, int mount, const std::string& tradeNo);
+    // The signed payment web page's address; the local time is the sign's time stamp.
+    static std::string parseWebPayUrl(const std::string& url, int mount, const std::string& tradeNo);
+    void payByPfb(const IpfbWebObj& obj, int mount, const std::string& tradeNo);
+    void OnResponsePFBCallback(bool isError, const std::string& response);
+    void payByWSFHandle(const IpwsfWebObj& obj, int mount, const std::string& tradeNo);
+    // The identity-verification page of text 400010.
+    void OpenShiMingRenZheng();
+    int cacheMount = 0;
+    std::string cacheExtraProductId;
+    std::string cacheTradeNo;
 
 protected:
     void awake() override;
