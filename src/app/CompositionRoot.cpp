@@ -1,5 +1,6 @@
 #include "app/CompositionRoot.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/NotBuilt.h"
@@ -14,6 +15,8 @@
 #include "framework/dialog/DialogManager.h"
 #include "framework/dialog/SceneManagerLink.h"
 #include "framework/guide/ManagerHighLightHost.h"
+#include "framework/pay/ClientPayServices.h"
+#include "framework/pay/PayHooks.h"
 #include "framework/sound/SoundClasses.h"
 #include "framework/widgets/TapMarkerHost.h"
 #include "framework/widgets/WidgetClasses.h"
@@ -34,7 +37,10 @@
 #include "platform/core/App.h"
 #include "platform/core/Node.h"
 #include "platform/core/Seam.h"
+#include "platform/res/Templates.h"
 #include "platform/sdk/DesktopMoviePlayer.h"
+#include "platform/sdk/DesktopStorePurchase.h"
+#include "login/boot/WebPageScene.h"
 #include "startup/sdk/DeviceInfo.h"
 #include "startup/sdk/KWGameSdkCallback.h"
 #include "startup/sdk/SdkCacheHooks.h"
@@ -134,12 +140,12 @@ public:
     void stopAudio() override {
         if (auto* music = com::varn::manager::BackgroundMusic::Live()) music->stopAudio();
     }
-    void RechargeByApplePay() override { applePay(); }
+    void RechargeByApplePay() override {
+        if (auto* sm = manager()) sm->RechargeByApplePay();
+    }
     void OpenDialog(const std::string& text) override {
         com::varn::manager::dialog::DialogManager::instance().OpenDialog(text);
     }
-
-    NotBuilt applePay{"KWGameSdkCallback.scene RechargeByApplePay: the store purchase road (payment flows)"};
 
 private:
     static com::varn::manager::SceneManager* manager() {
@@ -147,6 +153,31 @@ private:
         return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr;
     }
 };
+
+// The payment settings of the build: the web page's sign key (unset: that channel is off), the
+// hosts payment addresses may name, and the private address sent for a device without one.
+void readPaySettings(const platform::AppSettings& settings) {
+    auto& pay = com::varn::manager::pay::PayHooks::settings();
+    pay.webPaySignKey = settings.value("pay.webSignKey");
+    pay.hosts.clear();
+    const std::string hosts = settings.value("pay.hosts");
+    for (std::size_t start = 0; start <= hosts.size();) {
+        const std::size_t comma = std::min(hosts.find(',', start), hosts.size());
+        std::string host = hosts.substr(start, comma - start);
+        host.erase(0, host.find_first_not_of(' '));
+        host.erase(host.find_last_not_of(' ') + 1);
+        if (!host.empty()) pay.hosts.push_back(host);
+        start = comma + 1;
+    }
+    const std::string ip = settings.value("pay.fallbackIp");
+    if (!ip.empty()) pay.fallbackIp = ip;
+}
+
+// The web-page screen on an address, placed from its built-in template.
+void openWebPage(platform::App& app, const std::string& url) {
+    platform::Node* page = app.templates().instantiate("Prefabs/boot/WebPage", nullptr);
+    if (auto* scene = page ? page->getComponent<WebPageScene>() : nullptr) scene->LoadUrl(url);
+}
 
 void registerClasses(platform::App& app) {
     framework::registerWidgetClasses(app.classes());
@@ -182,6 +213,8 @@ struct CompositionRoot::State {
     FunctionCalls functionCalls;
     std::unique_ptr<com::varn::io::KWHttpClient::Pool> httpPool;
     int httpHook = 0;
+    std::unique_ptr<platform::sdk::DesktopStorePurchase> store;
+    std::unique_ptr<com::varn::manager::pay::ClientPayServices> payServices;
     // Every seam installed here, emptied again on the way out.
     std::vector<platform::SeamBase*> installed;
 
@@ -232,11 +265,17 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
         s.httpHook = app.hooks().add(platform::FramePhase::Input, [pool] { pool->Update(); });
         s.install(com::varn::login::HttpLoginHandler::transport, std::make_shared<com::varn::login::KWHttpAccountTransport>(*pool));
     }
+    readPaySettings(app.settings());
+    s.store = std::make_unique<platform::sdk::DesktopStorePurchase>(app.dispatcher());
+    s.payServices = std::make_unique<manager::pay::ClientPayServices>(
+        s.httpPool.get(), [&app](const std::string& url) { openWebPage(app, url); }, s.store.get());
+    s.install(manager::pay::PayHooks::services, s.payServices.get());
 }
 
 CompositionRoot::~CompositionRoot() {
     State& s = *m_state;
     for (platform::SeamBase* seam : s.installed) seam->reset();
+    com::varn::manager::pay::PayHooks::settings() = {};
     if (s.httpPool) s.app.hooks().remove(s.httpHook);
     framework::stopClient(s.app);
 }

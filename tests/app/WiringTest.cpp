@@ -13,6 +13,7 @@
 #include "dispatch/ResponseParser.h"
 #include "framework/HighLightHost.h"
 #include "framework/SceneManager.h"
+#include "protocol/account/Payment.h"
 #include "protocol/pve/FightRecord.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/dialog/NoticeViews.h"
@@ -147,6 +148,23 @@ TEST_F(Wiring, HighLightsAndFightRecordsReachTheManager) {
     com::varn::io::ResponseParser::dispatchHooks->processFightResponse();
     EXPECT_EQ(manager->LoadingType(), 9);
     com::varn::data::cache::GameCache::fightResp = nullptr;
+}
+
+TEST_F(Wiring, ThePaymentWebPageOpensWithTheSettingsOfTheBuild) {
+    TestApp app([](platform::AppSettings& s) {
+        s.values["pay.hosts"] = "cdn.example, pay.example";
+        s.values["pay.webSignKey"] = "0123456789abcdefghijklmnopqrs";
+    });
+    app::CompositionRoot root(app.app());
+    auto* manager = com::varn::manager::SceneManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    auto settings = std::make_shared<com::varn::messages::PayResponse>();
+    settings->setPay_type(2);
+    settings->setPay_config(R"({"url":"https://pay.example/web"})");
+    com::varn::data::cache::GameCache::payResponse = settings;
+    manager->Recharge(6);
+    com::varn::data::cache::GameCache::payResponse = nullptr;
+    EXPECT_NE(app.scene().find("WebPage"), nullptr);
 }
 
 TEST_F(Wiring, ReviewModeMakesThePublisherTheSessionId) {
