@@ -20,6 +20,8 @@
 #include "platform/sdk/DesktopStorePurchase.h"
 #include "platform/sdk/DesktopSystemShell.h"
 #include "platform/core/Log.h"
+#include "protocol/Codec.h"
+#include "protocol/Registry.h"
 #include "protocol/account/Payment.h"
 #include "protocol/data/ConfigTables.h"
 #include "startup/ComponentPrefabManager.h"
@@ -382,6 +384,34 @@ TEST_F(Payments, GatewayBOpensItsSignedAddressInTheBrowser) {
         EXPECT_EQ(line.find("CK9"), std::string::npos) << line;
         EXPECT_EQ(line.find("p7_sign"), std::string::npos) << "the address is not logged: " << line;
     }
+}
+
+}  // namespace
+}  // namespace tk::test
+
+namespace tk::test {
+namespace {
+
+TEST_F(Payments, IdentityPageFillsPublisherAndEncodedUserNameOnlyForAListedHost) {
+    auto writeFormat = [this](const std::string& format) {
+        auto dict = protocol::createStruct("com.oru.data.ConstStringDict");
+        dict->fromJson(nlohmann::json::parse(R"({"version": "t", "dicts": [[400010, ")" + format + R"("]]})"));
+        auto bytes = protocol::encode(*dict).bytes;
+        app->writeAsset("Configure/thrift/ConstStringDict.bytes", std::string(bytes.begin(), bytes.end()));
+        com::oru::data::ConstDict::Instance().reset();
+        ASSERT_TRUE(com::oru::data::ConstDict::Instance().LoadData(true));
+    };
+    auto& info = com::oru::data::SDKInfo::instance();
+    info.Publisher();
+    info.setPublisher(4015);
+    GameCache::userName = "li bei&x=1";
+    sm->OpenShiMingRenZheng();  // no format in the table: nothing
+    writeFormat("https://pay.example/id?p={0}&u={1}");
+    sm->OpenShiMingRenZheng();
+    writeFormat("https://evil.example/id?u={1}");
+    sm->OpenShiMingRenZheng();
+    EXPECT_EQ(services->log, std::vector<std::string>{"page https://pay.example/id?p=4015&u=li+bei%26x%3D1"});
+    GameCache::userName.reset();
 }
 
 }  // namespace
