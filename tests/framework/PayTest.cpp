@@ -266,10 +266,11 @@ TEST_F(Payments, ChannelsByTheServersSettingsFallBackToThePlatformSdk) {
         {"sdk that starts", 1, R"({"appId":"a","privateKey":"k"})", true, false, {"extra sdk a 6"}, false},
         {"web page without a sign key", 2, R"({"url":"https://pay.example/web"})", false, false, {}, true},
         {"web page of an unlisted host", 2, R"({"url":"https://evil.example/web"})", false, true, {}, true},
-        {"unreadable settings", 2, "{not json", false, true, {}, true},
+        {"unreadable settings", 1, R"({"appId":"a","privateKey":"SECRET)", false, true, {}, true},
         {"unknown channel", 7, "{}", false, true, {}, true},
         {"chooser without entries", 99, R"({"payType":1})", false, true, {}, true},
     };
+    platform::LogCapture logs;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameCache::payResponse = nullptr;
@@ -284,6 +285,8 @@ TEST_F(Payments, ChannelsByTheServersSettingsFallBackToThePlatformSdk) {
         EXPECT_EQ(sm->cacheExtraProductId, "gold.60") << "the goods' listed product";
         EXPECT_FALSE(sm->cacheTradeNo.empty());
     }
+    EXPECT_TRUE(logs.contains("-->P1:not JSON"));
+    EXPECT_FALSE(logs.contains("SECRET")) << "a broken setting is not quoted";
 }
 
 TEST_F(Payments, WebPageOpensOnTheSignedAddress) {

@@ -14,10 +14,10 @@ using Args = std::map<std::string, std::string>;
 
 namespace {
 
+// The reasons name no part of the text: it may hold signing keys.
 Json object(const std::string& text) {
-    std::string error;
-    auto json = platform::lang::parseJson(text, nullptr, &error);
-    if (!json) throw std::runtime_error("not JSON: " + error);
+    auto json = platform::lang::parseJson(text);
+    if (!json) throw std::runtime_error("not JSON");
     if (!json->is_object()) throw std::runtime_error("not a JSON object");
     return *json;
 }

@@ -51,7 +51,7 @@ struct PfbRespObj {
 };
 
 // Reading a record from its JSON text; a text that is not a JSON object throws
-// std::runtime_error with the reason. Absent keys leave their field empty.
+// std::runtime_error with a reason that quotes nothing of the text. Absent keys leave their field empty.
 IapSdkObj readIapSdkObj(const std::string& json);
 IapWebObj readIapWebObj(const std::string& json);
 IpwsfWebObj readIpwsfWebObj(const std::string& json);
