@@ -249,6 +249,18 @@ TEST_F(Payments, NoAmountOrClosedPaymentsShowATipAndMakeNoOrder) {
     EXPECT_TRUE(sdkPays().empty());
 }
 
+TEST_F(Payments, RechargeButtonOpensTheRechargeScreenOnlyWithAPlatformPayType) {
+    auto& info = com::oru::data::SDKInfo::instance();
+    info.PayType();  // read the (absent) settings first
+    info.setPayType(0);
+    sm->Recharge();
+    EXPECT_EQ(queue.tips, std::vector<std::string>{"功能未开放"});
+    EXPECT_EQ(sm->getSceneViewer(60201), nullptr);
+    info.setPayType(30);
+    sm->Recharge();
+    EXPECT_NE(sm->getSceneViewer(60201), nullptr);
+}
+
 TEST_F(Payments, ChannelsByTheServersSettingsFallBackToThePlatformSdk) {
     struct Case {
         const char* name;
