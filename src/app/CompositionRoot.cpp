@@ -1,5 +1,6 @@
 #include "app/CompositionRoot.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/NotBuilt.h"
@@ -13,6 +14,9 @@
 #include "framework/dialog/DialogClasses.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/dialog/SceneManagerLink.h"
+#include "framework/guide/ManagerHighLightHost.h"
+#include "framework/pay/ClientPayServices.h"
+#include "framework/pay/PayHooks.h"
 #include "framework/sound/SoundClasses.h"
 #include "framework/widgets/TapMarkerHost.h"
 #include "framework/widgets/WidgetClasses.h"
@@ -22,6 +26,7 @@
 #include "login/account/HttpLoginHandler.h"
 #include "login/account/LoginViewScript.h"
 #include "login/boot/BootClasses.h"
+#include "login/main/FunctionManager.h"
 #include "login/main/MainClasses.h"
 #include "login/main/MainHooks.h"
 #include "login/main/StartViews.h"
@@ -32,7 +37,10 @@
 #include "platform/core/App.h"
 #include "platform/core/Node.h"
 #include "platform/core/Seam.h"
+#include "platform/res/Templates.h"
 #include "platform/sdk/DesktopMoviePlayer.h"
+#include "platform/sdk/DesktopStorePurchase.h"
+#include "login/boot/WebPageScene.h"
 #include "startup/sdk/DeviceInfo.h"
 #include "startup/sdk/KWGameSdkCallback.h"
 #include "startup/sdk/SdkCacheHooks.h"
@@ -53,7 +61,13 @@ using platform::NotBuilt;
 // The desktop stand-in of the film shows black for this long.
 constexpr double kFilmBlackSeconds = 1.0;
 
-// What the player caches ask of the screens: the level-up notice goes to the dialog queue.
+com::varn::manager::SceneManager* liveManager() {
+    using com::varn::manager::SceneManager;
+    return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr;
+}
+
+// What the player caches ask of the screens: the level-up notice goes to the dialog queue, the
+// advance notice to the manager.
 class CacheScene final : public com::varn::data::cache::ICacheSceneListener {
 public:
     void LevelUp(std::int32_t level) override {
@@ -61,10 +75,11 @@ public:
         using com::varn::manager::dialog::DialogType;
         DialogManager::instance().LevelUp(DialogType::PlayerLevelUp, level);
     }
-    void UpdateTellInAdvance() override { tellInAdvance(); }
+    void UpdateTellInAdvance() override {
+        if (auto* sm = liveManager()) sm->UpdateTellInAdvance();
+    }
     void OnGeneralRecruited(std::int32_t) override { recruitScreen(); }
 
-    NotBuilt tellInAdvance{"CacheHooks.scene UpdateTellInAdvance: the advance-notice banner (guide views)"};
     NotBuilt recruitScreen{"CacheHooks.scene OnGeneralRecruited: the recruitment-by-soul screen (generals)"};
 };
 
@@ -76,7 +91,8 @@ public:
     }
 };
 
-// The dispatcher's neighbours: the device report and the review game address are built.
+// The dispatcher's neighbours: the device report, the review game address and the fight routing
+// are built.
 class DispatchHooks final : public com::varn::io::IDispatchHooks {
 public:
     void OperationByResponseWrapper(const com::varn::io::ResponseWrapper&) override { talkLines(); }
@@ -85,7 +101,9 @@ public:
     void guideLoginSetPreId(std::int32_t) override { guide(); }
     void addPendingHelpTip(const std::string&) override { helpTips(); }
     void GetDeviceInfo() override { com::oru::sdk::DeviceInfo::GetDeviceInfo(); }
-    void processFightResponse() override { fightRouting(); }
+    void processFightResponse() override {
+        if (auto* sm = liveManager()) sm->processFightResponse();
+    }
     std::optional<std::string> reviewGameUrl() override {
         const auto& icm = com::oru::manager::ReviewProbe::IcmData();
         if (!icm) return std::nullopt;
@@ -95,7 +113,14 @@ public:
     NotBuilt talkLines{"ResponseParser.hooks OperationByResponseWrapper: the generals' talk lines"};
     NotBuilt guide{"ResponseParser.hooks guideInit: the tutorial engine at game entry"};
     NotBuilt helpTips{"ResponseParser.hooks addPendingHelpTip: the help assistant's pending tips"};
-    NotBuilt fightRouting{"ResponseParser.hooks processFightResponse: the fight routing (battles)"};
+};
+
+// Quest navigation tells the feature table which feature was used.
+class FunctionCalls final : public com::varn::manager::IManagerFunctionHook {
+public:
+    void OnFunction(std::int32_t functionId) override {
+        com::varn::data::function::FunctionManager::instance().OnFunction(functionId);
+    }
 };
 
 // What the platform SDK's callbacks ask of the scene manager, its dialog queue and its music.
@@ -119,12 +144,12 @@ public:
     void stopAudio() override {
         if (auto* music = com::varn::manager::BackgroundMusic::Live()) music->stopAudio();
     }
-    void RechargeByApplePay() override { applePay(); }
+    void RechargeByApplePay() override {
+        if (auto* sm = manager()) sm->RechargeByApplePay();
+    }
     void OpenDialog(const std::string& text) override {
         com::varn::manager::dialog::DialogManager::instance().OpenDialog(text);
     }
-
-    NotBuilt applePay{"KWGameSdkCallback.scene RechargeByApplePay: the store purchase road (payment flows)"};
 
 private:
     static com::varn::manager::SceneManager* manager() {
@@ -132,6 +157,31 @@ private:
         return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr;
     }
 };
+
+// The payment settings of the build: the web page's sign key (unset: that channel is off), the
+// hosts payment addresses may name, and the private address sent for a device without one.
+void readPaySettings(const platform::AppSettings& settings) {
+    auto& pay = com::varn::manager::pay::PayHooks::settings();
+    pay.webPaySignKey = settings.value("pay.webSignKey");
+    pay.hosts.clear();
+    const std::string hosts = settings.value("pay.hosts");
+    for (std::size_t start = 0; start <= hosts.size();) {
+        const std::size_t comma = std::min(hosts.find(',', start), hosts.size());
+        std::string host = hosts.substr(start, comma - start);
+        host.erase(0, host.find_first_not_of(' '));
+        host.erase(host.find_last_not_of(' ') + 1);
+        if (!host.empty()) pay.hosts.push_back(host);
+        start = comma + 1;
+    }
+    const std::string ip = settings.value("pay.fallbackIp");
+    if (!ip.empty()) pay.fallbackIp = ip;
+}
+
+// The web-page screen on an address, placed from its built-in template.
+void openWebPage(platform::App& app, const std::string& url) {
+    platform::Node* page = app.templates().instantiate("Prefabs/boot/WebPage", nullptr);
+    if (auto* scene = page ? page->getComponent<WebPageScene>() : nullptr) scene->LoadUrl(url);
+}
 
 void registerClasses(platform::App& app) {
     framework::registerWidgetClasses(app.classes());
@@ -168,8 +218,12 @@ struct CompositionRoot::State {
     platform::world::WorldView worldView{app.scene()};
     platform::ui::UISystem* ui = nullptr;
     int scenePass = 0;
+    com::varn::manager::guide::ManagerHighLightHost highLights;
+    FunctionCalls functionCalls;
     std::unique_ptr<com::varn::io::KWHttpClient::Pool> httpPool;
     int httpHook = 0;
+    std::unique_ptr<platform::sdk::DesktopStorePurchase> store;
+    std::unique_ptr<com::varn::manager::pay::ClientPayServices> payServices;
     // Every seam installed here, emptied again on the way out.
     std::vector<platform::SeamBase*> installed;
 
@@ -196,6 +250,8 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(manager::SessionHooks::loginScreen, &s.loginScreen);
     s.install(manager::SceneManager::servicesSeam, &s.managerServices);
     s.install(manager::ManagerHooks::configs, &s.fightConfigs);
+    s.install(manager::IHighLightHost::host, &s.highLights);
+    s.install(manager::ManagerHooks::functions, &s.functionCalls);
     s.install(manager::mainui::MainHooks::sceneSeam, &s.mainScene);
     s.install(manager::mainui::PlayMovie::player, &s.movie);
     s.install(com::varn::login::AccountServices::seam, &s.accountServices);
@@ -219,12 +275,18 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
         s.httpHook = app.hooks().add(platform::FramePhase::Input, [pool] { pool->Update(); });
         s.install(com::varn::login::HttpLoginHandler::transport, std::make_shared<com::varn::login::KWHttpAccountTransport>(*pool));
     }
+    readPaySettings(app.settings());
+    s.store = std::make_unique<platform::sdk::DesktopStorePurchase>(app.dispatcher());
+    s.payServices = std::make_unique<manager::pay::ClientPayServices>(
+        s.httpPool.get(), [&app](const std::string& url) { openWebPage(app, url); }, s.store.get());
+    s.install(manager::pay::PayHooks::services, s.payServices.get());
 }
 
 CompositionRoot::~CompositionRoot() {
     State& s = *m_state;
     for (platform::SeamBase* seam : s.installed) seam->reset();
     if (s.ui) s.ui->removeScenePass(s.scenePass);
+    com::varn::manager::pay::PayHooks::settings() = {};
     if (s.httpPool) s.app.hooks().remove(s.httpHook);
     framework::stopClient(s.app);
 }

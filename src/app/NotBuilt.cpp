@@ -1,7 +1,6 @@
 #include "app/NotBuilt.h"
 
 #include "data/cache/CacheHooks.h"
-#include "framework/HighLightHost.h"
 #include "framework/ManagerServices.h"
 #include "framework/SessionHooks.h"
 #include "login/account/CreatePlayerViewScript.h"
@@ -13,7 +12,6 @@ namespace app {
 namespace {
 
 using com::varn::data::cache::CacheHooks;
-using com::varn::manager::IHighLightHost;
 using com::varn::manager::ManagerHooks;
 using com::varn::manager::SessionHooks;
 using com::varn::manager::mainui::MainHooks;
@@ -49,6 +47,15 @@ class PayMethods final : public com::varn::manager::IManagerPayMethodHook {
 public:
     void loadPayMethodList() override { missing(); }
     void setPayCallbackUrl(const std::string&) override { missing(); }
+    std::optional<std::string> extraProductIdOfGoods(int) override {
+        missing();
+        return std::nullopt;
+    }
+    bool IsIOSPublisherID() override {
+        missing();
+        return false;
+    }
+    void ReloadIOSPurchase() override { missing(); }
     NotBuilt missing{"ManagerHooks.payMethods: the payment-method list (payment flows)"};
 };
 
@@ -94,13 +101,6 @@ public:
     NotBuilt missing{"CreatePlayerSceneController.stage: the character creation stage's figures (battle actors)"};
 };
 
-class HighLights final : public IHighLightHost {
-public:
-    void createHighLight(int, platform::Node*, int, int, float) override { missing(); }
-    void closeHightLight(int) override { missing(); }
-    NotBuilt missing{"IHighLightHost.host: the highlight overlay (guide views)"};
-};
-
 class StoreHost final : public com::oru::sdk::ISdkStoreHost {
 public:
     void SetAppleId(const std::string&) override { missing(); }
@@ -129,7 +129,6 @@ struct NotBuiltSeams::StandIns {
     std::shared_ptr<ChatStore> chatStore = std::make_shared<ChatStore>();
     std::shared_ptr<ActivityHints> activityHints = std::make_shared<ActivityHints>();
     std::shared_ptr<StageFigures> stageFigures = std::make_shared<StageFigures>();
-    std::shared_ptr<HighLights> highLights = std::make_shared<HighLights>();
     std::shared_ptr<StoreHost> storeHost = std::make_shared<StoreHost>();
 };
 
@@ -143,7 +142,6 @@ NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     standIn(MainHooks::chat, s.chatStore);
     standIn(MainHooks::activites, s.activityHints);
     standIn(com::varn::login::CreatePlayerSceneController::stage, s.stageFigures);
-    standIn(IHighLightHost::host, s.highLights);
     standIn(com::oru::sdk::KWGameSdkCallback::storeHost, s.storeHost);
 }
 
@@ -156,7 +154,6 @@ NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(MainHooks::chat);
     clearStandIn(MainHooks::activites);
     clearStandIn(com::varn::login::CreatePlayerSceneController::stage);
-    clearStandIn(IHighLightHost::host);
     clearStandIn(com::oru::sdk::KWGameSdkCallback::storeHost);
 }
 

@@ -164,6 +164,9 @@ void registerFrameworkClasses(platform::res::ComponentClasses& classes) {
         .field("duration", &BlackView::duration);
     classes.add<ComponentViewer>("ComponentViewer");
     classes.add<MoveUpAlphaTip>("MoveUpAlphaTip").field("label", &MoveUpAlphaTip::label);
+    classes.add<guide::GuideHightLight>("GuideHightLight").field("duration", &guide::GuideHightLight::duration);
+    classes.add<guide::GuideHightLightCircle>("GuideHightLightCircle")
+        .field("duration", &guide::GuideHightLightCircle::duration);
 }
 
 void prepareClient(platform::App& app) {

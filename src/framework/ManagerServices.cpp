@@ -45,6 +45,7 @@ void ManagerHooks::ResetAll() {
     guide.reset();
     payMethods.reset();
     configs.reset();
+    functions.reset();
 }
 
 void ClientManagerServices::flushRequests(double capSeconds) {

@@ -4,7 +4,9 @@
 // real socket client, request queue, response-id table and SDK; tests give
 // the manager a recording one.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Seam.h"
@@ -67,6 +69,12 @@ public:
     virtual void loadPayMethodList() = 0;
     // The review build's payment callback address.
     virtual void setPayCallbackUrl(const std::string& url) = 0;
+    // The store product id of a listed goods; none when the goods is not listed.
+    virtual std::optional<std::string> extraProductIdOfGoods(int goodsId) = 0;
+    // Whether the publisher pays through the Apple store.
+    virtual bool IsIOSPublisherID() = 0;
+    // Asks the store for its product list again.
+    virtual void ReloadIOSPurchase() = 0;
 };
 
 class IManagerConfigHook {
@@ -76,10 +84,18 @@ public:
     virtual void registFightDataDefinition() = 0;
 };
 
+class IManagerFunctionHook {
+public:
+    virtual ~IManagerFunctionHook() = default;
+    // The feature table is told that a feature was used.
+    virtual void OnFunction(std::int32_t functionId) = 0;
+};
+
 struct ManagerHooks {
     static inline platform::Seam<IManagerGuideHook> guide{"ManagerHooks.guide"};
     static inline platform::Seam<IManagerPayMethodHook> payMethods{"ManagerHooks.payMethods"};
     static inline platform::Seam<IManagerConfigHook> configs{"ManagerHooks.configs"};
+    static inline platform::Seam<IManagerFunctionHook> functions{"ManagerHooks.functions"};
     static void ResetAll();
 };
 

@@ -23,6 +23,9 @@
 #include "framework/SceneViewer.h"
 #include "framework/SecondUpdater.h"
 #include "framework/SessionHooks.h"
+#include "framework/guide/AbstractHightLight.h"
+#include "framework/guide/GuideItem.h"
+#include "framework/pay/PayRecords.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/lang/Json.h"
@@ -31,6 +34,10 @@
 #include "net/NetState.h"
 #include "startup/ResourceDef.h"
 #include "startup/sync/VersionController.h"
+
+namespace com::oru::data {
+class TellInAdvanceItem;
+}
 
 namespace com::varn::manager {
 
@@ -55,6 +62,7 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     TK_MESSAGES(SceneManager, platform::Component) {
         t.on("unlockAll", &SceneManager::unlockAll);
         t.on("collectGc", &SceneManager::collectGc);
+        t.on("closeHightLight", static_cast<void (SceneManager::*)(guide::AbstractHightLight*)>(&SceneManager::closeHightLight));
     }
 
     using LockSceneItem = com::varn::data::cache::lockscene::LockSceneItem;
@@ -202,6 +210,69 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     void InputKeyDown(bool escape, bool home);
     void LoadExitView(bool isChangeUser = false);
 
+    // Tutorial steps: the screen that shows the step's kind gets the step. The short form is
+    // for steps a feature raised, the long one for steps of the guide table.
+    void activeGuideView(const std::shared_ptr<guide::GuideItem>& item, platform::Node* eventReceiver);
+    void activeGuideView(const std::shared_ptr<guide::GuideItem>& item, platform::Node* eventReceiver,
+                         const std::string& functionName, bool isOut);
+    // A finished step: recorded, then the advance-notice banner is refreshed.
+    void handleGuide(std::int32_t guideId);
+
+    // Highlights kept by id. Type 0 and 1 a frame (7002), 2 a circle (7003), 3 a small
+    // circle (7117), others nothing; a duration above 0 closes it by itself.
+    void createHighLight(int hightLightId, platform::Node* t, int hightLightType, int hightLightBoundsType,
+                         float duration);
+    // Destroys the highlight of that id, when the manager exists and the highlight is open.
+    static void closeHightLight(int hightLightId);
+    // A timed highlight that closed itself: its id is forgotten.
+    void closeHightLight(guide::AbstractHightLight* ahl);
+    using HightLights = std::map<int, platform::ComponentRef<guide::AbstractHightLight>>;
+    const std::optional<HightLights>& hightLights() const { return m_hightLights; }
+
+    // The advance-notice row for the player now; none when there is none.
+    static std::shared_ptr<com::oru::data::TellInAdvanceItem> getTellInAdvanceItem();
+    // Gives the main screen's banner the row when it changed; hides it when there is none.
+    void UpdateTellInAdvance();
+
+    // Quest navigation: "id" or "id#n#m", the screen or feature and the place inside it.
+    void GetTaskGuide(const std::string& QuestTarget) { GetTaskGuide(QuestTarget, true); }
+    void GetTaskGuide(const std::string& QuestTarget, bool isAddLoading);
+    // Routes the fight record of the game-state cache: the battle screen, the bloody
+    // battle, the dungeon map's beaten general.
+    void processFightResponse();
+
+    // Payments. The recharge screen when the platform has a payment type, else the tip.
+    void Recharge();
+    // Starts a payment of mount whole currency units through the configured channel, the
+    // chooser, the Apple store or the platform SDK.
+    void Recharge(int mount, const std::string& extraProductId = {}, int goodsId = 0);
+    using IapSdkObj = pay::IapSdkObj;
+    using IapWebObj = pay::IapWebObj;
+    using IpfbWebObj = pay::IpfbWebObj;
+    using IpwsfWebObj = pay::IpwsfWebObj;
+    using SubPayObj = pay::SubPayObj;
+    using PayTypeObj = pay::PayTypeObj;
+    using PfbRespObj = pay::PfbRespObj;
+    // The chooser's pick, for the cached payment.
+    void PayBySubPay(const PayTypeObj& obj);
+    void RechargeByApplePay();
+    void payByApple(const std::string& extraProductId, const std::string& tradeNo, int mount, int goodsId);
+    // Each true when it took the payment.
+    bool payByIpSdk(const IapSdkObj& iso, int mount, const std::string& tradeNo, int goodsId);
+    bool payByIpWeb(const IapWebObj& iwo, int mount, const std::string& tradeNo, int goodsId);
+    bool payByWSF(const IpwsfWebObj& iwo, int mount, const std::string& tradeNo, int goodsId);
+    void PayByWeb(const std::string& url, int mount, const std::string& tradeNo);
+    // The signed payment web page's address; the local time is the sign's time stamp.
+    static std::string parseWebPayUrl(const std::string& url, int mount, const std::string& tradeNo);
+    void payByPfb(const IpfbWebObj& obj, int mount, const std::string& tradeNo);
+    void OnResponsePFBCallback(bool isError, const std::string& response);
+    void payByWSFHandle(const IpwsfWebObj& obj, int mount, const std::string& tradeNo);
+    // The identity-verification page of text 400010.
+    void OpenShiMingRenZheng();
+    int cacheMount = 0;
+    std::string cacheExtraProductId;
+    std::string cacheTradeNo;
+
 protected:
     void awake() override;
     // Records a back or Home key that went down this frame (InputKeyDown).
@@ -245,6 +316,7 @@ private:
     bool isExitDialog = false;
     bool isCallbackFunctionManagerByLoaded = false;
     platform::ComponentRef<platform::Component> noticeView;
+    std::optional<HightLights> m_hightLights;
 };
 
 }  // namespace com::varn::manager

@@ -10,7 +10,11 @@
 #include "app/CompositionRoot.h"
 #include "data/cache/CacheHooks.h"
 #include "data/cache/GameCache.h"
+#include "dispatch/ResponseParser.h"
+#include "framework/HighLightHost.h"
 #include "framework/SceneManager.h"
+#include "protocol/account/Payment.h"
+#include "protocol/pve/FightRecord.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/dialog/NoticeViews.h"
 #include "platform/ui/Label.h"
@@ -40,7 +44,6 @@ const std::set<std::string> kNotBuilt = {
     "MainHooks.chat",
     "MainHooks.activites",
     "CreatePlayerSceneController.stage",
-    "IHighLightHost.host",
     "KWGameSdkCallback.store",
 };
 
@@ -128,6 +131,41 @@ TEST_F(Wiring, TheManagerCarriesTheNoticeHostAndALevelUpShowsOnIt) {
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->labelLevel);
     EXPECT_EQ(view->labelLevel->text, "7") << "the level-up notice shows the new level";
+}
+
+TEST_F(Wiring, HighLightsAndFightRecordsReachTheManager) {
+    TestApp app;
+    app::CompositionRoot root(app.app());
+    auto* manager = com::varn::manager::SceneManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    // A panel's highlight is the manager's, drawn from the built-in template of its kind.
+    platform::Node& target = manager->node().createChild("Target");
+    com::varn::manager::IHighLightHost::host->createHighLight(3, &target, 2, 1, 0);
+    EXPECT_NE(target.findChild("HightLightCircle3"), nullptr);
+    com::varn::manager::IHighLightHost::host->closeHightLight(3);
+    EXPECT_FALSE(manager->hightLights()->contains(3));
+    // A fight record asks for the battle screen.
+    com::varn::data::cache::GameCache::fightResp = std::make_shared<com::varn::messages::PlayerFightResponse>();
+    com::varn::io::ResponseParser::dispatchHooks->processFightResponse();
+    EXPECT_EQ(manager->LoadingType(), 9);
+    com::varn::data::cache::GameCache::fightResp = nullptr;
+}
+
+TEST_F(Wiring, ThePaymentWebPageOpensWithTheSettingsOfTheBuild) {
+    TestApp app([](platform::AppSettings& s) {
+        s.values["pay.hosts"] = "cdn.example, pay.example";
+        s.values["pay.webSignKey"] = "0123456789abcdefghijklmnopqrs";
+    });
+    app::CompositionRoot root(app.app());
+    auto* manager = com::varn::manager::SceneManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    auto settings = std::make_shared<com::varn::messages::PayResponse>();
+    settings->setPay_type(2);
+    settings->setPay_config(R"({"url":"https://pay.example/web"})");
+    com::varn::data::cache::GameCache::payResponse = settings;
+    manager->Recharge(6);
+    com::varn::data::cache::GameCache::payResponse = nullptr;
+    EXPECT_NE(app.scene().find("WebPage"), nullptr);
 }
 
 TEST_F(Wiring, ReviewModeMakesThePublisherTheSessionId) {

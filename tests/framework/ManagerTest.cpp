@@ -259,6 +259,9 @@ public:
     void processCachedFunctionGuide() override { m_log.push_back("guide replay"); }
     void loadPayMethodList() override { m_log.push_back("pay methods"); }
     void setPayCallbackUrl(const std::string& url) override { m_log.push_back("pay callback " + url); }
+    std::optional<std::string> extraProductIdOfGoods(int) override { return std::nullopt; }
+    bool IsIOSPublisherID() override { return false; }
+    void ReloadIOSPurchase() override {}
     void registFightDataDefinition() override { m_log.push_back("fight definition"); }
     SceneManager* registered = nullptr;
 

@@ -28,6 +28,12 @@ void ClientMainScene::UserCenter(int uiType) {
     if (com::oru::data::SDKInfo::instance().UserCenter()) com::oru::sdk::KWGameSdkPlugin::enterUI(uiType);
 }
 
+void ClientMainScene::createHighLight(int id, platform::Node* target, int type, int boundsType, float duration) {
+    if (SceneManager::HasInstance()) SceneManager::Instance()->createHighLight(id, target, type, boundsType, duration);
+}
+
+void ClientMainScene::closeHightLight(int id) { SceneManager::closeHightLight(id); }
+
 void ClientMainScene::UpdateTellInAdvance() {
     if (auto* listener = com::varn::data::cache::CacheHooks::scene.get()) listener->UpdateTellInAdvance();
 }

@@ -45,16 +45,14 @@ public:
 };
 
 // The default: the client's scene manager, dialog queue, SDK bridge and cache hooks.
-// Highlight frames need the scene manager's highlight layer; until that exists they are
-// not drawn.
 class ClientMainScene : public IMainScene {
 public:
     void loadScene(int id) override;
     void AddLockScene(int id, std::uint8_t style) override;
     void LockFunction() override;
     void UserCenter(int uiType) override;
-    void createHighLight(int, platform::Node*, int, int, float) override {}
-    void closeHightLight(int) override {}
+    void createHighLight(int id, platform::Node* target, int type, int boundsType, float duration) override;
+    void closeHightLight(int id) override;
     void UpdateTellInAdvance() override;
 };
 

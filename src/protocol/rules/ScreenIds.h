@@ -21,6 +21,15 @@ inline constexpr int32_t kDialogHost = 50002;   // the dialog host
 inline constexpr int32_t kGuideClick = 50004;   // the guide arrow (GuideClickView)
 inline constexpr int32_t kGuideMovie = 59004;   // GuideMovieView, moved off 50004
 
+// Tutorial steps.
+inline constexpr int32_t kGuideScene = 50003;      // the story step (IGuideSceneView)
+inline constexpr int32_t kSixSec = 50125;          // the six-second opening (ISixSecView)
+inline constexpr int32_t kGuideClose = 60029;      // closed when a step of type 7 arrives
+inline constexpr int32_t kGuideMoney = 60302;      // the money step (IGuideMoneyView)
+inline constexpr int32_t kGuideBox = 60303;        // the box step (IGuideBoxView)
+inline constexpr int32_t kGuideCity = 60304;       // the city step (IGuideCityView)
+inline constexpr int32_t kGuideIcon = 60306;       // the icon step (IGuideIconView)
+
 // Start-up, login and the base screens.
 inline constexpr int32_t kSync = 50100;           // the update screen (SyncViewer)
 inline constexpr int32_t kLogin = 50101;          // the login screen (LoginViewScript)
@@ -99,6 +108,10 @@ inline constexpr int32_t kBoxGame = 60219;        // the box game of a dungeon p
 inline constexpr int32_t kDungeonMap = 60220;     // the dungeon point map (DungeonMapViewScript)
 inline constexpr int32_t kDungeonGeneral5 = 69220;  // DungeonGeneral5, moved off 60220
 inline constexpr int32_t kBloodyBattleMenu = 60501;  // the bloody battle menu (Pve3MenuView)
+inline constexpr int32_t kBloodyFight = 50127;       // the bloody battle fight screen (IPve3FightView)
+inline constexpr int32_t kMaterialCollection = 60031;  // the material collection of a quest target
+inline constexpr int32_t kThroughDungeon = 60071;    // the through-dungeon screen of a fight route
+inline constexpr int32_t kFeatureReport = 60230;     // the feature report of a fight route
 
 // Countries.
 inline constexpr int32_t kWarMap = 50130;         // the live country-war map

@@ -1,0 +1,135 @@
+// The scene manager's routes: a quest's target to its screen, a fight record to its battle.
+
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/cache/GameCache.h"
+#include "framework/ManagerServices.h"
+#include "framework/SceneManager.h"
+#include "framework/guide/RouteScreens.h"
+#include "net/RequestFactory.h"
+#include "platform/core/Log.h"
+#include "protocol/pve/FightRecord.h"
+
+namespace com::varn::manager {
+
+using com::varn::data::cache::GameCache;
+
+namespace {
+
+constexpr int kBloodyBattleRequest = 1;
+constexpr std::uint8_t kThroughDungeonType = 1;
+constexpr std::int32_t kThroughDungeonId = 20000;
+constexpr std::int32_t kFeatureOfReport = 90006;
+// Targets up to this id open behind the loading overlay of this style.
+constexpr int kLastLockedTarget = 60000;
+constexpr std::uint8_t kTargetLockStyle = 0;
+
+std::optional<std::int32_t> readInt(std::string_view text) {
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || p != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> split(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t hash = text.find('#', start);
+        parts.push_back(text.substr(start, hash == std::string_view::npos ? std::string_view::npos : hash - start));
+        if (hash == std::string_view::npos) return parts;
+        start = hash + 1;
+    }
+}
+
+void onFunction(std::int32_t id) {
+    if (IManagerFunctionHook* functions = ManagerHooks::functions) functions->OnFunction(id);
+}
+
+}  // namespace
+
+void SceneManager::GetTaskGuide(const std::string& QuestTarget, bool isAddLoading) {
+    const auto parts = split(QuestTarget);
+    const auto first = readInt(parts.front());
+    if (!first) {
+        platform::Log::warning("SceneManager:::GetTaskGuide:::target not followed: " + QuestTarget);
+        return;
+    }
+    const int id = *first;
+    if (parts.size() >= 2) {
+        if (id == screens::kMaterialCollection) {
+            const auto mapId = readInt(parts[1]);
+            if (!mapId) {
+                platform::Log::warning("SceneManager:::GetTaskGuide:::target not followed: " + QuestTarget);
+                return;
+            }
+            const std::int32_t third = parts.size() > 2 ? readInt(parts[2]).value_or(0) : 0;
+            GameCache::cachedSceneInfoFromTask = std::vector<std::int32_t>{id, *mapId, third};
+            if (auto* view = dynamic_cast<guide::IMaterialCollectionView*>(loadScene(id))) view->setMapId(*mapId);
+            return;
+        }
+        std::vector<std::int32_t> numbers;
+        for (std::string_view part : parts) {
+            const auto n = readInt(part);
+            if (!n) {
+                platform::Log::warning("SceneManager:::GetTaskGuide:::target not followed: " + QuestTarget);
+                return;
+            }
+            numbers.push_back(*n);
+        }
+        GameCache::cachedSceneInfoFromTask = std::move(numbers);
+        if (id == screens::kDungeonMap) {
+            if (SceneViewer* map = loadScene(id)) map->UpdateNavipaneIndexByTask();
+        } else if (SceneViewer* open = getSceneViewer(id)) {
+            open->UpdateNavipaneIndexByTask();
+        }
+    } else {
+        GameCache::cachedSceneInfoFromTask.reset();
+    }
+    onFunction(id);
+    switch (id) {
+        case screens::kBloodyBattleMenu:
+            com::varn::io::RequestFactory::sendBloodyBattleRequest(kBloodyBattleRequest, {});
+            return;
+        case screens::kFeatureReport:
+            onFunction(kFeatureOfReport);
+            return;
+        case screens::kThroughDungeon:
+            com::varn::io::RequestFactory::SendThroughDungeonRequest(kThroughDungeonType, kThroughDungeonId, 0, 0);
+            return;
+        default:
+            break;
+    }
+    if (id > kLastLockedTarget || !isAddLoading)
+        loadScene(id);
+    else
+        AddLockScene(id, kTargetLockStyle);
+}
+
+void SceneManager::processFightResponse() {
+    const auto fight = GameCache::fightResp;
+    if (!fight) return;
+    if (auto* bloody = getSceneViewer(screens::kBloodyFight); dynamic_cast<guide::IPve3FightView*>(bloody)) {
+        // A replay the player asked for goes to the battle screen only; 0 means none was asked.
+        if (GameCache::bloodBattleFightLogId != 0 && GameCache::bloodBattleFightLogId == fight->Id()) {
+            GameCache::bloodBattleFightLogId = 0;
+            loadFightScene();
+            return;
+        }
+        if (fight->IsLast()) loadFightScene();
+        if (auto* view = dynamic_cast<guide::IPve3FightView*>(getSceneViewer(screens::kBloodyFight)))
+            view->setFightResponse(fight);
+        return;
+    }
+    loadFightScene();
+    if (fight->IsSucc() && !fight->IsFightStrategy()) {
+        if (auto* map = dynamic_cast<guide::IDungeonMapBeatenView*>(getSceneViewer(screens::kDungeonMap)))
+            map->SetDungeonGeneralIsSucc(fight->General_id());
+    }
+}
+
+}  // namespace com::varn::manager
