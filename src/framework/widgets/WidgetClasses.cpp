@@ -2,6 +2,7 @@
 
 #include "framework/widgets/CheckBoxes.h"
 #include "framework/widgets/FrameWorkViewScript.h"
+#include "framework/widgets/KeyboardViewScript.h"
 #include "framework/widgets/NavipaneItem.h"
 #include "framework/widgets/TapMarkerHost.h"
 #include "framework/widgets/TouchFlagScript.h"
@@ -108,6 +109,12 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("navipanes", &FrameWorkViewScript::navipanes)
         .field("props", &FrameWorkViewScript::props)
         .field("functionName", &FrameWorkViewScript::functionName);
+    classes.add<KeyboardViewScript>("KeyboardViewScript")
+        .field("labelInput", &KeyboardViewScript::labelInput)
+        .field("labelButtonName", &KeyboardViewScript::labelButtonName)
+        .field("labelInfo", &KeyboardViewScript::labelInfo)
+        .field("callWhenFinished", &KeyboardViewScript::callWhenFinished)
+        .field("view_tip", &KeyboardViewScript::view_tip);
 }
 
 }  // namespace framework
