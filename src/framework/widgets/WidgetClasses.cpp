@@ -2,6 +2,7 @@
 
 #include "framework/widgets/CheckBoxes.h"
 #include "framework/widgets/FrameWorkViewScript.h"
+#include "framework/widgets/FPropertyItem.h"
 #include "framework/widgets/KeyboardViewScript.h"
 #include "framework/widgets/NavipaneItem.h"
 #include "framework/widgets/TapMarkerHost.h"
@@ -115,6 +116,10 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("labelInfo", &KeyboardViewScript::labelInfo)
         .field("callWhenFinished", &KeyboardViewScript::callWhenFinished)
         .field("view_tip", &KeyboardViewScript::view_tip);
+    classes.add<FPropertyItem>("FPropertyItem")
+        .field("labelVal", &FPropertyItem::labelVal)
+        .field("spriteIcon", &FPropertyItem::spriteIcon)
+        .field("btnAdd", &FPropertyItem::btnAdd);
 }
 
 }  // namespace framework
