@@ -1,5 +1,6 @@
 #include "framework/widgets/WidgetClasses.h"
 
+#include "framework/widgets/CDList.h"
 #include "framework/widgets/CheckBoxes.h"
 #include "framework/widgets/FrameWorkViewScript.h"
 #include "framework/widgets/FPropertyItem.h"
@@ -7,6 +8,7 @@
 #include "framework/widgets/NavipaneItem.h"
 #include "framework/widgets/TapMarkerHost.h"
 #include "framework/widgets/TouchFlagScript.h"
+#include "framework/widgets/UISliderBlock.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "framework/widgets/iTweenGroup.h"
 #include "platform/res/ComponentClasses.h"
@@ -120,6 +122,36 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("labelVal", &FPropertyItem::labelVal)
         .field("spriteIcon", &FPropertyItem::spriteIcon)
         .field("btnAdd", &FPropertyItem::btnAdd);
+    classes.add<CDListItemViewScript>("CDListItemViewScript")
+        .field("labelTime", &CDListItemViewScript::labelTime)
+        .field("labelType", &CDListItemViewScript::labelType)
+        .field("buttonIcon", &CDListItemViewScript::buttonIcon)
+        .field("button", &CDListItemViewScript::button)
+        .field("tweenColor", &CDListItemViewScript::tweenColor);
+    classes.add<CDListItemViewer>("CDListItemViewer")
+        .field("labelTime", &CDListItemViewer::labelTime)
+        .field("labelType", &CDListItemViewer::labelType)
+        .field("buttonIcon", &CDListItemViewer::buttonIcon)
+        .field("button", &CDListItemViewer::button)
+        .field("tweenColor", &CDListItemViewer::tweenColor)
+        .field("cdType", &CDListItemViewer::cdType);
+    classes.add<CDListViewScript>("CDListViewScript")
+        .field("listItem", &CDListViewScript::listItem)
+        .field("grid", &CDListViewScript::grid)
+        .field("checkObj", &CDListViewScript::checkObj)
+        .field("btnObj", &CDListViewScript::btnObj)
+        .field("spriteCDListBackground", &CDListViewScript::spriteCDListBackground)
+        .field("cdType", &CDListViewScript::cdType)
+        .field("isHide", &CDListViewScript::isHide);
+    classes.add<UISliderBlock>("UISliderBlock")
+        .field("spriteBlock", &UISliderBlock::spriteBlock)
+        .field("spriteForceground", &UISliderBlock::spriteForceground)
+        .field("spriteBackground", &UISliderBlock::spriteBackground)
+        .field("backgroundSpeed", &UISliderBlock::backgroundSpeed)
+        .field("forceRedValue", &UISliderBlock::forceRedValue)
+        .field("forceGreenName", &UISliderBlock::forceGreenName)
+        .field("forceRedName", &UISliderBlock::forceRedName)
+        .field("allBlocks", &UISliderBlock::allBlocks);
 }
 
 }  // namespace framework
