@@ -6,6 +6,7 @@
 #include "framework/widgets/FPropertyItem.h"
 #include "framework/widgets/KeyboardViewScript.h"
 #include "framework/widgets/NavipaneItem.h"
+#include "framework/widgets/RollingLabels.h"
 #include "framework/widgets/TapMarkerHost.h"
 #include "framework/widgets/TouchFlagScript.h"
 #include "framework/widgets/UISliderBlock.h"
@@ -152,6 +153,38 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("forceGreenName", &UISliderBlock::forceGreenName)
         .field("forceRedName", &UISliderBlock::forceRedName)
         .field("allBlocks", &UISliderBlock::allBlocks);
+    classes.add<LabelStopwatch>("LabelStopwatch")
+        .field("label", &LabelStopwatch::label)
+        .field("ts_duration", &LabelStopwatch::ts_duration)
+        .field("max", &LabelStopwatch::max)
+        .field("isSkipOnce", &LabelStopwatch::isSkipOnce);
+    classes.add<LabelTick>("LabelTick")
+        .field("label", &LabelTick::label)
+        .field("tp_delay", &LabelTick::tp_delay)
+        .field("tp_duration", &LabelTick::tp_duration)
+        .field("clipType", &LabelTick::clipType)
+        .field("clipRang", &LabelTick::clipRang)
+        .field("ts_delay", &LabelTick::ts_delay)
+        .field("ts_duration", &LabelTick::ts_duration)
+        .field("ts_from", &LabelTick::ts_from)
+        .field("ts_to", &LabelTick::ts_to)
+        .field("Receiver", &LabelTick::Receiver);
+    classes.add<LabelTickUpdater>("LabelTickUpdater")
+        .field("target", &LabelTickUpdater::target)
+        .field("max", &LabelTickUpdater::max)
+        .field("isSkipOnce", &LabelTickUpdater::isSkipOnce);
+    classes.add<TickShineElement>("TickShineElement")
+        .field("target", &TickShineElement::target)
+        .field("maxTick", &TickShineElement::maxTick)
+        .field("isSkipOnce", &TickShineElement::isSkipOnce)
+        .field("duration", &TickShineElement::duration);
+    classes.add<TickShineLabelElement>("TickShineLabelElement")
+        .field("target", &TickShineLabelElement::target)
+        .field("maxTick", &TickShineLabelElement::maxTick)
+        .field("isSkipOnce", &TickShineLabelElement::isSkipOnce)
+        .field("duration", &TickShineLabelElement::duration)
+        .field("shineColor", &TickShineLabelElement::shineColor)
+        .field("label", &TickShineLabelElement::label);
 }
 
 }  // namespace framework
