@@ -3,6 +3,7 @@
 #include "framework/widgets/CDList.h"
 #include "framework/widgets/CheckBoxes.h"
 #include "framework/widgets/FrameWorkViewScript.h"
+#include "framework/widgets/DragDropItems.h"
 #include "framework/widgets/FPropertyItem.h"
 #include "framework/widgets/KeyboardViewScript.h"
 #include "framework/widgets/NavipaneItem.h"
@@ -153,6 +154,10 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("forceGreenName", &UISliderBlock::forceGreenName)
         .field("forceRedName", &UISliderBlock::forceRedName)
         .field("allBlocks", &UISliderBlock::allBlocks);
+    classes.add<DraggableItem>("DraggableItem")
+        .field("distance", &DraggableItem::distance)
+        .field("isPressScale", &DraggableItem::isPressScale);
+    classes.add<DroppableItem>("DroppableItem");
     classes.add<LabelStopwatch>("LabelStopwatch")
         .field("label", &LabelStopwatch::label)
         .field("ts_duration", &LabelStopwatch::ts_duration)
