@@ -7,9 +7,12 @@
 #include "framework/widgets/FPropertyItem.h"
 #include "framework/widgets/KeyboardViewScript.h"
 #include "framework/widgets/NavipaneItem.h"
+#include "framework/widgets/PressHandlers.h"
 #include "framework/widgets/RollingLabels.h"
+#include "framework/widgets/Scrollable.h"
 #include "framework/widgets/TapMarkerHost.h"
 #include "framework/widgets/TouchFlagScript.h"
+#include "framework/widgets/UIEffects.h"
 #include "framework/widgets/UISliderBlock.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "framework/widgets/iTweenGroup.h"
@@ -158,6 +161,44 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("distance", &DraggableItem::distance)
         .field("isPressScale", &DraggableItem::isPressScale);
     classes.add<DroppableItem>("DroppableItem");
+    classes.add<Scrollable>("Scrollable")
+        .field("moveDuration", &Scrollable::moveDuration)
+        .field("waitDuration", &Scrollable::waitDuration)
+        .field("vertical", &Scrollable::vertical);
+    classes.add<TweenAnim>("TweenAnim").field("target", &TweenAnim::target);
+    classes.add<TweenLoop>("TweenLoop")
+        .field("positions", &TweenLoop::positions)
+        .field("duration", &TweenLoop::duration)
+        .field("index", &TweenLoop::index);
+    classes.add<DestroyTween>("DestroyTween");
+    classes.add<SAlphaScript>("SAlphaScript").field("wids", &SAlphaScript::wids);
+    classes.add<AlphaScript>("AlphaScript")
+        .field("mAlphaValue", &AlphaScript::mAlphaValue)
+        .field("mWidget", &AlphaScript::mWidget);
+    classes.add<ShineScript>("ShineScript")
+        .field("target", &ShineScript::target)
+        .field("duration", &ShineScript::duration)
+        .field("count", &ShineScript::count)
+        .field("shineColor", &ShineScript::shineColor);
+    classes.add<OffsetMoveScript>("OffsetMoveScript")
+        .field("target", &OffsetMoveScript::target)
+        .field("receiver", &OffsetMoveScript::receiver)
+        .field("duration", &OffsetMoveScript::duration)
+        .field("count", &OffsetMoveScript::count)
+        .field("speed", &OffsetMoveScript::speed);
+    classes.add<SpriteChangeImage>("SpriteChangeImage")
+        .field("sprite", &SpriteChangeImage::sprite)
+        .field("spriteName", &SpriteChangeImage::spriteName)
+        .field("index", &SpriteChangeImage::index);
+    classes.add<IndexScript>("IndexScript")
+        .field("mParnt", &IndexScript::mParnt)
+        .field("index", &IndexScript::index)
+        .field("FuncName", &IndexScript::FuncName);
+    classes.add<CloseMenuScript>("CloseMenuScript").field("menu", &CloseMenuScript::menu);
+    classes.add<ClipPanelRangView>("ClipPanelRangView")
+        .field("ComponentParents", &ClipPanelRangView::ComponentParents)
+        .field("GameCam", &ClipPanelRangView::GameCam);
+    classes.add<SelectQianJing>("SelectQianJing").field("QianJing", &SelectQianJing::QianJing);
     classes.add<LabelStopwatch>("LabelStopwatch")
         .field("label", &LabelStopwatch::label)
         .field("ts_duration", &LabelStopwatch::ts_duration)
