@@ -14,6 +14,7 @@
 #include "framework/dialog/DialogManager.h"
 #include "framework/dialog/SceneManagerLink.h"
 #include "framework/sound/SoundClasses.h"
+#include "framework/widgets/FPropertyItem.h"
 #include "framework/widgets/TapMarkerHost.h"
 #include "framework/widgets/WidgetClasses.h"
 #include "framework/sound/BackgroundMusic.h"
@@ -22,6 +23,7 @@
 #include "login/account/HttpLoginHandler.h"
 #include "login/account/LoginViewScript.h"
 #include "login/boot/BootClasses.h"
+#include "login/main/FunctionManager.h"
 #include "login/main/MainClasses.h"
 #include "login/main/MainHooks.h"
 #include "login/main/StartViews.h"
@@ -129,6 +131,15 @@ private:
     }
 };
 
+// The resource bar's gold slot opens recharge the way the main HUD's recharge button does.
+class RechargeOpener final : public com::varn::manager::IRechargeOpener {
+public:
+    void Recharge() override {
+        using com::varn::data::function::FunctionManager;
+        FunctionManager::instance().OnFunction(FunctionManager::kRecharge);
+    }
+};
+
 void registerClasses(platform::App& app) {
     framework::registerWidgetClasses(app.classes());
     com::varn::manager::dialog::registerDialogClasses(app.classes());
@@ -158,6 +169,7 @@ struct CompositionRoot::State {
     com::varn::login::AccountServices accountServices;
     com::varn::login::SdkLoginRoad sdkLoginRoad;
     SdkSceneHost sdkScene;
+    RechargeOpener recharge;
     com::varn::manager::ClientManagerServices managerServices;
     std::unique_ptr<com::varn::io::KWHttpClient::Pool> httpPool;
     int httpHook = 0;
@@ -198,6 +210,7 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(io::ResponseParser::connection, &io::SocketClient::instance());
     s.install(io::ResponseParser::requestQueue, &io::QueueCache::instance());
     s.install(io::RequestFactory::requestQueue, &io::QueueCache::instance());
+    s.install(manager::FPropertyItem::recharge, &s.recharge);
     s.install(WebPageScene::webViews, std::make_shared<WebPageScene::Factory>(::login::boot::webViewFactory(app)));
     // Loading ends, skip flags and the return to login reach the dialog queue
     // (SceneManager.dialogQueue).

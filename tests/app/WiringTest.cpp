@@ -11,6 +11,7 @@
 #include "data/cache/CacheHooks.h"
 #include "data/cache/GameCache.h"
 #include "framework/SceneManager.h"
+#include "framework/widgets/FPropertyItem.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/dialog/NoticeViews.h"
 #include "platform/ui/Label.h"
@@ -127,6 +128,12 @@ TEST_F(Wiring, TheManagerCarriesTheNoticeHostAndALevelUpShowsOnIt) {
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->labelLevel);
     EXPECT_EQ(view->labelLevel->text, "7") << "the level-up notice shows the new level";
+
+    // The resource bar's gold slot opens recharge through the function table (its recharge
+    // screens come with the payment flows; until then nothing opens and nothing fails).
+    platform::LogCapture log;
+    com::varn::manager::FPropertyItem::recharge->Recharge();
+    for (const auto& line : log.lines()) ADD_FAILURE() << line;
 }
 
 TEST_F(Wiring, ReviewModeMakesThePublisherTheSessionId) {
