@@ -11,6 +11,7 @@
 #include "framework/widgets/RollingLabels.h"
 #include "framework/widgets/Scrollable.h"
 #include "framework/widgets/TapMarkerHost.h"
+#include "framework/widgets/TileCover.h"
 #include "framework/widgets/TouchFlagScript.h"
 #include "framework/widgets/UIEffects.h"
 #include "framework/widgets/UISliderBlock.h"
@@ -199,6 +200,27 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("ComponentParents", &ClipPanelRangView::ComponentParents)
         .field("GameCam", &ClipPanelRangView::GameCam);
     classes.add<SelectQianJing>("SelectQianJing").field("QianJing", &SelectQianJing::QianJing);
+    classes.add<TRects>("TRects")
+        .field("xSize", &TRects::xSize)
+        .field("ySize", &TRects::ySize)
+        .field("forward", &TRects::forward)
+        .field("speed", &TRects::speed)
+        .field("waitTime", &TRects::waitTime)
+        .field("isStepBy", &TRects::isStepBy)
+        .field("prefab", &TRects::prefab)
+        .field("eventReceiver", &TRects::eventReceiver)
+        .field("backwardFunctionName", &TRects::backwardFunctionName)
+        .field("forwardFunctionName", &TRects::forwardFunctionName);
+    classes.add<TLines>("TLines")
+        .field("xSize", &TLines::xSize)
+        .field("ySize", &TLines::ySize)
+        .field("forward", &TLines::forward)
+        .field("speed", &TLines::speed)
+        .field("waitTime", &TLines::waitTime)
+        .field("prefab", &TLines::prefab)
+        .field("eventReceiver", &TLines::eventReceiver)
+        .field("backwardFunctionName", &TLines::backwardFunctionName)
+        .field("forwardFunctionName", &TLines::forwardFunctionName);
     classes.add<LabelStopwatch>("LabelStopwatch")
         .field("label", &LabelStopwatch::label)
         .field("ts_duration", &LabelStopwatch::ts_duration)
