@@ -9,6 +9,7 @@
 #include "framework/widgets/NavipaneItem.h"
 #include "framework/widgets/PressHandlers.h"
 #include "framework/widgets/RollingLabels.h"
+#include "framework/widgets/SceneEffects.h"
 #include "framework/widgets/Scrollable.h"
 #include "framework/widgets/TapMarkerHost.h"
 #include "framework/widgets/TileCover.h"
@@ -200,6 +201,55 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("ComponentParents", &ClipPanelRangView::ComponentParents)
         .field("GameCam", &ClipPanelRangView::GameCam);
     classes.add<SelectQianJing>("SelectQianJing").field("QianJing", &SelectQianJing::QianJing);
+    classes.add<SM_ActiveThisTimedC>("SM_ActiveThisTimedC")
+        .field("activeTime", &SM_ActiveThisTimedC::activeTime)
+        .field("activeTarget", &SM_ActiveThisTimedC::activeTarget);
+    classes.add<SM_destroyThisTimedC>("SM_destroyThisTimedC")
+        .field("destroyTime", &SM_destroyThisTimedC::destroyTime)
+        .field("skillTime", &SM_destroyThisTimedC::skillTime)
+        .field("eventReceiver", &SM_destroyThisTimedC::eventReceiver)
+        .field("callWhenFinish", &SM_destroyThisTimedC::callWhenFinish);
+    classes.add<SM_destroyThisTimed>("SM_destroyThisTimed").field("destroyTime", &SM_destroyThisTimed::destroyTime);
+    classes.add<SM_CacheTransform>("SM_CacheTransform");
+    classes.add<SM_Rotation>("SM_Rotation")
+        .field("rotationX", &SM_Rotation::rotationX)
+        .field("rotationY", &SM_Rotation::rotationY)
+        .field("rotationZ", &SM_Rotation::rotationZ);
+    classes.add<RandomRotation>("RandomRotation")
+        .field("rotationMaxX", &RandomRotation::rotationMaxX)
+        .field("rotationMaxY", &RandomRotation::rotationMaxY)
+        .field("rotationMaxZ", &RandomRotation::rotationMaxZ);
+    classes.add<RotationSelf>("RotationSelf").field("Speed", &RotationSelf::Speed);
+    classes.add<Rotation>("Rotation")
+        .field("gobj", &Rotation::gobj)
+        .field("_from", &Rotation::_from)
+        .field("_to", &Rotation::_to)
+        .field("frames", &Rotation::frames)
+        .field("isF2T", &Rotation::isF2T);
+    classes.add<activateWithDelay>("activateWithDelay")
+        .field("activateThis", &activateWithDelay::activateThis)
+        .field("delay", &activateWithDelay::delay);
+    classes.add<ActiveGameObject>("ActiveGameObject")
+        .field("eventReceiver", &ActiveGameObject::eventReceiver)
+        .field("functionName", &ActiveGameObject::functionName)
+        .field("functionName2", &ActiveGameObject::functionName2)
+        .field("functionName3", &ActiveGameObject::functionName3);
+    classes.add<HideAndDestroy>("HideAndDestroy");
+    classes.add<Destroy>("Destroy").field("target", &Destroy::target);
+    classes.add<ScaleScript>("ScaleScript")
+        .field("screenWidth", &ScaleScript::screenWidth)
+        .field("screenHeight", &ScaleScript::screenHeight);
+    classes.add<scaleThisTimed>("scaleThisTimed")
+        .field("scale", &scaleThisTimed::scale)
+        .field("delayBeforeBegin", &scaleThisTimed::delayBeforeBegin)
+        .field("scaleUpTime", &scaleThisTimed::scaleUpTime)
+        .field("remainScaled", &scaleThisTimed::remainScaled)
+        .field("scaleDownTime", &scaleThisTimed::scaleDownTime);
+    classes.add<JinJieUp>("JinJieUp");
+    classes.add<TranslateViewScript>("TranslateViewScript");
+    classes.add<FPSScript>("FPSScript");
+    classes.add<AnimationGizmos>("AnimationGizmos");
+    classes.add<PathLineMove>("PathLineMove");
     classes.add<TRects>("TRects")
         .field("xSize", &TRects::xSize)
         .field("ySize", &TRects::ySize)
