@@ -1,5 +1,7 @@
 #include "framework/widgets/UIEffects.h"
 
+#include <random>
+
 #include "framework/Utils.h"
 #include "platform/core/Clock.h"
 #include "platform/tween/Tweens.h"
@@ -128,6 +130,69 @@ void SpriteChangeImage::OnChange() {
     index = (index + 1) % static_cast<int>(spriteName.size());
     if (index < 0) index = 0;
     if (sprite) sprite->setSpriteName(spriteName[static_cast<std::size_t>(index)]);
+}
+
+void MoneyAnimationNext::beginNextAnimation() {
+    invoke("beginNextAnimationHelper", waitDuration, [this] { beginNextAnimationHelper(); });
+}
+
+void MoneyAnimationNext::beginNextAnimationHelper() {
+    static std::mt19937 engine{std::random_device{}()};
+    const float d = std::uniform_real_distribution<float>(0, 1)(engine) * positionDelay;
+    auto& move = tw::beginTween<tw::TweenPosition>(node(), duration, positionTo);
+    move.method = positionMethod;
+    move.delay = d;
+    if (eventReceiver && !callWhenFinished.empty()) {
+        move.eventReceiver = &node();
+        move.callWhenFinished = "EndAnimation";
+    }
+    move.play(true);
+    auto& shrink = tw::beginTween<tw::TweenScale>(node(), duration, platform::Vec3{0.01f, 0.01f, 1});
+    shrink.delay = d;
+    shrink.play(true);
+}
+
+void MoneyAnimationNext::EndAnimation() {
+    if (eventReceiver && !callWhenFinished.empty()) eventReceiver->sendMessage(callWhenFinished);
+}
+
+void UIUVAnimation::start() {
+    uvSizeX = uvWidth > 0 ? static_cast<int>(1 / uvWidth) : 1;
+    uvSizeY = uvHeight > 0 ? static_cast<int>(1 / uvHeight) : 1;
+    if (uvSizeX < 1) uvSizeX = 1;
+    if (uvSizeY < 1) uvSizeY = 1;
+    uvSize = uvSizeX * uvSizeY;
+    if (playtype == Once) isPlaying = false;
+}
+
+void UIUVAnimation::update() {
+    if (!isPlaying) return;
+    time += static_cast<float>(clock().deltaTime());
+    if (time <= duration) return;
+    time = 0;
+    next();
+}
+
+void UIUVAnimation::next() {
+    const int old = m_uvIndex++;
+    if (old >= uvSize - 1) {
+        if (playtype == Loop) {
+            m_uvIndex = 0;
+        } else {
+            if (tex2D) tex2D->setAlpha(0);
+            isPlaying = false;
+        }
+    }
+    if (!isPlaying || !texture) return;
+    platform::ui::Texture& t = *texture;
+    t.setUvRect(uvWidth * static_cast<float>(m_uvIndex % uvSizeX),
+                uvHeight * static_cast<float>(uvSizeY - 1 - m_uvIndex / uvSizeX), t.uvW, t.uvH);
+}
+
+void UIUVAnimation::ResetUIUV(float) {
+    if (tex2D) tex2D->setAlpha(1);
+    isPlaying = true;
+    m_uvIndex = 0;
 }
 
 }  // namespace com::varn::manager

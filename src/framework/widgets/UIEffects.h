@@ -129,4 +129,53 @@ class SpriteChangeImage : public platform::Component {
     void OnChange();
 };
 
+// Coins that fly to a counter: after a pause each copy moves and shrinks to
+// its target with a random delay.
+class MoneyAnimationNext : public platform::Component {
+    TK_MESSAGES(MoneyAnimationNext, platform::Component) {
+        t.on("beginNextAnimation", &MoneyAnimationNext::beginNextAnimation);
+        t.on("EndAnimation", &MoneyAnimationNext::EndAnimation);
+    }
+    platform::NodeRef eventReceiver;
+    std::string callWhenFinished;
+    platform::Vec3 positionTo;
+    float duration = 1;
+    float positionDelay = 1;
+    int positionMethod = 0;
+    float waitDuration = 0.4f;
+
+    void beginNextAnimation();
+    void beginNextAnimationHelper();
+    void EndAnimation();
+};
+
+// A frame animation out of one texture: frames left to right, top row first.
+class UIUVAnimation : public platform::Component {
+    TK_MESSAGES(UIUVAnimation, platform::Component) { t.on("ResetUIUV", &UIUVAnimation::ResetUIUV); }
+
+    enum PlayType { Loop = 0, Once = 1 };
+
+    platform::ComponentRef<platform::ui::Texture> texture;
+    float uvWidth = 1, uvHeight = 1;
+    float duration = 0.1f;
+    int playtype = Loop;
+    bool isPlaying = true;
+
+    void ResetUIUV(float delay = 0);
+    int uvIndex() const { return m_uvIndex; }
+
+protected:
+    void awake() override { tex2D = node().getComponent<platform::ui::Texture>(); }
+    void start() override;
+    void update() override;
+
+private:
+    void next();
+
+    platform::ComponentRef<platform::ui::Texture> tex2D;
+    float time = 0;
+    int uvSizeX = 1, uvSizeY = 1, uvSize = 1;
+    int m_uvIndex = 0;
+};
+
 }  // namespace com::varn::manager

@@ -192,6 +192,21 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("sprite", &SpriteChangeImage::sprite)
         .field("spriteName", &SpriteChangeImage::spriteName)
         .field("index", &SpriteChangeImage::index);
+    classes.add<MoneyAnimationNext>("MoneyAnimationNext")
+        .field("eventReceiver", &MoneyAnimationNext::eventReceiver)
+        .field("callWhenFinished", &MoneyAnimationNext::callWhenFinished)
+        .field("positionTo", &MoneyAnimationNext::positionTo)
+        .field("duration", &MoneyAnimationNext::duration)
+        .field("positionDelay", &MoneyAnimationNext::positionDelay)
+        .field("positionMethod", &MoneyAnimationNext::positionMethod)
+        .field("waitDuration", &MoneyAnimationNext::waitDuration);
+    classes.add<UIUVAnimation>("UIUVAnimation")
+        .field("texture", &UIUVAnimation::texture)
+        .field("uvWidth", &UIUVAnimation::uvWidth)
+        .field("uvHeight", &UIUVAnimation::uvHeight)
+        .field("duration", &UIUVAnimation::duration)
+        .field("playtype", &UIUVAnimation::playtype)
+        .field("isPlaying", &UIUVAnimation::isPlaying);
     classes.add<IndexScript>("IndexScript")
         .field("mParnt", &IndexScript::mParnt)
         .field("index", &IndexScript::index)

@@ -126,5 +126,34 @@ TEST_F(EffectsTest, PressHandlersAndTheSideShake) {
     EXPECT_EQ(log, std::vector<std::string>{"OnUpdateOffset"});
 }
 
+TEST_F(EffectsTest, FrameAnimationRunsTopRowFirstAndLoopsOrFades) {
+    for (int type : {UIUVAnimation::Loop, UIUVAnimation::Once}) {
+        platform::Node& n = root->createChild("Frames");
+        auto& tex = n.addComponent<platform::ui::Texture>();
+        tex.setUvRect(0, 0, 0.25f, 0.5f);
+        auto& anim = n.addComponent<UIUVAnimation>();
+        anim.texture = &tex;
+        anim.uvWidth = 0.25f;
+        anim.uvHeight = 0.5f;
+        anim.duration = 0.1f;
+        anim.playtype = type;
+        t.step(0.01);
+        if (type == UIUVAnimation::Once) anim.ResetUIUV();
+        for (int frame = 0; frame < 5; ++frame) t.advance(0.105, 0.105);
+        EXPECT_EQ(anim.uvIndex(), 5);
+        EXPECT_FLOAT_EQ(tex.uvX, 0.25f);
+        EXPECT_FLOAT_EQ(tex.uvY, 0.0f);
+        for (int frame = 5; frame < 8; ++frame) t.advance(0.105, 0.105);
+        if (type == UIUVAnimation::Loop) {
+            EXPECT_EQ(anim.uvIndex(), 0);
+            EXPECT_FLOAT_EQ(tex.uvY, 0.5f) << "back to the top row";
+        } else {
+            EXPECT_FALSE(anim.isPlaying);
+            EXPECT_EQ(tex.alpha(), 0.0f);
+        }
+        n.destroyNow();
+    }
+}
+
 }  // namespace
 }  // namespace tk::test
