@@ -132,6 +132,17 @@ void SpriteChangeImage::OnChange() {
     if (sprite) sprite->setSpriteName(spriteName[static_cast<std::size_t>(index)]);
 }
 
+void TweenPositionStep::onUpdate(float eased, bool finished) {
+    TweenPosition::onUpdate(eased, finished);
+    if (eventFactor <= 0) return;
+    const double f = factor();
+    if (f < static_cast<double>(eventFactor) - kWindow || f > static_cast<double>(eventFactor) + kWindow) return;
+    duration = kFastDuration;
+    if (!isSendMesg) return;
+    isSendMesg = false;
+    if (mesgEventPrent && !mesgEventName.empty()) mesgEventPrent->sendMessage(mesgEventName, this);
+}
+
 void MoneyAnimationNext::beginNextAnimation() {
     invoke("beginNextAnimationHelper", waitDuration, [this] { beginNextAnimationHelper(); });
 }

@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
@@ -127,6 +128,26 @@ class SpriteChangeImage : public platform::Component {
     int index = 0;
 
     void OnChange();
+};
+
+// A position tween that speeds up around one point of its run: from the
+// first update whose factor lies within 0.15 of `eventFactor` the tween runs
+// as a 0.5-second tween, and the first time it tells its receiver.
+class TweenPositionStep : public platform::tween::TweenPosition {
+    TK_MESSAGES(TweenPositionStep, platform::tween::TweenPosition) {}
+
+    static constexpr float kWindow = 0.15f;
+    static constexpr float kFastDuration = 0.5f;
+
+    float eventFactor = 0;
+    platform::NodeRef mesgEventPrent;
+    std::string mesgEventName;
+
+protected:
+    void onUpdate(float eased, bool finished) override;
+
+private:
+    bool isSendMesg = true;
 };
 
 // Coins that fly to a counter: after a pause each copy moves and shrinks to

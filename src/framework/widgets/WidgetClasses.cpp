@@ -192,6 +192,16 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("sprite", &SpriteChangeImage::sprite)
         .field("spriteName", &SpriteChangeImage::spriteName)
         .field("index", &SpriteChangeImage::index);
+    classes.add<TweenPositionStep>("TweenPositionStep")
+        .field("from", &TweenPositionStep::from)
+        .field("to", &TweenPositionStep::to)
+        .field("method", &TweenPositionStep::method)
+        .field("style", &TweenPositionStep::style)
+        .field("delay", &TweenPositionStep::delay)
+        .field("duration", &TweenPositionStep::duration)
+        .field("eventReceiver", &TweenPositionStep::eventReceiver)
+        .field("callWhenFinished", &TweenPositionStep::callWhenFinished)
+        .field("eventFactor", &TweenPositionStep::eventFactor);
     classes.add<MoneyAnimationNext>("MoneyAnimationNext")
         .field("eventReceiver", &MoneyAnimationNext::eventReceiver)
         .field("callWhenFinished", &MoneyAnimationNext::callWhenFinished)

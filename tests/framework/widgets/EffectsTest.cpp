@@ -126,6 +126,23 @@ TEST_F(EffectsTest, PressHandlersAndTheSideShake) {
     EXPECT_EQ(log, std::vector<std::string>{"OnUpdateOffset"});
 }
 
+TEST_F(EffectsTest, StepTweenSpeedsUpAroundItsEventFactor) {
+    platform::Node& n = root->createChild("Step");
+    auto& step = n.addComponent<TweenPositionStep>();
+    step.from = {0, 0, 0};
+    step.to = {100, 0, 0};
+    step.duration = 2;
+    step.eventFactor = 0.5f;
+    step.play(true);
+    t.advance(0.6);
+    EXPECT_FLOAT_EQ(step.duration, 2.0f) << "factor 0.3: still slow";
+    t.advance(0.2);
+    EXPECT_FLOAT_EQ(step.duration, 0.5f);
+    t.advance(0.4);
+    EXPECT_FALSE(step.enabled()) << "the rest ran four times faster";
+    EXPECT_EQ(n.localPosition().x, 100.0f);
+}
+
 TEST_F(EffectsTest, FrameAnimationRunsTopRowFirstAndLoopsOrFades) {
     for (int type : {UIUVAnimation::Loop, UIUVAnimation::Once}) {
         platform::Node& n = root->createChild("Frames");
