@@ -18,6 +18,7 @@
 #include "framework/pay/ClientPayServices.h"
 #include "framework/pay/PayHooks.h"
 #include "framework/sound/SoundClasses.h"
+#include "framework/widgets/FPropertyItem.h"
 #include "framework/widgets/TapMarkerHost.h"
 #include "framework/widgets/WidgetClasses.h"
 #include "framework/sound/BackgroundMusic.h"
@@ -163,16 +164,7 @@ private:
 void readPaySettings(const platform::AppSettings& settings) {
     auto& pay = com::varn::manager::pay::PayHooks::settings();
     pay.webPaySignKey = settings.value("pay.webSignKey");
-    pay.hosts.clear();
-    const std::string hosts = settings.value("pay.hosts");
-    for (std::size_t start = 0; start <= hosts.size();) {
-        const std::size_t comma = std::min(hosts.find(',', start), hosts.size());
-        std::string host = hosts.substr(start, comma - start);
-        host.erase(0, host.find_first_not_of(' '));
-        host.erase(host.find_last_not_of(' ') + 1);
-        if (!host.empty()) pay.hosts.push_back(host);
-        start = comma + 1;
-    }
+    pay.hosts = settings.list("pay.hosts");
     const std::string ip = settings.value("pay.fallbackIp");
     if (!ip.empty()) pay.fallbackIp = ip;
 }
@@ -182,6 +174,15 @@ void openWebPage(platform::App& app, const std::string& url) {
     platform::Node* page = app.templates().instantiate("Prefabs/boot/WebPage", nullptr);
     if (auto* scene = page ? page->getComponent<WebPageScene>() : nullptr) scene->LoadUrl(url);
 }
+
+// The resource bar's gold slot opens recharge the way the main HUD's recharge button does.
+class RechargeOpener final : public com::varn::manager::IRechargeOpener {
+public:
+    void Recharge() override {
+        using com::varn::data::function::FunctionManager;
+        FunctionManager::instance().OnFunction(FunctionManager::kRecharge);
+    }
+};
 
 void registerClasses(platform::App& app) {
     framework::registerWidgetClasses(app.classes());
@@ -213,6 +214,7 @@ struct CompositionRoot::State {
     com::varn::login::AccountServices accountServices;
     com::varn::login::SdkLoginRoad sdkLoginRoad;
     SdkSceneHost sdkScene;
+    RechargeOpener recharge;
     com::varn::manager::ClientManagerServices managerServices;
     com::oru::manager::FightConfigHook fightConfigs;
     platform::world::WorldView worldView{app.scene()};
@@ -264,6 +266,7 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(io::ResponseParser::connection, &io::SocketClient::instance());
     s.install(io::ResponseParser::requestQueue, &io::QueueCache::instance());
     s.install(io::RequestFactory::requestQueue, &io::QueueCache::instance());
+    s.install(manager::FPropertyItem::recharge, &s.recharge);
     s.install(WebPageScene::webViews, std::make_shared<WebPageScene::Factory>(::login::boot::webViewFactory(app)));
     // Loading ends, skip flags and the return to login reach the dialog queue
     // (SceneManager.dialogQueue).

@@ -29,7 +29,6 @@
 #include "startup/unpack/BuiltinPacks.h"
 
 #include <memory>
-#include <sstream>
 
 namespace framework {
 
@@ -38,17 +37,6 @@ using namespace com::varn::manager;
 namespace {
 
 constexpr std::size_t kUnpackThreads = 2;
-
-std::vector<std::string> listSetting(const platform::App& app, std::string_view key) {
-    std::vector<std::string> out;
-    std::stringstream in(app.settings().value(key));
-    for (std::string item; std::getline(in, item, ',');) {
-        item.erase(0, item.find_first_not_of(" \t"));
-        item.erase(item.find_last_not_of(" \t") + 1);
-        if (!item.empty()) out.push_back(item);
-    }
-    return out;
-}
 
 // What the start-up road runs on, owned for the app's lifetime.
 struct StartServices {
@@ -70,7 +58,7 @@ void installStartServices(platform::App& app) {
     StartServices& s = startServices();
     s.app = &app;
     platform::http::HttpSettings http;
-    http.plainHttpHosts = listSetting(app, "httpPlainHosts");
+    http.plainHttpHosts = app.settings().list("httpPlainHosts");
     s.http = std::make_unique<platform::http::HttpClient>(app.dispatcher(), http);
     s.pool = std::make_unique<platform::thread::ThreadPool>(kUnpackThreads);
     using com::varn::data::cache::CacheHooks;
@@ -97,7 +85,7 @@ void installStartServices(platform::App& app) {
     if (std::string config = app.settings().value("sdkConfig"); !config.empty())
         s.bridge->setValue("getActivityMetaData", "sdkConfig", config);
     s.shell = std::make_unique<platform::sdk::DesktopSystemShell>(
-        platform::sdk::DesktopShellSettings{listSetting(app, "browserHosts"), false});
+        platform::sdk::DesktopShellSettings{app.settings().list("browserHosts"), false});
     com::oru::sdk::KWGameSdkPlugin::Services sdk;
     sdk.bridge = s.bridge.get();
     sdk.shell = s.shell.get();

@@ -15,6 +15,7 @@
 #include "framework/SceneManager.h"
 #include "protocol/account/Payment.h"
 #include "protocol/pve/FightRecord.h"
+#include "framework/widgets/FPropertyItem.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/dialog/NoticeViews.h"
 #include "platform/ui/Label.h"
@@ -131,6 +132,12 @@ TEST_F(Wiring, TheManagerCarriesTheNoticeHostAndALevelUpShowsOnIt) {
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->labelLevel);
     EXPECT_EQ(view->labelLevel->text, "7") << "the level-up notice shows the new level";
+
+    // The resource bar's gold slot opens recharge through the function table (its recharge
+    // screens come with the payment flows; until then nothing opens and nothing fails).
+    platform::LogCapture log;
+    com::varn::manager::FPropertyItem::recharge->Recharge();
+    for (const auto& line : log.lines()) ADD_FAILURE() << line;
 }
 
 TEST_F(Wiring, HighLightsAndFightRecordsReachTheManager) {

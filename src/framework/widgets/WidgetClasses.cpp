@@ -1,10 +1,21 @@
 #include "framework/widgets/WidgetClasses.h"
 
+#include "framework/widgets/CDList.h"
 #include "framework/widgets/CheckBoxes.h"
 #include "framework/widgets/FrameWorkViewScript.h"
+#include "framework/widgets/DragDropItems.h"
+#include "framework/widgets/FPropertyItem.h"
+#include "framework/widgets/KeyboardViewScript.h"
 #include "framework/widgets/NavipaneItem.h"
+#include "framework/widgets/PressHandlers.h"
+#include "framework/widgets/RollingLabels.h"
+#include "framework/widgets/SceneEffects.h"
+#include "framework/widgets/Scrollable.h"
 #include "framework/widgets/TapMarkerHost.h"
+#include "framework/widgets/TileCover.h"
 #include "framework/widgets/TouchFlagScript.h"
+#include "framework/widgets/UIEffects.h"
+#include "framework/widgets/UISliderBlock.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "framework/widgets/iTweenGroup.h"
 #include "platform/res/ComponentClasses.h"
@@ -108,6 +119,215 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("navipanes", &FrameWorkViewScript::navipanes)
         .field("props", &FrameWorkViewScript::props)
         .field("functionName", &FrameWorkViewScript::functionName);
+    classes.add<KeyboardViewScript>("KeyboardViewScript")
+        .field("labelInput", &KeyboardViewScript::labelInput)
+        .field("labelButtonName", &KeyboardViewScript::labelButtonName)
+        .field("labelInfo", &KeyboardViewScript::labelInfo)
+        .field("callWhenFinished", &KeyboardViewScript::callWhenFinished)
+        .field("view_tip", &KeyboardViewScript::view_tip);
+    classes.add<FPropertyItem>("FPropertyItem")
+        .field("labelVal", &FPropertyItem::labelVal)
+        .field("spriteIcon", &FPropertyItem::spriteIcon)
+        .field("btnAdd", &FPropertyItem::btnAdd);
+    classes.add<CDListItemViewScript>("CDListItemViewScript")
+        .field("labelTime", &CDListItemViewScript::labelTime)
+        .field("labelType", &CDListItemViewScript::labelType)
+        .field("buttonIcon", &CDListItemViewScript::buttonIcon)
+        .field("button", &CDListItemViewScript::button)
+        .field("tweenColor", &CDListItemViewScript::tweenColor);
+    classes.add<CDListItemViewer>("CDListItemViewer")
+        .field("labelTime", &CDListItemViewer::labelTime)
+        .field("labelType", &CDListItemViewer::labelType)
+        .field("buttonIcon", &CDListItemViewer::buttonIcon)
+        .field("button", &CDListItemViewer::button)
+        .field("tweenColor", &CDListItemViewer::tweenColor)
+        .field("cdType", &CDListItemViewer::cdType);
+    classes.add<CDListViewScript>("CDListViewScript")
+        .field("listItem", &CDListViewScript::listItem)
+        .field("grid", &CDListViewScript::grid)
+        .field("checkObj", &CDListViewScript::checkObj)
+        .field("btnObj", &CDListViewScript::btnObj)
+        .field("spriteCDListBackground", &CDListViewScript::spriteCDListBackground)
+        .field("cdType", &CDListViewScript::cdType)
+        .field("isHide", &CDListViewScript::isHide);
+    classes.add<UISliderBlock>("UISliderBlock")
+        .field("spriteBlock", &UISliderBlock::spriteBlock)
+        .field("spriteForceground", &UISliderBlock::spriteForceground)
+        .field("spriteBackground", &UISliderBlock::spriteBackground)
+        .field("backgroundSpeed", &UISliderBlock::backgroundSpeed)
+        .field("forceRedValue", &UISliderBlock::forceRedValue)
+        .field("forceGreenName", &UISliderBlock::forceGreenName)
+        .field("forceRedName", &UISliderBlock::forceRedName)
+        .field("allBlocks", &UISliderBlock::allBlocks);
+    classes.add<DraggableItem>("DraggableItem")
+        .field("distance", &DraggableItem::distance)
+        .field("isPressScale", &DraggableItem::isPressScale);
+    classes.add<DroppableItem>("DroppableItem");
+    classes.add<Scrollable>("Scrollable")
+        .field("moveDuration", &Scrollable::moveDuration)
+        .field("waitDuration", &Scrollable::waitDuration)
+        .field("vertical", &Scrollable::vertical);
+    classes.add<TweenAnim>("TweenAnim").field("target", &TweenAnim::target);
+    classes.add<TweenLoop>("TweenLoop")
+        .field("positions", &TweenLoop::positions)
+        .field("duration", &TweenLoop::duration)
+        .field("index", &TweenLoop::index);
+    classes.add<DestroyTween>("DestroyTween");
+    classes.add<SAlphaScript>("SAlphaScript").field("wids", &SAlphaScript::wids);
+    classes.add<AlphaScript>("AlphaScript")
+        .field("mAlphaValue", &AlphaScript::mAlphaValue)
+        .field("mWidget", &AlphaScript::mWidget);
+    classes.add<ShineScript>("ShineScript")
+        .field("target", &ShineScript::target)
+        .field("duration", &ShineScript::duration)
+        .field("count", &ShineScript::count)
+        .field("shineColor", &ShineScript::shineColor);
+    classes.add<OffsetMoveScript>("OffsetMoveScript")
+        .field("target", &OffsetMoveScript::target)
+        .field("receiver", &OffsetMoveScript::receiver)
+        .field("duration", &OffsetMoveScript::duration)
+        .field("count", &OffsetMoveScript::count)
+        .field("speed", &OffsetMoveScript::speed);
+    classes.add<SpriteChangeImage>("SpriteChangeImage")
+        .field("sprite", &SpriteChangeImage::sprite)
+        .field("spriteName", &SpriteChangeImage::spriteName)
+        .field("index", &SpriteChangeImage::index);
+    classes.add<TweenPositionStep>("TweenPositionStep")
+        .field("from", &TweenPositionStep::from)
+        .field("to", &TweenPositionStep::to)
+        .field("method", &TweenPositionStep::method)
+        .field("style", &TweenPositionStep::style)
+        .field("delay", &TweenPositionStep::delay)
+        .field("duration", &TweenPositionStep::duration)
+        .field("eventReceiver", &TweenPositionStep::eventReceiver)
+        .field("callWhenFinished", &TweenPositionStep::callWhenFinished)
+        .field("eventFactor", &TweenPositionStep::eventFactor);
+    classes.add<MoneyAnimationNext>("MoneyAnimationNext")
+        .field("eventReceiver", &MoneyAnimationNext::eventReceiver)
+        .field("callWhenFinished", &MoneyAnimationNext::callWhenFinished)
+        .field("positionTo", &MoneyAnimationNext::positionTo)
+        .field("duration", &MoneyAnimationNext::duration)
+        .field("positionDelay", &MoneyAnimationNext::positionDelay)
+        .field("positionMethod", &MoneyAnimationNext::positionMethod)
+        .field("waitDuration", &MoneyAnimationNext::waitDuration);
+    classes.add<UIUVAnimation>("UIUVAnimation")
+        .field("texture", &UIUVAnimation::texture)
+        .field("uvWidth", &UIUVAnimation::uvWidth)
+        .field("uvHeight", &UIUVAnimation::uvHeight)
+        .field("duration", &UIUVAnimation::duration)
+        .field("playtype", &UIUVAnimation::playtype)
+        .field("isPlaying", &UIUVAnimation::isPlaying);
+    classes.add<IndexScript>("IndexScript")
+        .field("mParnt", &IndexScript::mParnt)
+        .field("index", &IndexScript::index)
+        .field("FuncName", &IndexScript::FuncName);
+    classes.add<CloseMenuScript>("CloseMenuScript").field("menu", &CloseMenuScript::menu);
+    classes.add<ClipPanelRangView>("ClipPanelRangView")
+        .field("ComponentParents", &ClipPanelRangView::ComponentParents)
+        .field("GameCam", &ClipPanelRangView::GameCam);
+    classes.add<SelectQianJing>("SelectQianJing").field("QianJing", &SelectQianJing::QianJing);
+    classes.add<SM_ActiveThisTimedC>("SM_ActiveThisTimedC")
+        .field("activeTime", &SM_ActiveThisTimedC::activeTime)
+        .field("activeTarget", &SM_ActiveThisTimedC::activeTarget);
+    classes.add<SM_destroyThisTimedC>("SM_destroyThisTimedC")
+        .field("destroyTime", &SM_destroyThisTimedC::destroyTime)
+        .field("skillTime", &SM_destroyThisTimedC::skillTime)
+        .field("eventReceiver", &SM_destroyThisTimedC::eventReceiver)
+        .field("callWhenFinish", &SM_destroyThisTimedC::callWhenFinish);
+    classes.add<SM_destroyThisTimed>("SM_destroyThisTimed").field("destroyTime", &SM_destroyThisTimed::destroyTime);
+    classes.add<SM_CacheTransform>("SM_CacheTransform");
+    classes.add<SM_Rotation>("SM_Rotation")
+        .field("rotationX", &SM_Rotation::rotationX)
+        .field("rotationY", &SM_Rotation::rotationY)
+        .field("rotationZ", &SM_Rotation::rotationZ);
+    classes.add<RandomRotation>("RandomRotation")
+        .field("rotationMaxX", &RandomRotation::rotationMaxX)
+        .field("rotationMaxY", &RandomRotation::rotationMaxY)
+        .field("rotationMaxZ", &RandomRotation::rotationMaxZ);
+    classes.add<RotationSelf>("RotationSelf").field("Speed", &RotationSelf::Speed);
+    classes.add<Rotation>("Rotation")
+        .field("gobj", &Rotation::gobj)
+        .field("_from", &Rotation::_from)
+        .field("_to", &Rotation::_to)
+        .field("frames", &Rotation::frames)
+        .field("isF2T", &Rotation::isF2T);
+    classes.add<activateWithDelay>("activateWithDelay")
+        .field("activateThis", &activateWithDelay::activateThis)
+        .field("delay", &activateWithDelay::delay);
+    classes.add<ActiveGameObject>("ActiveGameObject")
+        .field("eventReceiver", &ActiveGameObject::eventReceiver)
+        .field("functionName", &ActiveGameObject::functionName)
+        .field("functionName2", &ActiveGameObject::functionName2)
+        .field("functionName3", &ActiveGameObject::functionName3);
+    classes.add<HideAndDestroy>("HideAndDestroy");
+    classes.add<Destroy>("Destroy").field("target", &Destroy::target);
+    classes.add<ScaleScript>("ScaleScript")
+        .field("screenWidth", &ScaleScript::screenWidth)
+        .field("screenHeight", &ScaleScript::screenHeight);
+    classes.add<scaleThisTimed>("scaleThisTimed")
+        .field("scale", &scaleThisTimed::scale)
+        .field("delayBeforeBegin", &scaleThisTimed::delayBeforeBegin)
+        .field("scaleUpTime", &scaleThisTimed::scaleUpTime)
+        .field("remainScaled", &scaleThisTimed::remainScaled)
+        .field("scaleDownTime", &scaleThisTimed::scaleDownTime);
+    classes.add<JinJieUp>("JinJieUp");
+    classes.add<TranslateViewScript>("TranslateViewScript");
+    classes.add<FPSScript>("FPSScript");
+    classes.add<AnimationGizmos>("AnimationGizmos");
+    classes.add<PathLineMove>("PathLineMove");
+    classes.add<TRects>("TRects")
+        .field("xSize", &TRects::xSize)
+        .field("ySize", &TRects::ySize)
+        .field("forward", &TRects::forward)
+        .field("speed", &TRects::speed)
+        .field("waitTime", &TRects::waitTime)
+        .field("isStepBy", &TRects::isStepBy)
+        .field("prefab", &TRects::prefab)
+        .field("eventReceiver", &TRects::eventReceiver)
+        .field("backwardFunctionName", &TRects::backwardFunctionName)
+        .field("forwardFunctionName", &TRects::forwardFunctionName);
+    classes.add<TLines>("TLines")
+        .field("xSize", &TLines::xSize)
+        .field("ySize", &TLines::ySize)
+        .field("forward", &TLines::forward)
+        .field("speed", &TLines::speed)
+        .field("waitTime", &TLines::waitTime)
+        .field("prefab", &TLines::prefab)
+        .field("eventReceiver", &TLines::eventReceiver)
+        .field("backwardFunctionName", &TLines::backwardFunctionName)
+        .field("forwardFunctionName", &TLines::forwardFunctionName);
+    classes.add<LabelStopwatch>("LabelStopwatch")
+        .field("label", &LabelStopwatch::label)
+        .field("ts_duration", &LabelStopwatch::ts_duration)
+        .field("max", &LabelStopwatch::max)
+        .field("isSkipOnce", &LabelStopwatch::isSkipOnce);
+    classes.add<LabelTick>("LabelTick")
+        .field("label", &LabelTick::label)
+        .field("tp_delay", &LabelTick::tp_delay)
+        .field("tp_duration", &LabelTick::tp_duration)
+        .field("clipType", &LabelTick::clipType)
+        .field("clipRang", &LabelTick::clipRang)
+        .field("ts_delay", &LabelTick::ts_delay)
+        .field("ts_duration", &LabelTick::ts_duration)
+        .field("ts_from", &LabelTick::ts_from)
+        .field("ts_to", &LabelTick::ts_to)
+        .field("Receiver", &LabelTick::Receiver);
+    classes.add<LabelTickUpdater>("LabelTickUpdater")
+        .field("target", &LabelTickUpdater::target)
+        .field("max", &LabelTickUpdater::max)
+        .field("isSkipOnce", &LabelTickUpdater::isSkipOnce);
+    classes.add<TickShineElement>("TickShineElement")
+        .field("target", &TickShineElement::target)
+        .field("maxTick", &TickShineElement::maxTick)
+        .field("isSkipOnce", &TickShineElement::isSkipOnce)
+        .field("duration", &TickShineElement::duration);
+    classes.add<TickShineLabelElement>("TickShineLabelElement")
+        .field("target", &TickShineLabelElement::target)
+        .field("maxTick", &TickShineLabelElement::maxTick)
+        .field("isSkipOnce", &TickShineLabelElement::isSkipOnce)
+        .field("duration", &TickShineLabelElement::duration)
+        .field("shineColor", &TickShineLabelElement::shineColor)
+        .field("label", &TickShineLabelElement::label);
 }
 
 }  // namespace framework

@@ -53,17 +53,7 @@ void registerBootClasses(platform::res::ComponentClasses& classes) {
 }
 
 WebPageScene::Factory webViewFactory(const platform::App& app) {
-    std::vector<std::string> hosts;
-    std::string list = app.settings().value("webPageHosts");
-    for (std::size_t from = 0; from <= list.size();) {
-        const std::size_t comma = std::min(list.find(',', from), list.size());
-        std::string host = list.substr(from, comma - from);
-        host.erase(0, host.find_first_not_of(' '));
-        host.erase(host.find_last_not_of(' ') + 1);
-        if (!host.empty()) hosts.push_back(host);
-        from = comma + 1;
-    }
-    return [hosts] {
+    return [hosts = app.settings().list("webPageHosts")] {
         return std::make_unique<platform::sdk::DesktopWebView>(platform::http::UrlPolicy::listedOnly(hosts));
     };
 }

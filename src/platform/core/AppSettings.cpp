@@ -152,6 +152,20 @@ std::string AppSettings::value(std::string_view key, std::string_view fallback) 
     return it == values.end() ? std::string(fallback) : it->second;
 }
 
+std::vector<std::string> AppSettings::list(std::string_view key) const {
+    std::vector<std::string> out;
+    const std::string text = value(key);
+    for (std::size_t from = 0; from <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        std::string item = text.substr(from, comma - from);
+        item.erase(0, item.find_first_not_of(" \t"));
+        item.erase(item.find_last_not_of(" \t") + 1);
+        if (!item.empty()) out.push_back(std::move(item));
+        from = comma + 1;
+    }
+    return out;
+}
+
 DeviceInfo DeviceInfo::collect(const AppSettings& settings) {
     DeviceInfo d;
     utsname u{};

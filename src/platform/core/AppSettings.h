@@ -56,6 +56,8 @@ struct AppSettings {
     bool loadConfigFile(const std::filesystem::path& file, std::string* error = nullptr);
 
     std::string value(std::string_view key, std::string_view fallback = {}) const;
+    // A ',' separated value as its items, each trimmed of spaces and tabs; empty items dropped.
+    std::vector<std::string> list(std::string_view key) const;
 };
 
 // Facts about the device, from the host or from "device.*" settings.

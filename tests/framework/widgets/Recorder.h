@@ -25,6 +25,9 @@ class Recorder : public platform::Component {
         TK_RECORD_ON(OnSwitch);
         TK_RECORD_ON(OnActivate);
         TK_RECORD_ON(OnHelp);
+        TK_RECORD_ON(OnInputNum);
+        TK_RECORD_ON(OnIndex);
+        TK_RECORD_ON(OnUpdateOffset);
     }
     explicit Recorder(std::vector<std::string>* log = nullptr) : m_log(log) {}
 
@@ -33,6 +36,9 @@ class Recorder : public platform::Component {
     TK_RECORD_NAME(OnSwitch)
     TK_RECORD_NAME(OnActivate)
     TK_RECORD_NAME(OnHelp)
+    TK_RECORD_NAME(OnInputNum)
+    TK_RECORD_NAME(OnIndex)
+    TK_RECORD_NAME(OnUpdateOffset)
 
 private:
     void put(const std::string& what) {

@@ -76,6 +76,13 @@ TEST(FrameOrder, ClockCountsFramesAndScalesTime) {
     EXPECT_EQ(t.clock().wallClockMs(), 1700000000000);
 }
 
+TEST(AppSettings, ListsAreTrimmedAndDropEmptyItems) {
+    platform::AppSettings settings;
+    settings.values["hosts"] = " a.example ,b.example,, \tc.example\t,";
+    EXPECT_EQ(settings.list("hosts"), (std::vector<std::string>{"a.example", "b.example", "c.example"}));
+    EXPECT_TRUE(settings.list("missing").empty());
+}
+
 TEST(AppSettings, ConfigLinesAndErrors) {
     AppSettings s;
     std::string error;
