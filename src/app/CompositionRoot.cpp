@@ -82,6 +82,9 @@ public:
     void addPendingHelpTip(const std::string&) override { helpTips(); }
     void GetDeviceInfo() override { com::oru::sdk::DeviceInfo::GetDeviceInfo(); }
     void processFightResponse() override { fightRouting(); }
+    void setFunctionStateByOnline(std::uint8_t, std::int32_t) override { functionStates(); }
+    void chatResponse(const std::shared_ptr<com::varn::messages::ChatResponse>&) override { chatStore(); }
+    void activityResponse(const std::shared_ptr<com::varn::messages::SkipHintResponse>&) override { activityCache(); }
     std::optional<std::string> reviewGameUrl() override {
         const auto& icm = com::oru::manager::ReviewProbe::IcmData();
         if (!icm) return std::nullopt;
@@ -92,6 +95,9 @@ public:
     NotBuilt guide{"ResponseParser.hooks guideInit: the tutorial engine at game entry"};
     NotBuilt helpTips{"ResponseParser.hooks addPendingHelpTip: the help assistant's pending tips"};
     NotBuilt fightRouting{"ResponseParser.hooks processFightResponse: the fight routing (battles)"};
+    NotBuilt functionStates{"ResponseParser.hooks setFunctionStateByOnline: the tutorial engine (feature states)"};
+    NotBuilt chatStore{"ResponseParser.hooks chatResponse: the chat store (social)"};
+    NotBuilt activityCache{"ResponseParser.hooks activityResponse: the activity cache (events)"};
 };
 
 // What the platform SDK's callbacks ask of the scene manager, its dialog queue and its music.

@@ -6,6 +6,7 @@
 #include "dispatch/Handlers.h"
 #include "framework/ResponseTargets.h"
 #include "framework/Utils.h"
+#include "login/main/MainUI.h"
 #include "net/QueueCache.h"
 #include "net/SocketClient.h"
 #include "platform/core/Clock.h"
@@ -19,11 +20,16 @@ namespace com::varn::io {
 
 namespace {
 
+// The loading overlay a screen opens behind when a response brings it up.
+constexpr std::uint8_t kBehindLoadingStyle = 8;
 
 const handlers::HandlerTable& table() {
     static const handlers::HandlerTable rows = [] {
         handlers::HandlerTable t;
         handlers::addRowsFrom2To59(t);
+        handlers::addRowsFrom61To120(t);
+        handlers::addRowsFrom122To186(t);
+        handlers::addRowsFrom187To252(t);
         return t;
     }();
     return rows;
@@ -56,6 +62,19 @@ void open(int id) {
     if (auto* m = manager()) m->loadScene(id);
 }
 
+void openBehindLoading(int id) {
+    auto* m = manager();
+    if (!m) return;
+    com::varn::data::cache::lockscene::LockSceneItem item;
+    item.setSceneId(id);
+    item.setStyle(kBehindLoadingStyle);
+    m->AddLockScene(item);
+}
+
+void resetAwardButton() {
+    if (auto* hud = com::varn::manager::mainui::MainUI::award()) hud->resetAwardButton();
+}
+
 }  // namespace handlers
 
 SocketClient& ResponseParser::client() {
@@ -75,6 +94,17 @@ void ResponseParser::connectToServer(const std::string& host, int port) {
     } catch (const std::exception& e) {
         platform::Log::error(std::string("connect error:") + e.what());
     }
+}
+
+void ResponseParser::awake() {
+    m_adapterQueue = &queue();
+    m_adapter = std::make_unique<ResponseAdapter>(*m_adapterQueue);
+    m_adapterQueue->setAdapter(m_adapter.get());
+}
+
+void ResponseParser::onDestroy() {
+    if (m_adapterQueue && m_adapterQueue->Adapter() == m_adapter.get()) m_adapterQueue->setAdapter(nullptr);
+    m_adapterQueue = nullptr;
 }
 
 void ResponseParser::update() { tick(clock().unscaledDeltaTime()); }

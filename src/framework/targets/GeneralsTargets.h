@@ -1,0 +1,171 @@
+#pragma once
+// What the response handlers hand to the screens of the harem, unique skills, strategies, recruitment, inheritance, star stones, the adviser screens and the altar.
+// A screen class implements the interface of its rows; a handler finds the screen by id and
+// reaches it by cast, so a screen of another class, or none, changes nothing.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace com::varn::manager {
+class SceneViewer;
+}
+
+namespace com::varn::messages {
+class ArmyAdviserListResponse;
+class ArmyUnitsResponse;
+class CureWaterResponse;
+class GeneralResponse;
+class HaremListResponse;
+class HaremOperateListResponse;
+class HaremOperateResponse;
+class HaremResponse;
+class InheritResponse;
+class MiningLogsResponse;
+class MiningMainResponse;
+class MiningResponse;
+class PlayerRecruitGeneralResponse;
+class PlayerStarBagResponse;
+class PlayerStrategyListResponse;
+class PlayerStrategyResponse;
+class StarBagResponse;
+class StarDetailResponse;
+class UniqueSkillGroupResponse;
+class UniqueSkillListResponse;
+class UniqueSkillResponse;
+}  // namespace com::varn::messages
+
+namespace com::varn::manager::targets {
+
+namespace msg = com::varn::messages;
+
+class IHouGongViewScript;
+class ICureWaterViewScript;
+class IUniqueSkillGroupViewNew;
+class IUniqueSkillGroupViewScript;
+class IGeneralRecruitViewScript;
+class IStrategyViewScript;
+class IRecruitViewScript;
+class IGeneralListAttributeViewScript;
+class IInheritanceViewScript;
+class IAdviser4View;
+class IGeneralStarSynthesisViewer;
+class IGeneralStarUpgradeViewer;
+class IAdviserAltarViewer;
+class IAdviserAltarResourceViewer;
+
+// The screen class HouGongViewScript.
+class IHouGongViewScript {
+public:
+    virtual ~IHouGongViewScript() = default;
+    virtual void setHarmRes(std::shared_ptr<msg::HaremResponse> value) = 0;
+    virtual void setResponse(std::shared_ptr<msg::HaremListResponse> value) = 0;
+    virtual void setOperateResponse(std::shared_ptr<msg::HaremOperateResponse> value) = 0;
+    virtual void setOperateListResponse(std::shared_ptr<msg::HaremOperateListResponse> value) = 0;
+};
+
+// The screen class CureWaterViewScript.
+class ICureWaterViewScript {
+public:
+    virtual ~ICureWaterViewScript() = default;
+    virtual void setResponse(std::shared_ptr<msg::CureWaterResponse> value) = 0;
+};
+
+// The screen class UniqueSkillGroupViewNew.
+class IUniqueSkillGroupViewNew {
+public:
+    virtual ~IUniqueSkillGroupViewNew() = default;
+    virtual void setPoint(std::shared_ptr<msg::UniqueSkillResponse> value) = 0;
+    virtual void setPage(std::shared_ptr<msg::UniqueSkillGroupResponse> value) = 0;
+    virtual void setResponse(std::shared_ptr<msg::UniqueSkillListResponse> value) = 0;
+};
+
+// The screen class UniqueSkillGroupViewScript.
+class IUniqueSkillGroupViewScript {
+public:
+    virtual ~IUniqueSkillGroupViewScript() = default;
+    virtual void setPoint(std::shared_ptr<msg::UniqueSkillResponse> value) = 0;
+    virtual void setPage(std::shared_ptr<msg::UniqueSkillGroupResponse> value) = 0;
+    virtual void setResponse(std::shared_ptr<msg::UniqueSkillListResponse> value) = 0;
+};
+
+// The screen class GeneralRecruitViewScript.
+class IGeneralRecruitViewScript {
+public:
+    virtual ~IGeneralRecruitViewScript() = default;
+    virtual com::varn::manager::SceneViewer* viewer() = 0;
+    virtual void setResponse(std::shared_ptr<msg::PlayerRecruitGeneralResponse> value) = 0;
+};
+
+// The screen class StrategyViewScript.
+class IStrategyViewScript {
+public:
+    virtual ~IStrategyViewScript() = default;
+    virtual void AddPlayerStrategy(std::shared_ptr<msg::PlayerStrategyResponse> value) = 0;
+    virtual void UpdatePlayerStrategyList(std::shared_ptr<msg::PlayerStrategyListResponse> value, bool refresh) = 0;
+};
+
+// The screen class RecruitViewScript.
+class IRecruitViewScript {
+public:
+    virtual ~IRecruitViewScript() = default;
+    virtual void setExchangeResponse(std::shared_ptr<msg::PlayerRecruitGeneralResponse> value) = 0;
+};
+
+// The screen class GeneralListAttributeViewScript.
+class IGeneralListAttributeViewScript {
+public:
+    virtual ~IGeneralListAttributeViewScript() = default;
+    virtual void setgenerals(std::shared_ptr<std::vector<std::shared_ptr<msg::GeneralResponse>>> value) = 0;
+};
+
+// The screen class InheritanceViewScript.
+class IInheritanceViewScript {
+public:
+    virtual ~IInheritanceViewScript() = default;
+    virtual void setResponse(std::shared_ptr<msg::InheritResponse> value) = 0;
+};
+
+// The screen class Adviser4View.
+class IAdviser4View {
+public:
+    virtual ~IAdviser4View() = default;
+    virtual void setResponse(std::shared_ptr<msg::ArmyAdviserListResponse> value) = 0;
+};
+
+// The screen class GeneralStarSynthesisViewer.
+class IGeneralStarSynthesisViewer {
+public:
+    virtual ~IGeneralStarSynthesisViewer() = default;
+    virtual void setStarList(std::shared_ptr<msg::PlayerStarBagResponse> value) = 0;
+    virtual void setStarBag(std::shared_ptr<msg::StarBagResponse> value) = 0;
+};
+
+// The screen class GeneralStarUpgradeViewer.
+class IGeneralStarUpgradeViewer {
+public:
+    virtual ~IGeneralStarUpgradeViewer() = default;
+    virtual void setStarList(std::shared_ptr<msg::PlayerStarBagResponse> value) = 0;
+    virtual void setStarDetail(std::shared_ptr<msg::StarDetailResponse> value) = 0;
+    virtual void setStarBag(std::shared_ptr<msg::StarBagResponse> value) = 0;
+};
+
+// The screen class AdviserAltarViewer.
+class IAdviserAltarViewer {
+public:
+    virtual ~IAdviserAltarViewer() = default;
+    virtual void setResponse(std::shared_ptr<msg::ArmyUnitsResponse> value) = 0;
+};
+
+// The screen class AdviserAltarResourceViewer.
+class IAdviserAltarResourceViewer {
+public:
+    virtual ~IAdviserAltarResourceViewer() = default;
+    virtual void setMResponse(std::shared_ptr<msg::MiningResponse> value) = 0;
+    virtual void setResponse(std::shared_ptr<msg::MiningMainResponse> value) = 0;
+    virtual void setLogResponse(std::shared_ptr<msg::MiningLogsResponse> value) = 0;
+};
+
+}  // namespace com::varn::manager::targets

@@ -1,0 +1,137 @@
+#pragma once
+// What the response handlers hand to the screens of the ordnance merchants, materials, exclusive equipment, the war drums and the soul stones.
+// A screen class implements the interface of its rows; a handler finds the screen by id and
+// reaches it by cast, so a screen of another class, or none, changes nothing.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace com::varn::messages {
+class DeletePlayerOrdnanceResponse;
+class ExclusiveOrdnanceTrainResponse;
+class FightDrumAllResponse;
+class ListDeletePlayerOrdnanceResponse;
+class ListExchangeOrdnanceResponse;
+class LivingStoneShopResponse;
+class LivingStoneUpgradeListResponse;
+class MapItemsListResponse;
+class OrdnanceBagResponse;
+class OrdnanceBusinessmanResponse;
+class PlayerDebrisBagResponse;
+class PlayerLivingStoneBagResponse;
+class PlayerMapItemsResponse;
+class PlayerOrdnanceBagResponse;
+class PlayerYiJianOrdnanceBagResponse;
+class PrivateListStoreResponse;
+class SpecialEquipmentPanelResponse;
+}  // namespace com::varn::messages
+
+namespace com::varn::manager::targets {
+
+namespace msg = com::varn::messages;
+
+class IWeiPaiViewScript;
+class IWeiPaiPackageViewScript;
+class IExclusiveOrdnanceViewScript;
+class IWaiPaiItemListScript;
+class IWeiPaiViewScript1;
+class IMaterialCollectionViewScript;
+class IMaterialDetailViewScript;
+class IExclusiveEquipmentViewScript;
+class IFightDrumPanel;
+class ISoulStonePackageViewScript;
+class ISoulStoneExchangeView;
+
+// The screen class WeiPaiViewScript.
+class IWeiPaiViewScript {
+public:
+    virtual ~IWeiPaiViewScript() = default;
+    virtual void UpdateOrdnanceBusinessmanResponse(std::shared_ptr<msg::OrdnanceBusinessmanResponse> value) = 0;
+    virtual void AddOrdnanceBagResponse(std::shared_ptr<msg::OrdnanceBagResponse> value) = 0;
+    virtual void setResponse(std::shared_ptr<msg::PlayerOrdnanceBagResponse> value) = 0;
+    virtual void DelPlayerOrdnanceResponse(std::shared_ptr<msg::DeletePlayerOrdnanceResponse> value, bool a, bool b) = 0;
+    virtual void setDelListResponse(std::shared_ptr<msg::ListDeletePlayerOrdnanceResponse> value) = 0;
+    virtual void setYiJianReResponse(std::shared_ptr<msg::PlayerYiJianOrdnanceBagResponse> value) = 0;
+};
+
+// The screen class WeiPaiPackageViewScript.
+class IWeiPaiPackageViewScript {
+public:
+    virtual ~IWeiPaiPackageViewScript() = default;
+    virtual void AddOrdnanceBagResponse(std::shared_ptr<msg::OrdnanceBagResponse> value) = 0;
+    virtual void setResponse(std::shared_ptr<msg::PlayerOrdnanceBagResponse> value) = 0;
+    virtual void DelPlayerOrdnanceResponse(std::shared_ptr<msg::DeletePlayerOrdnanceResponse> value) = 0;
+    virtual void DelListPlayerOrdnanceResponse(std::shared_ptr<msg::ListDeletePlayerOrdnanceResponse> value) = 0;
+};
+
+// The screen class ExclusiveOrdnanceViewScript.
+class IExclusiveOrdnanceViewScript {
+public:
+    virtual ~IExclusiveOrdnanceViewScript() = default;
+    virtual void setTempOrdnanceResponse(std::shared_ptr<msg::OrdnanceBagResponse> value) = 0;
+    virtual void setExclusiveResponse(std::shared_ptr<msg::ExclusiveOrdnanceTrainResponse> value) = 0;
+};
+
+// The screen class WaiPaiItemListScript.
+class IWaiPaiItemListScript {
+public:
+    virtual ~IWaiPaiItemListScript() = default;
+    virtual void setResponse(std::shared_ptr<msg::PlayerOrdnanceBagResponse> value) = 0;
+};
+
+// The screen class WeiPaiViewScript1.
+class IWeiPaiViewScript1 {
+public:
+    virtual ~IWeiPaiViewScript1() = default;
+    virtual void setResponse(std::shared_ptr<msg::ListExchangeOrdnanceResponse> value) = 0;
+};
+
+// The screen class MaterialCollectionViewScript.
+class IMaterialCollectionViewScript {
+public:
+    virtual ~IMaterialCollectionViewScript() = default;
+    virtual void setResponse(std::shared_ptr<msg::MapItemsListResponse> value) = 0;
+};
+
+// The screen class MaterialDetailViewScript.
+class IMaterialDetailViewScript {
+public:
+    virtual ~IMaterialDetailViewScript() = default;
+    virtual void setResponse(std::shared_ptr<msg::PlayerMapItemsResponse> value) = 0;
+};
+
+// The screen class ExclusiveEquipmentViewScript.
+class IExclusiveEquipmentViewScript {
+public:
+    virtual ~IExclusiveEquipmentViewScript() = default;
+    virtual void setPDebrisBagResponse(std::shared_ptr<msg::PlayerDebrisBagResponse> value) = 0;
+    virtual void setEEquipmentResponse(std::shared_ptr<msg::SpecialEquipmentPanelResponse> value) = 0;
+    virtual void setPStoreResponse(std::shared_ptr<msg::PrivateListStoreResponse> value) = 0;
+};
+
+// The screen class FightDrumPanel.
+class IFightDrumPanel {
+public:
+    virtual ~IFightDrumPanel() = default;
+    virtual void SetData(std::shared_ptr<msg::FightDrumAllResponse> value) = 0;
+};
+
+// The screen class SoulStonePackageViewScript.
+class ISoulStonePackageViewScript {
+public:
+    virtual ~ISoulStonePackageViewScript() = default;
+    virtual void InitItem(std::shared_ptr<msg::PlayerLivingStoneBagResponse> value) = 0;
+};
+
+// The screen class SoulStoneExchangeView.
+class ISoulStoneExchangeView {
+public:
+    virtual ~ISoulStoneExchangeView() = default;
+    enum SoulWindowOpenType : std::uint8_t { Merge = 0, Exchange = 1 };
+    virtual void OpenType(std::uint8_t type, std::shared_ptr<msg::LivingStoneShopResponse> shop, std::shared_ptr<msg::LivingStoneUpgradeListResponse> upgrades) = 0;
+};
+
+}  // namespace com::varn::manager::targets
