@@ -41,6 +41,7 @@ const std::set<std::string> kNotBuilt = {
     "CreatePlayerSceneController.stage",
     "IHighLightHost.host",
     "KWGameSdkCallback.store",
+    "ResponseAdapter.warMap",
 };
 
 class Wiring : public ::testing::Test {
