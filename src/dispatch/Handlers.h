@@ -25,6 +25,9 @@ private:
     std::array<ResponseParser::Handler, kSize> m_rows{};
 };
 
+// The dispatcher's table: every row below.
+const HandlerTable& rows();
+
 // The rows of responses 2 to 59, 61 to 120, 122 to 186 and 187 to 252.
 void addRowsFrom2To59(HandlerTable& table);
 void addRowsFrom61To120(HandlerTable& table);

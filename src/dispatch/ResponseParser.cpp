@@ -23,21 +23,21 @@ namespace {
 // The loading overlay a screen opens behind when a response brings it up.
 constexpr std::uint8_t kBehindLoadingStyle = 8;
 
-const handlers::HandlerTable& table() {
-    static const handlers::HandlerTable rows = [] {
-        handlers::HandlerTable t;
-        handlers::addRowsFrom2To59(t);
-        handlers::addRowsFrom61To120(t);
-        handlers::addRowsFrom122To186(t);
-        handlers::addRowsFrom187To252(t);
+}  // namespace
+
+namespace handlers {
+
+const HandlerTable& rows() {
+    static const HandlerTable rows = [] {
+        HandlerTable t;
+        addRowsFrom2To59(t);
+        addRowsFrom61To120(t);
+        addRowsFrom122To186(t);
+        addRowsFrom187To252(t);
         return t;
     }();
     return rows;
 }
-
-}  // namespace
-
-namespace handlers {
 
 void HandlerTable::set(std::int16_t id, ResponseParser::Handler handler) {
     if (id < ResponseParser::kFirstId || id > ResponseParser::kLastId) return;
@@ -126,7 +126,7 @@ void ResponseParser::parse(const std::shared_ptr<ResponseWrapper>& wrapper) {
         if (auto* m = handlers::manager()) m->UnLockNetData();
     }
     if (IDispatchHooks* h = hooks()) h->OperationByResponseWrapper(*wrapper);
-    Handler handler = table().at(id);
+    Handler handler = handlers::rows().at(id);
     if (!handler) return;
     handler(*this, wrapper->response);
 }
