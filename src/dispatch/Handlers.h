@@ -46,6 +46,14 @@ std::shared_ptr<T> as(const std::shared_ptr<protocol::TBase>& response) {
     return typed;
 }
 
+// A part of the struct that a row reads: a missing one fails the row like a missing struct, so
+// the response is logged and dropped.
+template <class P>
+const std::shared_ptr<P>& part(const std::shared_ptr<P>& value, std::string_view name) {
+    if (!value) throw std::runtime_error("missing part " + std::string(name) + " (" + std::string(P::kClassName) + ")");
+    return value;
+}
+
 // The running manager, or null before it exists.
 com::varn::manager::SceneManager* manager();
 // The screen id in review mode (100000 higher) for rows marked so.

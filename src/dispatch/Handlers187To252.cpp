@@ -373,9 +373,9 @@ void onClanFightResponse2(ResponseParser&, const Struct& response) {
         if (map) map->setPointInsideResponse(s->ClanfightPointInsideResponse());
         break;
     case 3: {
-        const auto& fight = s->MonsterFightResponse();
-        const auto& seat = fight ? fight->FightSeat() : nullptr;
-        if (!seat || !seat->IsPoint() || !map || map->CurrentPlayerStrongholdId() != seat->SeatId()) break;
+        const auto& fight = part(s->MonsterFightResponse(), "MonsterFightResponse");
+        const auto& seat = part(fight->FightSeat(), "FightSeat");
+        if (!seat->IsPoint() || !map || map->CurrentPlayerStrongholdId() != seat->SeatId()) break;
         if (auto* war = find<tg::ICountryFightWarViewer>(kCountryFightWarViewer)) war->setFightData2(fight);
         break;
     }
@@ -384,8 +384,8 @@ void onClanFightResponse2(ResponseParser&, const Struct& response) {
         break;
     case 5: {
         if (!map) break;
-        const auto& award = s->EndAward();
-        if (!map->EndPointState() && award && award->Clan_id() != 0) {
+        const auto& award = part(s->EndAward(), "EndAward");
+        if (!map->EndPointState() && award->Clan_id() != 0) {
             map->setTempAwardResponse(award);
             break;
         }

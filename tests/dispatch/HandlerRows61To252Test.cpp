@@ -402,6 +402,23 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
     }
 }
 
+// A row that reads a part the struct lacks is logged and dropped; the drain goes on.
+TEST_F(Rows61To252Test, AWarEventWithoutThePartItsTypeReadsIsLoggedAndDropped) {
+    show({50130, 60904});
+    for (std::uint8_t type : {3, 5}) {
+        SCOPED_TRACE(+type);
+        platform::LogCapture log;
+        push(229, make<msg::ClanFightResponse2>([&](auto& s) { s.setType(type); }));
+        push(247, make<msg::PayResponse>());
+        drain();
+        EXPECT_EQ(count(log, "tryParse errormissing part"), 1u) << joined(log);
+        EXPECT_TRUE(screenCalls.empty());
+        EXPECT_TRUE(isOpen(60904));
+        EXPECT_NE(GameCache::payResponse, nullptr);
+        GameCache::payResponse = nullptr;
+    }
+}
+
 TEST_F(Rows61To252Test, RowsThatQueueRequests) {
     // 126 before any strategy list: the whole list is asked for.
     run(126, make<msg::PlayerStrategyResponse>());
