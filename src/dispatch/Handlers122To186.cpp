@@ -2,14 +2,10 @@
 // collection, icons, announcements, the through-dungeon, payments, recruitment, hints, friends,
 // the expedition, mini games, the king war, group battles and the standings.
 
-#include "data/cache/CDTimeManager.h"
 #include "data/cache/FriendManager.h"
 #include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"
 #include "data/cache/MessageManager.h"
-#include "data/cache/PackageManager.h"
-#include "data/cache/PlayerManager.h"
-#include "data/cache/TaskManager.h"
 #include "dispatch/Handlers.h"
 #include "framework/targets/PveTargets.h"
 #include "framework/targets/PvpTargets.h"
@@ -19,12 +15,9 @@
 #include "framework/targets/SocialTargets.h"
 #include "framework/targets/CountryTargets.h"
 #include "framework/targets/MainTargets.h"
-#include "framework/SceneViewer.h"
 #include "framework/dialog/DialogManager.h"
-#include "framework/dialog/TipScript.h"
 #include "login/main/FunctionManager.h"
 #include "net/RequestFactory.h"
-#include "platform/core/Log.h"
 #include "protocol/account/Payment.h"
 #include "protocol/account/PlayerInspection.h"
 #include "protocol/account/Social.h"
@@ -61,22 +54,13 @@ namespace {
 
 namespace msg = com::varn::messages;
 namespace tg = com::varn::manager::targets;
-using com::varn::data::cache::CDTimeManager;
 using com::varn::data::cache::FriendManager;
 using com::varn::data::cache::GameCache;
 using com::varn::data::cache::MessageManager;
 using com::varn::data::cache::MessageType;
-using com::varn::data::cache::PlayerManager;
-using com::varn::data::cache::Property;
-using com::varn::data::cache::PropertyAsInt32;
 using com::varn::data::cache::general::GeneralManager;
-using com::varn::data::cache::package::PackageManager;
-using com::varn::data::cache::task::TaskManager;
 using com::varn::data::function::FunctionManager;
-using com::varn::manager::SceneViewer;
 using com::varn::manager::dialog::DialogManager;
-using com::varn::manager::dialog::TipQueue;
-using com::varn::manager::dialog::TipScript;
 using Struct = std::shared_ptr<protocol::TBase>;
 
 constexpr int kPropleDungeonListScript = 60048;

@@ -2,14 +2,8 @@
 // map, the cross-server war, exclusive equipment and levels, the adviser altar, announcements,
 // payments, war drums and soul stones.
 
-#include "data/cache/CDTimeManager.h"
-#include "data/cache/FriendManager.h"
 #include "data/cache/GameCache.h"
-#include "data/cache/GeneralManager.h"
-#include "data/cache/MessageManager.h"
-#include "data/cache/PackageManager.h"
 #include "data/cache/PlayerManager.h"
-#include "data/cache/TaskManager.h"
 #include "dispatch/Handlers.h"
 #include "framework/targets/PveTargets.h"
 #include "framework/targets/PvpTargets.h"
@@ -21,9 +15,6 @@
 #include "framework/targets/MainTargets.h"
 #include "framework/targets/FrameworkTargets.h"
 #include "framework/SceneViewer.h"
-#include "framework/dialog/DialogManager.h"
-#include "framework/dialog/TipScript.h"
-#include "login/main/FunctionManager.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Log.h"
 #include "protocol/account/CityEconomy.h"
@@ -67,22 +58,11 @@ namespace {
 
 namespace msg = com::varn::messages;
 namespace tg = com::varn::manager::targets;
-using com::varn::data::cache::CDTimeManager;
-using com::varn::data::cache::FriendManager;
 using com::varn::data::cache::GameCache;
-using com::varn::data::cache::MessageManager;
-using com::varn::data::cache::MessageType;
 using com::varn::data::cache::PlayerManager;
 using com::varn::data::cache::Property;
 using com::varn::data::cache::PropertyAsInt32;
-using com::varn::data::cache::general::GeneralManager;
-using com::varn::data::cache::package::PackageManager;
-using com::varn::data::cache::task::TaskManager;
-using com::varn::data::function::FunctionManager;
 using com::varn::manager::SceneViewer;
-using com::varn::manager::dialog::DialogManager;
-using com::varn::manager::dialog::TipQueue;
-using com::varn::manager::dialog::TipScript;
 using Struct = std::shared_ptr<protocol::TBase>;
 
 constexpr int kPlunderEntranceViewer = 60230;

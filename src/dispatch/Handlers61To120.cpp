@@ -3,12 +3,10 @@
 // service, general properties, shops, the sign-in and the team dungeon.
 
 #include "data/cache/CDTimeManager.h"
-#include "data/cache/FriendManager.h"
 #include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"
 #include "data/cache/MessageManager.h"
 #include "data/cache/PackageManager.h"
-#include "data/cache/PlayerManager.h"
 #include "data/cache/TaskManager.h"
 #include "dispatch/Handlers.h"
 #include "framework/targets/PveTargets.h"
@@ -19,11 +17,7 @@
 #include "framework/targets/SocialTargets.h"
 #include "framework/targets/CountryTargets.h"
 #include "framework/SceneViewer.h"
-#include "framework/dialog/DialogManager.h"
 #include "framework/dialog/TipScript.h"
-#include "login/main/FunctionManager.h"
-#include "net/RequestFactory.h"
-#include "platform/core/Log.h"
 #include "protocol/account/CustomerService.h"
 #include "protocol/account/Social.h"
 #include "protocol/account/Store.h"
@@ -58,19 +52,13 @@ namespace {
 namespace msg = com::varn::messages;
 namespace tg = com::varn::manager::targets;
 using com::varn::data::cache::CDTimeManager;
-using com::varn::data::cache::FriendManager;
 using com::varn::data::cache::GameCache;
 using com::varn::data::cache::MessageManager;
 using com::varn::data::cache::MessageType;
-using com::varn::data::cache::PlayerManager;
-using com::varn::data::cache::Property;
-using com::varn::data::cache::PropertyAsInt32;
 using com::varn::data::cache::general::GeneralManager;
 using com::varn::data::cache::package::PackageManager;
 using com::varn::data::cache::task::TaskManager;
-using com::varn::data::function::FunctionManager;
 using com::varn::manager::SceneViewer;
-using com::varn::manager::dialog::DialogManager;
 using com::varn::manager::dialog::TipQueue;
 using com::varn::manager::dialog::TipScript;
 using Struct = std::shared_ptr<protocol::TBase>;

@@ -1,5 +1,6 @@
 #pragma once
-// What the response handlers hand to the screens of the shops, the sign-in, the VIP screens, the activities, the turntable, the dice and the payment log.
+// What the response handlers hand to the screens of the shops, the sign-in, the VIP screens, the
+// activities, the turntable, the dice and the payment log.
 // A screen class implements the interface of its rows; a handler finds the screen by id and
 // reaches it by cast, so a screen of another class, or none, changes nothing.
 
@@ -47,14 +48,14 @@ class IDialogEventViewScript;
 class IDialySceneView;
 class ITurntableAwardScript;
 
-// The screen class ActiveteListViewScript.
+// The ActiveteListViewScript screen (60029).
 class IActiveteListViewScript {
 public:
     virtual ~IActiveteListViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::ListActivityResponse> value) = 0;
 };
 
-// The screen class QianDaoViewScript.
+// The QianDaoViewScript screen (60045).
 class IQianDaoViewScript {
 public:
     virtual ~IQianDaoViewScript() = default;
@@ -62,21 +63,21 @@ public:
     virtual void setResponse(std::shared_ptr<msg::QianDaoResponse> value) = 0;
 };
 
-// The screen class VipViewScript.
+// The VipViewScript screen.
 class IVipViewScript {
 public:
     virtual ~IVipViewScript() = default;
     virtual com::varn::manager::SceneViewer* viewer() = 0;
 };
 
-// The screen class FirstVipViewScript.
+// The FirstVipViewScript screen.
 class IFirstVipViewScript {
 public:
     virtual ~IFirstVipViewScript() = default;
     virtual com::varn::manager::SceneViewer* viewer() = 0;
 };
 
-// The screen class ShopView.
+// The ShopView screen (60227).
 class IShopView {
 public:
     virtual ~IShopView() = default;
@@ -84,7 +85,7 @@ public:
     virtual void setResponse(std::shared_ptr<msg::StoreListResponse> value) = 0;
 };
 
-// The screen class ShopItemInfomationView.
+// The ShopItemInfomationView screen.
 class IShopItemInfomationView {
 public:
     virtual ~IShopItemInfomationView() = default;
@@ -92,7 +93,7 @@ public:
     virtual void setResponse(std::shared_ptr<msg::StoreResponse> value) = 0;
 };
 
-// The screen class ShopViewScript.
+// The ShopViewScript screen (60044, 60072).
 class IShopViewScript {
 public:
     virtual ~IShopViewScript() = default;
@@ -100,21 +101,21 @@ public:
     virtual void DelShopItem(std::shared_ptr<msg::StoreUpdateResponse> value) = 0;
 };
 
-// The screen class PayLogViewer.
+// The PayLogViewer screen (60082).
 class IPayLogViewer {
 public:
     virtual ~IPayLogViewer() = default;
     virtual void setResponse(std::shared_ptr<msg::PayRecordListResponse> value) = 0;
 };
 
-// The screen class TouZiViewScript.
+// The TouZiViewScript screen (60090).
 class ITouZiViewScript {
 public:
     virtual ~ITouZiViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::RollDiceResponse> value) = 0;
 };
 
-// The screen class TurntableViewScript.
+// The TurntableViewScript screen (60094).
 class ITurntableViewScript {
 public:
     virtual ~ITurntableViewScript() = default;
@@ -122,28 +123,28 @@ public:
     virtual void setRankListResponse(std::shared_ptr<msg::TurnplateRankingListResponse> value) = 0;
 };
 
-// The screen class TurntableRankViewScript.
+// The TurntableRankViewScript screen (60095).
 class ITurntableRankViewScript {
 public:
     virtual ~ITurntableRankViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::TurnplateRankingListResponse> value) = 0;
 };
 
-// The screen class DialogEventViewScript.
+// The DialogEventViewScript screen (60117).
 class IDialogEventViewScript {
 public:
     virtual ~IDialogEventViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::SkipHintResponse> value) = 0;
 };
 
-// The screen class DialySceneView.
+// The DialySceneView screen (60401).
 class IDialySceneView {
 public:
     virtual ~IDialySceneView() = default;
     virtual void setResponse(std::shared_ptr<msg::ActiveDegreeResponse> value) = 0;
 };
 
-// The screen class TurntableAwardScript.
+// The TurntableAwardScript screen (60096).
 class ITurntableAwardScript {
 public:
     virtual ~ITurntableAwardScript() = default;

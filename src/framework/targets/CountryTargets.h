@@ -1,5 +1,6 @@
 #pragma once
-// What the response handlers hand to the screens of the country screens, the country technology and store, the live country-war map and its screens.
+// What the response handlers hand to the screens of the countries: affairs, technology and store,
+// elections, the live country-war map and its screens.
 // A screen class implements the interface of its rows; a handler finds the screen by id and
 // reaches it by cast, so a screen of another class, or none, changes nothing.
 
@@ -72,7 +73,7 @@ public:
     virtual void setResponse(std::shared_ptr<msg::StoreListResponse> value) = 0;
 };
 
-// The screen class CountryAffairsViewer.
+// The CountryAffairsViewer screen (60803).
 class ICountryAffairsViewer {
 public:
     virtual ~ICountryAffairsViewer() = default;
@@ -82,14 +83,14 @@ public:
     virtual ICountryAffairsViewerCountryTechnology* countryTechnology() = 0;
 };
 
-// The screen class CountyIntroduceViewScript.
+// The CountyIntroduceViewScript screen (60058).
 class ICountyIntroduceViewScript {
 public:
     virtual ~ICountyIntroduceViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::WorldMapInfluenceResponse> value) = 0;
 };
 
-// The screen class CountryViewer.
+// The CountryViewer screen (60800).
 class ICountryViewer {
 public:
     virtual ~ICountryViewer() = default;
@@ -97,7 +98,7 @@ public:
     virtual void setClanList(std::shared_ptr<msg::ClanListResponse> value) = 0;
 };
 
-// The screen class CountryEntranceView.
+// The CountryEntranceView screen (60810).
 class ICountryEntranceView {
 public:
     virtual ~ICountryEntranceView() = default;
@@ -105,21 +106,21 @@ public:
     virtual void OnBack() = 0;
 };
 
-// The screen class OfficerArenaViewer.
+// The OfficerArenaViewer screen (60801).
 class IOfficerArenaViewer {
 public:
     virtual ~IOfficerArenaViewer() = default;
     virtual void setResponse(std::shared_ptr<msg::ClanRankingListResponse> value) = 0;
 };
 
-// The screen class OfficerArenaPlayerViewer.
+// The OfficerArenaPlayerViewer screen (60802).
 class IOfficerArenaPlayerViewer {
 public:
     virtual ~IOfficerArenaPlayerViewer() = default;
     virtual void setResponse(std::shared_ptr<msg::ClanRankingDetailResponse> value) = 0;
 };
 
-// The screen class CountryElectionViewer.
+// The CountryElectionViewer screen (60805).
 class ICountryElectionViewer {
 public:
     virtual ~ICountryElectionViewer() = default;
@@ -136,14 +137,14 @@ public:
     virtual void setSpeedResponse(std::shared_ptr<msg::ClanKnowledgeSpeedResponse> value) = 0;
 };
 
-// The screen class CountryFightNoticeViewer.
+// The CountryFightNoticeViewer screen (60900).
 class ICountryFightNoticeViewer {
 public:
     virtual ~ICountryFightNoticeViewer() = default;
     virtual void setResponse(std::shared_ptr<msg::ClanFightEnterInterfaceResponse> value) = 0;
 };
 
-// The screen class CountryFightMapViewer.
+// The CountryFightMapViewer screen (50130).
 class ICountryFightMapViewer {
 public:
     virtual ~ICountryFightMapViewer() = default;
@@ -161,7 +162,7 @@ public:
     virtual void setTempAwardResponse(std::shared_ptr<msg::ClanFightEndAwardResponse> value) = 0;
 };
 
-// The screen class CountryFightSkillViewer.
+// The CountryFightSkillViewer screen (60907).
 class ICountryFightSkillViewer {
 public:
     virtual ~ICountryFightSkillViewer() = default;
@@ -176,35 +177,35 @@ public:
     virtual void setBuffListResponse(std::shared_ptr<msg::ClanFightPlayerBuffListResponse> value) = 0;
 };
 
-// The screen class CountryFightWarViewer.
+// The CountryFightWarViewer screen (60904).
 class ICountryFightWarViewer {
 public:
     virtual ~ICountryFightWarViewer() = default;
     virtual void setFightData2(std::shared_ptr<msg::ClanFightSimpleFightDataResponse> value) = 0;
 };
 
-// The screen class CountryCensusViewer.
+// The CountryCensusViewer screen (60908).
 class ICountryCensusViewer {
 public:
     virtual ~ICountryCensusViewer() = default;
     virtual void setResponse(std::shared_ptr<msg::ClanFightEndAwardResponse> value) = 0;
 };
 
-// The screen class CountryBaYeViewer.
+// The CountryBaYeViewer screen (60811).
 class ICountryBaYeViewer {
 public:
     virtual ~ICountryBaYeViewer() = default;
     virtual void setResponse(std::shared_ptr<msg::OpenWorldMapResponse> value) = 0;
 };
 
-// The screen class StandingWorldScript.
+// The StandingWorldScript screen (60242).
 class IStandingWorldScript {
 public:
     virtual ~IStandingWorldScript() = default;
     virtual void setResponse(std::shared_ptr<msg::KillNumRankListResponse> value) = 0;
 };
 
-// The screen class CountryDungeonView.
+// The CountryDungeonView screen (69638).
 class ICountryDungeonView {
 public:
     virtual ~ICountryDungeonView() = default;

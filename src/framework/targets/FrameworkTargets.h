@@ -1,5 +1,6 @@
 #pragma once
-// What the response handlers hand to the screens of the function dialog that every public function notice opens.
+// What the response handlers hand to the screens of the function dialog that every public function
+// notice opens.
 // A screen class implements the interface of its rows; a handler finds the screen by id and
 // reaches it by cast, so a screen of another class, or none, changes nothing.
 
@@ -19,7 +20,7 @@ namespace msg = com::varn::messages;
 
 class IGeneralFireViewer;
 
-// The screen class GeneralFireViewer.
+// The GeneralFireViewer screen (60638).
 class IGeneralFireViewer {
 public:
     virtual ~IGeneralFireViewer() = default;

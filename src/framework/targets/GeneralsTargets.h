@@ -1,5 +1,6 @@
 #pragma once
-// What the response handlers hand to the screens of the harem, unique skills, strategies, recruitment, inheritance, star stones, the adviser screens and the altar.
+// What the response handlers hand to the screens of the harem, unique skills, strategies,
+// recruitment, inheritance, star stones, the adviser screens and the altar.
 // A screen class implements the interface of its rows; a handler finds the screen by id and
 // reaches it by cast, so a screen of another class, or none, changes nothing.
 
@@ -56,7 +57,7 @@ class IGeneralStarUpgradeViewer;
 class IAdviserAltarViewer;
 class IAdviserAltarResourceViewer;
 
-// The screen class HouGongViewScript.
+// The HouGongViewScript screen (60035, 160035 in review mode).
 class IHouGongViewScript {
 public:
     virtual ~IHouGongViewScript() = default;
@@ -66,14 +67,14 @@ public:
     virtual void setOperateListResponse(std::shared_ptr<msg::HaremOperateListResponse> value) = 0;
 };
 
-// The screen class CureWaterViewScript.
+// The CureWaterViewScript screen (60034).
 class ICureWaterViewScript {
 public:
     virtual ~ICureWaterViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::CureWaterResponse> value) = 0;
 };
 
-// The screen class UniqueSkillGroupViewNew.
+// The UniqueSkillGroupViewNew screen (160040).
 class IUniqueSkillGroupViewNew {
 public:
     virtual ~IUniqueSkillGroupViewNew() = default;
@@ -82,7 +83,7 @@ public:
     virtual void setResponse(std::shared_ptr<msg::UniqueSkillListResponse> value) = 0;
 };
 
-// The screen class UniqueSkillGroupViewScript.
+// The UniqueSkillGroupViewScript screen (60040).
 class IUniqueSkillGroupViewScript {
 public:
     virtual ~IUniqueSkillGroupViewScript() = default;
@@ -91,7 +92,7 @@ public:
     virtual void setResponse(std::shared_ptr<msg::UniqueSkillListResponse> value) = 0;
 };
 
-// The screen class GeneralRecruitViewScript.
+// The GeneralRecruitViewScript screen (60017).
 class IGeneralRecruitViewScript {
 public:
     virtual ~IGeneralRecruitViewScript() = default;
@@ -99,7 +100,7 @@ public:
     virtual void setResponse(std::shared_ptr<msg::PlayerRecruitGeneralResponse> value) = 0;
 };
 
-// The screen class StrategyViewScript.
+// The StrategyViewScript screen (60049).
 class IStrategyViewScript {
 public:
     virtual ~IStrategyViewScript() = default;
@@ -107,35 +108,35 @@ public:
     virtual void UpdatePlayerStrategyList(std::shared_ptr<msg::PlayerStrategyListResponse> value, bool refresh) = 0;
 };
 
-// The screen class RecruitViewScript.
+// The RecruitViewScript screen (60083).
 class IRecruitViewScript {
 public:
     virtual ~IRecruitViewScript() = default;
     virtual void setExchangeResponse(std::shared_ptr<msg::PlayerRecruitGeneralResponse> value) = 0;
 };
 
-// The screen class GeneralListAttributeViewScript.
+// The GeneralListAttributeViewScript screen (60041).
 class IGeneralListAttributeViewScript {
 public:
     virtual ~IGeneralListAttributeViewScript() = default;
     virtual void setgenerals(std::shared_ptr<std::vector<std::shared_ptr<msg::GeneralResponse>>> value) = 0;
 };
 
-// The screen class InheritanceViewScript.
+// The InheritanceViewScript screen (60118).
 class IInheritanceViewScript {
 public:
     virtual ~IInheritanceViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::InheritResponse> value) = 0;
 };
 
-// The screen class Adviser4View.
+// The Adviser4View screen (60221).
 class IAdviser4View {
 public:
     virtual ~IAdviser4View() = default;
     virtual void setResponse(std::shared_ptr<msg::ArmyAdviserListResponse> value) = 0;
 };
 
-// The screen class GeneralStarSynthesisViewer.
+// The GeneralStarSynthesisViewer screen (60600).
 class IGeneralStarSynthesisViewer {
 public:
     virtual ~IGeneralStarSynthesisViewer() = default;
@@ -143,7 +144,7 @@ public:
     virtual void setStarBag(std::shared_ptr<msg::StarBagResponse> value) = 0;
 };
 
-// The screen class GeneralStarUpgradeViewer.
+// The GeneralStarUpgradeViewer screen (60602).
 class IGeneralStarUpgradeViewer {
 public:
     virtual ~IGeneralStarUpgradeViewer() = default;
@@ -152,14 +153,14 @@ public:
     virtual void setStarBag(std::shared_ptr<msg::StarBagResponse> value) = 0;
 };
 
-// The screen class AdviserAltarViewer.
+// The AdviserAltarViewer screen (60635).
 class IAdviserAltarViewer {
 public:
     virtual ~IAdviserAltarViewer() = default;
     virtual void setResponse(std::shared_ptr<msg::ArmyUnitsResponse> value) = 0;
 };
 
-// The screen class AdviserAltarResourceViewer.
+// The AdviserAltarResourceViewer screen (60636).
 class IAdviserAltarResourceViewer {
 public:
     virtual ~IAdviserAltarResourceViewer() = default;

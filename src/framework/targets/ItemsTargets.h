@@ -1,5 +1,6 @@
 #pragma once
-// What the response handlers hand to the screens of the ordnance merchants, materials, exclusive equipment, the war drums and the soul stones.
+// What the response handlers hand to the screens of the ordnance merchants, materials, exclusive
+// equipment, the war drums and the soul stones.
 // A screen class implements the interface of its rows; a handler finds the screen by id and
 // reaches it by cast, so a screen of another class, or none, changes nothing.
 
@@ -45,7 +46,7 @@ class IFightDrumPanel;
 class ISoulStonePackageViewScript;
 class ISoulStoneExchangeView;
 
-// The screen class WeiPaiViewScript.
+// The WeiPaiViewScript screen (50111).
 class IWeiPaiViewScript {
 public:
     virtual ~IWeiPaiViewScript() = default;
@@ -57,7 +58,7 @@ public:
     virtual void setYiJianReResponse(std::shared_ptr<msg::PlayerYiJianOrdnanceBagResponse> value) = 0;
 };
 
-// The screen class WeiPaiPackageViewScript.
+// The WeiPaiPackageViewScript screen (60025).
 class IWeiPaiPackageViewScript {
 public:
     virtual ~IWeiPaiPackageViewScript() = default;
@@ -67,7 +68,7 @@ public:
     virtual void DelListPlayerOrdnanceResponse(std::shared_ptr<msg::ListDeletePlayerOrdnanceResponse> value) = 0;
 };
 
-// The screen class ExclusiveOrdnanceViewScript.
+// The ExclusiveOrdnanceViewScript screen (60202).
 class IExclusiveOrdnanceViewScript {
 public:
     virtual ~IExclusiveOrdnanceViewScript() = default;
@@ -75,35 +76,35 @@ public:
     virtual void setExclusiveResponse(std::shared_ptr<msg::ExclusiveOrdnanceTrainResponse> value) = 0;
 };
 
-// The screen class WaiPaiItemListScript.
+// The WaiPaiItemListScript screen (60651).
 class IWaiPaiItemListScript {
 public:
     virtual ~IWaiPaiItemListScript() = default;
     virtual void setResponse(std::shared_ptr<msg::PlayerOrdnanceBagResponse> value) = 0;
 };
 
-// The screen class WeiPaiViewScript1.
+// The WeiPaiViewScript1 screen (60027).
 class IWeiPaiViewScript1 {
 public:
     virtual ~IWeiPaiViewScript1() = default;
     virtual void setResponse(std::shared_ptr<msg::ListExchangeOrdnanceResponse> value) = 0;
 };
 
-// The screen class MaterialCollectionViewScript.
+// The MaterialCollectionViewScript screen (60031).
 class IMaterialCollectionViewScript {
 public:
     virtual ~IMaterialCollectionViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::MapItemsListResponse> value) = 0;
 };
 
-// The screen class MaterialDetailViewScript.
+// The MaterialDetailViewScript screen (60052).
 class IMaterialDetailViewScript {
 public:
     virtual ~IMaterialDetailViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::PlayerMapItemsResponse> value) = 0;
 };
 
-// The screen class ExclusiveEquipmentViewScript.
+// The ExclusiveEquipmentViewScript screen (60618).
 class IExclusiveEquipmentViewScript {
 public:
     virtual ~IExclusiveEquipmentViewScript() = default;
@@ -112,21 +113,21 @@ public:
     virtual void setPStoreResponse(std::shared_ptr<msg::PrivateListStoreResponse> value) = 0;
 };
 
-// The screen class FightDrumPanel.
+// The FightDrumPanel screen (60640).
 class IFightDrumPanel {
 public:
     virtual ~IFightDrumPanel() = default;
     virtual void SetData(std::shared_ptr<msg::FightDrumAllResponse> value) = 0;
 };
 
-// The screen class SoulStonePackageViewScript.
+// The SoulStonePackageViewScript screen (60641).
 class ISoulStonePackageViewScript {
 public:
     virtual ~ISoulStonePackageViewScript() = default;
     virtual void InitItem(std::shared_ptr<msg::PlayerLivingStoneBagResponse> value) = 0;
 };
 
-// The screen class SoulStoneExchangeView.
+// The SoulStoneExchangeView screen.
 class ISoulStoneExchangeView {
 public:
     virtual ~ISoulStoneExchangeView() = default;

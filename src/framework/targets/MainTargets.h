@@ -22,14 +22,14 @@ namespace msg = com::varn::messages;
 class IAwardsViewScript;
 class IConquerMapViewScript;
 
-// The screen class AwardsViewScript.
+// The AwardsViewScript screen.
 class IAwardsViewScript {
 public:
     virtual ~IAwardsViewScript() = default;
     virtual void Init(std::int32_t value) = 0;
 };
 
-// The screen class ConquerMapViewScript.
+// The ConquerMapViewScript screen.
 class IConquerMapViewScript {
 public:
     virtual ~IConquerMapViewScript() = default;

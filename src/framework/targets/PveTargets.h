@@ -1,5 +1,6 @@
 #pragma once
-// What the response handlers hand to the screens of the dungeons, the boss fight and the expedition, the team dungeon, the bloody battle and the exclusive levels.
+// What the response handlers hand to the screens of the dungeons, the boss fight and the
+// expedition, the team dungeon, the bloody battle and the exclusive levels.
 // A screen class implements the interface of its rows; a handler finds the screen by id and
 // reaches it by cast, so a screen of another class, or none, changes nothing.
 
@@ -67,7 +68,7 @@ class IPve3FightView;
 class IExclusiveLevel;
 class IExclusiveLevelSelect;
 
-// The screen class HerolLevelView.
+// The HerolLevelView screen (60022, 160022 in review mode).
 class IHerolLevelView {
 public:
     virtual ~IHerolLevelView() = default;
@@ -75,7 +76,7 @@ public:
     virtual void setBossDungeonResponse(std::shared_ptr<msg::BossDungeonGeneralResponse> value) = 0;
 };
 
-// The screen class DungeonGeneral5.
+// The DungeonGeneral5 screen (69220, 169220 in review mode).
 class IDungeonGeneral5 {
 public:
     virtual ~IDungeonGeneral5() = default;
@@ -84,7 +85,7 @@ public:
     virtual void setRewardResponse(std::shared_ptr<msg::AwardBoxListRensponse> value) = 0;
 };
 
-// The screen class BossFightViewScript.
+// The BossFightViewScript screen (50112, 50122).
 class IBossFightViewScript {
 public:
     virtual ~IBossFightViewScript() = default;
@@ -119,21 +120,21 @@ public:
     virtual void SetHp(bool value) = 0;
 };
 
-// The screen class NewConquerMapViewScript.
+// The NewConquerMapViewScript screen.
 class INewConquerMapViewScript {
 public:
     virtual ~INewConquerMapViewScript() = default;
     virtual void OnBack() = 0;
 };
 
-// The screen class RewardViewer.
+// The RewardViewer screen (60043).
 class IRewardViewer {
 public:
     virtual ~IRewardViewer() = default;
     virtual void setAwardLis(std::shared_ptr<std::vector<std::shared_ptr<msg::AwardBoxRensponse>>> value) = 0;
 };
 
-// The screen class PeopleVierScript.
+// The PeopleVierScript screen (60047).
 class IPeopleVierScript {
 public:
     virtual ~IPeopleVierScript() = default;
@@ -152,14 +153,14 @@ public:
     virtual void setplayerListResponse(std::shared_ptr<msg::PersonsDungeonPlayersListResponse> value) = 0;
 };
 
-// The screen class PropleDungeonListScript.
+// The PropleDungeonListScript screen (60048).
 class IPropleDungeonListScript {
 public:
     virtual ~IPropleDungeonListScript() = default;
     virtual void setResponse(std::shared_ptr<msg::DungeonWarListResponse> value) = 0;
 };
 
-// The screen class TollgateViewScript.
+// The TollgateViewScript screen (60071).
 class ITollgateViewScript {
 public:
     virtual ~ITollgateViewScript() = default;
@@ -168,28 +169,28 @@ public:
     virtual void setTollgateFightList(std::shared_ptr<msg::ThroughFightListResponse> value) = 0;
 };
 
-// The screen class WorldMenuViewer.
+// The WorldMenuViewer screen (60088).
 class IWorldMenuViewer {
 public:
     virtual ~IWorldMenuViewer() = default;
     virtual void setResponse(std::shared_ptr<msg::ExpeditionMenuResponse> value) = 0;
 };
 
-// The screen class HuaRongDaoViewScript.
+// The HuaRongDaoViewScript screen (60091, 160091 in review mode).
 class IHuaRongDaoViewScript {
 public:
     virtual ~IHuaRongDaoViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::PickPeachResponse> value) = 0;
 };
 
-// The screen class Pve3MenuView.
+// The Pve3MenuView screen (60501).
 class IPve3MenuView {
 public:
     virtual ~IPve3MenuView() = default;
     virtual void updateMenuItem(std::shared_ptr<msg::BloodyBattleCheckpointResponse> value) = 0;
 };
 
-// The screen class Pve3FightView.
+// The Pve3FightView screen (50127).
 class IPve3FightView {
 public:
     virtual ~IPve3FightView() = default;
@@ -197,7 +198,7 @@ public:
     virtual void setResponse(std::shared_ptr<msg::BloodyBattleResponse> value) = 0;
 };
 
-// The screen class ExclusiveLevel.
+// The ExclusiveLevel screen (60620).
 class IExclusiveLevel {
 public:
     virtual ~IExclusiveLevel() = default;
@@ -205,7 +206,7 @@ public:
     virtual void setDsResponse(std::shared_ptr<msg::DoorsSweepResponse> value) = 0;
 };
 
-// The screen class ExclusiveLevelSelect.
+// The ExclusiveLevelSelect screen (60622).
 class IExclusiveLevelSelect {
 public:
     virtual ~IExclusiveLevelSelect() = default;

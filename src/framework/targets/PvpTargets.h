@@ -1,5 +1,6 @@
 #pragma once
-// What the response handlers hand to the screens of the arena, the king war, plunder, group battles, the cross-server war and the standings.
+// What the response handlers hand to the screens of the arena, the king war, plunder, the group
+// battle, the cross-server war and the standings.
 // A screen class implements the interface of its rows; a handler finds the screen by id and
 // reaches it by cast, so a screen of another class, or none, changes nothing.
 
@@ -60,49 +61,49 @@ class IBattleCrossRecordSelfScript;
 class ICrossServerWar2ViewScript;
 class ICrossServerWar4ViewScript;
 
-// The screen class ArenaViewScript.
+// The ArenaViewScript screen (50109).
 class IArenaViewScript {
 public:
     virtual ~IArenaViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::RankingResponse> value) = 0;
 };
 
-// The screen class ArenaHeroesScript.
+// The ArenaHeroesScript screen (60024).
 class IArenaHeroesScript {
 public:
     virtual ~IArenaHeroesScript() = default;
     virtual void setresponse(std::shared_ptr<msg::HeroRankingResponse> value) = 0;
 };
 
-// The screen class KingSignUpViewScript.
+// The KingSignUpViewScript screen (60110).
 class IKingSignUpViewScript {
 public:
     virtual ~IKingSignUpViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::KingsFightResponse> value) = 0;
 };
 
-// The screen class KingWarRankViewScript.
+// The KingWarRankViewScript screen (60113).
 class IKingWarRankViewScript {
 public:
     virtual ~IKingWarRankViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::KingsFightResponse> value) = 0;
 };
 
-// The screen class KingWarInfoViewScript.
+// The KingWarInfoViewScript screen (60111).
 class IKingWarInfoViewScript {
 public:
     virtual ~IKingWarInfoViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::KingsFightResponse> value) = 0;
 };
 
-// The screen class KingHistoryViewScript.
+// The KingHistoryViewScript screen (60114).
 class IKingHistoryViewScript {
 public:
     virtual ~IKingHistoryViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::KingsFightResponse> value) = 0;
 };
 
-// The screen class KingChampionViewScript.
+// The KingChampionViewScript screen.
 class IKingChampionViewScript {
 public:
     virtual ~IKingChampionViewScript() = default;
@@ -110,21 +111,21 @@ public:
     virtual void SetMbInfo(std::shared_ptr<msg::KingsMoBaiResponse> info, const std::optional<std::string>& title) = 0;
 };
 
-// The screen class KingWarFightLogViewScript.
+// The KingWarFightLogViewScript screen (60116).
 class IKingWarFightLogViewScript {
 public:
     virtual ~IKingWarFightLogViewScript() = default;
     virtual void setResponse(std::shared_ptr<std::vector<std::shared_ptr<msg::KingsFightLogResponse>>> value) = 0;
 };
 
-// The screen class KingWarBetViewScript.
+// The KingWarBetViewScript screen (60112).
 class IKingWarBetViewScript {
 public:
     virtual ~IKingWarBetViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::BetMsgResponse> value) = 0;
 };
 
-// The screen class GvgSceneView.
+// The GvgSceneView screen (50123).
 class IGvgSceneView {
 public:
     virtual ~IGvgSceneView() = default;
@@ -133,7 +134,7 @@ public:
     virtual void setActionResponse(std::shared_ptr<msg::GVGActionResponse> value) = 0;
 };
 
-// The screen class StandingViewScript.
+// The StandingViewScript screen (60203).
 class IStandingViewScript {
 public:
     virtual ~IStandingViewScript() = default;
@@ -141,21 +142,21 @@ public:
     virtual void setResponse(std::shared_ptr<msg::TopResponse> value) = 0;
 };
 
-// The screen class InvestitureViewSript.
+// The InvestitureViewSript screen (60204).
 class IInvestitureViewSript {
 public:
     virtual ~IInvestitureViewSript() = default;
     virtual void setResponse(std::shared_ptr<msg::InvestitureResponse> value) = 0;
 };
 
-// The screen class PlunderEntranceViewer.
+// The PlunderEntranceViewer screen (60230).
 class IPlunderEntranceViewer {
 public:
     virtual ~IPlunderEntranceViewer() = default;
     virtual void setResponse(std::shared_ptr<msg::NewPlunderResponse> value) = 0;
 };
 
-// The screen class PlunderPlayerViewer.
+// The PlunderPlayerViewer screen (60231).
 class IPlunderPlayerViewer {
 public:
     virtual ~IPlunderPlayerViewer() = default;
@@ -165,7 +166,7 @@ public:
     virtual void setResponse(std::shared_ptr<msg::PlayerNewPlunderMapResponse> value) = 0;
 };
 
-// The screen class PlunderMapView.
+// The PlunderMapView screen (60232).
 class IPlunderMapView {
 public:
     virtual ~IPlunderMapView() = default;
@@ -173,21 +174,21 @@ public:
     virtual void setResponse(std::shared_ptr<msg::NewPlunderPlayerResponse> value) = 0;
 };
 
-// The screen class CrossServerWar1ViewScript.
+// The CrossServerWar1ViewScript screen (60611).
 class ICrossServerWar1ViewScript {
 public:
     virtual ~ICrossServerWar1ViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::NewCrossServerKingsFightResponse> value) = 0;
 };
 
-// The screen class BattleCrossFightTableViewScript.
+// The BattleCrossFightTableViewScript screen (60912).
 class IBattleCrossFightTableViewScript {
 public:
     virtual ~IBattleCrossFightTableViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::NewCrossServerKingsFightTableListResponse> value) = 0;
 };
 
-// The screen class BattleCrossRecordSelfScript.
+// The BattleCrossRecordSelfScript screen (60913).
 class IBattleCrossRecordSelfScript {
 public:
     virtual ~IBattleCrossRecordSelfScript() = default;
@@ -196,7 +197,7 @@ public:
     static inline std::uint8_t typeFight = 0;
 };
 
-// The screen class CrossServerWar2ViewScript.
+// The CrossServerWar2ViewScript screen (60612).
 class ICrossServerWar2ViewScript {
 public:
     virtual ~ICrossServerWar2ViewScript() = default;
@@ -206,7 +207,7 @@ public:
     virtual void setRefightResponse(std::shared_ptr<msg::NewCrossRefreshFoeResponse> value) = 0;
 };
 
-// The screen class CrossServerWar4ViewScript.
+// The CrossServerWar4ViewScript screen (60614).
 class ICrossServerWar4ViewScript {
 public:
     virtual ~ICrossServerWar4ViewScript() = default;

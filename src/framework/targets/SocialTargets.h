@@ -1,5 +1,6 @@
 #pragma once
-// What the response handlers hand to the screens of announcements, the player view and the customer service.
+// What the response handlers hand to the screens of announcements, the player view and the customer
+// service.
 // A screen class implements the interface of its rows; a handler finds the screen by id and
 // reaches it by cast, so a screen of another class, or none, changes nothing.
 
@@ -25,14 +26,14 @@ class ICustomerServiceViewScript;
 class IAnnouncementViewer2;
 class IPlayerViewer;
 
-// The screen class CustomerServiceViewScript.
+// The CustomerServiceViewScript screen (60042).
 class ICustomerServiceViewScript {
 public:
     virtual ~ICustomerServiceViewScript() = default;
     virtual void setResponse(std::shared_ptr<msg::ServiceProblemListResponse> value) = 0;
 };
 
-// The screen class AnnouncementViewer2.
+// The AnnouncementViewer2 screen (60069).
 class IAnnouncementViewer2 {
 public:
     virtual ~IAnnouncementViewer2() = default;
@@ -42,7 +43,7 @@ public:
     static inline std::shared_ptr<msg::SystemAnnouncesResponse> mResponse;
 };
 
-// The screen class PlayerViewer.
+// The PlayerViewer screen (60085).
 class IPlayerViewer {
 public:
     virtual ~IPlayerViewer() = default;
