@@ -511,3 +511,36 @@ TEST_F(Rows61To252Test, TheDispatcherInstallsTheAdapterOnItsQueueAndTakesItBackW
 
 }  // namespace
 }  // namespace tk::test
+
+namespace tk::test {
+namespace {
+
+// The rows that write a cache or a GameCache slot: what the cache holds after the struct.
+TEST_F(Rows61To252Test, CacheRowsWriteTheirCaches) {
+    using com::varn::data::cache::CDTimeManager;
+    using com::varn::data::cache::FriendManager;
+    using com::varn::data::cache::PlayerManager;
+    using com::varn::data::cache::Property;
+
+    auto cd = make<msg::CDTimeResponse>([](auto& c) { c.setType(4); c.setId(11); });
+    show({50109});
+    EXPECT_EQ(run(61, make<msg::RankingResponse>([&](auto& s) { s.setCdTime(cd); })), (std::vector<std::string>{"50109 setResponse set"}));
+    EXPECT_EQ(CDTimeManager::instance().GetCDTimeResonseById(11, 4), cd);
+
+    auto morrow = make<msg::MorrowAwardListResponse>();
+    run(198, morrow);
+    EXPECT_EQ(GameCache::MorrowAward, morrow);
+    auto pay = make<msg::PayResponse>();
+    run(247, pay);
+    EXPECT_EQ(GameCache::payResponse, pay);
+
+    run(153, make<msg::FriendResponse>([](auto& f) { f.setFriendType(0); f.setUser_id(42); }));
+    EXPECT_NE(FriendManager::instance().GetFriendByUserId(42), nullptr);
+    // 154 with only the fans count: the lists stay.
+    run(154, make<msg::MyFriendsResponse>([](auto& s) { s.setFansNum(9); }));
+    EXPECT_EQ(com::varn::data::cache::PropertyAsInt32(PlayerManager::instance().GetProperty(Property::fansNum)), 9);
+    EXPECT_NE(FriendManager::instance().GetFriendByUserId(42), nullptr);
+}
+
+}  // namespace
+}  // namespace tk::test
