@@ -150,6 +150,13 @@ TEST_F(Rows61To252Test, TheHandlerTableHasARowForEveryIdOfTheResponseTableButThe
     }
     EXPECT_EQ(rows.at(1), nullptr);
     EXPECT_EQ(rows.at(253), nullptr);
+    // A dropped id goes before the class check: a struct of any class passes without a line.
+    show({50130, 60803});
+    platform::LogCapture log;
+    for (int id : kDropped) push(static_cast<std::int16_t>(id), make<msg::ServerResponse>());
+    drain();
+    EXPECT_EQ(count(log, "tryParse"), 0u) << joined(log);
+    EXPECT_TRUE(screenCalls.empty());
 }
 
 // Every row with an empty struct of its class, then with a struct of another class: nothing
