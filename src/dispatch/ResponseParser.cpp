@@ -103,7 +103,12 @@ void ResponseParser::awake() {
 }
 
 void ResponseParser::onDestroy() {
-    if (m_adapterQueue && m_adapterQueue->Adapter() == m_adapter.get()) m_adapterQueue->setAdapter(nullptr);
+    if (m_adapterQueue && m_adapterQueue->Adapter() == m_adapter.get()) {
+        m_adapterQueue->setAdapter(nullptr);
+        // The adapter runs under the queue lock: taking it once waits out a call in flight on
+        // the network side, so the adapter can go with the component.
+        m_adapterQueue->ResponseCount();
+    }
     m_adapterQueue = nullptr;
 }
 
