@@ -131,9 +131,11 @@ void onPlayerStrategyResponse(ResponseParser&, const Struct& response) {
         RequestFactory::SendPlayerStrategyRequest(0, 0, 0);
         return;
     }
-    if (!cached->ListStrategy()) cached->setListStrategy(std::make_shared<std::vector<std::shared_ptr<msg::PlayerStrategyResponse>>>());
+    if (!cached->ListStrategy())
+        cached->setListStrategy(std::make_shared<std::vector<std::shared_ptr<msg::PlayerStrategyResponse>>>());
     auto& list = *cached->ListStrategy();
-    auto same = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e && e->Strategy_id() == s->Strategy_id(); });
+    auto same = std::find_if(list.begin(), list.end(),
+                             [&](const auto& e) { return e && e->Strategy_id() == s->Strategy_id(); });
     if (same != list.end())
         *same = s;
     else
@@ -151,7 +153,8 @@ void onPlayerStrategyListResponse(ResponseParser&, const Struct& response) {
 void onAwardDeleteResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::AwardDeleteResponse>(response);
     auto& awards = GameCache::awards;
-    auto same = std::find_if(awards.begin(), awards.end(), [&](const auto& a) { return a && a->Award_type() == s->Award_type(); });
+    auto same = std::find_if(awards.begin(), awards.end(),
+                             [&](const auto& a) { return a && a->Award_type() == s->Award_type(); });
     if (same != awards.end()) awards.erase(same);
     resetAwardButton();
     if (auto* v = find<tg::IAwardsViewScript>(kAwardsViewScript)) v->Init(0);
@@ -356,9 +359,12 @@ void onKingsFightResponse(ResponseParser&, const Struct& response) {
     if (s->__isset.fight_propress) {
         const auto progress = s->Fight_propress();
         if (progress == 1 || progress == 2) {
-            if (auto* v = open<tg::IKingSignUpViewScript>(first ? kKingSignUpViewScript : kKingSignUpViewScriptCross)) v->setResponse(s);
+            if (auto* v = open<tg::IKingSignUpViewScript>(first ? kKingSignUpViewScript : kKingSignUpViewScriptCross))
+                v->setResponse(s);
         } else if (progress >= 3 && progress <= 6) {
-            if (auto* v = open<tg::IKingWarRankViewScript>(first ? kKingWarRankViewScript : kKingWarRankViewScriptCross)) v->setResponse(s);
+            if (auto* v =
+                    open<tg::IKingWarRankViewScript>(first ? kKingWarRankViewScript : kKingWarRankViewScriptCross))
+                v->setResponse(s);
         }
     }
     switch (s->ResType()) {
@@ -369,7 +375,8 @@ void onKingsFightResponse(ResponseParser&, const Struct& response) {
         if (auto* v = find<tg::IKingWarInfoViewScript>(kKingWarInfoViewScript)) v->setResponse(s);
         break;
     case 8:
-        if (auto* v = open<tg::IKingChampionViewScript>(first ? kKingChampionViewScript : kKingChampionViewScriptCross)) {
+        if (auto* v =
+                open<tg::IKingChampionViewScript>(first ? kKingChampionViewScript : kKingChampionViewScriptCross)) {
             v->setKings_fight_type(s->Kings_fight_type());
             v->SetMbInfo(s->KingsMoBaiResponse(), s->Title());
         }
@@ -378,7 +385,8 @@ void onKingsFightResponse(ResponseParser&, const Struct& response) {
         if (auto* v = find<tg::IKingHistoryViewScript>(kKingHistoryViewScript)) v->setResponse(s);
         break;
     case 13:
-        if (auto* v = find<tg::IKingWarFightLogViewScript>(kKingWarFightLogViewScript)) v->setResponse(s->KingsFightLogList());
+        if (auto* v = find<tg::IKingWarFightLogViewScript>(kKingWarFightLogViewScript))
+            v->setResponse(s->KingsFightLogList());
         break;
     default:
         break;
@@ -392,7 +400,8 @@ void onBetMsgResponse(ResponseParser&, const Struct& response) {
 
 void onFirstPayGeneralListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::FirstPayGeneralListResponse>(response);
-    if (auto* v = open<tg::IGeneralListAttributeViewScript>(kGeneralListAttributeViewScript)) v->setgenerals(s->GeneralList());
+    if (auto* v = open<tg::IGeneralListAttributeViewScript>(kGeneralListAttributeViewScript))
+        v->setgenerals(s->GeneralList());
 }
 
 void onSkipHintResponse(ResponseParser&, const Struct& response) {

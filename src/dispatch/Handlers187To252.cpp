@@ -168,7 +168,9 @@ void onBloodyBattleResponse(ResponseParser&, const Struct& response) {
 }
 
 // 194: checked for its class and dropped.
-void onBloodyBattleEmbattleListResponse(ResponseParser&, const Struct& response) { as<msg::BloodyBattleEmbattleListResponse>(response); }
+void onBloodyBattleEmbattleListResponse(ResponseParser&, const Struct& response) {
+    as<msg::BloodyBattleEmbattleListResponse>(response);
+}
 
 void onPlayerStarBagResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerStarBagResponse>(response);
@@ -251,35 +253,36 @@ void onClanVoteListResponse(ResponseParser&, const Struct& response) {
 void onPlayerClanKnowledgeResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerClanKnowledgeResponse>(response);
     if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) {
-            if (auto* p = v->countryTechnology()) p->setResponse(s);
-        }
+        if (auto* p = v->countryTechnology()) p->setResponse(s);
+    }
 }
 
 void onClanKnowledgeUpgradeResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanKnowledgeUpgradeResponse>(response);
     if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) {
-            if (auto* p = v->countryTechnology()) p->setUpgradeResponse(s);
-        }
+        if (auto* p = v->countryTechnology()) p->setUpgradeResponse(s);
+    }
 }
 
 void onClanKnowledgeRDResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanKnowledgeRDResponse>(response);
     if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) {
-            if (auto* p = v->countryTechnology()) p->setRDResponse(s);
-        }
+        if (auto* p = v->countryTechnology()) p->setRDResponse(s);
+    }
 }
 
 void onClanKnowledgeSpeedResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanKnowledgeSpeedResponse>(response);
     if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) {
-            if (auto* p = v->countryTechnology()) p->setSpeedResponse(s);
-        }
+        if (auto* p = v->countryTechnology()) p->setSpeedResponse(s);
+    }
 }
 
 void onActivityStartResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ActivityStartResponse>(response);
     if (s->ActivityId() != kCountryWarActivity) return;
-    if (auto* m = manager(); m && m->getSceneViewer(kCountryFightMapViewer)) RequestFactory::SendClanFightRequest(0, 0, 0, 0);
+    if (auto* m = manager(); m && m->getSceneViewer(kCountryFightMapViewer))
+        RequestFactory::SendClanFightRequest(0, 0, 0, 0);
 }
 
 void onClanFightEnterInterfaceResponse(ResponseParser&, const Struct& response) {
@@ -370,8 +373,8 @@ void onClanFightResponse2(ResponseParser&, const Struct& response) {
             break;
         }
         if (auto* m = manager()) {
-            for (int id : {kCountryFightScreen60901, kCountryFightWarViewer, kCountryFightScreen60905, kCountryFightScreen60906,
-                           kCountryFightSkillViewer, kCountryFightScreen60909})
+            for (int id : {kCountryFightScreen60901, kCountryFightWarViewer, kCountryFightScreen60905,
+                           kCountryFightScreen60906, kCountryFightSkillViewer, kCountryFightScreen60909})
                 m->RemoveScene(id);
         }
         if (auto* census = open<tg::ICountryCensusViewer>(kCountryCensusViewer)) census->setResponse(award);
@@ -387,7 +390,8 @@ void onNewCrossServerKingsResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::NewCrossServerKingsResponse>(response);
     switch (s->Type()) {
     case 1:
-        if (auto* v = findOrOpen<tg::ICrossServerWar1ViewScript>(kCrossServerWar1ViewScript)) v->setResponse(s->NewCrossServerKingsFightResponse());
+        if (auto* v = findOrOpen<tg::ICrossServerWar1ViewScript>(kCrossServerWar1ViewScript))
+            v->setResponse(s->NewCrossServerKingsFightResponse());
         break;
     case 2:
         if (auto* v = open<tg::IBattleCrossFightTableViewScript>(kBattleCrossFightTableViewScript))
@@ -401,20 +405,24 @@ void onNewCrossServerKingsResponse(ResponseParser&, const Struct& response) {
         }
         break;
     case 5:
-        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(kCrossServerWar2ViewScript)) v->setResponse(s->FightWeedOut());
+        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(kCrossServerWar2ViewScript))
+            v->setResponse(s->FightWeedOut());
         break;
     case 6:
-        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(kCrossServerWar2ViewScript)) v->setWeedOutResponse(s->WeeOutResult());
+        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(kCrossServerWar2ViewScript))
+            v->setWeedOutResponse(s->WeeOutResult());
         break;
     case 7:
-        if (auto* v = findOrOpen<tg::ICrossServerWar4ViewScript>(kCrossServerWar4ViewScript)) v->setScoreResponse(s->ScoreRankResponse());
+        if (auto* v = findOrOpen<tg::ICrossServerWar4ViewScript>(kCrossServerWar4ViewScript))
+            v->setScoreResponse(s->ScoreRankResponse());
         break;
     case 8:
         if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(kCrossServerWar2ViewScript))
             v->setScoreResponse(s->FightResultConfirmResponse());
         break;
     case 9:
-        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(kCrossServerWar2ViewScript)) v->setRefightResponse(s->RefreshFoeResponse());
+        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(kCrossServerWar2ViewScript))
+            v->setRefightResponse(s->RefreshFoeResponse());
         break;
     default:
         break;
@@ -428,7 +436,8 @@ void onOpenWorldMapResponse(ResponseParser&, const Struct& response) {
         return;
     }
     auto* m = manager();
-    if (auto* v = m ? dynamic_cast<tg::IConquerMapViewScript*>(m->loadScene(m->ConquerSceneId())) : nullptr) v->setworldMapResponse(s);
+    if (auto* v = m ? dynamic_cast<tg::IConquerMapViewScript*>(m->loadScene(m->ConquerSceneId())) : nullptr)
+        v->setworldMapResponse(s);
 }
 
 void onKillNumRankListResponse(ResponseParser&, const Struct& response) {
@@ -526,12 +535,14 @@ void onPlayerLivingStoneBagResponse(ResponseParser&, const Struct& response) {
 
 void onLivingStoneShopResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::LivingStoneShopResponse>(response);
-    if (auto* v = find<tg::ISoulStoneExchangeView>(kSoulStoneExchangeView)) v->OpenType(tg::ISoulStoneExchangeView::Exchange, s, nullptr);
+    if (auto* v = find<tg::ISoulStoneExchangeView>(kSoulStoneExchangeView))
+        v->OpenType(tg::ISoulStoneExchangeView::Exchange, s, nullptr);
 }
 
 void onLivingStoneUpgradeListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::LivingStoneUpgradeListResponse>(response);
-    if (auto* v = find<tg::ISoulStoneExchangeView>(kSoulStoneExchangeView)) v->OpenType(tg::ISoulStoneExchangeView::Merge, nullptr, s);
+    if (auto* v = find<tg::ISoulStoneExchangeView>(kSoulStoneExchangeView))
+        v->OpenType(tg::ISoulStoneExchangeView::Merge, nullptr, s);
 }
 
 // 252: checked for its class and dropped.

@@ -272,7 +272,8 @@ void onMapItemsListResponse(ResponseParser&, const Struct& response) {
 // 93: the whole award menu; an empty list keeps the cached one.
 void onAwardMenuListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::AwardMenuListResponse>(response);
-    if (const auto& list = s->AwardMenuList(); list && !list->empty()) GameCache::awards.assign(list->begin(), list->end());
+    if (const auto& list = s->AwardMenuList(); list && !list->empty())
+        GameCache::awards.assign(list->begin(), list->end());
     resetAwardButton();
 }
 
@@ -374,7 +375,8 @@ void onUpdateGeneralPropertyListResponse(ResponseParser&, const Struct& response
 void onAwardMenuResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::AwardMenuResponse>(response);
     auto& awards = GameCache::awards;
-    auto same = std::find_if(awards.begin(), awards.end(), [&](const auto& a) { return a && a->Award_type() == s->Award_type(); });
+    auto same = std::find_if(awards.begin(), awards.end(),
+                             [&](const auto& a) { return a && a->Award_type() == s->Award_type(); });
     if (same != awards.end())
         *same = s;
     else
@@ -389,13 +391,19 @@ void onUIHintListResponse(ResponseParser&, const Struct& response) {
     SceneViewer* screen = nullptr;
     auto viewerOf = [](auto* v) { return v ? v->viewer() : nullptr; };
     switch (s->UiID()) {
-    case kQianDaoViewScript: screen = viewerOf(find<tg::IQianDaoViewScript>(kQianDaoViewScript)); break;
+    case kQianDaoViewScript:
+        screen = viewerOf(find<tg::IQianDaoViewScript>(kQianDaoViewScript));
+        break;
     case kFirstVipViewScript:
         screen = GameCache::IsIOSChkMode ? viewerOf(find<tg::IVipViewScript>(kVipViewScriptReview))
                                          : viewerOf(find<tg::IFirstVipViewScript>(kFirstVipViewScript));
         break;
-    case kVipViewScript: screen = viewerOf(find<tg::IVipViewScript>(reviewed(kVipViewScript))); break;
-    case kGeneralRecruitViewScript: screen = viewerOf(find<tg::IGeneralRecruitViewScript>(kGeneralRecruitViewScript)); break;
+    case kVipViewScript:
+        screen = viewerOf(find<tg::IVipViewScript>(reviewed(kVipViewScript)));
+        break;
+    case kGeneralRecruitViewScript:
+        screen = viewerOf(find<tg::IGeneralRecruitViewScript>(kGeneralRecruitViewScript));
+        break;
     default:
         if (auto* m = manager()) screen = m->getSceneViewer(s->UiID());
     }
@@ -411,7 +419,9 @@ void onStoreResponse(ResponseParser&, const Struct& response) {
             if (auto* store = v->countryStore()) store->setUpdateSingle(s);
         }
         break;
-    case 127: GameCache::cacheStoreResponse = s; break;
+    case 127:
+        GameCache::cacheStoreResponse = s;
+        break;
     default:
         if (auto* v = find<tg::IShopView>(kShopView)) v->setUpdateSingle(s);
         if (auto* v = find<tg::IShopItemInfomationView>(kShopItemInfomationView)) {
@@ -453,15 +463,15 @@ void onQianDaoResponse(ResponseParser&, const Struct& response) {
 void onPersonsDungeonPlayersResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PersonsDungeonPlayersResponse>(response);
     if (auto* v = find<tg::IPeopleVierScript>(kPeopleVierScript)) {
-            if (auto* p = v->teamList()) p->setPlayerResponse(s);
-        }
+        if (auto* p = v->teamList()) p->setPlayerResponse(s);
+    }
 }
 
 void onPersonsDungeonPlayersListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PersonsDungeonPlayersListResponse>(response);
     if (auto* v = find<tg::IPeopleVierScript>(kPeopleVierScript)) {
-            if (auto* p = v->teamList()) p->setplayerListResponse(s);
-        }
+        if (auto* p = v->teamList()) p->setplayerListResponse(s);
+    }
 }
 
 void onPersonsDungeonUpdateNumberResponse(ResponseParser&, const Struct& response) {
@@ -476,7 +486,8 @@ void onPersonsDungeonResponse(ResponseParser&, const Struct& response) {
 
 void onPersonsDungeonDeleteResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PersonsDungeonDeleteResponse>(response);
-    if (auto* v = find<tg::IPeopleVierScript>(kPeopleVierScript)) v->DelPersonsDungeonResponse(s->Dungeon_instance_id());
+    if (auto* v = find<tg::IPeopleVierScript>(kPeopleVierScript))
+        v->DelPersonsDungeonResponse(s->Dungeon_instance_id());
 }
 
 }  // namespace

@@ -89,7 +89,13 @@ const std::vector<ScreenRow>& screenRows() {
         {66, "BossDungeonGeneralResponse", {160022}, {"60022 setBossDungeonResponse set"}, true, true, false},
         {67, "DungeonGeneralResponse", {69220}, {"69220 UpdateDungeonGeneral set"}, false, true, false},
         {67, "DungeonGeneralResponse", {169220}, {"69220 UpdateDungeonGeneral set"}, true, true, false},
-        {68, "OrdnanceBusinessmanResponse", {50111}, {"50111 UpdateOrdnanceBusinessmanResponse set"}, false, true, false},
+        {68,
+         "OrdnanceBusinessmanResponse",
+         {50111},
+         {"50111 UpdateOrdnanceBusinessmanResponse set"},
+         false,
+         true,
+         false},
         {72, "ListExchangeOrdnanceResponse", {60027}, {"60027 setResponse set"}, false, true, false},
         {74, "PlayerYiJianOrdnanceBagResponse", {50111}, {"50111 setYiJianReResponse set"}, false, true, false},
         {78, "ListActivityResponse", {60029}, {"60029 setResponse set"}, false, true, false},
@@ -113,7 +119,13 @@ const std::vector<ScreenRow>& screenRows() {
         {115, "QianDaoResponse", {60045}, {"60045 setResponse set"}, false, true, false},
         {116, "PersonsDungeonPlayersResponse", {60047}, {"60047 setPlayerResponse set"}, false, true, false},
         {117, "PersonsDungeonPlayersListResponse", {60047}, {"60047 setplayerListResponse set"}, false, true, false},
-        {118, "PersonsDungeonUpdateNumberResponse", {60047}, {"60047 setDungeonUpdateNumberResponse set"}, false, true, false},
+        {118,
+         "PersonsDungeonUpdateNumberResponse",
+         {60047},
+         {"60047 setDungeonUpdateNumberResponse set"},
+         false,
+         true,
+         false},
         {119, "PersonsDungeonResponse", {60047}, {"60047 UpdatePersonsDungeonResponse set"}, false, true, false},
         {120, "PersonsDungeonDeleteResponse", {60047}, {"60047 DelPersonsDungeonResponse 0"}, false, false, false},
         {122, "DungeonWarListResponse", {60048}, {"60048 setResponse set"}, false, true, false},
@@ -151,7 +163,13 @@ const std::vector<ScreenRow>& screenRows() {
         {196, "StarDetailResponse", {60602}, {"60602 setStarDetail set"}, false, true, false},
         {199, "ActiveDegreeResponse", {}, {"60401 setResponse set"}, false, true, true},
         {200, "TurntableResponse", {60096}, {"60096 setResponse set"}, false, true, false},
-        {201, "ClanResponse", {60800, 60803}, {"60800 UpdateCountryResponse set", "60803 UpdateCountryResponse set"}, false, true, false},
+        {201,
+         "ClanResponse",
+         {60800, 60803},
+         {"60800 UpdateCountryResponse set", "60803 UpdateCountryResponse set"},
+         false,
+         true,
+         false},
         {202, "ClanInviteListResponse", {60810}, {"60810 setResponse set"}, false, true, true},
         {204, "ClanRankingListResponse", {60801}, {"60801 setResponse set"}, false, true, true},
         {205, "ClanRankingDetailResponse", {60802}, {"60802 setResponse set"}, false, true, true},
@@ -183,7 +201,14 @@ const std::vector<ScreenRow>& screenRows() {
 }
 
 // Every screen id a row of this range may reach.
-const std::vector<int> kRowScreens = {50104, 50109, 50110, 50111, 50112, 50122, 50123, 50127, 50130, 60017, 60022, 60024, 60025, 60027, 60029, 60031, 60034, 60035, 60040, 60041, 60042, 60043, 60044, 60045, 60047, 60048, 60049, 60052, 60058, 60059, 60060, 60069, 60071, 60072, 60075, 60076, 60082, 60083, 60085, 60088, 60090, 60091, 60094, 60095, 60096, 60110, 60111, 60112, 60113, 60114, 60115, 60116, 60117, 60118, 60202, 60203, 60204, 60210, 60213, 60215, 60221, 60227, 60228, 60230, 60231, 60232, 60242, 60401, 60501, 60600, 60602, 60611, 60612, 60614, 60618, 60620, 60622, 60635, 60636, 60638, 60640, 60641, 60642, 60650, 60651, 60800, 60801, 60802, 60803, 60805, 60810, 60811, 60900, 60901, 60904, 60905, 60906, 60907, 60908, 60909, 60912, 60913, 69220, 69638, 160022, 160035, 160040, 160076, 160091, 169220};
+const std::vector<int> kRowScreens = {
+    50104, 50109, 50110, 50111, 50112, 50122, 50123, 50127, 50130,  60017,  60022,  60024,  60025,  60027, 60029, 60031,
+    60034, 60035, 60040, 60041, 60042, 60043, 60044, 60045, 60047,  60048,  60049,  60052,  60058,  60059, 60060, 60069,
+    60071, 60072, 60075, 60076, 60082, 60083, 60085, 60088, 60090,  60091,  60094,  60095,  60096,  60110, 60111, 60112,
+    60113, 60114, 60115, 60116, 60117, 60118, 60202, 60203, 60204,  60210,  60213,  60215,  60221,  60227, 60228, 60230,
+    60231, 60232, 60242, 60401, 60501, 60600, 60602, 60611, 60612,  60614,  60618,  60620,  60622,  60635, 60636, 60638,
+    60640, 60641, 60642, 60650, 60651, 60800, 60801, 60802, 60803,  60805,  60810,  60811,  60900,  60901, 60904, 60905,
+    60906, 60907, 60908, 60909, 60912, 60913, 69220, 69638, 160022, 160035, 160040, 160076, 160091, 169220};
 
 }  // namespace
 }  // namespace tk::test

@@ -50,7 +50,8 @@ testserver::Script demoScript(std::uint16_t port) {
     std::string text = readText(TK_DEMO_SCRIPT);
     const std::string from = "\"remote_port\": 7700";
     const std::string to = "\"remote_port\": " + std::to_string(port);
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
     testserver::Script script;
     std::string error;
     auto json = platform::lang::parseJson(text, nullptr, &error);
@@ -65,7 +66,8 @@ testserver::Script demoScript(std::uint16_t port) {
 TEST(TestServerScripts, AResponseNamedByItsIdAloneTakesItsClassAndItsFixture) {
     std::string error;
     auto json = platform::lang::parseJson(
-        R"({"pushes": [{"send": [{"id": 5, "fixture": true, "fields": {"serverId": 0}}, {"id": 247}]}]})", nullptr, &error);
+        R"({"pushes": [{"send": [{"id": 5, "fixture": true, "fields": {"serverId": 0}}, {"id": 247}]}]})", nullptr,
+        &error);
     ASSERT_TRUE(json) << error;
     testserver::Script script;
     ASSERT_TRUE(testserver::parseScript(*json, script, &error)) << error;
@@ -117,11 +119,10 @@ protected:
         std::ofstream script(m_dir / "steps");
         for (const auto& step : steps) script << step << "\n";
         script.close();
-        const std::string command = std::string("timeout 240 \"") + TKCLIENT_PATH + "\" --headless --data \"" +
-                                    (m_dir / "data").string() + "\" --digest-key " + kDigestKey +
-                                    " --login-server 127.0.0.1:" + std::to_string(m_port) + " --script \"" +
-                                    (m_dir / "steps").string() + "\" > \"" + (m_dir / "client.log").string() +
-                                    "\" 2>&1";
+        const std::string command =
+            std::string("timeout 240 \"") + TKCLIENT_PATH + "\" --headless --data \"" + (m_dir / "data").string() +
+            "\" --digest-key " + kDigestKey + " --login-server 127.0.0.1:" + std::to_string(m_port) + " --script \"" +
+            (m_dir / "steps").string() + "\" > \"" + (m_dir / "client.log").string() + "\" 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -179,7 +180,8 @@ TEST_F(AllResponses, TheMainScreenTakesEveryResponseIdAndStaysUp) {
     int status = -1;
     std::thread client([&] { status = runClient(steps); });
 
-    const bool onMainScreen = m_server->waitFor([&] { return countOf(kPayListRequest) > 0; }, std::chrono::seconds(120));
+    const bool onMainScreen =
+        m_server->waitFor([&] { return countOf(kPayListRequest) > 0; }, std::chrono::seconds(120));
     std::size_t pushedAt = 0;
     if (onMainScreen) {
         std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -207,7 +209,8 @@ TEST_F(AllResponses, TheMainScreenTakesEveryResponseIdAndStaysUp) {
     std::istringstream lines(log);
     std::vector<std::string> unexpected;
     for (std::string line; std::getline(lines, line);)
-        if ((line.rfind("[error]", 0) == 0 || line.rfind("[exception]", 0) == 0) && !expectedError(line)) unexpected.push_back(line);
+        if ((line.rfind("[error]", 0) == 0 || line.rfind("[exception]", 0) == 0) && !expectedError(line))
+            unexpected.push_back(line);
     EXPECT_TRUE(unexpected.empty()) << [&] {
         std::string all;
         for (const auto& l : unexpected) all += l + "\n";

@@ -53,7 +53,8 @@ public:
     virtual void UpdateOrdnanceBusinessmanResponse(std::shared_ptr<msg::OrdnanceBusinessmanResponse> value) = 0;
     virtual void AddOrdnanceBagResponse(std::shared_ptr<msg::OrdnanceBagResponse> value) = 0;
     virtual void setResponse(std::shared_ptr<msg::PlayerOrdnanceBagResponse> value) = 0;
-    virtual void DelPlayerOrdnanceResponse(std::shared_ptr<msg::DeletePlayerOrdnanceResponse> value, bool a, bool b) = 0;
+    virtual void DelPlayerOrdnanceResponse(std::shared_ptr<msg::DeletePlayerOrdnanceResponse> value, bool a,
+                                           bool b) = 0;
     virtual void setDelListResponse(std::shared_ptr<msg::ListDeletePlayerOrdnanceResponse> value) = 0;
     virtual void setYiJianReResponse(std::shared_ptr<msg::PlayerYiJianOrdnanceBagResponse> value) = 0;
 };
@@ -132,7 +133,8 @@ class ISoulStoneExchangeView {
 public:
     virtual ~ISoulStoneExchangeView() = default;
     enum SoulWindowOpenType : std::uint8_t { Merge = 0, Exchange = 1 };
-    virtual void OpenType(std::uint8_t type, std::shared_ptr<msg::LivingStoneShopResponse> shop, std::shared_ptr<msg::LivingStoneUpgradeListResponse> upgrades) = 0;
+    virtual void OpenType(std::uint8_t type, std::shared_ptr<msg::LivingStoneShopResponse> shop,
+                          std::shared_ptr<msg::LivingStoneUpgradeListResponse> upgrades) = 0;
 };
 
 }  // namespace com::varn::manager::targets

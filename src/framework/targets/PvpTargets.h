@@ -192,7 +192,8 @@ public:
 class IBattleCrossRecordSelfScript {
 public:
     virtual ~IBattleCrossRecordSelfScript() = default;
-    virtual void setListLog(std::shared_ptr<std::vector<std::shared_ptr<msg::NewCrossServerKingsFightLogResponse>>> value) = 0;
+    virtual void setListLog(
+        std::shared_ptr<std::vector<std::shared_ptr<msg::NewCrossServerKingsFightLogResponse>>> value) = 0;
     // Which record list ListLog draws (3 own fights, 4 opponents); written before ListLog.
     static inline std::uint8_t typeFight = 0;
 };
