@@ -105,6 +105,9 @@ public:
     void processFightResponse() override {
         if (auto* sm = liveManager()) sm->processFightResponse();
     }
+    void setFunctionStateByOnline(std::uint8_t, std::int32_t) override { functionStates(); }
+    void chatResponse(const std::shared_ptr<com::varn::messages::ChatResponse>&) override { chatStore(); }
+    void activityResponse(const std::shared_ptr<com::varn::messages::SkipHintResponse>&) override { activityCache(); }
     std::optional<std::string> reviewGameUrl() override {
         const auto& icm = com::oru::manager::ReviewProbe::IcmData();
         if (!icm) return std::nullopt;
@@ -114,6 +117,9 @@ public:
     NotBuilt talkLines{"ResponseParser.hooks OperationByResponseWrapper: the generals' talk lines"};
     NotBuilt guide{"ResponseParser.hooks guideInit: the tutorial engine at game entry"};
     NotBuilt helpTips{"ResponseParser.hooks addPendingHelpTip: the help assistant's pending tips"};
+    NotBuilt functionStates{"ResponseParser.hooks setFunctionStateByOnline: the tutorial engine (feature states)"};
+    NotBuilt chatStore{"ResponseParser.hooks chatResponse: the chat store (social)"};
+    NotBuilt activityCache{"ResponseParser.hooks activityResponse: the activity cache (events)"};
 };
 
 // Quest navigation tells the feature table which feature was used.

@@ -1,12 +1,16 @@
 #include "app/NotBuilt.h"
 
 #include "data/cache/CacheHooks.h"
+#include "dispatch/ResponseAdapter.h"
+#include "framework/HighLightHost.h"
 #include "framework/ManagerServices.h"
 #include "framework/SessionHooks.h"
 #include "login/account/CreatePlayerViewScript.h"
 #include "login/main/MainHooks.h"
 #include "platform/core/Seam.h"
 #include "startup/sdk/KWGameSdkCallback.h"
+
+#include <mutex>
 
 namespace app {
 namespace {
@@ -108,6 +112,21 @@ public:
     NotBuilt missing{"KWGameSdkCallback.store: the store plug-in's purchase list (payment flows)"};
 };
 
+// Reached from the network side, hence the once flag: the map is never showing, so its events
+// are dropped.
+class WarMap final : public com::varn::io::IWarMapAdapter {
+public:
+    bool inView() override {
+        std::call_once(m_once, [this] { missing(); });
+        return false;
+    }
+    void setGetResponseType(std::uint8_t) override { std::call_once(m_once, [this] { missing(); }); }
+    NotBuilt missing{"ResponseAdapter.warMap: the live country-war map (countries)"};
+
+private:
+    std::once_flag m_once;
+};
+
 template <class I, class StandIn>
 void standIn(platform::Seam<I>& seam, const std::shared_ptr<StandIn>& impl) {
     seam.installNotBuilt(impl, impl->missing.what());
@@ -130,6 +149,7 @@ struct NotBuiltSeams::StandIns {
     std::shared_ptr<ActivityHints> activityHints = std::make_shared<ActivityHints>();
     std::shared_ptr<StageFigures> stageFigures = std::make_shared<StageFigures>();
     std::shared_ptr<StoreHost> storeHost = std::make_shared<StoreHost>();
+    std::shared_ptr<WarMap> warMap = std::make_shared<WarMap>();
 };
 
 NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
@@ -143,6 +163,7 @@ NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     standIn(MainHooks::activites, s.activityHints);
     standIn(com::varn::login::CreatePlayerSceneController::stage, s.stageFigures);
     standIn(com::oru::sdk::KWGameSdkCallback::storeHost, s.storeHost);
+    standIn(com::varn::io::ResponseAdapter::warMap, s.warMap);
 }
 
 NotBuiltSeams::~NotBuiltSeams() {
@@ -155,6 +176,7 @@ NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(MainHooks::activites);
     clearStandIn(com::varn::login::CreatePlayerSceneController::stage);
     clearStandIn(com::oru::sdk::KWGameSdkCallback::storeHost);
+    clearStandIn(com::varn::io::ResponseAdapter::warMap);
 }
 
 }  // namespace app

@@ -26,8 +26,14 @@ private:
     std::array<ResponseParser::Handler, kSize> m_rows{};
 };
 
-// The rows of responses 2 to 59.
+// The dispatcher's table: every row below.
+const HandlerTable& rows();
+
+// The rows of responses 2 to 59, 61 to 120, 122 to 186 and 187 to 252.
 void addRowsFrom2To59(HandlerTable& table);
+void addRowsFrom61To120(HandlerTable& table);
+void addRowsFrom122To186(HandlerTable& table);
+void addRowsFrom187To252(HandlerTable& table);
 
 // The struct as the row's class. A struct of another class is a cast failure; a missing one
 // fails the same way, as every row reads it.
@@ -39,6 +45,14 @@ std::shared_ptr<T> as(const std::shared_ptr<protocol::TBase>& response) {
         throw std::runtime_error("cast failure: " + std::string(response->className()) + " is not " +
                                  std::string(T::kClassName));
     return typed;
+}
+
+// A part of the struct that a row reads: a missing one fails the row like a missing struct, so
+// the response is logged and dropped.
+template <class P>
+const std::shared_ptr<P>& part(const std::shared_ptr<P>& value, std::string_view name) {
+    if (!value) throw std::runtime_error("missing part " + std::string(name) + " (" + std::string(P::kClassName) + ")");
+    return value;
 }
 
 // The running manager, or null before it exists.
@@ -60,5 +74,27 @@ T* open(int id) {
     return m ? dynamic_cast<T*>(m->loadScene(id)) : nullptr;
 }
 void open(int id);
+
+// The open screen of that id, or, only when none is open, the screen opened under it; an open
+// screen is not brought forward.
+template <class T>
+T* findOrOpen(int id) {
+    auto* m = manager();
+    if (!m) return nullptr;
+    if (auto* shown = m->getSceneViewer(id)) return dynamic_cast<T*>(shown);
+    return dynamic_cast<T*>(m->loadScene(id));
+}
+
+// The conquer screen (the base screen of the main road) reached through interface T.
+template <class T>
+T* findConquer() {
+    auto* m = manager();
+    return m ? dynamic_cast<T*>(m->getSceneViewer(m->ConquerSceneId())) : nullptr;
+}
+
+// Opens the screen of that id behind the loading overlay of style 8.
+void openBehindLoading(int id);
+// Refreshes the award button of the main HUD, when one is awake.
+void resetAwardButton();
 
 }  // namespace com::varn::io::handlers

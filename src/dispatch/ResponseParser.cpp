@@ -6,6 +6,7 @@
 #include "dispatch/Handlers.h"
 #include "framework/targets/ItemsTargets.h"
 #include "framework/Utils.h"
+#include "login/main/MainUI.h"
 #include "net/QueueCache.h"
 #include "net/SocketClient.h"
 #include "platform/core/Clock.h"
@@ -19,19 +20,24 @@ namespace com::varn::io {
 
 namespace {
 
-
-const handlers::HandlerTable& table() {
-    static const handlers::HandlerTable rows = [] {
-        handlers::HandlerTable t;
-        handlers::addRowsFrom2To59(t);
-        return t;
-    }();
-    return rows;
-}
+// The loading overlay a screen opens behind when a response brings it up.
+constexpr std::uint8_t kBehindLoadingStyle = 8;
 
 }  // namespace
 
 namespace handlers {
+
+const HandlerTable& rows() {
+    static const HandlerTable rows = [] {
+        HandlerTable t;
+        addRowsFrom2To59(t);
+        addRowsFrom61To120(t);
+        addRowsFrom122To186(t);
+        addRowsFrom187To252(t);
+        return t;
+    }();
+    return rows;
+}
 
 void HandlerTable::set(std::int16_t id, ResponseParser::Handler handler) {
     if (id < ResponseParser::kFirstId || id > ResponseParser::kLastId) return;
@@ -56,6 +62,19 @@ void open(int id) {
     if (auto* m = manager()) m->loadScene(id);
 }
 
+void openBehindLoading(int id) {
+    auto* m = manager();
+    if (!m) return;
+    com::varn::data::cache::lockscene::LockSceneItem item;
+    item.setSceneId(id);
+    item.setStyle(kBehindLoadingStyle);
+    m->AddLockScene(item);
+}
+
+void resetAwardButton() {
+    if (auto* hud = com::varn::manager::mainui::MainUI::award()) hud->resetAwardButton();
+}
+
 }  // namespace handlers
 
 SocketClient& ResponseParser::client() {
@@ -77,6 +96,22 @@ void ResponseParser::connectToServer(const std::string& host, int port) {
     }
 }
 
+void ResponseParser::awake() {
+    m_adapterQueue = &queue();
+    m_adapter = std::make_unique<ResponseAdapter>(*m_adapterQueue);
+    m_adapterQueue->setAdapter(m_adapter.get());
+}
+
+void ResponseParser::onDestroy() {
+    if (m_adapterQueue && m_adapterQueue->Adapter() == m_adapter.get()) {
+        m_adapterQueue->setAdapter(nullptr);
+        // The adapter runs under the queue lock: taking it once waits out a call in flight on
+        // the network side, so the adapter can go with the component.
+        m_adapterQueue->ResponseCount();
+    }
+    m_adapterQueue = nullptr;
+}
+
 void ResponseParser::update() { tick(clock().unscaledDeltaTime()); }
 
 void ResponseParser::tick(double unscaledDelta) {
@@ -96,7 +131,7 @@ void ResponseParser::parse(const std::shared_ptr<ResponseWrapper>& wrapper) {
         if (auto* m = handlers::manager()) m->UnLockNetData();
     }
     if (IDispatchHooks* h = hooks()) h->OperationByResponseWrapper(*wrapper);
-    Handler handler = table().at(id);
+    Handler handler = handlers::rows().at(id);
     if (!handler) return;
     handler(*this, wrapper->response);
 }

@@ -3,11 +3,13 @@
 // long-lived manager object: every 0.1 s of unscaled time it makes sure the network worker
 // runs, then drains the response queue and hands each response to the handler of its id.
 //
-// Before any handler: the loading lock is released when the lock table allows it (not for the
+// While it lives, the queue it drains tells its response adapter of every response (the live
+// country-war map's events). Before any handler: the loading lock is released when the lock table allows it (not for the
 // heartbeat) and the general talk-line hook sees the response. A handler that throws costs
 // only its own response; the drain goes on in the same tick.
 
 #include "dispatch/DispatchHooks.h"
+#include "dispatch/ResponseAdapter.h"
 #include "platform/core/Component.h"
 #include "platform/core/Seam.h"
 
@@ -66,7 +68,14 @@ class ResponseParser : public platform::Component {
     static void connectToServer(const std::string& host, int port);
 
 protected:
+    void awake() override;
     void update() override;
+    void onDestroy() override;
+
+private:
+    // The queue the adapter was installed on, and the adapter.
+    QueueCache* m_adapterQueue = nullptr;
+    std::unique_ptr<ResponseAdapter> m_adapter;
 };
 
 }  // namespace com::varn::io

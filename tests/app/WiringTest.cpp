@@ -46,6 +46,7 @@ const std::set<std::string> kNotBuilt = {
     "MainHooks.activites",
     "CreatePlayerSceneController.stage",
     "KWGameSdkCallback.store",
+    "ResponseAdapter.warMap",
 };
 
 class Wiring : public ::testing::Test {

@@ -153,6 +153,11 @@ public:
             std::make_shared<com::varn::messages::DataCollectionRequest>());
     }
     void processFightResponse() override { calls.push_back("fight"); }
+    void setFunctionStateByOnline(std::uint8_t state, std::int32_t id) override {
+        calls.push_back("function state " + std::to_string(state) + " " + std::to_string(id));
+    }
+    void chatResponse(const std::shared_ptr<com::varn::messages::ChatResponse>&) override { calls.push_back("chat"); }
+    void activityResponse(const std::shared_ptr<com::varn::messages::SkipHintResponse>&) override { calls.push_back("activity"); }
     std::optional<std::string> reviewGameUrl() override { return gameUrl; }
 
     std::vector<std::string> without(const std::string& prefix) const {

@@ -3,16 +3,22 @@
 #include "net/FrameAssembler.h"
 #include "net/Util.h"
 #include "platform/lang/Md5.h"
+#include "protocol/Fixtures.h"
 #include "protocol/Registry.h"
 
 #include <algorithm>
 #include <cctype>
 #include <future>
 
+namespace protocol::generated {
+::protocol::FixtureTable fixtureTable();
+}  // namespace protocol::generated
+
 namespace testserver {
 
 namespace detail {
 const char* builtinRequestItemListJson();
+const char* builtinResponseItemListJson();
 }  // namespace detail
 
 namespace Util = com::varn::io::Util;
@@ -29,6 +35,25 @@ const std::map<std::int16_t, std::string>& builtinRequestClasses() {
         return rows;
     }();
     return table;
+}
+
+// The client's response-id table: the class it decodes each response id into.
+const std::map<std::int16_t, std::string>& builtinResponseClasses() {
+    static const std::map<std::int16_t, std::string> table = [] {
+        std::map<std::int16_t, std::string> rows;
+        auto json = platform::lang::parseJson(detail::builtinResponseItemListJson());
+        if (json && json->contains("value") && (*json)["value"].contains("items"))
+            for (const auto& row : (*json)["value"]["items"])
+                rows.emplace(static_cast<std::int16_t>(row["id"].get<int>()), row["clsName"].get<std::string>());
+        return rows;
+    }();
+    return table;
+}
+
+std::optional<Json> fixtureOf(const std::string& className) {
+    for (const auto& f : protocol::generated::fixtureTable())
+        if (f.name == className) return platform::lang::parseJson(std::string(f.json));
+    return std::nullopt;
 }
 
 std::string lower(std::string text) {
@@ -98,8 +123,8 @@ bool parseSend(const Json& list, std::vector<ScriptResponse>& out, std::string* 
     for (const auto& item : list) {
         const bool raw = item.is_object() && item.contains("raw");
         if (!item.is_object() || !item.contains("id") || !item["id"].is_number_integer() ||
-            (!raw && (!item.contains("class") || !item["class"].is_string()))) {
-            if (error) *error = "send: each response needs an integer id and a class";
+            (item.contains("class") && !item["class"].is_string())) {
+            if (error) *error = "send: each response needs an integer id (and a class, when given, as text)";
             return false;
         }
         ScriptResponse r;
@@ -110,8 +135,20 @@ bool parseSend(const Json& list, std::vector<ScriptResponse>& out, std::string* 
             out.push_back(std::move(r));
             continue;
         }
-        r.className = item["class"].get<std::string>();
-        if (item.contains("fields")) r.fields = item["fields"];
+        r.className = item.contains("class") ? item["class"].get<std::string>() : responseClassOf(r.id);
+        if (r.className.empty()) {
+            if (error) *error = "send: response " + std::to_string(r.id) + " has no class in the response table";
+            return false;
+        }
+        if (item.value("fixture", false)) {
+            auto fixture = fixtureOf(r.className);
+            if (!fixture) {
+                if (error) *error = "send: no fixture for " + r.className;
+                return false;
+            }
+            r.fields = std::move(*fixture);
+        }
+        if (item.contains("fields")) r.fields.merge_patch(item["fields"]);
         out.push_back(std::move(r));
     }
     if (out.size() > 255) {
@@ -245,6 +282,22 @@ std::string requestClassOf(const Script& script, std::int16_t id) {
     const auto& builtin = builtinRequestClasses();
     if (auto it = builtin.find(id); it != builtin.end()) return it->second;
     return {};
+}
+
+std::string responseClassOf(std::int16_t id) {
+    const auto& table = builtinResponseClasses();
+    auto it = table.find(id);
+    return it == table.end() ? std::string() : it->second;
+}
+
+std::vector<ScriptResponse> responseFixtures() {
+    std::vector<ScriptResponse> out;
+    for (const auto& [id, className] : builtinResponseClasses()) {
+        auto fixture = fixtureOf(className);
+        if (!fixture) continue;
+        out.push_back({id, className, std::move(*fixture), std::nullopt});
+    }
+    return out;
 }
 
 Json RequestRecord::toJson() const {

@@ -17,7 +17,10 @@
 // "send" directly in a rule is one frame (with the rule's "zip"). The first rule that
 // matches a request answers it. A response may give its body as raw bytes instead of a class:
 // {"id": 11, "raw": ["0f00010c000f4240", {"repeat": "00", "times": 1000000}, "00"]} (hex
-// pieces and repeated hex pieces, joined), to send what no well-behaved server would.
+// pieces and repeated hex pieces, joined), to send what no well-behaved server would. A
+// response's "class" may be left out: the client's response-id table names it. With "fixture":
+// true its fields start as the generated fixture of its class (every field set) and "fields"
+// are merged over them.
 
 #include "net/FrameCodec.h"
 #include "platform/lang/Json.h"
@@ -99,6 +102,12 @@ std::optional<RequestFrame> parseRequestFrame(std::span<const std::uint8_t> fram
 
 // The request-id table the server decodes with: the built-in rows, then the script's.
 std::string requestClassOf(const Script& script, std::int16_t id);
+
+// The client's response-id table: the class of a response id, empty for none.
+std::string responseClassOf(std::int16_t id);
+// One response of every id of the response-id table, its fields the generated fixture of its
+// class (every field set), in id order.
+std::vector<ScriptResponse> responseFixtures();
 
 // One request as the server saw it. Fields that the struct marks secret are masked.
 struct RequestRecord {

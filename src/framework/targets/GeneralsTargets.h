@@ -1,21 +1,180 @@
 #pragma once
-// What the response handlers hand to the generals' screens: knowledge, formations,
-// culture and training. A screen class implements the interface of its row; the handler
-// finds the screen by id and reaches it by cast, so a screen of another class changes
-// nothing.
+// What the response handlers hand to the screens of the harem, unique skills, strategies,
+// recruitment, inheritance, star stones, the adviser screens and the altar.
+// A screen class implements the interface of its rows; a handler finds the screen by id and
+// reaches it by cast, so a screen of another class, or none, changes nothing.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace com::varn::manager {
+class SceneViewer;
+}
 
 namespace com::varn::messages {
+class ArmyAdviserListResponse;
+class ArmyUnitsResponse;
+class CureWaterResponse;
+class EmbattleListResponse;
+class GeneralResponse;
+class HaremListResponse;
+class HaremOperateListResponse;
+class HaremOperateResponse;
+class HaremResponse;
+class InheritResponse;
+class MiningLogsResponse;
+class MiningMainResponse;
+class MiningResponse;
 class PlayerKnowledgeResponse;
 class PlayerKnowledgeUpgradeResponse;
-class EmbattleListResponse;
-class PlayerWashPointResponse;
-class PlayerTrainResponse;
+class PlayerRecruitGeneralResponse;
+class PlayerStarBagResponse;
+class PlayerStrategyListResponse;
+class PlayerStrategyResponse;
 class PlayerTrainListResponse;
+class PlayerTrainResponse;
+class PlayerWashPointResponse;
+class StarBagResponse;
+class StarDetailResponse;
+class UniqueSkillGroupResponse;
+class UniqueSkillListResponse;
+class UniqueSkillResponse;
 }  // namespace com::varn::messages
 
 namespace com::varn::manager::targets {
+
+namespace msg = com::varn::messages;
+
+class IHouGongViewScript;
+class ICureWaterViewScript;
+class IUniqueSkillGroupViewNew;
+class IUniqueSkillGroupViewScript;
+class IGeneralRecruitViewScript;
+class IStrategyViewScript;
+class IRecruitViewScript;
+class IGeneralListAttributeViewScript;
+class IInheritanceViewScript;
+class IAdviser4View;
+class IGeneralStarSynthesisViewer;
+class IGeneralStarUpgradeViewer;
+class IAdviserAltarViewer;
+class IAdviserAltarResourceViewer;
+
+// The HouGongViewScript screen (60035, 160035 in review mode).
+class IHouGongViewScript {
+public:
+    virtual ~IHouGongViewScript() = default;
+    virtual void setHarmRes(std::shared_ptr<msg::HaremResponse> value) = 0;
+    virtual void setResponse(std::shared_ptr<msg::HaremListResponse> value) = 0;
+    virtual void setOperateResponse(std::shared_ptr<msg::HaremOperateResponse> value) = 0;
+    virtual void setOperateListResponse(std::shared_ptr<msg::HaremOperateListResponse> value) = 0;
+};
+
+// The CureWaterViewScript screen (60034).
+class ICureWaterViewScript {
+public:
+    virtual ~ICureWaterViewScript() = default;
+    virtual void setResponse(std::shared_ptr<msg::CureWaterResponse> value) = 0;
+};
+
+// The UniqueSkillGroupViewNew screen (160040).
+class IUniqueSkillGroupViewNew {
+public:
+    virtual ~IUniqueSkillGroupViewNew() = default;
+    virtual void setPoint(std::shared_ptr<msg::UniqueSkillResponse> value) = 0;
+    virtual void setPage(std::shared_ptr<msg::UniqueSkillGroupResponse> value) = 0;
+    virtual void setResponse(std::shared_ptr<msg::UniqueSkillListResponse> value) = 0;
+};
+
+// The UniqueSkillGroupViewScript screen (60040).
+class IUniqueSkillGroupViewScript {
+public:
+    virtual ~IUniqueSkillGroupViewScript() = default;
+    virtual void setPoint(std::shared_ptr<msg::UniqueSkillResponse> value) = 0;
+    virtual void setPage(std::shared_ptr<msg::UniqueSkillGroupResponse> value) = 0;
+    virtual void setResponse(std::shared_ptr<msg::UniqueSkillListResponse> value) = 0;
+};
+
+// The GeneralRecruitViewScript screen (60017).
+class IGeneralRecruitViewScript {
+public:
+    virtual ~IGeneralRecruitViewScript() = default;
+    virtual com::varn::manager::SceneViewer* viewer() = 0;
+    virtual void setResponse(std::shared_ptr<msg::PlayerRecruitGeneralResponse> value) = 0;
+};
+
+// The StrategyViewScript screen (60049).
+class IStrategyViewScript {
+public:
+    virtual ~IStrategyViewScript() = default;
+    virtual void AddPlayerStrategy(std::shared_ptr<msg::PlayerStrategyResponse> value) = 0;
+    virtual void UpdatePlayerStrategyList(std::shared_ptr<msg::PlayerStrategyListResponse> value, bool refresh) = 0;
+};
+
+// The RecruitViewScript screen (60083).
+class IRecruitViewScript {
+public:
+    virtual ~IRecruitViewScript() = default;
+    virtual void setExchangeResponse(std::shared_ptr<msg::PlayerRecruitGeneralResponse> value) = 0;
+};
+
+// The GeneralListAttributeViewScript screen (60041).
+class IGeneralListAttributeViewScript {
+public:
+    virtual ~IGeneralListAttributeViewScript() = default;
+    virtual void setgenerals(std::shared_ptr<std::vector<std::shared_ptr<msg::GeneralResponse>>> value) = 0;
+};
+
+// The InheritanceViewScript screen (60118).
+class IInheritanceViewScript {
+public:
+    virtual ~IInheritanceViewScript() = default;
+    virtual void setResponse(std::shared_ptr<msg::InheritResponse> value) = 0;
+};
+
+// The Adviser4View screen (60221).
+class IAdviser4View {
+public:
+    virtual ~IAdviser4View() = default;
+    virtual void setResponse(std::shared_ptr<msg::ArmyAdviserListResponse> value) = 0;
+};
+
+// The GeneralStarSynthesisViewer screen (60600).
+class IGeneralStarSynthesisViewer {
+public:
+    virtual ~IGeneralStarSynthesisViewer() = default;
+    virtual void setStarList(std::shared_ptr<msg::PlayerStarBagResponse> value) = 0;
+    virtual void setStarBag(std::shared_ptr<msg::StarBagResponse> value) = 0;
+};
+
+// The GeneralStarUpgradeViewer screen (60602).
+class IGeneralStarUpgradeViewer {
+public:
+    virtual ~IGeneralStarUpgradeViewer() = default;
+    virtual void setStarList(std::shared_ptr<msg::PlayerStarBagResponse> value) = 0;
+    virtual void setStarDetail(std::shared_ptr<msg::StarDetailResponse> value) = 0;
+    virtual void setStarBag(std::shared_ptr<msg::StarBagResponse> value) = 0;
+};
+
+// The AdviserAltarViewer screen (60635).
+class IAdviserAltarViewer {
+public:
+    virtual ~IAdviserAltarViewer() = default;
+    virtual void setResponse(std::shared_ptr<msg::ArmyUnitsResponse> value) = 0;
+};
+
+// The AdviserAltarResourceViewer screen (60636).
+class IAdviserAltarResourceViewer {
+public:
+    virtual ~IAdviserAltarResourceViewer() = default;
+    virtual void setMResponse(std::shared_ptr<msg::MiningResponse> value) = 0;
+    virtual void setResponse(std::shared_ptr<msg::MiningMainResponse> value) = 0;
+    virtual void setLogResponse(std::shared_ptr<msg::MiningLogsResponse> value) = 0;
+};
+
 
 // The knowledge screen (screens::kKnowledge, its review variant in review mode).
 class IKnowledgeView {

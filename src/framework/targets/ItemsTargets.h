@@ -1,21 +1,149 @@
 #pragma once
-// What the response handlers hand to the item screens: the bags and refining. A screen
-// class implements the interface of its row; the handler finds the screen by id and
-// reaches it by cast, so a screen of another class changes nothing.
+// What the response handlers hand to the screens of the ordnance merchants, materials, exclusive
+// equipment, the war drums and the soul stones.
+// A screen class implements the interface of its rows; a handler finds the screen by id and
+// reaches it by cast, so a screen of another class, or none, changes nothing.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace com::varn::messages {
 class BagResponse;
-class ItemDetailResponse;
+class DeletePlayerOrdnanceResponse;
+class EquipmentBatchWashResponse;
 class EquipmentWashBaseDataResponse;
 class EquipmentWashOpenResponse;
-class EquipmentBatchWashResponse;
-class WashStoneShopResponse;
+class ExclusiveOrdnanceTrainResponse;
+class FightDrumAllResponse;
+class ItemDetailResponse;
+class ListDeletePlayerOrdnanceResponse;
+class ListExchangeOrdnanceResponse;
+class LivingStoneShopResponse;
+class LivingStoneUpgradeListResponse;
+class MapItemsListResponse;
+class OrdnanceBagResponse;
+class OrdnanceBusinessmanResponse;
+class PlayerDebrisBagResponse;
+class PlayerLivingStoneBagResponse;
+class PlayerMapItemsResponse;
+class PlayerOrdnanceBagResponse;
+class PlayerYiJianOrdnanceBagResponse;
+class PrivateListStoreResponse;
+class SpecialEquipmentPanelResponse;
 class WashStoneBuyResponse;
+class WashStoneShopResponse;
 }  // namespace com::varn::messages
 
 namespace com::varn::manager::targets {
+
+namespace msg = com::varn::messages;
+
+class IWeiPaiViewScript;
+class IWeiPaiPackageViewScript;
+class IExclusiveOrdnanceViewScript;
+class IWaiPaiItemListScript;
+class IWeiPaiViewScript1;
+class IMaterialCollectionViewScript;
+class IMaterialDetailViewScript;
+class IExclusiveEquipmentViewScript;
+class IFightDrumPanel;
+class ISoulStonePackageViewScript;
+class ISoulStoneExchangeView;
+
+// The WeiPaiViewScript screen (50111).
+class IWeiPaiViewScript {
+public:
+    virtual ~IWeiPaiViewScript() = default;
+    virtual void UpdateOrdnanceBusinessmanResponse(std::shared_ptr<msg::OrdnanceBusinessmanResponse> value) = 0;
+    virtual void AddOrdnanceBagResponse(std::shared_ptr<msg::OrdnanceBagResponse> value) = 0;
+    virtual void setResponse(std::shared_ptr<msg::PlayerOrdnanceBagResponse> value) = 0;
+    virtual void DelPlayerOrdnanceResponse(std::shared_ptr<msg::DeletePlayerOrdnanceResponse> value, bool a,
+                                           bool b) = 0;
+    virtual void setDelListResponse(std::shared_ptr<msg::ListDeletePlayerOrdnanceResponse> value) = 0;
+    virtual void setYiJianReResponse(std::shared_ptr<msg::PlayerYiJianOrdnanceBagResponse> value) = 0;
+};
+
+// The WeiPaiPackageViewScript screen (60025).
+class IWeiPaiPackageViewScript {
+public:
+    virtual ~IWeiPaiPackageViewScript() = default;
+    virtual void AddOrdnanceBagResponse(std::shared_ptr<msg::OrdnanceBagResponse> value) = 0;
+    virtual void setResponse(std::shared_ptr<msg::PlayerOrdnanceBagResponse> value) = 0;
+    virtual void DelPlayerOrdnanceResponse(std::shared_ptr<msg::DeletePlayerOrdnanceResponse> value) = 0;
+    virtual void DelListPlayerOrdnanceResponse(std::shared_ptr<msg::ListDeletePlayerOrdnanceResponse> value) = 0;
+};
+
+// The ExclusiveOrdnanceViewScript screen (60202).
+class IExclusiveOrdnanceViewScript {
+public:
+    virtual ~IExclusiveOrdnanceViewScript() = default;
+    virtual void setTempOrdnanceResponse(std::shared_ptr<msg::OrdnanceBagResponse> value) = 0;
+    virtual void setExclusiveResponse(std::shared_ptr<msg::ExclusiveOrdnanceTrainResponse> value) = 0;
+};
+
+// The WaiPaiItemListScript screen (60651).
+class IWaiPaiItemListScript {
+public:
+    virtual ~IWaiPaiItemListScript() = default;
+    virtual void setResponse(std::shared_ptr<msg::PlayerOrdnanceBagResponse> value) = 0;
+};
+
+// The WeiPaiViewScript1 screen (60027).
+class IWeiPaiViewScript1 {
+public:
+    virtual ~IWeiPaiViewScript1() = default;
+    virtual void setResponse(std::shared_ptr<msg::ListExchangeOrdnanceResponse> value) = 0;
+};
+
+// The MaterialCollectionViewScript screen (60031).
+class IMaterialCollectionViewScript {
+public:
+    virtual ~IMaterialCollectionViewScript() = default;
+    virtual void setResponse(std::shared_ptr<msg::MapItemsListResponse> value) = 0;
+};
+
+// The MaterialDetailViewScript screen (60052).
+class IMaterialDetailViewScript {
+public:
+    virtual ~IMaterialDetailViewScript() = default;
+    virtual void setResponse(std::shared_ptr<msg::PlayerMapItemsResponse> value) = 0;
+};
+
+// The ExclusiveEquipmentViewScript screen (60618).
+class IExclusiveEquipmentViewScript {
+public:
+    virtual ~IExclusiveEquipmentViewScript() = default;
+    virtual void setPDebrisBagResponse(std::shared_ptr<msg::PlayerDebrisBagResponse> value) = 0;
+    virtual void setEEquipmentResponse(std::shared_ptr<msg::SpecialEquipmentPanelResponse> value) = 0;
+    virtual void setPStoreResponse(std::shared_ptr<msg::PrivateListStoreResponse> value) = 0;
+};
+
+// The FightDrumPanel screen (60640).
+class IFightDrumPanel {
+public:
+    virtual ~IFightDrumPanel() = default;
+    virtual void SetData(std::shared_ptr<msg::FightDrumAllResponse> value) = 0;
+};
+
+// The SoulStonePackageViewScript screen (60641).
+class ISoulStonePackageViewScript {
+public:
+    virtual ~ISoulStonePackageViewScript() = default;
+    virtual void InitItem(std::shared_ptr<msg::PlayerLivingStoneBagResponse> value) = 0;
+};
+
+// The SoulStoneExchangeView screen.
+class ISoulStoneExchangeView {
+public:
+    virtual ~ISoulStoneExchangeView() = default;
+    enum SoulWindowOpenType : std::uint8_t { Merge = 0, Exchange = 1 };
+    virtual void OpenType(std::uint8_t type, std::shared_ptr<msg::LivingStoneShopResponse> shop,
+                          std::shared_ptr<msg::LivingStoneUpgradeListResponse> upgrades) = 0;
+};
+
 
 // The bag screen (screens::kPackage) and the new bag screen (screens::kNewPackageBag): a bag
 // cell was unlocked.

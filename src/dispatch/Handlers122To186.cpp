@@ -1,0 +1,523 @@
+// Responses 122 to 186: the team dungeon list, function notices, strategies, awards, chat, the world
+// collection, icons, announcements, the through-dungeon, payments, recruitment, hints, friends,
+// the expedition, mini games, the king war, group battles and the standings.
+
+#include "data/cache/FriendManager.h"
+#include "data/cache/GameCache.h"
+#include "data/cache/GeneralManager.h"
+#include "data/cache/MessageManager.h"
+#include "dispatch/Handlers.h"
+#include "framework/targets/PveTargets.h"
+#include "framework/targets/PvpTargets.h"
+#include "framework/targets/ItemsTargets.h"
+#include "framework/targets/CommerceTargets.h"
+#include "framework/targets/GeneralsTargets.h"
+#include "framework/targets/SocialTargets.h"
+#include "framework/targets/CountryTargets.h"
+#include "framework/targets/MainTargets.h"
+#include "framework/dialog/DialogManager.h"
+#include "login/main/FunctionManager.h"
+#include "net/RequestFactory.h"
+#include "protocol/account/Payment.h"
+#include "protocol/account/PlayerInspection.h"
+#include "protocol/account/Social.h"
+#include "protocol/generals/Adviser.h"
+#include "protocol/generals/GeneralRecord.h"
+#include "protocol/generals/Inheritance.h"
+#include "protocol/generals/Recruitment.h"
+#include "protocol/generals/Strategy.h"
+#include "protocol/items/ActiveDegree.h"
+#include "protocol/items/GuideOperation.h"
+#include "protocol/items/Hint.h"
+#include "protocol/items/OrdnanceOperation.h"
+#include "protocol/items/Turnplate.h"
+#include "protocol/pve/BossFight.h"
+#include "protocol/pve/DungeonWar.h"
+#include "protocol/pve/Expedition.h"
+#include "protocol/pve/MapItems.h"
+#include "protocol/pve/PersonsDungeon.h"
+#include "protocol/pve/PickPeach.h"
+#include "protocol/pve/ThroughDungeon.h"
+#include "protocol/pvp/KingsFight.h"
+#include "protocol/pvp/LaneBattle.h"
+#include "protocol/pvp/Standings.h"
+#include "protocol/pvp/WorldCollect.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace com::varn::io::handlers {
+
+namespace {
+
+namespace msg = com::varn::messages;
+namespace tg = com::varn::manager::targets;
+using com::varn::data::cache::FriendManager;
+using com::varn::data::cache::GameCache;
+using com::varn::data::cache::MessageManager;
+using com::varn::data::cache::MessageType;
+using com::varn::data::cache::general::GeneralManager;
+using com::varn::data::function::FunctionManager;
+using com::varn::manager::dialog::DialogManager;
+using Struct = std::shared_ptr<protocol::TBase>;
+
+constexpr int kPropleDungeonListScript = 60048;
+constexpr int kPeopleVierScript = 60047;
+constexpr int kStrategyViewScript = 60049;
+constexpr int kAwardsViewScript = 60060;
+constexpr int kMaterialDetailViewScript = 60052;
+constexpr int kBossFightViewScript = 50112;
+constexpr int kCountyIntroduceViewScript = 60058;
+constexpr int kAnnouncementViewer2 = 60069;
+constexpr int kTollgateViewScript = 60071;
+constexpr int kPayLogViewer = 60082;
+constexpr int kGeneralRecruitViewScript = 60017;
+constexpr int kRecruitViewScript = 60083;
+constexpr int kPlayerViewer = 60085;
+constexpr int kWorldMenuViewer = 60088;
+constexpr int kExpeditionBossView = 50122;
+constexpr int kTouZiViewScript = 60090;
+constexpr int kHuaRongDaoViewScript = 60091;
+constexpr int kTurntableViewScript = 60094;
+constexpr int kTurntableRankViewScript = 60095;
+constexpr int kKingSignUpViewScript = 60110;
+constexpr int kKingWarRankViewScript = 60113;
+constexpr int kKingWarInfoViewScript = 60111;
+constexpr int kKingHistoryViewScript = 60114;
+constexpr int kKingSignUpViewScriptCross = 60210;
+constexpr int kKingWarRankViewScriptCross = 60213;
+constexpr int kKingChampionViewScriptCross = 60215;
+constexpr int kKingChampionViewScript = 60115;
+constexpr int kKingWarFightLogViewScript = 60116;
+constexpr int kKingWarBetViewScript = 60112;
+constexpr int kGeneralListAttributeViewScript = 60041;
+constexpr int kDialogEventViewScript = 60117;
+constexpr int kInheritanceViewScript = 60118;
+constexpr int kExclusiveOrdnanceViewScript = 60202;
+constexpr int kGvgSceneView = 50123;
+constexpr int kCountryAffairsViewer = 60803;
+constexpr int kStandingViewScript = 60203;
+constexpr int kInvestitureViewSript = 60204;
+constexpr int kAdviser4View = 60221;
+
+void onDungeonWarListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::DungeonWarListResponse>(response);
+    if (auto* v = find<tg::IPropleDungeonListScript>(kPropleDungeonListScript)) v->setResponse(s);
+}
+
+void onPersonsDungeonListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::PersonsDungeonListResponse>(response);
+    if (auto* v = open<tg::IPeopleVierScript>(kPeopleVierScript)) v->setResponse(s);
+}
+
+void onOprationNotifyResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::OprationNotifyResponse>(response);
+    FunctionManager::instance().setResponse(s);
+}
+
+void onOprationNotifyListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::OprationNotifyListResponse>(response);
+    FunctionManager::instance().setResponses(s);
+}
+
+// 126: one strategy changed: merged into the cached list, or the whole list asked for first.
+void onPlayerStrategyResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::PlayerStrategyResponse>(response);
+    auto* v = find<tg::IStrategyViewScript>(kStrategyViewScript);
+    const auto& cached = GameCache::playerStrategy;
+    if (!cached) {
+        RequestFactory::SendPlayerStrategyRequest(0, 0, 0);
+        return;
+    }
+    if (!cached->ListStrategy())
+        cached->setListStrategy(std::make_shared<std::vector<std::shared_ptr<msg::PlayerStrategyResponse>>>());
+    auto& list = *cached->ListStrategy();
+    auto same = std::find_if(list.begin(), list.end(),
+                             [&](const auto& e) { return e && e->Strategy_id() == s->Strategy_id(); });
+    if (same != list.end())
+        *same = s;
+    else
+        list.push_back(s);
+    if (v) v->AddPlayerStrategy(s);
+}
+
+void onPlayerStrategyListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::PlayerStrategyListResponse>(response);
+    GameCache::playerStrategy = s;
+    if (auto* v = find<tg::IStrategyViewScript>(kStrategyViewScript)) v->UpdatePlayerStrategyList(s, true);
+}
+
+// 128: an award menu entry used up.
+void onAwardDeleteResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::AwardDeleteResponse>(response);
+    auto& awards = GameCache::awards;
+    auto same = std::find_if(awards.begin(), awards.end(),
+                             [&](const auto& a) { return a && a->Award_type() == s->Award_type(); });
+    if (same != awards.end()) awards.erase(same);
+    resetAwardButton();
+    if (auto* v = find<tg::IAwardsViewScript>(kAwardsViewScript)) v->Init(0);
+}
+
+void onPlayerMapItemsResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::PlayerMapItemsResponse>(response);
+    if (auto* v = open<tg::IMaterialDetailViewScript>(kMaterialDetailViewScript)) v->setResponse(s);
+}
+
+void onChatResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ChatResponse>(response);
+    if (auto* h = ResponseParser::hooks()) h->chatResponse(s);
+}
+
+void onBossFightPeopleNumberResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::BossFightPeopleNumberResponse>(response);
+    if (auto* v = find<tg::IBossFightViewScript>(kBossFightViewScript)) {
+        v->setBossFightPeopleNumber(s);
+        return;
+    }
+    GameCache::bossFightPeopleNumberResponse = s;
+    openBehindLoading(kBossFightViewScript);
+}
+
+void onWorldCollectResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::WorldCollectResponse>(response);
+    if (auto* v = findConquer<tg::IConquerMapViewScript>()) v->setCollectResponse(s);
+}
+
+void onWorldCollectListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::WorldCollectListResponse>(response);
+    if (GameCache::IsIOSChkMode) return;
+    if (auto* v = findConquer<tg::IConquerMapViewScript>()) v->setResponses(s);
+}
+
+void onWorldMapInfluenceResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::WorldMapInfluenceResponse>(response);
+    if (auto* v = open<tg::ICountyIntroduceViewScript>(kCountyIntroduceViewScript)) v->setResponse(s);
+}
+
+void onIconListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::IconListResponse>(response);
+    if (const auto& icons = s->IconList()) {
+        auto* h = ResponseParser::hooks();
+        for (const auto& icon : *icons)
+            if (icon && h) h->setFunctionStateByOnline(icon->State(), icon->Operation_id());
+    }
+}
+
+void onIconResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::IconResponse>(response);
+    if (auto* h = ResponseParser::hooks()) h->setFunctionStateByOnline(s->State(), s->Operation_id());
+}
+
+void onSystemAnnouncesResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::SystemAnnouncesResponse>(response);
+    if (auto* v = open<tg::IAnnouncementViewer2>(kAnnouncementViewer2)) v->setResponse(s);
+}
+
+void onThroughDungeonGeneralListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ThroughDungeonGeneralListResponse>(response);
+    if (auto* v = open<tg::ITollgateViewScript>(kTollgateViewScript)) v->setResponse(s);
+}
+
+void onThroughDungeonGeneralResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ThroughDungeonGeneralResponse>(response);
+    if (auto* v = find<tg::ITollgateViewScript>(kTollgateViewScript)) v->setTollgateResponse(s);
+}
+
+void onThroughFightListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ThroughFightListResponse>(response);
+    if (auto* v = find<tg::ITollgateViewScript>(kTollgateViewScript)) v->setTollgateFightList(s);
+}
+
+void onYeePayResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::YeePayResponse>(response);
+    DialogManager::instance().OpenMessage(s->Content().value_or(""), "");
+}
+
+void onPayRecordListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::PayRecordListResponse>(response);
+    if (auto* v = find<tg::IPayLogViewer>(kPayLogViewer)) v->setResponse(s);
+}
+
+void onPlayerRecruitGeneralResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::PlayerRecruitGeneralResponse>(response);
+    if (s->Type() < 5) {
+        GameCache::RecruitGeneralList = s;
+        if (auto* v = find<tg::IGeneralRecruitViewScript>(kGeneralRecruitViewScript)) v->setResponse(s);
+    } else if (auto* v = open<tg::IRecruitViewScript>(kRecruitViewScript)) {
+        v->setExchangeResponse(s);
+    }
+}
+
+void onFunctionHintResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::FunctionHintResponse>(response);
+    MessageManager::instance().acceptMessage(MessageType::AITip, s);
+}
+
+void onFunctionHintListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::FunctionHintListResponse>(response);
+    std::vector<std::shared_ptr<protocol::TBase>> list;
+    if (const auto& items = s->ListHint()) list.assign(items->begin(), items->end());
+    MessageManager::instance().acceptMessage(MessageType::AITip, list);
+}
+
+void onQueryPlayerGeneralDetailResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::QueryPlayerGeneralDetailResponse>(response);
+    if (auto* v = find<tg::IPlayerViewer>(kPlayerViewer)) v->UpdatePlayerGeneral(s);
+}
+
+void onQueryPlayerDetailResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::QueryPlayerDetailResponse>(response);
+    if (auto* v = find<tg::IPlayerViewer>(kPlayerViewer)) v->setResponse(s);
+}
+
+void onFriendResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::FriendResponse>(response);
+    FriendManager::instance().setResponse(s);
+}
+
+void onMyFriendsResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::MyFriendsResponse>(response);
+    FriendManager::instance().ApplyMyFriends(*s);
+}
+
+void onExpeditionMenuResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ExpeditionMenuResponse>(response);
+    if (auto* v = find<tg::IWorldMenuViewer>(kWorldMenuViewer)) v->setResponse(s);
+}
+
+// 156: the expedition boss on the boss-fight screen: its menu built from the struct first.
+void onExpeditionResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ExpeditionResponse>(response);
+    auto* v = open<tg::IBossFightViewScript>(kExpeditionBossView);
+    if (!v) return;
+    v->setIsWorldBoss(true);
+    auto menu = std::make_shared<msg::BossFightMenuResponse>();
+    if (s->__isset.name) menu->setBossName(s->Name());
+    menu->setIcon(s->Icon());
+    if (s->__isset.max_hp) menu->setMaxHp(s->Max_hp());
+    if (s->__isset.hp) menu->setHp(s->Hp());
+    if (s->__isset.effect) menu->setEffect(s->Effect());
+    if (s->__isset.player_hp) menu->setPlayer_hp(s->Player_hp());
+    v->setBossFightMenu(menu);
+    v->setExpedition(s);
+}
+
+void onExpeditionFightResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ExpeditionFightResponse>(response);
+    if (auto* v = find<tg::IBossFightViewScript>(kExpeditionBossView)) v->setExpeditionFight(s);
+}
+
+void onExpeditionFightResultResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ExpeditionFightResultResponse>(response);
+    if (auto* v = find<tg::IBossFightViewScript>(kExpeditionBossView)) v->setExpeditionFightResult(s);
+}
+
+void onGeneralPeirasmosResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::GeneralPeirasmosResponse>(response);
+    GeneralManager::instance().UpdateGeneralPeirasmos(s);
+}
+
+void onRollDiceResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::RollDiceResponse>(response);
+    if (auto* v = find<tg::ITouZiViewScript>(kTouZiViewScript)) v->setResponse(s);
+}
+
+void onPickPeachResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::PickPeachResponse>(response);
+    if (auto* v = find<tg::IHuaRongDaoViewScript>(reviewed(kHuaRongDaoViewScript))) v->setResponse(s);
+}
+
+void onTurnplateResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::TurnplateResponse>(response);
+    if (auto* v = find<tg::ITurntableViewScript>(kTurntableViewScript)) v->setResponse(s);
+}
+
+void onTurnplateRankingListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::TurnplateRankingListResponse>(response);
+    if (s->Ranking_type() != 0) {
+        if (auto* v = find<tg::ITurntableRankViewScript>(kTurntableRankViewScript)) v->setResponse(s);
+    } else if (auto* v = find<tg::ITurntableViewScript>(kTurntableViewScript)) {
+        v->setRankListResponse(s);
+    }
+}
+
+// 170: checked for its class and dropped.
+void onKingsFightLogResponse(ResponseParser&, const Struct& response) { as<msg::KingsFightLogResponse>(response); }
+
+// 171: checked for its class and dropped.
+void onKingsFightTableResponse(ResponseParser&, const Struct& response) { as<msg::KingsFightTableResponse>(response); }
+
+// 172: checked for its class and dropped.
+void onKingsResponse(ResponseParser&, const Struct& response) { as<msg::KingsResponse>(response); }
+
+// 173: the king war: the sign-up or rank screen by progress, then the screen of the reply type.
+void onKingsFightResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::KingsFightResponse>(response);
+    const bool first = s->Kings_fight_type() == 0;
+    if (s->__isset.fight_propress) {
+        const auto progress = s->Fight_propress();
+        if (progress == 1 || progress == 2) {
+            if (auto* v = open<tg::IKingSignUpViewScript>(first ? kKingSignUpViewScript : kKingSignUpViewScriptCross))
+                v->setResponse(s);
+        } else if (progress >= 3 && progress <= 6) {
+            if (auto* v =
+                    open<tg::IKingWarRankViewScript>(first ? kKingWarRankViewScript : kKingWarRankViewScriptCross))
+                v->setResponse(s);
+        }
+    }
+    switch (s->ResType()) {
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        if (auto* v = find<tg::IKingWarInfoViewScript>(kKingWarInfoViewScript)) v->setResponse(s);
+        break;
+    case 8:
+        if (auto* v =
+                open<tg::IKingChampionViewScript>(first ? kKingChampionViewScript : kKingChampionViewScriptCross)) {
+            v->setKings_fight_type(s->Kings_fight_type());
+            v->SetMbInfo(s->KingsMoBaiResponse(), s->Title());
+        }
+        break;
+    case 9:
+        if (auto* v = find<tg::IKingHistoryViewScript>(kKingHistoryViewScript)) v->setResponse(s);
+        break;
+    case 13:
+        if (auto* v = find<tg::IKingWarFightLogViewScript>(kKingWarFightLogViewScript))
+            v->setResponse(s->KingsFightLogList());
+        break;
+    default:
+        break;
+    }
+}
+
+void onBetMsgResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::BetMsgResponse>(response);
+    if (auto* v = find<tg::IKingWarBetViewScript>(kKingWarBetViewScript)) v->setResponse(s);
+}
+
+void onFirstPayGeneralListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::FirstPayGeneralListResponse>(response);
+    if (auto* v = open<tg::IGeneralListAttributeViewScript>(kGeneralListAttributeViewScript))
+        v->setgenerals(s->GeneralList());
+}
+
+void onSkipHintResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::SkipHintResponse>(response);
+    if (s->Type() == 10) {
+        if (auto* v = open<tg::IDialogEventViewScript>(kDialogEventViewScript)) v->setResponse(s);
+    } else if (auto* h = ResponseParser::hooks()) {
+        h->activityResponse(s);
+    }
+}
+
+void onInheritResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::InheritResponse>(response);
+    if (auto* v = find<tg::IInheritanceViewScript>(kInheritanceViewScript)) v->setResponse(s);
+}
+
+void onExclusiveOrdnanceTrainResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ExclusiveOrdnanceTrainResponse>(response);
+    if (auto* v = open<tg::IExclusiveOrdnanceViewScript>(kExclusiveOrdnanceViewScript)) v->setExclusiveResponse(s);
+}
+
+void onGVGObjectResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::GVGObjectResponse>(response);
+    if (auto* v = find<tg::IGvgSceneView>(kGvgSceneView)) v->setObjectResponse(s);
+}
+
+void onGVGFightResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::GVGFightResponse>(response);
+    if (auto* v = find<tg::IGvgSceneView>(kGvgSceneView)) v->setFightResponse(s);
+}
+
+void onGVGActionResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::GVGActionResponse>(response);
+    if (auto* v = find<tg::IGvgSceneView>(kGvgSceneView)) v->setActionResponse(s);
+}
+
+void onTopTypeResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::TopTypeResponse>(response);
+    if (s->Type() == 13 || s->Type() == 14) {
+        if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) v->setTopResponse(s);
+    } else if (auto* v = find<tg::IStandingViewScript>(kStandingViewScript)) {
+        v->setTopResponse(s);
+    }
+}
+
+void onTopResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::TopResponse>(response);
+    if (auto* v = open<tg::IStandingViewScript>(kStandingViewScript)) v->setResponse(s);
+}
+
+void onInvestitureResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::InvestitureResponse>(response);
+    if (auto* v = find<tg::IInvestitureViewSript>(kInvestitureViewSript)) v->setResponse(s);
+}
+
+void onArmyAdviserListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ArmyAdviserListResponse>(response);
+    if (auto* v = find<tg::IAdviser4View>(kAdviser4View)) v->setResponse(s);
+}
+
+}  // namespace
+
+void addRowsFrom122To186(HandlerTable& table) {
+    table.set(122, onDungeonWarListResponse);
+    table.set(123, onPersonsDungeonListResponse);
+    table.set(124, onOprationNotifyResponse);
+    table.set(125, onOprationNotifyListResponse);
+    table.set(126, onPlayerStrategyResponse);
+    table.set(127, onPlayerStrategyListResponse);
+    table.set(128, onAwardDeleteResponse);
+    table.set(129, onPlayerMapItemsResponse);
+    table.set(130, onChatResponse);
+    table.set(131, onBossFightPeopleNumberResponse);
+    table.set(132, onWorldCollectResponse);
+    table.set(133, onWorldCollectListResponse);
+    table.set(134, onWorldMapInfluenceResponse);
+    table.set(135, onIconListResponse);
+    table.set(136, onIconResponse);
+    table.set(137, onSystemAnnouncesResponse);
+    table.set(140, onThroughDungeonGeneralListResponse);
+    table.set(141, onThroughDungeonGeneralResponse);
+    table.set(143, onThroughFightListResponse);
+    table.set(144, onYeePayResponse);
+    table.set(146, onPayRecordListResponse);
+    table.set(147, onPlayerRecruitGeneralResponse);
+    table.set(149, onFunctionHintResponse);
+    table.set(150, onFunctionHintListResponse);
+    table.set(151, onQueryPlayerGeneralDetailResponse);
+    table.set(152, onQueryPlayerDetailResponse);
+    table.set(153, onFriendResponse);
+    table.set(154, onMyFriendsResponse);
+    table.set(155, onExpeditionMenuResponse);
+    table.set(156, onExpeditionResponse);
+    table.set(157, onExpeditionFightResponse);
+    table.set(158, onExpeditionFightResultResponse);
+    table.set(159, onGeneralPeirasmosResponse);
+    table.set(160, onRollDiceResponse);
+    table.set(161, onPickPeachResponse);
+    table.set(164, onTurnplateResponse);
+    table.set(165, onTurnplateRankingListResponse);
+    table.set(170, onKingsFightLogResponse);
+    table.set(171, onKingsFightTableResponse);
+    table.set(172, onKingsResponse);
+    table.set(173, onKingsFightResponse);
+    table.set(174, onBetMsgResponse);
+    table.set(176, onFirstPayGeneralListResponse);
+    table.set(177, onSkipHintResponse);
+    table.set(178, onInheritResponse);
+    table.set(179, onExclusiveOrdnanceTrainResponse);
+    table.set(180, onGVGObjectResponse);
+    table.set(181, onGVGFightResponse);
+    table.set(182, onGVGActionResponse);
+    table.set(183, onTopTypeResponse);
+    table.set(184, onTopResponse);
+    table.set(185, onInvestitureResponse);
+    table.set(186, onArmyAdviserListResponse);
+}
+
+}  // namespace com::varn::io::handlers

@@ -1,0 +1,612 @@
+// Responses 187 to 252: plunder, the bloody battle, star stones, country screens, the live country-war
+// map, the cross-server war, exclusive equipment and levels, the adviser altar, announcements,
+// payments, war drums and soul stones.
+
+#include "data/cache/GameCache.h"
+#include "data/cache/PlayerManager.h"
+#include "dispatch/Handlers.h"
+#include "framework/targets/PveTargets.h"
+#include "framework/targets/PvpTargets.h"
+#include "framework/targets/ItemsTargets.h"
+#include "framework/targets/CommerceTargets.h"
+#include "framework/targets/GeneralsTargets.h"
+#include "framework/targets/SocialTargets.h"
+#include "framework/targets/CountryTargets.h"
+#include "framework/targets/MainTargets.h"
+#include "framework/targets/FrameworkTargets.h"
+#include "framework/SceneViewer.h"
+#include "net/RequestFactory.h"
+#include "platform/core/Log.h"
+#include "protocol/account/CityEconomy.h"
+#include "protocol/account/Payment.h"
+#include "protocol/account/PublicCall.h"
+#include "protocol/account/Social.h"
+#include "protocol/account/Store.h"
+#include "protocol/country/Clan.h"
+#include "protocol/country/ClanFight.h"
+#include "protocol/country/ClanFightEvent.h"
+#include "protocol/country/ClanFightMap.h"
+#include "protocol/country/ClanKnowledge.h"
+#include "protocol/country/ClanNotice.h"
+#include "protocol/country/ClanRanking.h"
+#include "protocol/country/OpenWorldMap.h"
+#include "protocol/generals/ArmyUnits.h"
+#include "protocol/generals/StarStone.h"
+#include "protocol/items/ActiveDegree.h"
+#include "protocol/items/Activity.h"
+#include "protocol/items/ExclusiveEquipment.h"
+#include "protocol/items/MorrowAward.h"
+#include "protocol/items/Refining.h"
+#include "protocol/items/SoulStone.h"
+#include "protocol/items/Turnplate.h"
+#include "protocol/pve/AltarMine.h"
+#include "protocol/pve/BloodyBattle.h"
+#include "protocol/pve/Doors.h"
+#include "protocol/pvp/Arena.h"
+#include "protocol/pvp/CountryDungeon.h"
+#include "protocol/pvp/CrossServerKings.h"
+#include "protocol/pvp/Plunder.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace com::varn::io::handlers {
+
+namespace {
+
+namespace msg = com::varn::messages;
+namespace tg = com::varn::manager::targets;
+using com::varn::data::cache::GameCache;
+using com::varn::data::cache::PlayerManager;
+using com::varn::data::cache::Property;
+using com::varn::data::cache::PropertyAsInt32;
+using com::varn::manager::SceneViewer;
+using Struct = std::shared_ptr<protocol::TBase>;
+
+constexpr int kPlunderEntranceViewer = 60230;
+constexpr int kPlunderPlayerViewer = 60231;
+constexpr int kPlunderMapView = 60232;
+constexpr int kPve3MenuView = 60501;
+constexpr int kPve3FightView = 50127;
+constexpr int kGeneralStarSynthesisViewer = 60600;
+constexpr int kGeneralStarUpgradeViewer = 60602;
+constexpr int kDialySceneView = 60401;
+constexpr int kTurntableAwardScript = 60096;
+constexpr int kCountryViewer = 60800;
+constexpr int kCountryAffairsViewer = 60803;
+constexpr int kCountryEntranceView = 60810;
+constexpr int kOfficerArenaViewer = 60801;
+constexpr int kOfficerArenaPlayerViewer = 60802;
+constexpr int kCountryElectionViewer = 60805;
+constexpr int kCountryFightMapViewer = 50130;
+constexpr int kCountryFightNoticeViewer = 60900;
+constexpr int kCountryFightSkillViewer = 60907;
+constexpr int kCountryFightWarViewer = 60904;
+constexpr int kCountryCensusViewer = 60908;
+constexpr int kCountryFightScreen60901 = 60901;
+constexpr int kCountryFightScreen60905 = 60905;
+constexpr int kCountryFightScreen60906 = 60906;
+constexpr int kCountryFightScreen60909 = 60909;
+constexpr int kCrossServerWar1ViewScript = 60611;
+constexpr int kBattleCrossFightTableViewScript = 60912;
+constexpr int kBattleCrossRecordSelfScript = 60913;
+constexpr int kCrossServerWar2ViewScript = 60612;
+constexpr int kCrossServerWar4ViewScript = 60614;
+constexpr int kCountryBaYeViewer = 60811;
+constexpr int kStandingWorldScript = 60242;
+constexpr int kExclusiveEquipmentViewScript = 60618;
+constexpr int kExclusiveLevel = 60620;
+constexpr int kExclusiveLevelSelect = 60622;
+constexpr int kGeneralFireViewer = 60638;
+constexpr int kAdviserAltarViewer = 60635;
+constexpr int kAdviserAltarResourceViewer = 60636;
+constexpr int kAnnouncementViewer2 = 60069;
+constexpr int kCountryDungeonView = 69638;
+constexpr int kFightDrumPanel = 60640;
+constexpr int kSoulStonePackageViewScript = 60641;
+constexpr int kSoulStoneExchangeView = 60642;
+constexpr int kPlunderDefaultCdTime = 60;
+constexpr int kCountryWarActivity = 6;
+constexpr int kFightDrumResponse = 248;
+
+void onNewPlunderResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::NewPlunderResponse>(response);
+    if (auto* v = open<tg::IPlunderEntranceViewer>(kPlunderEntranceViewer)) v->setResponse(s);
+}
+
+// 189: one player's plunder map; another player's shows the map's cooldown, or 60 s.
+void onPlayerNewPlunderMapResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::PlayerNewPlunderMapResponse>(response);
+    auto* v = open<tg::IPlunderPlayerViewer>(kPlunderPlayerViewer);
+    if (!v) return;
+    v->setIsSelf(s->Type() == 0);
+    if (!v->IsSelf()) {
+        auto* map = find<tg::IPlunderMapView>(kPlunderMapView);
+        v->setCdTime(map ? map->cdTime() : kPlunderDefaultCdTime);
+    }
+    v->setResponse(s);
+}
+
+void onNewPlunderPlayerResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::NewPlunderPlayerResponse>(response);
+    if (auto* v = open<tg::IPlunderMapView>(kPlunderMapView)) v->setResponse(s);
+}
+
+void onBloodyBattleCheckpointResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::BloodyBattleCheckpointResponse>(response);
+    if (auto* v = find<tg::IPve3MenuView>(kPve3MenuView)) v->updateMenuItem(s);
+}
+
+void onBloodyBattleEmbattleResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::BloodyBattleEmbattleResponse>(response);
+    if (auto* v = open<tg::IPve3FightView>(kPve3FightView)) v->setEmbattleResponse(s);
+}
+
+// 193: the bloody battle: back to the menu, into a fight, or a fight update.
+void onBloodyBattleResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::BloodyBattleResponse>(response);
+    switch (s->RespType()) {
+    case 1:
+        GameCache::BloodyBattle = s;
+        if (auto* m = manager()) {
+            if (m->getSceneViewer(kPve3FightView)) m->RemoveScene(kPve3FightView);
+            m->loadScene(kPve3MenuView);
+        }
+        break;
+    case 2:
+        if (auto* m = manager()) m->RemoveScene(kPve3MenuView);
+        if (auto* v = open<tg::IPve3FightView>(kPve3FightView)) v->setResponse(s);
+        break;
+    case 3:
+        if (auto* v = find<tg::IPve3FightView>(kPve3FightView)) v->setResponse(s);
+        break;
+    default:
+        break;
+    }
+}
+
+// 194: checked for its class and dropped.
+void onBloodyBattleEmbattleListResponse(ResponseParser&, const Struct& response) {
+    as<msg::BloodyBattleEmbattleListResponse>(response);
+}
+
+void onPlayerStarBagResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::PlayerStarBagResponse>(response);
+    if (auto* v = find<tg::IGeneralStarSynthesisViewer>(kGeneralStarSynthesisViewer))
+        v->setStarList(s);
+    else if (auto* up = find<tg::IGeneralStarUpgradeViewer>(kGeneralStarUpgradeViewer))
+        up->setStarList(s);
+}
+
+void onStarDetailResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::StarDetailResponse>(response);
+    if (auto* v = find<tg::IGeneralStarUpgradeViewer>(kGeneralStarUpgradeViewer)) v->setStarDetail(s);
+}
+
+void onStarBagResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::StarBagResponse>(response);
+    if (s->General_id() == 0) {
+        if (auto* v = find<tg::IGeneralStarSynthesisViewer>(kGeneralStarSynthesisViewer)) v->setStarBag(s);
+    }
+    if (auto* v = find<tg::IGeneralStarUpgradeViewer>(kGeneralStarUpgradeViewer)) v->setStarBag(s);
+}
+
+void onMorrowAwardListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::MorrowAwardListResponse>(response);
+    GameCache::MorrowAward = s;
+}
+
+void onActiveDegreeResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ActiveDegreeResponse>(response);
+    if (auto* v = open<tg::IDialySceneView>(kDialySceneView)) v->setResponse(s);
+}
+
+void onTurntableResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::TurntableResponse>(response);
+    if (auto* v = find<tg::ITurntableAwardScript>(kTurntableAwardScript)) v->setResponse(s);
+}
+
+void onClanResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanResponse>(response);
+    if (auto* v = find<tg::ICountryViewer>(kCountryViewer)) v->UpdateCountryResponse(s);
+    if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) v->UpdateCountryResponse(s);
+}
+
+void onClanInviteListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanInviteListResponse>(response);
+    if (auto* v = findOrOpen<tg::ICountryEntranceView>(kCountryEntranceView)) v->setResponse(s);
+}
+
+// 203: the list of the countries; the affairs screen takes the player's own.
+void onClanListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanListResponse>(response);
+    if (auto* v = find<tg::ICountryEntranceView>(kCountryEntranceView)) v->OnBack();
+    if (auto* v = find<tg::ICountryViewer>(kCountryViewer)) v->setClanList(s);
+    auto* affairs = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer);
+    if (!affairs || !s->ClanList()) return;
+    const auto clan = PropertyAsInt32(PlayerManager::instance().GetProperty(Property::clan));
+    for (const auto& c : *s->ClanList()) {
+        if (c && c->Clan_id() == clan) {
+            affairs->UpdateCountryResponse(c);
+            break;
+        }
+    }
+}
+
+void onClanRankingListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanRankingListResponse>(response);
+    if (auto* v = findOrOpen<tg::IOfficerArenaViewer>(kOfficerArenaViewer)) v->setResponse(s);
+}
+
+void onClanRankingDetailResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanRankingDetailResponse>(response);
+    if (auto* v = findOrOpen<tg::IOfficerArenaPlayerViewer>(kOfficerArenaPlayerViewer)) v->setResponse(s);
+}
+
+void onClanVoteListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanVoteListResponse>(response);
+    if (auto* v = open<tg::ICountryElectionViewer>(kCountryElectionViewer)) v->setResponse(s);
+}
+
+void onPlayerClanKnowledgeResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::PlayerClanKnowledgeResponse>(response);
+    if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) {
+        if (auto* p = v->countryTechnology()) p->setResponse(s);
+    }
+}
+
+void onClanKnowledgeUpgradeResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanKnowledgeUpgradeResponse>(response);
+    if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) {
+        if (auto* p = v->countryTechnology()) p->setUpgradeResponse(s);
+    }
+}
+
+void onClanKnowledgeRDResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanKnowledgeRDResponse>(response);
+    if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) {
+        if (auto* p = v->countryTechnology()) p->setRDResponse(s);
+    }
+}
+
+void onClanKnowledgeSpeedResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanKnowledgeSpeedResponse>(response);
+    if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) {
+        if (auto* p = v->countryTechnology()) p->setSpeedResponse(s);
+    }
+}
+
+void onActivityStartResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ActivityStartResponse>(response);
+    if (s->ActivityId() != kCountryWarActivity) return;
+    if (auto* m = manager(); m && m->getSceneViewer(kCountryFightMapViewer))
+        RequestFactory::SendClanFightRequest(0, 0, 0, 0);
+}
+
+void onClanFightEnterInterfaceResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanFightEnterInterfaceResponse>(response);
+    if (auto* v = open<tg::ICountryFightNoticeViewer>(kCountryFightNoticeViewer)) v->setResponse(s);
+}
+
+void onClanFightPointResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanFightPointResponse>(response);
+    if (auto* v = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer)) v->setPointResponse(s);
+}
+
+void onClanFightWaytResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanFightWaytResponse>(response);
+    if (auto* v = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer)) v->setWaytResponse(s);
+}
+
+// 223: the war map data; stored for the map, which it then opens, when the map is closed.
+void onClanFightMapResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanFightMapResponse>(response);
+    if (auto* v = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer)) {
+        v->setMapResponse(s);
+        return;
+    }
+    GameCache::setFightMapResponse(s);
+    if (auto* m = manager()) m->AddLockScene(kCountryFightMapViewer, 0);
+}
+
+void onClanFightPlayerBuffResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanFightPlayerBuffResponse>(response);
+    if (s->Re_type() == 100) {
+        if (auto* v = find<tg::ICountryFightSkillViewer>(kCountryFightSkillViewer)) v->setBuffResponse(s);
+    } else if (auto* v = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer)) {
+        if (auto* main = v->FightMain()) main->setBuffResponse(s);
+    }
+}
+
+void onClanFightPlayerBuffListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanFightPlayerBuffListResponse>(response);
+    if (auto* v = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer)) {
+        if (auto* main = v->FightMain()) main->setBuffListResponse(s);
+    } else {
+        GameCache::setFightBuffList(s);
+    }
+}
+
+void onClanFightPlayerSelfResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanFightPlayerSelfResponse>(response);
+    if (auto* v = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer)) v->setPlayerSelfResponse(s);
+}
+
+void onEquipmentWashResponse(ResponseParser& parser, const Struct& response) {
+    auto s = as<msg::EquipmentWashResponse>(response);
+    parser.XiLianInfo(s);
+}
+
+void onClanFightResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanFightResponse>(response);
+    if (auto* v = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer)) v->addResponse(s);
+}
+
+// 229: an event of the live country war, by its type.
+void onClanFightResponse2(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanFightResponse2>(response);
+    auto* map = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer);
+    switch (s->Type()) {
+    case 1:
+        if (map) map->setFightDateResponse(s->FightResponse());
+        break;
+    case 2:
+        if (map) map->setPointInsideResponse(s->ClanfightPointInsideResponse());
+        break;
+    case 3: {
+        const auto& fight = part(s->MonsterFightResponse(), "MonsterFightResponse");
+        const auto& seat = part(fight->FightSeat(), "FightSeat");
+        if (!seat->IsPoint() || !map || map->CurrentPlayerStrongholdId() != seat->SeatId()) break;
+        if (auto* war = find<tg::ICountryFightWarViewer>(kCountryFightWarViewer)) war->setFightData2(fight);
+        break;
+    }
+    case 4:
+        if (map) map->setPointPlayerNum(s->PointPeopleList());
+        break;
+    case 5: {
+        if (!map) break;
+        const auto& award = part(s->EndAward(), "EndAward");
+        if (!map->EndPointState() && award->Clan_id() != 0) {
+            map->setTempAwardResponse(award);
+            break;
+        }
+        if (auto* m = manager()) {
+            for (int id : {kCountryFightScreen60901, kCountryFightWarViewer, kCountryFightScreen60905,
+                           kCountryFightScreen60906, kCountryFightSkillViewer, kCountryFightScreen60909})
+                m->RemoveScene(id);
+        }
+        if (auto* census = open<tg::ICountryCensusViewer>(kCountryCensusViewer)) census->setResponse(award);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// 230: the cross-server war, by its type.
+void onNewCrossServerKingsResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::NewCrossServerKingsResponse>(response);
+    switch (s->Type()) {
+    case 1:
+        if (auto* v = findOrOpen<tg::ICrossServerWar1ViewScript>(kCrossServerWar1ViewScript))
+            v->setResponse(s->NewCrossServerKingsFightResponse());
+        break;
+    case 2:
+        if (auto* v = open<tg::IBattleCrossFightTableViewScript>(kBattleCrossFightTableViewScript))
+            v->setResponse(s->NewCrossServerKingsFightTableResponse());
+        break;
+    case 3:
+    case 4:
+        if (auto* v = open<tg::IBattleCrossRecordSelfScript>(kBattleCrossRecordSelfScript)) {
+            tg::IBattleCrossRecordSelfScript::typeFight = s->Type();
+            v->setListLog(s->Type() == 3 ? s->ListFightLog() : s->ListAgainst());
+        }
+        break;
+    case 5:
+        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(kCrossServerWar2ViewScript))
+            v->setResponse(s->FightWeedOut());
+        break;
+    case 6:
+        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(kCrossServerWar2ViewScript))
+            v->setWeedOutResponse(s->WeeOutResult());
+        break;
+    case 7:
+        if (auto* v = findOrOpen<tg::ICrossServerWar4ViewScript>(kCrossServerWar4ViewScript))
+            v->setScoreResponse(s->ScoreRankResponse());
+        break;
+    case 8:
+        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(kCrossServerWar2ViewScript))
+            v->setScoreResponse(s->FightResultConfirmResponse());
+        break;
+    case 9:
+        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(kCrossServerWar2ViewScript))
+            v->setRefightResponse(s->RefreshFoeResponse());
+        break;
+    default:
+        break;
+    }
+}
+
+void onOpenWorldMapResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::OpenWorldMapResponse>(response);
+    if (auto* v = find<tg::ICountryBaYeViewer>(kCountryBaYeViewer)) {
+        v->setResponse(s);
+        return;
+    }
+    auto* m = manager();
+    if (auto* v = m ? dynamic_cast<tg::IConquerMapViewScript*>(m->loadScene(m->ConquerSceneId())) : nullptr)
+        v->setworldMapResponse(s);
+}
+
+void onKillNumRankListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::KillNumRankListResponse>(response);
+    if (auto* v = open<tg::IStandingWorldScript>(kStandingWorldScript)) v->setResponse(s);
+}
+
+void onPlayerDebrisBagResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::PlayerDebrisBagResponse>(response);
+    if (auto* v = find<tg::IExclusiveEquipmentViewScript>(kExclusiveEquipmentViewScript)) v->setPDebrisBagResponse(s);
+}
+
+void onSpecialEquipmentPanelResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::SpecialEquipmentPanelResponse>(response);
+    if (auto* v = find<tg::IExclusiveEquipmentViewScript>(kExclusiveEquipmentViewScript)) v->setEEquipmentResponse(s);
+}
+
+void onPrivateListStoreResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::PrivateListStoreResponse>(response);
+    if (auto* v = find<tg::IExclusiveEquipmentViewScript>(kExclusiveEquipmentViewScript)) v->setPStoreResponse(s);
+}
+
+void onDoorsMapResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::DoorsMapResponse>(response);
+    if (auto* v = findOrOpen<tg::IExclusiveLevel>(kExclusiveLevel)) v->setResponse(s);
+}
+
+void onDoorsMonsterResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::DoorsMonsterResponse>(response);
+    if (auto* v = find<tg::IExclusiveLevelSelect>(kExclusiveLevelSelect)) v->setResponse(s);
+}
+
+void onDoorsSweepResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::DoorsSweepResponse>(response);
+    if (auto* v = find<tg::IExclusiveLevel>(kExclusiveLevel)) v->setDsResponse(s);
+}
+
+void onPublicResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::PublicResponse>(response);
+    if (auto* v = open<tg::IGeneralFireViewer>(kGeneralFireViewer)) v->setResponse(s);
+}
+
+void onArmyUnitsResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ArmyUnitsResponse>(response);
+    if (auto* v = find<tg::IAdviserAltarViewer>(kAdviserAltarViewer)) v->setResponse(s);
+}
+
+void onMiningResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::MiningResponse>(response);
+    if (auto* v = find<tg::IAdviserAltarResourceViewer>(kAdviserAltarResourceViewer)) v->setMResponse(s);
+}
+
+void onMiningMainResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::MiningMainResponse>(response);
+    if (auto* v = find<tg::IAdviserAltarResourceViewer>(kAdviserAltarResourceViewer)) v->setResponse(s);
+}
+
+void onMiningLogsResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::MiningLogsResponse>(response);
+    if (auto* v = find<tg::IAdviserAltarResourceViewer>(kAdviserAltarResourceViewer)) v->setLogResponse(s);
+}
+
+void onClanNoticeListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::ClanNoticeListResponse>(response);
+    if (auto* v = find<tg::IAnnouncementViewer2>(kAnnouncementViewer2))
+        v->setCountryResponse(s);
+    else if (const auto& last = tg::IAnnouncementViewer2::mResponse)
+        last->setClanNoticeList(s);
+}
+
+void onNationMapResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::NationMapResponse>(response);
+    GameCache::setNationMap(s);
+    if (auto* v = find<tg::ICountryDungeonView>(kCountryDungeonView))
+        v->setMapResponse(s);
+    else
+        openBehindLoading(kCountryDungeonView);
+}
+
+void onPayResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::PayResponse>(response);
+    GameCache::payResponse = s;
+}
+
+void onFightDrumAllResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::FightDrumAllResponse>(response);
+    platform::Log::debug("Receive->Type->" + std::to_string(kFightDrumResponse));
+    if (auto* v = find<tg::IFightDrumPanel>(kFightDrumPanel)) v->SetData(s);
+}
+
+void onPlayerLivingStoneBagResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::PlayerLivingStoneBagResponse>(response);
+    if (auto* v = find<tg::ISoulStonePackageViewScript>(kSoulStonePackageViewScript)) v->InitItem(s);
+}
+
+void onLivingStoneShopResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::LivingStoneShopResponse>(response);
+    if (auto* v = find<tg::ISoulStoneExchangeView>(kSoulStoneExchangeView))
+        v->OpenType(tg::ISoulStoneExchangeView::Exchange, s, nullptr);
+}
+
+void onLivingStoneUpgradeListResponse(ResponseParser&, const Struct& response) {
+    auto s = as<msg::LivingStoneUpgradeListResponse>(response);
+    if (auto* v = find<tg::ISoulStoneExchangeView>(kSoulStoneExchangeView))
+        v->OpenType(tg::ISoulStoneExchangeView::Merge, nullptr, s);
+}
+
+// 252: checked for its class and dropped.
+void onLivingStoneBagResponse(ResponseParser&, const Struct& response) { as<msg::LivingStoneBagResponse>(response); }
+
+}  // namespace
+
+void addRowsFrom187To252(HandlerTable& table) {
+    table.set(188, onNewPlunderResponse);
+    table.set(189, onPlayerNewPlunderMapResponse);
+    table.set(190, onNewPlunderPlayerResponse);
+    table.set(191, onBloodyBattleCheckpointResponse);
+    table.set(192, onBloodyBattleEmbattleResponse);
+    table.set(193, onBloodyBattleResponse);
+    table.set(194, onBloodyBattleEmbattleListResponse);
+    table.set(195, onPlayerStarBagResponse);
+    table.set(196, onStarDetailResponse);
+    table.set(197, onStarBagResponse);
+    table.set(198, onMorrowAwardListResponse);
+    table.set(199, onActiveDegreeResponse);
+    table.set(200, onTurntableResponse);
+    table.set(201, onClanResponse);
+    table.set(202, onClanInviteListResponse);
+    table.set(203, onClanListResponse);
+    table.set(204, onClanRankingListResponse);
+    table.set(205, onClanRankingDetailResponse);
+    table.set(206, onClanVoteListResponse);
+    table.set(207, onPlayerClanKnowledgeResponse);
+    table.set(208, onClanKnowledgeUpgradeResponse);
+    table.set(209, onClanKnowledgeRDResponse);
+    table.set(210, onClanKnowledgeSpeedResponse);
+    table.set(211, onActivityStartResponse);
+    table.set(220, onClanFightEnterInterfaceResponse);
+    table.set(221, onClanFightPointResponse);
+    table.set(222, onClanFightWaytResponse);
+    table.set(223, onClanFightMapResponse);
+    table.set(224, onClanFightPlayerBuffResponse);
+    table.set(225, onClanFightPlayerBuffListResponse);
+    table.set(226, onClanFightPlayerSelfResponse);
+    table.set(227, onEquipmentWashResponse);
+    table.set(228, onClanFightResponse);
+    table.set(229, onClanFightResponse2);
+    table.set(230, onNewCrossServerKingsResponse);
+    table.set(231, onOpenWorldMapResponse);
+    table.set(232, onKillNumRankListResponse);
+    table.set(233, onPlayerDebrisBagResponse);
+    table.set(234, onSpecialEquipmentPanelResponse);
+    table.set(236, onPrivateListStoreResponse);
+    table.set(237, onDoorsMapResponse);
+    table.set(238, onDoorsMonsterResponse);
+    table.set(239, onDoorsSweepResponse);
+    table.set(240, onPublicResponse);
+    table.set(241, onArmyUnitsResponse);
+    table.set(242, onMiningResponse);
+    table.set(243, onMiningMainResponse);
+    table.set(244, onMiningLogsResponse);
+    table.set(245, onClanNoticeListResponse);
+    table.set(246, onNationMapResponse);
+    table.set(247, onPayResponse);
+    table.set(248, onFightDrumAllResponse);
+    table.set(249, onPlayerLivingStoneBagResponse);
+    table.set(250, onLivingStoneShopResponse);
+    table.set(251, onLivingStoneUpgradeListResponse);
+    table.set(252, onLivingStoneBagResponse);
+}
+
+}  // namespace com::varn::io::handlers

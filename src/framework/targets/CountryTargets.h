@@ -1,0 +1,215 @@
+#pragma once
+// What the response handlers hand to the screens of the countries: affairs, technology and store,
+// elections, the live country-war map and its screens.
+// A screen class implements the interface of its rows; a handler finds the screen by id and
+// reaches it by cast, so a screen of another class, or none, changes nothing.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace com::varn::messages {
+class ClanFightEndAwardResponse;
+class ClanFightEnterInterfaceResponse;
+class ClanFightMapResponse;
+class ClanFightPlayerBuffListResponse;
+class ClanFightPlayerBuffResponse;
+class ClanFightPlayerSelfResponse;
+class ClanFightPointPeopleListResponse;
+class ClanFightPointResponse;
+class ClanFightResponse;
+class ClanFightSimpleFightDataResponse;
+class ClanFightWaytResponse;
+class ClanInviteListResponse;
+class ClanKnowledgeRDResponse;
+class ClanKnowledgeSpeedResponse;
+class ClanKnowledgeUpgradeResponse;
+class ClanListResponse;
+class ClanRankingDetailResponse;
+class ClanRankingListResponse;
+class ClanResponse;
+class ClanVoteListResponse;
+class ClanfightPointInsideResponse;
+class KillNumRankListResponse;
+class NationMapResponse;
+class OpenWorldMapResponse;
+class PlayerClanKnowledgeResponse;
+class StoreListResponse;
+class StoreResponse;
+class TopTypeResponse;
+class WorldMapInfluenceResponse;
+}  // namespace com::varn::messages
+
+namespace com::varn::manager::targets {
+
+namespace msg = com::varn::messages;
+
+class ICountryAffairsViewerCountryStore;
+class ICountryAffairsViewer;
+class ICountyIntroduceViewScript;
+class ICountryViewer;
+class ICountryEntranceView;
+class IOfficerArenaViewer;
+class IOfficerArenaPlayerViewer;
+class ICountryElectionViewer;
+class ICountryAffairsViewerCountryTechnology;
+class ICountryFightNoticeViewer;
+class ICountryFightMapViewer;
+class ICountryFightSkillViewer;
+class ICountryFightMapViewerFightMain;
+class ICountryFightWarViewer;
+class ICountryCensusViewer;
+class ICountryBaYeViewer;
+class IStandingWorldScript;
+class ICountryDungeonView;
+
+// The country store panel of CountryAffairsViewer.
+class ICountryAffairsViewerCountryStore {
+public:
+    virtual ~ICountryAffairsViewerCountryStore() = default;
+    virtual void setUpdateSingle(std::shared_ptr<msg::StoreResponse> value) = 0;
+    virtual void setResponse(std::shared_ptr<msg::StoreListResponse> value) = 0;
+};
+
+// The CountryAffairsViewer screen (60803).
+class ICountryAffairsViewer {
+public:
+    virtual ~ICountryAffairsViewer() = default;
+    virtual ICountryAffairsViewerCountryStore* countryStore() = 0;
+    virtual void setTopResponse(std::shared_ptr<msg::TopTypeResponse> value) = 0;
+    virtual void UpdateCountryResponse(std::shared_ptr<msg::ClanResponse> value) = 0;
+    virtual ICountryAffairsViewerCountryTechnology* countryTechnology() = 0;
+};
+
+// The CountyIntroduceViewScript screen (60058).
+class ICountyIntroduceViewScript {
+public:
+    virtual ~ICountyIntroduceViewScript() = default;
+    virtual void setResponse(std::shared_ptr<msg::WorldMapInfluenceResponse> value) = 0;
+};
+
+// The CountryViewer screen (60800).
+class ICountryViewer {
+public:
+    virtual ~ICountryViewer() = default;
+    virtual void UpdateCountryResponse(std::shared_ptr<msg::ClanResponse> value) = 0;
+    virtual void setClanList(std::shared_ptr<msg::ClanListResponse> value) = 0;
+};
+
+// The CountryEntranceView screen (60810).
+class ICountryEntranceView {
+public:
+    virtual ~ICountryEntranceView() = default;
+    virtual void setResponse(std::shared_ptr<msg::ClanInviteListResponse> value) = 0;
+    virtual void OnBack() = 0;
+};
+
+// The OfficerArenaViewer screen (60801).
+class IOfficerArenaViewer {
+public:
+    virtual ~IOfficerArenaViewer() = default;
+    virtual void setResponse(std::shared_ptr<msg::ClanRankingListResponse> value) = 0;
+};
+
+// The OfficerArenaPlayerViewer screen (60802).
+class IOfficerArenaPlayerViewer {
+public:
+    virtual ~IOfficerArenaPlayerViewer() = default;
+    virtual void setResponse(std::shared_ptr<msg::ClanRankingDetailResponse> value) = 0;
+};
+
+// The CountryElectionViewer screen (60805).
+class ICountryElectionViewer {
+public:
+    virtual ~ICountryElectionViewer() = default;
+    virtual void setResponse(std::shared_ptr<msg::ClanVoteListResponse> value) = 0;
+};
+
+// The countryTechnology panel of CountryAffairsViewer.
+class ICountryAffairsViewerCountryTechnology {
+public:
+    virtual ~ICountryAffairsViewerCountryTechnology() = default;
+    virtual void setResponse(std::shared_ptr<msg::PlayerClanKnowledgeResponse> value) = 0;
+    virtual void setUpgradeResponse(std::shared_ptr<msg::ClanKnowledgeUpgradeResponse> value) = 0;
+    virtual void setRDResponse(std::shared_ptr<msg::ClanKnowledgeRDResponse> value) = 0;
+    virtual void setSpeedResponse(std::shared_ptr<msg::ClanKnowledgeSpeedResponse> value) = 0;
+};
+
+// The CountryFightNoticeViewer screen (60900).
+class ICountryFightNoticeViewer {
+public:
+    virtual ~ICountryFightNoticeViewer() = default;
+    virtual void setResponse(std::shared_ptr<msg::ClanFightEnterInterfaceResponse> value) = 0;
+};
+
+// The CountryFightMapViewer screen (50130).
+class ICountryFightMapViewer {
+public:
+    virtual ~ICountryFightMapViewer() = default;
+    virtual void setPointResponse(std::shared_ptr<msg::ClanFightPointResponse> value) = 0;
+    virtual void setWaytResponse(std::shared_ptr<msg::ClanFightWaytResponse> value) = 0;
+    virtual void setMapResponse(std::shared_ptr<msg::ClanFightMapResponse> value) = 0;
+    virtual ICountryFightMapViewerFightMain* FightMain() = 0;
+    virtual void setPlayerSelfResponse(std::shared_ptr<msg::ClanFightPlayerSelfResponse> value) = 0;
+    virtual void addResponse(std::shared_ptr<msg::ClanFightResponse> value) = 0;
+    virtual void setFightDateResponse(std::shared_ptr<msg::ClanFightSimpleFightDataResponse> value) = 0;
+    virtual void setPointInsideResponse(std::shared_ptr<msg::ClanfightPointInsideResponse> value) = 0;
+    virtual void setPointPlayerNum(std::shared_ptr<msg::ClanFightPointPeopleListResponse> value) = 0;
+    virtual std::int16_t CurrentPlayerStrongholdId() = 0;
+    virtual bool EndPointState() = 0;
+    virtual void setTempAwardResponse(std::shared_ptr<msg::ClanFightEndAwardResponse> value) = 0;
+};
+
+// The CountryFightSkillViewer screen (60907).
+class ICountryFightSkillViewer {
+public:
+    virtual ~ICountryFightSkillViewer() = default;
+    virtual void setBuffResponse(std::shared_ptr<msg::ClanFightPlayerBuffResponse> value) = 0;
+};
+
+// The FightMain panel of CountryFightMapViewer.
+class ICountryFightMapViewerFightMain {
+public:
+    virtual ~ICountryFightMapViewerFightMain() = default;
+    virtual void setBuffResponse(std::shared_ptr<msg::ClanFightPlayerBuffResponse> value) = 0;
+    virtual void setBuffListResponse(std::shared_ptr<msg::ClanFightPlayerBuffListResponse> value) = 0;
+};
+
+// The CountryFightWarViewer screen (60904).
+class ICountryFightWarViewer {
+public:
+    virtual ~ICountryFightWarViewer() = default;
+    virtual void setFightData2(std::shared_ptr<msg::ClanFightSimpleFightDataResponse> value) = 0;
+};
+
+// The CountryCensusViewer screen (60908).
+class ICountryCensusViewer {
+public:
+    virtual ~ICountryCensusViewer() = default;
+    virtual void setResponse(std::shared_ptr<msg::ClanFightEndAwardResponse> value) = 0;
+};
+
+// The CountryBaYeViewer screen (60811).
+class ICountryBaYeViewer {
+public:
+    virtual ~ICountryBaYeViewer() = default;
+    virtual void setResponse(std::shared_ptr<msg::OpenWorldMapResponse> value) = 0;
+};
+
+// The StandingWorldScript screen (60242).
+class IStandingWorldScript {
+public:
+    virtual ~IStandingWorldScript() = default;
+    virtual void setResponse(std::shared_ptr<msg::KillNumRankListResponse> value) = 0;
+};
+
+// The CountryDungeonView screen (69638).
+class ICountryDungeonView {
+public:
+    virtual ~ICountryDungeonView() = default;
+    virtual void setMapResponse(std::shared_ptr<msg::NationMapResponse> value) = 0;
+};
+
+}  // namespace com::varn::manager::targets
