@@ -3,6 +3,7 @@
 // the expedition, mini games, the king war, group battles and the standings.
 
 #include "data/cache/FriendManager.h"
+#include "protocol/rules/ScreenIds.h"
 #include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"
 #include "data/cache/MessageManager.h"
@@ -63,53 +64,15 @@ using com::varn::data::function::FunctionManager;
 using com::varn::manager::dialog::DialogManager;
 using Struct = std::shared_ptr<protocol::TBase>;
 
-constexpr int kPropleDungeonListScript = 60048;
-constexpr int kPeopleVierScript = 60047;
-constexpr int kStrategyViewScript = 60049;
-constexpr int kAwardsViewScript = 60060;
-constexpr int kMaterialDetailViewScript = 60052;
-constexpr int kBossFightViewScript = 50112;
-constexpr int kCountyIntroduceViewScript = 60058;
-constexpr int kAnnouncementViewer2 = 60069;
-constexpr int kTollgateViewScript = 60071;
-constexpr int kPayLogViewer = 60082;
-constexpr int kGeneralRecruitViewScript = 60017;
-constexpr int kRecruitViewScript = 60083;
-constexpr int kPlayerViewer = 60085;
-constexpr int kWorldMenuViewer = 60088;
-constexpr int kExpeditionBossView = 50122;
-constexpr int kTouZiViewScript = 60090;
-constexpr int kHuaRongDaoViewScript = 60091;
-constexpr int kTurntableViewScript = 60094;
-constexpr int kTurntableRankViewScript = 60095;
-constexpr int kKingSignUpViewScript = 60110;
-constexpr int kKingWarRankViewScript = 60113;
-constexpr int kKingWarInfoViewScript = 60111;
-constexpr int kKingHistoryViewScript = 60114;
-constexpr int kKingSignUpViewScriptCross = 60210;
-constexpr int kKingWarRankViewScriptCross = 60213;
-constexpr int kKingChampionViewScriptCross = 60215;
-constexpr int kKingChampionViewScript = 60115;
-constexpr int kKingWarFightLogViewScript = 60116;
-constexpr int kKingWarBetViewScript = 60112;
-constexpr int kGeneralListAttributeViewScript = 60041;
-constexpr int kDialogEventViewScript = 60117;
-constexpr int kInheritanceViewScript = 60118;
-constexpr int kExclusiveOrdnanceViewScript = 60202;
-constexpr int kGvgSceneView = 50123;
-constexpr int kCountryAffairsViewer = 60803;
-constexpr int kStandingViewScript = 60203;
-constexpr int kInvestitureViewSript = 60204;
-constexpr int kAdviser4View = 60221;
 
 void onDungeonWarListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::DungeonWarListResponse>(response);
-    if (auto* v = find<tg::IPropleDungeonListScript>(kPropleDungeonListScript)) v->setResponse(s);
+    if (auto* v = find<tg::IPropleDungeonListScript>(screens::kPropleDungeonListScript)) v->setResponse(s);
 }
 
 void onPersonsDungeonListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PersonsDungeonListResponse>(response);
-    if (auto* v = open<tg::IPeopleVierScript>(kPeopleVierScript)) v->setResponse(s);
+    if (auto* v = open<tg::IPeopleVierScript>(screens::kPeopleVierScript)) v->setResponse(s);
 }
 
 void onOprationNotifyResponse(ResponseParser&, const Struct& response) {
@@ -125,7 +88,7 @@ void onOprationNotifyListResponse(ResponseParser&, const Struct& response) {
 // 126: one strategy changed: merged into the cached list, or the whole list asked for first.
 void onPlayerStrategyResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerStrategyResponse>(response);
-    auto* v = find<tg::IStrategyViewScript>(kStrategyViewScript);
+    auto* v = find<tg::IStrategyViewScript>(screens::kStrategyViewScript);
     const auto& cached = GameCache::playerStrategy;
     if (!cached) {
         RequestFactory::SendPlayerStrategyRequest(0, 0, 0);
@@ -146,7 +109,7 @@ void onPlayerStrategyResponse(ResponseParser&, const Struct& response) {
 void onPlayerStrategyListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerStrategyListResponse>(response);
     GameCache::playerStrategy = s;
-    if (auto* v = find<tg::IStrategyViewScript>(kStrategyViewScript)) v->UpdatePlayerStrategyList(s, true);
+    if (auto* v = find<tg::IStrategyViewScript>(screens::kStrategyViewScript)) v->UpdatePlayerStrategyList(s, true);
 }
 
 // 128: an award menu entry used up.
@@ -157,12 +120,12 @@ void onAwardDeleteResponse(ResponseParser&, const Struct& response) {
                              [&](const auto& a) { return a && a->Award_type() == s->Award_type(); });
     if (same != awards.end()) awards.erase(same);
     resetAwardButton();
-    if (auto* v = find<tg::IAwardsViewScript>(kAwardsViewScript)) v->Init(0);
+    if (auto* v = find<tg::IAwardsViewScript>(screens::kAwards)) v->Init(0);
 }
 
 void onPlayerMapItemsResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerMapItemsResponse>(response);
-    if (auto* v = open<tg::IMaterialDetailViewScript>(kMaterialDetailViewScript)) v->setResponse(s);
+    if (auto* v = open<tg::IMaterialDetailViewScript>(screens::kMaterialDetailViewScript)) v->setResponse(s);
 }
 
 void onChatResponse(ResponseParser&, const Struct& response) {
@@ -172,12 +135,12 @@ void onChatResponse(ResponseParser&, const Struct& response) {
 
 void onBossFightPeopleNumberResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::BossFightPeopleNumberResponse>(response);
-    if (auto* v = find<tg::IBossFightViewScript>(kBossFightViewScript)) {
+    if (auto* v = find<tg::IBossFightViewScript>(screens::kBossFight)) {
         v->setBossFightPeopleNumber(s);
         return;
     }
     GameCache::bossFightPeopleNumberResponse = s;
-    openBehindLoading(kBossFightViewScript);
+    openBehindLoading(screens::kBossFight);
 }
 
 void onWorldCollectResponse(ResponseParser&, const Struct& response) {
@@ -193,7 +156,7 @@ void onWorldCollectListResponse(ResponseParser&, const Struct& response) {
 
 void onWorldMapInfluenceResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::WorldMapInfluenceResponse>(response);
-    if (auto* v = open<tg::ICountyIntroduceViewScript>(kCountyIntroduceViewScript)) v->setResponse(s);
+    if (auto* v = open<tg::ICountyIntroduceViewScript>(screens::kCountyIntroduceViewScript)) v->setResponse(s);
 }
 
 void onIconListResponse(ResponseParser&, const Struct& response) {
@@ -212,22 +175,22 @@ void onIconResponse(ResponseParser&, const Struct& response) {
 
 void onSystemAnnouncesResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::SystemAnnouncesResponse>(response);
-    if (auto* v = open<tg::IAnnouncementViewer2>(kAnnouncementViewer2)) v->setResponse(s);
+    if (auto* v = open<tg::IAnnouncementViewer2>(screens::kAnnouncement)) v->setResponse(s);
 }
 
 void onThroughDungeonGeneralListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ThroughDungeonGeneralListResponse>(response);
-    if (auto* v = open<tg::ITollgateViewScript>(kTollgateViewScript)) v->setResponse(s);
+    if (auto* v = open<tg::ITollgateViewScript>(screens::kThroughDungeon)) v->setResponse(s);
 }
 
 void onThroughDungeonGeneralResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ThroughDungeonGeneralResponse>(response);
-    if (auto* v = find<tg::ITollgateViewScript>(kTollgateViewScript)) v->setTollgateResponse(s);
+    if (auto* v = find<tg::ITollgateViewScript>(screens::kThroughDungeon)) v->setTollgateResponse(s);
 }
 
 void onThroughFightListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ThroughFightListResponse>(response);
-    if (auto* v = find<tg::ITollgateViewScript>(kTollgateViewScript)) v->setTollgateFightList(s);
+    if (auto* v = find<tg::ITollgateViewScript>(screens::kThroughDungeon)) v->setTollgateFightList(s);
 }
 
 void onYeePayResponse(ResponseParser&, const Struct& response) {
@@ -237,15 +200,15 @@ void onYeePayResponse(ResponseParser&, const Struct& response) {
 
 void onPayRecordListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PayRecordListResponse>(response);
-    if (auto* v = find<tg::IPayLogViewer>(kPayLogViewer)) v->setResponse(s);
+    if (auto* v = find<tg::IPayLogViewer>(screens::kPayLogViewer)) v->setResponse(s);
 }
 
 void onPlayerRecruitGeneralResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerRecruitGeneralResponse>(response);
     if (s->Type() < 5) {
         GameCache::RecruitGeneralList = s;
-        if (auto* v = find<tg::IGeneralRecruitViewScript>(kGeneralRecruitViewScript)) v->setResponse(s);
-    } else if (auto* v = open<tg::IRecruitViewScript>(kRecruitViewScript)) {
+        if (auto* v = find<tg::IGeneralRecruitViewScript>(screens::kGeneralRecruitViewScript)) v->setResponse(s);
+    } else if (auto* v = open<tg::IRecruitViewScript>(screens::kRecruitViewScript)) {
         v->setExchangeResponse(s);
     }
 }
@@ -264,12 +227,12 @@ void onFunctionHintListResponse(ResponseParser&, const Struct& response) {
 
 void onQueryPlayerGeneralDetailResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::QueryPlayerGeneralDetailResponse>(response);
-    if (auto* v = find<tg::IPlayerViewer>(kPlayerViewer)) v->UpdatePlayerGeneral(s);
+    if (auto* v = find<tg::IPlayerViewer>(screens::kPlayerViewer)) v->UpdatePlayerGeneral(s);
 }
 
 void onQueryPlayerDetailResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::QueryPlayerDetailResponse>(response);
-    if (auto* v = find<tg::IPlayerViewer>(kPlayerViewer)) v->setResponse(s);
+    if (auto* v = find<tg::IPlayerViewer>(screens::kPlayerViewer)) v->setResponse(s);
 }
 
 void onFriendResponse(ResponseParser&, const Struct& response) {
@@ -284,13 +247,13 @@ void onMyFriendsResponse(ResponseParser&, const Struct& response) {
 
 void onExpeditionMenuResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ExpeditionMenuResponse>(response);
-    if (auto* v = find<tg::IWorldMenuViewer>(kWorldMenuViewer)) v->setResponse(s);
+    if (auto* v = find<tg::IWorldMenuViewer>(screens::kWorldMenuViewer)) v->setResponse(s);
 }
 
 // 156: the expedition boss on the boss-fight screen: its menu built from the struct first.
 void onExpeditionResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ExpeditionResponse>(response);
-    auto* v = open<tg::IBossFightViewScript>(kExpeditionBossView);
+    auto* v = open<tg::IBossFightViewScript>(screens::kExpeditionFight);
     if (!v) return;
     v->setIsWorldBoss(true);
     auto menu = std::make_shared<msg::BossFightMenuResponse>();
@@ -306,12 +269,12 @@ void onExpeditionResponse(ResponseParser&, const Struct& response) {
 
 void onExpeditionFightResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ExpeditionFightResponse>(response);
-    if (auto* v = find<tg::IBossFightViewScript>(kExpeditionBossView)) v->setExpeditionFight(s);
+    if (auto* v = find<tg::IBossFightViewScript>(screens::kExpeditionFight)) v->setExpeditionFight(s);
 }
 
 void onExpeditionFightResultResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ExpeditionFightResultResponse>(response);
-    if (auto* v = find<tg::IBossFightViewScript>(kExpeditionBossView)) v->setExpeditionFightResult(s);
+    if (auto* v = find<tg::IBossFightViewScript>(screens::kExpeditionFight)) v->setExpeditionFightResult(s);
 }
 
 void onGeneralPeirasmosResponse(ResponseParser&, const Struct& response) {
@@ -321,24 +284,24 @@ void onGeneralPeirasmosResponse(ResponseParser&, const Struct& response) {
 
 void onRollDiceResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::RollDiceResponse>(response);
-    if (auto* v = find<tg::ITouZiViewScript>(kTouZiViewScript)) v->setResponse(s);
+    if (auto* v = find<tg::ITouZiViewScript>(screens::kTouZiViewScript)) v->setResponse(s);
 }
 
 void onPickPeachResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PickPeachResponse>(response);
-    if (auto* v = find<tg::IHuaRongDaoViewScript>(reviewed(kHuaRongDaoViewScript))) v->setResponse(s);
+    if (auto* v = find<tg::IHuaRongDaoViewScript>(reviewed(screens::kHuaRongDaoViewScript))) v->setResponse(s);
 }
 
 void onTurnplateResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::TurnplateResponse>(response);
-    if (auto* v = find<tg::ITurntableViewScript>(kTurntableViewScript)) v->setResponse(s);
+    if (auto* v = find<tg::ITurntableViewScript>(screens::kTurntableViewScript)) v->setResponse(s);
 }
 
 void onTurnplateRankingListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::TurnplateRankingListResponse>(response);
     if (s->Ranking_type() != 0) {
-        if (auto* v = find<tg::ITurntableRankViewScript>(kTurntableRankViewScript)) v->setResponse(s);
-    } else if (auto* v = find<tg::ITurntableViewScript>(kTurntableViewScript)) {
+        if (auto* v = find<tg::ITurntableRankViewScript>(screens::kTurntableRankViewScript)) v->setResponse(s);
+    } else if (auto* v = find<tg::ITurntableViewScript>(screens::kTurntableViewScript)) {
         v->setRankListResponse(s);
     }
 }
@@ -359,11 +322,11 @@ void onKingsFightResponse(ResponseParser&, const Struct& response) {
     if (s->__isset.fight_propress) {
         const auto progress = s->Fight_propress();
         if (progress == 1 || progress == 2) {
-            if (auto* v = open<tg::IKingSignUpViewScript>(first ? kKingSignUpViewScript : kKingSignUpViewScriptCross))
+            if (auto* v = open<tg::IKingSignUpViewScript>(first ? screens::kKingsSignUp : screens::kCrossKingsSignUp))
                 v->setResponse(s);
         } else if (progress >= 3 && progress <= 6) {
             if (auto* v =
-                    open<tg::IKingWarRankViewScript>(first ? kKingWarRankViewScript : kKingWarRankViewScriptCross))
+                    open<tg::IKingWarRankViewScript>(first ? screens::kKingsMatchTable : screens::kCrossKingsMatchTable))
                 v->setResponse(s);
         }
     }
@@ -372,20 +335,20 @@ void onKingsFightResponse(ResponseParser&, const Struct& response) {
     case 3:
     case 4:
     case 5:
-        if (auto* v = find<tg::IKingWarInfoViewScript>(kKingWarInfoViewScript)) v->setResponse(s);
+        if (auto* v = find<tg::IKingWarInfoViewScript>(screens::kKingsInfo)) v->setResponse(s);
         break;
     case 8:
         if (auto* v =
-                open<tg::IKingChampionViewScript>(first ? kKingChampionViewScript : kKingChampionViewScriptCross)) {
+                open<tg::IKingChampionViewScript>(first ? screens::kKingsChampion : screens::kCrossKingsChampion)) {
             v->setKings_fight_type(s->Kings_fight_type());
             v->SetMbInfo(s->KingsMoBaiResponse(), s->Title());
         }
         break;
     case 9:
-        if (auto* v = find<tg::IKingHistoryViewScript>(kKingHistoryViewScript)) v->setResponse(s);
+        if (auto* v = find<tg::IKingHistoryViewScript>(screens::kKingsHistory)) v->setResponse(s);
         break;
     case 13:
-        if (auto* v = find<tg::IKingWarFightLogViewScript>(kKingWarFightLogViewScript))
+        if (auto* v = find<tg::IKingWarFightLogViewScript>(screens::kKingsFightLog))
             v->setResponse(s->KingsFightLogList());
         break;
     default:
@@ -395,19 +358,19 @@ void onKingsFightResponse(ResponseParser&, const Struct& response) {
 
 void onBetMsgResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::BetMsgResponse>(response);
-    if (auto* v = find<tg::IKingWarBetViewScript>(kKingWarBetViewScript)) v->setResponse(s);
+    if (auto* v = find<tg::IKingWarBetViewScript>(screens::kKingWarBetViewScript)) v->setResponse(s);
 }
 
 void onFirstPayGeneralListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::FirstPayGeneralListResponse>(response);
-    if (auto* v = open<tg::IGeneralListAttributeViewScript>(kGeneralListAttributeViewScript))
+    if (auto* v = open<tg::IGeneralListAttributeViewScript>(screens::kGeneralListAttributeViewScript))
         v->setgenerals(s->GeneralList());
 }
 
 void onSkipHintResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::SkipHintResponse>(response);
     if (s->Type() == 10) {
-        if (auto* v = open<tg::IDialogEventViewScript>(kDialogEventViewScript)) v->setResponse(s);
+        if (auto* v = open<tg::IDialogEventViewScript>(screens::kDialogEventViewScript)) v->setResponse(s);
     } else if (auto* h = ResponseParser::hooks()) {
         h->activityResponse(s);
     }
@@ -415,51 +378,51 @@ void onSkipHintResponse(ResponseParser&, const Struct& response) {
 
 void onInheritResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::InheritResponse>(response);
-    if (auto* v = find<tg::IInheritanceViewScript>(kInheritanceViewScript)) v->setResponse(s);
+    if (auto* v = find<tg::IInheritanceViewScript>(screens::kInheritanceViewScript)) v->setResponse(s);
 }
 
 void onExclusiveOrdnanceTrainResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ExclusiveOrdnanceTrainResponse>(response);
-    if (auto* v = open<tg::IExclusiveOrdnanceViewScript>(kExclusiveOrdnanceViewScript)) v->setExclusiveResponse(s);
+    if (auto* v = open<tg::IExclusiveOrdnanceViewScript>(screens::kExclusiveOrdnanceViewScript)) v->setExclusiveResponse(s);
 }
 
 void onGVGObjectResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::GVGObjectResponse>(response);
-    if (auto* v = find<tg::IGvgSceneView>(kGvgSceneView)) v->setObjectResponse(s);
+    if (auto* v = find<tg::IGvgSceneView>(screens::kGvgSceneView)) v->setObjectResponse(s);
 }
 
 void onGVGFightResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::GVGFightResponse>(response);
-    if (auto* v = find<tg::IGvgSceneView>(kGvgSceneView)) v->setFightResponse(s);
+    if (auto* v = find<tg::IGvgSceneView>(screens::kGvgSceneView)) v->setFightResponse(s);
 }
 
 void onGVGActionResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::GVGActionResponse>(response);
-    if (auto* v = find<tg::IGvgSceneView>(kGvgSceneView)) v->setActionResponse(s);
+    if (auto* v = find<tg::IGvgSceneView>(screens::kGvgSceneView)) v->setActionResponse(s);
 }
 
 void onTopTypeResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::TopTypeResponse>(response);
     if (s->Type() == 13 || s->Type() == 14) {
-        if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) v->setTopResponse(s);
-    } else if (auto* v = find<tg::IStandingViewScript>(kStandingViewScript)) {
+        if (auto* v = find<tg::ICountryAffairsViewer>(screens::kCountryAffairs)) v->setTopResponse(s);
+    } else if (auto* v = find<tg::IStandingViewScript>(screens::kStanding)) {
         v->setTopResponse(s);
     }
 }
 
 void onTopResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::TopResponse>(response);
-    if (auto* v = open<tg::IStandingViewScript>(kStandingViewScript)) v->setResponse(s);
+    if (auto* v = open<tg::IStandingViewScript>(screens::kStanding)) v->setResponse(s);
 }
 
 void onInvestitureResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::InvestitureResponse>(response);
-    if (auto* v = find<tg::IInvestitureViewSript>(kInvestitureViewSript)) v->setResponse(s);
+    if (auto* v = find<tg::IInvestitureViewSript>(screens::kInvestitureViewSript)) v->setResponse(s);
 }
 
 void onArmyAdviserListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ArmyAdviserListResponse>(response);
-    if (auto* v = find<tg::IAdviser4View>(kAdviser4View)) v->setResponse(s);
+    if (auto* v = find<tg::IAdviser4View>(screens::kAdviser4View)) v->setResponse(s);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // payments, war drums and soul stones.
 
 #include "data/cache/GameCache.h"
+#include "protocol/rules/ScreenIds.h"
 #include "data/cache/PlayerManager.h"
 #include "dispatch/Handlers.h"
 #include "framework/targets/PveTargets.h"
@@ -56,6 +57,10 @@ namespace com::varn::io::handlers {
 
 namespace {
 
+constexpr int kFightDrumResponse = 248;
+constexpr int kPlunderDefaultCdTime = 60;
+constexpr int kCountryWarActivity = 6;
+
 namespace msg = com::varn::messages;
 namespace tg = com::varn::manager::targets;
 using com::varn::data::cache::GameCache;
@@ -65,65 +70,20 @@ using com::varn::data::cache::PropertyAsInt32;
 using com::varn::manager::SceneViewer;
 using Struct = std::shared_ptr<protocol::TBase>;
 
-constexpr int kPlunderEntranceViewer = 60230;
-constexpr int kPlunderPlayerViewer = 60231;
-constexpr int kPlunderMapView = 60232;
-constexpr int kPve3MenuView = 60501;
-constexpr int kPve3FightView = 50127;
-constexpr int kGeneralStarSynthesisViewer = 60600;
-constexpr int kGeneralStarUpgradeViewer = 60602;
-constexpr int kDialySceneView = 60401;
-constexpr int kTurntableAwardScript = 60096;
-constexpr int kCountryViewer = 60800;
-constexpr int kCountryAffairsViewer = 60803;
-constexpr int kCountryEntranceView = 60810;
-constexpr int kOfficerArenaViewer = 60801;
-constexpr int kOfficerArenaPlayerViewer = 60802;
-constexpr int kCountryElectionViewer = 60805;
-constexpr int kCountryFightMapViewer = 50130;
-constexpr int kCountryFightNoticeViewer = 60900;
-constexpr int kCountryFightSkillViewer = 60907;
-constexpr int kCountryFightWarViewer = 60904;
-constexpr int kCountryCensusViewer = 60908;
-constexpr int kCountryFightScreen60901 = 60901;
-constexpr int kCountryFightScreen60905 = 60905;
-constexpr int kCountryFightScreen60906 = 60906;
-constexpr int kCountryFightScreen60909 = 60909;
-constexpr int kCrossServerWar1ViewScript = 60611;
-constexpr int kBattleCrossFightTableViewScript = 60912;
-constexpr int kBattleCrossRecordSelfScript = 60913;
-constexpr int kCrossServerWar2ViewScript = 60612;
-constexpr int kCrossServerWar4ViewScript = 60614;
-constexpr int kCountryBaYeViewer = 60811;
-constexpr int kStandingWorldScript = 60242;
-constexpr int kExclusiveEquipmentViewScript = 60618;
-constexpr int kExclusiveLevel = 60620;
-constexpr int kExclusiveLevelSelect = 60622;
-constexpr int kGeneralFireViewer = 60638;
-constexpr int kAdviserAltarViewer = 60635;
-constexpr int kAdviserAltarResourceViewer = 60636;
-constexpr int kAnnouncementViewer2 = 60069;
-constexpr int kCountryDungeonView = 69638;
-constexpr int kFightDrumPanel = 60640;
-constexpr int kSoulStonePackageViewScript = 60641;
-constexpr int kSoulStoneExchangeView = 60642;
-constexpr int kPlunderDefaultCdTime = 60;
-constexpr int kCountryWarActivity = 6;
-constexpr int kFightDrumResponse = 248;
 
 void onNewPlunderResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::NewPlunderResponse>(response);
-    if (auto* v = open<tg::IPlunderEntranceViewer>(kPlunderEntranceViewer)) v->setResponse(s);
+    if (auto* v = open<tg::IPlunderEntranceViewer>(screens::kFeatureReport)) v->setResponse(s);
 }
 
 // 189: one player's plunder map; another player's shows the map's cooldown, or 60 s.
 void onPlayerNewPlunderMapResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerNewPlunderMapResponse>(response);
-    auto* v = open<tg::IPlunderPlayerViewer>(kPlunderPlayerViewer);
+    auto* v = open<tg::IPlunderPlayerViewer>(screens::kPlunderPlayerViewer);
     if (!v) return;
     v->setIsSelf(s->Type() == 0);
     if (!v->IsSelf()) {
-        auto* map = find<tg::IPlunderMapView>(kPlunderMapView);
+        auto* map = find<tg::IPlunderMapView>(screens::kPlunderMapView);
         v->setCdTime(map ? map->cdTime() : kPlunderDefaultCdTime);
     }
     v->setResponse(s);
@@ -131,17 +91,17 @@ void onPlayerNewPlunderMapResponse(ResponseParser&, const Struct& response) {
 
 void onNewPlunderPlayerResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::NewPlunderPlayerResponse>(response);
-    if (auto* v = open<tg::IPlunderMapView>(kPlunderMapView)) v->setResponse(s);
+    if (auto* v = open<tg::IPlunderMapView>(screens::kPlunderMapView)) v->setResponse(s);
 }
 
 void onBloodyBattleCheckpointResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::BloodyBattleCheckpointResponse>(response);
-    if (auto* v = find<tg::IPve3MenuView>(kPve3MenuView)) v->updateMenuItem(s);
+    if (auto* v = find<tg::IPve3MenuView>(screens::kBloodyBattleMenu)) v->updateMenuItem(s);
 }
 
 void onBloodyBattleEmbattleResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::BloodyBattleEmbattleResponse>(response);
-    if (auto* v = open<tg::IPve3FightView>(kPve3FightView)) v->setEmbattleResponse(s);
+    if (auto* v = open<tg::IPve3FightView>(screens::kBloodyFight)) v->setEmbattleResponse(s);
 }
 
 // 193: the bloody battle: back to the menu, into a fight, or a fight update.
@@ -151,16 +111,16 @@ void onBloodyBattleResponse(ResponseParser&, const Struct& response) {
     case 1:
         GameCache::BloodyBattle = s;
         if (auto* m = manager()) {
-            if (m->getSceneViewer(kPve3FightView)) m->RemoveScene(kPve3FightView);
-            m->loadScene(kPve3MenuView);
+            if (m->getSceneViewer(screens::kBloodyFight)) m->RemoveScene(screens::kBloodyFight);
+            m->loadScene(screens::kBloodyBattleMenu);
         }
         break;
     case 2:
-        if (auto* m = manager()) m->RemoveScene(kPve3MenuView);
-        if (auto* v = open<tg::IPve3FightView>(kPve3FightView)) v->setResponse(s);
+        if (auto* m = manager()) m->RemoveScene(screens::kBloodyBattleMenu);
+        if (auto* v = open<tg::IPve3FightView>(screens::kBloodyFight)) v->setResponse(s);
         break;
     case 3:
-        if (auto* v = find<tg::IPve3FightView>(kPve3FightView)) v->setResponse(s);
+        if (auto* v = find<tg::IPve3FightView>(screens::kBloodyFight)) v->setResponse(s);
         break;
     default:
         break;
@@ -174,23 +134,23 @@ void onBloodyBattleEmbattleListResponse(ResponseParser&, const Struct& response)
 
 void onPlayerStarBagResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerStarBagResponse>(response);
-    if (auto* v = find<tg::IGeneralStarSynthesisViewer>(kGeneralStarSynthesisViewer))
+    if (auto* v = find<tg::IGeneralStarSynthesisViewer>(screens::kGeneralStarSynthesisViewer))
         v->setStarList(s);
-    else if (auto* up = find<tg::IGeneralStarUpgradeViewer>(kGeneralStarUpgradeViewer))
+    else if (auto* up = find<tg::IGeneralStarUpgradeViewer>(screens::kGeneralStarUpgradeViewer))
         up->setStarList(s);
 }
 
 void onStarDetailResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::StarDetailResponse>(response);
-    if (auto* v = find<tg::IGeneralStarUpgradeViewer>(kGeneralStarUpgradeViewer)) v->setStarDetail(s);
+    if (auto* v = find<tg::IGeneralStarUpgradeViewer>(screens::kGeneralStarUpgradeViewer)) v->setStarDetail(s);
 }
 
 void onStarBagResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::StarBagResponse>(response);
     if (s->General_id() == 0) {
-        if (auto* v = find<tg::IGeneralStarSynthesisViewer>(kGeneralStarSynthesisViewer)) v->setStarBag(s);
+        if (auto* v = find<tg::IGeneralStarSynthesisViewer>(screens::kGeneralStarSynthesisViewer)) v->setStarBag(s);
     }
-    if (auto* v = find<tg::IGeneralStarUpgradeViewer>(kGeneralStarUpgradeViewer)) v->setStarBag(s);
+    if (auto* v = find<tg::IGeneralStarUpgradeViewer>(screens::kGeneralStarUpgradeViewer)) v->setStarBag(s);
 }
 
 void onMorrowAwardListResponse(ResponseParser&, const Struct& response) {
@@ -200,31 +160,31 @@ void onMorrowAwardListResponse(ResponseParser&, const Struct& response) {
 
 void onActiveDegreeResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ActiveDegreeResponse>(response);
-    if (auto* v = open<tg::IDialySceneView>(kDialySceneView)) v->setResponse(s);
+    if (auto* v = open<tg::IDialySceneView>(screens::kDialySceneView)) v->setResponse(s);
 }
 
 void onTurntableResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::TurntableResponse>(response);
-    if (auto* v = find<tg::ITurntableAwardScript>(kTurntableAwardScript)) v->setResponse(s);
+    if (auto* v = find<tg::ITurntableAwardScript>(screens::kTurntableAwardScript)) v->setResponse(s);
 }
 
 void onClanResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanResponse>(response);
-    if (auto* v = find<tg::ICountryViewer>(kCountryViewer)) v->UpdateCountryResponse(s);
-    if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) v->UpdateCountryResponse(s);
+    if (auto* v = find<tg::ICountryViewer>(screens::kCountry)) v->UpdateCountryResponse(s);
+    if (auto* v = find<tg::ICountryAffairsViewer>(screens::kCountryAffairs)) v->UpdateCountryResponse(s);
 }
 
 void onClanInviteListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanInviteListResponse>(response);
-    if (auto* v = findOrOpen<tg::ICountryEntranceView>(kCountryEntranceView)) v->setResponse(s);
+    if (auto* v = findOrOpen<tg::ICountryEntranceView>(screens::kCountryEntrance)) v->setResponse(s);
 }
 
 // 203: the list of the countries; the affairs screen takes the player's own.
 void onClanListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanListResponse>(response);
-    if (auto* v = find<tg::ICountryEntranceView>(kCountryEntranceView)) v->OnBack();
-    if (auto* v = find<tg::ICountryViewer>(kCountryViewer)) v->setClanList(s);
-    auto* affairs = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer);
+    if (auto* v = find<tg::ICountryEntranceView>(screens::kCountryEntrance)) v->OnBack();
+    if (auto* v = find<tg::ICountryViewer>(screens::kCountry)) v->setClanList(s);
+    auto* affairs = find<tg::ICountryAffairsViewer>(screens::kCountryAffairs);
     if (!affairs || !s->ClanList()) return;
     const auto clan = PropertyAsInt32(PlayerManager::instance().GetProperty(Property::clan));
     for (const auto& c : *s->ClanList()) {
@@ -237,43 +197,43 @@ void onClanListResponse(ResponseParser&, const Struct& response) {
 
 void onClanRankingListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanRankingListResponse>(response);
-    if (auto* v = findOrOpen<tg::IOfficerArenaViewer>(kOfficerArenaViewer)) v->setResponse(s);
+    if (auto* v = findOrOpen<tg::IOfficerArenaViewer>(screens::kOfficerArenaViewer)) v->setResponse(s);
 }
 
 void onClanRankingDetailResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanRankingDetailResponse>(response);
-    if (auto* v = findOrOpen<tg::IOfficerArenaPlayerViewer>(kOfficerArenaPlayerViewer)) v->setResponse(s);
+    if (auto* v = findOrOpen<tg::IOfficerArenaPlayerViewer>(screens::kOfficerArenaPlayerViewer)) v->setResponse(s);
 }
 
 void onClanVoteListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanVoteListResponse>(response);
-    if (auto* v = open<tg::ICountryElectionViewer>(kCountryElectionViewer)) v->setResponse(s);
+    if (auto* v = open<tg::ICountryElectionViewer>(screens::kCountryElectionViewer)) v->setResponse(s);
 }
 
 void onPlayerClanKnowledgeResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerClanKnowledgeResponse>(response);
-    if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) {
+    if (auto* v = find<tg::ICountryAffairsViewer>(screens::kCountryAffairs)) {
         if (auto* p = v->countryTechnology()) p->setResponse(s);
     }
 }
 
 void onClanKnowledgeUpgradeResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanKnowledgeUpgradeResponse>(response);
-    if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) {
+    if (auto* v = find<tg::ICountryAffairsViewer>(screens::kCountryAffairs)) {
         if (auto* p = v->countryTechnology()) p->setUpgradeResponse(s);
     }
 }
 
 void onClanKnowledgeRDResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanKnowledgeRDResponse>(response);
-    if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) {
+    if (auto* v = find<tg::ICountryAffairsViewer>(screens::kCountryAffairs)) {
         if (auto* p = v->countryTechnology()) p->setRDResponse(s);
     }
 }
 
 void onClanKnowledgeSpeedResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanKnowledgeSpeedResponse>(response);
-    if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) {
+    if (auto* v = find<tg::ICountryAffairsViewer>(screens::kCountryAffairs)) {
         if (auto* p = v->countryTechnology()) p->setSpeedResponse(s);
     }
 }
@@ -281,48 +241,48 @@ void onClanKnowledgeSpeedResponse(ResponseParser&, const Struct& response) {
 void onActivityStartResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ActivityStartResponse>(response);
     if (s->ActivityId() != kCountryWarActivity) return;
-    if (auto* m = manager(); m && m->getSceneViewer(kCountryFightMapViewer))
+    if (auto* m = manager(); m && m->getSceneViewer(screens::kWarMap))
         RequestFactory::SendClanFightRequest(0, 0, 0, 0);
 }
 
 void onClanFightEnterInterfaceResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanFightEnterInterfaceResponse>(response);
-    if (auto* v = open<tg::ICountryFightNoticeViewer>(kCountryFightNoticeViewer)) v->setResponse(s);
+    if (auto* v = open<tg::ICountryFightNoticeViewer>(screens::kCountryFightNoticeViewer)) v->setResponse(s);
 }
 
 void onClanFightPointResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanFightPointResponse>(response);
-    if (auto* v = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer)) v->setPointResponse(s);
+    if (auto* v = find<tg::ICountryFightMapViewer>(screens::kWarMap)) v->setPointResponse(s);
 }
 
 void onClanFightWaytResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanFightWaytResponse>(response);
-    if (auto* v = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer)) v->setWaytResponse(s);
+    if (auto* v = find<tg::ICountryFightMapViewer>(screens::kWarMap)) v->setWaytResponse(s);
 }
 
 // 223: the war map data; stored for the map, which it then opens, when the map is closed.
 void onClanFightMapResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanFightMapResponse>(response);
-    if (auto* v = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer)) {
+    if (auto* v = find<tg::ICountryFightMapViewer>(screens::kWarMap)) {
         v->setMapResponse(s);
         return;
     }
     GameCache::setFightMapResponse(s);
-    if (auto* m = manager()) m->AddLockScene(kCountryFightMapViewer, 0);
+    if (auto* m = manager()) m->AddLockScene(screens::kWarMap, 0);
 }
 
 void onClanFightPlayerBuffResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanFightPlayerBuffResponse>(response);
     if (s->Re_type() == 100) {
-        if (auto* v = find<tg::ICountryFightSkillViewer>(kCountryFightSkillViewer)) v->setBuffResponse(s);
-    } else if (auto* v = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer)) {
+        if (auto* v = find<tg::ICountryFightSkillViewer>(screens::kCountryFightSkill)) v->setBuffResponse(s);
+    } else if (auto* v = find<tg::ICountryFightMapViewer>(screens::kWarMap)) {
         if (auto* main = v->FightMain()) main->setBuffResponse(s);
     }
 }
 
 void onClanFightPlayerBuffListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanFightPlayerBuffListResponse>(response);
-    if (auto* v = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer)) {
+    if (auto* v = find<tg::ICountryFightMapViewer>(screens::kWarMap)) {
         if (auto* main = v->FightMain()) main->setBuffListResponse(s);
     } else {
         GameCache::setFightBuffList(s);
@@ -331,7 +291,7 @@ void onClanFightPlayerBuffListResponse(ResponseParser&, const Struct& response) 
 
 void onClanFightPlayerSelfResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanFightPlayerSelfResponse>(response);
-    if (auto* v = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer)) v->setPlayerSelfResponse(s);
+    if (auto* v = find<tg::ICountryFightMapViewer>(screens::kWarMap)) v->setPlayerSelfResponse(s);
 }
 
 void onEquipmentWashResponse(ResponseParser& parser, const Struct& response) {
@@ -341,13 +301,13 @@ void onEquipmentWashResponse(ResponseParser& parser, const Struct& response) {
 
 void onClanFightResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanFightResponse>(response);
-    if (auto* v = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer)) v->addResponse(s);
+    if (auto* v = find<tg::ICountryFightMapViewer>(screens::kWarMap)) v->addResponse(s);
 }
 
 // 229: an event of the live country war, by its type.
 void onClanFightResponse2(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanFightResponse2>(response);
-    auto* map = find<tg::ICountryFightMapViewer>(kCountryFightMapViewer);
+    auto* map = find<tg::ICountryFightMapViewer>(screens::kWarMap);
     switch (s->Type()) {
     case 1:
         if (map) map->setFightDateResponse(s->FightResponse());
@@ -359,7 +319,7 @@ void onClanFightResponse2(ResponseParser&, const Struct& response) {
         const auto& fight = part(s->MonsterFightResponse(), "MonsterFightResponse");
         const auto& seat = part(fight->FightSeat(), "FightSeat");
         if (!seat->IsPoint() || !map || map->CurrentPlayerStrongholdId() != seat->SeatId()) break;
-        if (auto* war = find<tg::ICountryFightWarViewer>(kCountryFightWarViewer)) war->setFightData2(fight);
+        if (auto* war = find<tg::ICountryFightWarViewer>(screens::kCountryFightWarViewer)) war->setFightData2(fight);
         break;
     }
     case 4:
@@ -373,11 +333,11 @@ void onClanFightResponse2(ResponseParser&, const Struct& response) {
             break;
         }
         if (auto* m = manager()) {
-            for (int id : {kCountryFightScreen60901, kCountryFightWarViewer, kCountryFightScreen60905,
-                           kCountryFightScreen60906, kCountryFightSkillViewer, kCountryFightScreen60909})
+            for (int id : {screens::kCountryFightScreen60901, screens::kCountryFightWarViewer, screens::kCountryFightScreen60905,
+                           screens::kCountryFightScreen60906, screens::kCountryFightSkill, screens::kCountryFightScreen60909})
                 m->RemoveScene(id);
         }
-        if (auto* census = open<tg::ICountryCensusViewer>(kCountryCensusViewer)) census->setResponse(award);
+        if (auto* census = open<tg::ICountryCensusViewer>(screens::kCountryCensusViewer)) census->setResponse(award);
         break;
     }
     default:
@@ -390,38 +350,38 @@ void onNewCrossServerKingsResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::NewCrossServerKingsResponse>(response);
     switch (s->Type()) {
     case 1:
-        if (auto* v = findOrOpen<tg::ICrossServerWar1ViewScript>(kCrossServerWar1ViewScript))
+        if (auto* v = findOrOpen<tg::ICrossServerWar1ViewScript>(screens::kCrossEntry))
             v->setResponse(s->NewCrossServerKingsFightResponse());
         break;
     case 2:
-        if (auto* v = open<tg::IBattleCrossFightTableViewScript>(kBattleCrossFightTableViewScript))
+        if (auto* v = open<tg::IBattleCrossFightTableViewScript>(screens::kCrossFightTable))
             v->setResponse(s->NewCrossServerKingsFightTableResponse());
         break;
     case 3:
     case 4:
-        if (auto* v = open<tg::IBattleCrossRecordSelfScript>(kBattleCrossRecordSelfScript)) {
+        if (auto* v = open<tg::IBattleCrossRecordSelfScript>(screens::kCrossRecord)) {
             tg::IBattleCrossRecordSelfScript::typeFight = s->Type();
             v->setListLog(s->Type() == 3 ? s->ListFightLog() : s->ListAgainst());
         }
         break;
     case 5:
-        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(kCrossServerWar2ViewScript))
+        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(screens::kCrossWeedOut))
             v->setResponse(s->FightWeedOut());
         break;
     case 6:
-        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(kCrossServerWar2ViewScript))
+        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(screens::kCrossWeedOut))
             v->setWeedOutResponse(s->WeeOutResult());
         break;
     case 7:
-        if (auto* v = findOrOpen<tg::ICrossServerWar4ViewScript>(kCrossServerWar4ViewScript))
+        if (auto* v = findOrOpen<tg::ICrossServerWar4ViewScript>(screens::kCrossScoreRank))
             v->setScoreResponse(s->ScoreRankResponse());
         break;
     case 8:
-        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(kCrossServerWar2ViewScript))
+        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(screens::kCrossWeedOut))
             v->setScoreResponse(s->FightResultConfirmResponse());
         break;
     case 9:
-        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(kCrossServerWar2ViewScript))
+        if (auto* v = findOrOpen<tg::ICrossServerWar2ViewScript>(screens::kCrossWeedOut))
             v->setRefightResponse(s->RefreshFoeResponse());
         break;
     default:
@@ -431,7 +391,7 @@ void onNewCrossServerKingsResponse(ResponseParser&, const Struct& response) {
 
 void onOpenWorldMapResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::OpenWorldMapResponse>(response);
-    if (auto* v = find<tg::ICountryBaYeViewer>(kCountryBaYeViewer)) {
+    if (auto* v = find<tg::ICountryBaYeViewer>(screens::kCountryBaYeViewer)) {
         v->setResponse(s);
         return;
     }
@@ -442,67 +402,67 @@ void onOpenWorldMapResponse(ResponseParser&, const Struct& response) {
 
 void onKillNumRankListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::KillNumRankListResponse>(response);
-    if (auto* v = open<tg::IStandingWorldScript>(kStandingWorldScript)) v->setResponse(s);
+    if (auto* v = open<tg::IStandingWorldScript>(screens::kStandingWorldScript)) v->setResponse(s);
 }
 
 void onPlayerDebrisBagResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerDebrisBagResponse>(response);
-    if (auto* v = find<tg::IExclusiveEquipmentViewScript>(kExclusiveEquipmentViewScript)) v->setPDebrisBagResponse(s);
+    if (auto* v = find<tg::IExclusiveEquipmentViewScript>(screens::kExclusiveEquipmentViewScript)) v->setPDebrisBagResponse(s);
 }
 
 void onSpecialEquipmentPanelResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::SpecialEquipmentPanelResponse>(response);
-    if (auto* v = find<tg::IExclusiveEquipmentViewScript>(kExclusiveEquipmentViewScript)) v->setEEquipmentResponse(s);
+    if (auto* v = find<tg::IExclusiveEquipmentViewScript>(screens::kExclusiveEquipmentViewScript)) v->setEEquipmentResponse(s);
 }
 
 void onPrivateListStoreResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PrivateListStoreResponse>(response);
-    if (auto* v = find<tg::IExclusiveEquipmentViewScript>(kExclusiveEquipmentViewScript)) v->setPStoreResponse(s);
+    if (auto* v = find<tg::IExclusiveEquipmentViewScript>(screens::kExclusiveEquipmentViewScript)) v->setPStoreResponse(s);
 }
 
 void onDoorsMapResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::DoorsMapResponse>(response);
-    if (auto* v = findOrOpen<tg::IExclusiveLevel>(kExclusiveLevel)) v->setResponse(s);
+    if (auto* v = findOrOpen<tg::IExclusiveLevel>(screens::kExclusiveLevel)) v->setResponse(s);
 }
 
 void onDoorsMonsterResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::DoorsMonsterResponse>(response);
-    if (auto* v = find<tg::IExclusiveLevelSelect>(kExclusiveLevelSelect)) v->setResponse(s);
+    if (auto* v = find<tg::IExclusiveLevelSelect>(screens::kExclusiveLevelSelect)) v->setResponse(s);
 }
 
 void onDoorsSweepResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::DoorsSweepResponse>(response);
-    if (auto* v = find<tg::IExclusiveLevel>(kExclusiveLevel)) v->setDsResponse(s);
+    if (auto* v = find<tg::IExclusiveLevel>(screens::kExclusiveLevel)) v->setDsResponse(s);
 }
 
 void onPublicResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PublicResponse>(response);
-    if (auto* v = open<tg::IGeneralFireViewer>(kGeneralFireViewer)) v->setResponse(s);
+    if (auto* v = open<tg::IGeneralFireViewer>(screens::kGeneralFire)) v->setResponse(s);
 }
 
 void onArmyUnitsResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ArmyUnitsResponse>(response);
-    if (auto* v = find<tg::IAdviserAltarViewer>(kAdviserAltarViewer)) v->setResponse(s);
+    if (auto* v = find<tg::IAdviserAltarViewer>(screens::kAdviserAltarViewer)) v->setResponse(s);
 }
 
 void onMiningResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::MiningResponse>(response);
-    if (auto* v = find<tg::IAdviserAltarResourceViewer>(kAdviserAltarResourceViewer)) v->setMResponse(s);
+    if (auto* v = find<tg::IAdviserAltarResourceViewer>(screens::kAdviserAltarResourceViewer)) v->setMResponse(s);
 }
 
 void onMiningMainResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::MiningMainResponse>(response);
-    if (auto* v = find<tg::IAdviserAltarResourceViewer>(kAdviserAltarResourceViewer)) v->setResponse(s);
+    if (auto* v = find<tg::IAdviserAltarResourceViewer>(screens::kAdviserAltarResourceViewer)) v->setResponse(s);
 }
 
 void onMiningLogsResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::MiningLogsResponse>(response);
-    if (auto* v = find<tg::IAdviserAltarResourceViewer>(kAdviserAltarResourceViewer)) v->setLogResponse(s);
+    if (auto* v = find<tg::IAdviserAltarResourceViewer>(screens::kAdviserAltarResourceViewer)) v->setLogResponse(s);
 }
 
 void onClanNoticeListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanNoticeListResponse>(response);
-    if (auto* v = find<tg::IAnnouncementViewer2>(kAnnouncementViewer2))
+    if (auto* v = find<tg::IAnnouncementViewer2>(screens::kAnnouncement))
         v->setCountryResponse(s);
     else if (const auto& last = tg::IAnnouncementViewer2::mResponse)
         last->setClanNoticeList(s);
@@ -511,10 +471,10 @@ void onClanNoticeListResponse(ResponseParser&, const Struct& response) {
 void onNationMapResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::NationMapResponse>(response);
     GameCache::setNationMap(s);
-    if (auto* v = find<tg::ICountryDungeonView>(kCountryDungeonView))
+    if (auto* v = find<tg::ICountryDungeonView>(screens::kCountryDungeon))
         v->setMapResponse(s);
     else
-        openBehindLoading(kCountryDungeonView);
+        openBehindLoading(screens::kCountryDungeon);
 }
 
 void onPayResponse(ResponseParser&, const Struct& response) {
@@ -525,23 +485,23 @@ void onPayResponse(ResponseParser&, const Struct& response) {
 void onFightDrumAllResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::FightDrumAllResponse>(response);
     platform::Log::debug("Receive->Type->" + std::to_string(kFightDrumResponse));
-    if (auto* v = find<tg::IFightDrumPanel>(kFightDrumPanel)) v->SetData(s);
+    if (auto* v = find<tg::IFightDrumPanel>(screens::kFightDrum)) v->SetData(s);
 }
 
 void onPlayerLivingStoneBagResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerLivingStoneBagResponse>(response);
-    if (auto* v = find<tg::ISoulStonePackageViewScript>(kSoulStonePackageViewScript)) v->InitItem(s);
+    if (auto* v = find<tg::ISoulStonePackageViewScript>(screens::kSoulStonePackageViewScript)) v->InitItem(s);
 }
 
 void onLivingStoneShopResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::LivingStoneShopResponse>(response);
-    if (auto* v = find<tg::ISoulStoneExchangeView>(kSoulStoneExchangeView))
+    if (auto* v = find<tg::ISoulStoneExchangeView>(screens::kSoulStoneExchangeView))
         v->OpenType(tg::ISoulStoneExchangeView::Exchange, s, nullptr);
 }
 
 void onLivingStoneUpgradeListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::LivingStoneUpgradeListResponse>(response);
-    if (auto* v = find<tg::ISoulStoneExchangeView>(kSoulStoneExchangeView))
+    if (auto* v = find<tg::ISoulStoneExchangeView>(screens::kSoulStoneExchangeView))
         v->OpenType(tg::ISoulStoneExchangeView::Merge, nullptr, s);
 }
 

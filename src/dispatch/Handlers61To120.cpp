@@ -3,6 +3,7 @@
 // service, general properties, shops, the sign-in and the team dungeon.
 
 #include "data/cache/CDTimeManager.h"
+#include "protocol/rules/ScreenIds.h"
 #include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"
 #include "data/cache/MessageManager.h"
@@ -63,42 +64,10 @@ using com::varn::manager::dialog::TipQueue;
 using com::varn::manager::dialog::TipScript;
 using Struct = std::shared_ptr<protocol::TBase>;
 
-constexpr int kArenaViewScript = 50109;
-constexpr int kArenaHeroesScript = 60024;
-constexpr int kHerolLevelView = 60022;
-constexpr int kDungeonGeneral5 = 69220;
-constexpr int kWeiPaiViewScript = 50111;
-constexpr int kWeiPaiPackageViewScript = 60025;
-constexpr int kExclusiveOrdnanceViewScript = 60202;
-constexpr int kWaiPaiItemListScript = 60651;
-constexpr int kWaiPaiItemScreen = 60650;
-constexpr int kWeiPaiViewScript1 = 60027;
-constexpr int kActiveteListViewScript = 60029;
-constexpr int kBossFightViewScript = 50112;
-constexpr int kMaterialCollectionViewScript = 60031;
-constexpr int kHouGongViewScript = 60035;
-constexpr int kNewConquerMapViewScript = 60059;
-constexpr int kRewardViewer = 60043;
-constexpr int kCureWaterViewScript = 60034;
-constexpr int kUniqueSkillGroupViewNew = 160040;
-constexpr int kUniqueSkillGroupViewScript = 60040;
-constexpr int kCustomerServiceViewScript = 60042;
-constexpr int kQianDaoViewScript = 60045;
-constexpr int kVipViewScriptReview = 160076;
-constexpr int kFirstVipViewScript = 60075;
-constexpr int kVipViewScript = 60076;
-constexpr int kGeneralRecruitViewScript = 60017;
-constexpr int kDungeonScreen = 50104;
-constexpr int kCountryAffairsViewer = 60803;
-constexpr int kShopView = 60227;
-constexpr int kShopItemInfomationView = 60228;
-constexpr int kShopViewScript = 60072;
-constexpr int kShopViewScriptMain = 60044;
-constexpr int kPeopleVierScript = 60047;
 
 void onRankingResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::RankingResponse>(response);
-    if (auto* v = find<tg::IArenaViewScript>(kArenaViewScript)) v->setResponse(s);
+    if (auto* v = find<tg::IArenaViewScript>(screens::kArenaViewScript)) v->setResponse(s);
     CDTimeManager::instance().UpdateCDTimeResponse(s->CdTime());
 }
 
@@ -109,7 +78,7 @@ void onQuestNotifyResponse(ResponseParser&, const Struct& response) {
 
 void onHeroRankingResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::HeroRankingResponse>(response);
-    if (auto* v = find<tg::IArenaHeroesScript>(kArenaHeroesScript)) v->setresponse(s);
+    if (auto* v = find<tg::IArenaHeroesScript>(screens::kArenaHeroesScript)) v->setresponse(s);
 }
 
 void onItemSynthesizeMaterialResponse(ResponseParser&, const Struct& response) {
@@ -119,42 +88,42 @@ void onItemSynthesizeMaterialResponse(ResponseParser&, const Struct& response) {
 
 void onBossDungeonGeneralListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::BossDungeonGeneralListResponse>(response);
-    if (auto* v = find<tg::IHerolLevelView>(reviewed(kHerolLevelView))) v->setBossDungeonListResponse(s);
+    if (auto* v = find<tg::IHerolLevelView>(reviewed(screens::kHeroLevel))) v->setBossDungeonListResponse(s);
 }
 
 void onBossDungeonGeneralResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::BossDungeonGeneralResponse>(response);
-    if (auto* v = find<tg::IHerolLevelView>(reviewed(kHerolLevelView))) v->setBossDungeonResponse(s);
+    if (auto* v = find<tg::IHerolLevelView>(reviewed(screens::kHeroLevel))) v->setBossDungeonResponse(s);
 }
 
 void onDungeonGeneralResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::DungeonGeneralResponse>(response);
-    if (auto* v = find<tg::IDungeonGeneral5>(reviewed(kDungeonGeneral5))) v->UpdateDungeonGeneral(s);
+    if (auto* v = find<tg::IDungeonGeneral5>(reviewed(screens::kDungeonGeneral5))) v->UpdateDungeonGeneral(s);
 }
 
 void onOrdnanceBusinessmanResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::OrdnanceBusinessmanResponse>(response);
-    if (auto* v = find<tg::IWeiPaiViewScript>(kWeiPaiViewScript)) v->UpdateOrdnanceBusinessmanResponse(s);
+    if (auto* v = find<tg::IWeiPaiViewScript>(screens::kWeiPaiViewScript)) v->UpdateOrdnanceBusinessmanResponse(s);
 }
 
 void onOrdnanceBagResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::OrdnanceBagResponse>(response);
     if (s->ContainerType() == 1) {
-        if (auto* v = find<tg::IWeiPaiViewScript>(kWeiPaiViewScript)) v->AddOrdnanceBagResponse(s);
-    } else if (auto* v = find<tg::IWeiPaiPackageViewScript>(kWeiPaiPackageViewScript)) {
+        if (auto* v = find<tg::IWeiPaiViewScript>(screens::kWeiPaiViewScript)) v->AddOrdnanceBagResponse(s);
+    } else if (auto* v = find<tg::IWeiPaiPackageViewScript>(screens::kWeiPaiPackageViewScript)) {
         v->AddOrdnanceBagResponse(s);
     }
-    if (auto* v = find<tg::IExclusiveOrdnanceViewScript>(kExclusiveOrdnanceViewScript)) v->setTempOrdnanceResponse(s);
+    if (auto* v = find<tg::IExclusiveOrdnanceViewScript>(screens::kExclusiveOrdnanceViewScript)) v->setTempOrdnanceResponse(s);
 }
 
 void onPlayerOrdnanceBagResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerOrdnanceBagResponse>(response);
     if (s->Type() == 1) {
-        if (auto* v = find<tg::IWeiPaiViewScript>(kWeiPaiViewScript)) v->setResponse(s);
+        if (auto* v = find<tg::IWeiPaiViewScript>(screens::kWeiPaiViewScript)) v->setResponse(s);
     } else if (s->Type() == 3) {
-        if (auto* m = manager()) m->RemoveScene(kWaiPaiItemScreen);
-        if (auto* v = open<tg::IWaiPaiItemListScript>(kWaiPaiItemListScript)) v->setResponse(s);
-    } else if (auto* v = find<tg::IWeiPaiPackageViewScript>(kWeiPaiPackageViewScript)) {
+        if (auto* m = manager()) m->RemoveScene(screens::kWaiPaiItemScreen);
+        if (auto* v = open<tg::IWaiPaiItemListScript>(screens::kWaiPaiItemListScript)) v->setResponse(s);
+    } else if (auto* v = find<tg::IWeiPaiPackageViewScript>(screens::kWeiPaiPackageViewScript)) {
         v->setResponse(s);
     }
 }
@@ -162,29 +131,29 @@ void onPlayerOrdnanceBagResponse(ResponseParser&, const Struct& response) {
 void onDeletePlayerOrdnanceResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::DeletePlayerOrdnanceResponse>(response);
     if (s->ContainerType() == 1) {
-        if (auto* v = find<tg::IWeiPaiViewScript>(kWeiPaiViewScript)) v->DelPlayerOrdnanceResponse(s, true, false);
-    } else if (auto* v = find<tg::IWeiPaiPackageViewScript>(kWeiPaiPackageViewScript)) {
+        if (auto* v = find<tg::IWeiPaiViewScript>(screens::kWeiPaiViewScript)) v->DelPlayerOrdnanceResponse(s, true, false);
+    } else if (auto* v = find<tg::IWeiPaiPackageViewScript>(screens::kWeiPaiPackageViewScript)) {
         v->DelPlayerOrdnanceResponse(s);
     }
 }
 
 void onListExchangeOrdnanceResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ListExchangeOrdnanceResponse>(response);
-    if (auto* v = find<tg::IWeiPaiViewScript1>(kWeiPaiViewScript1)) v->setResponse(s);
+    if (auto* v = find<tg::IWeiPaiViewScript1>(screens::kWeiPaiViewScript1)) v->setResponse(s);
 }
 
 void onListDeletePlayerOrdnanceResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ListDeletePlayerOrdnanceResponse>(response);
     if (s->ContainerType() == 1) {
-        if (auto* v = find<tg::IWeiPaiViewScript>(kWeiPaiViewScript)) v->setDelListResponse(s);
-    } else if (auto* v = find<tg::IWeiPaiPackageViewScript>(kWeiPaiPackageViewScript)) {
+        if (auto* v = find<tg::IWeiPaiViewScript>(screens::kWeiPaiViewScript)) v->setDelListResponse(s);
+    } else if (auto* v = find<tg::IWeiPaiPackageViewScript>(screens::kWeiPaiPackageViewScript)) {
         v->DelListPlayerOrdnanceResponse(s);
     }
 }
 
 void onPlayerYiJianOrdnanceBagResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerYiJianOrdnanceBagResponse>(response);
-    if (auto* v = find<tg::IWeiPaiViewScript>(kWeiPaiViewScript)) v->setYiJianReResponse(s);
+    if (auto* v = find<tg::IWeiPaiViewScript>(screens::kWeiPaiViewScript)) v->setYiJianReResponse(s);
 }
 
 // 75: a floating tip for one open screen, of whatever class.
@@ -202,23 +171,23 @@ void onUIHintResponse(ResponseParser&, const Struct& response) {
 
 void onListActivityResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ListActivityResponse>(response);
-    if (auto* v = find<tg::IActiveteListViewScript>(kActiveteListViewScript)) v->setResponse(s);
+    if (auto* v = find<tg::IActiveteListViewScript>(screens::kGuideClose)) v->setResponse(s);
 }
 
 // 79: the boss menu; stored and opened behind the loading screen when the boss screen is closed.
 void onBossFightMenuResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::BossFightMenuResponse>(response);
-    if (auto* v = find<tg::IBossFightViewScript>(kBossFightViewScript)) {
+    if (auto* v = find<tg::IBossFightViewScript>(screens::kBossFight)) {
         v->setBossFightMenu(s);
         return;
     }
     GameCache::bossFightMenuResponse = s;
-    openBehindLoading(kBossFightViewScript);
+    openBehindLoading(screens::kBossFight);
 }
 
 void onBossFightResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::BossFightResponse>(response);
-    auto* v = find<tg::IBossFightViewScript>(kBossFightViewScript);
+    auto* v = find<tg::IBossFightViewScript>(screens::kBossFight);
     if (!v) return;
     if (auto* info = v->bossFightInfo()) info->setResponse(s);
     if (auto* boss = v->bossViewInfo()) {
@@ -229,27 +198,27 @@ void onBossFightResponse(ResponseParser&, const Struct& response) {
 
 void onListPlayerBossFightResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ListPlayerBossFightResponse>(response);
-    if (auto* v = find<tg::IBossFightViewScript>(kBossFightViewScript)) v->setListPlayerBossFight(s);
+    if (auto* v = find<tg::IBossFightViewScript>(screens::kBossFight)) v->setListPlayerBossFight(s);
 }
 
 void onBossFightResultResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::BossFightResultResponse>(response);
-    if (auto* v = find<tg::IBossFightViewScript>(kBossFightViewScript)) v->setPlayerBossFightResult(s);
+    if (auto* v = find<tg::IBossFightViewScript>(screens::kBossFight)) v->setPlayerBossFightResult(s);
 }
 
 void onPlayerBossFightHarmResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerBossFightHarmResponse>(response);
-    if (auto* v = find<tg::IBossFightViewScript>(kBossFightViewScript)) v->setPlayerBossfightharm(s);
+    if (auto* v = find<tg::IBossFightViewScript>(screens::kBossFight)) v->setPlayerBossfightharm(s);
 }
 
 void onPlayerBossFightResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerBossFightResponse>(response);
-    if (auto* v = find<tg::IBossFightViewScript>(kBossFightViewScript)) v->setbossPlayerResponse(s);
+    if (auto* v = find<tg::IBossFightViewScript>(screens::kBossFight)) v->setbossPlayerResponse(s);
 }
 
 void onBossFightTheEndResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::BossFightTheEndResponse>(response);
-    if (auto* v = find<tg::IBossFightViewScript>(kBossFightViewScript)) v->AddBossResultTips(s->Result());
+    if (auto* v = find<tg::IBossFightViewScript>(screens::kBossFight)) v->AddBossResultTips(s->Result());
 }
 
 void onShortMsgResponse(ResponseParser&, const Struct& response) {
@@ -266,7 +235,7 @@ void onShortMsgListResponse(ResponseParser&, const Struct& response) {
 
 void onMapItemsListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::MapItemsListResponse>(response);
-    if (auto* v = find<tg::IMaterialCollectionViewScript>(kMaterialCollectionViewScript)) v->setResponse(s);
+    if (auto* v = find<tg::IMaterialCollectionViewScript>(screens::kMaterialCollection)) v->setResponse(s);
 }
 
 // 93: the whole award menu; an empty list keeps the cached one.
@@ -279,49 +248,49 @@ void onAwardMenuListResponse(ResponseParser&, const Struct& response) {
 
 void onHaremResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::HaremResponse>(response);
-    if (auto* v = find<tg::IHouGongViewScript>(reviewed(kHouGongViewScript))) v->setHarmRes(s);
+    if (auto* v = find<tg::IHouGongViewScript>(reviewed(screens::kHouGong))) v->setHarmRes(s);
 }
 
 void onHaremListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::HaremListResponse>(response);
-    if (auto* v = find<tg::IHouGongViewScript>(reviewed(kHouGongViewScript))) v->setResponse(s);
+    if (auto* v = find<tg::IHouGongViewScript>(reviewed(screens::kHouGong))) v->setResponse(s);
 }
 
 void onHaremOperateResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::HaremOperateResponse>(response);
-    if (auto* v = find<tg::IHouGongViewScript>(reviewed(kHouGongViewScript))) v->setOperateResponse(s);
+    if (auto* v = find<tg::IHouGongViewScript>(reviewed(screens::kHouGong))) v->setOperateResponse(s);
 }
 
 void onHaremOperateListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::HaremOperateListResponse>(response);
-    if (auto* v = find<tg::IHouGongViewScript>(reviewed(kHouGongViewScript))) v->setOperateListResponse(s);
+    if (auto* v = find<tg::IHouGongViewScript>(reviewed(screens::kHouGong))) v->setOperateListResponse(s);
 }
 
 // 98: award boxes of a dungeon map; -1 backs out of the dungeon screens to the reward list.
 void onAwardBoxListRensponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::AwardBoxListRensponse>(response);
     if (s->DungeonMapID() == -1) {
-        if (auto* v = find<tg::IDungeonGeneral5>(reviewed(kDungeonGeneral5))) v->OnBack();
-        if (auto* v = find<tg::INewConquerMapViewScript>(kNewConquerMapViewScript)) v->OnBack();
-        if (auto* v = open<tg::IRewardViewer>(kRewardViewer)) v->setAwardLis(s->AwardBoxRensponseList());
-    } else if (auto* v = find<tg::IDungeonGeneral5>(reviewed(kDungeonGeneral5))) {
+        if (auto* v = find<tg::IDungeonGeneral5>(reviewed(screens::kDungeonGeneral5))) v->OnBack();
+        if (auto* v = find<tg::INewConquerMapViewScript>(screens::kNewConquerMap)) v->OnBack();
+        if (auto* v = open<tg::IRewardViewer>(screens::kReward)) v->setAwardLis(s->AwardBoxRensponseList());
+    } else if (auto* v = find<tg::IDungeonGeneral5>(reviewed(screens::kDungeonGeneral5))) {
         v->setRewardResponse(s);
     }
 }
 
 void onCureWaterResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::CureWaterResponse>(response);
-    if (auto* v = find<tg::ICureWaterViewScript>(kCureWaterViewScript)) v->setResponse(s);
+    if (auto* v = find<tg::ICureWaterViewScript>(screens::kCureWaterViewScript)) v->setResponse(s);
 }
 
 void onBossFightSynopsisListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::BossFightSynopsisListResponse>(response);
-    if (auto* v = find<tg::IBossFightViewScript>(kBossFightViewScript)) {
+    if (auto* v = find<tg::IBossFightViewScript>(screens::kBossFight)) {
         v->setBossFightSynopsis(s);
         return;
     }
     GameCache::bossFightSynopsisListResponse = s;
-    openBehindLoading(kBossFightViewScript);
+    openBehindLoading(screens::kBossFight);
 }
 
 void onUpdateGeneralAttributeListResponse(ResponseParser&, const Struct& response) {
@@ -332,8 +301,8 @@ void onUpdateGeneralAttributeListResponse(ResponseParser&, const Struct& respons
 void onUniqueSkillResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::UniqueSkillResponse>(response);
     if (GameCache::IsIOSChkMode) {
-        if (auto* v = find<tg::IUniqueSkillGroupViewNew>(kUniqueSkillGroupViewNew)) v->setPoint(s);
-    } else if (auto* v = find<tg::IUniqueSkillGroupViewScript>(kUniqueSkillGroupViewScript)) {
+        if (auto* v = find<tg::IUniqueSkillGroupViewNew>(screens::reviewId(screens::kUniqueSkillGroup))) v->setPoint(s);
+    } else if (auto* v = find<tg::IUniqueSkillGroupViewScript>(screens::kUniqueSkillGroup)) {
         v->setPoint(s);
     }
 }
@@ -341,8 +310,8 @@ void onUniqueSkillResponse(ResponseParser&, const Struct& response) {
 void onUniqueSkillGroupResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::UniqueSkillGroupResponse>(response);
     if (GameCache::IsIOSChkMode) {
-        if (auto* v = find<tg::IUniqueSkillGroupViewNew>(kUniqueSkillGroupViewNew)) v->setPage(s);
-    } else if (auto* v = find<tg::IUniqueSkillGroupViewScript>(kUniqueSkillGroupViewScript)) {
+        if (auto* v = find<tg::IUniqueSkillGroupViewNew>(screens::reviewId(screens::kUniqueSkillGroup))) v->setPage(s);
+    } else if (auto* v = find<tg::IUniqueSkillGroupViewScript>(screens::kUniqueSkillGroup)) {
         v->setPage(s);
     }
 }
@@ -350,15 +319,15 @@ void onUniqueSkillGroupResponse(ResponseParser&, const Struct& response) {
 void onUniqueSkillListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::UniqueSkillListResponse>(response);
     if (GameCache::IsIOSChkMode) {
-        if (auto* v = find<tg::IUniqueSkillGroupViewNew>(kUniqueSkillGroupViewNew)) v->setResponse(s);
-    } else if (auto* v = find<tg::IUniqueSkillGroupViewScript>(kUniqueSkillGroupViewScript)) {
+        if (auto* v = find<tg::IUniqueSkillGroupViewNew>(screens::reviewId(screens::kUniqueSkillGroup))) v->setResponse(s);
+    } else if (auto* v = find<tg::IUniqueSkillGroupViewScript>(screens::kUniqueSkillGroup)) {
         v->setResponse(s);
     }
 }
 
 void onServiceProblemListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ServiceProblemListResponse>(response);
-    if (auto* v = find<tg::ICustomerServiceViewScript>(kCustomerServiceViewScript)) v->setResponse(s);
+    if (auto* v = find<tg::ICustomerServiceViewScript>(screens::kCustomerServiceViewScript)) v->setResponse(s);
 }
 
 void onUpdateGeneralPropertyResponse(ResponseParser&, const Struct& response) {
@@ -387,22 +356,22 @@ void onAwardMenuResponse(ResponseParser&, const Struct& response) {
 // 111: the hint list of one screen; the dungeon screen's hints go to the reward list.
 void onUIHintListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::UIHintListResponse>(response);
-    if (s->UiID() == kDungeonScreen) s->setUiID(kRewardViewer);
+    if (s->UiID() == screens::kDungeon) s->setUiID(screens::kReward);
     SceneViewer* screen = nullptr;
     auto viewerOf = [](auto* v) { return v ? v->viewer() : nullptr; };
     switch (s->UiID()) {
-    case kQianDaoViewScript:
-        screen = viewerOf(find<tg::IQianDaoViewScript>(kQianDaoViewScript));
+    case screens::kQianDaoViewScript:
+        screen = viewerOf(find<tg::IQianDaoViewScript>(screens::kQianDaoViewScript));
         break;
-    case kFirstVipViewScript:
-        screen = GameCache::IsIOSChkMode ? viewerOf(find<tg::IVipViewScript>(kVipViewScriptReview))
-                                         : viewerOf(find<tg::IFirstVipViewScript>(kFirstVipViewScript));
+    case screens::kFirstVip:
+        screen = GameCache::IsIOSChkMode ? viewerOf(find<tg::IVipViewScript>(screens::reviewId(screens::kVip)))
+                                         : viewerOf(find<tg::IFirstVipViewScript>(screens::kFirstVip));
         break;
-    case kVipViewScript:
-        screen = viewerOf(find<tg::IVipViewScript>(reviewed(kVipViewScript)));
+    case screens::kVip:
+        screen = viewerOf(find<tg::IVipViewScript>(reviewed(screens::kVip)));
         break;
-    case kGeneralRecruitViewScript:
-        screen = viewerOf(find<tg::IGeneralRecruitViewScript>(kGeneralRecruitViewScript));
+    case screens::kGeneralRecruitViewScript:
+        screen = viewerOf(find<tg::IGeneralRecruitViewScript>(screens::kGeneralRecruitViewScript));
         break;
     default:
         if (auto* m = manager()) screen = m->getSceneViewer(s->UiID());
@@ -415,7 +384,7 @@ void onStoreResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::StoreResponse>(response);
     switch (s->Consume_type()) {
     case 3:
-        if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) {
+        if (auto* v = find<tg::ICountryAffairsViewer>(screens::kCountryAffairs)) {
             if (auto* store = v->countryStore()) store->setUpdateSingle(s);
         }
         break;
@@ -423,8 +392,8 @@ void onStoreResponse(ResponseParser&, const Struct& response) {
         GameCache::cacheStoreResponse = s;
         break;
     default:
-        if (auto* v = find<tg::IShopView>(kShopView)) v->setUpdateSingle(s);
-        if (auto* v = find<tg::IShopItemInfomationView>(kShopItemInfomationView)) {
+        if (auto* v = find<tg::IShopView>(screens::kShopView)) v->setUpdateSingle(s);
+        if (auto* v = find<tg::IShopItemInfomationView>(screens::kShopItemInfomationView)) {
             if (auto shown = v->Response(); shown && shown->InstanceID() == s->InstanceID()) v->setResponse(s);
         }
     }
@@ -435,58 +404,58 @@ void onStoreListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::StoreListResponse>(response);
     switch (s->List_type()) {
     case 4:
-        if (auto* v = find<tg::IShopViewScript>(kShopViewScript)) v->setResponse(s);
+        if (auto* v = find<tg::IShopViewScript>(screens::kShop)) v->setResponse(s);
         break;
     case 1:
-        if (auto* v = find<tg::IShopViewScript>(kShopViewScriptMain)) v->setResponse(s);
+        if (auto* v = find<tg::IShopViewScript>(screens::kShopViewScriptMain)) v->setResponse(s);
         break;
     case 9:
-        if (auto* v = find<tg::ICountryAffairsViewer>(kCountryAffairsViewer)) {
+        if (auto* v = find<tg::ICountryAffairsViewer>(screens::kCountryAffairs)) {
             if (auto* store = v->countryStore()) store->setResponse(s);
         }
         break;
     default:
-        if (auto* v = find<tg::IShopView>(kShopView)) v->setResponse(s);
+        if (auto* v = find<tg::IShopView>(screens::kShopView)) v->setResponse(s);
     }
 }
 
 void onStoreUpdateResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::StoreUpdateResponse>(response);
-    if (auto* v = find<tg::IShopViewScript>(kShopViewScriptMain)) v->DelShopItem(s);
+    if (auto* v = find<tg::IShopViewScript>(screens::kShopViewScriptMain)) v->DelShopItem(s);
 }
 
 void onQianDaoResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::QianDaoResponse>(response);
-    if (auto* v = find<tg::IQianDaoViewScript>(kQianDaoViewScript)) v->setResponse(s);
+    if (auto* v = find<tg::IQianDaoViewScript>(screens::kQianDaoViewScript)) v->setResponse(s);
 }
 
 void onPersonsDungeonPlayersResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PersonsDungeonPlayersResponse>(response);
-    if (auto* v = find<tg::IPeopleVierScript>(kPeopleVierScript)) {
+    if (auto* v = find<tg::IPeopleVierScript>(screens::kPeopleVierScript)) {
         if (auto* p = v->teamList()) p->setPlayerResponse(s);
     }
 }
 
 void onPersonsDungeonPlayersListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PersonsDungeonPlayersListResponse>(response);
-    if (auto* v = find<tg::IPeopleVierScript>(kPeopleVierScript)) {
+    if (auto* v = find<tg::IPeopleVierScript>(screens::kPeopleVierScript)) {
         if (auto* p = v->teamList()) p->setplayerListResponse(s);
     }
 }
 
 void onPersonsDungeonUpdateNumberResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PersonsDungeonUpdateNumberResponse>(response);
-    if (auto* v = find<tg::IPeopleVierScript>(kPeopleVierScript)) v->setDungeonUpdateNumberResponse(s);
+    if (auto* v = find<tg::IPeopleVierScript>(screens::kPeopleVierScript)) v->setDungeonUpdateNumberResponse(s);
 }
 
 void onPersonsDungeonResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PersonsDungeonResponse>(response);
-    if (auto* v = find<tg::IPeopleVierScript>(kPeopleVierScript)) v->UpdatePersonsDungeonResponse(s);
+    if (auto* v = find<tg::IPeopleVierScript>(screens::kPeopleVierScript)) v->UpdatePersonsDungeonResponse(s);
 }
 
 void onPersonsDungeonDeleteResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PersonsDungeonDeleteResponse>(response);
-    if (auto* v = find<tg::IPeopleVierScript>(kPeopleVierScript))
+    if (auto* v = find<tg::IPeopleVierScript>(screens::kPeopleVierScript))
         v->DelPersonsDungeonResponse(s->Dungeon_instance_id());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/cache/GameCache.h"
+#include "protocol/rules/ScreenIds.h"
 #include "data/tables/ConstDict.h"
 #include "data/tables/KWConfigures.h"
 #include "framework/ManagerServices.h"
@@ -30,8 +31,6 @@ using pay::PayHooks;
 
 namespace {
 
-constexpr int kRechargeSceneId = 60201;
-constexpr int kPayModelSceneId = 60092;
 constexpr int kTextPayClosed = 50019;
 constexpr int kTextNoAmount = 10344;
 constexpr int kTextIdentityPage = 400010;
@@ -103,7 +102,7 @@ bool PayHooks::allowed(const std::string& url) {
 
 void SceneManager::Recharge() {
     if (com::oru::data::SDKInfo::instance().PayType() != 0)
-        loadScene(kRechargeSceneId);
+        loadScene(screens::kRechargeScreen);
     else
         FunctionClose();
 }
@@ -150,7 +149,7 @@ void SceneManager::Recharge(int mount, const std::string& extraProductId, int go
                     for (const auto& [name, entry] : *choice.payTypes) names += (names.empty() ? "" : ",") + name;
                     platform::Log::info("SceneManager:::Recharge:::iwo= payType " + std::to_string(choice.payType) +
                                         ", entries " + names);
-                    if (auto* chooser = loadScene<pay::IPayModelView>(kPayModelSceneId)) {
+                    if (auto* chooser = loadScene<pay::IPayModelView>(screens::kPayModel)) {
                         chooser->setPayConfig(choice);
                         return;
                     }
