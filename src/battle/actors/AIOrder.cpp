@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "battle/actors/BattleFieldPosition.h"
 #include "battle/actors/TavStudioTimeScale.h"
 #include "battle/model/TempleteManager.h"
 #include "framework/Logger.h"
@@ -194,6 +195,7 @@ void AIOrder::startMotion(RoleMotionPtr motion) {
     motionAnimDuration = currentRoleAnimtionClip ? static_cast<float>(currentRoleAnimtionClip->AnimDuration()) : 0;
     playMotionAnim = true;
     UpdateMotionFlag = true;
+    _setAnimationJumpState();
     fire(currentOrderEvent, &AIOrderEvent::onActive, this);
 }
 
@@ -272,7 +274,10 @@ void AIOrder::update() {
 }
 
 void AIOrder::updateMotion() {
-    if (UpdateMotionJumpStartFlag || UpdateMotionJumpEndFlag) return;
+    if (UpdateMotionJumpStartFlag || UpdateMotionJumpEndFlag) {
+        updateJump();
+        return;
+    }
     auto clip = currentRoleAnimtionClip;
     if (playMotionAnim) {
         playMotionAnim = false;
@@ -303,6 +308,7 @@ void AIOrder::updateMotion() {
             motionAnimTimer = 0;
             playMotionAnim = true;
             motionAnimDuration = currentRoleAnimtionClip ? static_cast<float>(currentRoleAnimtionClip->AnimDuration()) : 0;
+            _setAnimationJumpState();
         };
         if (clips && animationClipIndex + 1 < static_cast<int>(clips->size())) {
             if (clip) CheckRoleAnimationEventNotActived(*clip);
@@ -318,6 +324,10 @@ void AIOrder::updateMotion() {
             currentRoleAnimtionClip = next && !next->empty() ? (*next)[0] : nullptr;
             setTargets();
             enterClip();
+        } else if (UpdateMotionJumpFlag && (!currentRoleMotion || !currentRoleMotion->__isset.jumpBackFlag ||
+                                            currentRoleMotion->JumpBackFlag())) {
+            jumpBack();
+            return;
         } else {
             UpdateMotionFlag = false;
             keepMotion = false;
@@ -448,6 +458,15 @@ void AIOrder::PauseRandomTime(float min, float max) {
 
 // ---- pose and resources
 
+void AIOrder::Cache() {
+    _cachePosition = node().position();
+    _cacheRotation = node().eulerAngles();
+    const int team = _Host()->_Team()->teamId == 1 ? 2 : 1;
+    auto& field = BattleFieldPositionHandler::Instance();
+    if (auto* p = field.GetPosition(team, TeamPositionType::Stay, field.WaveIndex(), _Host()->_Grid()->gridIndex))
+        _cacheEnemyPosition = p->position();
+}
+
 void AIOrder::AddResId(std::int64_t id) {
     if (std::find(resIds.begin(), resIds.end(), id) == resIds.end()) resIds.push_back(id);
 }
@@ -496,7 +515,19 @@ void AIOrder::startCamera(const CameraZYLAnimation& anim) {
     auto* handler = CameraAnimationController::_Handler;
     platform::Node* position = nullptr;
     platform::Node* lookAt = nullptr;
-    if (anim.TargetType() != 3) {
+    auto& field = BattleFieldPositionHandler::Instance();
+    if (anim.TargetType() == 3) {
+        auto fieldPoint = [&](int index) -> platform::Node* {
+            if (index == 99) {
+                auto* wave = field.Wave();
+                return wave ? wave->cameraLookAt.get() : nullptr;
+            }
+            auto* fp = field.FieldPosition.get();
+            return fp ? fp->GetFieldPosition(index) : nullptr;
+        };
+        if (anim.EnablePosition()) position = fieldPoint(anim.PositionIndex());
+        if (anim.EnableLookAt()) lookAt = fieldPoint(anim.LookAtIndex());
+    } else {
         if (anim.EnablePosition())
             position = cameraSubject(anim.TargetType(), anim.__isset.positionIndex, anim.PositionIndex());
         if (anim.EnableLookAt()) {
@@ -506,7 +537,7 @@ void AIOrder::startCamera(const CameraZYLAnimation& anim) {
     }
     auto copy = manager::TempleteManager::CloneCameraZYLAnimation(anim);
     if (copy->__isset.horizontalAngle) {
-        double a = copy->HorizontalAngle();
+        double a = copy->HorizontalAngle() + field.GetHorizontalAngleOffset();
         if (a < -360 || a > 360) a = std::fmod(a, 360.0);
         copy->setHorizontalAngle(a);
     }
@@ -547,11 +578,7 @@ void AIOrder::lanuchRoleAnimationEvent(RoleAnimationEvent& ev) {
             if (allowedMessageReceivers.count(name) == 0) {
                 allowed = false;
             } else {
-                for (auto* root : scene().roots())
-                    if (auto* found = root->name() == name ? root : root->find(name)) {
-                        receiver = found;
-                        break;
-                    }
+                if (auto* found = scene().find(name)) receiver = found;
             }
         }
         if (!allowed) {
@@ -817,6 +844,81 @@ void AIOrder::runBack() {
 void AIOrder::EndForceXBack(AIOrder*, const Args&) {
     node().setPosition(_cachePosition);
     Idle(BehaviorState::Idle, false);
+}
+
+// ---- jumps
+
+void AIOrder::startJumpTo(Vec3 target, float speed) {
+    moveSpeed = speed;
+    targetPosition = target;
+    startPosition = node().position();
+    moveTime = 0;
+    moveDistance = (target - startPosition).length();
+    moveDuration = moveSpeed * cos > 0 ? moveDistance / (moveSpeed * cos) : 0;
+    if (!(moveDuration <= 0.15f)) {
+        moveDuration = 0.15f;
+        moveSpeed = moveDistance * cos / 0.15f;
+    }
+}
+
+void AIOrder::_setAnimationJumpState() {
+    const auto& clip = currentRoleAnimtionClip;
+    auto* grid = _Host()->_Grid();
+    if (!clip || grid->gridIndex == -1 || !clip->__isset.jumpType || clip->JumpType() == 0) return;
+    UpdateMotionJumpFlag = true;
+    UpdateMotionJumpStartFlag = true;
+    UpdateMotionJumpEndFlag = false;
+    auto attr = _Host()->_Data()->ModelAttribute();
+    const float speed = clip->__isset.jumpSpeed ? static_cast<float>(clip->JumpSpeed())
+                                                : (attr ? static_cast<float>(attr->JumpSpeed()) : 0);
+    const int team = _Host()->_Team()->teamId;
+    Vec3 target = node().position();
+    if (clip->JumpType() == 35) {
+        target.x += team == 1 ? -1.4f : 1.4f;
+    } else {
+        AIOrder* aim = _Host()->_Attribute()->Target.get();
+        const int targetGrid = aim ? aim->_Host()->_Grid()->gridIndex : 0;
+        const int targetTeam = aim ? aim->_Host()->_Team()->teamId : 1;
+        if (auto* p = BattleFieldPositionHandler::Instance().GetTransform(team, clip->JumpType(), grid->gridIndex,
+                                                                          targetGrid, targetTeam))
+            target = p->position();
+    }
+    startJumpTo(target, speed);
+}
+
+void AIOrder::jumpBack() {
+    UpdateMotionJumpEndFlag = true;
+    AIOrder* aim = _Host()->_Attribute()->Target.get();
+    const int targetGrid = aim ? aim->_Host()->_Grid()->gridIndex : 0;
+    Vec3 target = node().position();
+    if (auto* p = BattleFieldPositionHandler::Instance().GetTransform(_Host()->_Team()->teamId, 30,
+                                                                      _Host()->_Grid()->gridIndex, targetGrid, 2))
+        target = p->position();
+    auto attr = _Host()->_Data()->ModelAttribute();
+    const auto& clip = currentRoleAnimtionClip;
+    const float speed = clip && clip->__isset.jumpSpeed ? static_cast<float>(clip->JumpSpeed())
+                                                        : (attr ? static_cast<float>(attr->JumpSpeed()) : 0);
+    startJumpTo(target, speed);
+}
+
+void AIOrder::updateJump() {
+    if (moveTime < moveDuration) {
+        moveTime += _Host()->_Attribute()->deltaTime();
+        const float t = moveTime;
+        const float h = std::min(moveSpeed * sin * t - 0.5f * G * t * t, 1.2f);
+        const float f = moveTime / moveDuration;
+        const Vec3 flat = startPosition + (targetPosition - startPosition) * f;
+        node().setPosition({flat.x, startPosition.y + h, flat.z});
+        return;
+    }
+    if (UpdateMotionJumpEndFlag) {
+        UpdateMotionJumpEndFlag = false;
+        UpdateMotionJumpFlag = false;
+    } else {
+        UpdateMotionJumpStartFlag = false;
+    }
+    node().setPosition(targetPosition);
+    node().setEulerAngles(_cacheRotation);
 }
 
 // ---- scale and layer

@@ -67,6 +67,7 @@ public:
     void pause(float time);
 
     // ---- pose and resources
+    void Cache();
     void AddResId(std::int64_t id);
     const std::vector<std::int64_t>& ResIds() const { return resIds; }
     bool autoClear = true;
@@ -99,6 +100,9 @@ public:
     void ForceX(float force, float duration, float speed, float damping, bool afterMove);
     void ForceXEndHarm();
     void EndForceXBack(AIOrder* host, const Args& args);
+
+    // Starts the jump of the current clip (its jump type names the landing point).
+    void _setAnimationJumpState();
 
     void SetScale(float scale);
     void SetScaleDirect(float scale);
@@ -201,6 +205,9 @@ private:
     void setTargets();
     void updateMotion();
     void updateMove();
+    void updateJump();
+    void startJumpTo(platform::Vec3 target, float speed);
+    void jumpBack();
     void updateLookAt();
     void updateForceY();
     void updateForceX();
