@@ -11,6 +11,7 @@
 #include "platform/core/App.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Scene.h"
+#include "platform/tween/PathTween.h"
 #include "platform/world/Renderer3D.h"
 #include "protocol/TBase.h"
 #include "startup/ResMgr.h"
@@ -267,6 +268,7 @@ void AIOrder::update() {
     if (UpdateLookAtFlag) updateLookAt();
     if (UpdateForceYFlag) updateForceY();
     if (UpdateForceXFlag) updateForceX();
+    if (UpdateRotationByMovePathFlag) updateRotationByMovePath();
     if (_pauseTest) {
         _pauseTest = false;
         pause(_pauseTime);
@@ -745,6 +747,74 @@ void AIOrder::Flash(Vec3 position, AIOrderEventPtr e) {
     currentOrderEvent = std::move(e);
     fire(currentOrderEvent, &AIOrderEvent::onActive, this);
     node().setPosition(position);
+}
+
+void AIOrder::Shine(const std::vector<Vec3>& positions, float speed, AIOrderEventPtr e) {
+    currentOrderEvent = std::move(e);
+    fire(currentOrderEvent, &AIOrderEvent::onActive, this);
+    const Vec3 here = node().position();
+    std::vector<Vec3> path{here};
+    for (int i = 0; i < 3; ++i) path.insert(path.end(), positions.begin(), positions.end());
+    path.push_back(here);
+    using platform::tween::TGFC_nTween;
+    if (auto* old = node().getComponent<TGFC_nTween>()) old->destroyNow();
+    auto& tween = node().addComponent<TGFC_nTween>();
+    tween.suppliedPath = std::move(path);
+    tween.speed = speed;
+    tween.easeType = TGFC_nTween::EaseType::easeOutBounce;
+    tween.useRealTime = true;
+    tween.EventReceiver = &node();
+    tween.CallFunctionName = "endShine";
+    tween.Play();
+}
+
+void AIOrder::endShine() {
+    if (auto* tween = node().getComponent<platform::tween::TGFC_nTween>()) tween->destroy();
+    fire(currentOrderEvent, &AIOrderEvent::onStop, this);
+}
+
+// ---- path moves
+
+void AIOrder::MoveByPath(const platform::tween::WaypointPath* path, BehaviorState state, AIOrderEventPtr e,
+                         float speed, bool enableLookAt) {
+    auto* mover = _Host()->_MoveHandler();
+    mover->setPath(path);
+    mover->lookAhead = enableLookAt;
+    mover->speed = speed;
+    platform::ComponentRef<AIOrder> self(this);
+    mover->onEnd = [self] {
+        if (auto* o = self.get()) o->OnEndMoveByPath();
+    };
+    mover->startMove();
+    Active(state, std::move(e), false, false);
+}
+
+void AIOrder::OnEndMoveByPath() { fireStopOrIdle(); }
+
+void AIOrder::SetUpdateRotationByMovePath(bool start) {
+    UpdateRotationByMovePathFlag = start;
+    cacheMovePos = {};
+    if (!rotationRoot) rotationRoot = &node();
+    if (auto attr = _Host()->_Data()->ModelAttribute()) attr->setTurnSpeed(20);
+}
+
+void AIOrder::updateRotationByMovePath() {
+    auto* root = rotationRoot.get();
+    if (!root) return;
+    const Vec3 p = root->localPosition();
+    if (cacheMovePos == Vec3{}) {
+        cacheMovePos = p;
+        return;
+    }
+    if (p == cacheMovePos) return;
+    const Quat q = lookRotation(p - cacheMovePos, {0, 1, 0});
+    if (!platform::nearlyEqual(q, root->localRotation())) {
+        auto attr = _Host()->_Data()->ModelAttribute();
+        const float turn = attr ? static_cast<float>(attr->TurnSpeed()) : _turnSpeed;
+        const Quat r = slerp(node().localRotation(), q, turn * _Host()->_Attribute()->deltaTime());
+        node().setLocalEulerAngles({0, r.toEuler().y, 0});
+    }
+    cacheMovePos = p;
 }
 
 // ---- knock-backs

@@ -14,7 +14,7 @@
 namespace com::oru::ai {
 
 class AIOrder : public AIFunc {
-    TK_MESSAGES(AIOrder, AIFunc) {}
+    TK_MESSAGES(AIOrder, AIFunc) { t.on("endShine", &AIOrder::endShine); }
 
 public:
     static inline bool _Debug = false;
@@ -94,6 +94,13 @@ public:
                 AIOrderEventPtr _orderEvent, float turnSpeed);
     void StopLookAt();
     void Flash(platform::Vec3 position, AIOrderEventPtr _orderEvent);
+    void Shine(const std::vector<platform::Vec3>& positions, float speed, AIOrderEventPtr _orderEvent);
+    void endShine();
+
+    void MoveByPath(const platform::tween::WaypointPath* path, BehaviorState _state, AIOrderEventPtr _event,
+                    float speed, bool enableLookAt);
+    void OnEndMoveByPath();
+    void SetUpdateRotationByMovePath(bool start);
 
     void ForceY(float force, float duration, bool afterMove);
     void ForceYEndHarm();
@@ -142,6 +149,9 @@ public:
     bool UpdateTimeScaleFlag = false;
     bool UpdateHideFlag = false;
     bool UpdateLookAtFlag = false;
+    bool UpdateRotationByMovePathFlag = false;
+    platform::NodeRef rotationRoot;
+    platform::Vec3 cacheMovePos;
 
     int lastestMotionId = 0;
     BehaviorState lastestBehaviorState = BehaviorState::Idle;
@@ -209,6 +219,7 @@ private:
     void startJumpTo(platform::Vec3 target, float speed);
     void jumpBack();
     void updateLookAt();
+    void updateRotationByMovePath();
     void updateForceY();
     void updateForceX();
     void updateHide();

@@ -62,6 +62,7 @@ AITeam* AIHost::_Team() { return cached(_team, &node(), true); }
 AIGrid* AIHost::_Grid() { return cached(_grid, &node(), true); }
 AIAttribute* AIHost::_Attribute() { return cached(_attribute, &node(), true); }
 AIOrder* AIHost::_Order() { return cached(_order, &node(), false); }
+platform::tween::WaypointMover* AIHost::_MoveHandler() { return cached(_move, &node(), true); }
 
 // ---- AIData
 

@@ -15,6 +15,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
 #include "platform/world/Animation.h"
+#include "platform/tween/Waypoints.h"
 #include "platform/world/Renderer3D.h"
 #include "protocol/battle/MotionSkill.h"
 #include "protocol/battle/RoleTemplate.h"
@@ -61,6 +62,7 @@ class AIHost : public platform::Component {
     AIGrid* _Grid();
     AIAttribute* _Attribute();
     AIOrder* _Order();
+    platform::tween::WaypointMover* _MoveHandler();
 
     // The model object (the object of the model's animation component), or null.
     platform::Node* modelObject();
@@ -78,6 +80,7 @@ private:
     platform::ComponentRef<AIGrid> _grid;
     platform::ComponentRef<AIAttribute> _attribute;
     platform::ComponentRef<AIOrder> _order;
+    platform::ComponentRef<platform::tween::WaypointMover> _move;
 };
 
 class AIData : public AIFunc {

@@ -1,6 +1,7 @@
 #include "ActorFixture.h"
 
 #include "platform/core/Log.h"
+#include "platform/tween/PathTween.h"
 
 using namespace actors_test;
 
@@ -524,4 +525,42 @@ TEST_F(CommandTest, TurnsFaceAPointAndScaleFollowsMirroring) {
     EXPECT_EQ(m.root->localScale(), before);
     m.order->SetScaleDirect(2);
     EXPECT_TRUE(platform::nearlyEqual(m.root->localScale(), {-3, -3, -3}));
+}
+
+TEST_F(CommandTest, PathMovesShinesAndTurningAlongThePath) {
+    auto& pathNode = t.scene().createRoot("Path");
+    auto& path = pathNode.addComponent<platform::tween::WaypointPath>();
+    path.id = 12;
+    for (Vec3 p : {Vec3{0, 0, 0}, Vec3{0, 0, 2}, Vec3{2, 0, 2}}) pathNode.createChild("wp").setPosition(p);
+    platform::tween::WaypointPaths paths;
+    paths.registerUnder(pathNode);
+    ASSERT_EQ(paths.find("12"), &path);
+
+    auto r = fighter("path");
+    r.order->SetUpdateRotationByMovePath(true);
+    EXPECT_EQ(r.data->ModelAttribute()->TurnSpeed(), 20);
+    r.order->MoveByPath(&path, BehaviorState::Run, nullptr, 2, true);  // 4 units at 2: 2 s
+    EXPECT_EQ(r.order->lastestMotionId, 3);
+    t.advance(1.5, 0.1);
+    EXPECT_TRUE(platform::nearlyEqual(r.root->position(), {1, 0, 2}, 1e-3f));
+    EXPECT_NEAR(r.root->localEulerAngles().y, 90, 1.0);  // faces +x along the last leg
+    t.advance(0.6, 0.1);
+    EXPECT_TRUE(platform::nearlyEqual(r.root->position(), {2, 0, 2}, 1e-3f));
+    EXPECT_EQ(r.order->lastestMotionId, 1);  // no bundle: idles at the end
+    r.order->SetUpdateRotationByMovePath(false);
+    EXPECT_EQ(r.data->ModelAttribute()->TurnSpeed(), 20);
+
+    auto s = fighter("shine");
+    s.root->setPosition({1, 0, 0});
+    s.order->Shine({{3, 0, 0}, {3, 0, 3}}, 40, rec.bundle());
+    auto* tween = s.root->getComponent<platform::tween::TGFC_nTween>();
+    ASSERT_NE(tween, nullptr);
+    EXPECT_EQ(tween->suppliedPath.size(), 8u);
+    EXPECT_EQ(tween->suppliedPath.front(), (Vec3{1, 0, 0}));
+    EXPECT_EQ(tween->suppliedPath.back(), (Vec3{1, 0, 0}));
+    EXPECT_EQ(rec.calls, std::vector<std::string>{"active"});
+    for (int i = 0; i < 200 && rec.count("stop") == 0; ++i) t.step(0.1);
+    EXPECT_EQ(rec.count("stop"), 1);
+    t.step();
+    EXPECT_EQ(s.root->getComponent<platform::tween::TGFC_nTween>(), nullptr);
 }
