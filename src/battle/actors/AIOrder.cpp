@@ -4,7 +4,9 @@
 #include <cmath>
 #include <random>
 
+#include "battle/actors/AIBuffer.h"
 #include "battle/actors/BattleFieldPosition.h"
+#include "battle/actors/TGFC_Utils.h"
 #include "battle/actors/TavStudioTimeScale.h"
 #include "battle/model/TempleteManager.h"
 #include "framework/Logger.h"
@@ -600,6 +602,9 @@ void AIOrder::lanuchRoleAnimationEvent(RoleAnimationEvent& ev) {
         if (is.cameraZYLAnim && ev.CameraZYLAnim()) startCamera(*ev.CameraZYLAnim());
     }
     if (is.audioId) _Host()->_Audio()->Play(ev.AudioId());
+    auto* own = _Host()->_BufferContainer();
+    if (is.aciveBufferId && own->ContainBufferId(ev.AciveBufferId()))
+        own->ActiveBuffer(ev.AciveBufferId(), AIBufferType::Outside, 0, false, false);
     auto* team = _Host()->_Team();
     auto forEachHit = [&](bool (Role::*cancelled)() const, auto&& fn) {
         if (!attr->hasHarmList) return;
@@ -625,6 +630,13 @@ void AIOrder::lanuchRoleAnimationEvent(RoleAnimationEvent& ev) {
     if (is.scale) SetScaleDirect(static_cast<float>(ev.Scale()));
     if (is.skillPartName && hooks.onShowSkillPartName)
         hooks.onShowSkillPartName(this, ev.SkillPartName() ? *ev.SkillPartName() : std::string(), ev.SkillPartType());
+    auto* target = attr->Target.get();
+    if (is.activeTargetBufferId && target)
+        target->_Host()->_BufferContainer()->ActiveBuffer(ev.ActiveTargetBufferId(), AIBufferType::Outside, 0, false,
+                                                          false);
+    if (is.cancelTargetBufferId && target) target->_Host()->_BufferContainer()->CancelBuffer(ev.CancelTargetBufferId());
+    if (is.activeSelfBufferId) own->ActiveBuffer(ev.ActiveSelfBufferId(), AIBufferType::Outside, 0, false, false);
+    if (is.cancelSelfBufferId) own->CancelBuffer(ev.CancelSelfBufferId());
     if (is.outageType && hooks.onOutage) hooks.onOutage(this, ev.OutageType(), 0);
     if (is.guideOpType && hooks.onGuideOpType) hooks.onGuideOpType(ev.GuideOpType());
     if (is.disapper) SetVisiable(ev.Disapper() == 0);
@@ -1013,7 +1025,18 @@ void AIOrder::SetScaleDirect(float scale) { node().setLocalScale(baseScale() * s
 
 void AIOrder::ResetScale() { node().setLocalScale(baseScale()); }
 
-void AIOrder::SetLayer(int layer) { node().setLayerRecursive(layer); }
+void AIOrder::SetLayer(int layer) {
+    TGFC_Utils::SetLayer(node(), layer);
+    for (auto* obj : _Host()->_BufferContainer()->particleObjects()) TGFC_Utils::SetLayerForce(*obj, layer);
+}
+
+void AIOrder::ResizeBuffer() {
+    float s = std::fabs(node().lossyScale().x);
+    const auto& role = _Host()->_Data()->_Data();
+    if (role && role->__isset.scale && role->Scale() != 0 && role->Scale() != 1) s /= static_cast<float>(role->Scale());
+    for (const auto& b : _Host()->_BufferContainer()->buffers)
+        if (auto* p = b.get()) p->Scale(s);
+}
 
 // ---- hits, death, hiding
 
@@ -1023,6 +1046,7 @@ void AIOrder::Harm(const SkillHarm& harm, AIOrderEventPtr hurt, AIOrderEventPtr 
     if (harm.DefenseType() >= 2) data->UpdateDefense(harm.DefenseType(), harm.DefenseValue(), harm.DamageType());
     if (harm.__isset.isDead && harm.IsDead()) data->IsDead(true);
     if (data->IsDead()) {
+        _Host()->_BufferContainer()->HandleBuffer(std::nullopt, AIBufferType::Outside, 0, 0, false, false);
         const auto& role = data->_Data();
         const bool lateCallback = role && role->ImageId() == 40001;
         if (dead && dead->onStopMotion && !lateCallback) {
@@ -1062,7 +1086,15 @@ void AIOrder::endHurt(AIOrder* host, const Args&) {
     if (host) host->Idle(BehaviorState::Idle, false);
 }
 
-void AIOrder::Dead(AIOrderEventPtr e) { Active(BehaviorState::Dead, std::move(e), false, false); }
+void AIOrder::Dead(AIOrderEventPtr e) {
+    _Host()->_BufferContainer()->HandleBuffer(std::nullopt, AIBufferType::Outside, 0, 0, false, false);
+    Active(BehaviorState::Dead, std::move(e), false, false);
+}
+
+bool AIOrder::handleBuffer(const SkillHarm& harm) {
+    if (!harm.BufferList()) return false;
+    return _Host()->_BufferContainer()->HandleBuffer(*harm.BufferList(), AIBufferType::Outside, 0, 0, false, false);
+}
 
 void AIOrder::Hide(float delay, float duration) {
     UpdateHideFlag = true;
@@ -1082,10 +1114,12 @@ void AIOrder::updateHide() {
 void AIOrder::SetVisiable(bool visiable) {
     _isVisiable = visiable;
     auto* skin = _Host()->_Skin();
-    if (!skin) return;
-    if (auto* shadow = skin->shadow.get()) shadow->setActive(visiable);
-    for (const auto& r : skin->renders)
-        if (auto* p = r.get()) p->setEnabled(visiable);
+    if (skin) {
+        if (auto* shadow = skin->shadow.get()) shadow->setActive(visiable);
+        for (const auto& r : skin->renders)
+            if (auto* p = r.get()) p->setEnabled(visiable);
+    }
+    for (auto* obj : _Host()->_BufferContainer()->particleObjects()) obj->setActive(visiable);
 }
 
 }  // namespace com::oru::ai

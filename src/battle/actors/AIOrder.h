@@ -116,10 +116,12 @@ public:
     void ResetScale();
     void scaleChild(float) {}
     void SetLayer(int layer);
+    void ResizeBuffer();
 
     // ---- hits, death, hiding
     void Harm(const com::oru::message::SkillHarm& harm, AIOrderEventPtr _hurtOrderEvent,
               AIOrderEventPtr _deadOrderEvent);
+    bool handleBuffer(const com::oru::message::SkillHarm& harm);
     void Hurt();
     void endHurt(AIOrder* host, const Args& args);
     void Dead(AIOrderEventPtr _orderEvent);

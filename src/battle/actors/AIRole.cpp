@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "battle/actors/AIBuffer.h"
 #include "battle/actors/AIOrder.h"
 #include "framework/Logger.h"
 #include "framework/sound/AudioController.h"
@@ -63,6 +64,7 @@ AIGrid* AIHost::_Grid() { return cached(_grid, &node(), true); }
 AIAttribute* AIHost::_Attribute() { return cached(_attribute, &node(), true); }
 AIOrder* AIHost::_Order() { return cached(_order, &node(), false); }
 platform::tween::WaypointMover* AIHost::_MoveHandler() { return cached(_move, &node(), true); }
+AIBufferContainer* AIHost::_BufferContainer() { return cached(_bufferContainer, &node(), true); }
 
 // ---- AIData
 

@@ -37,6 +37,7 @@ class AIData;
 class AITeam;
 class AIGrid;
 class AIAttribute;
+class AIBufferContainer;
 
 class AIFunc : public platform::Component {
     TK_MESSAGES(AIFunc, platform::Component) {}
@@ -63,6 +64,7 @@ class AIHost : public platform::Component {
     AIAttribute* _Attribute();
     AIOrder* _Order();
     platform::tween::WaypointMover* _MoveHandler();
+    AIBufferContainer* _BufferContainer();
 
     // The model object (the object of the model's animation component), or null.
     platform::Node* modelObject();
@@ -81,6 +83,7 @@ private:
     platform::ComponentRef<AIAttribute> _attribute;
     platform::ComponentRef<AIOrder> _order;
     platform::ComponentRef<platform::tween::WaypointMover> _move;
+    platform::ComponentRef<AIBufferContainer> _bufferContainer;
 };
 
 class AIData : public AIFunc {
