@@ -5,6 +5,7 @@
 #include <random>
 
 #include "battle/actors/AIBuffer.h"
+#include "battle/actors/AISkillLite.h"
 #include "battle/actors/BattleFieldPosition.h"
 #include "battle/actors/TGFC_Utils.h"
 #include "battle/actors/TavStudioTimeScale.h"
@@ -1028,6 +1029,8 @@ void AIOrder::ResetScale() { node().setLocalScale(baseScale()); }
 void AIOrder::SetLayer(int layer) {
     TGFC_Utils::SetLayer(node(), layer);
     for (auto* obj : _Host()->_BufferContainer()->particleObjects()) TGFC_Utils::SetLayerForce(*obj, layer);
+    for (const auto& fx : _Host()->_Lanucher()->particles)
+        if (auto* n = fx.get()) TGFC_Utils::SetLayerForce(*n, layer);
 }
 
 void AIOrder::ResizeBuffer() {

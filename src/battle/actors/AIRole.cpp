@@ -7,6 +7,7 @@
 
 #include "battle/actors/AIBuffer.h"
 #include "battle/actors/AIOrder.h"
+#include "battle/actors/AISkillLite.h"
 #include "framework/Logger.h"
 #include "framework/sound/AudioController.h"
 #include "platform/audio/AudioSource.h"
@@ -65,6 +66,7 @@ AIAttribute* AIHost::_Attribute() { return cached(_attribute, &node(), true); }
 AIOrder* AIHost::_Order() { return cached(_order, &node(), false); }
 platform::tween::WaypointMover* AIHost::_MoveHandler() { return cached(_move, &node(), true); }
 AIBufferContainer* AIHost::_BufferContainer() { return cached(_bufferContainer, &node(), true); }
+AISkillLiteLanucher* AIHost::_Lanucher() { return cached(_lanucher, &node(), true); }
 
 // ---- AIData
 

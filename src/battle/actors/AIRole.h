@@ -38,6 +38,7 @@ class AITeam;
 class AIGrid;
 class AIAttribute;
 class AIBufferContainer;
+class AISkillLiteLanucher;
 
 class AIFunc : public platform::Component {
     TK_MESSAGES(AIFunc, platform::Component) {}
@@ -65,6 +66,7 @@ class AIHost : public platform::Component {
     AIOrder* _Order();
     platform::tween::WaypointMover* _MoveHandler();
     AIBufferContainer* _BufferContainer();
+    AISkillLiteLanucher* _Lanucher();
 
     // The model object (the object of the model's animation component), or null.
     platform::Node* modelObject();
@@ -84,6 +86,7 @@ private:
     platform::ComponentRef<AIOrder> _order;
     platform::ComponentRef<platform::tween::WaypointMover> _move;
     platform::ComponentRef<AIBufferContainer> _bufferContainer;
+    platform::ComponentRef<AISkillLiteLanucher> _lanucher;
 };
 
 class AIData : public AIFunc {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/actors/TavStudioTimeScale.h"
 #include "platform/core/Node.h"
 #include "platform/world/Particles.h"
 #include "platform/world/Renderer3D.h"
@@ -76,6 +77,11 @@ float TGFC_Utils::GetParticleDuration(Node& o) {
     for (auto* ps : liveSystems(o, false))
         if (!ps->loop) longest = std::max(longest, ps->startDelay + ps->duration);
     return longest;
+}
+
+void TGFC_Utils::IgnoreParticleTimeScale(Node& o) {
+    for (auto* ps : liveSystems(o, false))
+        if (!ps->node().getComponent<UnpauseParticleSystem>()) ps->node().addComponent<UnpauseParticleSystem>();
 }
 
 float TGFC_Utils::DistanceIgnoreY(platform::Vec3 a, platform::Vec3 b) {

@@ -24,6 +24,8 @@ public:
     // Caps the total particle count of the enabled particle systems.
     static void ReduceParticle(platform::Node& o, int maxParticles, bool isAll);
     static float GetParticleDuration(platform::Node& o);
+    // The enabled particle systems keep running on real time while the game stands still.
+    static void IgnoreParticleTimeScale(platform::Node& o);
     static float DistanceIgnoreY(platform::Vec3 a, platform::Vec3 b);
     static float DistanceX(platform::Vec3 a, platform::Vec3 b);
 };

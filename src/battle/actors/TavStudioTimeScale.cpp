@@ -48,3 +48,21 @@ void TavStudioTimeScale::RealScale(float v) {
     _realScale = v;
     if (_clock) _clock->setTimeScale(v);
 }
+
+#include "platform/core/Node.h"
+#include "platform/world/Particles.h"
+
+void UnpauseParticleSystem::awake() {
+    _timeAtLastFrame = static_cast<float>(clock().realtimeSinceStartup());
+    _particleSystem = node().getComponent<platform::world::ParticleSystem>();
+}
+
+void UnpauseParticleSystem::update() {
+    const float now = static_cast<float>(clock().realtimeSinceStartup());
+    _deltaTime = now - _timeAtLastFrame;
+    _timeAtLastFrame = now;
+    if (clock().timeScale() == 0 && _particleSystem) {
+        _particleSystem->Simulate(_deltaTime, false);
+        if (!_particleSystem->isPlaying()) _particleSystem->Play();
+    }
+}

@@ -32,3 +32,23 @@ private:
     static inline float _scale = 1;
     static inline float _realScale = 1;
 };
+
+#include "platform/core/Component.h"
+
+namespace platform::world {
+class ParticleSystem;
+}
+
+// Advances the particle system next to it on real time while the game's time stands still.
+class UnpauseParticleSystem : public platform::Component {
+    TK_MESSAGES(UnpauseParticleSystem, platform::Component) {}
+
+public:
+    float _timeAtLastFrame = 0;
+    platform::world::ParticleSystem* _particleSystem = nullptr;
+    float _deltaTime = 0;
+
+protected:
+    void awake() override;
+    void update() override;
+};
