@@ -39,6 +39,7 @@
 #include "battle/model/FightConfigHook.h"
 #include "platform/ui/UISystem.h"
 #include "platform/world/WorldClasses.h"
+#include "battle/actors/ActorClasses.h"
 #include "platform/world/WorldView.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
@@ -144,6 +145,7 @@ void registerClasses(platform::App& app) {
     com::varn::io::registerDispatchClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
+    com::oru::ai::registerActorClasses(app.classes());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ActorFixture.h"
 
+#include "battle/actors/ActorClasses.h"
 #include "battle/actors/BattleFieldPosition.h"
 
 using namespace actors_test;
@@ -238,4 +239,32 @@ TEST_F(PositionTest, CameraMovesAddTheFieldOffsetAndFindTheirPoints) {
     EXPECT_EQ(camera.where, (std::vector<std::string>{"cam/cam", "anchor0/cam", "up/look"}));
     EXPECT_EQ(camera.plays, (std::vector<std::pair<int, float>>{{4, 0.0f}}));
     EXPECT_EQ((*m->Animtions())[0]->Clips()->at(0)->Events()->at(0)->CameraZYLAnim()->HorizontalAngle(), 350);
+}
+
+TEST(BattleFieldWaves, WavesAreBuiltFromTheWaveTemplate) {
+    tk::test::TestApp t;
+    com::oru::ai::registerActorClasses(t.app().classes());
+    auto& handler = BattleFieldPositionHandler::Instance();
+    handler.reset();
+    auto& fieldNode = t.scene().createRoot("Battlefield");
+    fieldNode.setActive(false);
+    auto& field = fieldNode.addComponent<BattleFieldPosition>();
+    for (float x : {0.0f, 50.0f}) {
+        auto& anchor = fieldNode.createChild("wave");
+        anchor.setPosition({x, 0, 0});
+        field.wavePos.emplace_back(&anchor);
+    }
+    fieldNode.setActive(true);
+    ASSERT_EQ(field.waves.size(), 2u);
+    ASSERT_NE(field.waves[1].get(), nullptr);
+    EXPECT_EQ(field.waves[1]->waveIndex, 1);
+    EXPECT_EQ(handler.Waves.size(), 2u);
+    EXPECT_EQ(handler.FieldPosition.get(), &field);
+    EXPECT_EQ(handler.Wave(), field.waves[0].get());
+    handler.WaveIndex(1);
+    auto* stay = handler.GetPosition(1, TeamPositionType::Stay, 1, 4);
+    ASSERT_NE(stay, nullptr);
+    EXPECT_GT(stay->position().x, 40);  // under the second wave's anchor
+    EXPECT_EQ(handler.GetTransform(1, 2, 0, 0, 0), handler.Wave()->centerMiddlet.get());
+    handler.reset();
 }
