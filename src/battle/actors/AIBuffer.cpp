@@ -464,7 +464,7 @@ void AIBufferParticleItem::PlayAudio(int audioId) {
 }
 
 void AIBufferParticleItem::onDestroy() {
-    if (resId == 0) return;
+    if (resId == 0 || !manager::ResMgr::IsActive()) return;
     if (auto* res = manager::ResMgr::Instance(); res && !res->IsFixedCacheId(resId)) res->Clear(resId);
 }
 

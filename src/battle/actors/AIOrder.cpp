@@ -129,7 +129,7 @@ void AIOrder::start() {
 }
 
 void AIOrder::onDestroy() {
-    if (!autoClear) return;
+    if (!autoClear || !manager::ResMgr::IsActive()) return;
     if (auto* res = manager::ResMgr::Instance())
         for (auto id : resIds) res->Clear(id);
 }
