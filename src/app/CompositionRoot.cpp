@@ -45,9 +45,11 @@
 #include "startup/sdk/DeviceInfo.h"
 #include "startup/sdk/KWGameSdkCallback.h"
 #include "startup/sdk/SdkCacheHooks.h"
+#include "battle/actors/TavStudioTimeScale.h"
 #include "battle/model/FightConfigHook.h"
 #include "platform/ui/UISystem.h"
 #include "platform/world/WorldClasses.h"
+#include "battle/actors/ActorClasses.h"
 #include "platform/world/WorldView.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
@@ -201,6 +203,7 @@ void registerClasses(platform::App& app) {
     com::varn::io::registerDispatchClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
+    com::oru::ai::registerActorClasses(app.classes());
 }
 
 }  // namespace
@@ -249,6 +252,8 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     // (CacheHooks.store, CacheHooks.secrets), HTTP, worker threads, the SDK bridge and the
     // system shell (KWGameSdkPlugin.services), the sync's services (VersionController.services).
     framework::prepareClient(app);
+    // The battle's speed factor and freezes drive the game clock.
+    TavStudioTimeScale::bind(&app.clock());
 
     using namespace com::varn;
     s.install(CacheHooks::scene, &s.cacheScene);
@@ -297,6 +302,7 @@ CompositionRoot::~CompositionRoot() {
     if (s.ui) s.ui->removeScenePass(s.scenePass);
     com::varn::manager::pay::PayHooks::settings() = {};
     if (s.httpPool) s.app.hooks().remove(s.httpHook);
+    TavStudioTimeScale::bind(nullptr);
     framework::stopClient(s.app);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/CompositionRoot.h"
+#include "battle/actors/TavStudioTimeScale.h"
 #include "data/cache/CacheHooks.h"
 #include "data/cache/GameCache.h"
 #include "dispatch/ResponseParser.h"
@@ -81,6 +82,20 @@ TEST_F(Wiring, EverySeamIsInstalledAndTheMissingSubsystemsAreTheListedOnes) {
     }
     for (const SeamBase* seam : SeamBase::all())
         EXPECT_EQ(seam->state(), SeamBase::State::Empty) << seam->name() << " stays installed after the root went";
+}
+
+TEST_F(Wiring, TheBattleSpeedDrivesTheGameClock) {
+    TestApp app;
+    {
+        app::CompositionRoot root(app.app());
+        TavStudioTimeScale::Factor(2.0f);
+        EXPECT_DOUBLE_EQ(app.clock().timeScale(), 2.0);
+        TavStudioTimeScale::reset();
+        EXPECT_DOUBLE_EQ(app.clock().timeScale(), 1.0);
+    }
+    TavStudioTimeScale::Factor(3.0f);
+    EXPECT_DOUBLE_EQ(app.clock().timeScale(), 1.0) << "unbound when the root goes";
+    TavStudioTimeScale::reset();
 }
 
 TEST_F(Wiring, ANotBuiltEntryWarnsOnceWhenFirstReached) {

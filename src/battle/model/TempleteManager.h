@@ -42,6 +42,8 @@ public:
     // later lookup reads it.
     const BufferMap& BufferDict();
     std::shared_ptr<com::oru::message::BufferData> GetBuffer(int bufferId);
+    // Replaces the buffer table (a table read elsewhere, or a test's own).
+    void setBufferDict(BufferMap dict) { _bufferlDict = std::move(dict); }
 
     // The fight colours, built once from the fight definition; none while it has no list.
     const std::vector<platform::Color>* Colors();

@@ -42,9 +42,17 @@ class MeshRenderer : public Renderer3D {
     RendererKind kind() const override { return RendererKind::Mesh; }
 };
 
+// An axis-aligned box: centre and full size.
+struct Bounds {
+    Vec3 center;
+    Vec3 size;
+};
+
 class SkinnedMeshRenderer : public Renderer3D {
     TK_MESSAGES(SkinnedMeshRenderer, Renderer3D) {}
     RendererKind kind() const override { return RendererKind::SkinnedMesh; }
+    // The mesh's own box, in its node's units (a template field).
+    Bounds meshBounds;
 };
 
 class ParticleSystemRenderer : public Renderer3D {

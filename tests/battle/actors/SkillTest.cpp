@@ -1,0 +1,332 @@
+#include "ActorFixture.h"
+
+#include "battle/actors/AIBuffer.h"
+#include "battle/actors/AISkillLite.h"
+#include "battle/actors/BattleFieldPosition.h"
+#include "battle/model/TempleteManager.h"
+#include "platform/render/Renderer.h"
+#include "platform/world/Camera3D.h"
+#include "platform/world/Particles.h"
+#include "platform/world/WorldClasses.h"
+#include "platform/world/WorldView.h"
+#include "startup/ClientApp.h"
+#include "startup/ResMgr.h"
+
+using namespace actors_test;
+
+namespace {
+
+std::shared_ptr<SkillLiteData> flying(int prefab, double speed) {
+    auto d = std::make_shared<SkillLiteData>();
+    d->setPrefabId(prefab);
+    d->setFlySpeed(speed);
+    d->setTargetType(1);
+    d->setLaunchType(0);
+    d->setMoveType(2);
+    d->setIsCollider(true);
+    d->setDestroyDelayTime(0.1);
+    return d;
+}
+
+std::shared_ptr<SkillLite> record(std::shared_ptr<SkillLiteData> cur, std::shared_ptr<SkillLiteData> next = nullptr) {
+    auto s = std::make_shared<SkillLite>();
+    s->setCurrentSkillData(std::move(cur));
+    if (next) s->setNextSkillData(std::move(next));
+    return s;
+}
+
+struct Field : AIBattleFieldHandler {
+    std::map<int, AIOrder*> roles;
+    AIOrder* GetAIOrder(int id) override { return roles.count(id) ? roles[id] : nullptr; }
+    std::vector<AIOrder*> GetTargetList(const std::vector<int32_t>& ids) override {
+        std::vector<AIOrder*> out;
+        for (int id : ids) out.push_back(GetAIOrder(id));
+        return out;
+    }
+};
+
+class SkillTest : public ActorTest {
+protected:
+    Field field;
+    platform::Node* fx = nullptr;  // the loaded effect template
+
+    void SetUp() override {
+        ActorTest::SetUp();
+        AIBattleFieldController::_Handler = &field;
+        AISkillLiteLanucher::prefabIds().clear();
+        fx = &t.scene().createRoot("fx900");
+        fx->setActive(false);
+    }
+    void TearDown() override {
+        AISkillLiteLanucher::prefabIds().clear();
+        com::oru::manager::TempleteManager::Instance().reset();
+        ActorTest::TearDown();
+    }
+    // A shooter at the origin aiming at a target `distance` along +x.
+    std::pair<Role3D, Role3D> duel(float distance) {
+        auto aim = motion(9, BehaviorState::Attack, {{{1, 5.0}}});
+        (*aim->Animtions())[0]->setTargetInstanceId(2);
+        (*aim->Animtions())[0]->setHarmIds(std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{2}));
+        auto a = makeRole("A", roleTemplate({aim, simple(1, BehaviorState::Idle)}), 1, 0);
+        auto d = makeRole("D", roleTemplate({simple(1, BehaviorState::Idle), simple(7, BehaviorState::Hurt, 0.3),
+                                             simple(12, BehaviorState::Dead, 1.0)}), 2, 0);
+        d.root->setPosition({distance, 0, 0});
+        field.roles[2] = d.order;
+        a.order->Active(9, nullptr, false, false);
+        return {a, d};
+    }
+    std::vector<AISkillLite*> effects() {
+        return TGFC_SkillRoot::Root(t.scene())->getComponentsInChildren<AISkillLite>(true);
+    }
+};
+
+}  // namespace
+
+TEST_F(SkillTest, FlightsTakeAtMostAFifthOfASecondAndHitInThePlane) {
+    struct Case {
+        double speed;
+        double expected;
+    } cases[] = {{10, 25}, {50, 50}};
+    for (const auto& c : cases) {
+        auto [a, d] = duel(5);
+        auto data = flying(900, c.speed);
+        a.root->getComponent<AIHost>()->_Lanucher()->_lanuchLite(*fx, record(data), false, -1);
+        t.step(0.02);
+        EXPECT_DOUBLE_EQ(data->FlySpeed(), c.expected);
+        EXPECT_EQ(data->MoveType(), 1);  // an arc with a speed flies straight
+        for (auto* e : effects()) e->node().destroyNow();
+        a.root->destroyNow();
+        d.root->destroyNow();
+        t.step();
+    }
+
+    // The hit is taken in the horizontal plane: 0.99 away hits even far above, 1.0 does not.
+    for (float gap : {0.99f, 1.0f}) {
+        auto [a, d] = duel(0);
+        auto data = flying(900, 0);
+        data->setMoveType(3);  // stays where it is put
+        a.root->getComponent<AIHost>()->_Lanucher()->_lanuchLite(*fx, record(data), false, -1);
+        auto list = effects();
+        ASSERT_EQ(list.size(), 1u);
+        list[0]->node().setPosition({gap, 6, 0});
+        t.step(0.02);
+        EXPECT_EQ(list[0]->processed, gap < 1.0f) << gap;
+        a.root->destroyNow();
+        d.root->destroyNow();
+        for (auto* e : effects()) e->node().destroyNow();
+        t.step();
+    }
+}
+
+TEST_F(SkillTest, AHitChainsTheNextDataAndTheHarmGoesOutOnce) {
+    auto [a, d] = duel(3);
+    auto first = flying(900, 20);
+    first->setIsValid(false);
+    auto second = flying(901, 20);
+    second->setIsValid(true);
+    auto harm = std::make_shared<SkillHarm>();
+    harm->setDamageHp(-5);
+    second->setHarms(std::make_shared<std::vector<std::shared_ptr<SkillHarm>>>(1, harm));
+    int harms = 0;
+    AIEventDelegate::Instance().onProcessHarm = [&](AIOrder* host, const std::vector<std::shared_ptr<SkillHarm>>& list) {
+        ++harms;
+        EXPECT_EQ(host, a.order);
+        EXPECT_EQ(list.size(), 1u);
+    };
+    auto skill = record(first, second);
+    auto* launcher = a.root->getComponent<AIHost>()->_Lanucher();
+    AISkillLiteLanucher::AddPrefabId(900);
+    launcher->_lanuchLite(*fx, skill, false, -1);
+    EXPECT_EQ(harms, 0);
+    // The chained launch loads its template through the resource manager; here it has none,
+    // so the chain is seen in the record and the list.
+    for (int i = 0; i < 20 && !skill->IsNextSkill(); ++i) t.step(0.02);
+    EXPECT_TRUE(skill->IsNextSkill());
+    EXPECT_TRUE(AISkillLiteLanucher::ContainPrefabId(901));
+    t.advance(0.3, 0.02);
+    EXPECT_TRUE(effects().empty());
+    EXPECT_FALSE(AISkillLiteLanucher::ContainPrefabId(900));  // the id added at launch went with it
+    EXPECT_TRUE(launcher->particles.empty());
+    // A valid data reports its harm when it starts.
+    launcher->_lanuchLite(*fx, record(second), false, -1);
+    t.step(0.02);
+    EXPECT_EQ(harms, 1);
+}
+
+TEST_F(SkillTest, VolleysPlacedEffectsAndLayers) {
+    auto volley = std::make_shared<SkillLiteData>();
+    volley->setPrefabId(902);
+    volley->setTargetType(1);
+    volley->setIsAllHurt(true);
+    volley->setIsValid(true);
+    volley->setDuration(0.5);
+    auto aim = motion(9, BehaviorState::Attack, {{{1, 5.0}}});
+    (*aim->Animtions())[0]->setTargetInstanceId(2);
+    (*aim->Animtions())[0]->setHarmIds(std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{2, 3, 4}));
+    auto a = makeRole("A", roleTemplate({aim}), 1, 0);
+    std::vector<Role3D> foes;
+    for (int id : {2, 3, 4}) {
+        foes.push_back(makeRole("F" + std::to_string(id), roleTemplate({}), 2, id - 2));
+        foes.back().root->setLayer(11);
+        field.roles[id] = foes.back().order;
+    }
+    a.order->Active(9, nullptr, false, false);
+    int harms = 0;
+    AIEventDelegate::Instance().onProcessHarm = [&](AIOrder*, const std::vector<std::shared_ptr<SkillHarm>>&) { ++harms; };
+    a.root->getComponent<AIHost>()->_Lanucher()->_lanuchLite(*fx, record(volley), false, -1);
+    t.step(0.02);
+    int placed = 0;
+    for (auto& f : foes)
+        for (auto* e : f.root->getComponentsInChildren<AISkillLite>(true)) {
+            ++placed;
+            EXPECT_EQ(e->node().layer(), 11);  // the target's layer
+        }
+    EXPECT_EQ(placed, 3);
+    EXPECT_EQ(harms, 1);
+    t.advance(0.6, 0.1);
+    for (auto& f : foes) EXPECT_TRUE(f.root->getComponentsInChildren<AISkillLite>(true).empty());
+
+    // An empty volley creates nothing; a launch without any target has no flight target.
+    a.order->Reset();
+    a.root->getComponent<AIHost>()->_Attribute()->hasHarmList = true;
+    a.root->getComponent<AIHost>()->_Attribute()->Target = foes[0].order;
+    a.root->getComponent<AIHost>()->_Lanucher()->_lanuchLite(*fx, record(volley), false, -1);
+    a.order->Reset();
+    auto flight = flying(903, 10);
+    a.root->getComponent<AIHost>()->_Lanucher()->_lanuchLite(*fx, record(flight), false, -1);
+    t.step();
+    EXPECT_TRUE(effects().empty());
+    EXPECT_EQ(harms, 1);
+}
+
+// One attacker walks in, attacks with a projectile that kills its target, shows a buffer while
+// it attacks; the frames show where each figure is and what it plays.
+TEST_F(SkillTest, ScriptedFightFrameByFrame) {
+    auto glow = std::make_shared<BufferData>();
+    glow->setBufferId(30);
+    glow->setScale(1.2);
+    com::oru::manager::TempleteManager::BufferMap dict;
+    dict.insert_or_assign(30, glow);
+    com::oru::manager::TempleteManager::Instance().setBufferDict(dict);
+
+    auto launch = event(0.2);
+    auto shot = flying(900, 10);
+    shot->setIsValid(false);
+    auto blast = std::make_shared<SkillLiteData>();
+    blast->setPrefabId(900);
+    launch->setSkillData(record(shot));
+    auto buffOn = event(0);
+    buffOn->setActiveSelfBufferId(30);
+    auto buffOff = event(0.9);
+    buffOff->setCancelSelfBufferId(30);
+    auto aim = motion(9, BehaviorState::Attack, {{{101, 1.0, {buffOn, launch, buffOff}}}});
+    (*aim->Animtions())[0]->setTargetInstanceId(2);
+    (*aim->Animtions())[0]->setHarmIds(std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{2}));
+    auto a = makeRole("A", roleTemplate({aim, simple(1, BehaviorState::Idle, 1.0), simple(3, BehaviorState::Run, 1.0)}), 1, 0);
+    auto d = makeRole("D", roleTemplate({simple(1, BehaviorState::Idle, 1.0), simple(12, BehaviorState::Dead, 0.6)}), 2, 0);
+    a.root->setParent(TGFC_RoleRoot::Root(t.scene()));
+    d.root->setParent(TGFC_RoleRoot::Root(t.scene()));
+    a.root->setPosition({-6, 0, 0});
+    d.root->setPosition({3, 0, 0});
+    d.data->BaseAttribute(vitals(10, 10));
+    field.roles[2] = d.order;
+    platform::world::registerWorldClasses(t.app().classes());
+    // The effect template, a built-in resource.
+    using com::oru::manager::ResMgr;
+    com::oru::core::setClientApp(&t.app());
+    ResMgr::CacheRoot = &t.scene().createRoot("CacheRoot");
+    ResMgr::onGetItem = [](std::int64_t id) -> std::optional<com::oru::manager::ResItem> {
+        return com::oru::manager::ResItem{id, com::oru::manager::ResourcePositionType::Resources, "skill/900"};
+    };
+    t.writeAsset("templates/skill/900.json", R"({"name": "fx900", "components": [{"class": "MeshRenderer"}]})");
+    struct Undo {
+        ~Undo() {
+            ResMgr::reset();
+            com::oru::core::setClientApp(nullptr);
+        }
+    } undo;
+
+    // The screen's hooks: launch through the role's launcher, apply the hits to their targets.
+    AIEventDelegate::Instance().onLanuch = [&](AIOrder* host, const Args& args) {
+        auto skill = std::any_cast<std::shared_ptr<SkillLite>>(args[0]);
+        skill->setIsNextSkill(false);
+        host->_Host()->_Lanucher()->LanuchLite(skill, false, -1);
+    };
+    AIEventDelegate::Instance().onProcessHarm = [&](AIOrder*, const std::vector<std::shared_ptr<SkillHarm>>&) {
+        SkillHarm kill;
+        kill.setDamageHp(-10);
+        kill.setIsDead(true);
+        auto done = std::make_shared<AIOrderEvent>();
+        done->onStopMotion = [](AIOrder* o, const Args&) { o->Hide(0.2f, 0.2f); };
+        d.order->Harm(kill, nullptr, done);
+    };
+    // The killing blow comes with the chained effect that carries the hits.
+    shot->setIsValid(false);
+    blast->setIsValid(true);
+    blast->setTargetType(1);
+    launch->SkillData()->setNextSkillData(blast);
+
+    auto& camNode = t.scene().createRoot("BattleCamera");
+    auto& cam = camNode.addComponent<platform::world::Camera3D>();
+    cam.setPixelSize(960, 640);
+    camNode.setPosition({0, 7, -13});
+    camNode.setEulerAngles({25, 0, 0});
+    platform::world::WorldView view{t.scene()};
+    platform::render::RecordingRenderer recorder;
+    auto frame = [&] {
+        platform::render::DrawList list;
+        list.width = 960;
+        list.height = 640;
+        view.fill(list);
+        recorder.present(list);
+        return recorder.last();
+    };
+
+    auto attack = std::make_shared<AIOrderEvent>();
+    a.order->Run({-1, 0, 0}, [&] {
+        auto arrive = std::make_shared<AIOrderEvent>();
+        arrive->onStop = [&](AIOrder* o, const Args&) { o->Active(9, nullptr, false, false); };
+        return arrive;
+    }(), nullptr, 5);  // 5 units at 5: one second
+    t.advance(0.5, 0.05);
+    auto f1 = frame();
+    const auto* fa = f1.findFigure("_TGFC_RoleRoot/A/Model");
+    ASSERT_NE(fa, nullptr);
+    EXPECT_NEAR(fa->position.x, -3.5f, 0.3f);
+    EXPECT_EQ(fa->clip, "3");  // running
+
+    t.advance(0.6, 0.05);  // arrived and attacking; the buffer is on
+    auto f2 = frame();
+    fa = f2.findFigure("_TGFC_RoleRoot/A/Model");
+    EXPECT_NEAR(fa->position.x, -1, 1e-3);
+    EXPECT_EQ(fa->clip, "101");
+    EXPECT_NEAR(fa->scale.x, 1.2f, 1e-3);
+    EXPECT_TRUE(a.root->getComponent<AIHost>()->_BufferContainer()->ContainBuffer(30));
+
+    t.advance(0.25, 0.05);  // the projectile is in the air
+    auto f3 = frame();
+    const platform::render::FigureCommand* shotFigure = nullptr;
+    for (const auto& fig : f3.figures)
+        if (fig.node.find("_TGFC_SkillRoot/") == 0) shotFigure = &fig;
+    ASSERT_NE(shotFigure, nullptr);
+    EXPECT_GT(shotFigure->position.x, -1.5f);
+    EXPECT_LT(shotFigure->position.x, 3.0f);
+
+    t.advance(0.3, 0.05);  // hit: the target dies
+    EXPECT_TRUE(d.data->IsDead());
+    auto f4 = frame();
+    const auto* fd = f4.findFigure("_TGFC_RoleRoot/D/Model");
+    ASSERT_NE(fd, nullptr);
+    EXPECT_EQ(fd->clip, "12");
+
+    t.advance(0.6, 0.05);  // the buffer is off
+    EXPECT_FALSE(a.root->getComponent<AIHost>()->_BufferContainer()->ContainBuffer(30));
+    auto f5 = frame();
+    fa = f5.findFigure("_TGFC_RoleRoot/A/Model");
+    EXPECT_NEAR(fa->scale.x, 1.0f, 1e-3);
+
+    t.advance(0.5, 0.05);  // death motion plus the delay: the target is hidden
+    auto f6 = frame();
+    EXPECT_EQ(f6.findFigure("_TGFC_RoleRoot/D/Model"), nullptr);
+    EXPECT_NE(f6.findFigure("_TGFC_RoleRoot/A/Model"), nullptr);
+}
