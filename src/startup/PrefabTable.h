@@ -8,6 +8,7 @@
 // The tables read through DataSources, which the client's start (or a test)
 // wires to the app.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,30 @@ public:
     }
 
 protected:
+    // A downloaded table must keep the rows the client cannot do without, and every row's
+    // template path must be one the resources accept.
+    bool canServe(const ListT& table, std::string* why) const override {
+        const auto& items = table.Items();
+        for (std::int32_t id : m_required) {
+            const bool present = items && std::any_of(items->begin(), items->end(), [id](const Row& r) {
+                return r && r->Id() == id;
+            });
+            if (!present) {
+                if (why) *why = "no row " + std::to_string(id);
+                return false;
+            }
+        }
+        if (items)
+            for (const Row& r : *items)
+                if (r && r->Path() && !r->Path()->empty() && !platform::res::Resources::isSafePath(*r->Path())) {
+                    if (why) *why = "row " + std::to_string(r->Id()) + " names a path outside the resources";
+                    return false;
+                }
+        return true;
+    }
+    // The ids a downloaded table must have rows for.
+    void setRequiredRows(std::vector<std::int32_t> ids) { m_required = std::move(ids); }
+
     static PrefabTemplate loadPath(const std::optional<std::string>& path) {
         platform::App* app = core::clientApp();
         if (!app || !path || path->empty()) return nullptr;
@@ -82,6 +107,7 @@ protected:
 
 private:
     std::string m_table;
+    std::vector<std::int32_t> m_required;
 };
 
 }  // namespace com::oru::data

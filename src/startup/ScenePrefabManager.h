@@ -17,7 +17,11 @@ public:
     PrefabTemplate LoadPrefab(const ScenePrefabItem& row);
 
 private:
-    ScenePrefabManager() : PrefabTable("ScenePrefabManager", "ScenePrefabItemList") {}
+    // The screens of the road from the login to the main screen, and the overlays over them.
+    ScenePrefabManager() : PrefabTable("ScenePrefabManager", "ScenePrefabItemList") {
+        setRequiredRows({screens::kLoading, screens::kDialogHost, screens::kLogin, screens::kServerList,
+                         screens::kPlayerList, screens::kCreatePlayer, screens::kConquerMap});
+    }
 };
 
 }  // namespace com::oru::data

@@ -6,7 +6,10 @@
 #include "startup/ComponentPrefabManager.h"
 #include "startup/ResPathMgr.h"
 #include "startup/ScenePrefabManager.h"
+#include "protocol/rules/ScreenIds.h"
 #include "support/TestApp.h"
+
+#include <algorithm>
 
 namespace tk::test {
 namespace {
@@ -84,6 +87,58 @@ TEST_F(PrefabTables, DamagedDownloadedTableFallsBackToTheBuiltInOne) {
     ASSERT_TRUE(m.LoadData());
     EXPECT_TRUE(m.GetItem(40180));
     EXPECT_FALSE(m.GetItem(7));
+}
+
+// A downloaded screen table that would strand the client (a row of the login road missing, a
+// template path the resources refuse) gives way to the built-in one.
+TEST_F(PrefabTables, DownloadedScreenTablesThatCannotServeAreRefused) {
+    auto screenTable = [](const std::vector<std::pair<int, std::string>>& rows) {
+        ScenePrefabItemList list;
+        auto items = std::make_shared<std::vector<std::shared_ptr<ScenePrefabItem>>>();
+        for (const auto& [id, path] : rows) {
+            auto row = std::make_shared<ScenePrefabItem>();
+            row->setId(id);
+            row->setPath(path);
+            items->push_back(row);
+        }
+        list.setItems(items);
+        return protocol::encode(list).bytes;
+    };
+    std::vector<std::pair<int, std::string>> road;
+    for (int id : {screens::kLoading, screens::kDialogHost, screens::kLogin, screens::kServerList, screens::kPlayerList,
+                   screens::kCreatePlayer, screens::kConquerMap})
+        road.emplace_back(id, "test/Panel");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, std::string>> rows;
+        bool taken;
+    };
+    auto with = [&](std::pair<int, std::string> extra) {
+        auto rows = road;
+        rows.push_back(std::move(extra));
+        return rows;
+    };
+    auto without = [&](int id) {
+        auto rows = road;
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [id](const auto& r) { return r.first == id; }), rows.end());
+        return rows;
+    };
+    const std::vector<Case> cases = {
+        {"every road row, one more screen", with({60999, "test/Other"}), true},
+        {"the main screen missing", without(screens::kConquerMap), false},
+        {"the loading overlay missing", without(screens::kLoading), false},
+        {"an absolute path", with({60999, "/etc/passwd"}), false},
+        {"a path climbing out", with({60999, "../../secrets"}), false},
+    };
+    auto& s = ScenePrefabManager::Instance();
+    t.files().makeFolder("Configure/thrift");
+    for (const auto& c : cases) {
+        s.reset();
+        t.files().write("Configure/thrift/ScenePrefabItemList.bytes", screenTable(c.rows));
+        ASSERT_TRUE(s.LoadData()) << c.name;
+        EXPECT_EQ(s.GetItem(60999) != nullptr, c.taken) << c.name;
+        EXPECT_TRUE(s.GetItem(screens::kConquerMap)) << c.name << ": the client keeps its main screen";
+    }
 }
 
 TEST_F(PrefabTables, ScreenRowTemplateUsesTheRowsOwnId) {

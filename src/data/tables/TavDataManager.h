@@ -195,7 +195,11 @@ protected:
         if (sources.downloadedExists(local)) {
             if (auto bytes = sources.downloadedBytes(local)) {
                 auto decoded = protocol::decode<T>(*bytes);
-                if (decoded) {
+                std::string why;
+                if (decoded && !canServe(*decoded.value, &why)) {
+                    platform::Log::error(m_name + ": the downloaded " + tableName + " is refused (" + why +
+                                         "); the built-in one is used");
+                } else if (decoded) {
                     this->m_data = std::move(decoded.value);
                     this->LoadList();
                     this->clearError();
@@ -205,6 +209,9 @@ protected:
         }
         return LoadData(fixedBuiltinPath(tableName));
     }
+
+    // Whether a downloaded copy can stand in for the built-in one; `why` says what is wrong.
+    virtual bool canServe(const T&, std::string*) const { return true; }
 
     void resetManager() {
         this->m_data.reset();
