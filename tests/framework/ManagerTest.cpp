@@ -132,7 +132,9 @@ TEST_F(Manager, ResourceLookupFindsOnlyDownloadedFiles) {
 TEST_F(Manager, PreloadSetsUpTheResourceManagerAndReadsDownloadedTables) {
     app->writeAsset("Configure/thrift/ScenePrefabItemList.bytes", encodeTable({{60001, 1}}));
     SceneManager* sm = wake(0);
-    std::string downloaded = encodeTable({{60002, 2}});
+    // A downloaded table keeps the rows of the login road.
+    std::string downloaded = encodeTable({{60002, 2}, {50001, 9}, {50002, 10}, {50101, 1}, {60030, 2}, {50124, 2},
+                                          {50113, 1}, {50110, 1}});
     app->files().makeFolder("Configure/thrift");
     app->files().write("Configure/thrift/ScenePrefabItemList.bytes",
                        std::vector<std::uint8_t>(downloaded.begin(), downloaded.end()));
