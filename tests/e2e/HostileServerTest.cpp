@@ -138,10 +138,16 @@ TEST(HostileServer, AmplificationFrameIsOneErrorAReconnectAndBoundedMemory) {
     EXPECT_EQ(countOf(log, "EndReceiveData:::error=response 11: cannot decode"), 1u)
         << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
     EXPECT_GE(server.connections(), 3) << "login, game, and the reconnect after the refused frame";
-    // Decoded as sent, the frame would take about 2.7 GB; the client's own working set is a
-    // few tens of MB (a few hundred under the sanitizers).
+    // Decoded as sent, the frame would take about 2.7 GB (several times that under the
+    // sanitizers); the client's own working set is a few tens of MB (several hundred under the
+    // sanitizers, whose shadow memory and quarantine count too).
+#ifdef TK_SANITIZED
+    constexpr long kBoundMiB = 1200;
+#else
+    constexpr long kBoundMiB = 600;
+#endif
     std::printf("client peak resident size: %ld MiB\n", peakKiB / 1024);
-    EXPECT_LT(peakKiB, 600L * 1024) << "peak resident size " << peakKiB / 1024 << " MiB";
+    EXPECT_LT(peakKiB, kBoundMiB * 1024) << "peak resident size " << peakKiB / 1024 << " MiB";
     // The first start unpacked the built-in packs into the data folder.
     EXPECT_TRUE(fs::exists(dir / "data" / "LocalRes" / "city_names.txt"));
     std::error_code ec;
