@@ -128,10 +128,10 @@ void LabelTick::setTexts(std::vector<std::string> run) {
         cachedTexts.push_back(std::move(run));
         return;
     }
-    start(std::move(run));
+    play(std::move(run));
 }
 
-void LabelTick::start(std::vector<std::string> run) {
+void LabelTick::play(std::vector<std::string> run) {
     // Without a label there is nothing to roll; staying "playing" would queue every later roll.
     if (!label || run.empty()) return;
     texts = std::move(run);
@@ -264,7 +264,7 @@ void LabelTick::OnRevert() {
     if (!cachedTexts.empty()) {
         auto run = std::move(cachedTexts.front());
         cachedTexts.pop_front();
-        start(std::move(run));
+        play(std::move(run));
     }
 }
 

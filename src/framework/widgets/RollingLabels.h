@@ -78,7 +78,7 @@ class LabelTick : public iTweenGroup {
     void setup();
 
 private:
-    void start(std::vector<std::string> run);
+    void play(std::vector<std::string> run);
     void begin();
     void buildSlide();
     void endSlide();
