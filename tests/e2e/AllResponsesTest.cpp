@@ -20,12 +20,15 @@
 
 #include "platform/lang/Json.h"
 #include "protocol/Registry.h"
+#include "E2eSupport.h"
 #include "testserver/TestServer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::lang::Json;
+using tk::e2e::freePort;
+using tk::e2e::readText;
 
 constexpr const char* kDigestKey = "e2e-digest-key";
 // The payment list: the last request of the road onto the main screen.
@@ -33,32 +36,13 @@ constexpr std::int16_t kPayListRequest = 104;
 // The strategy list request, which response 126 sends while no strategy list is cached.
 constexpr std::int16_t kStrategyListRequest = 62;
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::uint16_t freePort() {
-    asio::io_context io;
-    asio::ip::tcp::acceptor acceptor(io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0));
-    return acceptor.local_endpoint().port();
-}
-
 testserver::Script demoScript(std::uint16_t port) {
-    std::string text = readText(TK_DEMO_SCRIPT);
-    const std::string from = "\"remote_port\": 7700";
-    const std::string to = "\"remote_port\": " + std::to_string(port);
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    testserver::Script script;
     std::string error;
-    auto json = platform::lang::parseJson(text, nullptr, &error);
-    EXPECT_TRUE(json) << error;
-    if (json) {
-        EXPECT_TRUE(testserver::parseScript(*json, script, &error)) << error;
-    }
+    Json json = tk::e2e::demoScriptJson(&error);
+    EXPECT_FALSE(json.is_null()) << error;
+    tk::e2e::pointServersAt(json, port);
+    testserver::Script script;
+    EXPECT_TRUE(testserver::parseScript(json, script, &error)) << error;
     return script;
 }
 

@@ -21,28 +21,18 @@
 #include <vector>
 
 #include "platform/lang/Json.h"
+#include "E2eSupport.h"
 #include "testserver/TestServer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::lang::Json;
+using tk::e2e::freePort;
+using tk::e2e::readText;
 
 constexpr const char* kDigestKey = "e2e-hostile-key";
 constexpr int kStructs = 1000000;
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::uint16_t freePort() {
-    asio::io_context io;
-    asio::ip::tcp::acceptor acceptor(io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0));
-    return acceptor.local_endpoint().port();
-}
 
 std::size_t countOf(const std::string& text, const std::string& needle) {
     std::size_t n = 0;
@@ -71,13 +61,10 @@ TEST(HostileServer, AmplificationFrameIsOneErrorAReconnectAndBoundedMemory) {
     fs::create_directories(dir);
     const std::uint16_t port = freePort();
 
-    std::string text = readText(TK_DEMO_SCRIPT);
-    const std::string from = "\"remote_port\": 7700";
-    const std::string to = "\"remote_port\": " + std::to_string(port);
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
     std::string error;
-    auto json = platform::lang::parseJson(text, nullptr, &error);
-    ASSERT_TRUE(json) << error;
+    Json json = tk::e2e::demoScriptJson(&error);
+    ASSERT_FALSE(json.is_null()) << error;
+    tk::e2e::pointServersAt(json, port);
     // The last request of the road into the game (the payment list) is answered, then
     // followed by the hostile frame.
     char count[9];
@@ -89,7 +76,7 @@ TEST(HostileServer, AmplificationFrameIsOneErrorAReconnectAndBoundedMemory) {
     frame["zip"] = 1;
     frame["send"] = Json::array({hostile, hostile, hostile, hostile});
     bool found = false;
-    for (auto& rule : (*json)["rules"]) {
+    for (auto& rule : json["rules"]) {
         if (rule.value("on", 0) != 104) continue;
         Json answer = Json::object();
         answer["zip"] = rule.value("zip", 0);
@@ -100,7 +87,7 @@ TEST(HostileServer, AmplificationFrameIsOneErrorAReconnectAndBoundedMemory) {
     }
     ASSERT_TRUE(found);
     testserver::Script script;
-    ASSERT_TRUE(testserver::parseScript(*json, script, &error)) << error;
+    ASSERT_TRUE(testserver::parseScript(json, script, &error)) << error;
     testserver::TestServer server(std::move(script), kDigestKey, port);
 
     const std::vector<std::string> steps = {

@@ -18,40 +18,18 @@
 
 #include "platform/lang/Json.h"
 #include "platform/store/SqliteKeyValueStore.h"
+#include "E2eSupport.h"
 #include "testserver/TestServer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::lang::Json;
+using tk::e2e::freePort;
+using tk::e2e::pointServersAt;
+using tk::e2e::readText;
 
 constexpr const char* kDigestKey = "e2e-digest-key";
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A loopback port nobody listens on right now.
-std::uint16_t freePort() {
-    asio::io_context io;
-    asio::ip::tcp::acceptor acceptor(io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0));
-    return acceptor.local_endpoint().port();
-}
-
-// Every "remote_port" in the script's answers becomes `port`.
-void pointServersAt(Json& json, std::uint16_t port) {
-    if (json.is_object()) {
-        for (auto& [key, value] : json.items()) {
-            if (key == "remote_port") value = port;
-            else pointServersAt(value, port);
-        }
-    } else if (json.is_array()) {
-        for (auto& value : json) pointServersAt(value, port);
-    }
-}
 
 // What a request of the road looks like in the server's log: its id and, where it tells the
 // steps apart, its type.
@@ -70,9 +48,8 @@ protected:
         ASSERT_NE(mkdtemp(dir.data()), nullptr);
         m_dir = dir;
         std::string error;
-        auto json = platform::lang::parseJson(readText(TK_DEMO_SCRIPT), nullptr, &error);
-        ASSERT_TRUE(json) << error;
-        m_script = std::move(*json);
+        m_script = tk::e2e::demoScriptJson(&error);
+        ASSERT_FALSE(m_script.is_null()) << error;
     }
     void TearDown() override {
         m_server.reset();

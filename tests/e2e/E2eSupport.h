@@ -1,0 +1,50 @@
+#pragma once
+// What the end-to-end cases share: reading the client's files, a free loopback port, and the
+// demo script with its servers pointing back at the test server's own port.
+
+#include <asio.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/lang/Json.h"
+
+namespace tk::e2e {
+
+inline std::string readText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A loopback port nobody listens on right now.
+inline std::uint16_t freePort() {
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+    return acceptor.local_endpoint().port();
+}
+
+// Every "remote_port" in the script's answers becomes `port`.
+inline void pointServersAt(platform::lang::Json& json, std::uint16_t port) {
+    if (json.is_object()) {
+        for (auto& [key, value] : json.items()) {
+            if (key == "remote_port") value = port;
+            else pointServersAt(value, port);
+        }
+    } else if (json.is_array()) {
+        for (auto& value : json) pointServersAt(value, port);
+    }
+}
+
+// The demo script (tools/testserver/demo/demo.json) as JSON; empty with `error` set when it
+// does not read.
+inline platform::lang::Json demoScriptJson(std::string* error) {
+    auto json = platform::lang::parseJson(readText(TK_DEMO_SCRIPT), nullptr, error);
+    return json ? std::move(*json) : platform::lang::Json();
+}
+
+}  // namespace tk::e2e
