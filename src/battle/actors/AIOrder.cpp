@@ -645,7 +645,7 @@ void AIOrder::lanuchRoleAnimationEvent(RoleAnimationEvent& ev) {
 
 // ---- straight moves
 
-void AIOrder::Move(Vec3 target, BehaviorState state, AIOrderEventPtr e, platform::Node* lookat, float speed) {
+void AIOrder::beginMove(Vec3 target, platform::Node* lookat, float speed) {
     startPosition = node().position();
     targetPosition = target;
     lookAtTarget = lookat;
@@ -657,22 +657,17 @@ void AIOrder::Move(Vec3 target, BehaviorState state, AIOrderEventPtr e, platform
     // Without a speed the role arrives on its first step.
     moveDuration = moveSpeed > 0 ? moveDistance / moveSpeed : 0;
     _isMoving = true;
+}
+
+void AIOrder::Move(Vec3 target, BehaviorState state, AIOrderEventPtr e, platform::Node* lookat, float speed) {
+    beginMove(target, lookat, speed);
     Active(state, std::move(e), false, false);
 }
 
 void AIOrder::Move(Vec3 target, int motionId, AIOrderEventPtr e, platform::Node* lookat, float speed,
                    float ignoreDistance) {
     moveIgronDistance = ignoreDistance;
-    startPosition = node().position();
-    targetPosition = target;
-    lookAtTarget = lookat;
-    UpdateMoveFlag = true;
-    auto attr = _Host()->_Data()->ModelAttribute();
-    moveSpeed = speed != 0 ? speed : (attr ? static_cast<float>(attr->WalkSpeed()) : 0);
-    moveTime = 0;
-    moveDistance = (target - startPosition).length();
-    moveDuration = moveSpeed > 0 ? moveDistance / moveSpeed : 0;
-    _isMoving = true;
+    beginMove(target, lookat, speed);
     Active(motionId, std::move(e), false, false);
 }
 

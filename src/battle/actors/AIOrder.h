@@ -217,6 +217,8 @@ private:
     void setTargets();
     void updateMotion();
     void updateMove();
+    // Sets up a straight move to target at speed (the walk speed when 0).
+    void beginMove(platform::Vec3 target, platform::Node* lookat, float speed);
     void updateJump();
     void startJumpTo(platform::Vec3 target, float speed);
     void jumpBack();

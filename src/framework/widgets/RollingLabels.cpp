@@ -295,19 +295,18 @@ void LabelTickUpdater::setTexts(std::vector<std::string> run) {
     if (auto* tick = l->node().getComponent<LabelTick>()) tick->setTexts(std::move(run));
 }
 
+bool LabelTickUpdater::showsDirectly(platform::ui::Label& l, const std::string& shown) {
+    if (!isSkipOnce && !l.text.empty()) return false;
+    isSkipOnce = false;
+    l.setText(shown);
+    return true;
+}
+
 void LabelTickUpdater::setNumberText(float value) {
     platform::ui::Label* l = targetLabel();
     if (!l) return;
     const std::string shown = numberText(value);
-    if (isSkipOnce) {
-        isSkipOnce = false;
-        l->setText(shown);
-        return;
-    }
-    if (l->text.empty()) {
-        l->setText(shown);
-        return;
-    }
+    if (showsDirectly(*l, shown)) return;
     const auto old = parseFloat(l->text);
     auto* tick = l->node().getComponent<LabelTick>();
     if (!old || !tick) {
@@ -333,15 +332,7 @@ void LabelTickUpdater::setNumberTextByData(int value) {
     platform::ui::Label* l = target.get();
     if (!l) return;
     const std::string shown = std::to_string(value);
-    if (isSkipOnce) {
-        isSkipOnce = false;
-        l->setText(shown);
-        return;
-    }
-    if (l->text.empty()) {
-        l->setText(shown);
-        return;
-    }
+    if (showsDirectly(*l, shown)) return;
     const auto old = parseInt(l->text);
     auto* watch = l->node().getComponent<LabelStopwatch>();
     if (!old || !watch) {

@@ -109,6 +109,8 @@ class LabelTickUpdater : public platform::Component {
     void setNumberTextByData(int value);
 
 private:
+    // The first value after the skip flag, and any value on an empty label, show at once.
+    bool showsDirectly(platform::ui::Label& l, const std::string& shown);
     platform::ui::Label* targetLabel();
 };
 
