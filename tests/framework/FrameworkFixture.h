@@ -33,6 +33,19 @@ using com::oru::data::ScenePrefabItem;
 using com::varn::manager::SceneManager;
 using com::varn::manager::SceneViewer;
 
+// The dialog queue as the scene manager reaches it, keeping only the short messages it shows.
+class MessageLog : public com::varn::manager::DialogQueueLink {
+public:
+    void setLoadingType(int) override {}
+    void setSkipDialog(bool) override {}
+    bool callbackByLoaded() const override { return false; }
+    void pop() override {}
+    void popNotice() override {}
+    void clear() override {}
+    void openMessage(const std::string& text) override { messages.push_back(text); }
+    std::vector<std::string> messages;
+};
+
 class RecordingServices : public com::varn::manager::ManagerServices {
 public:
     explicit RecordingServices(std::vector<std::string>& log) : m_log(log) {}

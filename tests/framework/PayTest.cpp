@@ -9,7 +9,6 @@
 #include "data/cache/GameCache.h"
 #include "data/tables/ConstDict.h"
 #include "data/tables/KWConfigures.h"
-#include "framework/DialogQueueLink.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/LoadingViews.h"
 #include "framework/ManagerServices.h"
@@ -79,18 +78,6 @@ TEST(PaySigning, OnlyHttpsToAListedHostIsAPaymentAddress) {
     for (const auto& [url, ok] : cases) EXPECT_EQ(PayHooks::allowed(url), ok) << url;
     PayHooks::settings() = {};
 }
-
-class RecordingQueue : public com::varn::manager::DialogQueueLink {
-public:
-    void setLoadingType(int) override {}
-    void setSkipDialog(bool) override {}
-    bool callbackByLoaded() const override { return false; }
-    void pop() override {}
-    void popNotice() override {}
-    void clear() override {}
-    void openMessage(const std::string& text) override { tips.push_back(text); }
-    std::vector<std::string> tips;
-};
 
 class PayMethods : public com::varn::manager::IManagerPayMethodHook {
 public:
@@ -219,7 +206,7 @@ protected:
     }
 
     SceneManager* sm = nullptr;
-    RecordingQueue queue;
+    MessageLog queue;
     PayMethods methods;
     pay::SubPayObj chosen;
     std::unique_ptr<platform::sdk::DesktopSdkBridge> bridge;
@@ -244,7 +231,7 @@ TEST_F(Payments, NoAmountOrClosedPaymentsShowATipAndMakeNoOrder) {
     });
     ASSERT_TRUE(configures.Regist<com::oru::data::RuleConfig>());
     sm->Recharge(6);
-    EXPECT_EQ(queue.tips, (std::vector<std::string>{"请选择充值金额", "充值功能暂未开放"}));
+    EXPECT_EQ(queue.messages, (std::vector<std::string>{"请选择充值金额", "充值功能暂未开放"}));
     EXPECT_TRUE(sm->cacheTradeNo.empty());
     EXPECT_TRUE(sdkPays().empty());
 }
@@ -254,7 +241,7 @@ TEST_F(Payments, RechargeButtonOpensTheRechargeScreenOnlyWithAPlatformPayType) {
     info.PayType();  // read the (absent) settings first
     info.setPayType(0);
     sm->Recharge();
-    EXPECT_EQ(queue.tips, std::vector<std::string>{"功能未开放"});
+    EXPECT_EQ(queue.messages, std::vector<std::string>{"功能未开放"});
     EXPECT_EQ(sm->getSceneViewer(60201), nullptr);
     info.setPayType(30);
     sm->Recharge();
@@ -331,7 +318,7 @@ TEST_F(Payments, ApplePaysWhenThePublisherIsAnAppleOneAndRetriesAStoreNotReady) 
     settings(0, "");
     store->addProduct("gold.60", true, "receipt");
     sm->Recharge(6, "gold.60", 0);
-    EXPECT_EQ(queue.tips, std::vector<std::string>{"StoreKit正在准备,请稍候再试"});
+    EXPECT_EQ(queue.messages, std::vector<std::string>{"StoreKit正在准备,请稍候再试"});
     EXPECT_EQ(methods.reloads, 1);
     EXPECT_TRUE(store->purchases().empty());
     store->setReady(true);
@@ -370,7 +357,7 @@ TEST_F(Payments, ChooserEntryOfGatewayAPostsTheOrderAndOpensTheAnsweredAddress) 
     entry.args["order_url"] = server.url("/bad");
     sm->PayBySubPay(entry);
     answer();
-    EXPECT_EQ(queue.tips, std::vector<std::string>{"支付异常,请重试"});
+    EXPECT_EQ(queue.messages, std::vector<std::string>{"支付异常,请重试"});
     // An entry that lacks an argument pays nothing.
     entry.args.erase("key");
     services->log.clear();

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/DialogQueueLink.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/widgets/KeyboardViewScript.h"
 #include "framework/widgets/WidgetClasses.h"
@@ -18,18 +17,6 @@ namespace tk::test {
 namespace {
 
 using com::varn::manager::KeyboardViewScript;
-
-class Tips : public com::varn::manager::DialogQueueLink {
-public:
-    void setLoadingType(int) override {}
-    void setSkipDialog(bool) override {}
-    bool callbackByLoaded() const override { return false; }
-    void pop() override {}
-    void popNotice() override {}
-    void clear() override {}
-    void openMessage(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
 
 // The keyboard opened as screen 60207 through the scene manager and typed on
 // by tapping its keys.
@@ -74,7 +61,7 @@ protected:
     std::string input(KeyboardViewScript& kb) { return kb.labelInput->text; }
     std::string info(KeyboardViewScript& kb) { return kb.labelInfo->text; }
 
-    std::shared_ptr<Tips> tips = std::make_shared<Tips>();
+    std::shared_ptr<MessageLog> tips = std::make_shared<MessageLog>();
     platform::render::RecordingRenderer renderer;
     platform::render::FixedMeasurer measurer;
     platform::render::AtlasLibrary atlases;
@@ -114,8 +101,8 @@ TEST_F(KeyboardTest, ZeroOnAnEmptyKeyboardAndAZeroCapChangeNothing) {
 TEST_F(KeyboardTest, ConfirmHandsTheCountToTheCallerAndCloses) {
     open(50);
     press("KeyConfirm");
-    ASSERT_EQ(tips->shown.size(), 1u);
-    EXPECT_EQ(tips->shown[0], KeyboardViewScript::kTipZero);
+    ASSERT_EQ(tips->messages.size(), 1u);
+    EXPECT_EQ(tips->messages[0], KeyboardViewScript::kTipZero);
     EXPECT_TRUE(log.empty());
     EXPECT_NE(sm->getSceneViewer(60207), nullptr) << "stays open on 0";
 
