@@ -350,6 +350,13 @@ void LabelTickUpdater::setNumberTextByData(int value) {
 
 // ---- blink --------------------------------------------------------------------------------
 
+void LabelUpdateShine::start() {
+    if (!eventReceiver) eventReceiver = &node();
+    if (!labelTarget) return;
+    labelTarget->notifyReceiver = eventReceiver;
+    labelTarget->notifyFunction = functionName;
+}
+
 void TickShineElement::start() {
     if (!target) target = &node();
     widget = target->getComponent<platform::ui::Widget>();

@@ -3,7 +3,8 @@
 // label through a run of texts; LabelTick grows the label, slides the old
 // text up out of a clipping window and the new one in, then shrinks it back;
 // LabelTickUpdater is the setter screens call. The shine components make a
-// widget blink through a root object on a sibling.
+// widget blink through a root object on a sibling; LabelUpdateShine gives a
+// label its notification receiver.
 
 #include <deque>
 #include <string>
@@ -112,6 +113,19 @@ private:
     // The first value after the skip flag, and any value on an empty label, show at once.
     bool showsDirectly(platform::ui::Label& l, const std::string& shown);
     platform::ui::Label* targetLabel();
+};
+
+// Hands a receiver and a method name to a label when it starts.
+class LabelUpdateShine : public platform::Component {
+    TK_MESSAGES(LabelUpdateShine, platform::Component) {}
+
+    // Template fields.
+    platform::ComponentRef<platform::ui::Label> labelTarget;
+    platform::NodeRef eventReceiver;  // this object when unset
+    std::string functionName = "OnShine";
+
+protected:
+    void start() override;
 };
 
 class TickShineElement : public platform::Component {

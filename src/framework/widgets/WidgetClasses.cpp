@@ -264,6 +264,52 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
     classes.add<ScaleScript>("ScaleScript")
         .field("screenWidth", &ScaleScript::screenWidth)
         .field("screenHeight", &ScaleScript::screenHeight);
+    classes.add<UV_Rotate>("UV_Rotate")
+        .field("rotateSpeed", &UV_Rotate::rotateSpeed)
+        .field("texture", &UV_Rotate::texture)
+        .field("rotationCenter", &UV_Rotate::rotationCenter);
+    classes.add<SM_Alpha>("SM_Alpha")
+        .field("method", &SM_Alpha::method)
+        .field("style", &SM_Alpha::style)
+        .field("delay", &SM_Alpha::delay)
+        .field("duration", &SM_Alpha::duration)
+        .field("ignoreTimeScale", &SM_Alpha::ignoreTimeScale)
+        .field("steeperCurves", &SM_Alpha::steeperCurves)
+        .field("eventReceiver", &SM_Alpha::eventReceiver)
+        .field("callWhenFinished", &SM_Alpha::callWhenFinished)
+        .field("from", &SM_Alpha::from)
+        .field("to", &SM_Alpha::to);
+    classes.add<SM_alphaThis>("SM_alphaThis")
+        .field("delay", &SM_alphaThis::delay)
+        .field("duartion", &SM_alphaThis::duartion)
+        .field("mRender", &SM_alphaThis::mRender);
+    classes.add<ShadeBlockScript>("ShadeBlockScript").field("alpha", &ShadeBlockScript::alpha);
+    classes.add<Delay>("Delay").field("delayTime", &Delay::delayTime);
+    classes.add<AnimationRandLoop>("AnimationRandLoop").field("delay", &AnimationRandLoop::delay);
+    classes.add<RenderQueueSetting>("RenderQueueSetting")
+        .field("rendQ", &RenderQueueSetting::rendQ)
+        .field("delay", &RenderQueueSetting::delay)
+        .field("isUI", &RenderQueueSetting::isUI);
+    classes.add<CreateFontTexture>("CreateFontTexture")
+        .field("createFontTexture", &CreateFontTexture::createFontTexture)
+        .field("font", &CreateFontTexture::font);
+    classes.add<ParticleSystemScale>("ParticleSystemScale")
+        .field("particle", &ParticleSystemScale::particle)
+        .field("render", &ParticleSystemScale::render)
+        .field("duration", &ParticleSystemScale::duration)
+        .field("target", &ParticleSystemScale::target)
+        .field("current", &ParticleSystemScale::current);
+    classes.add<ParticleTweenScale>("ParticleTweenScale")
+        .field("delay", &ParticleTweenScale::delay)
+        .field("duration", &ParticleTweenScale::duration)
+        .field("ignoreTimeScale", &ParticleTweenScale::ignoreTimeScale)
+        .field("steeperCurves", &ParticleTweenScale::steeperCurves)
+        .field("tweenGroup", &ParticleTweenScale::tweenGroup)
+        .field("particle", &ParticleTweenScale::particle)
+        .field("render", &ParticleTweenScale::render)
+        .field("from", &ParticleTweenScale::from)
+        .field("to", &ParticleTweenScale::to)
+        .field("oldSize", &ParticleTweenScale::oldSize);
     classes.add<scaleThisTimed>("scaleThisTimed")
         .field("scale", &scaleThisTimed::scale)
         .field("delayBeforeBegin", &scaleThisTimed::delayBeforeBegin)
@@ -316,6 +362,10 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("target", &LabelTickUpdater::target)
         .field("max", &LabelTickUpdater::max)
         .field("isSkipOnce", &LabelTickUpdater::isSkipOnce);
+    classes.add<LabelUpdateShine>("LabelUpdateShine")
+        .field("labelTarget", &LabelUpdateShine::labelTarget)
+        .field("eventReceiver", &LabelUpdateShine::eventReceiver)
+        .field("functionName", &LabelUpdateShine::functionName);
     classes.add<TickShineElement>("TickShineElement")
         .field("target", &TickShineElement::target)
         .field("maxTick", &TickShineElement::maxTick)

@@ -43,7 +43,7 @@ public:
     TTF_Font* cjkFace(int pixelSize) const { return face(false, pixelSize); }
 
     // Fills the glyph cache for a character set at a size (start-up warm-up).
-    void warm(std::string_view utf8Characters, int pixelSize) const;
+    void warm(std::string_view utf8Characters, int pixelSize) const override;
 
 private:
     TTF_Font* face(bool fallback, int pixelSize) const;

@@ -17,6 +17,9 @@ public:
     virtual ~GlyphMeasurer() = default;
     // Horizontal advance of one code point at a font size, in pixels.
     virtual float advance(char32_t codePoint, float fontSize) const = 0;
+    // Prepares a character set at a size before labels need it (a font's glyph cache);
+    // nothing for measurers without one.
+    virtual void warm(std::string_view /*utf8Characters*/, int /*pixelSize*/) const {}
 };
 
 // Every code point is `fullWidth` × size wide when CJK, else `halfWidth` × size.

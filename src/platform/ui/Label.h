@@ -28,6 +28,10 @@ class Label : public Widget {
     int effect = static_cast<int>(LabelEffect::None);
     Color effectColor{0, 0, 0, 1};
     float effectDistance = 1;
+    // A receiver and method name that effects hand to the label; the label keeps them and
+    // calls nothing.
+    NodeRef notifyReceiver;
+    std::string notifyFunction;
 
     void setText(std::string t) { text = std::move(t); }
     float fontSize() const;

@@ -108,6 +108,11 @@ void Sprite::fill(DrawContext& ctx) const {
     }
 }
 
+render::Material& Texture::material() {
+    if (!m_material) m_material = std::make_shared<render::Material>();
+    return *m_material;
+}
+
 std::shared_ptr<const render::Image> Texture::texture() const {
     if (m_loaded && m_loadedPath == texturePath) return m_image;
     if (texturePath.empty()) return m_image;

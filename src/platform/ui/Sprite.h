@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/render/Atlas.h"
+#include "platform/render/Material.h"
 #include "platform/render/SpriteGeometry.h"
 #include "platform/ui/Widget.h"
 
@@ -63,9 +64,14 @@ class Texture : public Widget {
     std::shared_ptr<const render::Image> texture() const;
     void setUvRect(float x, float y, float w, float h) { uvX = x, uvY = y, uvW = w, uvH = h; }
 
+    // The texture's material, made on first use without a shader: what effects give a render
+    // queue or properties. The widget draws by `shader`.
+    render::Material& material();
+
     void fill(DrawContext& ctx) const override;
 
 private:
+    std::shared_ptr<render::Material> m_material;
     mutable std::shared_ptr<const render::Image> m_image;
     mutable std::string m_loadedPath;
     mutable bool m_loaded = false;

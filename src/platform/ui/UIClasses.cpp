@@ -4,6 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -83,6 +84,11 @@ void registerUIClasses(res::ComponentClasses& classes) {
         .field("uvW", &Texture::uvW)
         .field("uvH", &Texture::uvH)
         .field("shader", &Texture::shader);
+    classes.add<Font>("UIFont")
+        .field("face", &Font::face)
+        .field("dynamic", &Font::dynamic)
+        .field("dynamicSize", &Font::dynamicSize)
+        .field("dynamicStyle", &Font::dynamicStyle);
     classes.add<BoxCollider>("BoxCollider").field("center", &BoxCollider::center).field("size", &BoxCollider::size);
     classes.add<Grid>("UIGrid")
         .field("arrangement", &Grid::arrangement)

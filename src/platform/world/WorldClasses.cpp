@@ -36,6 +36,9 @@ void registerWorldClasses(res::ComponentClasses& classes) {
         .field("maxParticles", &ParticleSystem::maxParticles)
         .field("emissionRate", &ParticleSystem::emissionRate)
         .field("playOnAwake", &ParticleSystem::playOnAwake);
+    classes.add<ParticleSystemRenderer>("ParticleSystemRenderer")
+        .field("lengthScale", &ParticleSystemRenderer::lengthScale)
+        .field("velocityScale", &ParticleSystemRenderer::velocityScale);
 }
 
 }  // namespace platform::world

@@ -14,6 +14,7 @@ namespace {
 using com::varn::manager::LabelStopwatch;
 using com::varn::manager::LabelTick;
 using com::varn::manager::LabelTickUpdater;
+using com::varn::manager::LabelUpdateShine;
 using com::varn::manager::TickShineLabelElement;
 
 // Records every text a label shows, frame by frame.
@@ -156,6 +157,30 @@ TEST_F(RollingLabelTest, ShineBlinksNineTimesAndRestoresTheColour) {
     EXPECT_TRUE(l.node().activeSelf());
     EXPECT_EQ(l.color, (platform::Color{0.2f, 0.3f, 0.4f, 1}));
     EXPECT_EQ(root->find("__TSR"), nullptr);
+}
+
+TEST_F(RollingLabelTest, UpdateShineHandsItsReceiverAndMethodToTheLabel) {
+    platform::ui::Label& l = label("7");
+    platform::Node& own = root->createChild("Shine");
+    own.setActive(false);
+    auto& byDefault = own.addComponent<LabelUpdateShine>();
+    byDefault.labelTarget = &l;
+    own.setActive(true);
+    t.step();
+    EXPECT_EQ(l.notifyReceiver.get(), &own) << "its own object when unset";
+    EXPECT_EQ(l.notifyFunction, "OnShine");
+
+    platform::Node& other = root->createChild("Other");
+    other.setActive(false);
+    auto& named = other.addComponent<LabelUpdateShine>();
+    named.labelTarget = &l;
+    named.eventReceiver = receiver;
+    named.functionName = "OnHit";
+    other.setActive(true);
+    t.step();
+    EXPECT_EQ(l.notifyReceiver.get(), receiver);
+    EXPECT_EQ(l.notifyFunction, "OnHit");
+    EXPECT_TRUE(log.empty()) << "the label calls nothing";
 }
 
 }  // namespace
