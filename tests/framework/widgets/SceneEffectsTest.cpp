@@ -114,18 +114,26 @@ TEST_F(SceneEffectsTest, RendererFadesFollowTheGameClock) {
     MeshRenderer& fadingMesh = mesh(fading, 1, {0.2f, 0.4f, 0.6f, 1});
     auto& fade = fading.addComponent<SM_alphaThis>();
     fade.delay = 0.5f;
+    // A fade without length is over once the delay has passed (no division by zero).
+    platform::Node& flash = dormant("Flash");
+    MeshRenderer& flashMesh = mesh(flash);
+    auto& instant = flash.addComponent<SM_alphaThis>();
+    instant.delay = 0.5f;
+    instant.duartion = 0;
     // ShadeBlockScript: black, 0.1 less every 0.2 seconds, floor 0.
     platform::Node& shade = dormant("Shade");
     MeshRenderer& shadeMesh = mesh(shade);
     shade.addComponent<ShadeBlockScript>();
     fading.setActive(true);
+    flash.setActive(true);
     shade.setActive(true);
 
     struct Case {
         int frames;  // of 0.25 s each, counted from the start
-        float fadeAlpha, shadeAlpha;
+        float fadeAlpha, flashAlpha, shadeAlpha;
     };
-    const Case cases[] = {{2, 1.0f, 0.8f}, {3, 0.75f, 0.7f}, {6, 0.0f, 0.4f}, {8, -0.5f, 0.2f}, {12, -1.5f, 0.0f}};
+    const Case cases[] = {{2, 1.0f, 1.0f, 0.8f}, {3, 0.75f, 0.0f, 0.7f}, {6, 0.0f, 0.0f, 0.4f},
+                          {8, -0.5f, 0.0f, 0.2f}, {12, -1.5f, 0.0f, 0.0f}};
     int done = 0;
     for (const Case& c : cases) {
         t.stepFrames(c.frames - done, 0.25);
@@ -134,6 +142,7 @@ TEST_F(SceneEffectsTest, RendererFadesFollowTheGameClock) {
         EXPECT_NEAR(fc.a, c.fadeAlpha, 1e-4) << c.frames;
         EXPECT_FLOAT_EQ(fc.r, 0.2f);
         EXPECT_FLOAT_EQ(fc.b, 0.6f);
+        EXPECT_EQ(flashMesh.materials[0]->color().a, c.flashAlpha) << c.frames;
         const platform::Color sc = shadeMesh.materials[0]->color();
         EXPECT_NEAR(sc.a, c.shadeAlpha, 1e-4) << c.frames;
         EXPECT_EQ(sc.r + sc.g + sc.b, 0) << "the shade is black";
