@@ -204,7 +204,7 @@ void seedEffectsRandom(std::uint32_t value);
 class UV_Rotate : public platform::Component {
     TK_MESSAGES(UV_Rotate, platform::Component) {}
     int rotateSpeed = 30;
-    std::string texture;                   // a texture resource; white when unset or missing
+    std::string texture;                      // a texture resource; white when unset or missing
     std::vector<float> rotationCenter{0, 0};  // u, v
 
     // Our own shader: "_MainTex" (white by default), lit white with ambient (1, 1, 1, 0), the
