@@ -7,6 +7,15 @@
 
 using platform::render::Shader;
 
+namespace {
+// "Mobile/{0}" with the name in place of {0}.
+std::string mobileName(const std::string& n) {
+    std::string out(ShaderHandler::ShaderNameMobileTemp);
+    out.replace(out.find("{0}"), 3, n);
+    return out;
+}
+}  // namespace
+
 void ShaderHandler::bind(platform::App* app) {
     s_app = app;
     s_shaders.clear();
@@ -30,7 +39,7 @@ void ShaderHandler::ReplaceShader(platform::render::Material& mat) {
     const bool android = s_app && s_app->platform() == platform::PlatformKind::Android;
     if (android) {
         if (n.find(ShaderNameParticles) != std::string::npos && n.find(ShaderNameMobileParticles) == std::string::npos)
-            found = FindShader(std::string("Mobile/") + n);
+            found = FindShader(mobileName(n));
     } else if (auto at = n.find(ShaderNameMobileParticles); at != std::string::npos) {
         std::string full = n;
         full.replace(at, ShaderNameMobileParticles.size(), ShaderNameParticles);
