@@ -46,6 +46,8 @@
 #include "startup/sdk/KWGameSdkCallback.h"
 #include "startup/sdk/SdkCacheHooks.h"
 #include "battle/actors/TavStudioTimeScale.h"
+#include "startup/ShaderHandler.h"
+#include "startup/StartupClasses.h"
 #include "battle/model/FightConfigHook.h"
 #include "platform/ui/UISystem.h"
 #include "platform/world/WorldClasses.h"
@@ -203,6 +205,7 @@ void registerClasses(platform::App& app) {
     com::varn::io::registerDispatchClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
+    com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());
 }
 
@@ -254,6 +257,8 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     framework::prepareClient(app);
     // The battle's speed factor and freezes drive the game clock.
     TavStudioTimeScale::bind(&app.clock());
+    // Loaded materials are bound to this App's shaders by name.
+    ShaderHandler::bind(&app);
 
     using namespace com::varn;
     s.install(CacheHooks::scene, &s.cacheScene);
@@ -303,6 +308,7 @@ CompositionRoot::~CompositionRoot() {
     com::varn::manager::pay::PayHooks::settings() = {};
     if (s.httpPool) s.app.hooks().remove(s.httpHook);
     TavStudioTimeScale::bind(nullptr);
+    ShaderHandler::bind(nullptr);
     framework::stopClient(s.app);
 }
 

@@ -28,6 +28,9 @@
 #include "protocol/account/ClientReport.h"
 #include "social/NoticeSceneView.h"
 #include "startup/sdk/SDKInfo.h"
+#include "platform/render/Material.h"
+#include "platform/world/Renderer3D.h"
+#include "startup/ShaderHandler.h"
 #include "support/TestApp.h"
 
 namespace tk::test {
@@ -96,6 +99,25 @@ TEST_F(Wiring, TheBattleSpeedDrivesTheGameClock) {
     TavStudioTimeScale::Factor(3.0f);
     EXPECT_DOUBLE_EQ(app.clock().timeScale(), 1.0) << "unbound when the root goes";
     TavStudioTimeScale::reset();
+}
+
+TEST_F(Wiring, LoadedEffectsAreBoundToTheClientsShaders) {
+    TestApp app;
+    app.writeAsset("templates/Prefabs/test/Fx.json", R"({
+      "components": [{"class": "PrefabLightmapData", "fields": {"m_Lightmaps": [],
+          "m_RendererInfo": [{"renderer": {"component": "Sparks"}, "lightmapIndex": 2}]}}],
+      "children": [{"name": "Sparks", "components": [{"class": "ParticleSystemRenderer",
+          "fields": {"shaders": ["Mobile/Particles/Additive"]}}]}]})");
+    {
+        app::CompositionRoot root(app.app());
+        platform::Node* fx = app.templates().instantiate("Prefabs/test/Fx", nullptr);
+        ASSERT_NE(fx, nullptr) << app.templates().lastError();
+        ShaderHandler::ReplaceParticleShader(*fx);
+        auto* sparks = fx->findChild("Sparks")->getComponent<platform::world::Renderer3D>();
+        EXPECT_EQ(sparks->materials.at(0)->shader(), app.app().shaders().find("Particles/Additive"));
+        EXPECT_EQ(sparks->lightmapIndex, 2);
+    }
+    EXPECT_EQ(ShaderHandler::FindShader("Particles/Additive"), nullptr) << "unbound when the root goes";
 }
 
 TEST_F(Wiring, ANotBuiltEntryWarnsOnceWhenFirstReached) {

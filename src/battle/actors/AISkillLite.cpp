@@ -12,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/res/Templates.h"
 #include "startup/ResMgr.h"
+#include "startup/ShaderHandler.h"
 
 namespace com::oru::ai {
 
@@ -176,6 +177,7 @@ void AISkillLiteLanucher::createSkillPrefab(Node& t, Node* target, const std::sh
         effect->setLocalRotation(platform::Quat::identity());
     }
     effect->setActive(true);
+    if (UseBundle()) ShaderHandler::ReplaceParticleShader(*effect);
     TGFC_Utils::SetLayer(*effect, layer == -1 && target ? target->layer() : layer);
     auto& lite = effect->addComponent<AISkillLite>();
     lite._Host(_Host());

@@ -20,6 +20,9 @@ class AISkillLiteLanucher : public AIFunc {
 public:
     static inline bool LimitSkillSum = true;
     static inline bool mUseBundle = true;
+    // New effects get their particle shaders re-bound by name while this is on.
+    static bool UseBundle() { return mUseBundle; }
+    static void UseBundle(bool on) { mUseBundle = on; }
 
     std::vector<platform::NodeRef> particles;
 

@@ -7,6 +7,7 @@
 #include "platform/core/Node.h"
 #include "platform/world/Particles.h"
 #include "platform/world/Renderer3D.h"
+#include "startup/ShaderHandler.h"
 
 namespace com::oru::ai {
 
@@ -42,16 +43,27 @@ void TGFC_Utils::SetRenderQueue(Node& go, int renderQ) {
             if (m) m->setRenderQueue(renderQ);
 }
 
-void TGFC_Utils::PrepareParticle(Node& o, int layer, int renderQ, bool, bool isAll) {
+void TGFC_Utils::PrepareShader(Node& o, bool materials) {
+    for (auto* r : o.getComponentsInChildren<platform::world::Renderer3D>(true)) {
+        if (materials) {
+            for (auto& m : r->materials)
+                if (m) ShaderHandler::ReplaceShader(*m);
+        } else if (!r->materials.empty() && r->materials.front()) {
+            ShaderHandler::ReplaceShader(*r->materials.front());
+        }
+    }
+}
+
+void TGFC_Utils::PrepareParticle(Node& o, int layer, int renderQ, bool shader, bool isAll) {
     o.setLayer(layer);
-    for (auto* ps : liveSystems(o, isAll)) {
-        ps->node().setLayer(layer);
-        ps->node().getComponent<ParticleSystemRenderer>()->material().setRenderQueue(renderQ);
-    }
-    for (auto* mr : o.getComponentsInChildren<platform::world::MeshRenderer>(isAll)) {
-        mr->node().setLayer(layer);
-        mr->material().setRenderQueue(renderQ);
-    }
+    auto prepare = [&](platform::world::Renderer3D& r) {
+        r.node().setLayer(layer);
+        platform::render::Material& m = r.material();
+        m.setRenderQueue(renderQ);
+        if (shader) ShaderHandler::ReplaceShader(m);
+    };
+    for (auto* ps : liveSystems(o, isAll)) prepare(*ps->node().getComponent<ParticleSystemRenderer>());
+    for (auto* mr : o.getComponentsInChildren<platform::world::MeshRenderer>(isAll)) prepare(*mr);
 }
 
 void TGFC_Utils::ReplayParticle(Node& o) {
@@ -82,6 +94,8 @@ float TGFC_Utils::GetParticleDuration(Node& o) {
 void TGFC_Utils::IgnoreParticleTimeScale(Node& o) {
     for (auto* ps : liveSystems(o, false))
         if (!ps->node().getComponent<UnpauseParticleSystem>()) ps->node().addComponent<UnpauseParticleSystem>();
+    for (auto* e : o.getComponentsInChildren<platform::world::ParticleEmitter>(false))
+        if (!e->node().getComponent<UnpauseParticleEmitter>()) e->node().addComponent<UnpauseParticleEmitter>();
 }
 
 float TGFC_Utils::DistanceIgnoreY(platform::Vec3 a, platform::Vec3 b) {

@@ -66,3 +66,18 @@ void UnpauseParticleSystem::update() {
         if (!_particleSystem->isPlaying()) _particleSystem->Play();
     }
 }
+
+void UnpauseParticleEmitter::awake() {
+    _timeAtLastFrame = static_cast<float>(clock().realtimeSinceStartup());
+    _emitter = node().getComponent<platform::world::ParticleEmitter>();
+}
+
+void UnpauseParticleEmitter::update() {
+    const float now = static_cast<float>(clock().realtimeSinceStartup());
+    _deltaTime = now - _timeAtLastFrame;
+    _timeAtLastFrame = now;
+    if (clock().timeScale() == 0 && _emitter) {
+        _emitter->Simulate(_deltaTime);
+        _emitter->emit = true;
+    }
+}

@@ -37,6 +37,7 @@ private:
 
 namespace platform::world {
 class ParticleSystem;
+class ParticleEmitter;
 }
 
 // Advances the particle system next to it on real time while the game's time stands still.
@@ -46,6 +47,21 @@ class UnpauseParticleSystem : public platform::Component {
 public:
     float _timeAtLastFrame = 0;
     platform::world::ParticleSystem* _particleSystem = nullptr;
+    float _deltaTime = 0;
+
+protected:
+    void awake() override;
+    void update() override;
+};
+
+// Advances the old-style emitter next to it on real time while the game's time stands still,
+// emission switched on.
+class UnpauseParticleEmitter : public platform::Component {
+    TK_MESSAGES(UnpauseParticleEmitter, platform::Component) {}
+
+public:
+    float _timeAtLastFrame = 0;
+    platform::world::ParticleEmitter* _emitter = nullptr;
     float _deltaTime = 0;
 
 protected:

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/core/Log.h"
+#include "platform/render/Material.h"
 
 #ifndef TK_DEFAULT_ASSETS_ROOT
 #define TK_DEFAULT_ASSETS_ROOT "assets"
@@ -60,7 +61,8 @@ App::App(AppSettings settings)
       m_screenWidth(m_settings.screenWidth),
       m_screenHeight(m_settings.screenHeight),
       m_scheduler(m_clock),
-      m_files(m_settings.dataFolder) {
+      m_files(m_settings.dataFolder),
+      m_shaders(std::make_unique<render::ShaderRegistry>()) {
     m_resources = std::make_unique<res::Resources>(m_settings.assetRoots, m_dispatcher);
     m_scene = std::make_unique<Scene>(m_clock, m_scheduler);
     m_scene->setApp(this);

@@ -33,6 +33,10 @@
 
 namespace platform {
 
+namespace render {
+class ShaderRegistry;
+}
+
 enum class FramePhase { Input, Layout, Draw };
 
 // Ordered callbacks per frame phase; ui and render register theirs here.
@@ -72,6 +76,8 @@ public:
     res::Templates& templates() { return *m_templates; }
     res::DataFiles& files() { return m_files; }
     FrameHooks& hooks() { return m_hooks; }
+    // The shaders of the running engine, found by name (include platform/render/Material.h).
+    render::ShaderRegistry& shaders() { return *m_shaders; }
 
     // One frame of `dt` unscaled seconds (see the order above).
     void frame(double dt);
@@ -132,6 +138,8 @@ private:
     Scheduler m_scheduler;
     res::ComponentClasses m_classes;
     res::DataFiles m_files;
+    // Before the scene, so that materials never outlive the shaders they name.
+    std::unique_ptr<render::ShaderRegistry> m_shaders;
     std::unique_ptr<res::Resources> m_resources;
     std::unique_ptr<Scene> m_scene;
     std::unique_ptr<res::Templates> m_templates;

@@ -17,6 +17,14 @@ namespace platform {
 class App;
 class Clock;
 class Scheduler;
+namespace res {
+class TextureAsset;
+}
+
+// One entry of a scene's lightmap set: its colour lightmap (none when the texture is missing).
+struct LightmapData {
+    std::shared_ptr<const res::TextureAsset> lightmapColor;
+};
 
 class Scene {
 public:
@@ -35,6 +43,14 @@ public:
     // The fog of the 3D view.
     Fog& fog() { return m_fog; }
     const Fog& fog() const { return m_fog; }
+    // The baked lightmaps of the 3D view, replaced as a whole; a renderer names its entry by
+    // its lightmap index. The view does not draw them.
+    const std::vector<LightmapData>& lightmaps() const { return m_lightmaps; }
+    void setLightmaps(std::vector<LightmapData> set) { m_lightmaps = std::move(set); }
+    // The entry at an index, null when the index is outside the set.
+    const LightmapData* lightmap(int index) const {
+        return index >= 0 && static_cast<std::size_t>(index) < m_lightmaps.size() ? &m_lightmaps[index] : nullptr;
+    }
 
     // A new empty root node.
     Node& createRoot(std::string name);
@@ -85,6 +101,7 @@ private:
     Scheduler& m_scheduler;
     App* m_app = nullptr;
     Fog m_fog;
+    std::vector<LightmapData> m_lightmaps;
     std::shared_ptr<ObjectTable> m_table = std::make_shared<ObjectTable>();
     std::vector<std::unique_ptr<Node>> m_roots;
     // Destroyed at once, freed at the end of the frame.

@@ -14,6 +14,12 @@ ShaderRegistry::ShaderRegistry() {
     }
     add({"Rotating Texture", DrawMode::Normal, 3000});
     add({"Unlit/Texture", DrawMode::Normal, 2000});
+    for (const char* particles : {"Particles/Additive", "Particles/Alpha Blended"}) {
+        add({particles, DrawMode::Normal, 3000});
+        add({std::string("Mobile/") + particles, DrawMode::Normal, 3000});
+    }
+    add({"KW/UnlitCutoutEtcHalf", DrawMode::Normal, 2450});
+    add({"Custom/UnlitAlphaAdv", DrawMode::Normal, 3000});
 }
 
 void ShaderRegistry::add(Shader shader) {
@@ -38,6 +44,11 @@ const Shader* ShaderRegistry::colorTwin(const Shader* shader) const {
     if (n.size() <= kGraySuffix.size() || !n.ends_with(kGraySuffix)) return shader;
     const Shader* twin = find(std::string_view(n).substr(0, n.size() - kGraySuffix.size()));
     return twin ? twin : shader;
+}
+
+void Material::setLoadedShader(std::string name) {
+    m_loadedShader = std::make_shared<const Shader>(Shader{std::move(name)});
+    m_shader = m_loadedShader.get();
 }
 
 int Material::renderQueue() const {

@@ -21,7 +21,10 @@ struct Shader {
     int renderQueue = 3000;
 };
 
-// The shaders the templates name. Unknown names give none.
+// The shaders the templates name. Unknown names give none. Besides the UI's shaders it knows
+// those of the 3D content: "Unlit/Texture", the particle shaders "Particles/Additive" and
+// "Particles/Alpha Blended" with their "Mobile/" forms, "KW/UnlitCutoutEtcHalf" and
+// "Custom/UnlitAlphaAdv".
 class ShaderRegistry {
 public:
     ShaderRegistry();
@@ -45,6 +48,10 @@ public:
     void setName(std::string name) { m_name = std::move(name); }
     const Shader* shader() const { return m_shader; }
     void setShader(const Shader* shader) { m_shader = shader; }
+    // The shader that loaded content brings along under `name`: the material keeps its own
+    // copy, which draws as a normal shader until the material is bound to the running
+    // registry's shader of that name.
+    void setLoadedShader(std::string name);
     const std::shared_ptr<const Image>& mainTexture() const { return m_texture; }
     void setMainTexture(std::shared_ptr<const Image> texture) { m_texture = std::move(texture); }
     Color color() const { return m_color; }
@@ -64,6 +71,7 @@ public:
 private:
     std::string m_name;
     const Shader* m_shader = nullptr;
+    std::shared_ptr<const Shader> m_loadedShader;
     std::shared_ptr<const Image> m_texture;
     Color m_color;
     std::optional<int> m_queue;

@@ -80,7 +80,8 @@ public:
     bool placeholderNames() const { return m_gui.showsPlaceholderNames(); }
     const render::GlyphMeasurer& measurer() const { return m_measurer; }
     render::AtlasLibrary& atlases() const { return m_atlases; }
-    render::ShaderRegistry& shaders() { return m_shaders; }
+    // The App's shaders.
+    render::ShaderRegistry& shaders() { return m_app.shaders(); }
     render::Renderer& renderer() const { return m_renderer; }
 
     // Screen pixels per UI unit for the root that `node` is under.
@@ -199,7 +200,6 @@ private:
     render::Renderer& m_renderer;
     const render::GlyphMeasurer& m_measurer;
     render::AtlasLibrary& m_atlases;
-    render::ShaderRegistry m_shaders;
     const render::FontLibrary* m_screenshotFonts = nullptr;
     render::DrawList m_list;
     std::vector<std::pair<int, ScenePass>> m_scenePasses;

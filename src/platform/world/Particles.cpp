@@ -72,4 +72,35 @@ void ParticleSystem::restartAll(Node& root, bool includeInactive) {
     }
 }
 
+void ParticleEmitter::update() { step(static_cast<float>(clock().deltaTime())); }
+
+void ParticleEmitter::Simulate(float t) { step(t); }
+
+void ParticleEmitter::ClearParticles() {
+    m_deaths.clear();
+    m_due = 0;
+}
+
+void ParticleEmitter::step(float dt) {
+    if (dt <= 0) return;
+    m_clock += dt;
+    const float now = m_clock;
+    std::erase_if(m_deaths, [&](float d) { return d <= now; });
+    if (!emit) {
+        m_due = 0;
+        return;
+    }
+    const float rate = std::max(0.0f, (minEmission + maxEmission) / 2);
+    m_due += rate * dt;
+    const float lo = std::min(minEnergy, maxEnergy);
+    const float hi = std::max(minEnergy, maxEnergy);
+    std::uniform_real_distribution<float> energy(lo, hi);
+    // A hair of tolerance so that sums of frame times land on whole particles.
+    while (m_due >= 1 - 1e-4f) {
+        m_due -= 1;
+        const float life = hi > lo ? energy(m_random) : lo;
+        if (life > 0) m_deaths.push_back(now + life);
+    }
+}
+
 }  // namespace platform::world

@@ -4,6 +4,7 @@
 // most `maxParticles` alive. Systems follow the scaled time unless `useUnscaledTime` is set;
 // Simulate steps a system by a given time without restarting it.
 
+#include <random>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -58,6 +59,39 @@ private:
     float m_emitted = 0;  // particles due so far (fractional)
     float m_clock = 0;
     std::vector<float> m_births;
+};
+
+// The old-style emitter: while `emit` is on it sends out between `minEmission` and
+// `maxEmission` particles a second (their mean), each living between `minEnergy` and
+// `maxEnergy` seconds (drawn from the emitter's own seeded source). It follows the scaled time;
+// Simulate steps it by a given time.
+class ParticleEmitter : public Component {
+    TK_MESSAGES(ParticleEmitter, Component) {}
+
+public:
+    // Template fields.
+    bool emit = true;
+    float minEnergy = 3;
+    float maxEnergy = 5;
+    float minEmission = 50;
+    float maxEmission = 50;
+
+    void Simulate(float t);
+    void ClearParticles();
+    int particleCount() const { return static_cast<int>(m_deaths.size()); }
+    // The source of the particles' energies (tests seed it).
+    std::minstd_rand& random() { return m_random; }
+
+protected:
+    void update() override;
+
+private:
+    void step(float dt);
+
+    float m_clock = 0;
+    float m_due = 0;  // particles owed so far (fractional)
+    std::vector<float> m_deaths;
+    std::minstd_rand m_random{1};
 };
 
 }  // namespace platform::world

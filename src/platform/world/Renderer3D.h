@@ -2,9 +2,14 @@
 // Renderers on nodes of the 3D view: materials (a render queue each), an enabled flag, a
 // kind, and the visible / invisible notices ("OnBecameVisible", "OnBecameInvisible", called
 // by name on the node when some camera starts or stops seeing it). Mesh renderers draw as
-// placeholder figures (see WorldView).
+// placeholder figures (see WorldView). A template names its renderer's materials by the
+// shaders they were made with ("shaders"); each becomes a material on that loaded shader,
+// to be bound to the running engine's shader of the same name. A renderer also keeps which
+// entry of the scene's lightmap set it uses and where in it.
 
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -25,12 +30,22 @@ class Renderer3D : public Component {
     // Every material's queue at once.
     void setRenderQueue(int queue);
 
+    // Template field: one material per name, made when the renderer wakes without materials.
+    std::vector<std::string> shaders;
+
+    // The entry of the scene's lightmaps (-1: none) and its scale (x, y) and offset (z, w).
+    int lightmapIndex = -1;
+    std::array<float, 4> lightmapScaleOffset{1, 1, 0, 0};
+
     // The figure's size in its node's units: a body `height` tall and `width` wide, feet at
     // the node's origin.
     float height = 2;
     float width = 0.8f;
 
     bool isVisible() const { return m_visible; }
+
+protected:
+    void awake() override;
 
 private:
     friend class WorldView;

@@ -18,10 +18,14 @@ void registerWorldClasses(res::ComponentClasses& classes) {
         .field("depth", &Camera3D::depth)
         .field("cullingMask", &Camera3D::cullingMask);
     classes.add<BoxCollider3D>("BoxCollider3D").field("center", &BoxCollider3D::center).field("size", &BoxCollider3D::size);
-    classes.add<MeshRenderer>("MeshRenderer").field("height", &MeshRenderer::height).field("width", &MeshRenderer::width);
+    classes.add<MeshRenderer>("MeshRenderer")
+        .field("height", &MeshRenderer::height)
+        .field("width", &MeshRenderer::width)
+        .field("shaders", &MeshRenderer::shaders);
     classes.add<SkinnedMeshRenderer>("SkinnedMeshRenderer")
         .field("height", &SkinnedMeshRenderer::height)
-        .field("width", &SkinnedMeshRenderer::width);
+        .field("width", &SkinnedMeshRenderer::width)
+        .field("shaders", &SkinnedMeshRenderer::shaders);
     classes.add<Animation>("Animation")
         .field("defaultClip", &Animation::defaultClip)
         .field("playAutomatically", &Animation::playAutomatically);
@@ -38,7 +42,14 @@ void registerWorldClasses(res::ComponentClasses& classes) {
         .field("playOnAwake", &ParticleSystem::playOnAwake);
     classes.add<ParticleSystemRenderer>("ParticleSystemRenderer")
         .field("lengthScale", &ParticleSystemRenderer::lengthScale)
-        .field("velocityScale", &ParticleSystemRenderer::velocityScale);
+        .field("velocityScale", &ParticleSystemRenderer::velocityScale)
+        .field("shaders", &ParticleSystemRenderer::shaders);
+    classes.add<ParticleEmitter>("ParticleEmitter")
+        .field("emit", &ParticleEmitter::emit)
+        .field("minEnergy", &ParticleEmitter::minEnergy)
+        .field("maxEnergy", &ParticleEmitter::maxEnergy)
+        .field("minEmission", &ParticleEmitter::minEmission)
+        .field("maxEmission", &ParticleEmitter::maxEmission);
 }
 
 }  // namespace platform::world

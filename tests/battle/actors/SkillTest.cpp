@@ -11,6 +11,7 @@
 #include "platform/world/WorldView.h"
 #include "startup/ClientApp.h"
 #include "startup/ResMgr.h"
+#include "startup/ShaderHandler.h"
 
 using namespace actors_test;
 
@@ -329,4 +330,63 @@ TEST_F(SkillTest, ScriptedFightFrameByFrame) {
     auto f6 = frame();
     EXPECT_EQ(f6.findFigure("_TGFC_RoleRoot/D/Model"), nullptr);
     EXPECT_NE(f6.findFigure("_TGFC_RoleRoot/A/Model"), nullptr);
+}
+
+// A launched effect comes out bound to the engine's particle shaders (its disabled particle
+// renderers left alone) and, when the role ignores the time scale, its particles and old-style
+// emitters keep running while the game stands still.
+TEST_F(SkillTest, EffectsComeOutWithEngineShadersAndRealTimeParticles) {
+    platform::world::registerWorldClasses(t.app().classes());
+    ShaderHandler::bind(&t.app());
+    struct Undo {
+        ~Undo() {
+            ShaderHandler::bind(nullptr);
+            AISkillLiteLanucher::UseBundle(true);
+        }
+    } undo;
+    auto& sparks = fx->createChild("Sparks");
+    sparks.addComponent<platform::world::ParticleSystem>().maxParticles = 50;
+    sparks.addComponent<platform::world::ParticleSystemRenderer>().shaders = {"Mobile/Particles/Additive"};
+    auto& off = fx->createChild("Off").addComponent<platform::world::ParticleSystemRenderer>();
+    off.shaders = {"Mobile/Particles/Additive"};
+    off.setEnabled(false);
+    fx->createChild("Smoke").addComponent<platform::world::ParticleEmitter>().emit = false;
+
+    auto placed = std::make_shared<SkillLiteData>();
+    placed->setPrefabId(904);
+    placed->setTargetType(0);
+    auto a = makeRole("A", roleTemplate({simple(1, BehaviorState::Idle)}), 1, 0);
+    auto* launcher = a.root->getComponent<AIHost>()->_Lanucher();
+    const auto* engineShader = t.app().shaders().find("Particles/Additive");
+    auto shaderOf = [](platform::Node& effect, const char* child) {
+        return effect.findChild(child)->getComponent<platform::world::Renderer3D>()->materials.at(0)->shader();
+    };
+
+    for (bool ignoreTimeScale : {true, false}) {
+        t.clock().setTimeScale(1);
+        launcher->_lanuchLite(*fx, record(placed), ignoreTimeScale, -1);
+        auto* effect = launcher->particles.back().get();
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(shaderOf(*effect, "Sparks"), engineShader);
+        EXPECT_NE(shaderOf(*effect, "Off"), engineShader);
+        EXPECT_EQ(shaderOf(*effect, "Off")->name, "Mobile/Particles/Additive");
+
+        auto* smoke = effect->findChild("Smoke")->getComponent<platform::world::ParticleEmitter>();
+        auto* system = effect->findChild("Sparks")->getComponent<platform::world::ParticleSystem>();
+        t.clock().setTimeScale(0);
+        t.stepFrames(10, 0.1);
+        EXPECT_EQ(smoke->particleCount() > 0, ignoreTimeScale) << ignoreTimeScale;
+        EXPECT_EQ(smoke->emit, ignoreTimeScale);
+        EXPECT_EQ(system->particleCount() > 0, ignoreTimeScale) << ignoreTimeScale;
+        effect->destroyNow();
+        t.clock().setTimeScale(1);
+        t.step();
+    }
+
+    // With the re-binding off the effect keeps the shaders its template brought.
+    AISkillLiteLanucher::UseBundle(false);
+    launcher->_lanuchLite(*fx, record(placed), false, -1);
+    auto* plain = launcher->particles.back().get();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(shaderOf(*plain, "Sparks"), engineShader);
 }

@@ -79,3 +79,32 @@ TEST_F(ParticlesTest, RestartAllReplaysEveryEnabledSystemUnderANode) {
     EXPECT_FALSE(c.isPlaying());
     EXPECT_FLOAT_EQ(a.time(), 0);
 }
+
+TEST_F(ParticlesTest, OldStyleEmittersLiveByEnergyAndFollowTheirSwitch) {
+    auto& e = effect.addComponent<ParticleEmitter>();
+    e.minEmission = 8;
+    e.maxEmission = 12;  // 10 a second
+    e.minEnergy = 0.5f;
+    e.maxEnergy = 1.0f;
+    t.stepFrames(5, 0.1);
+    EXPECT_EQ(e.particleCount(), 5);
+    // From one second on every particle is at most a second old: between 5 and 10 live.
+    t.stepFrames(20, 0.1);
+    EXPECT_GE(e.particleCount(), 5);
+    EXPECT_LE(e.particleCount(), 10);
+
+    // Switched off it sends no more and the last ones die out by their energy.
+    e.emit = false;
+    t.step(0.45);
+    EXPECT_GT(e.particleCount(), 0);  // none lives less than half a second
+    t.step(0.56);
+    EXPECT_EQ(e.particleCount(), 0);
+
+    // The game's time scale holds it still; Simulate moves it by hand.
+    e.emit = true;
+    t.clock().setTimeScale(0);
+    t.stepFrames(10, 0.1);
+    EXPECT_EQ(e.particleCount(), 0);
+    e.Simulate(0.3f);
+    EXPECT_EQ(e.particleCount(), 3);
+}
