@@ -4,6 +4,7 @@
 #include "battle/actors/BattleFieldPosition.h"
 #include "battle/actors/BattleScene.h"
 #include "platform/res/ComponentClasses.h"
+#include "platform/world/MaterialField.h"
 
 namespace com::oru::ai {
 
@@ -11,6 +12,7 @@ void registerActorClasses(platform::res::ComponentClasses& classes) {
     classes.add<AIHost>("AIHost");
     classes.add<AIModel>("AIModel").field("characterAnimation", &AIModel::characterAnimation);
     classes.add<AIModelSkin>("AIModelSkin")
+        .field("materials", &AIModelSkin::materials)
         .field("textureIds", &AIModelSkin::textureIds)
         .field("renders", &AIModelSkin::renders)
         .field("shadow", &AIModelSkin::shadow);

@@ -2,6 +2,7 @@
 
 #include "platform/world/Animation.h"
 #include "platform/world/Camera3D.h"
+#include "platform/world/MaterialField.h"
 #include "platform/world/Particles.h"
 #include "platform/world/Physics.h"
 #include "platform/world/Renderer3D.h"
@@ -18,10 +19,14 @@ void registerWorldClasses(res::ComponentClasses& classes) {
         .field("depth", &Camera3D::depth)
         .field("cullingMask", &Camera3D::cullingMask);
     classes.add<BoxCollider3D>("BoxCollider3D").field("center", &BoxCollider3D::center).field("size", &BoxCollider3D::size);
-    classes.add<MeshRenderer>("MeshRenderer").field("height", &MeshRenderer::height).field("width", &MeshRenderer::width);
+    classes.add<MeshRenderer>("MeshRenderer")
+        .field("height", &MeshRenderer::height)
+        .field("width", &MeshRenderer::width)
+        .field("materials", &MeshRenderer::materials);
     classes.add<SkinnedMeshRenderer>("SkinnedMeshRenderer")
         .field("height", &SkinnedMeshRenderer::height)
-        .field("width", &SkinnedMeshRenderer::width);
+        .field("width", &SkinnedMeshRenderer::width)
+        .field("materials", &SkinnedMeshRenderer::materials);
     classes.add<Animation>("Animation")
         .field("defaultClip", &Animation::defaultClip)
         .field("playAutomatically", &Animation::playAutomatically);
