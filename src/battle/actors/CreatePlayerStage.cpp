@@ -100,7 +100,8 @@ void CreatePlayerStage::startMotion(int index, int motionId, std::function<void(
         e = std::make_shared<AIOrderEvent>();
         e->onStopMotion = [onStop = std::move(onStop)](AIOrder*, const Args&) { onStop(); };
     }
-    order->Active(motionId, std::move(e));
+    // The stage's command replaces whatever the figure plays (a show motion included).
+    order->Active(motionId, std::move(e), false, true);
 }
 
 void CreatePlayerStage::setAnimationPaused(int index, bool paused) {

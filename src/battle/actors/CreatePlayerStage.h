@@ -62,6 +62,7 @@ public:
     // shadow, not cached; false when no role could be built.
     bool loadFigure(int figure, int roleConfigId, int textureIndex, platform::Vec3 standPoint);
     void setGray(int figure, bool gray);
+    // Starts at once, in place of what the figure plays; onStop when the motion ends.
     void startMotion(int figure, int motionId, std::function<void()> onStop);
     void setAnimationPaused(int figure, bool paused);
     void setOwnBuffers(int figure, const std::optional<std::vector<int>>& bufferIds);
