@@ -5,7 +5,7 @@
 #include "battle/actors/BattleScene.h"
 #include "battle/actors/CreatePlayerStage.h"
 #include "platform/res/ComponentClasses.h"
-#include "platform/world/MaterialField.h"
+#include "platform/world/WorldFields.h"
 
 namespace com::oru::ai {
 

@@ -2,7 +2,7 @@
 
 #include "platform/world/Animation.h"
 #include "platform/world/Camera3D.h"
-#include "platform/world/MaterialField.h"
+#include "platform/world/WorldFields.h"
 #include "platform/world/Particles.h"
 #include "platform/world/Physics.h"
 #include "platform/world/Renderer3D.h"
@@ -29,7 +29,8 @@ void registerWorldClasses(res::ComponentClasses& classes) {
         .field("materials", &SkinnedMeshRenderer::materials);
     classes.add<Animation>("Animation")
         .field("defaultClip", &Animation::defaultClip)
-        .field("playAutomatically", &Animation::playAutomatically);
+        .field("playAutomatically", &Animation::playAutomatically)
+        .field("clips", &Animation::clips);
     classes.add<Animator>("Animator");
     classes.add<ParticleSystem>("ParticleSystem")
         .field("startSize", &ParticleSystem::startSize)

@@ -97,11 +97,13 @@ TEST_F(CreatePlayerStageTest, TheStageShowsEveryCharacterAndTheChosenOneInColour
     EXPECT_EQ(motion(0), 5001);
     EXPECT_TRUE(figure(0)->_Host()->_BufferContainer()->ContainBuffer(1));
     EXPECT_GT(std::fabs(seen[0].scale.y), std::fabs(seen[1].scale.y));
+    EXPECT_EQ(seen[0].clip, "9");
     for (int i = 1; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(gray(i), 1.0f);
         EXPECT_EQ(motion(i), 5000);
         EXPECT_TRUE(figure(i)->isPauseAnimation);
+        EXPECT_EQ(seen[static_cast<std::size_t>(i)].clip, "1");
     }
     // Character creation's team 0 is never mirrored; every figure stands on a shadow.
     EXPECT_GT(seen[2].scale.x, 0);
@@ -120,6 +122,7 @@ TEST_F(CreatePlayerStageTest, ChoosingAnotherCharacterMovesTheShowAndTheBuffers)
     // When the show ends, the chosen one idles again.
     app->advance(4.0, 0.05);
     EXPECT_EQ(motion(2), 5000);
+    EXPECT_EQ(bodies()[2].clip, "1");
     EXPECT_FALSE(figure(2)->isPauseAnimation);
 }
 
