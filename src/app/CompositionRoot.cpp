@@ -52,6 +52,7 @@
 #include "platform/ui/UISystem.h"
 #include "platform/world/WorldClasses.h"
 #include "battle/actors/ActorClasses.h"
+#include "app/CreatePlayerStageWorld.h"
 #include "platform/world/WorldView.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
@@ -229,6 +230,7 @@ struct CompositionRoot::State {
     RechargeOpener recharge;
     com::varn::manager::ClientManagerServices managerServices;
     com::oru::manager::FightConfigHook fightConfigs;
+    CreatePlayerStageWorld createPlayerStage{app.scene()};
     platform::world::WorldView worldView{app.scene()};
     platform::ui::UISystem* ui = nullptr;
     int scenePass = 0;
@@ -273,6 +275,7 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(manager::mainui::MainHooks::sceneSeam, &s.mainScene);
     s.install(manager::mainui::PlayMovie::player, &s.movie);
     s.install(com::varn::login::AccountServices::seam, &s.accountServices);
+    s.install(com::varn::login::CreatePlayerSceneController::stage, &s.createPlayerStage);
     s.install(com::oru::sdk::KWGameSdkCallback::sceneHost, &s.sdkScene);
     s.install(com::oru::sdk::KWGameSdkCallback::loginRoad, &s.sdkLoginRoad);
     s.install(com::oru::sdk::KWGameSdkCallback::secrets, CacheHooks::secrets.get());

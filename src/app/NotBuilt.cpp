@@ -5,7 +5,6 @@
 #include "framework/HighLightHost.h"
 #include "framework/ManagerServices.h"
 #include "framework/SessionHooks.h"
-#include "login/account/CreatePlayerViewScript.h"
 #include "login/main/MainHooks.h"
 #include "platform/core/Seam.h"
 #include "startup/sdk/KWGameSdkCallback.h"
@@ -78,33 +77,6 @@ public:
     NotBuilt missing{"MainHooks.activites: the activity hint store (events)"};
 };
 
-class StageFigures final : public com::varn::login::ICreatePlayerStageWorld {
-public:
-    void installHooks(BlockHook, LaunchHook) override { missing(); }
-    void removeHooks() override { missing(); }
-    bool loadFigure(int, int, int, platform::Vec3) override {
-        missing();
-        return false;
-    }
-    void setGray(int, bool) override { missing(); }
-    void startMotion(int, int, std::function<void()>) override { missing(); }
-    void setAnimationPaused(int, bool) override { missing(); }
-    void setOwnBuffers(int, const std::optional<std::vector<int>>&) override { missing(); }
-    void setFigureOnBlackLayer(int, bool) override { missing(); }
-    void setAllFiguresLayer(int) override { missing(); }
-    void darken(const platform::Color&) override { missing(); }
-    void lighten() override { missing(); }
-    platform::Color defColor(int) override {
-        missing();
-        return {};
-    }
-    bool launchSkill(int, const std::shared_ptr<void>&) override {
-        missing();
-        return false;
-    }
-    NotBuilt missing{"CreatePlayerSceneController.stage: the character creation stage's figures (battle actors)"};
-};
-
 class StoreHost final : public com::oru::sdk::ISdkStoreHost {
 public:
     void SetAppleId(const std::string&) override { missing(); }
@@ -147,7 +119,6 @@ struct NotBuiltSeams::StandIns {
     std::shared_ptr<PayMethods> payMethods = std::make_shared<PayMethods>();
     std::shared_ptr<ChatStore> chatStore = std::make_shared<ChatStore>();
     std::shared_ptr<ActivityHints> activityHints = std::make_shared<ActivityHints>();
-    std::shared_ptr<StageFigures> stageFigures = std::make_shared<StageFigures>();
     std::shared_ptr<StoreHost> storeHost = std::make_shared<StoreHost>();
     std::shared_ptr<WarMap> warMap = std::make_shared<WarMap>();
 };
@@ -161,7 +132,6 @@ NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     standIn(ManagerHooks::payMethods, s.payMethods);
     standIn(MainHooks::chat, s.chatStore);
     standIn(MainHooks::activites, s.activityHints);
-    standIn(com::varn::login::CreatePlayerSceneController::stage, s.stageFigures);
     standIn(com::oru::sdk::KWGameSdkCallback::storeHost, s.storeHost);
     standIn(com::varn::io::ResponseAdapter::warMap, s.warMap);
 }
@@ -174,7 +144,6 @@ NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(ManagerHooks::payMethods);
     clearStandIn(MainHooks::chat);
     clearStandIn(MainHooks::activites);
-    clearStandIn(com::varn::login::CreatePlayerSceneController::stage);
     clearStandIn(com::oru::sdk::KWGameSdkCallback::storeHost);
     clearStandIn(com::varn::io::ResponseAdapter::warMap);
 }

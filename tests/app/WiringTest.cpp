@@ -8,6 +8,12 @@
 #include <string>
 
 #include "app/CompositionRoot.h"
+#include "battle/actors/AIOrder.h"
+#include "battle/actors/BattleFieldPosition.h"
+#include "battle/model/ModelManager.h"
+#include "battle/model/TempleteManager.h"
+#include "login/account/CreatePlayerViewScript.h"
+#include "startup/ResMgr.h"
 #include "battle/actors/TavStudioTimeScale.h"
 #include "data/cache/CacheHooks.h"
 #include "data/cache/GameCache.h"
@@ -48,7 +54,6 @@ const std::set<std::string> kNotBuilt = {
     "ManagerHooks.payMethods",
     "MainHooks.chat",
     "MainHooks.activites",
-    "CreatePlayerSceneController.stage",
     "KWGameSdkCallback.store",
     "ResponseAdapter.warMap",
 };
@@ -87,6 +92,37 @@ TEST_F(Wiring, EverySeamIsInstalledAndTheMissingSubsystemsAreTheListedOnes) {
         EXPECT_EQ(seam->state(), SeamBase::State::Empty) << seam->name() << " stays installed after the root went";
 }
 
+TEST_F(Wiring, TheCharacterCreationStageBuildsItsFiguresOnTheActors) {
+    using com::oru::manager::ResItem;
+    using com::oru::manager::ResMgr;
+    TestApp app;
+    app::CompositionRoot root(app.app());
+    // Role 10001 and its model among the built-in resources.
+    ResMgr::onGetItem = [](std::int64_t id) -> std::optional<ResItem> {
+        const auto place = com::oru::manager::ResourcePositionType::Resources;
+        if (id == 1100000000000000000LL + 10001) return ResItem{id, place, "Configure/thrift/Role/10001"};
+        if (id == com::oru::manager::ModelManager::modelResId(1201)) return ResItem{id, place, "Role/Models/1201"};
+        return std::nullopt;
+    };
+    struct Undo {
+        ~Undo() {
+            ResMgr::reset();
+            com::oru::manager::TempleteManager::Instance().reset();
+        }
+    } undo;
+    auto* stage = com::varn::login::CreatePlayerSceneController::stage.get();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(stage->loadFigure(0, 10001, 1, {2, 0, 0}));
+    platform::Node* roles = com::oru::ai::TGFC_RoleRoot::Root(app.scene());
+    ASSERT_EQ(roles->childCount(), 1u);
+    auto* order = roles->child(0)->getComponent<com::oru::ai::AIOrder>();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(roles->child(0)->position().x, 2);
+    stage->startMotion(0, 5000, {});
+    EXPECT_EQ(order->currentRoleMotion->MotionId(), 5000);
+    EXPECT_FALSE(stage->loadFigure(1, 99999, 1, {}));  // no such role
+}
+
 TEST_F(Wiring, TheBattleSpeedDrivesTheGameClock) {
     TestApp app;
     {
@@ -107,7 +143,7 @@ TEST_F(Wiring, LoadedEffectsAreBoundToTheClientsShaders) {
       "components": [{"class": "PrefabLightmapData", "fields": {"m_Lightmaps": [],
           "m_RendererInfo": [{"renderer": {"component": "Sparks"}, "lightmapIndex": 2}]}}],
       "children": [{"name": "Sparks", "components": [{"class": "ParticleSystemRenderer",
-          "fields": {"shaders": ["Mobile/Particles/Additive"]}}]}]})");
+          "fields": {"materials": [{"shader": "Mobile/Particles/Additive"}]}}]}]})");
     {
         app::CompositionRoot root(app.app());
         platform::Node* fx = app.templates().instantiate("Prefabs/test/Fx", nullptr);

@@ -90,13 +90,13 @@ TEST_F(ShaderHandlerTest, TreesRebindEveryMaterialOrTheMainOnesOfLiveParticles) 
     t.writeAsset("templates/Prefabs/test/Effect.json", R"({
       "children": [
         {"name": "Body", "active": false, "components": [{"class": "MeshRenderer",
-            "fields": {"shaders": ["Mobile/Particles/Additive", "KW/UnlitCutoutEtcHalf"]}}]},
+            "fields": {"materials": [{"shader": "Mobile/Particles/Additive"}, {"shader": "KW/UnlitCutoutEtcHalf"}]}}]},
         {"name": "Sparks", "components": [{"class": "ParticleSystemRenderer",
-            "fields": {"shaders": ["Mobile/Particles/Additive", "Mobile/Particles/Alpha Blended"]}}]},
+            "fields": {"materials": [{"shader": "Mobile/Particles/Additive"}, {"shader": "Mobile/Particles/Alpha Blended"}]}}]},
         {"name": "Off", "components": [{"class": "ParticleSystemRenderer", "enabled": false,
-            "fields": {"shaders": ["Mobile/Particles/Additive"]}}]},
+            "fields": {"materials": [{"shader": "Mobile/Particles/Additive"}]}}]},
         {"name": "Still", "components": [{"class": "MeshRenderer", "enabled": false,
-            "fields": {"shaders": ["Mobile/Particles/Additive"]}}]}
+            "fields": {"materials": [{"shader": "Mobile/Particles/Additive"}]}}]}
       ]})");
     auto names = [](platform::Node* n) {
         std::string out;

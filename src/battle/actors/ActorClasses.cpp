@@ -3,7 +3,9 @@
 #include "battle/actors/AIOrder.h"
 #include "battle/actors/BattleFieldPosition.h"
 #include "battle/actors/BattleScene.h"
+#include "battle/actors/CreatePlayerStage.h"
 #include "platform/res/ComponentClasses.h"
+#include "platform/world/WorldFields.h"
 
 namespace com::oru::ai {
 
@@ -11,6 +13,7 @@ void registerActorClasses(platform::res::ComponentClasses& classes) {
     classes.add<AIHost>("AIHost");
     classes.add<AIModel>("AIModel").field("characterAnimation", &AIModel::characterAnimation);
     classes.add<AIModelSkin>("AIModelSkin")
+        .field("materials", &AIModelSkin::materials)
         .field("textureIds", &AIModelSkin::textureIds)
         .field("renders", &AIModelSkin::renders)
         .field("shadow", &AIModelSkin::shadow);
@@ -40,6 +43,14 @@ void registerActorClasses(platform::res::ComponentClasses& classes) {
         .field("fieldPositions", &BattleFieldPosition::fieldPositions);
     classes.add<TGFC_RoleRoot>("TGFC_RoleRoot");
     classes.add<TGFC_SkillRoot>("TGFC_SkillRoot");
+    classes.add<CreatePlayerStageParts>("CreatePlayerStageParts")
+        .field("mCamera", &CreatePlayerStageParts::mCamera)
+        .field("blackCamera", &CreatePlayerStageParts::blackCamera)
+        .field("blockRender", &CreatePlayerStageParts::blockRender)
+        .field("blockParticelBlack", &CreatePlayerStageParts::blockParticelBlack)
+        .field("blockParticelRed", &CreatePlayerStageParts::blockParticelRed)
+        .field("cameraLayer", &CreatePlayerStageParts::cameraLayer)
+        .field("blackCameraLayer", &CreatePlayerStageParts::blackCameraLayer);
     classes.add<SelectFog>("SelectFog")
         .field("color", &SelectFog::color)
         .field("starfog", &SelectFog::starfog)

@@ -147,6 +147,10 @@ WrapMode Animation::effectiveWrap(const AnimationState& s) const {
     return wrapMode == WrapMode::Default ? WrapMode::Once : wrapMode;
 }
 
+void Animation::awake() {
+    for (const auto& clip : clips) AddClip(clip);
+}
+
 void Animation::start() {
     if (playAutomatically && !defaultClip.empty() && !isPlaying()) Play(defaultClip);
 }

@@ -77,6 +77,8 @@ class Animation : public Component {
     std::string defaultClip;
     bool playAutomatically = true;
     WrapMode wrapMode = WrapMode::Once;
+    // Clips a template gives; added when the component wakes.
+    std::vector<std::shared_ptr<AnimationClip>> clips;
 
     void AddClip(std::shared_ptr<AnimationClip> clip, std::string name = {});
     // None for a name without a clip.
@@ -111,6 +113,7 @@ class Animation : public Component {
     void advance(float dt);
 
 protected:
+    void awake() override;
     void start() override;
     void update() override;
 

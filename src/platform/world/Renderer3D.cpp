@@ -10,15 +10,6 @@ render::Material& Renderer3D::material() {
     return *materials.front();
 }
 
-void Renderer3D::awake() {
-    if (!materials.empty()) return;
-    for (const std::string& name : shaders) {
-        auto m = std::make_shared<render::Material>();
-        m->setLoadedShader(name);
-        materials.push_back(std::move(m));
-    }
-}
-
 void Renderer3D::setRenderQueue(int queue) {
     for (auto& m : materials)
         if (m) m->setRenderQueue(queue);

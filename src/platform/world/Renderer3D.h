@@ -2,9 +2,9 @@
 // Renderers on nodes of the 3D view: materials (a render queue each), an enabled flag, a
 // kind, and the visible / invisible notices ("OnBecameVisible", "OnBecameInvisible", called
 // by name on the node when some camera starts or stops seeing it). Mesh renderers draw as
-// placeholder figures (see WorldView). A template names its renderer's materials by the
-// shaders they were made with ("shaders"); each becomes a material on that loaded shader,
-// to be bound to the running engine's shader of the same name. A renderer also keeps which
+// placeholder figures (see WorldView). A template lists its renderer's materials
+// ("materials", see WorldFields.h), each with the shader it was made with, to be bound to
+// the running engine's shader of the same name. A renderer also keeps which
 // entry of the scene's lightmap set it uses and where in it.
 
 #include <array>
@@ -30,9 +30,6 @@ class Renderer3D : public Component {
     // Every material's queue at once.
     void setRenderQueue(int queue);
 
-    // Template field: one material per name, made when the renderer wakes without materials.
-    std::vector<std::string> shaders;
-
     // The entry of the scene's lightmaps (-1: none) and its scale (x, y) and offset (z, w).
     int lightmapIndex = -1;
     std::array<float, 4> lightmapScaleOffset{1, 1, 0, 0};
@@ -43,9 +40,6 @@ class Renderer3D : public Component {
     float width = 0.8f;
 
     bool isVisible() const { return m_visible; }
-
-protected:
-    void awake() override;
 
 private:
     friend class WorldView;

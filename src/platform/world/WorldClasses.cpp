@@ -2,6 +2,7 @@
 
 #include "platform/world/Animation.h"
 #include "platform/world/Camera3D.h"
+#include "platform/world/WorldFields.h"
 #include "platform/world/Particles.h"
 #include "platform/world/Physics.h"
 #include "platform/world/Renderer3D.h"
@@ -21,14 +22,15 @@ void registerWorldClasses(res::ComponentClasses& classes) {
     classes.add<MeshRenderer>("MeshRenderer")
         .field("height", &MeshRenderer::height)
         .field("width", &MeshRenderer::width)
-        .field("shaders", &MeshRenderer::shaders);
+        .field("materials", &MeshRenderer::materials);
     classes.add<SkinnedMeshRenderer>("SkinnedMeshRenderer")
         .field("height", &SkinnedMeshRenderer::height)
         .field("width", &SkinnedMeshRenderer::width)
-        .field("shaders", &SkinnedMeshRenderer::shaders);
+        .field("materials", &SkinnedMeshRenderer::materials);
     classes.add<Animation>("Animation")
         .field("defaultClip", &Animation::defaultClip)
-        .field("playAutomatically", &Animation::playAutomatically);
+        .field("playAutomatically", &Animation::playAutomatically)
+        .field("clips", &Animation::clips);
     classes.add<Animator>("Animator");
     classes.add<ParticleSystem>("ParticleSystem")
         .field("startSize", &ParticleSystem::startSize)
@@ -43,7 +45,7 @@ void registerWorldClasses(res::ComponentClasses& classes) {
     classes.add<ParticleSystemRenderer>("ParticleSystemRenderer")
         .field("lengthScale", &ParticleSystemRenderer::lengthScale)
         .field("velocityScale", &ParticleSystemRenderer::velocityScale)
-        .field("shaders", &ParticleSystemRenderer::shaders);
+        .field("materials", &ParticleSystemRenderer::materials);
     classes.add<ParticleEmitter>("ParticleEmitter")
         .field("emit", &ParticleEmitter::emit)
         .field("minEnergy", &ParticleEmitter::minEnergy)
