@@ -2,6 +2,7 @@
 
 #include "battle/view/ui/FightCoreUI.h"
 #include "battle/view/ui/RoleCoreUI.h"
+#include "battle/view/ui/SkillEffectCreator.h"
 #include "platform/res/ComponentClasses.h"
 
 namespace com::oru::ai {
@@ -34,6 +35,13 @@ void registerBattleViewUIClasses(platform::res::ComponentClasses& classes) {
         .field("spritePlayer", &FightBannerScript::spritePlayer)
         .field("labelBannerEnemy", &FightBannerScript::labelBannerEnemy)
         .field("spriteEnemy", &FightBannerScript::spriteEnemy);
+    classes.add<SkillEffectCreator>("SkillEffectCreator");
+    classes.add<FightSkillCreator>("FightSkillCreator");
+    classes.add<SkillDeclaration>("SkillDeclaration")
+        .field("textureRole", &SkillDeclaration::textureRole)
+        .field("spriteSkillName", &SkillDeclaration::spriteSkillName)
+        .field("itgAnimation", &SkillDeclaration::itgAnimation)
+        .field("fasterRate", &SkillDeclaration::fasterRate);
 }
 
 }  // namespace com::oru::ai
