@@ -85,10 +85,11 @@ protected:
         platform::Node& view = uiRoot->createChild("FightView");
         screen = &view.addComponent<FightCoreUI>();
         screen->leftAnchor = &view.createChild("LeftAnchor");
-        screen->leftAnchor->setLocalPosition({-300, 150, 0});
+        screen->leftAnchor->setLocalPosition({-330, 250, 0});
         screen->rightAnchor = &view.createChild("RightAnchor");
-        screen->rightAnchor->setLocalPosition({300, 150, 0});
+        screen->rightAnchor->setLocalPosition({330, 250, 0});
         screen->roleUIRoot = &view.createChild("RoleUIRoot");
+        t.step();  // the UI finds its root
     }
     void TearDown() override {
         IFightDataLoader::Instance = nullptr;

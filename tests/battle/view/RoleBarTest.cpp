@@ -46,6 +46,7 @@ TEST_F(RoleBarTest, AttachingShowsTheRolesVitalsAndFollowsItsAnchor) {
     ASSERT_NE(follow, nullptr);
     EXPECT_EQ(follow->target.get(), bar->Target.get());
     EXPECT_EQ(follow->gameCamera.get(), camera);
+    EXPECT_EQ(follow->uiSystem, ui.get());
     EXPECT_TRUE(shown<BloodUI>().empty());
 }
 
