@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "battle/view/ui/SkillEffectCreator.h"
 #include "battle/view/ui/ViewUIClasses.h"
 #include "data/tables/DataSources.h"
@@ -143,6 +145,9 @@ TEST_F(SkillEffectTest, UntimedOrMissingEffectsGiveTheDefaultDurationsAndNothing
     EXPECT_EQ(me->attacks, std::vector<float>{0.5f});
     EXPECT_EQ(foe2->hits, std::vector<float>{0.5f});
     EXPECT_EQ(creator->CreateSK(skill(3001), nullptr, foe.get(), nullptr, nullptr, nullptr)->name(), "fx3001");
+    // A server id at the top of the range has no own-side effect, and still paces the groups.
+    EXPECT_EQ(creator->CreateSK(skill(INT_MAX), foe.get(), me.get(), nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(foe->attacks, (std::vector<float>{0.5f, 0.5f}));
 }
 
 TEST_F(SkillEffectTest, TheGatheringEffectOfEachSideHangsOnTheAttacker) {

@@ -1,5 +1,6 @@
 #include "battle/view/ui/SkillEffectCreator.h"
 
+#include <climits>
 #include <string>
 
 #include "framework/Utils.h"
@@ -53,8 +54,10 @@ platform::Node* SkillEffectCreator::CreateSK(const com::varn::messages::FightAct
     float targetTime = kDefaultSkillTime;
     platform::Node* o = nullptr;
     if (target) {
-        const int id = target->isEnemy() ? action.SkillID() : action.SkillID() + kOwnSideOffset;
-        o = instantiate(id, target->transform().parent());
+        // The skill id is the server's: an id whose own-side effect would pass the integer
+        // range has no effect.
+        const long long id = target->isEnemy() ? action.SkillID() : action.SkillID() + 0LL + kOwnSideOffset;
+        if (id <= INT_MAX) o = instantiate(static_cast<int>(id), target->transform().parent());
     }
     if (o) {
         if (rate() != 1.0f) setSpeedRate(*o, rate());
