@@ -53,6 +53,7 @@
 #include "platform/world/WorldClasses.h"
 #include "battle/actors/ActorClasses.h"
 #include "app/CreatePlayerStageWorld.h"
+#include "battle/view/ui/ViewUIClasses.h"
 #include "platform/world/WorldView.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
@@ -208,6 +209,7 @@ void registerClasses(platform::App& app) {
     platform::world::registerWorldClasses(app.classes());
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());
+    com::oru::ai::registerBattleViewUIClasses(app.classes());
 }
 
 }  // namespace
