@@ -364,9 +364,10 @@ protected:
 
     AIOrder* role(int id) { return loader.GetRole(id); }
     bool logged(const std::string& s) const { return logs->contains(s); }
-    // Steps until the result opens (or the time runs out).
+    // Steps until the result opens once more (or the time runs out).
     void runToResult(double limit = 60) {
-        for (double s = 0; s < limit && screen.results == 0; s += 0.05) t.step(0.05);
+        const int before = screen.results;
+        for (double s = 0; s < limit && screen.results == before; s += 0.05) t.step(0.05);
     }
     // A skill effect of the attacker strikes: it hands over the hits it was given.
     void strike(AIOrder& host, int effect = 0) {
