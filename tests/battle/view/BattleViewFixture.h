@@ -16,6 +16,7 @@
 #include "battle/actors/BattleFieldPosition.h"
 #include "battle/actors/TavStudioTimeScale.h"
 #include "battle/model/ModelManager.h"
+#include "battle/model/TempleteManager.h"
 #include "battle/view/core/BattleFieldCoreController.h"
 #include "battle/view/core/FightDataLoader.h"
 #include "data/cache/PlayerManager.h"
@@ -40,7 +41,7 @@ using platform::Vec3;
 
 // Motion ids of the test template; clips are named after their motion.
 enum MotionIds { kIdle = 1, kRun = 3, kHurt = 7, kAttack = 9, kSkill = 10, kDead = 12, kSupport = 20,
-                 kInCity = 21, kFail = 23, kLordSkill = 50 };
+                 kInCity = 21, kFail = 23, kLordSkill = 50, kBuffIdle = 55, kTransit = 60 };
 
 inline std::shared_ptr<RoleMotion> makeMotion(int id, BehaviorState state, double duration, int animations = 1,
                                               int effectsPerAnimation = 0) {
@@ -97,7 +98,8 @@ inline std::shared_ptr<Role> makeTemplate(int imageId, const TemplateSpec& s = {
     std::vector<std::shared_ptr<RoleMotion>> ms{
         makeMotion(kIdle, BehaviorState::Idle, 1.0),   makeMotion(kRun, BehaviorState::Run, 1.0),
         makeMotion(kHurt, BehaviorState::Hurt, 0.3),   makeMotion(kDead, BehaviorState::Dead, 0.6),
-        makeMotion(kInCity, BehaviorState::Idle_InCity, 1.0), makeMotion(kFail, BehaviorState::Fail, 1.0)};
+        makeMotion(kInCity, BehaviorState::Idle_InCity, 1.0), makeMotion(kFail, BehaviorState::Fail, 1.0),
+        makeMotion(kBuffIdle, BehaviorState::Idle_Fun, 1.0), makeMotion(kTransit, BehaviorState::Buffer, 0.4)};
     if (s.withAttack) {
         ms.push_back(makeMotion(kAttack, BehaviorState::Attack, s.attack, 1, s.strikes));
         ms.push_back(makeMotion(kSkill, BehaviorState::Skill, s.attack, 1, s.strikes));
@@ -299,6 +301,22 @@ protected:
         field.reset();
         TavStudioTimeScale::reset();
         TavStudioTimeScale::bind(nullptr);
+        com::oru::manager::TempleteManager::Instance().reset();
+        BattleFieldCoreController::Debug = false;
+    }
+    // Buffer 3 passes into its look through a transit motion; 7 marks a supporter; 5 is plain.
+    void installBuffers() {
+        com::oru::manager::TempleteManager::BufferMap dict;
+        for (int id : {3, 5, 7}) {
+            auto b = std::make_shared<BufferData>();
+            b->setBufferId(id);
+            if (id == 3) {
+                b->setMotionId(kBuffIdle);
+                b->setTransiteMotionId(kTransit);
+            }
+            dict.insert_or_assign(id, b);
+        }
+        com::oru::manager::TempleteManager::Instance().setBufferDict(std::move(dict));
     }
 
     // Cell i of team 1 stands at (i, 0, -5), of team 2 at (i, 0, 5); entry cells 10 further
@@ -368,6 +386,30 @@ protected:
     void runToResult(double limit = 60) {
         const int before = screen.results;
         for (double s = 0; s < limit && screen.results == before; s += 0.05) t.step(0.05);
+    }
+    // Steps until `done` holds; false when it never does within `limit` seconds.
+    template <class F>
+    bool advanceUntil(F done, double limit = 30, double dt = 0.02) {
+        for (double s = 0; s < limit; s += dt) {
+            if (done()) return true;
+            t.step(dt);
+        }
+        return done();
+    }
+    // Steps until the role plays the motion.
+    bool untilPlaying(int id, int motion, double limit = 30) {
+        return advanceUntil([&] {
+            auto* r = role(id);
+            return r && r->currentRoleMotion && r->currentRoleMotion->MotionId() == motion;
+        }, limit);
+    }
+    std::vector<std::shared_ptr<SkillLiteData>> effectsOf(AIOrder& host) {
+        std::vector<std::shared_ptr<SkillLiteData>> out;
+        for (auto& anim : *host.currentRoleMotion->Animtions())
+            for (auto& clip : *anim->Clips())
+                if (clip->Events())
+                    for (auto& ev : *clip->Events()) out.push_back(ev->SkillData()->CurrentSkillData());
+        return out;
     }
     // A skill effect of the attacker strikes: it hands over the hits it was given.
     void strike(AIOrder& host, int effect = 0) {

@@ -1,0 +1,139 @@
+// The field controller's step loop: the gate, the end of a fight, skipping, and the bounded
+// wait that keeps a fight from stalling.
+
+#include "BattleViewFixture.h"
+
+using namespace battle_view_test;
+
+namespace {
+
+class BattlePlaybackTest : public BattleViewTest {};
+
+struct Block : IScreenBlock {
+    std::vector<int> cancels;  // 1: with role bars, 0: without
+    void processBlock(AIOrder*, uint8_t, uint8_t, int, float, float) override {}
+    void cancelBlock(bool showRoleBar) override { cancels.push_back(showRoleBar ? 1 : 0); }
+};
+
+}  // namespace
+
+TEST_F(BattlePlaybackTest, AFightWithoutActionsEndsInOneResultAndALostOneShowsTheLordFailing) {
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        screen.results = 0;
+        camera.plays.clear();
+        play({{0, unit(1, 1001)}, {100, unit(3, 10001)}}, {{0, unit(2, 1002)}}, {}, won);
+        runToResult();
+        ASSERT_EQ(screen.results, 1);
+        EXPECT_EQ(camera.indices(), (std::vector<int>{103, 601}));
+        // The result follows the start by one step's delay, the start the walk-in by 1 s.
+        EXPECT_NEAR(screen.resultAt - camera.at(601), 0.1, 0.06);
+        EXPECT_GE(camera.at(601) - camera.at(103), 1.0);
+        auto* lord = role(3);
+        const bool failing = lord->currentRoleMotion && lord->currentRoleMotion->MotionId() == kFail;
+        EXPECT_EQ(failing, !won);
+        // Every bar is hidden at the end.
+        for (auto& [id, bar] : screen.barOf) EXPECT_EQ(bar->calls.back(), "hide");
+        t.advance(5);
+        EXPECT_EQ(screen.results, 1);
+        loader.ClearAll(false);
+        fieldNode->destroyNow();
+        fieldNode = nullptr;
+        t.step();
+    }
+}
+
+TEST_F(BattlePlaybackTest, TwoReportsInOneFrameStartOneStep) {
+    builder.specs[1001] = {.attack = 5.0};
+    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(6, 1, 0, {{2, 0}}), act(6, 2, 0, {{1, 0}}), act(6, 1, 0, {{2, 0}})});
+    ASSERT_TRUE(untilPlaying(1, kAttack));
+    EXPECT_FALSE(controller->attackerActionDone);
+    EXPECT_TRUE(controller->activedHarmProcess);  // no hit changes hp: no strike to wait for
+    controller->stopSkill(role(1), {});
+    controller->stopSkill(role(1), {});
+    EXPECT_EQ(loader.Cursor(), 1);
+    EXPECT_TRUE(controller->calledNextAction);
+    ASSERT_TRUE(untilPlaying(2, kAttack, 0.2));
+    EXPECT_EQ(loader.Cursor(), 1);
+}
+
+TEST_F(BattlePlaybackTest, AnActionWithoutAttackerPlaysAsBuffersOnlyAndTheRecordKeepsIt) {
+    Block block;
+    controller = nullptr;
+    buildField();
+    controller->block = &block;
+    auto record = play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(6, 0, 0, {{2, -30}}), act(5, 0, 0, {})});
+    runToResult();
+    EXPECT_EQ(screen.results, 1);
+    EXPECT_EQ((*record->FightActionList())[0]->OpType(), 4);
+    EXPECT_EQ((*record->FightActionList())[1]->OpType(), 4);
+    EXPECT_EQ(role(2)->_Host()->_Data()->BaseAttribute()->Health(), 70);  // the hit was applied without a strike
+    // The block follows the op type each action came with: 6 cancels it, 5 keeps it up; the
+    // end cancels it with the bars shown, and again without.
+    EXPECT_EQ(block.cancels, (std::vector<int>{1, 1, 0, 0}));
+    loader.ClearAll(false);
+}
+
+TEST_F(BattlePlaybackTest, AStepAtTimeScaleZeroRunsAtOnceAndRestoresTheScale) {
+    builder.specs[1001] = {.attack = 5.0};
+    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(6, 1, 0, {{2, 0}}), act(6, 2, 0, {{1, 0}})});
+    ASSERT_TRUE(untilPlaying(1, kAttack));
+    TavStudioTimeScale::Frozen(true);
+    ASSERT_EQ(t.clock().timeScale(), 0);
+    controller->stopSkill(role(1), {});
+    EXPECT_EQ(t.clock().timeScale(), 1);
+    EXPECT_EQ(controller->currentAction->AttackerObjectID(), 2);
+    EXPECT_EQ(role(2)->currentRoleMotion->MotionId(), kAttack);
+}
+
+TEST_F(BattlePlaybackTest, ASkipFollowedByTheNaturalEndShowsTheResultOnce) {
+    builder.specs[1001] = {.attack = 2.0};
+    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(6, 1, 0, {{2, 0}}), act(6, 2, 0, {{1, 0}})});
+    ASSERT_TRUE(untilPlaying(1, kAttack));
+    loader.IsPause = true;
+    controller->CallShowFightResult();
+    controller->CallShowFightResult();
+    EXPECT_EQ(screen.results, 1);
+    t.advance(3);  // the attacker's motion ends: the gate is open but the loader holds
+    EXPECT_EQ(loader.Cursor(), 0);
+    loader.gotoNextAction();  // the cursor runs on to the natural end
+    t.advance(10);
+    EXPECT_FALSE(loader.CurrentAction());
+    EXPECT_EQ(screen.results, 1);
+}
+
+TEST_F(BattlePlaybackTest, AStepThatNothingCompletesEndsAfterABoundedWait) {
+    builder.specs[1001] = {.strikes = 1};
+    builder.specs[1003] = {.attack = 0.5, .withAttack = false};
+    struct Case {
+        const char* name;
+        std::shared_ptr<com::varn::messages::FightActionResponse> action;
+        const char* line;
+        double within;  // the result opens this long after the step at most
+    } cases[] = {
+        {"no such attacker", act(6, 99, 0, {{2, -10}}), "no role acts", 1.0},
+        {"no fitting motion", act(6, 3, 5, {{2, -10}}), "no motion fits", 1.0},
+        {"a lord's skill it lacks", act(6, 4, 77, {{2, -10}}), "no motion fits", 1.0},
+        {"a strike that never comes", act(6, 1, 0, {{2, -10}}), "had no report", BattleFieldCoreController::kStallTimeout + 1},
+        {"a wait with nothing outstanding", act(2, 1, 0, {}), "", 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen.results = 0;
+        logs = std::make_unique<platform::LogCapture>();
+        play({{0, unit(1, 1001)}, {1, unit(3, 1003)}, {100, unit(4, 10001)}}, {{0, unit(2, 1002)}}, {c.action});
+        ASSERT_TRUE(advanceUntil([&] { return controller->currentAction != nullptr; }));
+        const double stepAt = t.clock().time();
+        runToResult(c.within + 1);
+        ASSERT_EQ(screen.results, 1);
+        EXPECT_LE(t.clock().time() - stepAt, c.within);
+        if (*c.line) {
+            EXPECT_TRUE(logged(c.line));
+        }
+        loader.ClearAll(false);
+        fieldNode->destroyNow();
+        fieldNode = nullptr;
+        controller = nullptr;
+        t.step();
+    }
+}
