@@ -656,6 +656,8 @@ void BattleFieldCoreController::MoveToBeforeFightAttacker(bool callDefenderMove)
         if (auto* bar = FightDataLoader::RoleUIOf(*r)) bar->HideHpMpBar();
     const Walk w = walkers(AITeam::TEAM_ID_ATTACKER);
     if (w.roles.empty()) {
+        // Nobody walks in for team 1: its walk is over as soon as it began.
+        endMoveToBeforeFightAttacker = true;
         HandleStopMoveToBeforeFightAttack();
         return;
     }
