@@ -3,6 +3,13 @@
 
 #include "BattleViewFixture.h"
 
+#include "battle/view/core/IOrbitCamera.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISystem.h"
+
 using namespace battle_view_test;
 
 namespace {
@@ -15,6 +22,23 @@ struct Block : IScreenBlock {
     void cancelBlock(bool showRoleBar) override { cancels.push_back(showRoleBar ? 1 : 0); }
 };
 
+struct Orbit : platform::Component, IOrbitCamera {
+    TK_MESSAGES(Orbit, platform::Component) {}
+    int stops = 0;
+    void Stop() override { ++stops; }
+};
+
+// A field that keeps what it was tapped on.
+struct TapField : BattleFieldCoreController {
+    TK_MESSAGES(TapField, BattleFieldCoreController) {}
+    std::vector<std::string> touched;
+
+protected:
+    void _OnStart() override {}
+    void _OnDestroy() override {}
+    void _OnTouch(platform::Node& hit, Vec3) override { touched.push_back(hit.name()); }
+};
+
 }  // namespace
 
 TEST_F(BattlePlaybackTest, AFightWithoutActionsEndsInOneResultAndALostOneShowsTheLordFailing) {
@@ -22,9 +46,12 @@ TEST_F(BattlePlaybackTest, AFightWithoutActionsEndsInOneResultAndALostOneShowsTh
         SCOPED_TRACE(won);
         screen.results = 0;
         camera.plays.clear();
+        buildField();
+        auto& orbit = fieldNode->addComponent<Orbit>();
         play({{0, unit(1, 1001)}, {100, unit(3, 10001)}}, {{0, unit(2, 1002)}}, {}, won);
         runToResult();
         ASSERT_EQ(screen.results, 1);
+        EXPECT_EQ(orbit.stops, 1);
         EXPECT_EQ(camera.indices(), (std::vector<int>{103, 601}));
         // The result follows the start by one step's delay, the start the walk-in by 1 s.
         EXPECT_NEAR(screen.resultAt - camera.at(601), 0.1, 0.06);
@@ -135,5 +162,44 @@ TEST_F(BattlePlaybackTest, AStepThatNothingCompletesEndsAfterABoundedWait) {
         fieldNode = nullptr;
         controller = nullptr;
         t.step();
+    }
+}
+
+TEST_F(BattlePlaybackTest, AQuickTapOnAColliderReachesTheFieldAndAHeldTouchDoesNot) {
+    t.app().setScreenSize(1200, 800);
+    platform::render::RecordingRenderer renderer;
+    platform::render::FixedMeasurer measurer;
+    platform::render::AtlasLibrary atlases;
+    platform::ui::UISystem ui(t.app(), renderer, measurer, atlases);
+    t.scene().createRoot("UI Root").addComponent<platform::ui::UIRoot>();
+    auto& eye = t.scene().createRoot("Eye");
+    eye.setPosition({0, 0, -10});
+    auto& cam = eye.addComponent<platform::world::Camera3D>();
+    t.scene().createRoot("Target").addComponent<platform::world::BoxCollider3D>();
+    auto& tapField = t.scene().createRoot("TapField").addComponent<TapField>();
+    tapField.mCamera = &cam;
+    t.step();
+    const Vec3 s = cam.WorldToScreenPoint({0, 0, 0});
+    const platform::ui::Vec2 on{s.x, 800 - s.y}, off{5, 5};
+    struct Case {
+        const char* name;
+        int id;
+        platform::ui::Vec2 at;
+        double hold;
+        std::vector<std::string> touched;
+    } cases[] = {
+        {"a quick touch", 0, on, 0.1, {"Target"}},
+        {"a touch held too long", 0, on, 0.4, {}},
+        {"the mouse button", -1, on, 1.0, {"Target"}},
+        {"a tap beside the collider", 0, off, 0.1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tapField.touched.clear();
+        ui.pressAt(c.id, c.at);
+        t.advance(c.hold, 0.05);
+        ui.releaseAt(c.id, c.at);
+        t.step();
+        EXPECT_EQ(tapField.touched, c.touched);
     }
 }

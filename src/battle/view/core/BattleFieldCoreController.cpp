@@ -9,9 +9,12 @@
 #include "battle/actors/AISkillLite.h"
 #include "battle/actors/BattleFieldPosition.h"
 #include "battle/actors/TavStudioTimeScale.h"
+#include "battle/view/core/IOrbitCamera.h"
 #include "data/tables/ConstDict.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/App.h"
+#include "platform/ui/UISystem.h"
 
 namespace com::oru::fight {
 
@@ -131,7 +134,52 @@ void BattleFieldCoreController::_SetDelegateMethod() {
     };
 }
 
-void BattleFieldCoreController::update() { _OnUpdate(); }
+void BattleFieldCoreController::update() {
+    _OnUpdate();
+    auto* ui = inputSystem();
+    if (!ui) return;
+    const double now = clock().time();
+    bool tap = false;
+    if (ui->primaryDown()) {
+        tap = true;
+        lastDownTime = now;
+    }
+    for (auto phase : ui->touchPhases()) {
+        if (phase == platform::ui::TouchPhase::Began) lastDownTime = now;
+        if (phase == platform::ui::TouchPhase::Ended && now - lastDownTime < MaxDelayBetweenTaps) tap = true;
+    }
+    if (!tap) return;
+    const auto p = ui->pointerPosition();
+    touchPosition = {p.x, static_cast<float>(ui->app().screenHeight()) - p.y, 0};
+    touchFlag = true;
+    _OnProcessRaycast(touchPosition);
+}
+
+platform::ui::UISystem* BattleFieldCoreController::inputSystem() {
+    if (auto* r = uiRoot.get(); r && r->system()) return r->system();
+    uiRoot = nullptr;
+    const double now = clock().unscaledTime();
+    if (now < nextUiLookup) return nullptr;
+    nextUiLookup = now + 1.0;
+    std::vector<platform::Node*> pending = scene().roots();
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (auto* r = pending[i]->getComponent<platform::ui::UIRoot>(); r && r->system()) {
+            uiRoot = r;
+            return r->system();
+        }
+        for (platform::Node* c : pending[i]->children()) pending.push_back(c);
+    }
+    return nullptr;
+}
+
+bool BattleFieldCoreController::_OnProcessRaycast(platform::Vec3 screenPosition) {
+    auto* camera = mCamera.get();
+    if (!camera) return false;
+    lastHit = platform::world::Raycast(scene(), camera->ScreenPointToRay(screenPosition));
+    if (!lastHit || !lastHit->node) return false;
+    _OnTouch(*lastHit->node, lastHit->point);
+    return true;
+}
 
 AIOrder* BattleFieldCoreController::_FindOrder(int instanceId) { return loader().GetRole(instanceId); }
 
@@ -282,6 +330,8 @@ void BattleFieldCoreController::processFightOver() {
         if (teamOf(*r) == AITeam::TEAM_ID_ATTACKER) r->_Host()->_BufferContainer()->ClearBuffer(AIBufferType::Outside);
     }
     if (isShowFightResult) return;
+    for (auto* c : node().getComponents<platform::Component>())
+        if (auto* orbit = dynamic_cast<IOrbitCamera*>(c)) orbit->Stop();
     CallShowFightResult();
 }
 

@@ -10,13 +10,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/actors/AIInterfaces.h"
 #include "battle/actors/AIOrder.h"
 #include "battle/view/core/FightDataLoader.h"
 #include "platform/core/Component.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/world/Camera3D.h"
+#include "platform/world/Physics.h"
 
 namespace com::oru::fight {
 
@@ -135,6 +138,9 @@ protected:
     virtual void _OnTouch(platform::Node& hit, platform::Vec3 point) = 0;
     virtual void _SetDelegateMethod();
     virtual void _OnUpdate() {}
+    // Casts a ray from the battle camera through a screen point (origin bottom left) and hands a
+    // collider it meets to _OnTouch.
+    virtual bool _OnProcessRaycast(platform::Vec3 screenPosition);
     virtual void _PreprocessHaram(com::oru::ai::AIOrder*, const HarmList&) {}
     virtual void _CameraAnimation(int, const std::vector<com::oru::ai::AIOrder*>*) {}
     virtual void _CallDeadEvent(com::oru::ai::AIOrder*) {}
@@ -157,8 +163,19 @@ private:
     void dropStep(const std::string& why);
     void arriveAtRest(com::oru::ai::AIOrder& host, bool exitRun);
 
+    // The UI whose input is read for taps, looked for again while there is none.
+    platform::ui::UISystem* inputSystem();
+
     const char* watchedStage = nullptr;
-    float lastDownTime = -1;
+    platform::ComponentRef<platform::ui::UIRoot> uiRoot;
+    double nextUiLookup = 0;
+
+public:
+    static constexpr float MaxDelayBetweenTaps = 0.25f;
+    double lastDownTime = -1;
+    platform::Vec3 touchPosition;
+    bool touchFlag = false;
+    std::optional<platform::world::RaycastHit> lastHit;
 };
 
 // The battle field of the template "fight/BattleField": camera moves go to the camera handler.
