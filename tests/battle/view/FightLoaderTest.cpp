@@ -2,6 +2,9 @@
 
 #include "BattleViewFixture.h"
 
+#include "battle/view/core/CoreClasses.h"
+#include "platform/world/WorldClasses.h"
+
 using namespace battle_view_test;
 
 namespace {
@@ -130,4 +133,39 @@ TEST_F(FightLoaderTest, AReplayKeepsTheRecordAndATeardownDropsIt) {
     EXPECT_FALSE(loader.Response());
     EXPECT_TRUE(loader.Roles().empty());
     EXPECT_FALSE(loader.CurrentAction());
+}
+
+TEST_F(FightLoaderTest, ABattleFieldFromItsTemplateFindsItsPathsAndCamera) {
+    registerBattleCoreClasses(t.classes());
+    platform::world::registerWorldClasses(t.classes());
+    t.writeAsset("templates/fight/TestField.json", R"({
+      "name": "TestField",
+      "components": [{"class": "BattleFieldController",
+                      "fields": {"mCamera": {"component": "Eye"}, "sceneRoot": {"node": "Scene"}}}],
+      "children": [
+        {"name": "Eye", "components": [{"class": "Camera"}]},
+        {"name": "Scene", "children": [
+          {"name": "Paths", "children": [
+            {"name": "1900", "components": [{"class": "WaypointPath", "fields": {"id": 1900}}],
+             "children": [{"name": "a", "position": [9, 0, -9]}, {"name": "b", "position": [9, 0, -5]}]}]}]}]
+    })");
+    fieldNode = t.templates().instantiate("fight/TestField", nullptr);
+    ASSERT_TRUE(fieldNode) << t.templates().lastError();
+    controller = fieldNode->getComponent<BattleFieldController>();
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(loader.Controller, controller);
+    EXPECT_EQ(AIBattleFieldController::_Handler, controller);
+    EXPECT_TRUE(controller->mCamera.get());
+    auto* path = loader.GetPath(1900);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(FightDataLoader::GetPathEndPoint(path)->position(), (Vec3{9, 0, -5}));
+    EXPECT_FALSE(loader.GetPath(1000));
+    EXPECT_FALSE(FightDataLoader::GetPathStartPoint(nullptr));
+    // Gone with its object: the loader and the actors have no field any more.
+    fieldNode->destroyNow();
+    fieldNode = nullptr;
+    t.step();
+    EXPECT_EQ(loader.Controller, nullptr);
+    EXPECT_EQ(AIBattleFieldController::_Handler, nullptr);
+    EXPECT_FALSE(AIEventDelegate::Instance().onProcessHarm);
 }
