@@ -35,7 +35,7 @@ TEST_F(AttackPlaybackTest, TheMotionFollowsTheAttackerTheSkillAndSupport) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         play({{0, unit(1, 1001)}, {1, unit(5, 1001)}, {100, unit(3, 10001)}}, {{0, unit(2, 1002)}},
-             {act(6, c.attacker, c.skill, {{c.target, 0}})});
+             {act(8, c.attacker, c.skill, {{c.target, 0}})});
         if (c.supporterBuff) role(1)->_Host()->_BufferContainer()->ActiveBuffer(7, AIBufferType::Outside, 0, false, false);
         EXPECT_TRUE(untilPlaying(c.attacker, c.motion));
         loader.ClearAll(false);
@@ -57,7 +57,7 @@ TEST_F(AttackPlaybackTest, AHitIsSplitOverTheStrikesAndTheLastCarriesTheRest) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage);
-        auto a = act(6, 1, 0, {{2, c.damage, c.damage < 0, {5}}});
+        auto a = act(8, 1, 0, {{2, c.damage, c.damage < 0, {5}}});
         play({{0, unit(1, 1001)}}, {{0, unit(2, 1002, 5000, 5000)}}, {a});
         ASSERT_TRUE(untilPlaying(1, kAttack));
         auto effects = effectsOf(*role(1));
@@ -85,7 +85,7 @@ TEST_F(AttackPlaybackTest, AHitIsSplitOverTheStrikesAndTheLastCarriesTheRest) {
         t.step();
     }
     // -2 on three strikes: -1, -1, 0.
-    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(6, 1, 0, {{2, -2}})});
+    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(8, 1, 0, {{2, -2}})});
     ASSERT_TRUE(untilPlaying(1, kAttack));
     auto effects = effectsOf(*role(1));
     EXPECT_EQ(values(effects[0]), std::vector<int>{-1});
@@ -102,7 +102,7 @@ TEST_F(AttackPlaybackTest, HitsUpToTheFirstChangeMayChangeBuffers) {
     for (const auto& c : cases) {
         std::vector<Hit> hits;
         for (int d : c.damages) hits.push_back({2, d});
-        play({{0, unit(1, 1001)}}, {{0, unit(2, 1002, 1000, 1000)}}, {act(6, 1, 0, hits)});
+        play({{0, unit(1, 1001)}}, {{0, unit(2, 1002, 1000, 1000)}}, {act(8, 1, 0, hits)});
         ASSERT_TRUE(untilPlaying(1, kAttack));
         const auto& harms = *effectsOf(*role(1))[0]->Harms();
         std::vector<bool> marked;
@@ -118,7 +118,7 @@ TEST_F(AttackPlaybackTest, HitsUpToTheFirstChangeMayChangeBuffers) {
 TEST_F(AttackPlaybackTest, AStrikeHurtsItsTargetsAndTheGateOpensWhenTheAttackerRests) {
     builder.specs[1001] = {.attack = 1.0, .strikes = 1};
     play({{0, unit(1, 1001)}}, {{0, unit(2, 1002, 100, 100)}, {1, unit(4, 1002, 100, 100)}},
-         {act(6, 1, 0, {{2, -20}, {2, -5}, {4, -10}}), act(6, 2, 0, {{1, 0}})});
+         {act(8, 1, 0, {{2, -20}, {2, -5}, {4, -10}}), act(8, 2, 0, {{1, 0}})});
     ASSERT_TRUE(untilPlaying(1, kAttack));
     EXPECT_FALSE(controller->activedHarmProcess);
     strike(*role(1));
@@ -137,7 +137,7 @@ TEST_F(AttackPlaybackTest, AStrikeHurtsItsTargetsAndTheGateOpensWhenTheAttackerR
 TEST_F(AttackPlaybackTest, AKilledRoleLosesItsBarAndLeavesTheField) {
     builder.specs[1001] = {.attack = 0.5, .strikes = 1};
     play({{0, unit(1, 1001)}}, {{0, unit(2, 1002, 30, 100)}, {1, unit(4, 1002)}},
-         {act(6, 1, 0, {{2, -30, true}}), act(6, 4, 0, {{1, 0}})});
+         {act(8, 1, 0, {{2, -30, true}}), act(8, 4, 0, {{1, 0}})});
     ASSERT_TRUE(untilPlaying(1, kAttack));
     auto* bar = screen.barOf.at(2);
     strike(*role(1));
@@ -158,7 +158,7 @@ TEST_F(AttackPlaybackTest, AKilledRoleLosesItsBarAndLeavesTheField) {
 TEST_F(AttackPlaybackTest, ABuffersOnlyActionWaitsForTheBuffersTransit) {
     installBuffers();
     play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}, {1, unit(4, 1002)}},
-         {act(4, 0, 0, {{2, -5, false, {3}}, {4, 0, false, {5}}}), act(6, 1, 0, {{2, 0}})});
+         {act(4, 0, 0, {{2, -5, false, {3}}, {4, 0, false, {5}}}), act(8, 1, 0, {{2, 0}})});
     ASSERT_TRUE(advanceUntil([&] { return controller->currentAction != nullptr; }));
     // Every hit may change buffers; buffer 3 passes through its transit motion first.
     EXPECT_TRUE(role(2)->_Host()->_BufferContainer()->ContainBuffer(3));
@@ -176,4 +176,21 @@ TEST_F(AttackPlaybackTest, SkillEffectAndSkillPartReportsReachTheirPlaces) {
     // The actors' role lookups go to the loader: unknown ids give empty entries.
     auto list = AIBattleFieldController::_Handler->GetTargetList({2, 99, 1});
     EXPECT_EQ(list, (std::vector<AIOrder*>{role(2), nullptr, role(1)}));
+}
+
+TEST_F(AttackPlaybackTest, AFinalBlowHidesTheAttackersBarForGoodAndMarksASkillHit) {
+    builder.specs[1002] = {.attack = 0.5};
+    auto blow = act(7, 2, 3, {{1, 0}});
+    blow->setAttackerEffect(4);
+    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {blow});
+    auto* enemy = role(2);
+    ASSERT_LT(enemy->node().localScale().x, 0);  // shown mirrored since its creation
+    ASSERT_TRUE(untilPlaying(2, kSkill));
+    auto* bar = screen.barOf.at(2);
+    EXPECT_EQ(bar->count("hideForGood"), 1);
+    EXPECT_EQ(bar->count("damageType4"), 1);
+    EXPECT_LT(enemy->node().localScale().x, 0);  // still mirrored, not flipped back
+    EXPECT_NEAR(std::fabs(enemy->node().localEulerAngles().z), 180, 0.5);
+    runToResult();
+    EXPECT_EQ(screen.results, 1);
 }

@@ -72,7 +72,7 @@ TEST_F(BattlePlaybackTest, AFightWithoutActionsEndsInOneResultAndALostOneShowsTh
 
 TEST_F(BattlePlaybackTest, TwoReportsInOneFrameStartOneStep) {
     builder.specs[1001] = {.attack = 5.0};
-    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(6, 1, 0, {{2, 0}}), act(6, 2, 0, {{1, 0}}), act(6, 1, 0, {{2, 0}})});
+    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(8, 1, 0, {{2, 0}}), act(8, 2, 0, {{1, 0}}), act(8, 1, 0, {{2, 0}})});
     ASSERT_TRUE(untilPlaying(1, kAttack));
     EXPECT_FALSE(controller->attackerActionDone);
     EXPECT_TRUE(controller->activedHarmProcess);  // no hit changes hp: no strike to wait for
@@ -89,13 +89,13 @@ TEST_F(BattlePlaybackTest, AnActionWithoutAttackerPlaysAsBuffersOnlyAndTheRecord
     controller = nullptr;
     buildField();
     controller->block = &block;
-    auto record = play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(6, 0, 0, {{2, -30}}), act(5, 0, 0, {})});
+    auto record = play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(8, 0, 0, {{2, -30}}), act(5, 0, 0, {})});
     runToResult();
     EXPECT_EQ(screen.results, 1);
     EXPECT_EQ((*record->FightActionList())[0]->OpType(), 4);
     EXPECT_EQ((*record->FightActionList())[1]->OpType(), 4);
     EXPECT_EQ(role(2)->_Host()->_Data()->BaseAttribute()->Health(), 70);  // the hit was applied without a strike
-    // The block follows the op type each action came with: 6 cancels it, 5 keeps it up; the
+    // The block follows the op type each action came with: 8 cancels it, 5 keeps it up; the
     // end cancels it with the bars shown, and again without.
     EXPECT_EQ(block.cancels, (std::vector<int>{1, 1, 0, 0}));
     loader.ClearAll(false);
@@ -103,7 +103,7 @@ TEST_F(BattlePlaybackTest, AnActionWithoutAttackerPlaysAsBuffersOnlyAndTheRecord
 
 TEST_F(BattlePlaybackTest, AStepAtTimeScaleZeroRunsAtOnceAndRestoresTheScale) {
     builder.specs[1001] = {.attack = 5.0};
-    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(6, 1, 0, {{2, 0}}), act(6, 2, 0, {{1, 0}})});
+    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(8, 1, 0, {{2, 0}}), act(8, 2, 0, {{1, 0}})});
     ASSERT_TRUE(untilPlaying(1, kAttack));
     TavStudioTimeScale::Frozen(true);
     ASSERT_EQ(t.clock().timeScale(), 0);
@@ -115,7 +115,7 @@ TEST_F(BattlePlaybackTest, AStepAtTimeScaleZeroRunsAtOnceAndRestoresTheScale) {
 
 TEST_F(BattlePlaybackTest, ASkipFollowedByTheNaturalEndShowsTheResultOnce) {
     builder.specs[1001] = {.attack = 2.0};
-    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(6, 1, 0, {{2, 0}}), act(6, 2, 0, {{1, 0}})});
+    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(8, 1, 0, {{2, 0}}), act(8, 2, 0, {{1, 0}})});
     ASSERT_TRUE(untilPlaying(1, kAttack));
     loader.IsPause = true;
     controller->CallShowFightResult();
@@ -138,10 +138,10 @@ TEST_F(BattlePlaybackTest, AStepThatNothingCompletesEndsAfterABoundedWait) {
         const char* line;
         double within;  // the result opens this long after the step at most
     } cases[] = {
-        {"no such attacker", act(6, 99, 0, {{2, -10}}), "no role acts", 1.0},
-        {"no fitting motion", act(6, 3, 5, {{2, -10}}), "no motion fits", 1.0},
-        {"a lord's skill it lacks", act(6, 4, 77, {{2, -10}}), "no motion fits", 1.0},
-        {"a strike that never comes", act(6, 1, 0, {{2, -10}}), "had no report", BattleFieldCoreController::kStallTimeout + 1},
+        {"no such attacker", act(8, 99, 0, {{2, -10}}), "no role acts", 1.0},
+        {"no fitting motion", act(8, 3, 5, {{2, -10}}), "no motion fits", 1.0},
+        {"a lord's skill it lacks", act(8, 4, 77, {{2, -10}}), "no motion fits", 1.0},
+        {"a strike that never comes", act(8, 1, 0, {{2, -10}}), "had no report", BattleFieldCoreController::kStallTimeout + 1},
         {"a wait with nothing outstanding", act(2, 1, 0, {}), "", 1.0},
     };
     for (const auto& c : cases) {

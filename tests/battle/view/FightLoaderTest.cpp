@@ -96,7 +96,7 @@ TEST_F(FightLoaderTest, ARoleThatCannotBeMadeIsLeftOutAndTheFightStillStarts) {
 }
 
 TEST_F(FightLoaderTest, TheCursorHoldsWhilePausedAndEndsInNothing) {
-    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(6, 1, 0, {{2, 0}}), act(6, 2, 0, {{1, 0}})});
+    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(8, 1, 0, {{2, 0}}), act(8, 2, 0, {{1, 0}})});
     controller->setEnabled(false);
     loader.IsPause = true;
     EXPECT_FALSE(loader.Next());
@@ -111,7 +111,7 @@ TEST_F(FightLoaderTest, TheCursorHoldsWhilePausedAndEndsInNothing) {
 }
 
 TEST_F(FightLoaderTest, AReplayKeepsTheRecordAndATeardownDropsIt) {
-    auto record = play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(6, 1, 0, {{2, 0}})});
+    auto record = play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(8, 1, 0, {{2, 0}})});
     runToResult();
     ASSERT_EQ(screen.results, 1);
     auto* first = role(1);
@@ -168,4 +168,35 @@ TEST_F(FightLoaderTest, ABattleFieldFromItsTemplateFindsItsPathsAndCamera) {
     EXPECT_EQ(loader.Controller, nullptr);
     EXPECT_EQ(AIBattleFieldController::_Handler, nullptr);
     EXPECT_FALSE(AIEventDelegate::Instance().onProcessHarm);
+}
+
+TEST_F(FightLoaderTest, TheNextActionIsReadPastABuffersOnlyOne) {
+    play({{0, unit(1, 1001)}, {100, unit(3, 10001)}}, {{0, unit(2, 1002)}},
+         {act(8, 1, 0, {{2, 0}}), act(4, 0, 0, {}), act(5, 2, 0, {}), act(8, 3, 0, {}), act(8, 1, 4, {}),
+          act(6, 2, 0, {}), act(4, 0, 0, {}), act(8, 2, 0, {})});
+    controller->setEnabled(false);
+    struct Case {
+        int cursor;
+        bool outage;
+        int outageRole, failRole;
+        bool team1, team2;
+    } cases[] = {
+        {0, true, 2, 0, false, true},    // past the buffers-only action: 2's outage
+        {1, true, 2, 0, false, true},
+        {2, false, 0, 0, true, false},   // the lord of team 1, no skill
+        {3, false, 0, 0, false, false},  // a skill: not a plain follow-up
+        {4, false, 0, 2, false, false},  // a failed outage
+        {5, false, 0, 0, false, true},   // past the buffers-only action again
+        {7, false, 0, 0, false, false},  // nothing after the last
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cursor);
+        loader.IsPause = false;
+        while (loader.Cursor() < c.cursor) loader.Next();
+        EXPECT_EQ(loader.NextActionIsOutage(), c.outage);
+        EXPECT_EQ(loader.GetNextActionOutageRole(), c.outageRole ? role(c.outageRole) : nullptr);
+        EXPECT_EQ(loader.GetNextActionFailOutageRole(), c.failRole ? role(c.failRole) : nullptr);
+        EXPECT_EQ(loader.IsSameTeamNextAction(1), c.team1);
+        EXPECT_EQ(loader.IsSameTeamNextAction(2), c.team2);
+    }
 }

@@ -79,7 +79,7 @@ TEST_F(WalkInTest, AWalkerWithoutAPathStaysAndTheWalkStillEnds) {
 TEST_F(WalkInTest, TheEnemyRunsBackWhenItsLeaderFalls) {
     builder.specs[1001] = {.attack = 0.3, .strikes = 1};
     play({{0, unit(1, 1001)}}, {{0, unit(2, 1002, 10, 100)}, {3, unit(4, 1002)}, {5, unit(5, 1002)}},
-         {act(6, 1, 0, {{2, -10, true}, {5, -500, true}})}, true, 2);
+         {act(8, 1, 0, {{2, -10, true}, {5, -500, true}})}, true, 2);
     ASSERT_EQ(loader.Response()->FightActionList()->size(), 2u);  // the exit run comes last
     ASSERT_TRUE(untilPlaying(1, kAttack));
     strike(*role(1));
@@ -99,7 +99,7 @@ TEST_F(WalkInTest, TheEnemyRunsBackWhenItsLeaderFalls) {
 
 TEST_F(WalkInTest, AnExitRunWithNobodyLeftMovesOnAtOnce) {
     builder.specs[1001] = {.attack = 0.3, .strikes = 1};
-    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002, 10, 100)}}, {act(6, 1, 0, {{2, -10, true}})}, true, 2);
+    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002, 10, 100)}}, {act(8, 1, 0, {{2, -10, true}})}, true, 2);
     ASSERT_TRUE(untilPlaying(1, kAttack));
     strike(*role(1));
     ASSERT_TRUE(advanceUntil([&] { return loader.Cursor() == 1; }, 3, 0.01));

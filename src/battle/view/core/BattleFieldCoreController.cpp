@@ -207,6 +207,7 @@ void BattleFieldCoreController::OnReset() {
     handleStopMoveToBeforeFighDefenderEvent = false;
     unwatch();
     cancelInvoke(kNextActionCall);
+    cancelInvoke(kStartCall);
 }
 
 // ---------------------------------------------------------------- the stall watch
@@ -892,7 +893,7 @@ void BattleFieldCoreController::MoveRoles(const std::vector<AIOrder*>& roles,
 }
 
 void BattleFieldCoreController::ExecuteAction(std::function<void()> callback, float time) {
-    invoke("ExecuteAction", time, std::move(callback));
+    invoke(kStartCall, time, std::move(callback));
 }
 
 // ---------------------------------------------------------------- the concrete field

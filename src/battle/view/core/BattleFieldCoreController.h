@@ -38,6 +38,7 @@ public:
     static constexpr float kStallTimeout = 20.0f;
     static constexpr const char* kStallWatch = "StallWatch";
     static constexpr const char* kNextActionCall = "NextAction";
+    static constexpr const char* kStartCall = "ExecuteAction";
 
     // ---- fields the template sets
     platform::ComponentRef<platform::world::Camera3D> mCamera;
