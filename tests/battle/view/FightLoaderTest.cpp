@@ -200,3 +200,19 @@ TEST_F(FightLoaderTest, TheNextActionIsReadPastABuffersOnlyOne) {
         EXPECT_EQ(loader.IsSameTeamNextAction(2), c.team2);
     }
 }
+
+TEST_F(FightLoaderTest, TheDelayedLoaderStartsTheLoadingOnItsSixthFrame) {
+    buildField();
+    loader.Controller = nullptr;  // the record arrives before the field is there
+    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {});
+    loader.Controller = controller;
+    ASSERT_TRUE(loader.Roles().empty());
+    auto& delayed = fieldNode->addComponent<BattleFieldLoader>();
+    t.stepFrames(5);
+    EXPECT_TRUE(loader.Roles().empty());
+    t.step();
+    EXPECT_EQ(loader.Roles().size(), 2u);
+    EXPECT_FALSE(delayed.load);
+    t.stepFrames(10);
+    EXPECT_EQ(builder.placements.size(), 2u);  // once only
+}

@@ -228,7 +228,7 @@ std::vector<AIOrder*> FightDataLoader::Roles() const {
     std::vector<AIOrder*> out;
     out.reserve(roles.size());
     for (const auto& r : roles)
-        if (auto* o = r.get(); o && !o->isDestroying()) out.push_back(o);
+        if (auto* o = r.get(); o && !o->isDestroying() && !o->node().isDestroying()) out.push_back(o);
     return out;
 }
 
@@ -239,7 +239,7 @@ AIOrder* FightDataLoader::GetRole(int instanceId) const {
 }
 
 AIOrder* FightDataLoader::GetPlayer() {
-    if (auto* p = player.get(); p && !p->isDestroying()) return p;
+    if (auto* p = player.get(); p && !p->node().isDestroying()) return p;
     AIOrder* found = nullptr;
     for (auto* r : Roles())
         if (r->_Host()->_Team()->teamId == AITeam::TEAM_ID_ATTACKER && !r->_Host()->_Grid()->IsGeneral()) found = r;
