@@ -212,8 +212,8 @@ void BattleFieldCoreController::OnReset() {
 
 // ---------------------------------------------------------------- the stall watch
 
-void BattleFieldCoreController::watch(const char* stage) {
-    watchedStage = stage;
+void BattleFieldCoreController::watch(std::string stage) {
+    watchedStage = std::move(stage);
     cancelInvoke(kStallWatch);
     platform::ComponentRef<BattleFieldCoreController> self(this);
     invoke(kStallWatch, kStallTimeout, [self] {
@@ -222,13 +222,13 @@ void BattleFieldCoreController::watch(const char* stage) {
 }
 
 void BattleFieldCoreController::unwatch() {
-    watchedStage = nullptr;
+    watchedStage.clear();
     cancelInvoke(kStallWatch);
 }
 
 void BattleFieldCoreController::onStall() {
-    const std::string stage = watchedStage ? watchedStage : "";
-    watchedStage = nullptr;
+    const std::string stage = std::move(watchedStage);
+    watchedStage.clear();
     platform::Log::warning("battle: " + stage + " had no report for " + std::to_string(int(kStallTimeout)) +
                            " s; the fight goes on");
     if (stage == "team 1 walk-in") {
@@ -285,7 +285,8 @@ void BattleFieldCoreController::runStep() {
     currentAction = action;
     PreprocessFightAction(*action);
     if (action->AttackerObjectID() == 0) action->setOpType(kOpBufferOnly);
-    watch("action");
+    watch("action " + std::to_string(loader().Cursor()) + " (op type " + std::to_string(action->OpType()) +
+          ", attacker " + std::to_string(action->AttackerObjectID()) + ")");
     switch (action->OpType()) {
         case kOpWait:
             runDone = true;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/actors/AIInterfaces.h"
@@ -157,7 +158,7 @@ private:
     void processFightOver();
     void attackStep(com::varn::messages::FightActionResponseL& action);
     // The bounded wait of the stage now playing; a new stage restarts it.
-    void watch(const char* stage);
+    void watch(std::string stage);
     void unwatch();
     void onStall();
     // Logs why and lets the fight go on as if the step had completed.
@@ -167,7 +168,7 @@ private:
     // The UI whose input is read for taps, looked for again while there is none.
     platform::ui::UISystem* inputSystem();
 
-    const char* watchedStage = nullptr;
+    std::string watchedStage;
     platform::ComponentRef<platform::ui::UIRoot> uiRoot;
     double nextUiLookup = 0;
 
