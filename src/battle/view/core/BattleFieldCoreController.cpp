@@ -718,12 +718,15 @@ void BattleFieldCoreController::MoveToBeforeFightAttacker(bool callDefenderMove)
     handleStopMoveToBeforeFightAttackerEvent = true;
     watch("team 1 walk-in");
     platform::ComponentRef<BattleFieldCoreController> self(this);
-    AIOrderEvent::OnStop stop = callDefenderMove ? AIOrderEvent::OnStop([self](AIOrder* h, const Args& a) {
-        if (auto* c = self.get()) c->StopMoveToBeforeFightAttacker(h, a);
-    })
-                                                 : AIOrderEvent::OnStop([self](AIOrder* h, const Args& a) {
-                                                       if (auto* c = self.get()) c->StopMoveToBeforeFightAttackerIdle(h, a);
-                                                   });
+    // On arrival team 2 walks in next, or (without it) the fight starts.
+    AIOrderEvent::OnStop stop = [self, callDefenderMove](AIOrder* h, const Args& a) {
+        auto* c = self.get();
+        if (!c) return;
+        if (callDefenderMove)
+            c->StopMoveToBeforeFightAttacker(h, a);
+        else
+            c->StopMoveToBeforeFightAttackerIdle(h, a);
+    };
     MoveRoles(w.roles, w.paths, stop, kTeam1WalkSpeed);
 }
 
