@@ -46,7 +46,7 @@ TEST_F(AttackPlaybackTest, TheMotionFollowsTheAttackerTheSkillAndSupport) {
 }
 
 TEST_F(AttackPlaybackTest, AHitIsSplitOverTheStrikesAndTheLastCarriesTheRest) {
-    builder.specs[1001] = {.attack = 5.0, .strikes = 3};
+    builder.shapes[1001] = {.attack = 5.0, .strikes = 3};
     struct Case {
         int damage;
         std::pair<int, int> early;  // range of each of the first two parts
@@ -94,7 +94,7 @@ TEST_F(AttackPlaybackTest, AHitIsSplitOverTheStrikesAndTheLastCarriesTheRest) {
 }
 
 TEST_F(AttackPlaybackTest, HitsUpToTheFirstChangeMayChangeBuffers) {
-    builder.specs[1001] = {.attack = 5.0, .strikes = 1};
+    builder.shapes[1001] = {.attack = 5.0, .strikes = 1};
     struct Case {
         std::vector<int> damages;
         std::vector<bool> marked;
@@ -116,7 +116,7 @@ TEST_F(AttackPlaybackTest, HitsUpToTheFirstChangeMayChangeBuffers) {
 }
 
 TEST_F(AttackPlaybackTest, AStrikeHurtsItsTargetsAndTheGateOpensWhenTheAttackerRests) {
-    builder.specs[1001] = {.attack = 1.0, .strikes = 1};
+    builder.shapes[1001] = {.attack = 1.0, .strikes = 1};
     play({{0, unit(1, 1001)}}, {{0, unit(2, 1002, 100, 100)}, {1, unit(4, 1002, 100, 100)}},
          {act(8, 1, 0, {{2, -20}, {2, -5}, {4, -10}}), act(8, 2, 0, {{1, 0}})});
     ASSERT_TRUE(untilPlaying(1, kAttack));
@@ -135,7 +135,7 @@ TEST_F(AttackPlaybackTest, AStrikeHurtsItsTargetsAndTheGateOpensWhenTheAttackerR
 }
 
 TEST_F(AttackPlaybackTest, AKilledRoleLosesItsBarAndLeavesTheField) {
-    builder.specs[1001] = {.attack = 0.5, .strikes = 1};
+    builder.shapes[1001] = {.attack = 0.5, .strikes = 1};
     play({{0, unit(1, 1001)}}, {{0, unit(2, 1002, 30, 100)}, {1, unit(4, 1002)}},
          {act(8, 1, 0, {{2, -30, true}}), act(8, 4, 0, {{1, 0}})});
     ASSERT_TRUE(untilPlaying(1, kAttack));
@@ -179,7 +179,7 @@ TEST_F(AttackPlaybackTest, SkillEffectAndSkillPartReportsReachTheirPlaces) {
 }
 
 TEST_F(AttackPlaybackTest, AFinalBlowHidesTheAttackersBarForGoodAndMarksASkillHit) {
-    builder.specs[1002] = {.attack = 0.5};
+    builder.shapes[1002] = {.attack = 0.5};
     auto blow = act(7, 2, 3, {{1, 0}});
     blow->setAttackerEffect(4);
     play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {blow});

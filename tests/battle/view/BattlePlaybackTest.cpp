@@ -71,7 +71,7 @@ TEST_F(BattlePlaybackTest, AFightWithoutActionsEndsInOneResultAndALostOneShowsTh
 }
 
 TEST_F(BattlePlaybackTest, TwoReportsInOneFrameStartOneStep) {
-    builder.specs[1001] = {.attack = 5.0};
+    builder.shapes[1001] = {.attack = 5.0};
     play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(8, 1, 0, {{2, 0}}), act(8, 2, 0, {{1, 0}}), act(8, 1, 0, {{2, 0}})});
     ASSERT_TRUE(untilPlaying(1, kAttack));
     EXPECT_FALSE(controller->attackerActionDone);
@@ -102,7 +102,7 @@ TEST_F(BattlePlaybackTest, AnActionWithoutAttackerPlaysAsBuffersOnlyAndTheRecord
 }
 
 TEST_F(BattlePlaybackTest, AStepAtTimeScaleZeroRunsAtOnceAndRestoresTheScale) {
-    builder.specs[1001] = {.attack = 5.0};
+    builder.shapes[1001] = {.attack = 5.0};
     play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(8, 1, 0, {{2, 0}}), act(8, 2, 0, {{1, 0}})});
     ASSERT_TRUE(untilPlaying(1, kAttack));
     TavStudioTimeScale::Frozen(true);
@@ -114,7 +114,7 @@ TEST_F(BattlePlaybackTest, AStepAtTimeScaleZeroRunsAtOnceAndRestoresTheScale) {
 }
 
 TEST_F(BattlePlaybackTest, ASkipFollowedByTheNaturalEndShowsTheResultOnce) {
-    builder.specs[1001] = {.attack = 2.0};
+    builder.shapes[1001] = {.attack = 2.0};
     play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(8, 1, 0, {{2, 0}}), act(8, 2, 0, {{1, 0}})});
     ASSERT_TRUE(untilPlaying(1, kAttack));
     loader.IsPause = true;
@@ -130,8 +130,8 @@ TEST_F(BattlePlaybackTest, ASkipFollowedByTheNaturalEndShowsTheResultOnce) {
 }
 
 TEST_F(BattlePlaybackTest, AStepThatNothingCompletesEndsAfterABoundedWait) {
-    builder.specs[1001] = {.strikes = 1};
-    builder.specs[1003] = {.attack = 0.5, .withAttack = false};
+    builder.shapes[1001] = {.strikes = 1};
+    builder.shapes[1003] = {.attack = 0.5, .withAttack = false};
     struct Case {
         const char* name;
         std::shared_ptr<com::varn::messages::FightActionResponse> action;

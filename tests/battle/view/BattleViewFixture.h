@@ -78,14 +78,14 @@ inline std::shared_ptr<RoleMotion> makeMotion(int id, BehaviorState state, doubl
     return m;
 }
 
-struct TemplateSpec {
+struct TemplateShape {
     double attack = 0.5;   // length of the attack and skill motions
     int strikes = 0;       // skill effects per attack animation
     bool hasMirror = false, mirror = false;
     bool withAttack = true;
 };
 
-inline std::shared_ptr<Role> makeTemplate(int imageId, const TemplateSpec& s = {}) {
+inline std::shared_ptr<Role> makeTemplate(int imageId, const TemplateShape& s = {}) {
     auto r = std::make_shared<Role>();
     r->setImageId(imageId);
     auto attr = std::make_shared<RoleModelAttribute>();
@@ -113,14 +113,14 @@ inline std::shared_ptr<Role> makeTemplate(int imageId, const TemplateSpec& s = {
 // What the role builder of the client does, on a template of the test's choosing.
 struct TestBuilder : IRoleBuilder {
     platform::Scene* scene = nullptr;
-    std::map<int, TemplateSpec> specs;  // by image id; an image without one has no template
+    std::map<int, TemplateShape> shapes;  // by image id; an image without one has no template
     std::vector<RolePlacement> placements;
 
     AIOrder* Load(const RolePlacement& p) override {
         placements.push_back(p);
-        auto spec = specs.find(p.imageId);
-        if (spec == specs.end()) return nullptr;
-        auto tpl = makeTemplate(p.imageId, spec->second);
+        auto shape = shapes.find(p.imageId);
+        if (shape == shapes.end()) return nullptr;
+        auto tpl = makeTemplate(p.imageId, shape->second);
         auto& root = p.parent->createChild("Role" + std::to_string(p.instanceId));
         if (p.target) {
             root.setPosition(p.target->position());
@@ -286,7 +286,7 @@ protected:
         screen.scene = &t.scene();
         screen.clock = &t.clock();
         FightDataLoader::roleBuilder.install(&builder);
-        for (int image : {1001, 1002, 1003, 10001, 10002, 20005}) builder.specs[image] = {};
+        for (int image : {1001, 1002, 1003, 10001, 10002, 20005}) builder.shapes[image] = {};
         logs = std::make_unique<platform::LogCapture>();
     }
     void TearDown() override {

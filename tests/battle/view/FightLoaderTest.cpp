@@ -20,7 +20,7 @@ const RolePlacement* placementOf(const TestBuilder& b, int id) {
 }  // namespace
 
 TEST_F(FightLoaderTest, KeysGiveGridsPathsMarksAndBars) {
-    builder.specs[1002] = {.hasMirror = true, .mirror = true};
+    builder.shapes[1002] = {.hasMirror = true, .mirror = true};
     play({{0, unit(1, 1001)}, {4, unit(2, 1001)}, {100, unit(3, 10001)}}, {{12, unit(4, 1002)}, {2, unit(5, 1003)}},
          {}, true, 4);
     struct Case {

@@ -77,7 +77,7 @@ TEST_F(WalkInTest, AWalkerWithoutAPathStaysAndTheWalkStillEnds) {
 }
 
 TEST_F(WalkInTest, TheEnemyRunsBackWhenItsLeaderFalls) {
-    builder.specs[1001] = {.attack = 0.3, .strikes = 1};
+    builder.shapes[1001] = {.attack = 0.3, .strikes = 1};
     play({{0, unit(1, 1001)}}, {{0, unit(2, 1002, 10, 100)}, {3, unit(4, 1002)}, {5, unit(5, 1002)}},
          {act(8, 1, 0, {{2, -10, true}, {5, -500, true}})}, true, 2);
     ASSERT_EQ(loader.Response()->FightActionList()->size(), 2u);  // the exit run comes last
@@ -98,7 +98,7 @@ TEST_F(WalkInTest, TheEnemyRunsBackWhenItsLeaderFalls) {
 }
 
 TEST_F(WalkInTest, AnExitRunWithNobodyLeftMovesOnAtOnce) {
-    builder.specs[1001] = {.attack = 0.3, .strikes = 1};
+    builder.shapes[1001] = {.attack = 0.3, .strikes = 1};
     play({{0, unit(1, 1001)}}, {{0, unit(2, 1002, 10, 100)}}, {act(8, 1, 0, {{2, -10, true}})}, true, 2);
     ASSERT_TRUE(untilPlaying(1, kAttack));
     strike(*role(1));

@@ -518,14 +518,14 @@ void BattleFieldCoreController::PreprocessAttackerMotion(FightActionResponseL& a
                     int drawn = lo;
                     if (hi > lo) drawn = std::uniform_int_distribution<int>(lo, hi - 1)(AIData::random());
                     const int value = (h->DamageHp() < 0 && drawn >= 0) ? -1 : drawn;
-                    auto piece = std::make_shared<SkillHarm>();
-                    piece->setTargetObjectID(h->TargetObjectID());
-                    piece->setDamageType(h->DamageType());
-                    piece->setIsDead(false);
-                    piece->setDamageHp(value);
-                    piece->setTempDamageHp(h->TempDamageHp());
+                    auto share = std::make_shared<SkillHarm>();
+                    share->setTargetObjectID(h->TargetObjectID());
+                    share->setDamageType(h->DamageType());
+                    share->setIsDead(false);
+                    share->setDamageHp(value);
+                    share->setTempDamageHp(h->TempDamageHp());
                     h->setDamageHp(h->DamageHp() - value);
-                    part->push_back(std::move(piece));
+                    part->push_back(std::move(share));
                 }
                 parts.push_back(std::move(part));
             }
