@@ -108,3 +108,22 @@ TEST_F(WalkInTest, AnExitRunWithNobodyLeftMovesOnAtOnce) {
     EXPECT_EQ(screen.results, 1);
     EXPECT_LT(t.clock().time() - exitAt, 0.5);
 }
+
+TEST_F(WalkInTest, AWalkWhoseArrivalNeverComesEndsAfterABoundedWait) {
+    for (int team : {1, 2}) {
+        SCOPED_TRACE(team);
+        screen.results = 0;
+        logs = std::make_unique<platform::LogCapture>();
+        play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {act(8, 1, 0, {{2, 0}})});
+        AIOrder* walker = role(team);
+        ASSERT_TRUE(advanceUntil([&] { return walker->_Host()->_MoveHandler()->moving(); }, 2, 0.01));
+        walker->_Host()->_MoveHandler()->stopMove();  // it stops short and never reports
+        runToResult(BattleFieldCoreController::kStallTimeout + 5);
+        EXPECT_EQ(screen.results, 1);
+        EXPECT_TRUE(logged(team == 1 ? "team 1 walk-in had no report" : "team 2 walk-in had no report"));
+        loader.ClearAll(false);
+        fieldNode->destroyNow();
+        fieldNode = nullptr;
+        t.step();
+    }
+}
