@@ -346,9 +346,14 @@ TEST_F(SkillTest, EffectsComeOutWithEngineShadersAndRealTimeParticles) {
     } undo;
     auto& sparks = fx->createChild("Sparks");
     sparks.addComponent<platform::world::ParticleSystem>().maxParticles = 50;
-    sparks.addComponent<platform::world::ParticleSystemRenderer>().shaders = {"Mobile/Particles/Additive"};
+    auto loaded = [] {
+        auto m = std::make_shared<platform::render::Material>();
+        m->setLoadedShader("Mobile/Particles/Additive");
+        return m;
+    };
+    sparks.addComponent<platform::world::ParticleSystemRenderer>().materials = {loaded()};
     auto& off = fx->createChild("Off").addComponent<platform::world::ParticleSystemRenderer>();
-    off.shaders = {"Mobile/Particles/Additive"};
+    off.materials = {loaded()};
     off.setEnabled(false);
     fx->createChild("Smoke").addComponent<platform::world::ParticleEmitter>().emit = false;
 
