@@ -50,6 +50,7 @@
 #include "platform/ui/UISystem.h"
 #include "platform/world/WorldClasses.h"
 #include "battle/actors/ActorClasses.h"
+#include "battle/view/camera/CameraClasses.h"
 #include "platform/world/WorldView.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
@@ -204,6 +205,7 @@ void registerClasses(platform::App& app) {
     com::varn::social::registerSocialClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());
+    com::oru::ai::registerCameraClasses(app.classes());
 }
 
 }  // namespace
