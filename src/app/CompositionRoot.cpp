@@ -51,6 +51,7 @@
 #include "platform/world/WorldClasses.h"
 #include "battle/actors/ActorClasses.h"
 #include "battle/view/camera/CameraClasses.h"
+#include "battle/view/result/ResultClasses.h"
 #include "platform/world/WorldView.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
@@ -206,6 +207,7 @@ void registerClasses(platform::App& app) {
     platform::world::registerWorldClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());
     com::oru::ai::registerCameraClasses(app.classes());
+    com::oru::ai::registerResultClasses(app.classes());
 }
 
 }  // namespace
