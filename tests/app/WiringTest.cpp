@@ -48,6 +48,11 @@ const std::set<std::string> kNotBuilt = {
     "CreatePlayerSceneController.stage",
     "KWGameSdkCallback.store",
     "ResponseAdapter.warMap",
+    "FightResultHooks.loader",
+    "FightResultHooks.cameraMask",
+    "FightResultHooks.models",
+    "FightResultHooks.pvp",
+    "FightResultHooks.guide",
 };
 
 class Wiring : public ::testing::Test {

@@ -187,8 +187,8 @@ bool FightResultVictoryComponent::starShown(std::size_t index) const {
 }
 
 void FightResultVictoryComponent::playGroup(std::size_t index, const char* next) {
-    if (index >= itws.size() || !itws[index]) {
-        // A template without that group goes straight on.
+    if (index >= itws.size() || !itws[index] || itws[index]->itStyles.empty()) {
+        // A group that is missing or animates nothing would never report: go straight on.
         platform::sendMessage(node(), next);
         return;
     }
