@@ -13,7 +13,13 @@
 #include "battle/view/result/ResultClasses.h"
 #include "data/cache/CacheHooks.h"
 #include "framework/LoadingViews.h"
+#include "support/Golden.h"
+
+#include <filesystem>
+
 #include "platform/render/Atlas.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextLayout.h"
 #include "platform/store/MemoryKeyValueStore.h"

@@ -241,3 +241,40 @@ TEST_F(ResultScreenTest, ShareSendsTheFightOnTheWire) {
 
 }  // namespace
 }  // namespace tk::test
+
+namespace tk::test {
+namespace {
+
+// The victory panel drawn by the software renderer with the real fonts.
+// TK_UPDATE_GOLDEN=1 writes the picture instead of comparing.
+TEST_F(ResultScreenTest, VictoryPanelPicture) {
+    platform::render::FontLibrary fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.open(&error)) << error;
+    ui.reset();
+    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
+    ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, fonts, atlases);
+    app->useUi(*ui);
+    platform::Node* uiRoot = app->scene().find("UI Root");
+    ASSERT_NE(uiRoot, nullptr);
+    uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+
+    auto f = won(1);
+    f->setMoney(2500);
+    f->setExploit(120);
+    f->setExp(300);
+    f->setItemID(33);
+    f->setItemImage(4410);
+    f->setItemName("青釭剑");
+    auto* s = open(f);
+    ASSERT_NE(s, nullptr);
+    finishChain();
+    app->stepFrames(2);
+    const auto& list = renderer.last();
+    for (const char* seen : {"战斗胜利", "120", "3400", "铜钱", "+2500", "军功", "经验", "青釭剑", "分享", "返回", "重播"})
+        EXPECT_NE(list.find(seen), nullptr) << seen;
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_RESULT_GOLDEN_DIR) / "victory_panel.png"), "");
+}
+
+}  // namespace
+}  // namespace tk::test
