@@ -523,8 +523,8 @@ void LoadingFightJunCheViewer::PlayEnd() {
 void LoadingFightJunCheViewer::cardsArrived() {
     if (m_arrived) return;
     m_arrived = true;
-    auto enable = [](std::vector<platform::ComponentRef<ActiveTweenGroup>>& frames, std::size_t i, bool on) {
-        if (i < frames.size() && frames[i]) frames[i]->node().setActive(on);
+    auto enable = [](std::vector<platform::NodeRef>& frames, std::size_t i, bool on) {
+        if (i < frames.size() && frames[i]) frames[i]->setActive(on);
     };
     if (strategy == 0 || strategy == 2) enable(JunCeMeFrame, 0, true);
     if (strategy == 1 || strategy == 2) enable(JunCeEmenyFram, 0, true);
@@ -539,8 +539,8 @@ void LoadingFightJunCheViewer::cardsArrived() {
 }
 
 platform::Routine LoadingFightJunCheViewer::showFrames() {
-    auto enable = [](std::vector<platform::ComponentRef<ActiveTweenGroup>>& frames, std::size_t i, bool on) {
-        if (i < frames.size() && frames[i]) frames[i]->node().setActive(on);
+    auto enable = [](std::vector<platform::NodeRef>& frames, std::size_t i, bool on) {
+        if (i < frames.size() && frames[i]) frames[i]->setActive(on);
     };
     enable(JunCeMeFrame, 0, false);
     enable(JunCeEmenyFram, 0, false);

@@ -21,7 +21,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "framework/widgets/iTweenGroup.h"
 #include "protocol/pve/FightRecord.h"
 #include "protocol/rules/ScreenIds.h"
 
@@ -304,7 +303,9 @@ class LoadingFightJunCheViewer : public LoadingFightBase {
 public:
     static constexpr double kStartDelay = 2.0;
 
-    std::vector<platform::ComponentRef<ActiveTweenGroup>> JunCeMeFrame, JunCeEmenyFram;
+    // The frames' objects (0 the animated frame, 1 the final one); their tween groups start
+    // when they are shown.
+    std::vector<platform::NodeRef> JunCeMeFrame, JunCeEmenyFram;
     std::vector<platform::ComponentRef<platform::tween::TweenPosition>> tweenPositionCar;
     platform::ComponentRef<platform::tween::TweenAlpha> tweenAlphaBackground;
     platform::ComponentRef<platform::ui::Sprite> spriteStrategy;

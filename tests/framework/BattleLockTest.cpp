@@ -11,7 +11,6 @@
 #include "framework/Color_.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/LoadingViews.h"
-#include "framework/widgets/WidgetClasses.h"
 #include "protocol/data/ConfigTables.h"
 #include "protocol/pve/FightRecord.h"
 #include "startup/ComponentPrefabManager.h"
@@ -70,7 +69,6 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         app->app().setScreenSize(960, 640);
-        framework::registerWidgetClasses(app->classes());
         com::varn::manager::registerLoadingClasses(app->classes());
         app->classes().add<FakeFightView>("FakeFightView");
         app->classes().add<FakeReplay>("FakeReplay");
@@ -252,8 +250,7 @@ protected:
             tw.callWhenFinished = "PlayEnd";
             v->tweenPositionCar.emplace_back(&tw);
             for (auto* side : {&v->JunCeMeFrame, &v->JunCeEmenyFram})
-                side->emplace_back(&child((side == &v->JunCeMeFrame ? "Me" : "Enemy") + std::to_string(i), false)
-                                        .addComponent<com::varn::manager::ActiveTweenGroup>());
+                side->emplace_back(&child((side == &v->JunCeMeFrame ? "Me" : "Enemy") + std::to_string(i), false));
         }
         for (int i = 0; i < 4; ++i) v->spriteCards.emplace_back(&child("Card" + std::to_string(i), true).addComponent<platform::ui::Sprite>());
         v->spriteStrategy = &child("Mark", false).addComponent<platform::ui::Sprite>();
@@ -263,7 +260,7 @@ protected:
         v->setItem(item);
         return v;
     }
-    static bool on(const platform::ComponentRef<com::varn::manager::ActiveTweenGroup>& f) { return f->node().activeSelf(); }
+    static bool on(const platform::NodeRef& f) { return f->activeSelf(); }
 };
 
 TEST_F(StrategyOverlay, CardsAndRestraintMarksByTheFightsStrategies) {

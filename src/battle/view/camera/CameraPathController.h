@@ -33,7 +33,6 @@ public:
     platform::NodeRef tempPosition, tempLookAt;
     AIOrder* tempTriggleRole = nullptr;
     bool isBusy = false;
-    bool isFirst = true;
 
     // Draws of the shake offsets.
     std::minstd_rand random{1};
