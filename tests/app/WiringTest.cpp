@@ -9,6 +9,8 @@
 
 #include "app/CompositionRoot.h"
 #include "battle/actors/TavStudioTimeScale.h"
+#include "battle/view/camera/CameraPathController.h"
+#include "battle/view/result/FightResultOperationScript2.h"
 #include "data/cache/CacheHooks.h"
 #include "data/cache/GameCache.h"
 #include "dispatch/ResponseParser.h"
@@ -101,6 +103,26 @@ TEST_F(Wiring, TheBattleSpeedDrivesTheGameClock) {
     TavStudioTimeScale::Factor(3.0f);
     EXPECT_DOUBLE_EQ(app.clock().timeScale(), 1.0) << "unbound when the root goes";
     TavStudioTimeScale::reset();
+}
+
+TEST_F(Wiring, TheBattleCameraAndTheResultScreenBuildFromTheirTemplates) {
+    TestApp app;
+    app::CompositionRoot root(app.app());
+    auto& camera = app.scene().createRoot("BattleCamera");
+    camera.addComponent<com::oru::ai::CameraPathController>();
+    EXPECT_EQ(CameraAnimationController::_Handler, camera.getComponent<com::oru::ai::CameraPathController>());
+    camera.destroyNow();
+    EXPECT_EQ(CameraAnimationController::_Handler, nullptr);
+    platform::Node* screen = app.templates().instantiate("Prefabs/battle/FightResult", nullptr);
+    ASSERT_NE(screen, nullptr);
+    auto* result = screen->getComponent<com::oru::ai::FightResultOperationScript2>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(result->victoryComp.get(), nullptr);
+    EXPECT_NE(result->failureComp.get(), nullptr);
+    for (const char* panel : {"Prefabs/battle/FightResultHelp", "Prefabs/battle/FightResultRaiders",
+                              "Prefabs/battle/FightResultQuestion", "Prefabs/lock/LoadingFight",
+                              "Prefabs/lock/LoadingFight2"})
+        EXPECT_NE(app.templates().instantiate(panel, nullptr), nullptr) << panel;
 }
 
 TEST_F(Wiring, ANotBuiltEntryWarnsOnceWhenFirstReached) {
