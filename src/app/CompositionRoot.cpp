@@ -54,6 +54,8 @@
 #include "battle/actors/ActorClasses.h"
 #include "app/CreatePlayerStageWorld.h"
 #include "battle/view/ui/ViewUIClasses.h"
+#include "battle/view/camera/CameraClasses.h"
+#include "battle/view/result/ResultClasses.h"
 #include "platform/world/WorldView.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
@@ -210,6 +212,8 @@ void registerClasses(platform::App& app) {
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());
     com::oru::ai::registerBattleViewUIClasses(app.classes());
+    com::oru::ai::registerCameraClasses(app.classes());
+    com::oru::ai::registerResultClasses(app.classes());
 }
 
 }  // namespace
