@@ -202,6 +202,12 @@ inline constexpr int32_t kCountryFightScreen60906 = 60906;
 inline constexpr int32_t kCountryCensusViewer = 60908;
 inline constexpr int32_t kCountryFightScreen60909 = 60909;
 
+// The generals' roster screens and the screens their lists look at.
+inline constexpr int32_t kGeneralAdvanced = 60012;  // the generals roster (GeneralAdvancedViewScript)
+inline constexpr int32_t kEquipGenerals = 60015;    // the equipment screen's generals, with the bag entry
+inline constexpr int32_t kProduction = 60020;       // the production screen, with the bag entry
+inline constexpr int32_t kTrainSelect = 60036;      // the training general choice (TrainSelectView)
+
 // The review variant of a screen is 100000 higher.
 inline constexpr int32_t kReviewOffset = 100000;
 
