@@ -1,11 +1,28 @@
 #include "generals/GeneralsClasses.h"
 
+#include "generals/GeneralCore.h"
 #include "generals/GeneralListItemViewScript.h"
 #include "generals/GeneralWidgets.h"
 #include "generals/GeneralsListScript.h"
+#include "generals/NewGeneralList.h"
 #include "platform/res/ComponentClasses.h"
 
 namespace com::varn::generals {
+
+namespace {
+
+template <class T>
+platform::res::ClassBuilder<T>& core(platform::res::ClassBuilder<T>& c) {
+    return c.field("labelName", &T::labelName)
+        .field("labelLv", &T::labelLv)
+        .field("spriteFlag", &T::spriteFlag)
+        .field("spriteIcon", &T::spriteIcon)
+        .field("labelSpecialty", &T::labelSpecialty)
+        .field("tweenGeneralIcon", &T::tweenGeneralIcon)
+        .field("IsFlopCard", &T::IsFlopCard);
+}
+
+}  // namespace
 
 void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
     classes.add<GeneralsListScript>("GeneralsListScript")
@@ -41,6 +58,24 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("spriteZhanFa", &GeneralsAttributeScript::spriteZhanFa)
         .field("opertionName", &GeneralsAttributeScript::opertionName);
     classes.add<GeneralsOperationScript>("GeneralsOperationScript").field("objl", &GeneralsOperationScript::objl);
+    core(classes.add<GeneralCore>("GeneralCore"));
+    core(classes.add<NewGeneralListItem>("NewGeneralListItem")).field("boxSelectoion", &NewGeneralListItem::boxSelectoion);
+    core(classes.add<NewGeneralAttribute>("NewGeneralAttribute"))
+        .field("labelBZ", &NewGeneralAttribute::labelBZ)
+        .field("labelBL", &NewGeneralAttribute::labelBL)
+        .field("labelSkill", &NewGeneralAttribute::labelSkill)
+        .field("labelWL", &NewGeneralAttribute::labelWL)
+        .field("labelJJ", &NewGeneralAttribute::labelJJ)
+        .field("labelZM", &NewGeneralAttribute::labelZM)
+        .field("spriteAttributeYou", &NewGeneralAttribute::spriteAttributeYou)
+        .field("sliderExp", &NewGeneralAttribute::sliderExp)
+        .field("transGeneral", &NewGeneralAttribute::transGeneral)
+        .field("mBtnZhuanShu", &NewGeneralAttribute::mBtnZhuanShu);
+    classes.add<NewGeneralList>("NewGeneralList")
+        .field("dragPanel", &NewGeneralList::dragPanel)
+        .field("grid", &NewGeneralList::grid)
+        .field("talkRoot", &NewGeneralList::talkRoot)
+        .field("labelTalk", &NewGeneralList::labelTalk);
     classes.add<GeneralAdvancedViewScript>("GeneralAdvancedViewScript")
         .field("ComponentParents", &GeneralAdvancedViewScript::ComponentParents)
         .field("GameCam", &GeneralAdvancedViewScript::GameCam);

@@ -14,7 +14,9 @@
 #include "data/tables/ConstDict.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/widgets/WidgetClasses.h"
+#include "generals/GeneralCore.h"
 #include "generals/GeneralListItemViewScript.h"
+#include "generals/NewGeneralList.h"
 #include "generals/GeneralWidgets.h"
 #include "generals/GeneralsClasses.h"
 #include "generals/GeneralsListScript.h"
@@ -45,6 +47,8 @@ using GeneralPtr = std::shared_ptr<GeneralResponse>;
 class HostScreen : public com::varn::manager::SceneViewer {
     TK_MESSAGES(HostScreen, com::varn::manager::SceneViewer) {
         t.on("OnActivateGeneral", &HostScreen::OnActivateGeneral);
+        t.on("OnActivateGeneral", &HostScreen::OnActivateRow);
+        t.on("UpdateGeneralList", &HostScreen::UpdateRowList);
         t.on("OnActivatePackage", &HostScreen::OnActivatePackage);
         t.on("UpdateGeneralList", &HostScreen::UpdateGeneralList);
         t.on("UpdateGeneral", &HostScreen::UpdateGeneral);
@@ -55,6 +59,12 @@ class HostScreen : public com::varn::manager::SceneViewer {
     std::vector<std::string> told;
 
     void OnActivateGeneral(GeneralPtr g) { told.push_back("activate " + std::to_string(g->General_id())); }
+    void OnActivateRow(com::varn::generals::NewGeneralListItem* row) {
+        told.push_back("row " + std::to_string(row->getRobotGeneralId()));
+    }
+    void UpdateRowList(std::shared_ptr<std::vector<com::varn::generals::NewGeneralList::RowRef>> rows) {
+        told.push_back("rows " + std::to_string(rows->size()));
+    }
     void OnActivatePackage() { told.push_back("package"); }
     void UpdateGeneralList(std::shared_ptr<std::vector<GeneralsListScript::CardRef>> cards) {
         told.push_back("list " + std::to_string(cards->size()));
@@ -123,9 +133,9 @@ protected:
         GeneralManager::instance().InitGeneralList(r);
     }
     // Hosts the list on a fixture screen of that id.
-    HostScreen* host(int id) {
+    HostScreen* host(int id, int panel = 5010) {
         auto row = makeRow({id, 2, true}, "test/Host");
-        row->setComponentIds(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{5010}));
+        row->setComponentIds(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{panel}));
         com::oru::data::ScenePrefabManager::Instance().setRows({row});
         auto* screen = sm->loadScene<HostScreen>(id);
         EXPECT_NE(screen, nullptr);
