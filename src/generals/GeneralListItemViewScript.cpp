@@ -52,6 +52,8 @@ platform::ui::UICheckbox* GeneralListItemViewScript::checkBox() const {
     return node().getComponent<platform::ui::UICheckbox>();
 }
 
+GeneralsListScript* GeneralListItemViewScript::generalList() const { return m_generalList.get(); }
+
 void GeneralListItemViewScript::setGeneralList(GeneralsListScript* list) {
     m_generalList = platform::ComponentRef<GeneralsListScript>(list);
 }

@@ -81,7 +81,7 @@ class GeneralListItemViewScript : public com::varn::manager::DraggableItem {
     void setIsBag(bool value) { isBag = value; }
     bool IsInBuZhenScene() const { return isInBuZhenScene; }
     void setIsInBuZhenScene(bool value) { isInBuZhenScene = value; }
-    GeneralsListScript* generalList() const { return m_generalList.get(); }
+    GeneralsListScript* generalList() const;
     void setGeneralList(GeneralsListScript* list);
     std::string Name() const { return labelName ? labelName->text : std::string(); }
     void setName(const std::string& name);

@@ -1,5 +1,8 @@
 #include "generals/GeneralsClasses.h"
 
+#include "protocol/generals/GeneralRecord.h"
+
+#include "generals/GeneralAttributes.h"
 #include "generals/GeneralCore.h"
 #include "generals/GeneralListItemViewScript.h"
 #include "generals/GeneralWidgets.h"
@@ -76,6 +79,62 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("grid", &NewGeneralList::grid)
         .field("talkRoot", &NewGeneralList::talkRoot)
         .field("labelTalk", &NewGeneralList::labelTalk);
+    classes.add<GeneralAttributesScript>("GeneralAttributesScript")
+        .field("labelName", &GeneralAttributesScript::labelName)
+        .field("labelLv", &GeneralAttributesScript::labelLv)
+        .field("labelBZ", &GeneralAttributesScript::labelBZ)
+        .field("labelBL", &GeneralAttributesScript::labelBL)
+        .field("labelSkill", &GeneralAttributesScript::labelSkill)
+        .field("labelSkillDesc", &GeneralAttributesScript::labelSkillDesc)
+        .field("labelWL", &GeneralAttributesScript::labelWL)
+        .field("labelJJ", &GeneralAttributesScript::labelJJ)
+        .field("labelZM", &GeneralAttributesScript::labelZM)
+        .field("labelAddWL", &GeneralAttributesScript::labelAddWL)
+        .field("labelAddJJ", &GeneralAttributesScript::labelAddJJ)
+        .field("labelAddZM", &GeneralAttributesScript::labelAddZM)
+        .field("labelMaxAddWL", &GeneralAttributesScript::labelMaxAddWL)
+        .field("labelMaxAddJJ", &GeneralAttributesScript::labelMaxAddJJ)
+        .field("labelMaxAddZM", &GeneralAttributesScript::labelMaxAddZM)
+        .field("labelAddWLFull", &GeneralAttributesScript::labelAddWLFull)
+        .field("labelAddJJFull", &GeneralAttributesScript::labelAddJJFull)
+        .field("labelAddZMFull", &GeneralAttributesScript::labelAddZMFull)
+        .field("sliderAttribute", &GeneralAttributesScript::sliderAttribute)
+        .field("labelPTAttack", &GeneralAttributesScript::labelPTAttack)
+        .field("labelPTDefend", &GeneralAttributesScript::labelPTDefend)
+        .field("labelZFAttack", &GeneralAttributesScript::labelZFAttack)
+        .field("labelZFDefend", &GeneralAttributesScript::labelZFDefend)
+        .field("labelCLAttack", &GeneralAttributesScript::labelCLAttack)
+        .field("labelCLDefend", &GeneralAttributesScript::labelCLDefend)
+        .field("labelBJLevel", &GeneralAttributesScript::labelBJLevel)
+        .field("labelRXLevel", &GeneralAttributesScript::labelRXLevel)
+        .field("labelSBLevel", &GeneralAttributesScript::labelSBLevel)
+        .field("labelMZLevel", &GeneralAttributesScript::labelMZLevel)
+        .field("labelGDLevel", &GeneralAttributesScript::labelGDLevel)
+        .field("labelPJLevel", &GeneralAttributesScript::labelPJLevel)
+        .field("generalStarOffset", &GeneralAttributesScript::generalStarOffset)
+        .field("labelDesc", &GeneralAttributesScript::labelDesc)
+        .field("labelZL", &GeneralAttributesScript::labelZL)
+        .field("labelXG", &GeneralAttributesScript::labelXG)
+        .field("transGeneralHead", &GeneralAttributesScript::transGeneralHead)
+        .field("labelSpecialty", &GeneralAttributesScript::labelSpecialty)
+        .field("spriteSkillMe", &GeneralAttributesScript::spriteSkillMe)
+        .field("spriteSkillEnemy", &GeneralAttributesScript::spriteSkillEnemy)
+        .field("spriteArrow", &GeneralAttributesScript::spriteArrow)
+        .field("spriteIcon", &GeneralAttributesScript::spriteIcon)
+        .field("spriteIconBackground", &GeneralAttributesScript::spriteIconBackground)
+        .field("OT", &GeneralAttributesScript::OT)
+        .field("isBigHead", &GeneralAttributesScript::isBigHead)
+        .field("S_Templete1", &GeneralAttributesScript::S_Templete1);
+    auto screen = [](auto& c) -> decltype(auto) {
+        return c.field("ComponentParents", &GeneralAttributeViewScript::ComponentParents)
+            .field("GameCam", &GeneralAttributeViewScript::GameCam)
+            .field("attributes", &GeneralAttributeViewScript::attributes)
+            .field("buttonInheritance", &GeneralAttributeViewScript::buttonInheritance)
+            .field("labelButton", &GeneralAttributeViewScript::labelButton);
+    };
+    screen(classes.add<GeneralAttributeViewScript>("GeneralAttributeViewScript"));
+    screen(classes.add<GeneralListAttributeViewScript>("GeneralListAttributeViewScript"))
+        .field("grid", &GeneralListAttributeViewScript::grid);
     classes.add<GeneralAdvancedViewScript>("GeneralAdvancedViewScript")
         .field("ComponentParents", &GeneralAdvancedViewScript::ComponentParents)
         .field("GameCam", &GeneralAdvancedViewScript::GameCam);
