@@ -2,6 +2,7 @@
 
 #include "protocol/generals/GeneralRecord.h"
 
+#include "generals/ExitView.h"
 #include "generals/GeneralAttributes.h"
 #include "generals/GeneralCore.h"
 #include "generals/GeneralListItemViewScript.h"
@@ -135,6 +136,32 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
     screen(classes.add<GeneralAttributeViewScript>("GeneralAttributeViewScript"));
     screen(classes.add<GeneralListAttributeViewScript>("GeneralListAttributeViewScript"))
         .field("grid", &GeneralListAttributeViewScript::grid);
+    classes.add<ExitAwardItem>("ExitAwardItem")
+        .field("labelName", &ExitAwardItem::labelName)
+        .field("labelNum", &ExitAwardItem::labelNum)
+        .field("spriteIcon", &ExitAwardItem::spriteIcon)
+        .field("checkbox", &ExitAwardItem::checkbox)
+        .field("mViewer", &ExitAwardItem::mViewer)
+        .field("tweenSelection", &ExitAwardItem::tweenSelection)
+        .field("tweenSelectionS", &ExitAwardItem::tweenSelectionS)
+        .field("MParnt", &ExitAwardItem::MParnt);
+    classes.add<ExitViewScript>("ExitViewScript")
+        .field("ComponentParents", &ExitViewScript::ComponentParents)
+        .field("GameCam", &ExitViewScript::GameCam)
+        .field("textureAdviser", &ExitViewScript::textureAdviser)
+        .field("labelAdviserName", &ExitViewScript::labelAdviserName)
+        .field("labelDesc", &ExitViewScript::labelDesc)
+        .field("labelViewInfo", &ExitViewScript::labelViewInfo)
+        .field("objQianDao", &ExitViewScript::objQianDao)
+        .field("objForce", &ExitViewScript::objForce)
+        .field("spriteExitButtonBackground", &ExitViewScript::spriteExitButtonBackground)
+        .field("Awards", &ExitViewScript::Awards);
+    classes.add<ExitView3>("ExitView3")
+        .field("ComponentParents", &ExitView3::ComponentParents)
+        .field("GameCam", &ExitView3::GameCam)
+        .field("textureAdviser", &ExitView3::textureAdviser)
+        .field("labelAdviserName", &ExitView3::labelAdviserName)
+        .field("labelDesc", &ExitView3::labelDesc);
     classes.add<GeneralAdvancedViewScript>("GeneralAdvancedViewScript")
         .field("ComponentParents", &GeneralAdvancedViewScript::ComponentParents)
         .field("GameCam", &GeneralAdvancedViewScript::GameCam);
