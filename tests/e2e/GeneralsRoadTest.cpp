@@ -1,5 +1,6 @@
 // The client program against the test server on the generals' road: from the main screen the
-// HUD's generals button opens the roster, whose cards come from the demo's general list.
+// HUD's generals button opens the roster, whose cards come from the demo's general list, and
+// the back key asks whether to leave.
 
 #include <gtest/gtest.h>
 
@@ -114,10 +115,19 @@ TEST_F(GeneralsRoad, TheHudOpensTheRosterWithTheDemoGenerals) {
         R"({"screenshot": "@/generals.png"})",
         R"({"tap": "UI Root/GeneralAdvanced/BtnBack"})",
         R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"wait": 1})",
+        // The back key on the main screen asks whether to leave; staying closes the dialog.
+        R"({"back": true})",
+        R"({"waitFor": "UI Root/ExitView/BtnCancel"})",
+        R"({"screenshot": "@/exit.png"})",
+        R"({"tap": "UI Root/ExitView/BtnCancel"})",
+        R"({"wait": 1})",
         R"({"quit": true})",
     });
     ASSERT_EQ(status, 0) << clientLog();
     EXPECT_TRUE(written("generals.png"));
+    EXPECT_TRUE(written("exit.png"));
+    for (const auto& r : m_server->requests()) EXPECT_NE(r.id, 9) << "staying sends no exit request";
 }
 
 }  // namespace
