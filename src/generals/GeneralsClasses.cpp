@@ -6,6 +6,7 @@
 #include "generals/GeneralAttributes.h"
 #include "generals/GeneralCore.h"
 #include "generals/GeneralListItemViewScript.h"
+#include "generals/GeneralRecruit.h"
 #include "generals/GeneralWidgets.h"
 #include "generals/GeneralsListScript.h"
 #include "generals/NewGeneralList.h"
@@ -162,6 +163,38 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("textureAdviser", &ExitView3::textureAdviser)
         .field("labelAdviserName", &ExitView3::labelAdviserName)
         .field("labelDesc", &ExitView3::labelDesc);
+    classes.add<GeneralRecruitItemScript>("GeneralRecruitItemScript")
+        .field("labelGeneralName", &GeneralRecruitItemScript::labelGeneralName)
+        .field("spriteGeneralIcon", &GeneralRecruitItemScript::spriteGeneralIcon)
+        .field("tweenGeneralIcon", &GeneralRecruitItemScript::tweenGeneralIcon)
+        .field("objFunctionButtons", &GeneralRecruitItemScript::objFunctionButtons)
+        .field("objGeneralTraid", &GeneralRecruitItemScript::objGeneralTraid)
+        .field("spriteBackground", &GeneralRecruitItemScript::spriteBackground)
+        .field("spriteGeneralFightType", &GeneralRecruitItemScript::spriteGeneralFightType)
+        .field("objGeneral", &GeneralRecruitItemScript::objGeneral)
+        .field("generalStarOffset", &GeneralRecruitItemScript::generalStarOffset)
+        .field("notifGeneralRecurit", &GeneralRecruitItemScript::notifGeneralRecurit);
+    classes.add<GeneralRecruitViewScript>("GeneralRecruitViewScript")
+        .field("ComponentParents", &GeneralRecruitViewScript::ComponentParents)
+        .field("GameCam", &GeneralRecruitViewScript::GameCam)
+        .field("grid", &GeneralRecruitViewScript::grid)
+        .field("buttonRecruit", &GeneralRecruitViewScript::buttonRecruit)
+        .field("buttonUpdate", &GeneralRecruitViewScript::buttonUpdate)
+        .field("buttonExchange", &GeneralRecruitViewScript::buttonExchange)
+        .field("labelGold", &GeneralRecruitViewScript::labelGold)
+        .field("labelJiangHun", &GeneralRecruitViewScript::labelJiangHun)
+        .field("labelYuShi", &GeneralRecruitViewScript::labelYuShi)
+        .field("labelGeneralUpdateTip", &GeneralRecruitViewScript::labelGeneralUpdateTip)
+        .field("labelTeamNum", &GeneralRecruitViewScript::labelTeamNum)
+        .field("spriteAuto", &GeneralRecruitViewScript::spriteAuto)
+        .field("mCheckYuShi", &GeneralRecruitViewScript::mCheckYuShi)
+        .field("mCheckYunBao", &GeneralRecruitViewScript::mCheckYunBao)
+        .field("labelAutoRecruitGeneralTip", &GeneralRecruitViewScript::labelAutoRecruitGeneralTip)
+        .field("labelViewTip", &GeneralRecruitViewScript::labelViewTip)
+        .field("sliderJiangHun", &GeneralRecruitViewScript::sliderJiangHun)
+        .field("panelSelection", &GeneralRecruitViewScript::panelSelection)
+        .field("tLight", &GeneralRecruitViewScript::tLight)
+        .field("tGeneral", &GeneralRecruitViewScript::tGeneral);
     classes.add<GeneralAdvancedViewScript>("GeneralAdvancedViewScript")
         .field("ComponentParents", &GeneralAdvancedViewScript::ComponentParents)
         .field("GameCam", &GeneralAdvancedViewScript::GameCam);
