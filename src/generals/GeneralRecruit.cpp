@@ -580,8 +580,10 @@ void GeneralRecruitViewScript::sendDecision(int type) {
 bool GeneralRecruitViewScript::GeneralOperation(int keyEvent, GeneralRecruitItemScript*) {
     if (!m_active || !m_active->Response()) return false;
     if (keyEvent == 3) {
-        const std::int64_t size = property(Property::recruitGeneralSize);
-        if (cache::general::GeneralManager::instance().GeneralSum() >= size) {
+        // The roster limit guards only once the server has told it; the server decides anyway.
+        const auto* limit = PlayerManager::instance().GetProperty(Property::recruitGeneralSize);
+        const std::int64_t size = cache::PropertyAsInt64(limit);
+        if (limit && cache::general::GeneralManager::instance().GeneralSum() >= size) {
             if (auto* sm = manager())
                 sm->AddTips(com::varn::data::rule::RuleManager::instance().getRecruitNextGeneralTip(static_cast<std::int32_t>(size) + 1));
             OnResetGeneral();

@@ -94,8 +94,8 @@ protected:
     std::unique_ptr<testserver::TestServer> m_server;
 };
 
-TEST_F(GeneralsRoad, TheHudOpensTheRosterWithTheDemoGenerals) {
-    const int status = runClient({
+// From the first screen to the main screen with the demo's role.
+const std::vector<std::string> kToTheMainScreen = {
         R"({"waitFor": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin", "timeout": 120})",
         R"({"tap": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin"})",
         R"({"waitFor": "UI Root/LoginView/LoginManager/LoginPanel/UserName"})",
@@ -109,6 +109,15 @@ TEST_F(GeneralsRoad, TheHudOpensTheRosterWithTheDemoGenerals) {
         R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
         R"({"waitFor": "UI Root/ConquerMap/MainUI/Bottom/Bottom0"})",
         R"({"wait": 2})",
+};
+
+std::vector<std::string> withSteps(std::vector<std::string> steps) {
+    steps.insert(steps.begin(), kToTheMainScreen.begin(), kToTheMainScreen.end());
+    return steps;
+}
+
+TEST_F(GeneralsRoad, TheHudOpensTheRosterWithTheDemoGenerals) {
+    const int status = runClient(withSteps({
         R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom0"})",
         R"({"waitFor": "UI Root/GeneralAdvanced/ListRoot/GeneralsList/Scroll/Grid/GeneralCard"})",
         R"({"wait": 1})",
@@ -123,11 +132,44 @@ TEST_F(GeneralsRoad, TheHudOpensTheRosterWithTheDemoGenerals) {
         R"({"tap": "UI Root/ExitView/BtnCancel"})",
         R"({"wait": 1})",
         R"({"quit": true})",
-    });
+    }));
     ASSERT_EQ(status, 0) << clientLog();
     EXPECT_TRUE(written("generals.png"));
     EXPECT_TRUE(written("exit.png"));
     for (const auto& r : m_server->requests()) EXPECT_NE(r.id, 9) << "staying sends no exit request";
+}
+
+// The tavern: the hand comes in, start turns and shuffles it, a touched card is answered with
+// its general, and recruiting it adds it to the roster.
+TEST_F(GeneralsRoad, ATavernRecruitAddsAGeneralToTheRoster) {
+    const int status = runClient(withSteps({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom1"})",
+        R"({"waitFor": "UI Root/GeneralRecruit/Cards/GeneralRecruitCard"})",
+        R"({"wait": 1.5})",
+        R"({"screenshot": "@/tavern.png"})",
+        R"({"tap": "UI Root/GeneralRecruit/BtnStart"})",
+        R"({"wait": 2})",
+        R"({"tap": "UI Root/GeneralRecruit/Cards/GeneralRecruitCard"})",
+        R"({"waitFor": "UI Root/GeneralRecruit/Cards/GeneralRecruitCard/Buttons/Recruit"})",
+        R"({"wait": 2})",
+        R"({"screenshot": "@/tavern-pick.png"})",
+        R"({"tap": "UI Root/GeneralRecruit/Cards/GeneralRecruitCard/Buttons/Recruit"})",
+        R"({"wait": 1})",
+        R"({"tap": "UI Root/GeneralRecruit/BtnBack"})",
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"wait": 1})",
+        R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom0"})",
+        R"({"waitFor": "UI Root/GeneralAdvanced/ListRoot/GeneralsList/Scroll/Grid/GeneralCard"})",
+        R"({"wait": 1})",
+        R"({"screenshot": "@/roster-after.png"})",
+        R"({"quit": true})",
+    }));
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"tavern.png", "tavern-pick.png", "roster-after.png"}) EXPECT_TRUE(written(shot)) << shot;
+    std::vector<int> types;
+    for (const auto& r : m_server->requests())
+        if (r.id == 70 && r.fields.is_object()) types.push_back(r.fields.value("type", -1));
+    EXPECT_EQ(types, (std::vector<int>{0, 2, 3})) << "query, pick, recruit";
 }
 
 }  // namespace

@@ -121,11 +121,13 @@ TEST_F(TavernTest, ShuffledPickIsShownWhereThePlayerTouched) {
 
 TEST_F(TavernTest, RecruitNeedsRoomAndStrongGeneralsAreNotSentAwayUnasked) {
     roster({general(1, 0), general(2, 255)});
-    PlayerManager::instance().SetProperty(Property::recruitGeneralSize, std::int32_t{2});
     GameCache::RecruitGeneralList = hand(1, 1, 204, 5, 4);
     auto* screen = open();
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->activiteGeneral(), nullptr);
+    EXPECT_TRUE(screen->GeneralOperation(3)) << "a limit the server never told does not block";
+    EXPECT_EQ(sent().size(), 1u);
+    PlayerManager::instance().SetProperty(Property::recruitGeneralSize, std::int32_t{2});
     MessageLog tips;
     SceneManager::dialogQueueSeam.install(&tips);
     EXPECT_FALSE(screen->GeneralOperation(3));
