@@ -10,6 +10,7 @@
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "framework/dialog/DialogManager.h"
+#include "framework/widgets/GuideNotify.h"
 #include "generals/GeneralAttributes.h"
 #include "generals/GeneralWidgets.h"
 #include "net/RequestFactory.h"
@@ -155,6 +156,15 @@ void GeneralRecruitItemScript::onHalfTurn(platform::tween::Tweener& tween) {
             if (auto* v = me->MViewer.get()) v->onCardsDown();
     };
     tween.playReverse();
+}
+
+void GeneralRecruitItemScript::setFunctionId(int id) {
+    using com::varn::manager::iGuideNotify;
+    const std::pair<platform::Node*, int> hooks[] = {
+        {notifGeneralCard.get(), id}, {notifGeneralLost.get(), id + 1}, {notifGeneralRecurit.get(), id + 2}};
+    for (auto [hook, value] : hooks)
+        if (hook)
+            if (iGuideNotify* n = iGuideNotify::of(iGuideNotify::findOn(*hook))) n->setGuideId(value);
 }
 
 void GeneralRecruitItemScript::OnSelectionGeneral() {
@@ -464,6 +474,7 @@ void GeneralRecruitViewScript::onShuffleBack() {
     const platform::Vec3 c = centre.localPosition();
     centre.setLocalPosition({c.x, c.y, 0});
     if (AutoSelectioGeneral) setCurrentGeneralIndex(Utils::GetRand(0, static_cast<int>(m_cards.size()) - 1));
+    m_cards[middle]->setFunctionId(kGuideCard);
 }
 
 void GeneralRecruitViewScript::setCurrentGeneralIndex(int index) {

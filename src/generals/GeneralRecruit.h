@@ -54,6 +54,8 @@ class GeneralRecruitItemScript : public platform::Component {
     platform::ComponentRef<platform::ui::Sprite> spriteGeneralFightType;
     platform::NodeRef objGeneral;
     platform::NodeRef generalStarOffset;
+    platform::NodeRef notifGeneralCard;
+    platform::NodeRef notifGeneralLost;
     platform::NodeRef notifGeneralRecurit;
 
     std::string backgroundName;
@@ -74,6 +76,8 @@ class GeneralRecruitItemScript : public platform::Component {
     void OnRecruit(int keyEvent);
     void drawFace();
     GeneralStar* star() const;
+    // The guide ids of the card's hooks: the card the id, send-away the id + 1, recruit the id + 2.
+    void setFunctionId(int id);
 
 protected:
     void awake() override;

@@ -173,6 +173,8 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("spriteGeneralFightType", &GeneralRecruitItemScript::spriteGeneralFightType)
         .field("objGeneral", &GeneralRecruitItemScript::objGeneral)
         .field("generalStarOffset", &GeneralRecruitItemScript::generalStarOffset)
+        .field("notifGeneralCard", &GeneralRecruitItemScript::notifGeneralCard)
+        .field("notifGeneralLost", &GeneralRecruitItemScript::notifGeneralLost)
         .field("notifGeneralRecurit", &GeneralRecruitItemScript::notifGeneralRecurit);
     classes.add<GeneralRecruitViewScript>("GeneralRecruitViewScript")
         .field("ComponentParents", &GeneralRecruitViewScript::ComponentParents)

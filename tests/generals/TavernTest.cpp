@@ -4,6 +4,7 @@
 #include "GeneralsFixture.h"
 
 #include "data/cache/PlayerManager.h"
+#include "framework/widgets/GuideNotify.h"
 #include "generals/GeneralRecruit.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/generals/Recruitment.h"
@@ -37,6 +38,16 @@ std::shared_ptr<PlayerRecruitGeneralResponse> answer(int type, int chosen, int s
     return r;
 }
 
+// A guide hook that remembers its id.
+class RecordingHook : public platform::Component, public com::varn::manager::iGuideNotify {
+    TK_MESSAGES(RecordingHook, platform::Component) {}
+
+public:
+    int id = 0;
+    void CallbackNotify() override {}
+    void setGuideId(int value) override { id = value; }
+};
+
 class TavernTest : public GeneralsTest {
 protected:
     void TearDown() override {
@@ -68,7 +79,7 @@ TEST_F(TavernTest, StoredHandIsRedrawnWithoutAQuery) {
         auto* screen = open();
         ASSERT_NE(screen, nullptr);
         EXPECT_TRUE(sent().empty()) << c.state;
-        EXPECT_EQ(shown(*screen), c.cards) << c.state;
+        ASSERT_EQ(shown(*screen), c.cards) << c.state;
         EXPECT_EQ(screen->activiteGeneral() != nullptr, c.picked) << c.state;
         if (c.picked) {
             EXPECT_TRUE(screen->activiteGeneral()->objFunctionButtons->activeSelf());
@@ -92,9 +103,17 @@ TEST_F(TavernTest, ShuffledPickIsShownWhereThePlayerTouched) {
     auto* screen = open();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->generalList().size(), 5u);
+    std::vector<RecordingHook*> hooks;
+    for (auto& c : screen->generalList()) hooks.push_back(&c->node().addComponent<RecordingHook>());
     screen->GeneralsOperation(2);
     screen->GeneralsOperation(2);  // once per hand
     app->advance(1.5);
+    for (std::size_t i = 0; i < hooks.size(); ++i)
+        if (&hooks[i]->node() == &screen->generalList()[2]->node()) {
+            EXPECT_EQ(hooks[i]->id, 60017214) << "the guide finds the middle card";
+        } else {
+            EXPECT_EQ(hooks[i]->id, 0);
+        }
     EXPECT_FALSE(screen->shuffling());
     for (auto& c : screen->generalList()) EXPECT_FALSE(c->isOpen());
     std::vector<int> cached;
