@@ -59,6 +59,7 @@
 #include "platform/world/WorldView.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
+#include "generals/GeneralsClasses.h"
 #include "startup/sync/ReviewProbe.h"
 
 namespace app {
@@ -208,6 +209,7 @@ void registerClasses(platform::App& app) {
     com::varn::manager::mainui::registerMainClasses(app.classes());
     com::varn::io::registerDispatchClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
+    com::varn::generals::registerGeneralsClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());

@@ -74,7 +74,6 @@ inline constexpr int32_t kAnnouncement = 60069;   // the announcements (Announce
 // Generals.
 inline constexpr int32_t kTrain = 60003;          // the training screen (TrainView)
 inline constexpr int32_t kCulture = 60004;        // the culture screen (CultureViewScript)
-inline constexpr int32_t kGeneralCardList = 60015;  // a generals screen with the card list
 inline constexpr int32_t kMatrix = 60005;         // the formation screen (MatrixViewScript)
 inline constexpr int32_t kKnowledge = 60010;      // the knowledge screen (KnowledgeViewScript)
 inline constexpr int32_t kHouGong = 60035;        // the harem (HouGongViewScript)
@@ -203,6 +202,14 @@ inline constexpr int32_t kCountryFightScreen60905 = 60905;
 inline constexpr int32_t kCountryFightScreen60906 = 60906;
 inline constexpr int32_t kCountryCensusViewer = 60908;
 inline constexpr int32_t kCountryFightScreen60909 = 60909;
+
+// The generals' roster screens and the screens their lists look at.
+inline constexpr int32_t kGeneralAdvanced = 60012;  // the generals roster (GeneralAdvancedViewScript)
+inline constexpr int32_t kEquipGenerals = 60015;    // the equipment screen's generals, with the bag entry
+inline constexpr int32_t kProduction = 60020;       // the production screen, with the bag entry
+inline constexpr int32_t kTrainSelect = 60036;      // the training general choice (TrainSelectView)
+inline constexpr int32_t kGeneralAttribute = 60038;  // a selected general in full (GeneralAttributeViewScript)
+inline constexpr int32_t kGeneralAttributeRecruit = 60039;  // a general offered for recruitment, in full
 
 // The review variant of a screen is 100000 higher.
 inline constexpr int32_t kReviewOffset = 100000;

@@ -435,7 +435,7 @@ void FightResultOperationScript2::OnFightFail(int index) {
     switch (index) {
     case 1: sm->loadScene(screens::kMatrix); break;
     case 2: sm->loadScene(screens::inMode(screens::kUniqueSkillGroup, reviewMode())); break;
-    case 4: sm->loadScene(screens::kGeneralCardList); break;
+    case 4: sm->loadScene(screens::kEquipGenerals); break;
     case 5: sm->loadScene(screens::kPackage); break;
     default: break;
     }

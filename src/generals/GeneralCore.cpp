@@ -1,0 +1,127 @@
+#include "generals/GeneralCore.h"
+
+#include "data/cache/GameCache.h"
+#include "framework/Color_.h"
+#include "framework/Utils.h"
+#include "protocol/generals/GeneralRecord.h"
+
+namespace com::varn::generals {
+
+namespace {
+
+constexpr std::uint8_t kGridCells = 9;
+
+void show(platform::Component* c, bool on) {
+    if (c) c->node().setActive(on);
+}
+
+void setText(platform::ui::Label* label, const std::string& text) {
+    if (!label) return;
+    label->markup = false;
+    label->setText(text);
+}
+
+}  // namespace
+
+void GeneralCore::setLabelValue(platform::ui::Label* label, const std::string& text) {
+    if (!label) return;
+    const std::size_t close = label->text.find(']');
+    label->setText(close == std::string::npos ? text : label->text.substr(0, close + 1) + text);
+}
+
+void GeneralCore::setResponse(GeneralPtr value) {
+    const bool other = !response || !value || response->General_id() != value->General_id();
+    response = std::move(value);
+    if (isInit && IsFlopCard && other)
+        UpdateGeneral();
+    else
+        Init();
+}
+
+void GeneralCore::UpdateGeneral() {
+    platform::tween::TweenRotation* tween = tweenGeneralIcon.get();
+    if (!tween) {
+        Init();
+        return;
+    }
+    tween->onFinished = [h = platform::ComponentRef<GeneralCore>(this)](platform::tween::Tweener& t) {
+        if (GeneralCore* me = h.get()) me->OnRotation(t);
+    };
+    tween->delay = 0;
+    tween->playForward();
+}
+
+void GeneralCore::OnRotation(platform::tween::Tweener& tween) {
+    Init();
+    tween.onFinished = nullptr;
+    tween.playReverse();
+}
+
+void GeneralCore::Init() {
+    if (response) {
+        const auto& g = *response;
+        if (labelName) {
+            setText(labelName.get(), g.Name().value_or(""));
+            labelName->setColor(com::varn::manager::Color_::GetTraitColor(g.General_type()));
+        }
+        setLabelValue(labelLv.get(), "Lv." + std::to_string(g.Level()));
+        if (spriteIcon) com::varn::manager::Utils::ChangeGeneralSpriteIcon(*spriteIcon, std::to_string(g.Icon()));
+        setText(labelSpecialty.get(), g.Specialty().value_or(""));
+        show(spriteFlag.get(), g.Cell() < kGridCells);
+        isInit = true;
+    }
+    if (isBag) {
+        if (spriteIcon) com::varn::manager::Utils::ChangeGeneralSpriteIcon(*spriteIcon, kBagIcon);
+        show(spriteFlag.get(), false);
+        setText(labelName.get(), kBagName);
+        show(labelName.get(), true);
+        show(labelLv.get(), false);
+        node().setName(kBagObjectName);
+    }
+}
+
+void NewGeneralListItem::setIsCanSelection(bool value) {
+    isCanSelection = value;
+    if (!value || !boxSelectoion) return;
+    boxSelectoion->setEnabled(true);
+    boxSelectoion->radioButtonRoot = mParnt;
+}
+
+void NewGeneralListItem::OnSelection(bool checked) {
+    platform::Node* parent = mParnt.get();
+    if (!checked || !parent) return;
+    if (isBag) {
+        parent->sendMessage(functionName);
+        com::varn::data::cache::GameCache::upgradeGeneralId = 0;
+        return;
+    }
+    parent->sendMessage(functionName, platform::Arg(this));
+    com::varn::data::cache::GameCache::upgradeGeneralId = response ? response->General_id() : 0;
+}
+
+std::int32_t NewGeneralListItem::getRobotGeneralId() const { return response ? response->General_id() : 0; }
+
+void NewGeneralAttribute::Init() {
+    GeneralCore::Init();
+    if (platform::Node* b = mBtnZhuanShu.get()) b->setActive(false);
+    if (!response) return;
+    const auto& g = *response;
+    setLabelValue(labelBZ.get(), g.Category().value_or(""));
+    if (labelBL) labelBL->setText(std::to_string(g.AdvProp() ? g.AdvProp()->MaxHp() : 0));
+    setLabelValue(labelSkill.get(), g.TacticsName().value_or(""));
+    const auto* base = g.BaseProp() ? g.BaseProp().get() : nullptr;
+    if (labelWL) labelWL->setText(std::to_string(base ? base->Power() : 0));
+    if (labelJJ) labelJJ->setText(std::to_string(base ? base->Skill() : 0));
+    if (labelZM) labelZM->setText(std::to_string(base ? base->Magic() : 0));
+    if (spriteAttributeYou) {
+        const platform::Vec3 p = spriteAttributeYou->node().localPosition();
+        spriteAttributeYou->node().setLocalPosition({p.x, kMarkerTop - kMarkerStep * g.Specialty_type(), p.z});
+    }
+    // A need of less than one point (the top level) shows an empty bar.
+    if (sliderExp)
+        sliderExp->setValue(g.UpgradeNeedExp() < 1 ? 0.0f
+                                                   : static_cast<float>(static_cast<double>(g.Exp()) /
+                                                                        static_cast<double>(g.UpgradeNeedExp())));
+}
+
+}  // namespace com::varn::generals

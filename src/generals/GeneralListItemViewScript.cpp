@@ -1,0 +1,253 @@
+#include "generals/GeneralListItemViewScript.h"
+
+#include "data/cache/GameCache.h"
+#include "data/tables/ConstDict.h"
+#include "framework/Color_.h"
+#include "framework/Utils.h"
+#include "generals/GeneralsListScript.h"
+#include "platform/core/Log.h"
+#include "platform/lang/Text.h"
+#include "protocol/generals/GeneralRecord.h"
+
+namespace com::varn::generals {
+
+namespace {
+
+using com::varn::data::cache::GameCache;
+using com::varn::manager::Utils;
+
+// Cells 0-8 are the 3x3 grid of the formation; 9-11 the assist cells; anything above none.
+constexpr std::uint8_t kGridCells = 9;
+
+void show(platform::Component* c, bool on) {
+    if (c) c->node().setActive(on);
+}
+
+std::string levelText(std::int16_t level) {
+    return platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(GeneralListItemViewScript::kLevelTextId),
+                                           {std::to_string(level)});
+}
+
+}  // namespace
+
+void GeneralListItemViewScript::awake() {
+    DraggableItem::awake();
+    if (auto* box = checkBox())
+        box->onStateChange = [h = platform::ComponentRef<GeneralListItemViewScript>(this)](bool checked) {
+            if (auto* card = h.get()) card->onCheck(checked);
+        };
+}
+
+
+void GeneralListItemViewScript::onEnable() {
+    // A card shown again shows its portrait again.
+    if (!isOrder && spriteIcon && !iconName.empty()) Utils::ChangeGeneralSpriteIcon(*spriteIcon, iconName);
+}
+
+void GeneralListItemViewScript::onDestroy() {
+    if (!iconName.empty()) Utils::DelGeneralSpriteIcon(&iconName);
+}
+
+platform::ui::UICheckbox* GeneralListItemViewScript::checkBox() const {
+    return node().getComponent<platform::ui::UICheckbox>();
+}
+
+GeneralsListScript* GeneralListItemViewScript::generalList() const { return m_generalList.get(); }
+
+void GeneralListItemViewScript::setGeneralList(GeneralsListScript* list) {
+    m_generalList = platform::ComponentRef<GeneralsListScript>(list);
+}
+
+void GeneralListItemViewScript::setResponse(GeneralPtr value) {
+    response = std::move(value);
+    Init();
+}
+
+std::int32_t GeneralListItemViewScript::getRobotGeneralId() const { return response ? response->General_id() : 0; }
+
+void GeneralListItemViewScript::setName(const std::string& name) {
+    if (!labelName) return;
+    labelName->markup = false;
+    labelName->setText(name);
+}
+
+void GeneralListItemViewScript::setIconName(const std::string& name) {
+    if (!iconName.empty() && iconName != name) Utils::DelGeneralSpriteIcon(&iconName);
+    const bool fresh = iconName != name;
+    iconName = name;
+    if (!spriteIcon || name.empty()) return;
+    if (fresh && Utils::ChangeGeneralSpriteIconOld(*spriteIcon, name)) return;
+    if (!fresh) Utils::ChangeGeneralSpriteIcon(*spriteIcon, name);
+    if (spriteIcon->spriteName.empty()) spriteIcon->setSpriteName(name);
+}
+
+void GeneralListItemViewScript::drawLevel() {
+    if (!labelLv) return;
+    if (isActivateLv && response) {
+        platform::Log::debug("DEBUG:::>>>Init LabelLv");
+        labelLv->setText(levelText(response->Level()));
+        show(labelLv.get(), true);
+    } else {
+        show(labelLv.get(), false);
+    }
+}
+
+platform::Node* GeneralListItemViewScript::generalStarChild() const {
+    platform::Node* base = offsetUI ? offsetUI.get() : &node();
+    return base->findChild("GeneralStar");
+}
+
+void GeneralListItemViewScript::Init() {
+    if (isOrder) return;  // figure cards carry no face
+    if (response) {
+        const auto& g = *response;
+        setName(g.Name().value_or(""));
+        show(labelName.get(), isActivateName);
+        if (labelName) labelName->setColor(com::varn::manager::Color_::GetTraitColor(g.General_type()));
+        if (spriteBackground) {
+            if (g.General_type() < kFrames.size())
+                spriteBackground->setSpriteName(kFrames[g.General_type()]);
+            else
+                platform::Log::warning("general card: no frame for general type " + std::to_string(g.General_type()));
+        }
+        setIconName(std::to_string(g.Icon()));
+        drawLevel();
+        show(spriteFlag.get(), g.Cell() < kGridCells);
+        if (labelSpecialty) {
+            platform::Node* badge = labelSpecialty->node().parent();
+            const std::string specialty = g.Specialty().value_or("");
+            if (badge) {
+                if (specialty.empty())
+                    badge->setActive(false);
+                else if (g.Cell() >= kGridCells || !showSpecialty)
+                    badge->setActive(isActivateSpecialty);
+            }
+            labelSpecialty->markup = false;
+            labelSpecialty->setText(specialty);
+        }
+        const std::int64_t stars = g.Star_lvl();
+        for (std::size_t i = 0; i < spriteGeneralStar.size(); ++i)
+            show(spriteGeneralStar[i].get(), static_cast<std::int64_t>(i) < stars);
+        if (stars > 0 && !spriteGeneralStar.empty() && spriteGeneralStar[0])
+            if (platform::Node* row = spriteGeneralStar[0]->node().parent()) {
+                const platform::Vec3 p = row->localPosition();
+                const float shown = static_cast<float>(std::min<std::int64_t>(stars, static_cast<std::int64_t>(spriteGeneralStar.size())));
+                row->setLocalPosition({kOneStarX - (shown * kStarWidth - kStarWidth) / 2, p.y, p.z});
+            }
+    }
+    if (platform::Node* star = generalStarChild()) star->setActive(true);
+    if (isBag) {
+        setIconName(kBagIcon);
+        show(spriteFlag.get(), false);
+        setName(com::oru::data::ConstDict::Instance().Get(kBagNameTextId));
+        show(labelName.get(), true);
+        show(labelLv.get(), false);
+        node().setName(kBagObjectName);
+        if (platform::Node* star = generalStarChild()) star->setActive(false);
+    }
+}
+
+void GeneralListItemViewScript::setIsActivateName(bool value) {
+    isActivateName = value;
+    if (isOrder) return;
+    const bool on = value && response;
+    show(labelName.get(), on);
+    show(labelLv.get(), on);
+    show(spriteNameBackground.get(), on);
+    if (!response) return;
+    setName(response->Name().value_or(""));
+    if (labelLv) labelLv->setText(std::to_string(response->Level()));
+    if (labelName) labelName->setColor(com::varn::manager::Color_::GetTraitColor(response->General_type()));
+}
+
+void GeneralListItemViewScript::setIsActivateLv(bool value) {
+    isActivateLv = value;
+    if (isOrder || !labelLv) return;
+    if (value && response) {
+        labelLv->setText(levelText(response->Level()));
+        show(labelLv.get(), true);
+    } else {
+        show(labelLv.get(), false);
+    }
+}
+
+void GeneralListItemViewScript::setIsActivateSpecialty(bool value) {
+    isActivateSpecialty = value;
+    if (isOrder || value || !labelSpecialty) return;
+    if (platform::Node* badge = labelSpecialty->node().parent()) badge->setActive(false);
+}
+
+void GeneralListItemViewScript::setShowSpecialty(bool value) {
+    showSpecialty = value;
+    if (isOrder || !labelSpecialty || !response) return;
+    platform::Node* badge = labelSpecialty->node().parent();
+    if (!badge) return;
+    if (response->Cell() < kGridCells && value)
+        badge->setActive(false);
+    else if (!response->Specialty().value_or("").empty())
+        badge->setActive(isActivateSpecialty);
+}
+
+void GeneralListItemViewScript::SetFlag(int index) {
+    if (isOrder || !spriteFlag) return;
+    if (showSpecialty) show(spriteFlag.get(), true);
+    if (!response || response->Cell() >= kGridCells) return;
+    if (index < 0 || index >= static_cast<int>(kFlags.size())) return;
+    spriteFlag->setSpriteName(kFlags[static_cast<std::size_t>(index)]);
+    spriteFlag->makePixelPerfect();
+}
+
+void GeneralListItemViewScript::SetFlagVisiable(bool visible) {
+    if (!isOrder) show(spriteFlag.get(), visible);
+}
+
+void GeneralListItemViewScript::onCheck(bool checked) {
+    if (!checked) return;
+    platform::Node* receiver = eventReceiver.get();
+    if (!receiver) return;
+    if (isBag) {
+        GameCache::upgradeGeneralId = 0;
+        receiver->sendMessage(functionName);
+        return;
+    }
+    if (!response) return;
+    GameCache::upgradeGeneralId = response->General_id();
+    receiver->sendMessage(functionName, platform::Arg(response));
+}
+
+void GeneralListItemViewScript::beginDrag() {
+    if (!isOrder && spriteIcon && !spriteIcon->atlasObject() && !iconName.empty())
+        Utils::ChangeGeneralSpriteIcon(*spriteIcon, iconName);
+}
+
+void GeneralListItemViewScript::Drop() {
+    // Whatever lies below decides what the drop means; the card itself always goes home.
+    Back();
+    if (GeneralsListScript* list = generalList())
+        if (platform::ui::Grid* g = list->grid.get()) {
+            node().setParent(&g->node(), false);
+            g->reposition();
+        }
+}
+
+void GeneralListItemViewScript::Back() {
+    DraggableItem::Back();
+    if (!isOrder && offsetUI) offsetUI->setActive(true);
+}
+
+void GeneralListItemViewScript::OnDrop(platform::Node* dropped) {
+    if (!dropped) return;
+    auto* card = dropped->getComponent<GeneralListItemViewScript>();
+    if (!card) return;
+    GeneralsListScript* list = generalList();
+    if (!eventReceiver && list)
+        if (auto* screen = list->ParentViewer()) eventReceiver = platform::NodeRef(&screen->node());
+    if (platform::Node* receiver = eventReceiver.get()) {
+        auto pair = std::make_shared<GeneralCardPair>(GeneralCardPair{platform::ComponentRef<GeneralListItemViewScript>(card),
+                                                                      platform::ComponentRef<GeneralListItemViewScript>(this)});
+        receiver->sendMessage("ReplaceGeneral", platform::Arg(pair));
+    }
+    if (list && list->grid) list->grid->reposition();
+}
+
+}  // namespace com::varn::generals

@@ -1,0 +1,136 @@
+#include "generals/GeneralWidgets.h"
+
+#include <algorithm>
+
+#include "net/RequestFactory.h"
+#include "platform/core/App.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISystem.h"
+
+namespace com::varn::generals {
+
+platform::NodeRef GeneralTalk::talkObj;
+
+namespace {
+
+void show(platform::Component* c, bool on) {
+    if (c) c->node().setActive(on);
+}
+
+}  // namespace
+
+void GeneralStar::setStar(int n) {
+    star = n;
+    node().setActive(n > 0);
+    setIsOpen(true);
+}
+
+void GeneralStar::setIsOpen(bool open) {
+    if (!open) {
+        for (auto& s : stars) show(s.get(), false);
+        return;
+    }
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        platform::ui::Sprite* s = stars[i].get();
+        if (!s) continue;
+        const bool on = static_cast<int>(i) < star;
+        s->node().setActive(on);
+        if (on) s->setSpriteName(kLit);
+    }
+    const platform::Vec3 p = node().localPosition();
+    node().setLocalPosition({kOneStarX - (static_cast<float>(star) * kStarWidth - kStarWidth) / 2, p.y, p.z});
+}
+
+void GeneralStar::setStar2(int n) {
+    const int count = std::min<int>(n, static_cast<int>(stars.size()));
+    for (int i = 0; i < count; ++i)
+        if (auto* s = stars[i].get()) s->setSpriteName(kLit);
+}
+
+void GeneralStar::Star3(int lit, int total) {
+    for (auto& s : stars) show(s.get(), false);
+    const int shown = std::clamp<int>(total, 0, static_cast<int>(stars.size()));
+    for (int i = 0; i < shown; ++i)
+        if (auto* s = stars[i].get()) s->setSpriteName(i < lit ? kLit : kEmpty);
+    star = shown;
+    for (int i = 0; i < star; ++i) show(stars[i].get(), true);
+}
+
+void GeneralStar::PlayAniamtion(int index) {
+    if (index < 1 || index > static_cast<int>(stars.size()) || effect.empty()) return;
+    platform::ui::Sprite* s = stars[index - 1].get();
+    platform::App* app = node().scene().app();
+    if (!s || !app) return;
+    app->templates().instantiate(effect, &s->node());
+}
+
+void GeneralTalk::setTalkInfo(const std::string& text) {
+    if (labelTalk) {
+        labelTalk->markup = false;
+        labelTalk->setText(text);
+    }
+    invoke("DestroySelf", kLifeSeconds);
+}
+
+void GeneralTalk::DestroySelf() {
+    node().setActive(false);
+    node().destroy();
+    if (talkObj.get() == &node()) talkObj = {};
+}
+
+void GeneralTalk::onDestroy() {
+    if (talkObj.get() == &node()) talkObj = {};
+}
+
+platform::Vec3 GeneralTouchDrag::pointer() const {
+    for (const platform::Node* p = &node(); p; p = p->parent())
+        if (auto* r = p->getComponent<platform::ui::UIRoot>(); r && r->system()) {
+            const platform::ui::Vec2 at = r->system()->pointerPosition();
+            return {at.x, at.y, 0};
+        }
+    return {};
+}
+
+void GeneralTouchDrag::OnPress(bool pressed) {
+    if (!pressed) {
+        state = 0;
+        return;
+    }
+    if (platform::Node* figure = generalTRANS.get()) oldX = figure->localEulerAngles().y;
+    const platform::Vec3 at = pointer();
+    mousepos_first_x = at.x;
+    mousepos_first_y = at.y;
+    mousepos_first_z = at.z;
+    state = 1;
+}
+
+void GeneralTouchDrag::update() {
+    if (state != 1) return;
+    platform::Node* figure = generalTRANS.get();
+    if (!figure) return;
+    const platform::Vec3 at = pointer();
+    if (at.x == mousepos_first_x && at.y == mousepos_first_y) return;
+    figure->setLocalEulerAngles({0, oldX + (mousepos_first_x - at.x), 0});
+}
+
+void GeneralsOperationScript::OnPress(bool pressed) {
+    // A dismissal is not sent on the touch alone: the press must end on the control.
+    if (pressed) {
+        m_down = true;
+        return;
+    }
+    if (!m_down) return;
+    m_down = false;
+    platform::Node* root = objl.get();
+    auto* block = root ? root->getComponentInChildren<GeneralsAttributeScript>(true) : nullptr;
+    if (!block) return;
+    SendGeneralsOperation(block->Id(), block->HasOwnership());
+}
+
+void GeneralsOperationScript::SendGeneralsOperation(std::int32_t id, bool hasOwnership) {
+    if (id == 0) return;
+    com::varn::io::RequestFactory::GetGeneralsOperation(id, hasOwnership);
+}
+
+}  // namespace com::varn::generals

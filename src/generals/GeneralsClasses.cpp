@@ -1,0 +1,205 @@
+#include "generals/GeneralsClasses.h"
+
+#include "protocol/generals/GeneralRecord.h"
+
+#include "generals/ExitView.h"
+#include "generals/GeneralAttributes.h"
+#include "generals/GeneralCore.h"
+#include "generals/GeneralListItemViewScript.h"
+#include "generals/GeneralRecruit.h"
+#include "generals/GeneralWidgets.h"
+#include "generals/GeneralsListScript.h"
+#include "generals/NewGeneralList.h"
+#include "platform/res/ComponentClasses.h"
+
+namespace com::varn::generals {
+
+namespace {
+
+template <class T>
+platform::res::ClassBuilder<T>& core(platform::res::ClassBuilder<T>& c) {
+    return c.field("labelName", &T::labelName)
+        .field("labelLv", &T::labelLv)
+        .field("spriteFlag", &T::spriteFlag)
+        .field("spriteIcon", &T::spriteIcon)
+        .field("labelSpecialty", &T::labelSpecialty)
+        .field("tweenGeneralIcon", &T::tweenGeneralIcon)
+        .field("IsFlopCard", &T::IsFlopCard);
+}
+
+}  // namespace
+
+void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
+    classes.add<GeneralsListScript>("GeneralsListScript")
+        .field("dragPanel", &GeneralsListScript::dragPanel)
+        .field("grid", &GeneralsListScript::grid)
+        .field("spriteHightLight", &GeneralsListScript::spriteHightLight)
+        .field("talkRoot", &GeneralsListScript::talkRoot)
+        .field("labelTalk", &GeneralsListScript::labelTalk);
+    classes.add<GeneralListItemViewScript>("GeneralListItemViewScript")
+        .field("distance", &GeneralListItemViewScript::distance)
+        .field("isPressScale", &GeneralListItemViewScript::isPressScale)
+        .field("isOrder", &GeneralListItemViewScript::isOrder)
+        .field("labelName", &GeneralListItemViewScript::labelName)
+        .field("labelLv", &GeneralListItemViewScript::labelLv)
+        .field("spriteIcon", &GeneralListItemViewScript::spriteIcon)
+        .field("spriteFlag", &GeneralListItemViewScript::spriteFlag)
+        .field("spriteGeneralStar", &GeneralListItemViewScript::spriteGeneralStar)
+        .field("spriteBackground", &GeneralListItemViewScript::spriteBackground)
+        .field("spriteNameBackground", &GeneralListItemViewScript::spriteNameBackground)
+        .field("labelSpecialty", &GeneralListItemViewScript::labelSpecialty)
+        .field("offsetUI", &GeneralListItemViewScript::offsetUI)
+        .field("transGeneral", &GeneralListItemViewScript::transGeneral);
+    classes.add<GeneralStar>("GeneralStar")
+        .field("stars", &GeneralStar::stars)
+        .field("effect", &GeneralStar::effect)
+        .field("star", &GeneralStar::star);
+    classes.add<GeneralTalk>("GeneralTalk").field("labelTalk", &GeneralTalk::labelTalk);
+    classes.add<GeneralTouchDrag>("GeneralTouchDrag").field("generalTRANS", &GeneralTouchDrag::generalTRANS);
+    classes.add<GeneralsAttributeScript>("GeneralsAttributeScript")
+        .field("generalsAttributeL1", &GeneralsAttributeScript::generalsAttributeL1)
+        .field("generalsAttributeL2", &GeneralsAttributeScript::generalsAttributeL2)
+        .field("generalsExplain", &GeneralsAttributeScript::generalsExplain)
+        .field("spriteZhanFa", &GeneralsAttributeScript::spriteZhanFa)
+        .field("opertionName", &GeneralsAttributeScript::opertionName);
+    classes.add<GeneralsOperationScript>("GeneralsOperationScript").field("objl", &GeneralsOperationScript::objl);
+    core(classes.add<GeneralCore>("GeneralCore"));
+    core(classes.add<NewGeneralListItem>("NewGeneralListItem")).field("boxSelectoion", &NewGeneralListItem::boxSelectoion);
+    core(classes.add<NewGeneralAttribute>("NewGeneralAttribute"))
+        .field("labelBZ", &NewGeneralAttribute::labelBZ)
+        .field("labelBL", &NewGeneralAttribute::labelBL)
+        .field("labelSkill", &NewGeneralAttribute::labelSkill)
+        .field("labelWL", &NewGeneralAttribute::labelWL)
+        .field("labelJJ", &NewGeneralAttribute::labelJJ)
+        .field("labelZM", &NewGeneralAttribute::labelZM)
+        .field("spriteAttributeYou", &NewGeneralAttribute::spriteAttributeYou)
+        .field("sliderExp", &NewGeneralAttribute::sliderExp)
+        .field("transGeneral", &NewGeneralAttribute::transGeneral)
+        .field("mBtnZhuanShu", &NewGeneralAttribute::mBtnZhuanShu);
+    classes.add<NewGeneralList>("NewGeneralList")
+        .field("dragPanel", &NewGeneralList::dragPanel)
+        .field("grid", &NewGeneralList::grid)
+        .field("talkRoot", &NewGeneralList::talkRoot)
+        .field("labelTalk", &NewGeneralList::labelTalk);
+    classes.add<GeneralAttributesScript>("GeneralAttributesScript")
+        .field("labelName", &GeneralAttributesScript::labelName)
+        .field("labelLv", &GeneralAttributesScript::labelLv)
+        .field("labelBZ", &GeneralAttributesScript::labelBZ)
+        .field("labelBL", &GeneralAttributesScript::labelBL)
+        .field("labelSkill", &GeneralAttributesScript::labelSkill)
+        .field("labelSkillDesc", &GeneralAttributesScript::labelSkillDesc)
+        .field("labelWL", &GeneralAttributesScript::labelWL)
+        .field("labelJJ", &GeneralAttributesScript::labelJJ)
+        .field("labelZM", &GeneralAttributesScript::labelZM)
+        .field("labelAddWL", &GeneralAttributesScript::labelAddWL)
+        .field("labelAddJJ", &GeneralAttributesScript::labelAddJJ)
+        .field("labelAddZM", &GeneralAttributesScript::labelAddZM)
+        .field("labelMaxAddWL", &GeneralAttributesScript::labelMaxAddWL)
+        .field("labelMaxAddJJ", &GeneralAttributesScript::labelMaxAddJJ)
+        .field("labelMaxAddZM", &GeneralAttributesScript::labelMaxAddZM)
+        .field("labelAddWLFull", &GeneralAttributesScript::labelAddWLFull)
+        .field("labelAddJJFull", &GeneralAttributesScript::labelAddJJFull)
+        .field("labelAddZMFull", &GeneralAttributesScript::labelAddZMFull)
+        .field("sliderAttribute", &GeneralAttributesScript::sliderAttribute)
+        .field("labelPTAttack", &GeneralAttributesScript::labelPTAttack)
+        .field("labelPTDefend", &GeneralAttributesScript::labelPTDefend)
+        .field("labelZFAttack", &GeneralAttributesScript::labelZFAttack)
+        .field("labelZFDefend", &GeneralAttributesScript::labelZFDefend)
+        .field("labelCLAttack", &GeneralAttributesScript::labelCLAttack)
+        .field("labelCLDefend", &GeneralAttributesScript::labelCLDefend)
+        .field("labelBJLevel", &GeneralAttributesScript::labelBJLevel)
+        .field("labelRXLevel", &GeneralAttributesScript::labelRXLevel)
+        .field("labelSBLevel", &GeneralAttributesScript::labelSBLevel)
+        .field("labelMZLevel", &GeneralAttributesScript::labelMZLevel)
+        .field("labelGDLevel", &GeneralAttributesScript::labelGDLevel)
+        .field("labelPJLevel", &GeneralAttributesScript::labelPJLevel)
+        .field("generalStarOffset", &GeneralAttributesScript::generalStarOffset)
+        .field("labelDesc", &GeneralAttributesScript::labelDesc)
+        .field("labelZL", &GeneralAttributesScript::labelZL)
+        .field("labelXG", &GeneralAttributesScript::labelXG)
+        .field("transGeneralHead", &GeneralAttributesScript::transGeneralHead)
+        .field("labelSpecialty", &GeneralAttributesScript::labelSpecialty)
+        .field("spriteSkillMe", &GeneralAttributesScript::spriteSkillMe)
+        .field("spriteSkillEnemy", &GeneralAttributesScript::spriteSkillEnemy)
+        .field("spriteArrow", &GeneralAttributesScript::spriteArrow)
+        .field("spriteIcon", &GeneralAttributesScript::spriteIcon)
+        .field("spriteIconBackground", &GeneralAttributesScript::spriteIconBackground)
+        .field("OT", &GeneralAttributesScript::OT)
+        .field("isBigHead", &GeneralAttributesScript::isBigHead)
+        .field("S_Templete1", &GeneralAttributesScript::S_Templete1);
+    auto screen = [](auto& c) -> decltype(auto) {
+        return c.field("ComponentParents", &GeneralAttributeViewScript::ComponentParents)
+            .field("GameCam", &GeneralAttributeViewScript::GameCam)
+            .field("attributes", &GeneralAttributeViewScript::attributes)
+            .field("buttonInheritance", &GeneralAttributeViewScript::buttonInheritance)
+            .field("labelButton", &GeneralAttributeViewScript::labelButton);
+    };
+    screen(classes.add<GeneralAttributeViewScript>("GeneralAttributeViewScript"));
+    screen(classes.add<GeneralListAttributeViewScript>("GeneralListAttributeViewScript"))
+        .field("grid", &GeneralListAttributeViewScript::grid);
+    classes.add<ExitAwardItem>("ExitAwardItem")
+        .field("labelName", &ExitAwardItem::labelName)
+        .field("labelNum", &ExitAwardItem::labelNum)
+        .field("spriteIcon", &ExitAwardItem::spriteIcon)
+        .field("checkbox", &ExitAwardItem::checkbox)
+        .field("mViewer", &ExitAwardItem::mViewer)
+        .field("tweenSelection", &ExitAwardItem::tweenSelection)
+        .field("tweenSelectionS", &ExitAwardItem::tweenSelectionS)
+        .field("MParnt", &ExitAwardItem::MParnt);
+    classes.add<ExitViewScript>("ExitViewScript")
+        .field("ComponentParents", &ExitViewScript::ComponentParents)
+        .field("GameCam", &ExitViewScript::GameCam)
+        .field("textureAdviser", &ExitViewScript::textureAdviser)
+        .field("labelAdviserName", &ExitViewScript::labelAdviserName)
+        .field("labelDesc", &ExitViewScript::labelDesc)
+        .field("labelViewInfo", &ExitViewScript::labelViewInfo)
+        .field("objQianDao", &ExitViewScript::objQianDao)
+        .field("objForce", &ExitViewScript::objForce)
+        .field("spriteExitButtonBackground", &ExitViewScript::spriteExitButtonBackground)
+        .field("Awards", &ExitViewScript::Awards);
+    classes.add<ExitView3>("ExitView3")
+        .field("ComponentParents", &ExitView3::ComponentParents)
+        .field("GameCam", &ExitView3::GameCam)
+        .field("textureAdviser", &ExitView3::textureAdviser)
+        .field("labelAdviserName", &ExitView3::labelAdviserName)
+        .field("labelDesc", &ExitView3::labelDesc);
+    classes.add<GeneralRecruitItemScript>("GeneralRecruitItemScript")
+        .field("labelGeneralName", &GeneralRecruitItemScript::labelGeneralName)
+        .field("spriteGeneralIcon", &GeneralRecruitItemScript::spriteGeneralIcon)
+        .field("tweenGeneralIcon", &GeneralRecruitItemScript::tweenGeneralIcon)
+        .field("objFunctionButtons", &GeneralRecruitItemScript::objFunctionButtons)
+        .field("objGeneralTraid", &GeneralRecruitItemScript::objGeneralTraid)
+        .field("spriteBackground", &GeneralRecruitItemScript::spriteBackground)
+        .field("spriteGeneralFightType", &GeneralRecruitItemScript::spriteGeneralFightType)
+        .field("objGeneral", &GeneralRecruitItemScript::objGeneral)
+        .field("generalStarOffset", &GeneralRecruitItemScript::generalStarOffset)
+        .field("notifGeneralCard", &GeneralRecruitItemScript::notifGeneralCard)
+        .field("notifGeneralLost", &GeneralRecruitItemScript::notifGeneralLost)
+        .field("notifGeneralRecurit", &GeneralRecruitItemScript::notifGeneralRecurit);
+    classes.add<GeneralRecruitViewScript>("GeneralRecruitViewScript")
+        .field("ComponentParents", &GeneralRecruitViewScript::ComponentParents)
+        .field("GameCam", &GeneralRecruitViewScript::GameCam)
+        .field("grid", &GeneralRecruitViewScript::grid)
+        .field("buttonRecruit", &GeneralRecruitViewScript::buttonRecruit)
+        .field("buttonUpdate", &GeneralRecruitViewScript::buttonUpdate)
+        .field("buttonExchange", &GeneralRecruitViewScript::buttonExchange)
+        .field("labelGold", &GeneralRecruitViewScript::labelGold)
+        .field("labelJiangHun", &GeneralRecruitViewScript::labelJiangHun)
+        .field("labelYuShi", &GeneralRecruitViewScript::labelYuShi)
+        .field("labelGeneralUpdateTip", &GeneralRecruitViewScript::labelGeneralUpdateTip)
+        .field("labelTeamNum", &GeneralRecruitViewScript::labelTeamNum)
+        .field("spriteAuto", &GeneralRecruitViewScript::spriteAuto)
+        .field("mCheckYuShi", &GeneralRecruitViewScript::mCheckYuShi)
+        .field("mCheckYunBao", &GeneralRecruitViewScript::mCheckYunBao)
+        .field("labelAutoRecruitGeneralTip", &GeneralRecruitViewScript::labelAutoRecruitGeneralTip)
+        .field("labelViewTip", &GeneralRecruitViewScript::labelViewTip)
+        .field("sliderJiangHun", &GeneralRecruitViewScript::sliderJiangHun)
+        .field("panelSelection", &GeneralRecruitViewScript::panelSelection)
+        .field("tLight", &GeneralRecruitViewScript::tLight)
+        .field("tGeneral", &GeneralRecruitViewScript::tGeneral);
+    classes.add<GeneralAdvancedViewScript>("GeneralAdvancedViewScript")
+        .field("ComponentParents", &GeneralAdvancedViewScript::ComponentParents)
+        .field("GameCam", &GeneralAdvancedViewScript::GameCam);
+}
+
+}  // namespace com::varn::generals

@@ -1,0 +1,240 @@
+// The generals list and its cards, hosted by real screens through the scene manager: the
+// roster opened from the function table, what the hosting screen changes, selection and the
+// remembered general, the cache's changes, hiding, drops, overlapping builds, and the
+// operation press on the wire.
+
+#include "GeneralsFixture.h"
+
+namespace tk::test {
+namespace {
+
+class GeneralsListTest : public GeneralsTest {};
+
+TEST_F(GeneralsListTest, RosterOpensFromItsFunctionAndShowsCardsByFormationCell) {
+    roster({general(1, 3, "关羽", 4, 2), general(2, 0, "[ff0000]张飞"), general(3, 255), general(4, 10)});
+    auto& functions = com::varn::data::function::FunctionManager::instance();
+    functions.setTextSource([] {
+        return std::optional<std::string>(
+            R"({"function": [{"type": 2, "eventId": 60012, "icon": 1, "notify": 0, "scene": 60012, "description": "武将"}]})");
+    });
+    functions.OnFunction(60012);
+    auto* screen = dynamic_cast<com::varn::generals::GeneralAdvancedViewScript*>(sm->getSceneViewer(screens::kGeneralAdvanced));
+    ASSERT_NE(screen, nullptr);
+    auto* list = listOf(screen);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->sceneId, screens::kGeneralAdvanced);
+    settle(list);
+
+    EXPECT_EQ(ids(*list), (std::vector<int>{2, 1, 4, 3})) << "cells 0, 3, 10, 255";
+    std::vector<int> cacheOrder;
+    for (const auto& item : *GeneralManager::instance().Items())
+        cacheOrder.push_back(static_cast<GeneralItem&>(*item).Response->General_id());
+    EXPECT_EQ(cacheOrder, (std::vector<int>{1, 2, 3, 4})) << "the cache keeps its own order";
+    EXPECT_EQ(checked(*list), std::vector<int>{2});
+    EXPECT_EQ(GameCache::upgradeGeneralId, 2) << "checking a card remembers its general";
+
+    auto* guan = list->findGeneralListItem(1);
+    ASSERT_NE(guan, nullptr);
+    EXPECT_EQ(guan->labelName->text, "关羽");
+    EXPECT_EQ(guan->spriteBackground->spriteName, "20804");
+    EXPECT_TRUE(guan->spriteFlag->node().activeSelf()) << "on cell 3";
+    EXPECT_FALSE(guan->labelLv->node().activeSelf());
+    EXPECT_TRUE(guan->spriteGeneralStar[1]->node().activeSelf());
+    EXPECT_FALSE(guan->spriteGeneralStar[2]->node().activeSelf());
+    EXPECT_FLOAT_EQ(guan->spriteGeneralStar[0]->node().parent()->localPosition().x, 39);
+    EXPECT_FALSE(list->findGeneralListItem(3)->spriteFlag->node().activeSelf()) << "on no cell";
+    EXPECT_FALSE(list->findGeneralListItem(2)->labelName->markup) << "a name is shown as it stands";
+}
+
+TEST_F(GeneralsListTest, HostingScreenDecidesBagEntryLevelsSelectionAndDragging) {
+    struct Case {
+        int screen;
+        std::vector<int> cards;  // 0: the bag entry
+        std::vector<int> checked;
+        std::vector<std::string> told;
+        bool levels;
+        bool locked;
+    };
+    const std::vector<Case> cases = {
+        {screens::kEquipGenerals, {7, 8, 0}, {7}, {"activate 7", "list 3"}, false, true},
+        {screens::kProduction, {7, 8, 0}, {7}, {"activate 7", "list 3"}, true, true},
+        {screens::kInheritanceViewScript, {7, 8}, {}, {"list 2"}, true, true},
+        {screens::kMatrix, {7, 8}, {7}, {"list 2", "activate 7"}, false, false},
+        {screens::kGeneralAdvanced, {7, 8}, {7}, {"activate 7", "list 2"}, false, false},
+    };
+    for (const auto& c : cases) {
+        resetState();
+        roster({general(8, 255), general(7, 1)});
+        auto* screen = host(c.screen);
+        auto* list = listOf(screen);
+        ASSERT_NE(list, nullptr) << c.screen;
+        if (c.screen == screens::kMatrix) {
+            app->step();
+            EXPECT_EQ(ids(*list), (std::vector<int>{7, 8})) << "built at once";
+            EXPECT_FALSE(list->building());
+        }
+        settle(list);
+        EXPECT_EQ(ids(*list), c.cards) << c.screen;
+        EXPECT_EQ(checked(*list), c.checked) << c.screen;
+        EXPECT_EQ(screen->told, c.told) << c.screen;
+        auto* first = list->findGeneralListItem(7);
+        EXPECT_EQ(first->labelLv->node().activeSelf(), c.levels) << c.screen;
+        if (c.levels) {
+            EXPECT_EQ(first->labelLv->text, "等级:17");
+        }
+        const platform::Vec3 before = first->node().localScale();
+        first->OnLongPress();  // picks a card up unless it is locked
+        EXPECT_EQ(first->node().localScale().x == before.x, c.locked) << c.screen;
+        first->Back();
+        if (c.cards.back() == 0) {
+            auto* bag = list->listItems().back().get();
+            EXPECT_EQ(bag->node().name(), "GeneralListItem-zzz");
+            EXPECT_EQ(bag->labelName->text, "未穿戴");
+            bag->checkBox()->setChecked(true);
+            EXPECT_EQ(screen->told.back(), "package");
+            EXPECT_EQ(GameCache::upgradeGeneralId, 0) << "the bag entry forgets the remembered general";
+        }
+        sm->RemoveScene(c.screen);
+        app->stepFrames(2);
+    }
+}
+
+TEST_F(GeneralsListTest, RememberedGeneralIsSelectedFirstAndHiddenCardsAreNeverSelected) {
+    roster({general(1, 0), general(2, 1), general(3, 255)});
+    GameCache::upgradeGeneralId = 3;
+    auto* screen = host(screens::kGeneralAdvanced);
+    auto* list = listOf(screen);
+    settle(list);
+    EXPECT_EQ(checked(*list), std::vector<int>{3});
+    EXPECT_EQ(screen->told.front(), "activate 3");
+
+    list->Hide(1);
+    list->HideByInstanceId(1002);
+    list->Hide(3);
+    GameCache::upgradeGeneralId = 0;
+    screen->told.clear();
+    GeneralManager::instance().Init(GeneralManager::instance().Items());  // the cache reloads
+    settle(list);
+    EXPECT_EQ(ids(*list), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(list->findGeneralListItem(1)->node().activeSelf()) << "hidden by id across rebuilds";
+    EXPECT_TRUE(list->findGeneralListItem(2)->node().activeSelf()) << "hidden by instance id only until a rebuild";
+    EXPECT_EQ(checked(*list), std::vector<int>{2});
+
+    list->Hide(2);
+    GeneralManager::instance().Init(GeneralManager::instance().Items());
+    settle(list);
+    EXPECT_TRUE(checked(*list).empty()) << "no card shown, none selected";
+    list->Wake(2);
+    EXPECT_TRUE(list->findGeneralListItem(2)->node().activeSelf());
+}
+
+TEST_F(GeneralsListTest, CacheChangesPatchOneCardAndTellTheScreen) {
+    roster({general(1, 0), general(2, 255)});
+    auto* screen = host(screens::kGeneralAdvanced);
+    auto* list = listOf(screen);
+    settle(list);
+    screen->told.clear();
+
+    GeneralManager::instance().UpdateGeneral(general(2, 4, "赵云"));
+    EXPECT_EQ(list->findGeneralListItem(2)->labelName->text, "赵云");
+    GeneralManager::instance().AddGeneral(general(5, 255));
+    EXPECT_EQ(ids(*list), (std::vector<int>{1, 2, 5}));
+    GameCache::upgradeGeneralId = 9;
+    GeneralManager::instance().RemoveGeneral(1);
+    EXPECT_EQ(ids(*list), (std::vector<int>{2, 5}));
+    EXPECT_EQ(screen->told, (std::vector<std::string>{"update 2", "delete 1"})) << "an added card tells nobody";
+    EXPECT_EQ(GameCache::upgradeGeneralId, 2) << "the first card's general is remembered";
+    EXPECT_EQ(list->findGeneral(1), nullptr);
+    EXPECT_EQ(list->GetGeneralSize(), 2);
+}
+
+TEST_F(GeneralsListTest, DropsOnACardOrTheListReachTheScreen) {
+    roster({general(1, 0), general(2, 255)});
+    auto* screen = host(screens::kGeneralAdvanced);
+    auto* list = listOf(screen);
+    settle(list);
+    screen->told.clear();
+    auto* a = list->findGeneralListItem(1);
+    auto* b = list->findGeneralListItem(2);
+    b->OnDrop(&a->node());
+    list->OnDrop(&b->node());
+    b->OnDrop(&list->node());  // not a card: nothing
+    EXPECT_EQ(screen->told, (std::vector<std::string>{"replace 1 2", "to list 2"}));
+    a->Drop();
+    EXPECT_EQ(a->node().parent(), &list->grid->node()) << "a dragged card always goes home";
+}
+
+TEST_F(GeneralsListTest, NewBuildReplacesOneStillOnItsWay) {
+    std::vector<GeneralPtr> many;
+    for (int i = 1; i <= 30; ++i) many.push_back(general(i, 255));
+    roster(many);
+    auto* screen = host(screens::kGeneralAdvanced);
+    auto* list = listOf(screen);
+    app->stepFrames(3);
+    roster({general(40, 255), general(41, 2)});
+    settle(list);
+    EXPECT_EQ(ids(*list), (std::vector<int>{41, 40}));
+    EXPECT_EQ(list->grid->node().childCount(), 2u);
+    EXPECT_EQ(std::count(screen->told.begin(), screen->told.end(), "list 2"), 1);
+    GeneralManager::instance().Clear();
+    EXPECT_TRUE(list->listItems().empty());
+}
+
+TEST_F(GeneralsListTest, OutOfRangeServerNumbersDrawNothingWrong) {
+    roster({general(1, 0, "", 9, 40)});
+    auto* list = listOf(host(screens::kGeneralAdvanced));
+    settle(list);
+    auto* card = list->findGeneralListItem(1);
+    EXPECT_EQ(card->spriteBackground->spriteName, "20800") << "unknown general type keeps the template's frame";
+    for (auto& s : card->spriteGeneralStar) EXPECT_TRUE(s->node().activeSelf());
+    EXPECT_FLOAT_EQ(card->spriteGeneralStar[0]->node().parent()->localPosition().x, 0) << "laid out for the stars there are";
+    card->SetFlag(6);
+    EXPECT_EQ(card->spriteFlag->spriteName, "10162");
+    card->SetFlag(3);
+    EXPECT_EQ(card->spriteFlag->spriteName, "10164");
+}
+
+TEST_F(GeneralsListTest, StarRowShowsLitAndEmptyStars) {
+    auto& node = app->app().scene().createRoot("Stars");
+    auto& row = node.addComponent<com::varn::generals::GeneralStar>();
+    for (int i = 0; i < 5; ++i) row.stars.emplace_back(&node.createChild("s" + std::to_string(i)).addComponent<platform::ui::Sprite>());
+    auto shown = [&] {
+        std::string out;
+        for (auto& s : row.stars) out += !s->node().activeSelf() ? '-' : s->spriteName == "10210" ? '*' : 'o';
+        return out;
+    };
+    row.Star3(2, 5);
+    EXPECT_EQ(shown(), "**ooo");
+    row.Star3(3, 0);
+    EXPECT_EQ(shown(), "-----");
+    row.setStar(3);
+    EXPECT_EQ(shown(), "***--");
+    EXPECT_FLOAT_EQ(node.localPosition().x, 26);
+    row.setIsOpen(false);
+    EXPECT_EQ(shown(), "-----");
+    row.PlayAniamtion(0);
+    row.PlayAniamtion(6);
+    EXPECT_EQ(row.stars[0]->node().childCount(), 0u);
+}
+
+TEST_F(GeneralsListTest, OperationPressSendsOnReleaseAndNeverWithoutAGeneral) {
+    auto& root = app->app().scene().createRoot("Op");
+    auto& block = root.createChild("Block").addComponent<com::varn::generals::GeneralsAttributeScript>();
+    auto& press = root.addComponent<com::varn::generals::GeneralsOperationScript>();
+    press.objl = root.ref();
+    press.OnPress(true);
+    press.OnPress(false);
+    EXPECT_TRUE(sent().empty()) << "no general";
+    block.setId(12);
+    block.setHasOwnership(true);
+    press.OnPress(true);
+    EXPECT_TRUE(sent().empty()) << "nothing on the touch alone";
+    press.OnPress(false);
+    const auto got = sent();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].first, 26);
+    EXPECT_EQ(got[0].second, nlohmann::json::parse(R"({"general_id": 12, "isRecruit": true})"));
+}
+
+}  // namespace
+}  // namespace tk::test

@@ -1,0 +1,182 @@
+// The tavern: a stored hand redrawn without a query, start, turn-down and shuffle, the pick
+// shown where the player touched, recruit and send-away with their guards, all on the wire.
+
+#include "GeneralsFixture.h"
+
+#include "data/cache/PlayerManager.h"
+#include "framework/widgets/GuideNotify.h"
+#include "generals/GeneralRecruit.h"
+#include "protocol/generals/GeneralRecord.h"
+#include "protocol/generals/Recruitment.h"
+
+namespace tk::test {
+namespace {
+
+using com::varn::data::cache::PlayerManager;
+using com::varn::data::cache::Property;
+using com::varn::generals::GeneralRecruitViewScript;
+using com::varn::messages::PlayerRecruitGeneralResponse;
+
+std::shared_ptr<PlayerRecruitGeneralResponse> hand(int type, int state, int chosen = 0, int size = 5, int generalType = 1) {
+    auto r = std::make_shared<PlayerRecruitGeneralResponse>();
+    r->setType(static_cast<std::uint8_t>(type));
+    auto list = std::make_shared<std::vector<GeneralPtr>>();
+    for (int i = 0; i < size; ++i) list->push_back(general(201 + i, 255, "", i == 3 ? generalType : 1));
+    r->setGeneralList(list);
+    r->setRecruit_state(static_cast<std::uint8_t>(state));
+    if (chosen) r->setGeneralId(chosen);
+    r->setRefresh_consume(2);
+    r->setRefresh_gold(20);
+    return r;
+}
+
+std::shared_ptr<PlayerRecruitGeneralResponse> answer(int type, int chosen, int state) {
+    auto r = std::make_shared<PlayerRecruitGeneralResponse>();
+    r->setType(static_cast<std::uint8_t>(type));
+    r->setGeneralId(chosen);
+    r->setRecruit_state(static_cast<std::uint8_t>(state));
+    return r;
+}
+
+// A guide hook that remembers its id.
+class RecordingHook : public platform::Component, public com::varn::manager::iGuideNotify {
+    TK_MESSAGES(RecordingHook, platform::Component) {}
+
+public:
+    int id = 0;
+    void CallbackNotify() override {}
+    void setGuideId(int value) override { id = value; }
+};
+
+class TavernTest : public GeneralsTest {
+protected:
+    void TearDown() override {
+        GameCache::RecruitGeneralList = nullptr;
+        PlayerManager::resetInstance();
+        GeneralsTest::TearDown();
+    }
+    GeneralRecruitViewScript* open() {
+        auto* screen = sm->loadScene<GeneralRecruitViewScript>(screens::kGeneralRecruitViewScript);
+        EXPECT_NE(screen, nullptr);
+        app->advance(1.5);
+        return screen;
+    }
+    static std::vector<int> shown(const GeneralRecruitViewScript& s) {
+        std::vector<int> out;
+        for (auto& c : s.generalList()) out.push_back(c->Response()->General_id());
+        return out;
+    }
+};
+
+TEST_F(TavernTest, StoredHandIsRedrawnWithoutAQuery) {
+    struct Case {
+        int state;
+        std::vector<int> cards;
+        bool picked;
+    };
+    for (const Case& c : {Case{1, {201, 202, 203, 204, 205}, true}, Case{2, {201, 202, 204, 205}, false}}) {
+        GameCache::RecruitGeneralList = hand(1, c.state, 203);
+        auto* screen = open();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(sent().empty()) << c.state;
+        ASSERT_EQ(shown(*screen), c.cards) << c.state;
+        EXPECT_EQ(screen->activiteGeneral() != nullptr, c.picked) << c.state;
+        if (c.picked) {
+            EXPECT_TRUE(screen->activiteGeneral()->objFunctionButtons->activeSelf());
+        }
+        EXPECT_FALSE(screen->buttonRecruit->enabled()) << "start is over for this hand";
+        EXPECT_FLOAT_EQ(screen->generalList()[1]->node().localPosition().x, screen->grid->cellWidth);
+        EXPECT_EQ(screen->labelGeneralUpdateTip->text, "刷新需要2招募令");
+        sm->RemoveScene(screens::kGeneralRecruitViewScript);
+        app->stepFrames(2);
+    }
+    GameCache::RecruitGeneralList = nullptr;
+    ASSERT_NE(open(), nullptr);
+    const auto got = sent();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].first, 70);
+    EXPECT_EQ(got[0].second, nlohmann::json::parse(R"({"type": 0, "general_id": 0, "use_type": 1})"));
+}
+
+TEST_F(TavernTest, ShuffledPickIsShownWhereThePlayerTouched) {
+    GameCache::RecruitGeneralList = hand(1, 0);
+    auto* screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->generalList().size(), 5u);
+    std::vector<RecordingHook*> hooks;
+    for (auto& c : screen->generalList()) hooks.push_back(&c->node().addComponent<RecordingHook>());
+    screen->GeneralsOperation(2);
+    screen->GeneralsOperation(2);  // once per hand
+    app->advance(1.5);
+    for (std::size_t i = 0; i < hooks.size(); ++i)
+        if (&hooks[i]->node() == &screen->generalList()[2]->node()) {
+            EXPECT_EQ(hooks[i]->id, 60017214) << "the guide finds the middle card";
+        } else {
+            EXPECT_EQ(hooks[i]->id, 0);
+        }
+    EXPECT_FALSE(screen->shuffling());
+    for (auto& c : screen->generalList()) EXPECT_FALSE(c->isOpen());
+    std::vector<int> cached;
+    for (const auto& g : *GameCache::RecruitGeneralList->GeneralList()) cached.push_back(g->General_id());
+    EXPECT_EQ(cached, shown(*screen)) << "the stored hand follows the shuffle";
+    for (std::size_t i = 0; i < screen->generalList().size(); ++i) {
+        EXPECT_EQ(screen->generalList()[i]->General_Index, static_cast<int>(i));
+        EXPECT_FLOAT_EQ(screen->generalList()[i]->node().localPosition().x, screen->grid->cellWidth * static_cast<float>(i));
+    }
+
+    screen->generalList()[1]->OnSelectionGeneral();
+    auto got = sent();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].second.value("type", -1), 2);
+    const int chosen = screen->generalList()[4]->Response()->General_id();
+    screen->setResponse(answer(2, chosen, 1));
+    EXPECT_EQ(screen->generalList()[1]->Response()->General_id(), chosen) << "moved to the touched slot";
+    app->advance(2);
+    for (auto& c : screen->generalList()) EXPECT_TRUE(c->isOpen());
+    EXPECT_TRUE(screen->viewLock);
+    EXPECT_EQ(GameCache::RecruitGeneralList->GeneralId(), chosen);
+    ASSERT_TRUE(GameCache::RecruitGeneralList->GeneralList()) << "the stored hand survives the answer";
+}
+
+TEST_F(TavernTest, RecruitNeedsRoomAndStrongGeneralsAreNotSentAwayUnasked) {
+    roster({general(1, 0), general(2, 255)});
+    GameCache::RecruitGeneralList = hand(1, 1, 204, 5, 4);
+    auto* screen = open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->activiteGeneral(), nullptr);
+    EXPECT_TRUE(screen->GeneralOperation(3)) << "a limit the server never told does not block";
+    EXPECT_EQ(sent().size(), 1u);
+    PlayerManager::instance().SetProperty(Property::recruitGeneralSize, std::int32_t{2});
+    MessageLog tips;
+    SceneManager::dialogQueueSeam.install(&tips);
+    EXPECT_FALSE(screen->GeneralOperation(3));
+    SceneManager::dialogQueueSeam.reset();
+    EXPECT_EQ(tips.messages.size(), 1u) << "the roster is full";
+    EXPECT_FALSE(screen->GeneralOperation(4)) << "type 4 asks first";
+    EXPECT_TRUE(sent().empty());
+
+    screen->GeneralChongJun();
+    auto got = sent();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].second, nlohmann::json::parse(R"({"type": 4, "general_id": 204, "use_type": 1})"));
+
+    PlayerManager::instance().SetProperty(Property::recruitGeneralSize, std::int32_t{20});
+    EXPECT_TRUE(screen->GeneralOperation(3));
+    got = sent();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].second.value("type", -1), 3);
+    GeneralManager::instance().AddGeneral(general(204, 255));
+    screen->setResponse(answer(3, 204, 2));
+    EXPECT_EQ(shown(*screen), (std::vector<int>{201, 202, 203, 205}));
+    EXPECT_EQ(screen->labelTeamNum->text, "3 / 20");
+}
+
+TEST_F(TavernTest, RarePickFollowsTheRuleOrTypeAboveFour) {
+    auto g = general(1, 0, "", 5, 0);
+    EXPECT_TRUE(GeneralRecruitViewScript::addShine(*g));
+    g->setGeneral_type(4);
+    EXPECT_FALSE(GeneralRecruitViewScript::addShine(*g));
+}
+
+}  // namespace
+}  // namespace tk::test
