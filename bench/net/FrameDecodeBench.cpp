@@ -1,7 +1,7 @@
 // Response-frame decoding, plain and gzip, against its floor: inflating the same body with
 // zlib alone plus decoding each struct on its own. The counter "x_floor" is the frame
 // decoder's time per frame divided by the floor's; the difference is the framing, the table
-// lookup and the queueing wrappers.
+// lookup (the client's built-in response table) and the queueing wrappers.
 
 #include "net/FrameCodec.h"
 #include "net/ResponseProtocolManager.h"
@@ -12,6 +12,8 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <cstdio>
+#include <string>
 
 using namespace com::varn::io;
 
@@ -26,13 +28,9 @@ struct Fixture {
     Bytes plain, zipped;
 
     Fixture() {
-        auto row = std::make_shared<com::oru::data::ResponseItem>();
-        row->setId(27);
-        row->setClsName("com.varn.messages.WarningResponse");
-        auto list = std::make_shared<com::oru::data::ResponseItemList>();
-        list->setItems(std::make_shared<std::vector<std::shared_ptr<com::oru::data::ResponseItem>>>(
-            std::vector<std::shared_ptr<com::oru::data::ResponseItem>>{row}));
-        table.setRows(list);
+        // The client's own response table, as the real client loads it.
+        std::string error;
+        if (!table.loadBuiltin(&error)) std::fprintf(stderr, "net_bench: %s\n", error.c_str());
         std::vector<std::pair<std::int16_t, Bytes>> messages;
         for (int i = 0; i < kMessages; ++i) {
             com::varn::messages::WarningResponse w;
