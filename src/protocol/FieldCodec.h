@@ -1,7 +1,8 @@
 #pragma once
 // Per-type helpers behind the generated Read, Write, text and JSON code. Each member type of a
 // generated struct (numbers, bool, strings, struct pointers and the three container kinds,
-// nested freely) has one overload here, so generated code stays small.
+// nested freely) has one overload here, so generated code stays small. Reading takes either
+// the virtual protocol or the in-memory reader (`P`); both read the same way.
 
 #include <cstdint>
 #include <limits>
@@ -18,6 +19,7 @@
 #include "protocol/Codec.h"
 #include "protocol/OrderedMap.h"
 #include "protocol/TBase.h"
+#include "protocol/WireReader.h"
 
 namespace protocol::wire {
 
@@ -45,6 +47,48 @@ template <class K, class V> struct Traits<std::shared_ptr<OrderedMap<K, V>>> { s
 // A header count that cannot fit in the bytes left fails before anything is built.
 inline void checkCount(TProtocol& p, uint32_t count, long minSize) {
     p.getTransport()->checkReadBytesAvailable(static_cast<long>(count) * minSize);
+}
+inline void checkCount(Reader& r, uint32_t count, long minSize) {
+    r.checkAvailable(static_cast<uint64_t>(count) * static_cast<uint64_t>(minSize));
+}
+
+// One struct being read: its nesting level and its begin.
+template <class P>
+class StructScope;
+template <>
+class StructScope<TProtocol> {
+public:
+    explicit StructScope(TProtocol& p) : m_tracker(p) {
+        std::string name;
+        p.readStructBegin(name);
+    }
+
+private:
+    apache::thrift::protocol::TInputRecursionTracker m_tracker;
+};
+template <>
+class StructScope<Reader> {
+public:
+    explicit StructScope(Reader& r) : m_depth(r) { r.readStructBegin(); }
+
+private:
+    Reader::Depth m_depth;
+};
+
+inline void readFieldBegin(TProtocol& p, TType& type, int16_t& id) {
+    std::string name;
+    p.readFieldBegin(name, type, id);
+}
+inline void readFieldBegin(Reader& r, TType& type, int16_t& id) { r.readFieldBegin(type, id); }
+
+// Generated classes are final, so these calls are direct.
+template <StructClass S>
+void readStruct(TProtocol& p, S& s) {
+    s.Read(p);
+}
+template <StructClass S>
+void readStruct(Reader& r, S& s) {
+    s.readFrom(r);
 }
 
 // The memory budget of the decode running on this thread (see DecodeBudget). One wire byte
@@ -94,46 +138,65 @@ struct HeapCost<std::shared_ptr<OrderedMap<K, V>>> {
 // hash node, plus about four words of links and bucket.
 inline constexpr uint64_t kNodeOverhead = 4 * sizeof(void*);
 
-inline void read(TProtocol& p, bool& v) { p.readBool(v); }
-inline void read(TProtocol& p, uint8_t& v) {
+template <class P>
+void read(P& p, bool& v) {
+    p.readBool(v);
+}
+template <class P>
+void read(P& p, uint8_t& v) {
     int8_t b = 0;
     p.readByte(b);
     v = static_cast<uint8_t>(b);
 }
-inline void read(TProtocol& p, int16_t& v) { p.readI16(v); }
-inline void read(TProtocol& p, int32_t& v) { p.readI32(v); }
-inline void read(TProtocol& p, int64_t& v) { p.readI64(v); }
-inline void read(TProtocol& p, double& v) { p.readDouble(v); }
-inline void read(TProtocol& p, std::string& v) { p.readString(v); }
+template <class P>
+void read(P& p, int16_t& v) {
+    p.readI16(v);
+}
+template <class P>
+void read(P& p, int32_t& v) {
+    p.readI32(v);
+}
+template <class P>
+void read(P& p, int64_t& v) {
+    p.readI64(v);
+}
+template <class P>
+void read(P& p, double& v) {
+    p.readDouble(v);
+}
+template <class P>
+void read(P& p, std::string& v) {
+    p.readString(v);
+}
 
-template <StructClass S>
-void read(TProtocol& p, std::shared_ptr<S>& v);
-template <class E>
-void read(TProtocol& p, std::shared_ptr<std::vector<E>>& v);
-template <class E>
-void read(TProtocol& p, std::shared_ptr<OrderedSet<E>>& v);
-template <class K, class V>
-void read(TProtocol& p, std::shared_ptr<OrderedMap<K, V>>& v);
+template <class P, StructClass S>
+void read(P& p, std::shared_ptr<S>& v);
+template <class P, class E>
+void read(P& p, std::shared_ptr<std::vector<E>>& v);
+template <class P, class E>
+void read(P& p, std::shared_ptr<OrderedSet<E>>& v);
+template <class P, class K, class V>
+void read(P& p, std::shared_ptr<OrderedMap<K, V>>& v);
 
 // Structs and containers are assigned before they are filled, so a read that stops midway
 // leaves what it had assigned.
-template <StructClass S>
-void read(TProtocol& p, std::shared_ptr<S>& v) {
+template <class P, StructClass S>
+void read(P& p, std::shared_ptr<S>& v) {
     charge(1, HeapCost<std::shared_ptr<S>>::value);
     v = std::make_shared<S>();
-    v->Read(p);
+    readStruct(p, *v);
 }
 
 // A container's elements are paid for with its count, before anything is reserved; reading an
 // element then gives back what the element's own read takes again.
-template <class E>
-void readElement(TProtocol& p, E& e) {
+template <class P, class E>
+void readElement(P& p, E& e) {
     if constexpr (HeapCost<E>::value != 0) refund(HeapCost<E>::value);
     read(p, e);
 }
 
-template <class E>
-void read(TProtocol& p, std::shared_ptr<std::vector<E>>& v) {
+template <class P, class E>
+void read(P& p, std::shared_ptr<std::vector<E>>& v) {
     charge(1, HeapCost<std::shared_ptr<std::vector<E>>>::value);
     v = std::make_shared<std::vector<E>>();
     TType elemType;
@@ -141,17 +204,23 @@ void read(TProtocol& p, std::shared_ptr<std::vector<E>>& v) {
     p.readListBegin(elemType, count);
     checkCount(p, count, Traits<E>::minSize);
     charge(count, sizeof(E) + HeapCost<E>::value);
-    v->reserve(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        E e{};
-        readElement(p, e);
-        v->push_back(std::move(e));
+    if constexpr (std::is_same_v<E, bool>) {
+        v->reserve(count);
+        for (uint32_t i = 0; i < count; ++i) {
+            bool e = false;
+            readElement(p, e);
+            v->push_back(e);
+        }
+    } else {
+        // Every element is built in place, then read.
+        v->resize(count);
+        for (E& e : *v) readElement(p, e);
     }
     p.readListEnd();
 }
 
-template <class E>
-void read(TProtocol& p, std::shared_ptr<OrderedSet<E>>& v) {
+template <class P, class E>
+void read(P& p, std::shared_ptr<OrderedSet<E>>& v) {
     charge(1, HeapCost<std::shared_ptr<OrderedSet<E>>>::value);
     v = std::make_shared<OrderedSet<E>>();
     TType elemType;
@@ -159,6 +228,7 @@ void read(TProtocol& p, std::shared_ptr<OrderedSet<E>>& v) {
     p.readSetBegin(elemType, count);
     checkCount(p, count, Traits<E>::minSize);
     charge(count, 2 * sizeof(E) + kNodeOverhead + HeapCost<E>::value);
+    v->reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         E e{};
         readElement(p, e);
@@ -167,8 +237,8 @@ void read(TProtocol& p, std::shared_ptr<OrderedSet<E>>& v) {
     p.readSetEnd();
 }
 
-template <class K, class V>
-void read(TProtocol& p, std::shared_ptr<OrderedMap<K, V>>& v) {
+template <class P, class K, class V>
+void read(P& p, std::shared_ptr<OrderedMap<K, V>>& v) {
     charge(1, HeapCost<std::shared_ptr<OrderedMap<K, V>>>::value);
     v = std::make_shared<OrderedMap<K, V>>();
     TType keyType;
@@ -177,6 +247,7 @@ void read(TProtocol& p, std::shared_ptr<OrderedMap<K, V>>& v) {
     p.readMapBegin(keyType, valueType, count);
     checkCount(p, count, Traits<K>::minSize + Traits<V>::minSize);
     charge(count, 2 * sizeof(K) + sizeof(V) + kNodeOverhead + HeapCost<K>::value + HeapCost<V>::value);
+    v->reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         K key{};
         readElement(p, key);
