@@ -38,9 +38,8 @@ bool decodeInto(TBase& target, ByteView bytes, std::string* error, const DecodeL
     };
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return fail("input too large");
     try {
-        wire::Reader reader(bytes, limits.maxStringBytes, limits.maxContainerCount, limits.maxDepth);
         DecodeBudget own{limits.maxMemoryBytes};
-        wire::BudgetScope scope(limits.budget ? *limits.budget : own);
+        wire::Reader reader(bytes, limits, limits.budget ? *limits.budget : own);
         target.readFrom(reader);
         return true;
     } catch (const std::bad_alloc&) {

@@ -111,6 +111,12 @@ void charge(uint64_t count, uint64_t each);
 // Gives back bytes charged in advance.
 void refund(uint64_t bytes);
 
+// The budget of a read: the thread's for the virtual protocol, the reader's own for the reader.
+inline void chargeFor(TProtocol&, uint64_t count, uint64_t each) { charge(count, each); }
+inline void chargeFor(Reader& r, uint64_t count, uint64_t each) { r.charge(count, each); }
+inline void refundFor(TProtocol&, uint64_t bytes) { refund(bytes); }
+inline void refundFor(Reader& r, uint64_t bytes) { r.refund(bytes); }
+
 // What one value of a type costs in memory beyond its own slot: a struct its object and the
 // shared block, a container its object (elements are charged when its count is read).
 template <class T>
@@ -182,7 +188,7 @@ void read(P& p, std::shared_ptr<OrderedMap<K, V>>& v);
 // leaves what it had assigned.
 template <class P, StructClass S>
 void read(P& p, std::shared_ptr<S>& v) {
-    charge(1, HeapCost<std::shared_ptr<S>>::value);
+    chargeFor(p, 1, HeapCost<std::shared_ptr<S>>::value);
     v = std::make_shared<S>();
     readStruct(p, *v);
 }
@@ -191,19 +197,19 @@ void read(P& p, std::shared_ptr<S>& v) {
 // element then gives back what the element's own read takes again.
 template <class P, class E>
 void readElement(P& p, E& e) {
-    if constexpr (HeapCost<E>::value != 0) refund(HeapCost<E>::value);
+    if constexpr (HeapCost<E>::value != 0) refundFor(p, HeapCost<E>::value);
     read(p, e);
 }
 
 template <class P, class E>
 void read(P& p, std::shared_ptr<std::vector<E>>& v) {
-    charge(1, HeapCost<std::shared_ptr<std::vector<E>>>::value);
+    chargeFor(p, 1, HeapCost<std::shared_ptr<std::vector<E>>>::value);
     v = std::make_shared<std::vector<E>>();
     TType elemType;
     uint32_t count = 0;
     p.readListBegin(elemType, count);
     checkCount(p, count, Traits<E>::minSize);
-    charge(count, sizeof(E) + HeapCost<E>::value);
+    chargeFor(p, count, sizeof(E) + HeapCost<E>::value);
     if constexpr (std::is_same_v<E, bool>) {
         v->reserve(count);
         for (uint32_t i = 0; i < count; ++i) {
@@ -221,13 +227,13 @@ void read(P& p, std::shared_ptr<std::vector<E>>& v) {
 
 template <class P, class E>
 void read(P& p, std::shared_ptr<OrderedSet<E>>& v) {
-    charge(1, HeapCost<std::shared_ptr<OrderedSet<E>>>::value);
+    chargeFor(p, 1, HeapCost<std::shared_ptr<OrderedSet<E>>>::value);
     v = std::make_shared<OrderedSet<E>>();
     TType elemType;
     uint32_t count = 0;
     p.readSetBegin(elemType, count);
     checkCount(p, count, Traits<E>::minSize);
-    charge(count, 2 * sizeof(E) + kNodeOverhead + HeapCost<E>::value);
+    chargeFor(p, count, 2 * sizeof(E) + kNodeOverhead + HeapCost<E>::value);
     v->reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         E e{};
@@ -239,14 +245,14 @@ void read(P& p, std::shared_ptr<OrderedSet<E>>& v) {
 
 template <class P, class K, class V>
 void read(P& p, std::shared_ptr<OrderedMap<K, V>>& v) {
-    charge(1, HeapCost<std::shared_ptr<OrderedMap<K, V>>>::value);
+    chargeFor(p, 1, HeapCost<std::shared_ptr<OrderedMap<K, V>>>::value);
     v = std::make_shared<OrderedMap<K, V>>();
     TType keyType;
     TType valueType;
     uint32_t count = 0;
     p.readMapBegin(keyType, valueType, count);
     checkCount(p, count, Traits<K>::minSize + Traits<V>::minSize);
-    charge(count, 2 * sizeof(K) + sizeof(V) + kNodeOverhead + HeapCost<K>::value + HeapCost<V>::value);
+    chargeFor(p, count, 2 * sizeof(K) + sizeof(V) + kNodeOverhead + HeapCost<K>::value + HeapCost<V>::value);
     v->reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         K key{};

@@ -14,18 +14,36 @@
 #include <thrift/protocol/TProtocolException.h>
 #include <thrift/transport/TTransportException.h>
 
+#include "protocol/Codec.h"
+
+// Hot reads stay inline inside the protocol's shared library too.
+#define TK_WIRE_INLINE inline __attribute__((always_inline))
+
 namespace protocol::wire {
 
 using apache::thrift::protocol::TType;
 
 class Reader {
 public:
-    Reader(std::span<const uint8_t> bytes, int32_t maxStringBytes, int32_t maxContainerCount, int maxDepth)
+    // Reads `bytes` under the limits' caps, charging what it builds to `budget`.
+    Reader(std::span<const uint8_t> bytes, const DecodeLimits& limits, DecodeBudget& budget)
         : m_pos(bytes.data()),
           m_end(bytes.data() + bytes.size()),
-          m_stringLimit(maxStringBytes),
-          m_containerLimit(maxContainerCount),
-          m_depthLimit(maxDepth) {}
+          m_stringLimit(limits.maxStringBytes),
+          m_containerLimit(limits.maxContainerCount),
+          m_depthLimit(limits.maxDepth),
+          m_budget(budget) {}
+
+    // Takes count x each bytes from the budget, or throws before anything is built.
+    TK_WIRE_INLINE void charge(uint64_t count, uint64_t each) {
+        // count is at most 2^31 and each a few kilobytes: the product cannot overflow.
+        const uint64_t bytes = count * each;
+        if (bytes > m_budget.remaining) [[unlikely]]
+            fail(apache::thrift::protocol::TProtocolException::SIZE_LIMIT, "decode memory budget exceeded");
+        m_budget.remaining -= static_cast<std::size_t>(bytes);
+    }
+    // Gives back bytes charged in advance.
+    TK_WIRE_INLINE void refund(uint64_t bytes) { m_budget.remaining += static_cast<std::size_t>(bytes); }
 
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
@@ -49,10 +67,9 @@ public:
     std::size_t remaining() const { return static_cast<std::size_t>(m_end - m_pos); }
 
     // Fails unless `bytes` more are there.
-    void checkAvailable(uint64_t bytes) const {
-        if (bytes > remaining())
-            throw apache::thrift::transport::TTransportException(
-                apache::thrift::transport::TTransportException::END_OF_FILE, "MaxMessageSize reached");
+    TK_WIRE_INLINE void checkAvailable(uint64_t bytes) const {
+        if (bytes > remaining()) [[unlikely]]
+            endOfData("MaxMessageSize reached");
     }
 
     void readStructBegin() {}
@@ -62,7 +79,7 @@ public:
     void readSetEnd() {}
     void readMapEnd() {}
 
-    void readFieldBegin(TType& type, int16_t& id) {
+    TK_WIRE_INLINE void readFieldBegin(TType& type, int16_t& id) {
         type = readType();
         if (type == apache::thrift::protocol::T_STOP) {
             id = 0;
@@ -71,35 +88,33 @@ public:
         readI16(id);
     }
 
-    void readListBegin(TType& elemType, uint32_t& count) {
+    TK_WIRE_INLINE void readListBegin(TType& elemType, uint32_t& count) {
         elemType = readType();
         count = readCount(minSize(elemType));
     }
-    void readSetBegin(TType& elemType, uint32_t& count) { readListBegin(elemType, count); }
-    void readMapBegin(TType& keyType, TType& valueType, uint32_t& count) {
+    TK_WIRE_INLINE void readSetBegin(TType& elemType, uint32_t& count) { readListBegin(elemType, count); }
+    TK_WIRE_INLINE void readMapBegin(TType& keyType, TType& valueType, uint32_t& count) {
         keyType = readType();
         valueType = readType();
         count = readCount(minSize(keyType) + minSize(valueType));
     }
 
-    void readBool(bool& v) {
+    TK_WIRE_INLINE void readBool(bool& v) {
         v = take(1)[0] != 0;
     }
-    void readByte(int8_t& v) { v = static_cast<int8_t>(take(1)[0]); }
-    void readI16(int16_t& v) { v = static_cast<int16_t>(big<uint16_t>()); }
-    void readI32(int32_t& v) { v = static_cast<int32_t>(big<uint32_t>()); }
-    void readI64(int64_t& v) { v = static_cast<int64_t>(big<uint64_t>()); }
-    void readDouble(double& v) { v = std::bit_cast<double>(big<uint64_t>()); }
+    TK_WIRE_INLINE void readByte(int8_t& v) { v = static_cast<int8_t>(take(1)[0]); }
+    TK_WIRE_INLINE void readI16(int16_t& v) { v = static_cast<int16_t>(big<uint16_t>()); }
+    TK_WIRE_INLINE void readI32(int32_t& v) { v = static_cast<int32_t>(big<uint32_t>()); }
+    TK_WIRE_INLINE void readI64(int64_t& v) { v = static_cast<int64_t>(big<uint64_t>()); }
+    TK_WIRE_INLINE void readDouble(double& v) { v = std::bit_cast<double>(big<uint64_t>()); }
 
-    void readString(std::string& v) {
+    TK_WIRE_INLINE void readString(std::string& v) {
         int32_t size = 0;
         readI32(size);
-        if (size < 0)
-            throw apache::thrift::protocol::TProtocolException(
-                apache::thrift::protocol::TProtocolException::NEGATIVE_SIZE);
-        if (m_stringLimit > 0 && size > m_stringLimit)
-            throw apache::thrift::protocol::TProtocolException(
-                apache::thrift::protocol::TProtocolException::SIZE_LIMIT);
+        if (size < 0) [[unlikely]]
+            fail(apache::thrift::protocol::TProtocolException::NEGATIVE_SIZE);
+        if (m_stringLimit > 0 && size > m_stringLimit) [[unlikely]]
+            fail(apache::thrift::protocol::TProtocolException::SIZE_LIMIT);
         const uint8_t* p = take(static_cast<std::size_t>(size));
         v.assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(size));
     }
@@ -163,17 +178,26 @@ public:
     }
 
 private:
-    const uint8_t* take(std::size_t n) {
-        if (n > remaining())
-            throw apache::thrift::transport::TTransportException(
-                apache::thrift::transport::TTransportException::END_OF_FILE, "No more data to read.");
+    [[noreturn]] static __attribute__((noinline, cold)) void endOfData(const char* what) {
+        throw apache::thrift::transport::TTransportException(
+            apache::thrift::transport::TTransportException::END_OF_FILE, what);
+    }
+    [[noreturn]] static __attribute__((noinline, cold)) void fail(
+        apache::thrift::protocol::TProtocolException::TProtocolExceptionType type, const char* what = nullptr) {
+        if (what) throw apache::thrift::protocol::TProtocolException(type, what);
+        throw apache::thrift::protocol::TProtocolException(type);
+    }
+
+    TK_WIRE_INLINE const uint8_t* take(std::size_t n) {
+        if (n > remaining()) [[unlikely]]
+            endOfData("No more data to read.");
         const uint8_t* p = m_pos;
         m_pos += n;
         return p;
     }
 
     template <class U>
-    U big() {
+    TK_WIRE_INLINE U big() {
         const uint8_t* p = take(sizeof(U));
         U v;
         std::memcpy(&v, p, sizeof(U));
@@ -192,16 +216,15 @@ private:
     }
 
     // A type byte that is no protocol type is invalid data.
-    TType readType() {
+    TK_WIRE_INLINE TType readType() {
         const int8_t code = static_cast<int8_t>(take(1)[0]);
-        if (code < 0 || code > apache::thrift::protocol::T_UTF16 || code == 5 || code == 7)
-            throw apache::thrift::protocol::TProtocolException(
-                apache::thrift::protocol::TProtocolException::INVALID_DATA, "invalid type code");
+        if (code < 0 || code > apache::thrift::protocol::T_UTF16 || code == 5 || code == 7) [[unlikely]]
+            fail(apache::thrift::protocol::TProtocolException::INVALID_DATA, "invalid type code");
         return static_cast<TType>(code);
     }
 
     // The fewest bytes one value of a wire type takes, as the stock binary protocol counts it.
-    static int minSize(TType type) {
+    static TK_WIRE_INLINE int minSize(TType type) {
         using namespace apache::thrift::protocol;
         switch (type) {
         case T_BOOL:
@@ -227,15 +250,13 @@ private:
         }
     }
 
-    uint32_t readCount(int minElementSize) {
+    TK_WIRE_INLINE uint32_t readCount(int minElementSize) {
         int32_t count = 0;
         readI32(count);
-        if (count < 0)
-            throw apache::thrift::protocol::TProtocolException(
-                apache::thrift::protocol::TProtocolException::NEGATIVE_SIZE);
-        if (m_containerLimit && count > m_containerLimit)
-            throw apache::thrift::protocol::TProtocolException(
-                apache::thrift::protocol::TProtocolException::SIZE_LIMIT);
+        if (count < 0) [[unlikely]]
+            fail(apache::thrift::protocol::TProtocolException::NEGATIVE_SIZE);
+        if (m_containerLimit && count > m_containerLimit) [[unlikely]]
+            fail(apache::thrift::protocol::TProtocolException::SIZE_LIMIT);
         checkAvailable(static_cast<uint64_t>(count) * static_cast<uint64_t>(minElementSize));
         return static_cast<uint32_t>(count);
     }
@@ -246,6 +267,9 @@ private:
     int32_t m_containerLimit;
     int m_depthLimit;
     int m_depth = 0;
+    DecodeBudget& m_budget;
 };
 
 } // namespace protocol::wire
+
+#undef TK_WIRE_INLINE
