@@ -323,8 +323,9 @@ void write(TProtocol& p, const std::shared_ptr<OrderedMap<K, V>>& v) {
     p.writeMapEnd();
 }
 
+// Inline into each generated Write: one field is three protocol calls, nothing more.
 template <class T>
-void writeField(TProtocol& p, const char* name, int16_t id, const T& v) {
+inline __attribute__((always_inline)) void writeField(TProtocol& p, const char* name, int16_t id, const T& v) {
     p.writeFieldBegin(name, Traits<T>::type, id);
     write(p, v);
     p.writeFieldEnd();
