@@ -1,7 +1,8 @@
 // Response-frame decoding, plain and gzip, against its floor: inflating the same body with
 // zlib alone plus decoding each struct on its own. The counter "x_floor" is the frame
 // decoder's time per frame divided by the floor's; the difference is the framing, the table
-// lookup and the queueing wrappers.
+// lookup (the client's built-in response table) and the queueing wrappers. "x_floor_kept"
+// divides by a floor that holds its decoded structs until the round ends, as a frame does.
 
 #include "net/FrameCodec.h"
 #include "net/ResponseProtocolManager.h"
@@ -12,6 +13,8 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <cstdio>
+#include <string>
 
 using namespace com::varn::io;
 
@@ -26,13 +29,9 @@ struct Fixture {
     Bytes plain, zipped;
 
     Fixture() {
-        auto row = std::make_shared<com::oru::data::ResponseItem>();
-        row->setId(27);
-        row->setClsName("com.varn.messages.WarningResponse");
-        auto list = std::make_shared<com::oru::data::ResponseItemList>();
-        list->setItems(std::make_shared<std::vector<std::shared_ptr<com::oru::data::ResponseItem>>>(
-            std::vector<std::shared_ptr<com::oru::data::ResponseItem>>{row}));
-        table.setRows(list);
+        // The client's own response table, as the real client loads it.
+        std::string error;
+        if (!table.loadBuiltin(&error)) std::fprintf(stderr, "net_bench: %s\n", error.c_str());
         std::vector<std::pair<std::int16_t, Bytes>> messages;
         for (int i = 0; i < kMessages; ++i) {
             com::varn::messages::WarningResponse w;
@@ -53,10 +52,15 @@ const Fixture& fixture() {
     return f;
 }
 
-void decodeStructs(const Fixture& f) {
+// Each struct decoded on its own; with `keep`, all of them are held until the round ends, as a
+// frame's responses are (the allocator then cannot hand the same block back each time).
+void decodeStructs(const Fixture& f, bool keep = false) {
+    std::vector<std::shared_ptr<com::varn::messages::WarningResponse>> kept;
+    if (keep) kept.reserve(f.bodies.size());
     for (const auto& body : f.bodies) {
         auto value = std::make_shared<com::varn::messages::WarningResponse>();
         benchmark::DoNotOptimize(protocol::decodeInto(*value, body));
+        if (keep) kept.push_back(std::move(value));
     }
 }
 
@@ -72,14 +76,14 @@ void inflateAlone(const Bytes& zipped, Bytes& out) {
 }
 
 // Seconds per round of the floor, measured once.
-double floorSeconds(bool gzip) {
+double floorSeconds(bool gzip, bool keep) {
     const auto& f = fixture();
     Bytes out(f.plainBody.size());
     constexpr int kRounds = 200;
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kRounds; ++i) {
         if (gzip) inflateAlone(f.zipped, out);
-        decodeStructs(f);
+        decodeStructs(f, keep);
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
 }
@@ -87,7 +91,8 @@ double floorSeconds(bool gzip) {
 void runDecode(benchmark::State& state, bool gzip) {
     const auto& f = fixture();
     const Bytes& frame = gzip ? f.zipped : f.plain;
-    const double floor = floorSeconds(gzip);
+    const double floor = floorSeconds(gzip, false);
+    const double floorKept = floorSeconds(gzip, true);
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         auto result = decodeResponseFrame(frame, f.table);
@@ -97,6 +102,7 @@ void runDecode(benchmark::State& state, bool gzip) {
     const double perFrame =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
     state.counters["x_floor"] = perFrame / floor;
+    state.counters["x_floor_kept"] = perFrame / floorKept;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.plainBody.size()));
 }
 

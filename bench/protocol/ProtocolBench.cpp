@@ -1,10 +1,14 @@
-// Decode and encode of PlayerResponse and of a list-heavy ResourceListResponse: our generated
-// classes against stock `thrift --gen cpp` classes for the same IDL. Prints our time as a ratio
-// of theirs.
+// Decode and encode of five messages: our generated classes against stock `thrift --gen cpp`
+// classes for the same IDL. PlayerResponse is the generated fixture; the list-heavy ones (1000
+// resources, a roster of 200 generals, a bag of 300 items, a fight record of 300 actions) are
+// built from the fixtures of their elements with values drawn from a seeded generator. Prints
+// our time as a ratio of theirs.
 
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,8 +20,7 @@
 #include "protocol/Codec.h"
 #include "protocol/Fixtures.h"
 #include "protocol/Registry.h"
-#include TK_BENCH_OURS
-#include TK_BENCH_THEIRS
+#include "BenchMessages.h"
 
 namespace protocol::generated {
 FixtureTable fixtureTable();
@@ -29,34 +32,84 @@ namespace ours = com::varn::messages;
 namespace theirs = tkref::com::varn::messages;
 using apache::thrift::protocol::TBinaryProtocolT;
 using apache::thrift::transport::TMemoryBuffer;
+using nlohmann::json;
 
-constexpr int kListLength = 1000;
-
-nlohmann::json fixture(std::string_view name) {
+json fixture(std::string_view name) {
     for (const auto& f : protocol::generated::fixtureTable())
-        if (f.name == name) return nlohmann::json::parse(f.json);
-    return nlohmann::json::object();
+        if (f.name == "com.varn.messages." + std::string(name)) return json::parse(f.json);
+    return json::object();
 }
 
-std::vector<uint8_t> playerBytes() {
-    ours::PlayerResponse p;
-    p.fromJson(fixture("com.varn.messages.PlayerResponse"));
-    return protocol::encode(p).bytes;
+// The fixture's shape with fresh values: small numbers fit every integer type, texts of 2 to 12
+// characters mix Chinese and ASCII.
+json vary(const json& j, std::mt19937& rng) {
+    if (j.is_object()) {
+        json out = json::object();
+        for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = vary(*it, rng);
+        return out;
+    }
+    if (j.is_array()) {
+        json out = json::array();
+        for (const auto& e : j) out.push_back(vary(e, rng));
+        return out;
+    }
+    if (j.is_boolean()) return rng() % 2 == 0;
+    if (j.is_number_float()) return static_cast<double>(rng() % 100000) / 100.0;
+    if (j.is_number()) return rng() % 120;
+    if (j.is_string()) {
+        static const char* kPieces[] = {"关", "张", "赵", "马", "黄", "将", "军", "a", "b", "7", "-"};
+        std::string s;
+        const unsigned n = 2 + rng() % 11;
+        for (unsigned i = 0; i < n; ++i) s += kPieces[rng() % std::size(kPieces)];
+        return s;
+    }
+    return j;
 }
 
-std::vector<uint8_t> listBytes() {
-    auto element = fixture("com.varn.messages.ResourceResponse");
-    nlohmann::json list = nlohmann::json::array();
-    for (int i = 0; i < kListLength; ++i) list.push_back(element);
-    ours::ResourceListResponse r;
-    r.fromJson({{"listResponse", list}});
-    return protocol::encode(r).bytes;
+json listOf(std::string_view element, int n, std::mt19937& rng) {
+    const json shape = fixture(element);
+    json list = json::array();
+    for (int i = 0; i < n; ++i) list.push_back(vary(shape, rng));
+    return list;
 }
 
-const std::vector<uint8_t>& bytesFor(int which) {
-    static const std::vector<uint8_t> player = playerBytes();
-    static const std::vector<uint8_t> list = listBytes();
-    return which == 0 ? player : list;
+template <class T>
+std::vector<uint8_t> bytesOf(const json& j) {
+    T value;
+    value.fromJson(j);
+    return protocol::encode(value).bytes;
+}
+
+enum Message { kPlayer, kResources, kRoster, kBag, kFight, kMessageCount };
+
+std::vector<uint8_t> makeBytes(Message m) {
+    std::mt19937 rng(20260318u + static_cast<unsigned>(m));
+    switch (m) {
+    case kPlayer:
+        return bytesOf<ours::PlayerResponse>(fixture("PlayerResponse"));
+    case kResources:
+        return bytesOf<ours::ResourceListResponse>({{"listResponse", listOf("ResourceResponse", 1000, rng)}});
+    case kRoster:
+        return bytesOf<ours::GeneralListResponse>({{"generalList", listOf("GeneralResponse", 200, rng)}});
+    case kBag:
+        return bytesOf<ours::PlayerBagResponse>({{"size", 300}, {"playerBag", listOf("BagResponse", 300, rng)}});
+    case kFight: {
+        json record = vary(fixture("PlayerFightResponse"), rng);
+        record["fightActionList"] = listOf("FightActionResponse", 300, rng);
+        return bytesOf<ours::PlayerFightResponse>(record);
+    }
+    default:
+        return {};
+    }
+}
+
+const std::vector<uint8_t>& bytesFor(Message m) {
+    static const std::vector<std::vector<uint8_t>> all = [] {
+        std::vector<std::vector<uint8_t>> v;
+        for (int m = 0; m < kMessageCount; ++m) v.push_back(makeBytes(static_cast<Message>(m)));
+        return v;
+    }();
+    return all[m];
 }
 
 template <class T>
@@ -79,7 +132,7 @@ std::vector<uint8_t> theirWrite(const T& value) {
 }
 
 template <class Ours>
-void decodeOurs(benchmark::State& state, int which) {
+void decodeOurs(benchmark::State& state, Message which) {
     const auto& bytes = bytesFor(which);
     for (auto _ : state) {
         auto decoded = protocol::decode<Ours>(bytes);
@@ -89,7 +142,7 @@ void decodeOurs(benchmark::State& state, int which) {
 }
 
 template <class Theirs>
-void decodeTheirs(benchmark::State& state, int which) {
+void decodeTheirs(benchmark::State& state, Message which) {
     const auto& bytes = bytesFor(which);
     for (auto _ : state) {
         Theirs value;
@@ -99,7 +152,7 @@ void decodeTheirs(benchmark::State& state, int which) {
 }
 
 template <class Ours>
-void encodeOurs(benchmark::State& state, int which) {
+void encodeOurs(benchmark::State& state, Message which) {
     auto value = protocol::decode<Ours>(bytesFor(which)).value;
     for (auto _ : state) {
         auto encoded = protocol::encode(*value);
@@ -108,7 +161,7 @@ void encodeOurs(benchmark::State& state, int which) {
 }
 
 template <class Theirs>
-void encodeTheirs(benchmark::State& state, int which) {
+void encodeTheirs(benchmark::State& state, Message which) {
     Theirs value;
     theirRead(value, bytesFor(which));
     for (auto _ : state) {
@@ -117,55 +170,64 @@ void encodeTheirs(benchmark::State& state, int which) {
     }
 }
 
-// Keeps the real time of each run for the ratio table.
+// Keeps the real time of each run for the ratio table: the median when runs are repeated.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const auto& run : runs) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Iteration && !medians.count(run.run_name.str()))
+                times[run.run_name.str()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians.insert(run.run_name.str());
+                times[run.run_name.str()] = run.GetAdjustedRealTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
+    std::set<std::string> medians;
 };
+
+std::vector<std::string> g_names;
+
+// Registers the four runs of one message and checks that the stock code reads and writes its
+// bytes back unchanged, so both sides do the same work.
+template <class Ours, class Theirs>
+void add(const char* name, Message which) {
+    const std::string n = name;
+    g_names.push_back(n);
+    benchmark::RegisterBenchmark((n + "/decode/ours").c_str(), decodeOurs<Ours>, which);
+    benchmark::RegisterBenchmark((n + "/decode/thrift").c_str(), decodeTheirs<Theirs>, which);
+    benchmark::RegisterBenchmark((n + "/encode/ours").c_str(), encodeOurs<Ours>, which);
+    benchmark::RegisterBenchmark((n + "/encode/thrift").c_str(), encodeTheirs<Theirs>, which);
+    Theirs v;
+    theirRead(v, bytesFor(which));
+    const bool same = theirWrite(v) == bytesFor(which);
+    std::printf("%s: %zu bytes, stock code writes %s\n", name, bytesFor(which).size(),
+                same ? "the same bytes" : "different bytes");
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("PlayerResponse/decode/ours", decodeOurs<ours::PlayerResponse>, 0);
-    benchmark::RegisterBenchmark("PlayerResponse/decode/thrift", decodeTheirs<theirs::PlayerResponse>, 0);
-    benchmark::RegisterBenchmark("PlayerResponse/encode/ours", encodeOurs<ours::PlayerResponse>, 0);
-    benchmark::RegisterBenchmark("PlayerResponse/encode/thrift", encodeTheirs<theirs::PlayerResponse>, 0);
-    benchmark::RegisterBenchmark("ResourceListResponse/decode/ours", decodeOurs<ours::ResourceListResponse>, 1);
-    benchmark::RegisterBenchmark("ResourceListResponse/decode/thrift", decodeTheirs<theirs::ResourceListResponse>, 1);
-    benchmark::RegisterBenchmark("ResourceListResponse/encode/ours", encodeOurs<ours::ResourceListResponse>, 1);
-    benchmark::RegisterBenchmark("ResourceListResponse/encode/thrift", encodeTheirs<theirs::ResourceListResponse>, 1);
+    add<ours::PlayerResponse, theirs::PlayerResponse>("PlayerResponse", kPlayer);
+    add<ours::ResourceListResponse, theirs::ResourceListResponse>("ResourceListResponse", kResources);
+    add<ours::GeneralListResponse, theirs::GeneralListResponse>("Roster200", kRoster);
+    add<ours::PlayerBagResponse, theirs::PlayerBagResponse>("Bag300", kBag);
+    add<ours::PlayerFightResponse, theirs::PlayerFightResponse>("Fight300", kFight);
     benchmark::Initialize(&argc, argv);
-
-    // Both sides read the same bytes; the stock code writing the same bytes shows a like-for-like run.
-    for (int which = 0; which < 2; ++which) {
-        std::vector<uint8_t> again;
-        if (which == 0) {
-            theirs::PlayerResponse v;
-            theirRead(v, bytesFor(0));
-            again = theirWrite(v);
-        } else {
-            theirs::ResourceListResponse v;
-            theirRead(v, bytesFor(1));
-            again = theirWrite(v);
-        }
-        std::printf("%s: %zu bytes, stock code writes %s\n", which == 0 ? "PlayerResponse" : "ResourceListResponse",
-                    bytesFor(which).size(), again == bytesFor(which) ? "the same bytes" : "different bytes");
-    }
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nours / stock thrift (real time; below 1 is faster)\n");
-    for (const char* name : {"PlayerResponse/decode", "PlayerResponse/encode", "ResourceListResponse/decode",
-                             "ResourceListResponse/encode"}) {
-        auto o = reporter.times.find(std::string(name) + "/ours");
-        auto t = reporter.times.find(std::string(name) + "/thrift");
-        if (o == reporter.times.end() || t == reporter.times.end() || t->second <= 0) continue;
-        std::printf("  %-28s %.2f\n", name, o->second / t->second);
+    for (const auto& name : g_names) {
+        for (const char* op : {"/decode", "/encode"}) {
+            auto o = reporter.times.find(name + op + "/ours");
+            auto t = reporter.times.find(name + op + "/thrift");
+            if (o == reporter.times.end() || t == reporter.times.end() || t->second <= 0) continue;
+            std::printf("  %-28s %.2f\n", (name + op).c_str(), o->second / t->second);
+        }
     }
     benchmark::Shutdown();
     return 0;

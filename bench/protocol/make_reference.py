@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Stock `thrift --gen cpp` code for one IDL file and what it includes, for side-by-side benchmarks.
+"""Stock `thrift --gen cpp` code for IDL files and what they include, for side-by-side benchmarks.
 
 The IDL is copied with every `namespace cpp X` turned into `namespace cpp tkref.X`, so the stock
 classes live beside ours in one program.
 
-  make_reference.py list     --idl-root ROOT --file REL          prints the .cpp files thrift writes
-  make_reference.py generate --idl-root ROOT --file REL --out DIR --compiler THRIFT
+  make_reference.py list     --idl-root ROOT --file REL [--file REL...]   prints the .cpp files thrift writes
+  make_reference.py generate --idl-root ROOT --file REL [--file REL...] --out DIR --compiler THRIFT
 """
 
 import argparse
@@ -18,10 +18,10 @@ INCLUDE = re.compile(r'^\s*include\s+"([^"]+)"', re.M)
 NAMESPACE = re.compile(r'^(\s*namespace\s+cpp\s+)([\w.]+)', re.M)
 
 
-def closure(root, rel):
-    """Relative paths of rel and everything it includes, transitively."""
+def closure(root, rels):
+    """Relative paths of rels and everything they include, transitively."""
     seen = []
-    todo = [os.path.normpath(rel)]
+    todo = [os.path.normpath(rel) for rel in reversed(rels)]
     while todo:
         cur = todo.pop()
         if cur in seen:
@@ -49,7 +49,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("command", choices=["list", "generate"])
     ap.add_argument("--idl-root", required=True)
-    ap.add_argument("--file", required=True)
+    ap.add_argument("--file", required=True, action="append")
     ap.add_argument("--out")
     ap.add_argument("--compiler")
     args = ap.parse_args()
@@ -67,12 +67,15 @@ def main():
         os.makedirs(os.path.dirname(dest), exist_ok=True)
         with open(dest, "w", encoding="utf-8") as f:
             f.write(text)
-    proc = subprocess.run([args.compiler, "-r", "--gen", "cpp", "-out", gen_out, os.path.join(idl_out, args.file)],
-                          capture_output=True, text=True)
-    for line in (proc.stdout + proc.stderr).splitlines():
-        if line.strip() and "compatibility alias" not in line:
-            print(line, file=sys.stderr)
-    return proc.returncode
+    for rel in args.file:
+        proc = subprocess.run([args.compiler, "-r", "--gen", "cpp", "-out", gen_out, os.path.join(idl_out, rel)],
+                              capture_output=True, text=True)
+        for line in (proc.stdout + proc.stderr).splitlines():
+            if line.strip() and "compatibility alias" not in line:
+                print(line, file=sys.stderr)
+        if proc.returncode != 0:
+            return proc.returncode
+    return 0
 
 
 if __name__ == "__main__":

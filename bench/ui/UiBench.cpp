@@ -98,7 +98,6 @@ void BM_ScrollPanel1000Rows(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         sv.moveRelative({0, 3, 0});
-        grid.requestReposition();
         s.ui->layout();
         benchmark::DoNotOptimize(s.ui->buildDrawList().commands.size());
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -7,6 +7,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace com::varn::io {
 
 namespace {
@@ -66,34 +69,53 @@ std::optional<Bytes> gunzip(std::span<const std::uint8_t> data, std::size_t maxB
         if (error) *error = "gzip: cannot start";
         return std::nullopt;
     }
-    Bytes out;
-    std::uint8_t chunk[16384];
+    auto fail = [&](const char* why) -> std::optional<Bytes> {
+        inflateEnd(&zs);
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    // The size trailer (the last four bytes, the size modulo 2^32) sizes the output at once. It
+    // is only a hint: never more than the cap, nor more than deflate can expand the input to.
+    constexpr std::size_t kMaxDeflateRatio = 1032;
+    constexpr std::size_t kStep = 16384;
+    std::size_t hint = 0;
+    if (data.size() >= 18) {
+        const std::uint8_t* t = data.data() + data.size() - 4;
+        hint = static_cast<std::size_t>(t[0]) | static_cast<std::size_t>(t[1]) << 8 |
+               static_cast<std::size_t>(t[2]) << 16 | static_cast<std::size_t>(t[3]) << 24;
+    }
+    hint = std::min({hint, maxBytes, data.size() * kMaxDeflateRatio});
+    Bytes out(hint > 0 ? hint : std::min(maxBytes, kStep));
+    std::size_t produced = 0;
     zs.next_in = const_cast<Bytef*>(data.data());
     zs.avail_in = static_cast<uInt>(data.size());
-    int rc = Z_OK;
-    while (rc != Z_STREAM_END) {
-        zs.next_out = chunk;
-        zs.avail_out = sizeof chunk;
-        rc = inflate(&zs, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) {
-            inflateEnd(&zs);
-            if (error) *error = rc == Z_BUF_ERROR ? "gzip: stream ends early" : "gzip: corrupt stream";
-            return std::nullopt;
+    for (;;) {
+        if (produced == out.size()) {
+            if (out.size() >= maxBytes) {
+                // Full at the cap: one more byte of output is too much.
+                std::uint8_t probe = 0;
+                zs.next_out = &probe;
+                zs.avail_out = 1;
+                const int rc = inflate(&zs, Z_NO_FLUSH);
+                if (zs.avail_out == 0) return fail("gzip: inflated body too large");
+                if (rc == Z_STREAM_END) break;
+                if (rc != Z_OK) return fail(rc == Z_BUF_ERROR ? "gzip: stream ends early" : "gzip: corrupt stream");
+                if (zs.avail_in == 0) return fail("gzip: stream ends early");
+                continue;
+            }
+            out.resize(std::min(maxBytes, std::max(out.size() * 2, out.size() + kStep)));
         }
-        std::size_t produced = sizeof chunk - zs.avail_out;
-        if (out.size() + produced > maxBytes) {
-            inflateEnd(&zs);
-            if (error) *error = "gzip: inflated body too large";
-            return std::nullopt;
-        }
-        out.insert(out.end(), chunk, chunk + produced);
-        if (rc == Z_OK && produced == 0 && zs.avail_in == 0) {
-            inflateEnd(&zs);
-            if (error) *error = "gzip: stream ends early";
-            return std::nullopt;
-        }
+        const std::size_t room = std::min<std::size_t>(out.size() - produced, std::numeric_limits<uInt>::max());
+        zs.next_out = out.data() + produced;
+        zs.avail_out = static_cast<uInt>(room);
+        const int rc = inflate(&zs, Z_NO_FLUSH);
+        produced += room - zs.avail_out;
+        if (rc == Z_STREAM_END) break;
+        if (rc != Z_OK) return fail(rc == Z_BUF_ERROR ? "gzip: stream ends early" : "gzip: corrupt stream");
+        if (zs.avail_in == 0 && zs.avail_out > 0) return fail("gzip: stream ends early");
     }
     inflateEnd(&zs);
+    out.resize(produced);
     return out;
 }
 
@@ -150,9 +172,14 @@ ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
         inflated = std::move(*out);
         body = inflated;
     }
+    // One look at the table for the whole frame.
+    const auto classes = table.snapshot();
     protocol::DecodeBudget budget{options.maxFrameMemoryBytes};
     protocol::DecodeLimits limits = options.limits;
     limits.budget = &budget;
+    // The frame's wrappers share one block, which lives while any of them does.
+    std::shared_ptr<ResponseWrapper[]> wrappers;
+    std::size_t used = 0;
     std::size_t pos = 0;
     for (int i = 0; i < count; ++i) {
         if (body.size() - pos < 6) {
@@ -173,7 +200,7 @@ ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
         auto bytes = body.subspan(pos, static_cast<std::size_t>(length));
         pos += static_cast<std::size_t>(length);
         if (id == 1) continue;
-        auto value = table.InstanceProtocol(id);
+        auto value = classes->InstanceProtocol(id);
         if (!value) {
             if (options.debug) platform::Log::warning("QueueCache:::deserialize:::error:::type=" + std::to_string(id));
             continue;
@@ -183,7 +210,14 @@ ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
             result.error = "response " + std::to_string(id) + ": " + error;
             return result;
         }
-        result.responses.push_back(std::make_shared<ResponseWrapper>(id, std::move(value)));
+        if (!wrappers) {
+            wrappers = std::make_shared<ResponseWrapper[]>(static_cast<std::size_t>(count - i));
+            result.responses.reserve(static_cast<std::size_t>(count - i));
+        }
+        ResponseWrapper& w = wrappers[used++];
+        w.responseType = id;
+        w.response = std::move(value);
+        result.responses.push_back(std::shared_ptr<ResponseWrapper>(wrappers, &w));
     }
     return result;
 }

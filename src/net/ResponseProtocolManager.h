@@ -11,11 +11,35 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace com::oru::data {
 
 class ResponseProtocolManager {
 public:
+    // The rows as they stood at one moment, indexed by id: a reader of many responses (one
+    // frame) looks up each id without taking the lock again.
+    class Snapshot {
+    public:
+        // As ResponseProtocolManager::InstanceProtocol, on these rows.
+        std::shared_ptr<protocol::TBase> InstanceProtocol(int Id) const;
+
+    private:
+        friend class ResponseProtocolManager;
+        struct Entry {
+            int id;
+            const protocol::ClassEntry* cls;  // null: no compiled-in class of that name
+            std::string clsName;
+        };
+        const Entry* find(int id) const;
+
+        std::shared_ptr<const ResponseItemList> m_rows;
+        std::vector<Entry> m_entries;  // by id; the first row of each id
+        // Where the ids lie close together (they do: 2 to 252), entry positions by id - m_first.
+        int m_first = 0;
+        std::vector<std::int32_t> m_dense;
+    };
+
     // The classes it may create; by default every class of the protocol library.
     explicit ResponseProtocolManager(protocol::ClassTable classes = protocol::registeredClasses());
 
@@ -42,11 +66,14 @@ public:
     bool loadBuiltin(std::string* error = nullptr);
 
     std::shared_ptr<const ResponseItemList> rows() const;
+    std::shared_ptr<const Snapshot> snapshot() const;
 
 private:
+    std::shared_ptr<const Snapshot> index(std::shared_ptr<const ResponseItemList> list) const;
+
     protocol::ClassTable m_classes;
     mutable std::mutex m_mutex;
-    std::shared_ptr<const ResponseItemList> m_rows = std::make_shared<ResponseItemList>();
+    std::shared_ptr<const Snapshot> m_snapshot;
 };
 
 }  // namespace com::oru::data

@@ -1,7 +1,8 @@
 #pragma once
 // Per-type helpers behind the generated Read, Write, text and JSON code. Each member type of a
 // generated struct (numbers, bool, strings, struct pointers and the three container kinds,
-// nested freely) has one overload here, so generated code stays small.
+// nested freely) has one overload here, so generated code stays small. Reading takes either
+// the virtual protocol or the in-memory reader (`P`); both read the same way.
 
 #include <cstdint>
 #include <limits>
@@ -18,6 +19,7 @@
 #include "protocol/Codec.h"
 #include "protocol/OrderedMap.h"
 #include "protocol/TBase.h"
+#include "protocol/WireReader.h"
 
 namespace protocol::wire {
 
@@ -46,6 +48,48 @@ template <class K, class V> struct Traits<std::shared_ptr<OrderedMap<K, V>>> { s
 inline void checkCount(TProtocol& p, uint32_t count, long minSize) {
     p.getTransport()->checkReadBytesAvailable(static_cast<long>(count) * minSize);
 }
+inline void checkCount(Reader& r, uint32_t count, long minSize) {
+    r.checkAvailable(static_cast<uint64_t>(count) * static_cast<uint64_t>(minSize));
+}
+
+// One struct being read: its nesting level and its begin.
+template <class P>
+class StructScope;
+template <>
+class StructScope<TProtocol> {
+public:
+    explicit StructScope(TProtocol& p) : m_tracker(p) {
+        std::string name;
+        p.readStructBegin(name);
+    }
+
+private:
+    apache::thrift::protocol::TInputRecursionTracker m_tracker;
+};
+template <>
+class StructScope<Reader> {
+public:
+    explicit StructScope(Reader& r) : m_depth(r) { r.readStructBegin(); }
+
+private:
+    Reader::Depth m_depth;
+};
+
+inline void readFieldBegin(TProtocol& p, TType& type, int16_t& id) {
+    std::string name;
+    p.readFieldBegin(name, type, id);
+}
+inline void readFieldBegin(Reader& r, TType& type, int16_t& id) { r.readFieldBegin(type, id); }
+
+// Generated classes are final, so these calls are direct.
+template <StructClass S>
+void readStruct(TProtocol& p, S& s) {
+    s.Read(p);
+}
+template <StructClass S>
+void readStruct(Reader& r, S& s) {
+    s.readFrom(r);
+}
 
 // The memory budget of the decode running on this thread (see DecodeBudget). One wire byte
 // can stand for a whole struct in memory, so the input's length alone does not bound it.
@@ -66,6 +110,12 @@ private:
 void charge(uint64_t count, uint64_t each);
 // Gives back bytes charged in advance.
 void refund(uint64_t bytes);
+
+// The budget of a read: the thread's for the virtual protocol, the reader's own for the reader.
+inline void chargeFor(TProtocol&, uint64_t count, uint64_t each) { charge(count, each); }
+inline void chargeFor(Reader& r, uint64_t count, uint64_t each) { r.charge(count, each); }
+inline void refundFor(TProtocol&, uint64_t bytes) { refund(bytes); }
+inline void refundFor(Reader& r, uint64_t bytes) { r.refund(bytes); }
 
 // What one value of a type costs in memory beyond its own slot: a struct its object and the
 // shared block, a container its object (elements are charged when its count is read).
@@ -94,71 +144,97 @@ struct HeapCost<std::shared_ptr<OrderedMap<K, V>>> {
 // hash node, plus about four words of links and bucket.
 inline constexpr uint64_t kNodeOverhead = 4 * sizeof(void*);
 
-inline void read(TProtocol& p, bool& v) { p.readBool(v); }
-inline void read(TProtocol& p, uint8_t& v) {
+template <class P>
+void read(P& p, bool& v) {
+    p.readBool(v);
+}
+template <class P>
+void read(P& p, uint8_t& v) {
     int8_t b = 0;
     p.readByte(b);
     v = static_cast<uint8_t>(b);
 }
-inline void read(TProtocol& p, int16_t& v) { p.readI16(v); }
-inline void read(TProtocol& p, int32_t& v) { p.readI32(v); }
-inline void read(TProtocol& p, int64_t& v) { p.readI64(v); }
-inline void read(TProtocol& p, double& v) { p.readDouble(v); }
-inline void read(TProtocol& p, std::string& v) { p.readString(v); }
+template <class P>
+void read(P& p, int16_t& v) {
+    p.readI16(v);
+}
+template <class P>
+void read(P& p, int32_t& v) {
+    p.readI32(v);
+}
+template <class P>
+void read(P& p, int64_t& v) {
+    p.readI64(v);
+}
+template <class P>
+void read(P& p, double& v) {
+    p.readDouble(v);
+}
+template <class P>
+void read(P& p, std::string& v) {
+    p.readString(v);
+}
 
-template <StructClass S>
-void read(TProtocol& p, std::shared_ptr<S>& v);
-template <class E>
-void read(TProtocol& p, std::shared_ptr<std::vector<E>>& v);
-template <class E>
-void read(TProtocol& p, std::shared_ptr<OrderedSet<E>>& v);
-template <class K, class V>
-void read(TProtocol& p, std::shared_ptr<OrderedMap<K, V>>& v);
+template <class P, StructClass S>
+void read(P& p, std::shared_ptr<S>& v);
+template <class P, class E>
+void read(P& p, std::shared_ptr<std::vector<E>>& v);
+template <class P, class E>
+void read(P& p, std::shared_ptr<OrderedSet<E>>& v);
+template <class P, class K, class V>
+void read(P& p, std::shared_ptr<OrderedMap<K, V>>& v);
 
 // Structs and containers are assigned before they are filled, so a read that stops midway
 // leaves what it had assigned.
-template <StructClass S>
-void read(TProtocol& p, std::shared_ptr<S>& v) {
-    charge(1, HeapCost<std::shared_ptr<S>>::value);
+template <class P, StructClass S>
+void read(P& p, std::shared_ptr<S>& v) {
+    chargeFor(p, 1, HeapCost<std::shared_ptr<S>>::value);
     v = std::make_shared<S>();
-    v->Read(p);
+    readStruct(p, *v);
 }
 
 // A container's elements are paid for with its count, before anything is reserved; reading an
 // element then gives back what the element's own read takes again.
-template <class E>
-void readElement(TProtocol& p, E& e) {
-    if constexpr (HeapCost<E>::value != 0) refund(HeapCost<E>::value);
+template <class P, class E>
+void readElement(P& p, E& e) {
+    if constexpr (HeapCost<E>::value != 0) refundFor(p, HeapCost<E>::value);
     read(p, e);
 }
 
-template <class E>
-void read(TProtocol& p, std::shared_ptr<std::vector<E>>& v) {
-    charge(1, HeapCost<std::shared_ptr<std::vector<E>>>::value);
+template <class P, class E>
+void read(P& p, std::shared_ptr<std::vector<E>>& v) {
+    chargeFor(p, 1, HeapCost<std::shared_ptr<std::vector<E>>>::value);
     v = std::make_shared<std::vector<E>>();
     TType elemType;
     uint32_t count = 0;
     p.readListBegin(elemType, count);
     checkCount(p, count, Traits<E>::minSize);
-    charge(count, sizeof(E) + HeapCost<E>::value);
-    v->reserve(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        E e{};
-        readElement(p, e);
-        v->push_back(std::move(e));
+    chargeFor(p, count, sizeof(E) + HeapCost<E>::value);
+    if constexpr (std::is_same_v<E, bool>) {
+        v->reserve(count);
+        for (uint32_t i = 0; i < count; ++i) {
+            bool e = false;
+            readElement(p, e);
+            v->push_back(e);
+        }
+    } else {
+        // Every element is built in place, then read.
+        v->resize(count);
+        for (E& e : *v) readElement(p, e);
     }
     p.readListEnd();
 }
 
-template <class E>
-void read(TProtocol& p, std::shared_ptr<OrderedSet<E>>& v) {
-    charge(1, HeapCost<std::shared_ptr<OrderedSet<E>>>::value);
+template <class P, class E>
+void read(P& p, std::shared_ptr<OrderedSet<E>>& v) {
+    chargeFor(p, 1, HeapCost<std::shared_ptr<OrderedSet<E>>>::value);
     v = std::make_shared<OrderedSet<E>>();
     TType elemType;
     uint32_t count = 0;
     p.readSetBegin(elemType, count);
     checkCount(p, count, Traits<E>::minSize);
-    charge(count, 2 * sizeof(E) + kNodeOverhead + HeapCost<E>::value);
+    chargeFor(p, count, 2 * sizeof(E) + kNodeOverhead + HeapCost<E>::value);
+    v->reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         E e{};
         readElement(p, e);
@@ -167,16 +243,17 @@ void read(TProtocol& p, std::shared_ptr<OrderedSet<E>>& v) {
     p.readSetEnd();
 }
 
-template <class K, class V>
-void read(TProtocol& p, std::shared_ptr<OrderedMap<K, V>>& v) {
-    charge(1, HeapCost<std::shared_ptr<OrderedMap<K, V>>>::value);
+template <class P, class K, class V>
+void read(P& p, std::shared_ptr<OrderedMap<K, V>>& v) {
+    chargeFor(p, 1, HeapCost<std::shared_ptr<OrderedMap<K, V>>>::value);
     v = std::make_shared<OrderedMap<K, V>>();
     TType keyType;
     TType valueType;
     uint32_t count = 0;
     p.readMapBegin(keyType, valueType, count);
     checkCount(p, count, Traits<K>::minSize + Traits<V>::minSize);
-    charge(count, 2 * sizeof(K) + sizeof(V) + kNodeOverhead + HeapCost<K>::value + HeapCost<V>::value);
+    chargeFor(p, count, 2 * sizeof(K) + sizeof(V) + kNodeOverhead + HeapCost<K>::value + HeapCost<V>::value);
+    v->reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         K key{};
         readElement(p, key);
@@ -246,8 +323,9 @@ void write(TProtocol& p, const std::shared_ptr<OrderedMap<K, V>>& v) {
     p.writeMapEnd();
 }
 
+// Inline into each generated Write: one field is three protocol calls, nothing more.
 template <class T>
-void writeField(TProtocol& p, const char* name, int16_t id, const T& v) {
+inline __attribute__((always_inline)) void writeField(TProtocol& p, const char* name, int16_t id, const T& v) {
     p.writeFieldBegin(name, Traits<T>::type, id);
     write(p, v);
     p.writeFieldEnd();

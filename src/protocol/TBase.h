@@ -13,6 +13,10 @@ namespace apache::thrift::protocol {
 class TProtocol;
 }
 
+namespace protocol::wire {
+class Reader;
+}
+
 namespace protocol {
 
 using apache::thrift::protocol::TProtocol;
@@ -36,6 +40,8 @@ public:
     // Fills the struct from the protocol; unknown ids and mismatched types are skipped.
     // Throws the transport or protocol error when the input ends or breaks a limit.
     virtual void Read(TProtocol& iprot) = 0;
+    // The same from bytes in memory, without the virtual protocol (see protocol/WireReader.h).
+    virtual void readFrom(wire::Reader& reader) = 0;
     // Writes the flagged, non-null fields in ascending id order, then the stop byte.
     virtual void Write(TProtocol& oprot) const = 0;
 

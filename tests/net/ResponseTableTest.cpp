@@ -36,6 +36,32 @@ TEST(ResponseTableTest, FirstRowWinsAndUnknownsCostOneLine) {
     }
 }
 
+// Ids far apart are looked up as well as the close ones of the real table.
+TEST(ResponseTableTest, FarApartIdsFindTheirFirstRow) {
+    ResponseProtocolManager table;
+    table.setRows(nettest::rows({{30000, "com.varn.messages.WarningResponse"},
+                                 {-3000, "com.varn.messages.LoginResponse"},
+                                 {30000, "com.varn.messages.LoginResponse"},
+                                 {12, "std.system"}}));
+    const struct {
+        int id;
+        const char* cls;  // null: no struct
+    } cases[] = {{30000, "com.varn.messages.WarningResponse"}, {-3000, "com.varn.messages.LoginResponse"},
+                 {12, nullptr}, {11, nullptr}, {30001, nullptr}, {-3001, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        platform::LogCapture log;
+        auto value = table.InstanceProtocol(c.id);
+        if (c.cls) {
+            ASSERT_TRUE(value);
+            EXPECT_EQ(std::string(value->className()), c.cls);
+        } else {
+            EXPECT_FALSE(value);
+            EXPECT_EQ(log.lines().size(), 1u);
+        }
+    }
+}
+
 TEST(ResponseTableTest, ReloadSwapsTheRowsAndBadInputKeepsThem) {
     ResponseProtocolManager table;
     nettest::fillTable(table);

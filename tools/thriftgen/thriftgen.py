@@ -269,6 +269,7 @@ def header_for(st):
     if st.fields:
         w("")
     w("    void Read(::protocol::TProtocol& iprot) override;")
+    w("    void readFrom(::protocol::wire::Reader& reader) override;")
     w("    void Write(::protocol::TProtocol& oprot) const override;")
     w("    std::string_view className() const override { return kClassName; }")
     w(f"    std::string_view structName() const override {{ return {cpp_string(st.name)}; }}")
@@ -277,9 +278,11 @@ def header_for(st):
     w("    void appendText(std::string& out, int depth) const override;")
     w("    ::nlohmann::json toJsonAt(int depth) const override;")
     w("    void fromJsonAt(const ::nlohmann::json& value, int depth) override;")
+    w("")
+    w("private:")
+    w("    template <class P>")
+    w("    void readFields(P& iprot);")
     if st.fields:
-        w("")
-        w("private:")
         for f in st.fields:
             if f.kind == "value":
                 w(f"    {f.cpp} {f.member} = {{}};")
@@ -297,15 +300,14 @@ def source_for(st):
     n = st.name
     tt = "::apache::thrift::protocol::"
 
-    # Read
-    w(f"void {n}::Read(::protocol::TProtocol& iprot) {{")
-    w(f"    {tt}TInputRecursionTracker tk_tracker(iprot);")
-    w("    std::string tk_name;")
+    # Read: one body for the virtual protocol and for the in-memory reader
+    w("template <class P>")
+    w(f"void {n}::readFields(P& iprot) {{")
+    w("    ::protocol::wire::StructScope<P> tk_scope(iprot);")
     w(f"    {tt}TType tk_type;")
     w("    int16_t tk_id;")
-    w("    iprot.readStructBegin(tk_name);")
     w("    for (;;) {")
-    w("        iprot.readFieldBegin(tk_name, tk_type, tk_id);")
+    w("        ::protocol::wire::readFieldBegin(iprot, tk_type, tk_id);")
     w(f"        if (tk_type == {tt}T_STOP) break;")
     if st.fields:
         w("        switch (tk_id) {")
@@ -317,9 +319,8 @@ def source_for(st):
                 w("                ::protocol::wire::read(iprot, tk_v);")
                 w(f"                set{f.prop}(tk_v);")
             elif f.kind == "string":
-                w("                std::string tk_v;")
-                w("                ::protocol::wire::read(iprot, tk_v);")
-                w(f"                set{f.prop}(std::move(tk_v));")
+                w(f"                ::protocol::wire::read(iprot, {f.member}.emplace());")
+                w(f"                __isset.{f.flag} = true;")
             else:
                 w(f"                __isset.{f.flag} = true;")
                 w(f"                ::protocol::wire::read(iprot, {f.member});")
@@ -337,6 +338,10 @@ def source_for(st):
     w("    }")
     w("    iprot.readStructEnd();")
     w("}")
+    w("")
+    w(f"void {n}::Read(::protocol::TProtocol& iprot) {{ readFields(iprot); }}")
+    w("")
+    w(f"void {n}::readFrom(::protocol::wire::Reader& reader) {{ readFields(reader); }}")
     w("")
 
     # Write
@@ -470,7 +475,8 @@ def cmd_struct(args):
     for c in range(chunks):
         part = structs[c * per:(c + 1) * per] if per else []
         src = [banner, f'#include "protocol/{args.area}/{base}.h"', "", "#include <nlohmann/json.hpp>",
-               "#include <thrift/protocol/TProtocol.h>", "", '#include "protocol/FieldCodec.h"', ""]
+               "#include <thrift/protocol/TProtocol.h>", "", '#include "protocol/FieldCodec.h"',
+               '#include "protocol/WireReader.h"', ""]
         if part:
             src += [f"namespace {ns} {{", ""]
             for st in part:

@@ -80,7 +80,9 @@ bool VipManager::loadJson(const char* versionName) {
             if (!functions.empty()) vip->setVipFunctions(std::move(functions));
             std::vector<VipItem> items;
             for (const Json& i : needArray(need(object, Tag::vipItem), Tag::item)) {
-                items.push_back({needI32(i, Tag::icon), "+" + needText(i, Tag::num), needText(i, Tag::name)});
+                std::string amount = "+";
+                amount += needText(i, Tag::num);
+                items.push_back({needI32(i, Tag::icon), std::move(amount), needText(i, Tag::name)});
             }
             if (!items.empty()) vip->setVipItems(std::move(items));
             if (m_levels.contains(vip->VipLevel())) {

@@ -31,7 +31,11 @@ void SyncViewer::_OnStart() {
 
 void SyncViewer::doStart() {
     auto& sdk = com::oru::data::SDKInfo::instance();
-    if (labelVersion) labelVersion->setText("V" + sdk.ClientVersion());
+    if (labelVersion) {
+        std::string version = "V";
+        version += sdk.ClientVersion();
+        labelVersion->setText(version);
+    }
     platform::App* app = scene().app();
     const platform::PlatformKind kind = app ? app->platform() : platform::PlatformKind::Desktop;
     if (labelSoftwareVersion) {

@@ -12,65 +12,6 @@
 namespace platform {
 namespace {
 
-// Rotation-and-scale matrix plus translation of a node relative to the world.
-struct Affine {
-    float m[3][3];
-    Vec3 t;
-
-    static Affine trs(Vec3 pos, Quat rot, Vec3 scale) {
-        Affine a{};
-        Vec3 cx = rot.rotate({scale.x, 0, 0});
-        Vec3 cy = rot.rotate({0, scale.y, 0});
-        Vec3 cz = rot.rotate({0, 0, scale.z});
-        a.m[0][0] = cx.x, a.m[1][0] = cx.y, a.m[2][0] = cx.z;
-        a.m[0][1] = cy.x, a.m[1][1] = cy.y, a.m[2][1] = cy.z;
-        a.m[0][2] = cz.x, a.m[1][2] = cz.y, a.m[2][2] = cz.z;
-        a.t = pos;
-        return a;
-    }
-    Vec3 linear(Vec3 v) const {
-        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
-                m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
-    }
-    Vec3 apply(Vec3 v) const { return linear(v) + t; }
-    Affine operator*(const Affine& o) const {
-        Affine r{};
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) r.m[i][j] = m[i][0] * o.m[0][j] + m[i][1] * o.m[1][j] + m[i][2] * o.m[2][j];
-        r.t = apply(o.t);
-        return r;
-    }
-    // Inverse; a degenerate matrix (a zero scale) gives the translation's inverse only.
-    Affine inverse() const {
-        Affine r{};
-        float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-                    m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                    m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-        if (std::fabs(det) < 1e-12f) {
-            r.m[0][0] = r.m[1][1] = r.m[2][2] = 1;
-            r.t = -t;
-            return r;
-        }
-        float inv = 1.0f / det;
-        r.m[0][0] = (m[1][1] * m[2][2] - m[1][2] * m[2][1]) * inv;
-        r.m[0][1] = (m[0][2] * m[2][1] - m[0][1] * m[2][2]) * inv;
-        r.m[0][2] = (m[0][1] * m[1][2] - m[0][2] * m[1][1]) * inv;
-        r.m[1][0] = (m[1][2] * m[2][0] - m[1][0] * m[2][2]) * inv;
-        r.m[1][1] = (m[0][0] * m[2][2] - m[0][2] * m[2][0]) * inv;
-        r.m[1][2] = (m[0][2] * m[1][0] - m[0][0] * m[1][2]) * inv;
-        r.m[2][0] = (m[1][0] * m[2][1] - m[1][1] * m[2][0]) * inv;
-        r.m[2][1] = (m[0][1] * m[2][0] - m[0][0] * m[2][1]) * inv;
-        r.m[2][2] = (m[0][0] * m[1][1] - m[0][1] * m[1][0]) * inv;
-        r.t = -r.linear(t);
-        return r;
-    }
-};
-
-Affine worldOf(const Node& n) {
-    Affine local = Affine::trs(n.localPosition(), n.localRotation(), n.localScale());
-    return n.parent() ? worldOf(*n.parent()) * local : local;
-}
-
 template <class F>
 void guarded(Component& c, const char* what, F&& f) {
     try {
@@ -192,23 +133,28 @@ void Node::setPersistent(bool persistent) {
     m_persistent = persistent;
 }
 
-Vec3 Node::position() const { return m_parent ? worldOf(*m_parent).apply(m_localPosition) : m_localPosition; }
+void Node::refreshWorld() const {
+    const Affine local = Affine::trs(m_localPosition, m_localRotation, m_localScale);
+    m_world = m_parent ? m_parent->world() * local : local;
+    m_worldStale = false;
+}
+
+Vec3 Node::position() const { return m_parent ? m_parent->world().apply(m_localPosition) : m_localPosition; }
 
 void Node::setPosition(Vec3 world) {
-    m_localPosition = m_parent ? worldOf(*m_parent).inverse().apply(world) : world;
+    setLocalPosition(m_parent ? m_parent->world().inverse().apply(world) : world);
 }
 
 Quat Node::rotation() const { return m_parent ? (m_parent->rotation() * m_localRotation).normalized() : m_localRotation; }
 
 void Node::setRotation(Quat world) {
     m_localRotation = m_parent ? (m_parent->rotation().inverse() * world).normalized() : world.normalized();
+    invalidateWorld();
 }
 
 Vec3 Node::lossyScale() const { return m_parent ? m_parent->lossyScale().scaled(m_localScale) : m_localScale; }
 
-Vec3 Node::transformPoint(Vec3 local) const { return worldOf(*this).apply(local); }
-
-Vec3 Node::inverseTransformPoint(Vec3 world) const { return worldOf(*this).inverse().apply(world); }
+Vec3 Node::inverseTransformPoint(Vec3 world) const { return this->world().inverse().apply(world); }
 
 bool Node::isChildOf(const Node& ancestor) const {
     for (const Node* n = m_parent; n; n = n->m_parent)
@@ -231,9 +177,9 @@ bool Node::setParent(Node* parent, bool keepWorldPose) {
         setRotation(rot);
         if (parent) {
             Vec3 ps = parent->lossyScale();
-            m_localScale = {safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)};
+            setLocalScale({safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)});
         } else {
-            m_localScale = scale;
+            setLocalScale(scale);
         }
     }
     NodeRef self = ref(), newParent = parent;
@@ -275,11 +221,13 @@ std::unique_ptr<Node> Node::detach() {
         self = m_scene->takeRoot(*this);
     }
     m_parent = nullptr;
+    invalidateWorld();
     return self;
 }
 
 void Node::attachTo(Node* parent, std::unique_ptr<Node> self) {
     m_parent = parent;
+    invalidateWorld();
     if (parent)
         parent->m_children.push_back(std::move(self));
     else

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/Affine.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Layers.h"
@@ -48,13 +49,25 @@ public:
 
     // ---- transform (local values relative to the parent)
     Vec3 localPosition() const { return m_localPosition; }
-    void setLocalPosition(Vec3 p) { m_localPosition = p; }
+    void setLocalPosition(Vec3 p) {
+        m_localPosition = p;
+        invalidateWorld();
+    }
     Vec3 localEulerAngles() const { return m_localRotation.toEuler(); }
-    void setLocalEulerAngles(Vec3 degrees) { m_localRotation = Quat::fromEuler(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) {
+        m_localRotation = Quat::fromEuler(degrees);
+        invalidateWorld();
+    }
     Quat localRotation() const { return m_localRotation; }
-    void setLocalRotation(Quat q) { m_localRotation = q.normalized(); }
+    void setLocalRotation(Quat q) {
+        m_localRotation = q.normalized();
+        invalidateWorld();
+    }
     Vec3 localScale() const { return m_localScale; }
-    void setLocalScale(Vec3 s) { m_localScale = s; }
+    void setLocalScale(Vec3 s) {
+        m_localScale = s;
+        invalidateWorld();
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -66,8 +79,13 @@ public:
     Vec3 lossyScale() const;
 
     // Points between this node's space and world space.
-    Vec3 transformPoint(Vec3 local) const;
+    Vec3 transformPoint(Vec3 local) const { return world().apply(local); }
     Vec3 inverseTransformPoint(Vec3 world) const;
+    // This node's space in world space; kept until a pose above or at this node changes.
+    const Affine& world() const {
+        if (m_worldStale) refreshWorld();
+        return m_world;
+    }
 
     // ---- hierarchy
     Node* parent() const { return m_parent; }
@@ -128,6 +146,12 @@ public:
             if (!c->m_destroying && typeid(component) == typeid(T)) return static_cast<T*>(c.get());
         }
         return nullptr;
+    }
+    // Calls f(T&) for each component of that class or a subclass, in order, without a list.
+    template <class T, class F>
+    void forEachComponent(F&& f) const {
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroying) f(*t);
     }
     template <class T>
     std::vector<T*> getComponents() const {
@@ -199,6 +223,14 @@ private:
         for (auto& ch : m_children) ch->collectInChildren(out, includeInactive);
     }
 
+    // Marks this node's world pose, and those below it, to be computed again. A stale node's
+    // whole subtree is stale, so the walk stops at the first stale node.
+    void invalidateWorld() {
+        if (m_worldStale) return;
+        m_worldStale = true;
+        for (auto& c : m_children) c->invalidateWorld();
+    }
+    void refreshWorld() const;
     void refreshActive(bool parentActive);
     void collectActivity(bool parentActive, std::vector<NodeRef>& changed);
     void notifyMoved(Node* oldParent, Node* newParent);
@@ -224,6 +256,8 @@ private:
     Vec3 m_localPosition;
     Quat m_localRotation;
     Vec3 m_localScale = Vec3::one();
+    mutable Affine m_world{};
+    mutable bool m_worldStale = true;
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
 };

@@ -153,9 +153,8 @@ struct HttpClient::Worker {
                                    urlForLog(t->url) + " failed: " + error);
         auto request = t->request;
         auto callback = std::move(t->callback);
-        auto owner = t->owner;
         auto data = std::move(t->data);
-        dispatcher.post([request, callback, owner, status, error = std::move(error),
+        dispatcher.post([request, callback, owner = std::move(t->owner), status, error = std::move(error),
                          data = std::move(data)]() mutable {
             if (request->isCancelled()) return;
             request->complete(status, std::move(error), std::move(data));

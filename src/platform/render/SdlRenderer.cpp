@@ -101,6 +101,15 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::present(const DrawList& list) {
+    if (m_surface) {
+        m_pending = list;
+        m_hasPending = true;
+        return;
+    }
+    draw(list);
+}
+
+void SdlRenderer::draw(const DrawList& list) {
     ++m_frame;
     const Color c = list.clearColor;
     SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -377,14 +386,18 @@ void SdlRenderer::evict() {
     }
 }
 
-Image SdlRenderer::readPixels() const {
+Image SdlRenderer::readPixels() {
+    if (m_hasPending) {
+        m_hasPending = false;
+        draw(m_pending);
+    }
     Image out(m_width, m_height);
     if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), m_width * 4) != 0)
         Log::error(std::string("SdlRenderer: cannot read pixels: ") + SDL_GetError());
     return out;
 }
 
-bool SdlRenderer::writePng(const std::string& path, std::string* error) const {
+bool SdlRenderer::writePng(const std::string& path, std::string* error) {
     return savePng(path, readPixels(), error);
 }
 

@@ -2,7 +2,8 @@
 // The SDL2 backend: draws a draw list into a window or into an offscreen
 // surface (the software renderer; needs no display), which can be read back
 // and written to PNG. Soft clip edges show on the offscreen surface; a
-// window clips hard.
+// window clips hard. Nobody looks at an offscreen surface until it is read, so
+// it keeps the last list presented and draws it only then.
 
 #include <cstdint>
 #include <memory>
@@ -37,8 +38,10 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     // What the last frame drew.
-    Image readPixels() const;
-    bool writePng(const std::string& path, std::string* error) const;
+    Image readPixels();
+    bool writePng(const std::string& path, std::string* error);
+    // Frames drawn so far (offscreen: the frames that were read).
+    std::uint64_t framesDrawn() const { return m_frame; }
 
 private:
     SdlRenderer() = default;
@@ -49,6 +52,7 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
+    void draw(const DrawList& list);
     void drawCommand(const DrawCommand& c);
     void drawPlaceholder(const DrawCommand& c);
     // The 3D placeholder figures, drawn before the commands (SdlFigures.cpp).
@@ -73,6 +77,9 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::uint64_t m_frame = 0;
+    // Offscreen: the list presented and not drawn yet.
+    DrawList m_pending;
+    bool m_hasPending = false;
     std::unordered_map<std::uint64_t, CachedTexture> m_images;
     std::unordered_map<std::string, CachedTexture> m_texts;
 };

@@ -32,8 +32,12 @@ const render::GlyphMeasurer& Label::measurer() const {
 
 const render::TextLayoutResult& Label::layoutNow() const {
     const render::GlyphMeasurer& m = measurer();
+    // Compared in place: the text is copied only when the layout is made again.
+    if (m_measured && m_key.text == text && m_key.size == fontSize() && m_key.lineWidth == lineWidth &&
+        m_key.maxLines == maxLineCount && m_key.shrink == shrinkToFit && m_key.markup == markup &&
+        m_key.sx == spacingX && m_key.sy == spacingY && m_key.color == color && m_key.measurer == &m)
+        return m_layout;
     Key key{text, fontSize(), lineWidth, maxLineCount, shrinkToFit, markup, spacingX, spacingY, color, &m};
-    if (m_measured && key == m_key) return m_layout;
     render::TextStyle style;
     style.fontSize = key.size;
     style.color = {1, 1, 1, 1};  // the widget colour tints at draw time

@@ -5,6 +5,7 @@
 // other players wrote). The pivot's column aligns the lines.
 
 #include <string>
+#include <typeinfo>
 
 #include "platform/render/TextLayout.h"
 #include "platform/ui/Widget.h"
@@ -52,6 +53,8 @@ class Label : public Widget {
 
     Bounds localRect() const override;
     void fill(DrawContext& ctx) const override;
+    // Its text is one command on its rectangle (a subclass that draws otherwise is filled as usual).
+    bool drawsWithinRect() const override { return typeid(*this) == typeid(Label); }
 
 private:
     struct Key {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "platform/render/Atlas.h"
 #include "platform/render/Material.h"
@@ -45,6 +46,8 @@ class Sprite : public Widget {
     render::PlaceholderKind placeholderKind() const;
 
     void fill(DrawContext& ctx) const override;
+    // Its pieces tile its rectangle (a subclass that draws otherwise is filled as usual).
+    bool drawsWithinRect() const override { return typeid(*this) == typeid(Sprite); }
 
 private:
     mutable std::shared_ptr<render::Atlas> m_atlas;

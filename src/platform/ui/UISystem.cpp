@@ -30,10 +30,10 @@ float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 int widgetDepthOf(const Node& n) {
     int d = 0;
     bool any = false;
-    for (auto* w : n.getComponents<Widget>()) {
-        d = any ? std::max(d, w->depth) : w->depth;
+    n.forEachComponent<Widget>([&](const Widget& w) {
+        d = any ? std::max(d, w.depth) : w.depth;
         any = true;
-    }
+    });
     return d;
 }
 }  // namespace
@@ -186,10 +186,10 @@ void UISystem::collect(const Node& node, PanelState state, std::uint32_t mask, s
         }
     }
     if (inMask(mask, node.layer())) {
-        for (const Widget* w : node.getComponents<Widget>()) {
-            if (!w->enabled()) continue;
-            items.push_back({state.panel ? state.panel->depth : 0, w->depth, node.position().z, items.size(), w, state});
-        }
+        node.forEachComponent<Widget>([&](const Widget& w) {
+            if (!w.enabled()) return;
+            items.push_back({state.panel ? state.panel->depth : 0, w.depth, node.position().z, items.size(), &w, state});
+        });
     }
     for (std::size_t i = 0; i < node.childCount(); ++i) collect(*node.child(i), state, mask, items);
 }
@@ -237,6 +237,11 @@ const render::DrawList& UISystem::buildDrawList() {
             ctx.softnessX = item.state.softX;
             ctx.softnessY = item.state.softY;
             if (ctx.clipped && (ctx.clip.w <= 0 || ctx.clip.h <= 0)) continue;
+            if (ctx.clipped && item.widget->drawsWithinRect()) {
+                // Wholly outside the clip window, unturned: everything it would draw is left out.
+                const DrawContext::Quad q = ctx.quad(item.widget->node(), item.widget->localRect());
+                if (q.angle == 0 && q.rect.intersect(ctx.clip).w <= 0) continue;
+            }
             ctx.nodePath = item.widget->node().path();
             const std::size_t before = m_list.commands.size();
             item.widget->fill(ctx);
@@ -277,11 +282,13 @@ void UISystem::layout() {
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
             Node* n = *it;
             if (!n->activeInHierarchy()) continue;
-            for (Grid* g : n->getComponents<Grid>())
-                if (g->enabled() && g->repositionNow) g->reposition();
-            for (Table* t : n->getComponents<Table>())
-                if (t->enabled() && t->repositionNow) t->reposition();
-            for (Label* l : n->getComponents<Label>()) l->layoutNow();
+            n->forEachComponent<Grid>([](Grid& g) {
+                if (g.enabled() && g.repositionNow) g.reposition();
+            });
+            n->forEachComponent<Table>([](Table& t) {
+                if (t.enabled() && t.repositionNow) t.reposition();
+            });
+            n->forEachComponent<Label>([](const Label& l) { l.layoutNow(); });
         }
     }
 }

@@ -71,12 +71,12 @@ Bounds transformBounds(const Node& node, const Bounds& local, const Node& relati
 namespace {
 void collectBounds(const Node& relativeTo, const Node& n, bool includeInactive, Bounds& out) {
     if (!includeInactive && !n.activeInHierarchy()) return;
-    for (auto* w : n.getComponents<Widget>()) {
-        const Bounds b = transformBounds(n, w->localRect(), relativeTo);
-        if (!b.valid) continue;
+    n.forEachComponent<Widget>([&](const Widget& w) {
+        const Bounds b = transformBounds(n, w.localRect(), relativeTo);
+        if (!b.valid) return;
         out.add(b.minX, b.minY);
         out.add(b.maxX, b.maxY);
-    }
+    });
     for (std::size_t i = 0; i < n.childCount(); ++i) collectBounds(relativeTo, *n.child(i), includeInactive, out);
 }
 }  // namespace

@@ -65,6 +65,9 @@ class Widget : public Component {
 
     // Called by the UI's draw pass: add this widget's commands.
     virtual void fill(DrawContext& ctx) const {}
+    // Whether everything fill() adds lies within the screen quad of localRect(), so that a
+    // widget wholly outside its clip window need not be filled at all.
+    virtual bool drawsWithinRect() const { return false; }
 
     // Re-attachment after a re-parent happens on every draw; the message is
     // answered so that callers may send it.

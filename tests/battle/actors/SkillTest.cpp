@@ -167,7 +167,7 @@ TEST_F(SkillTest, VolleysPlacedEffectsAndLayers) {
     auto a = makeRole("A", roleTemplate({aim}), 1, 0);
     std::vector<Role3D> foes;
     for (int id : {2, 3, 4}) {
-        foes.push_back(makeRole("F" + std::to_string(id), roleTemplate({}), 2, id - 2));
+        foes.push_back(makeRole(std::string("F").append(std::to_string(id)), roleTemplate({}), 2, id - 2));
         foes.back().root->setLayer(11);
         field.roles[id] = foes.back().order;
     }

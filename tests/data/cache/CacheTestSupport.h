@@ -75,7 +75,10 @@ public:
             return;
         }
         std::string line = prefix + "list[";
-        for (std::size_t i = 0; i < items->size(); ++i) line += (i ? "," : "") + describe((*items)[i]);
+        for (std::size_t i = 0; i < items->size(); ++i) {
+            if (i) line += ',';
+            line += describe((*items)[i]);
+        }
         out->push_back(line + "]");
     }
     std::vector<std::string> take() {
@@ -101,7 +104,13 @@ public:
     void OnGeneralRecruited(std::int32_t id) override { events.push_back("Recruited " + std::to_string(id)); }
     void RechargeSucc() override { events.push_back("RechargeSucc"); }
     void SendEvent(std::int32_t action, std::optional<std::int32_t> value) override {
-        events.push_back("SendEvent " + std::to_string(action) + (value ? " " + std::to_string(*value) : ""));
+        std::string event = "SendEvent ";
+        event += std::to_string(action);
+        if (value) {
+            event += ' ';
+            event += std::to_string(*value);
+        }
+        events.push_back(std::move(event));
     }
     bool LogData() override { return logData; }
     std::int32_t Publisher() override { return publisher; }

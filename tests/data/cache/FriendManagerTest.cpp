@@ -30,7 +30,10 @@ public:
 
 std::string ids(const c::FriendListPtr& list) {
     std::string s;
-    for (const auto& f : *list) s += (s.empty() ? "" : ",") + std::to_string(f->User_id());
+    for (const auto& f : *list) {
+        if (!s.empty()) s += ',';
+        s += std::to_string(f->User_id());
+    }
     return s;
 }
 

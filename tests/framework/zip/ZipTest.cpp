@@ -109,7 +109,7 @@ TEST_F(ZipTest, FileEntryWithoutItsFolderStopsTheUnpacking) {
 
 TEST_F(ZipTest, ProgressEstimateGrowsAndNeverFalls) {
     std::vector<std::pair<std::string, std::string>> entries;
-    for (int i = 0; i < 60; ++i) entries.emplace_back("f" + std::to_string(i), "x");
+    for (int i = 0; i < 60; ++i) entries.emplace_back(std::string("f").append(std::to_string(i)), "x");
     std::ifstream in(rawArchive(entries), std::ios::binary);
     std::vector<float> seen;
     ASSERT_EQ(TavStudioZipLib::Decompress(in, target(), [&](float p) { seen.push_back(p); }), "");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,50 @@ TEST(Node, WorldTransformAndPointConversion) {
     EXPECT_TRUE(nearlyEqual(child.localPosition(), {0, 0, 0}));
     child.setRotation(Quat::identity());
     EXPECT_TRUE(nearlyEqual(child.localEulerAngles(), {0, 0, 270}, 1e-3f));
+}
+
+// The world pose is kept between changes; every change at or above a node shows at once.
+TEST(Node, WorldPoseFollowsEveryChangeAbove) {
+    TestApp t;
+    Node& a = t.scene().createRoot("A");
+    Node& b = a.createChild("B");
+    Node& c = b.createChild("C");
+    Node& other = t.scene().createRoot("Other");
+    other.setLocalPosition({-7, 3, 1});
+    other.setLocalScale({0.5f, 0.5f, 0.5f});
+    c.setLocalPosition({1, 2, 3});
+    // The pose from the local values up the tree, computed afresh.
+    auto fresh = [](const Node& n) {
+        platform::Affine w = platform::Affine::trs(n.localPosition(), n.localRotation(), n.localScale());
+        for (const Node* p = n.parent(); p; p = p->parent())
+            w = platform::Affine::trs(p->localPosition(), p->localRotation(), p->localScale()) * w;
+        return w;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"root moved", [&] { a.setLocalPosition({5, 0, 0}); }},
+        {"root turned", [&] { a.setLocalEulerAngles({0, 0, 90}); }},
+        {"middle scaled", [&] { b.setLocalScale({2, 3, 1}); }},
+        {"middle turned by quaternion", [&] { b.setLocalRotation(Quat::fromEuler({10, 0, 0})); }},
+        {"middle placed in world space", [&] { b.setPosition({0, 4, 0}); }},
+        {"middle turned in world space", [&] { b.setRotation(Quat::fromEuler({0, 30, 0})); }},
+        {"middle moved under another root, pose kept", [&] { b.setParent(&other, true); }},
+        {"middle moved back, local values kept", [&] { b.setParent(&a, false); }},
+        {"leaf moved to the roots", [&] { c.setParent(nullptr, false); }},
+    };
+    for (const auto& ch : changes) {
+        SCOPED_TRACE(ch.name);
+        for (const Node* n : {&a, &b, &c}) n->transformPoint({});  // pose kept from here
+        ch.change();
+        for (const Node* n : {&a, &b, &c, &other}) {
+            SCOPED_TRACE(n->name());
+            const Vec3 p{1, -2, 0.5f};
+            EXPECT_TRUE(nearlyEqual(n->transformPoint(p), fresh(*n).apply(p)));
+            EXPECT_TRUE(nearlyEqual(n->position(), fresh(*n).t));
+        }
+    }
 }
 
 TEST(Node, EulerRoundTrip) {

@@ -29,12 +29,18 @@ public:
         co_await platform::wait::realSeconds(s);
         log.push_back("real");
     }
+    // Appends "f<frame count>".
+    void logFrame() {
+        std::string entry = std::to_string(clock().frameCount());
+        entry.insert(entry.begin(), 'f');
+        log.push_back(std::move(entry));
+    }
     Routine frames() {
-        log.push_back("f" + std::to_string(clock().frameCount()));
+        logFrame();
         co_await platform::wait::nextFrame();
-        log.push_back("f" + std::to_string(clock().frameCount()));
+        logFrame();
         co_await platform::wait::seconds(0);
-        log.push_back("f" + std::to_string(clock().frameCount()));
+        logFrame();
     }
     Routine condition() {
         co_await platform::wait::until([this] { return flag; });

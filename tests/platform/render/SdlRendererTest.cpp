@@ -224,3 +224,22 @@ TEST(SdlRenderer, PlaceholdersAreBevelledByKindAndNamedOnlyWhenAsked) {
     if (!haveFonts) GTEST_SKIP() << error;
     EXPECT_GT(inked(draw(PlaceholderKind::Button, true)), 10);
 }
+
+// Offscreen, a presented frame is drawn only when its pixels are read: a headless run that
+// takes no screenshot draws nothing, and one that does sees the last frame presented.
+TEST(SdlRenderer, OffscreenFramesAreDrawnOnlyWhenRead) {
+    std::string error;
+    auto r = SdlRenderer::createOffscreen(4, 4, nullptr, &error);
+    ASSERT_TRUE(r) << error;
+    DrawList list;
+    list.width = list.height = 4;
+    for (Color c : {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}, Color{0, 0, 1, 1}}) {
+        list.clearColor = c;
+        r->present(list);
+    }
+    EXPECT_EQ(r->framesDrawn(), 0u);
+    EXPECT_EQ(r->readPixels().pixel(2, 2), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(r->framesDrawn(), 1u);
+    EXPECT_EQ(r->readPixels().pixel(2, 2), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(r->framesDrawn(), 1u) << "a frame is drawn once";
+}

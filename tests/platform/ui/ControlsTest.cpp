@@ -252,7 +252,7 @@ TEST_F(ControlsTest, CenterOnChildSpringsTheNearestChildToTheMiddle) {
     sv.scale = {1, 0, 0};
     sv.restrictWithinPanel = false;
     Node& content = view.createChild("Content");
-    for (int i = 0; i < 5; ++i) sprite(content, "c" + std::to_string(i), {100.0f * i, 0, 0}, {90, 90});
+    for (int i = 0; i < 5; ++i) sprite(content, std::string("c").append(std::to_string(i)), {100.0f * i, 0, 0}, {90, 90});
     auto& center = content.addComponent<UICenterOnChild>();
     bool done = false;
     center.onFinished = [&] { done = true; };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/core/Log.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UIClasses.h"
@@ -288,4 +290,35 @@ TEST_F(DrawTest, AMissingAtlasIsLookedUpOnceAndAgainWhenItsNameChanges) {
     s.atlas = "UI/late";
     t.step();
     EXPECT_EQ(renderer.last().find("10033")->kind, DrawKind::Image);
+}
+
+// A clip window leaves out the widgets wholly outside it and keeps those that touch it; a
+// turned one is left to the renderer. Moving the content moves what is left out.
+TEST_F(DrawTest, AClipWindowLeavesOutWhatLiesWhollyOutsideIt) {
+    Node& view = root->createChild("View");
+    auto& panel = view.addComponent<Panel>();
+    panel.setClipping(Clipping::SoftClip);
+    panel.setClipRange({0, 0, 200, 100});  // x -100..100, y -50..50
+    Node& content = view.createChild("Content");
+    sprite(content, "edge", {100, 0, 0}, {20, 20});
+    sprite(content, "below", {0, -80, 0}, {20, 20});
+    sprite(content, "turned", {300, 0, 0}, {20, 20}).setLocalEulerAngles({0, 0, 45});
+    auto label = [&](const char* text, Vec3 pos) {
+        Node& n = content.createChild(text);
+        n.setLocalPosition(pos);
+        n.setLocalScale({20, 20, 1});
+        n.addComponent<Label>().text = text;
+    };
+    label("near", {0, 0, 0});
+    label("far", {0, 200, 0});
+    auto drawn = [&] {
+        std::vector<std::string> out = names();
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"edge", "near", "turned"}));
+    content.setLocalPosition({0, 80, 0});
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"below", "turned"}));
+    content.setLocalPosition({0, -200, 0});
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"far", "turned"}));
 }

@@ -90,10 +90,13 @@ std::optional<DismissalDialog> dismissalDialog(const msg::PublicResponse& respon
     replaceAll(dialog.refundText, "&", std::to_string(*percent1));
     replaceAll(dialog.refundText, "#", std::to_string(*percent2));
     dialog.ordinaryButton = "普通熔炼";
-    if (!needGold1 || *needGold1 == 0)
+    if (!needGold1 || *needGold1 == 0) {
         dialog.ordinaryButton += "免费";
-    else
-        dialog.ordinaryButton += "(" + std::to_string(*needGold1) + "元宝)";
+    } else {
+        dialog.ordinaryButton += '(';
+        dialog.ordinaryButton += std::to_string(*needGold1);
+        dialog.ordinaryButton += "元宝)";
+    }
     dialog.perfectButton = "完美熔炼(&)元宝";
     replaceAll(dialog.perfectButton, "&", std::to_string(*needGold2));
     dialog.imageTexture = "Ui/" + std::to_string(*imageId);

@@ -64,7 +64,9 @@ std::string skillPointDescription(const UniqueSkillResponse& point,
     if (point.__isset.attributeMap) {
         if (point.AttributeMap()) {
             for (const auto& [key, amount] : *point.AttributeMap()) {
-                text += "+" + std::to_string(amount) + attributeName(key);
+                text += '+';
+                text += std::to_string(amount);
+                text += attributeName(key);
             }
         }
     } else if (point.__isset.strategyName) {
