@@ -53,6 +53,8 @@
 #include "platform/world/WorldClasses.h"
 #include "battle/actors/ActorClasses.h"
 #include "app/CreatePlayerStageWorld.h"
+#include "battle/view/core/CoreClasses.h"
+#include "battle/view/core/ModelRoleBuilder.h"
 #include "battle/view/ui/ViewUIClasses.h"
 #include "platform/world/WorldView.h"
 #include "social/NoticeSceneView.h"
@@ -210,6 +212,7 @@ void registerClasses(platform::App& app) {
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());
     com::oru::ai::registerBattleViewUIClasses(app.classes());
+    com::oru::fight::registerBattleCoreClasses(app.classes());
 }
 
 }  // namespace
@@ -232,6 +235,7 @@ struct CompositionRoot::State {
     RechargeOpener recharge;
     com::varn::manager::ClientManagerServices managerServices;
     com::oru::manager::FightConfigHook fightConfigs;
+    com::oru::fight::ModelRoleBuilder battleRoles;
     CreatePlayerStageWorld createPlayerStage{app.scene()};
     platform::world::WorldView worldView{app.scene()};
     platform::ui::UISystem* ui = nullptr;
@@ -272,6 +276,7 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(manager::SessionHooks::loginScreen, &s.loginScreen);
     s.install(manager::SceneManager::servicesSeam, &s.managerServices);
     s.install(manager::ManagerHooks::configs, &s.fightConfigs);
+    s.install(com::oru::fight::FightDataLoader::roleBuilder, &s.battleRoles);
     s.install(manager::IHighLightHost::host, &s.highLights);
     s.install(manager::ManagerHooks::functions, &s.functionCalls);
     s.install(manager::mainui::MainHooks::sceneSeam, &s.mainScene);
