@@ -1,5 +1,6 @@
 #include "app/NotBuilt.h"
 
+#include "battle/view/screen/FightView.h"
 #include "data/cache/CacheHooks.h"
 #include "dispatch/ResponseAdapter.h"
 #include "framework/HighLightHost.h"
@@ -24,6 +25,16 @@ class TutorialTasks final : public com::varn::data::cache::ICacheGuide {
 public:
     void setTask(std::int32_t, std::uint8_t) override { missing(); }
     NotBuilt missing{"CacheHooks.guide: the tutorial engine (quest states)"};
+};
+
+class BattleGuide final : public com::oru::ai::IFightGuide {
+public:
+    void setGeneralId(int, int) override { missing(); }
+    bool activeGuideFromOutside(int, platform::Node*, const std::string&) override {
+        missing();
+        return false;
+    }
+    NotBuilt missing{"FightView.guide: the tutorial engine (fight outcomes, the borrowed-general step)"};
 };
 
 class ActivityCache final : public com::varn::manager::IActivityCache {
@@ -121,6 +132,7 @@ struct NotBuiltSeams::StandIns {
     std::shared_ptr<ActivityHints> activityHints = std::make_shared<ActivityHints>();
     std::shared_ptr<StoreHost> storeHost = std::make_shared<StoreHost>();
     std::shared_ptr<WarMap> warMap = std::make_shared<WarMap>();
+    std::shared_ptr<BattleGuide> battleGuide = std::make_shared<BattleGuide>();
 };
 
 NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
@@ -134,10 +146,12 @@ NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     standIn(MainHooks::activites, s.activityHints);
     standIn(com::oru::sdk::KWGameSdkCallback::storeHost, s.storeHost);
     standIn(com::varn::io::ResponseAdapter::warMap, s.warMap);
+    standIn(com::oru::ai::FightView::guide, s.battleGuide);
 }
 
 NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(CacheHooks::guide);
+    clearStandIn(com::oru::ai::FightView::guide);
     clearStandIn(SessionHooks::activities);
     clearStandIn(SessionHooks::chatLogs);
     clearStandIn(ManagerHooks::guide);

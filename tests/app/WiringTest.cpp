@@ -58,6 +58,7 @@ const std::set<std::string> kNotBuilt = {
     "MainHooks.activites",
     "KWGameSdkCallback.store",
     "ResponseAdapter.warMap",
+    "FightView.guide",
 };
 
 class Wiring : public ::testing::Test {

@@ -1,0 +1,233 @@
+// The battle screen as the client opens it: a fight record cached by the scene manager opens
+// screen 50106 behind the battle loading overlay, the fight plays on the real loader, field,
+// actors, role bars and banners from the built-in battle data, and its end reaches the tutorial
+// engine and the result screen 60621 with the fight it showed.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/actors/AIOrder.h"
+#include "battle/actors/AIRole.h"
+#include "battle/actors/ActorClasses.h"
+#include "battle/actors/BattleFieldPosition.h"
+#include "battle/actors/TavStudioTimeScale.h"
+#include "battle/model/ModelManager.h"
+#include "battle/model/TempleteManager.h"
+#include "battle/view/core/BattleFieldCoreController.h"
+#include "battle/view/core/CoreClasses.h"
+#include "battle/view/core/FightDataLoader.h"
+#include "battle/view/core/ModelRoleBuilder.h"
+#include "battle/view/screen/FightView.h"
+#include "battle/view/ui/RoleCoreUI.h"
+#include "battle/view/ui/RoleUIResources.h"
+#include "battle/view/ui/ViewUIClasses.h"
+#include "data/cache/CacheHooks.h"
+#include "data/cache/GameCache.h"
+#include "framework/FrameworkFixture.h"
+#include "framework/LoadingViews.h"
+#include "framework/widgets/WidgetClasses.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/ui/Label.h"
+#include "platform/world/WorldClasses.h"
+#include "protocol/rules/ScreenIds.h"
+#include "startup/ResMgr.h"
+
+namespace tk::test {
+namespace {
+
+using com::oru::ai::FightView;
+using com::oru::fight::FightDataLoader;
+using com::varn::data::cache::CacheHooks;
+using com::varn::data::cache::GameCache;
+using com::varn::messages::FightActionResponse;
+using com::varn::messages::FightFriendDataResponse;
+using com::varn::messages::HarmTargetResponse;
+using com::varn::messages::PlayerFightResponse;
+
+struct Guide : com::oru::ai::IFightGuide {
+    std::vector<std::string> calls;
+    bool starts = false;
+    void setGeneralId(int id, int state) override {
+        calls.push_back("general " + std::to_string(id) + " " + std::to_string(state));
+    }
+    bool activeGuideFromOutside(int step, platform::Node*, const std::string& method) override {
+        calls.push_back("step " + std::to_string(step) + " " + method);
+        return starts;
+    }
+};
+
+// The result screen, as far as the battle screen reaches it.
+class ResultScreen : public com::varn::manager::SceneViewer, public com::oru::ai::IFightResultView {
+    TK_MESSAGES(ResultScreen, com::varn::manager::SceneViewer) {}
+
+public:
+    std::shared_ptr<PlayerFightResponse> shown;
+    int inits = 0;
+    void Response(std::shared_ptr<PlayerFightResponse> r) override { shown = std::move(r); }
+    void Init() override { ++inits; }
+};
+
+std::shared_ptr<protocol::OrderedMap<uint8_t, std::shared_ptr<FightFriendDataResponse>>> side(
+    std::vector<std::pair<int, int>> units) {
+    auto map = std::make_shared<protocol::OrderedMap<uint8_t, std::shared_ptr<FightFriendDataResponse>>>();
+    for (auto [id, image] : units) {
+        auto u = std::make_shared<FightFriendDataResponse>();
+        u->setRole_instance_id(id);
+        u->setImage(image);
+        u->setMaxHp(100);
+        u->setHp(100);
+        u->setDander(20);
+        map->insert_or_assign(static_cast<uint8_t>(id - 1), u);
+    }
+    return map;
+}
+
+// Two generals against one: role 1 strikes role 3 for 30, role 3 strikes role 2 for 20.
+std::shared_ptr<PlayerFightResponse> shortFight(int id, bool won = true) {
+    auto f = std::make_shared<PlayerFightResponse>();
+    f->setId(id);
+    f->setAttackerName(std::string("曹军"));
+    f->setTargetName(std::string("黄巾"));
+    f->setAttacker_fighting_capacity(12800);
+    f->setTarget_fighting_capacity(9400);
+    f->setGeneral_id(501);
+    f->setIsSucc(won);
+    f->setAttackerFriend(side({{1, 10001}, {2, 20001}}));
+    f->setTargetFriend(side({{3, 10002}}));
+    auto actions = std::make_shared<std::vector<std::shared_ptr<FightActionResponse>>>();
+    for (auto [attacker, target, damage] : std::vector<std::tuple<int, int, int>>{{1, 3, -30}, {3, 2, -20}}) {
+        auto a = std::make_shared<FightActionResponse>();
+        a->setOpType(1);
+        a->setAttackerObjectID(attacker);
+        a->setTargetObjectID(target);
+        auto hit = std::make_shared<HarmTargetResponse>();
+        hit->setTargetObjectID(target);
+        hit->setDamageHp(damage);
+        hit->setDamageType(1);
+        a->setHarmTargetList(std::make_shared<std::vector<std::shared_ptr<HarmTargetResponse>>>(1, hit));
+        actions->push_back(a);
+    }
+    f->setFightActionList(actions);
+    return f;
+}
+
+class FightViewTest : public FrameworkTest {
+protected:
+    Guide guide;
+    com::oru::fight::ModelRoleBuilder roles;
+    platform::store::MemoryKeyValueStore store;
+    FightDataLoader& loader = FightDataLoader::Instance();
+
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        framework::registerWidgetClasses(app->classes());
+        com::varn::manager::registerLoadingClasses(app->classes());
+        platform::world::registerWorldClasses(app->classes());
+        com::oru::ai::registerActorClasses(app->classes());
+        com::oru::ai::registerBattleViewUIClasses(app->classes());
+        com::oru::fight::registerBattleCoreClasses(app->classes());
+        app->classes().add<ResultScreen>("ResultScreen");
+        app->writeAsset("templates/test/Result.json", R"({"components": [{"class": "ResultScreen"}]})");
+        TavStudioTimeScale::bind(&app->clock());
+        TavStudioTimeScale::reset();
+        com::oru::ai::BattleFieldPositionHandler::Instance().reset();
+        FightView::guide.install(&guide);
+        FightDataLoader::roleBuilder.install(&roles);
+        CacheHooks::store.install(&store);
+        // The built-in battle roles and their models.
+        com::oru::manager::ResMgr::onGetItem = [](std::int64_t id) -> std::optional<com::oru::manager::ResItem> {
+            const auto place = com::oru::manager::ResourcePositionType::Resources;
+            for (int role : {10001, 10002, 20001})
+                if (id == 1100000000000000000LL + role)
+                    return com::oru::manager::ResItem{id, place, "Configure/thrift/Role/" + std::to_string(role)};
+            for (int model : {1201, 1202, 1301})
+                if (id == com::oru::manager::ModelManager::modelResId(model))
+                    return com::oru::manager::ResItem{id, place, "Role/Models/" + std::to_string(model)};
+            return std::nullopt;
+        };
+        sm = wake(0);
+        ASSERT_NE(sm, nullptr);
+        // The battle screen's row of the built-in screen table; a stand-in result screen.
+        auto& rows = com::oru::data::ScenePrefabManager::Instance();
+        ASSERT_TRUE(rows.LoadBuiltIn());
+        auto battle = rows.GetItem(screens::kBattle);
+        ASSERT_TRUE(battle && battle->Path());
+        rows.setRows({battle, rows.GetItem(screens::kLoading),
+                      makeRow({screens::kFightResult, 3}, "test/Result")});
+    }
+    void TearDown() override {
+        if (sm && sm->getSceneViewer(screens::kBattle)) sm->getSceneViewer(screens::kBattle)->node().destroyNow();
+        app->step();
+        loader.ClearAll(false);
+        GameCache::fightResp = nullptr;
+        FightView::guide.reset();
+        FightDataLoader::roleBuilder.reset();
+        CacheHooks::store.reset();
+        com::oru::manager::ResMgr::reset();
+        com::oru::manager::TempleteManager::Instance().reset();
+        com::oru::ai::RoleUIResources::clear();
+        com::oru::ai::BattleFieldPositionHandler::Instance().reset();
+        TavStudioTimeScale::reset();
+        TavStudioTimeScale::bind(nullptr);
+        FrameworkTest::TearDown();
+    }
+
+    // The record arrives: the manager caches it and asks for the battle screen behind the
+    // battle loading overlay, which opens the screen and hands it the record.
+    FightView* arrive(std::shared_ptr<PlayerFightResponse> fight) {
+        GameCache::fightResp = fight;
+        sm->processFightResponse();
+        EXPECT_EQ(sm->LoadingType(), 9);
+        auto* view = sm->getSceneViewer<FightView>(screens::kBattle);
+        if (!view) view = sm->loadScene<FightView>(screens::kBattle);
+        if (view) view->Response(GameCache::fightResp);
+        return view;
+    }
+    ResultScreen* result() { return sm->getSceneViewer<ResultScreen>(screens::kFightResult); }
+    std::string text(const char* path) {
+        auto* view = sm->getSceneViewer<FightView>(screens::kBattle);
+        platform::Node* n = view ? view->node().find(path) : nullptr;
+        auto* l = n ? n->getComponent<platform::ui::Label>() : nullptr;
+        return l ? l->text : "<none>";
+    }
+    bool until(const std::function<bool()>& done, double limit) {
+        for (double s = 0; s < limit; s += 0.05) {
+            if (done()) return true;
+            app->step(0.05);
+        }
+        return done();
+    }
+    SceneManager* sm = nullptr;
+};
+
+TEST_F(FightViewTest, AShortFightPlaysToItsResultWithTheNamesCapacitiesAndBarsShown) {
+    FightView* view = arrive(shortFight(7001));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(text("Top/AttName"), "曹军");
+    EXPECT_EQ(text("Top/TargetName"), "黄巾");
+    EXPECT_EQ(text("Top/AttCapacity"), "12800");
+    EXPECT_EQ(text("Top/TargetCapacity"), "9400");
+    EXPECT_EQ(text("Top/FightId"), "7001");
+    ASSERT_NE(loader.Controller, nullptr) << "the battlefield was built";
+    EXPECT_NE(loader.Controller->scene2DObj.get(), nullptr) << "with its backdrop";
+    ASSERT_EQ(loader.Roles().size(), 3u);
+    // Every general carries a bar of the battle screen.
+    for (auto* role : loader.Roles()) {
+        auto* bar = dynamic_cast<com::oru::ai::RoleCoreUI*>(role->_Host()->_Data()->UIListener());
+        ASSERT_NE(bar, nullptr) << role->_Host()->_Data()->InstanceId;
+        EXPECT_EQ(bar->node().parent(), view->roleUIRoot.get());
+    }
+    // The built-in models lack the attack clips: each step is closed by the bounded wait.
+    ASSERT_TRUE(until([&] { return result() != nullptr; }, 120)) << "the fight reaches its result";
+    EXPECT_EQ(guide.calls, (std::vector<std::string>{"general 501 1"}));
+    EXPECT_EQ(result()->shown, view->Response());
+    EXPECT_EQ(result()->inits, 1);
+    app->advance(5);
+    EXPECT_EQ(result()->inits, 1) << "the result opens once";
+}
+
+}  // namespace
+}  // namespace tk::test
