@@ -153,8 +153,7 @@ TEST_F(Wiring, ABattleFieldOfATemplateMakesTheRolesOfAFightOnTheActors) {
         }
     } undo{loader};
     app.writeAsset("templates/Prefabs/test/Field.json", R"({
-      "components": [{"class": "BattleFieldController", "fields": {"mCamera": {"component": "Eye"}}},
-                     {"class": "BattleFieldLoader"}],
+      "components": [{"class": "BattleFieldController", "fields": {"mCamera": {"component": "Eye"}}}],
       "children": [{"name": "Eye", "components": [{"class": "Camera"}]},
         {"name": "1100", "components": [{"class": "WaypointPath", "fields": {"id": 1100}}],
          "children": [{"name": "a", "position": [1, 0, -9]}, {"name": "b", "position": [1, 0, -5]}]},

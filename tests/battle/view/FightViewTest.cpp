@@ -200,8 +200,28 @@ protected:
         }
         return done();
     }
+    // Closes the battle and result screens, as leaving the result does.
+    void closeScreens() {
+        for (int id : {screens::kBattle, screens::kFightResult})
+            if (auto* v = sm->getSceneViewer(id)) v->node().destroyNow();
+        app->step();
+    }
+    bool shown(const char* path) {
+        auto* view = sm->getSceneViewer<FightView>(screens::kBattle);
+        platform::Node* n = view ? view->node().find(path) : nullptr;
+        return n && n->activeInHierarchy();
+    }
     SceneManager* sm = nullptr;
 };
+
+// A fight without roles: it ends as soon as it is set.
+std::shared_ptr<PlayerFightResponse> emptyFight(int id) {
+    auto f = std::make_shared<PlayerFightResponse>();
+    f->setId(id);
+    f->setIsSucc(true);
+    f->setGeneral_id(9);
+    return f;
+}
 
 TEST_F(FightViewTest, AShortFightPlaysToItsResultWithTheNamesCapacitiesAndBarsShown) {
     FightView* view = arrive(shortFight(7001));
@@ -227,6 +247,146 @@ TEST_F(FightViewTest, AShortFightPlaysToItsResultWithTheNamesCapacitiesAndBarsSh
     EXPECT_EQ(result()->inits, 1);
     app->advance(5);
     EXPECT_EQ(result()->inits, 1) << "the result opens once";
+}
+
+TEST_F(FightViewTest, TheBackdropFollowsTheSceneAndTheResultButtonItsDelay) {
+    struct Case {
+        int scene;
+        int fightTime;
+        bool replay;
+        std::string backdrop;
+        double buttonAfter;
+    };
+    for (const Case& c : std::vector<Case>{{0, 0, false, "Scene - 1", 0.5},
+                                           {100, 12, false, "Scene - 1", 12},
+                                           {101, 3, false, "Scene - 1", 3},
+                                           {107, 0, true, "Scene - 7", 0.5},
+                                           {500, 1, false, "Scene - 7", 1}}) {
+        SCOPED_TRACE(c.scene);
+        auto fight = emptyFight(100 + c.scene);
+        fight->setScene(c.scene);
+        fight->setFight_time(c.fightTime);
+        fight->setIsPass(c.replay);
+        FightView* view = arrive(fight);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(loader.Controller, nullptr);
+        ASSERT_NE(loader.Controller->scene2DObj.get(), nullptr);
+        EXPECT_EQ(loader.Controller->scene2DObj->name(), c.backdrop);
+        EXPECT_EQ(loader.Controller->scene2DObj->parent(), loader.Controller->sceneRoot.get());
+        // A replay leaves the button as the template has it until its delay.
+        EXPECT_EQ(shown("BtnSeeResult"), c.replay);
+        app->advance(c.buttonAfter - 0.1);
+        if (!c.replay) {
+            EXPECT_FALSE(shown("BtnSeeResult"));
+        }
+        app->advance(0.2);
+        EXPECT_TRUE(shown("BtnSeeResult"));
+        closeScreens();
+    }
+}
+
+TEST_F(FightViewTest, AStrategyFightOverANormalOneSetsItAsideUntilTheFightEndsAndTheLosersAreHidden) {
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        FightView* view = arrive(shortFight(7001, won));
+        ASSERT_NE(view, nullptr);
+        auto normal = view->Response();
+        // The same id as a strategy fight simply replaces it.
+        auto same = shortFight(7001, won);
+        same->setIsFightStrategy(1);
+        view->Response(same);
+        EXPECT_EQ(view->Response(), same);
+        EXPECT_EQ(view->TempResponse(), nullptr);
+        view->Response(normal);
+        auto strategy = shortFight(7002, won);
+        strategy->setIsFightStrategy(1);
+        view->Response(strategy);
+        EXPECT_EQ(view->Response(), strategy);
+        EXPECT_EQ(view->TempResponse(), normal);
+        EXPECT_TRUE(strategy->IsPass()) << "played as a replay";
+        EXPECT_EQ(text("Top/FightId"), "7002");
+        // A second strategy fight does not overwrite what was set aside.
+        auto second = shortFight(7003, won);
+        second->setIsFightStrategy(1);
+        view->Response(second);
+        EXPECT_EQ(view->TempResponse(), normal);
+
+        view->OnResult();
+        EXPECT_EQ(result(), nullptr) << "the button does nothing before playing starts";
+        view->OnBeginFight();  // no strategies: playing starts at once
+        EXPECT_TRUE(view->isEndPlayLoad);
+        view->OnResult();
+        ASSERT_NE(result(), nullptr);
+        EXPECT_EQ(result()->shown, normal);
+        EXPECT_TRUE(loader.IsPause);
+        const std::uint8_t losing = won ? 2 : 1;
+        // Only the last fight's roles are on the field.
+        ASSERT_EQ(loader.Roles().size(), 3u);
+        EXPECT_EQ(com::oru::ai::TGFC_RoleRoot::Root(app->scene())->childCount(), 3u);
+        for (auto* role : loader.Roles())
+            EXPECT_EQ(role->node().activeSelf(), role->_Host()->_Team()->teamId != losing)
+                << role->_Host()->_Data()->InstanceId;
+        closeScreens();
+    }
+}
+
+TEST_F(FightViewTest, BorrowedGeneralsGoThroughTheTutorialStepOnceUnlessItCannotStart) {
+    struct Case {
+        const char* name;
+        bool borrowed;
+        bool keyStored;
+        bool stepStarts;
+        bool resultOpens;
+    };
+    for (const Case& c : std::vector<Case>{{"no borrowed generals", false, false, true, true},
+                                           {"first borrowed fight", true, false, true, false},
+                                           {"borrowed before", true, true, true, true},
+                                           {"step missing", true, false, false, true}}) {
+        SCOPED_TRACE(c.name);
+        guide.calls.clear();
+        guide.starts = c.stepStarts;
+        store.removeAll();
+        if (c.keyStored) store.setInt("borrowGeneral", 1);
+        auto fight = emptyFight(300);
+        if (c.borrowed)
+            fight->setBorrowGeneralList(
+                std::make_shared<std::vector<std::shared_ptr<com::varn::messages::BorrowGeneralResponse>>>());
+        ASSERT_NE(arrive(fight), nullptr);
+        app->advance(0.5);  // the natural end of a fight without roles
+        std::vector<std::string> expected{"general 9 1"};
+        if (c.borrowed && !c.keyStored) expected.push_back("step 30030 OnShowResult");
+        EXPECT_EQ(guide.calls, expected);
+        EXPECT_EQ(result() != nullptr, c.resultOpens);
+        if (result()) {
+            EXPECT_EQ(result()->inits, 1);
+        }
+        closeScreens();
+    }
+}
+
+TEST_F(FightViewTest, TheControlsChangeOnlyTheirValuesAndLabels) {
+    FightView* view = arrive(emptyFight(400));
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> speeds;
+    for (int i = 0; i < 4; ++i) {
+        view->OnSpeed();
+        speeds.push_back(text("Controls/BtnSpeed/Label"));
+    }
+    EXPECT_EQ(speeds, (std::vector<std::string>{"加速0.5", "加速0.25", "加速0.125", "加速1"}));
+    view->OnSkipSkill();
+    EXPECT_EQ(text("Controls/BtnSkipSkill/Label"), "显示技能");
+    view->OnSkipSkill();
+    EXPECT_EQ(text("Controls/BtnSkipSkill/Label"), "隐藏技能");
+    EXPECT_FALSE(store.has("hideSoliderUISetting"));
+    view->OnHideSoliderUI(false);  // no change: nothing stored
+    EXPECT_FALSE(store.has("hideSoliderUISetting"));
+    view->OnHideSoliderUI(true);
+    EXPECT_EQ(store.getInt("hideSoliderUISetting", -1), 1);
+    EXPECT_EQ(text("Controls/HideSolider/Label"), "显示");
+    view->OnHideSoliderUI(false);
+    EXPECT_EQ(store.getInt("hideSoliderUISetting", -1), 0);
+    EXPECT_EQ(text("Controls/HideSolider/Label"), "隐藏");
+    EXPECT_DOUBLE_EQ(app->clock().timeScale(), 1.0) << "the playback's pace is not the controls'";
 }
 
 }  // namespace

@@ -96,6 +96,13 @@ void FightView::Init() {
     setText(labelFightCapacity_Enemy, std::to_string(r.Target_fighting_capacity()));
     setText(fightIdLabel, std::to_string(r.Id()));
 
+    // A replay or a strategy fight plays on a battlefield of its own: the earlier one goes
+    // first, with its roles, so that they neither stay on the field nor answer for the new ones.
+    FightDataLoader& loader = FightDataLoader::Instance();
+    if (auto* earlier = loader.Controller) {
+        loader.ClearAll(false);
+        earlier->node().destroyNow();
+    }
     if (!battlefieldObj) battlefieldObj = Utils::LoadResource(kBattlefieldTemplate);
     platform::Node* field = battlefieldObj ? Utils::getInst(battlefieldObj, nullptr) : nullptr;
     auto* controller = field ? field->getComponent<com::oru::fight::BattleFieldController>() : nullptr;
@@ -128,7 +135,7 @@ void FightView::Init() {
                showButton);
     }
 
-    FightDataLoader::Instance().Response(FightDataLoader::translateResponse(r));
+    loader.Response(FightDataLoader::translateResponse(r));
 }
 
 void FightView::SetActiveFightResultButton() {
