@@ -70,6 +70,26 @@ public:
     void Init() override { ++inits; }
 };
 
+// A strategy attribute panel that keeps what it is given.
+class Panel : public platform::Component, public com::oru::ai::IFightStrategyAttribute {
+    TK_MESSAGES(Panel, platform::Component) {}
+
+public:
+    std::vector<std::string> lines;
+    std::string frame;
+    int entries = 0;
+    void SetStrategyAttribute(const Attributes& attributes, bool foundation) override {
+        for (const auto& [key, amount] : attributes) {
+            lines.push_back((foundation ? "own " : "restraint ") + std::to_string(key) + ":" + std::to_string(amount));
+            ++entries;
+        }
+    }
+    void StartFrame(int icon, const std::string& strategy, const std::string& name) override {
+        frame = std::to_string(icon) + " " + strategy + " " + name;
+    }
+    int value() const override { return entries; }
+};
+
 std::shared_ptr<protocol::OrderedMap<uint8_t, std::shared_ptr<FightFriendDataResponse>>> side(
     std::vector<std::pair<int, int>> units) {
     auto map = std::make_shared<protocol::OrderedMap<uint8_t, std::shared_ptr<FightFriendDataResponse>>>();
@@ -130,6 +150,7 @@ protected:
         com::oru::ai::registerBattleViewUIClasses(app->classes());
         com::oru::fight::registerBattleCoreClasses(app->classes());
         app->classes().add<ResultScreen>("ResultScreen");
+        app->classes().add<Panel>("Panel");
         app->writeAsset("templates/test/Result.json", R"({"components": [{"class": "ResultScreen"}]})");
         TavStudioTimeScale::bind(&app->clock());
         TavStudioTimeScale::reset();
@@ -361,6 +382,64 @@ TEST_F(FightViewTest, BorrowedGeneralsGoThroughTheTutorialStepOnceUnlessItCannot
             EXPECT_EQ(result()->inits, 1);
         }
         closeScreens();
+    }
+}
+
+TEST_F(FightViewTest, TheIntroductionShowsCardsAndSplitsTheRestraintBetweenThePanels) {
+    using Map = protocol::OrderedMap<uint8_t, int32_t>;
+    auto map = [](std::vector<std::pair<int, int>> entries) {
+        auto m = std::make_shared<Map>();
+        for (auto [k, v] : entries) m->insert_or_assign(static_cast<uint8_t>(k), v);
+        return m;
+    };
+    struct Case {
+        const char* name;
+        int restrain;
+        std::vector<std::string> mine, theirs;
+        const char* mineTitle;
+        const char* theirTitle;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"attacker restrains", 1, {"own 4:10", "restraint 1:50"}, {"restraint 2:-30", "restraint 3:0"},
+              "[00ff00][克敌]", "[ff0000][被克]"},
+             {"defender restrains", 2, {"own 4:10", "restraint 2:-30"}, {"restraint 1:50", "restraint 3:0"},
+              "[ff0000][被克]", "[00ff00][克敌]"},
+             {"no restraint", 0, {"own 4:10"}, {}, "[ffffff][未克制]", "[ffffff][未克制]"}}) {
+        SCOPED_TRACE(c.name);
+        auto fight = emptyFight(500);
+        fight->setAttacker_strategy(31);
+        fight->setTarget_strategy(32);
+        fight->setAttacker_strategy_icon(131);
+        fight->setAttacker_strategy_name(std::string("火计"));
+        fight->setTarget_strategy_icon(132);
+        fight->setTarget_strategy_name(std::string("水淹"));
+        fight->setStrategy_restrain(static_cast<uint8_t>(c.restrain));
+        fight->setAttackerStrategyAttributeMap(map({{4, 10}}));
+        fight->setRestrainStrategyAttributeMap(map({{1, 50}, {2, -30}, {3, 0}}));
+        FightView* view = arrive(fight);
+        ASSERT_NE(view, nullptr);
+        auto& mine = view->node().find("Strategy/Attacker")->addComponent<Panel>();
+        auto& theirs = view->node().find("Strategy/Defender")->addComponent<Panel>();
+        view->OnBeginFight();
+        view->OnBeginFight();  // shown once
+        EXPECT_EQ(mine.lines, c.mine);
+        EXPECT_EQ(theirs.lines, c.theirs);
+        EXPECT_EQ(mine.frame, std::string("131 ") + c.mineTitle + " 火计");
+        EXPECT_EQ(theirs.frame, std::string("132 ") + c.theirTitle + " 水淹");
+        auto sprite = [&](const char* path) { return view->node().find(path)->getComponent<platform::ui::Sprite>()->spriteName; };
+        EXPECT_EQ(sprite("Cards/Attacker"), "31");
+        EXPECT_EQ(sprite("Cards/Defender"), "32");
+        // With attribute lines shown, playing starts again a second later, clearing an end.
+        view->isEndFight = true;
+        app->advance(0.9);
+        EXPECT_TRUE(view->isEndFight);
+        app->advance(0.2);
+        EXPECT_FALSE(view->isEndFight);
+        closeScreens();
+        // The battle goes with its screen.
+        EXPECT_EQ(loader.Controller, nullptr);
+        EXPECT_TRUE(loader.Roles().empty());
+        EXPECT_EQ(loader.Response(), nullptr);
     }
 }
 
