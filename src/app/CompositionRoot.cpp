@@ -56,6 +56,8 @@
 #include "battle/view/core/CoreClasses.h"
 #include "battle/view/core/ModelRoleBuilder.h"
 #include "battle/view/ui/ViewUIClasses.h"
+#include "battle/view/camera/CameraClasses.h"
+#include "battle/view/result/ResultClasses.h"
 #include "platform/world/WorldView.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
@@ -213,6 +215,8 @@ void registerClasses(platform::App& app) {
     com::oru::ai::registerActorClasses(app.classes());
     com::oru::ai::registerBattleViewUIClasses(app.classes());
     com::oru::fight::registerBattleCoreClasses(app.classes());
+    com::oru::ai::registerCameraClasses(app.classes());
+    com::oru::ai::registerResultClasses(app.classes());
 }
 
 }  // namespace

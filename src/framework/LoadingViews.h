@@ -7,6 +7,8 @@
 // for its longest time.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "protocol/pve/FightRecord.h"
 #include "protocol/rules/ScreenIds.h"
 
 namespace platform::res {
@@ -157,6 +161,173 @@ public:
 private:
     platform::Routine loadScene();
     void fadeBack();
+};
+
+// The battle screens as the battle overlays reach them: the 3D battle screen and the 2D
+// formation replay take the fight record and start.
+class IFightView {
+public:
+    virtual ~IFightView() = default;
+    virtual void setResponse(std::shared_ptr<com::varn::messages::PlayerFightResponse> value) = 0;
+    virtual void OnBeginFight() = 0;
+};
+
+class IFightQueueScript {
+public:
+    virtual ~IFightQueueScript() = default;
+    virtual void setResponse(std::shared_ptr<com::varn::messages::PlayerFightResponse> value) = 0;
+    virtual void OnBeginFight() = 0;
+};
+
+// The star row of a general (component 8106).
+class IGeneralStar {
+public:
+    virtual ~IGeneralStar() = default;
+    virtual void setStar(int stars) = 0;
+};
+
+// What the battle overlays share: the battle screen they open and wait for. The wait for it
+// is bounded: after kMaxPolls polls 0.2 s apart the overlay gives up and closes its screen.
+class LoadingFightBase : public LoadingTypeViewer {
+    TK_MESSAGES(LoadingFightBase, LoadingTypeViewer) {}
+
+public:
+    static constexpr double kPollSeconds = 0.2;
+    static constexpr int kMaxPolls = 25;
+
+    bool unlockScene = false, unlockNet = false, playEnd = false, setData = false;
+    int polls() const { return m_polls; }
+
+protected:
+    // The open screen of the item's id, or null.
+    SceneViewer* battleScreen() const;
+    // Polls again in 0.2 s; false (and the overlay closed) once the wait is over.
+    bool pollAgain(const char* handler, std::function<void()> again);
+    // The battle screen is not of the kind the overlay hands the fight to: close.
+    void wrongScreen(const char* expected);
+    // The background fades to black, then "OnBlack".
+    void fadeToBlack(const platform::ComponentRef<platform::tween::TweenAlpha>& background);
+    platform::Routine openBattleAfter(double seconds, std::function<void()> then = nullptr);
+
+private:
+    int m_polls = 0;
+};
+
+// Two panels slide in over black with a logo; the 3D battle screen gets its record as soon
+// as it is open and the overlay closes once the slide has ended.
+class LoadingFightViewer : public LoadingFightBase {
+    TK_MESSAGES(LoadingFightViewer, LoadingFightBase) {
+        t.on("OnBlack", &LoadingFightViewer::OnBlack);
+        t.on("PlayEnd", &LoadingFightViewer::PlayEnd);
+    }
+
+public:
+    platform::ComponentRef<platform::tween::TweenAlpha> tweenAlphaBackground, tweenAlphaLogo;
+    platform::ComponentRef<platform::tween::TweenPosition> tweenPositionLeft, tweenPositionRight;
+
+    void Init(const LockSceneItem& value) override;
+    void UnLockNet() override;
+    void UnLockScene() override;
+    void OnBlack();
+    void PlayEnd();
+    void BackToFight();
+
+private:
+    void handOver(IFightView& view);
+};
+
+// One side's line-up: portraits, trait-coloured slot backgrounds and star rows on the
+// 3x3 grid, and the side's name.
+class loadingFightPlayerItem : public platform::Component {
+    TK_MESSAGES(loadingFightPlayerItem, platform::Component) {}
+
+public:
+    static constexpr int kStarRowComponent = 8106;
+    static constexpr int kDefaultIcon = 11600;
+
+    platform::NodeRef fontTrans, backTrans, starTrans;
+    platform::ComponentRef<platform::ui::Label> labelName;
+    std::vector<platform::ui::Texture*> frontTextures;
+    std::vector<platform::ui::Sprite*> spriteBackgrounds;
+    std::vector<platform::Node*> spriteStars;
+
+    void InitView();
+    void SetGeneralIcon(int index, int icon, platform::Color color, int starLv);
+    static bool SortByNameTrans(const platform::ui::Texture* a, const platform::ui::Texture* b);
+    static bool SortByNameTrans2(const platform::ui::Sprite* a, const platform::ui::Sprite* b);
+    static bool SortByNameTrans3(const platform::Node* a, const platform::Node* b);
+};
+
+// Both line-ups slide in, then the versus mark; the battle screen opens 0.4 s later and
+// starts when it is open.
+class LoadingFightViewer2 : public LoadingFightBase {
+    TK_MESSAGES(LoadingFightViewer2, LoadingFightBase) {
+        t.on("OnBlack", &LoadingFightViewer2::OnBlack);
+        t.on("PlayEnd", &LoadingFightViewer2::PlayEnd);
+    }
+
+public:
+    static constexpr int kVersusRenderQueue = 8500;
+    static constexpr std::uint8_t kLastCell = 8;
+    static constexpr std::uint8_t kFirstAdviserKey = 13;
+
+    platform::ComponentRef<platform::tween::TweenPosition> tweenPositionAttacker, tweenPositionDefender;
+    platform::ComponentRef<platform::tween::TweenAlpha> tweenAlphaBackground;
+    platform::ComponentRef<platform::ui::Texture> IOSLoadingTexture;
+    platform::NodeRef IOSLoadingLabel;
+    platform::ComponentRef<loadingFightPlayerItem> playerItem, monsterItem;
+    platform::NodeRef vsParent;
+
+    void Init(const LockSceneItem& value) override;
+    void UnLockScene() override;
+    void OnBlack();
+    void PlayEnd();
+    void EndPlayerMove();
+    void BackToFight();
+    using FriendMap = protocol::OrderedMap<std::uint8_t, std::shared_ptr<com::varn::messages::FightFriendDataResponse>>;
+    void SetPlayerItemDetail(loadingFightPlayerItem* pItem, const std::shared_ptr<FriendMap>& dis,
+                             const std::string& name, bool isAttacker);
+
+protected:
+    void awake() override;
+};
+
+// The two sides' strategy cards drive in and the restraint between them is shown; then the
+// 2D replay opens and starts.
+class LoadingFightJunCheViewer : public LoadingFightBase {
+    TK_MESSAGES(LoadingFightJunCheViewer, LoadingFightBase) {
+        t.on("OnBlack", &LoadingFightJunCheViewer::OnBlack);
+        t.on("PlayEnd", &LoadingFightJunCheViewer::PlayEnd);
+    }
+
+public:
+    static constexpr double kStartDelay = 2.0;
+
+    // The frames' objects (0 the animated frame, 1 the final one); their tween groups start
+    // when they are shown.
+    std::vector<platform::NodeRef> JunCeMeFrame, JunCeEmenyFram;
+    std::vector<platform::ComponentRef<platform::tween::TweenPosition>> tweenPositionCar;
+    platform::ComponentRef<platform::tween::TweenAlpha> tweenAlphaBackground;
+    platform::ComponentRef<platform::ui::Sprite> spriteStrategy;
+    std::vector<platform::ComponentRef<platform::ui::Sprite>> spriteCards;
+    int maxValue = 0;
+    int value = 0;
+    int strategy = -1;
+
+    void Init(const LockSceneItem& value) override;
+    void UnLockNet() override;
+    void UnLockScene() override;
+    void OnBlack();
+    void PlayEnd();
+    void BackToFight();
+    void StartFightGame();
+
+private:
+    void cardsArrived();
+    platform::Routine showFrames();
+    bool m_restrained = false;
+    bool m_arrived = false;
+    bool m_started = false;
 };
 
 void registerLoadingClasses(platform::res::ComponentClasses& classes);

@@ -17,6 +17,8 @@
 #include "login/account/CreatePlayerViewScript.h"
 #include "startup/ResMgr.h"
 #include "battle/actors/TavStudioTimeScale.h"
+#include "battle/view/camera/CameraPathController.h"
+#include "battle/view/result/FightResultOperationScript2.h"
 #include "data/cache/CacheHooks.h"
 #include "data/cache/GameCache.h"
 #include "dispatch/ResponseParser.h"
@@ -59,6 +61,11 @@ const std::set<std::string> kNotBuilt = {
     "KWGameSdkCallback.store",
     "ResponseAdapter.warMap",
     "FightView.guide",
+    "FightResultHooks.loader",
+    "FightResultHooks.cameraMask",
+    "FightResultHooks.models",
+    "FightResultHooks.pvp",
+    "FightResultHooks.guide",
 };
 
 class Wiring : public ::testing::Test {
@@ -222,6 +229,26 @@ TEST_F(Wiring, LoadedEffectsAreBoundToTheClientsShaders) {
         EXPECT_EQ(sparks->lightmapIndex, 2);
     }
     EXPECT_EQ(ShaderHandler::FindShader("Particles/Additive"), nullptr) << "unbound when the root goes";
+}
+
+TEST_F(Wiring, TheBattleCameraAndTheResultScreenBuildFromTheirTemplates) {
+    TestApp app;
+    app::CompositionRoot root(app.app());
+    auto& camera = app.scene().createRoot("BattleCamera");
+    camera.addComponent<com::oru::ai::CameraPathController>();
+    EXPECT_EQ(CameraAnimationController::_Handler, camera.getComponent<com::oru::ai::CameraPathController>());
+    camera.destroyNow();
+    EXPECT_EQ(CameraAnimationController::_Handler, nullptr);
+    platform::Node* screen = app.templates().instantiate("Prefabs/battle/FightResult", nullptr);
+    ASSERT_NE(screen, nullptr);
+    auto* result = screen->getComponent<com::oru::ai::FightResultOperationScript2>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(result->victoryComp.get(), nullptr);
+    EXPECT_NE(result->failureComp.get(), nullptr);
+    for (const char* panel : {"Prefabs/battle/FightResultHelp", "Prefabs/battle/FightResultRaiders",
+                              "Prefabs/battle/FightResultQuestion", "Prefabs/lock/LoadingFight",
+                              "Prefabs/lock/LoadingFight2"})
+        EXPECT_NE(app.templates().instantiate(panel, nullptr), nullptr) << panel;
 }
 
 TEST_F(Wiring, ANotBuiltEntryWarnsOnceWhenFirstReached) {

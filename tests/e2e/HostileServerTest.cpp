@@ -135,8 +135,11 @@ TEST(HostileServer, AmplificationFrameIsOneErrorAReconnectAndBoundedMemory) {
 #endif
     std::printf("client peak resident size: %ld MiB\n", peakKiB / 1024);
     EXPECT_LT(peakKiB, kBoundMiB * 1024) << "peak resident size " << peakKiB / 1024 << " MiB";
-    // The first start unpacked the built-in packs into the data folder.
+    // The first start unpacked the built-in packs into the data folder: the battle data set
+    // lands where downloaded roles and models are found.
     EXPECT_TRUE(fs::exists(dir / "data" / "LocalRes" / "city_names.txt"));
+    EXPECT_TRUE(fs::exists(dir / "data" / "assetbundles" / "1100000000000010001.bytes"));
+    EXPECT_TRUE(fs::exists(dir / "data" / "assetbundles" / "2000000000000001201.bytes"));
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

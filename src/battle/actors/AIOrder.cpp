@@ -16,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/tween/PathTween.h"
 #include "platform/world/Renderer3D.h"
+#include "platform/world/Smoothing.h"
 #include "protocol/TBase.h"
 #include "startup/ResMgr.h"
 #include "startup/ResourceDef.h"
@@ -67,57 +68,13 @@ Quat slerp(Quat a, Quat b, float t) {
     return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.normalized();
 }
 
-Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 Vec3 normalized(Vec3 v) {
     const float l = v.length();
     return l > 1e-6f ? v * (1.0f / l) : Vec3{};
 }
 
-// The rotation whose forward (+z) is `forward` and whose up is as near `up` as it can be.
-Quat lookRotation(Vec3 forward, Vec3 up) {
-    Vec3 f = normalized(forward);
-    if (f == Vec3{}) return Quat::identity();
-    Vec3 r = normalized(cross(up, f));
-    if (r == Vec3{}) r = normalized(cross(Vec3{0, 0, 1}, f)) == Vec3{} ? Vec3{1, 0, 0} : normalized(cross(Vec3{0, 0, 1}, f));
-    const Vec3 u = cross(f, r);
-    // Columns r, u, f.
-    const float m00 = r.x, m01 = u.x, m02 = f.x;
-    const float m10 = r.y, m11 = u.y, m12 = f.y;
-    const float m20 = r.z, m21 = u.z, m22 = f.z;
-    Quat q;
-    const float trace = m00 + m11 + m22;
-    if (trace > 0) {
-        const float s = std::sqrt(trace + 1) * 2;
-        q = {(m21 - m12) / s, (m02 - m20) / s, (m10 - m01) / s, 0.25f * s};
-    } else if (m00 > m11 && m00 > m22) {
-        const float s = std::sqrt(1 + m00 - m11 - m22) * 2;
-        q = {0.25f * s, (m01 + m10) / s, (m02 + m20) / s, (m21 - m12) / s};
-    } else if (m11 > m22) {
-        const float s = std::sqrt(1 + m11 - m00 - m22) * 2;
-        q = {(m01 + m10) / s, 0.25f * s, (m12 + m21) / s, (m02 - m20) / s};
-    } else {
-        const float s = std::sqrt(1 + m22 - m00 - m11) * 2;
-        q = {(m02 + m20) / s, (m12 + m21) / s, 0.25f * s, (m10 - m01) / s};
-    }
-    return q.normalized();
-}
-
-// Critically damped approach of `current` to `target` (the usual smooth-damp).
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * e;
-    float out = target + (change + temp) * e;
-    if ((target - current > 0) == (out > target)) {
-        out = target;
-        velocity = dt > 0 ? (out - target) / dt : 0;
-    }
-    return out;
-}
+using platform::world::lookRotation;
+using platform::world::smoothDamp;
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "framework/widgets/SceneEffects.h"
+#include "platform/world/Smoothing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -335,23 +336,7 @@ void CreateFontTexture::start() {
 
 namespace {
 
-// Critically damped smoothing toward `to` without a speed limit; never overshoots.
-float smoothDamp(float from, float to, float& velocity, float smoothTime, float dt) {
-    if (dt <= 0) return from;
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = from - to;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float out = to + (change + temp) * decay;
-    if ((to - from > 0) == (out > to)) {
-        out = to;
-        velocity = 0;
-    }
-    return out;
-}
+using platform::world::smoothDamp;
 
 bool approximately(float a, float b) {
     return std::fabs(a - b) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);

@@ -74,6 +74,7 @@ inline constexpr int32_t kAnnouncement = 60069;   // the announcements (Announce
 // Generals.
 inline constexpr int32_t kTrain = 60003;          // the training screen (TrainView)
 inline constexpr int32_t kCulture = 60004;        // the culture screen (CultureViewScript)
+inline constexpr int32_t kGeneralCardList = 60015;  // a generals screen with the card list
 inline constexpr int32_t kMatrix = 60005;         // the formation screen (MatrixViewScript)
 inline constexpr int32_t kKnowledge = 60010;      // the knowledge screen (KnowledgeViewScript)
 inline constexpr int32_t kHouGong = 60035;        // the harem (HouGongViewScript)
@@ -135,6 +136,7 @@ inline constexpr int32_t kCrossKingsChampion = 60215;
 inline constexpr int32_t kCrossEntry = 60611;     // CrossServerWar1ViewScript
 inline constexpr int32_t kCrossWeedOut = 60612;
 inline constexpr int32_t kCrossScoreRank = 60614;
+inline constexpr int32_t kCrossWeedOutResult = 60615;  // the weed-out result (CrossServerWar6ViewScript)
 inline constexpr int32_t kCrossFightTable = 60912;  // the knockout table (BattleCrossFightTableViewScript)
 inline constexpr int32_t kCrossRecord = 60913;
 

@@ -20,6 +20,8 @@
 #include "battle/view/core/CoreClasses.h"
 #include "battle/view/core/FightDataLoader.h"
 #include "battle/view/core/ModelRoleBuilder.h"
+#include "battle/view/result/FightResultOperationScript2.h"
+#include "battle/view/result/ResultClasses.h"
 #include "battle/view/screen/FightView.h"
 #include "battle/view/ui/RoleCoreUI.h"
 #include "battle/view/ui/RoleUIResources.h"
@@ -57,17 +59,6 @@ struct Guide : com::oru::ai::IFightGuide {
         calls.push_back("step " + std::to_string(step) + " " + method);
         return starts;
     }
-};
-
-// The result screen, as far as the battle screen reaches it.
-class ResultScreen : public com::varn::manager::SceneViewer, public com::oru::ai::IFightResultView {
-    TK_MESSAGES(ResultScreen, com::varn::manager::SceneViewer) {}
-
-public:
-    std::shared_ptr<PlayerFightResponse> shown;
-    int inits = 0;
-    void Response(std::shared_ptr<PlayerFightResponse> r) override { shown = std::move(r); }
-    void Init() override { ++inits; }
 };
 
 // A strategy attribute panel that keeps what it is given.
@@ -149,9 +140,8 @@ protected:
         com::oru::ai::registerActorClasses(app->classes());
         com::oru::ai::registerBattleViewUIClasses(app->classes());
         com::oru::fight::registerBattleCoreClasses(app->classes());
-        app->classes().add<ResultScreen>("ResultScreen");
+        com::oru::ai::registerResultClasses(app->classes());
         app->classes().add<Panel>("Panel");
-        app->writeAsset("templates/test/Result.json", R"({"components": [{"class": "ResultScreen"}]})");
         TavStudioTimeScale::bind(&app->clock());
         TavStudioTimeScale::reset();
         com::oru::ai::BattleFieldPositionHandler::Instance().reset();
@@ -171,13 +161,8 @@ protected:
         };
         sm = wake(0);
         ASSERT_NE(sm, nullptr);
-        // The battle screen's row of the built-in screen table; a stand-in result screen.
-        auto& rows = com::oru::data::ScenePrefabManager::Instance();
-        ASSERT_TRUE(rows.LoadBuiltIn());
-        auto battle = rows.GetItem(screens::kBattle);
-        ASSERT_TRUE(battle && battle->Path());
-        rows.setRows({battle, rows.GetItem(screens::kLoading),
-                      makeRow({screens::kFightResult, 3}, "test/Result")});
+        // The built-in screen table: the battle, loading and result screens' rows.
+        ASSERT_TRUE(com::oru::data::ScenePrefabManager::Instance().LoadBuiltIn());
     }
     void TearDown() override {
         if (sm && sm->getSceneViewer(screens::kBattle)) sm->getSceneViewer(screens::kBattle)->node().destroyNow();
@@ -202,12 +187,16 @@ protected:
         GameCache::fightResp = fight;
         sm->processFightResponse();
         EXPECT_EQ(sm->LoadingType(), 9);
-        auto* view = sm->getSceneViewer<FightView>(screens::kBattle);
-        if (!view) view = sm->loadScene<FightView>(screens::kBattle);
-        if (view) view->Response(GameCache::fightResp);
-        return view;
+        FightView* view = nullptr;
+        until([&] {
+            view = sm->getSceneViewer<FightView>(screens::kBattle);
+            return view && view->Response() == fight;
+        }, 10);
+        return view && view->Response() == fight ? view : nullptr;
     }
-    ResultScreen* result() { return sm->getSceneViewer<ResultScreen>(screens::kFightResult); }
+    com::oru::ai::FightResultOperationScript2* result() {
+        return sm->getSceneViewer<com::oru::ai::FightResultOperationScript2>(screens::kFightResult);
+    }
     std::string text(const char* path) {
         auto* view = sm->getSceneViewer<FightView>(screens::kBattle);
         platform::Node* n = view ? view->node().find(path) : nullptr;
@@ -223,7 +212,7 @@ protected:
     }
     // Closes the battle and result screens, as leaving the result does.
     void closeScreens() {
-        for (int id : {screens::kBattle, screens::kFightResult})
+        for (int id : {screens::kBattle, screens::kFightResult, screens::kLoading})
             if (auto* v = sm->getSceneViewer(id)) v->node().destroyNow();
         app->step();
     }
@@ -264,10 +253,11 @@ TEST_F(FightViewTest, AShortFightPlaysToItsResultWithTheNamesCapacitiesAndBarsSh
     // The built-in models lack the attack clips: each step is closed by the bounded wait.
     ASSERT_TRUE(until([&] { return result() != nullptr; }, 120)) << "the fight reaches its result";
     EXPECT_EQ(guide.calls, (std::vector<std::string>{"general 501 1"}));
-    EXPECT_EQ(result()->shown, view->Response());
-    EXPECT_EQ(result()->inits, 1);
+    EXPECT_EQ(result()->Response(), view->Response());
+    auto* first = result();
     app->advance(5);
-    EXPECT_EQ(result()->inits, 1) << "the result opens once";
+    EXPECT_EQ(result(), first) << "the result opens once";
+    EXPECT_EQ(guide.calls.size(), 1u);
 }
 
 TEST_F(FightViewTest, TheBackdropFollowsTheSceneAndTheResultButtonItsDelay) {
@@ -338,7 +328,7 @@ TEST_F(FightViewTest, AStrategyFightOverANormalOneSetsItAsideUntilTheFightEndsAn
         EXPECT_TRUE(view->isEndPlayLoad);
         view->OnResult();
         ASSERT_NE(result(), nullptr);
-        EXPECT_EQ(result()->shown, normal);
+        EXPECT_EQ(result()->Response(), normal);
         EXPECT_TRUE(loader.IsPause);
         const std::uint8_t losing = won ? 2 : 1;
         // Only the last fight's roles are on the field.
@@ -379,7 +369,7 @@ TEST_F(FightViewTest, BorrowedGeneralsGoThroughTheTutorialStepOnceUnlessItCannot
         EXPECT_EQ(guide.calls, expected);
         EXPECT_EQ(result() != nullptr, c.resultOpens);
         if (result()) {
-            EXPECT_EQ(result()->inits, 1);
+            EXPECT_EQ(result()->Response()->Id(), 300);
         }
         closeScreens();
     }

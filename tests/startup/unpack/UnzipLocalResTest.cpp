@@ -224,7 +224,7 @@ TEST_F(UnzipFixture, BuiltInPacksUnpackOnTheFirstStartOnly) {
             EXPECT_EQ(packReads(), 0);
         }
     }
-    EXPECT_EQ(store.getString(UnzipLocalRes::PP_UnzipLocalRes), "1.0.0");
+    EXPECT_EQ(store.getString(UnzipLocalRes::PP_UnzipLocalRes), "1.1.0");
 }
 
 }  // namespace

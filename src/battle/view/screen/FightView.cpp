@@ -7,6 +7,7 @@
 #include "battle/actors/TavStudioTimeScale.h"
 #include "battle/view/core/BattleFieldCoreController.h"
 #include "battle/view/core/FightDataLoader.h"
+#include "battle/view/result/FightResultOperationScript2.h"
 #include "battle/view/ui/SkillEffectCreator.h"
 #include "data/cache/CacheHooks.h"
 #include "data/cache/GameCache.h"
@@ -255,8 +256,8 @@ void FightView::OnShowResult() {
     auto* manager = com::varn::manager::SceneManager::Instance();
     if (!manager) return;
     const int id = screens::inMode(screens::kFightResult, com::varn::data::cache::GameCache::IsIOSChkMode);
-    if (auto* result = dynamic_cast<IFightResultView*>(manager->loadScene(id))) {
-        result->Response(response);
+    if (auto* result = dynamic_cast<FightResultOperationScript2*>(manager->loadScene(id))) {
+        result->setResponse(response);
         result->Init();
     }
 }

@@ -10,6 +10,7 @@
 
 #include "battle/view/screen/IFightScreens.h"
 #include "battle/view/ui/FightCoreUI.h"
+#include "framework/LoadingViews.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "framework/widgets/iTweenGroup.h"
 #include "platform/core/Seam.h"
@@ -24,7 +25,9 @@ namespace com::oru::ai {
 
 class FightSkillCreator;
 
-class FightView : public FightCoreUI, public com::oru::fight::IFightView {
+class FightView : public FightCoreUI,
+                  public com::oru::fight::IFightView,
+                  public com::varn::manager::IFightView {
     TK_MESSAGES(FightView, FightCoreUI) {
         t.on("OnResult", &FightView::OnResult);
         t.on("OnSpeed", &FightView::OnSpeed);
@@ -73,9 +76,11 @@ class FightView : public FightCoreUI, public com::oru::fight::IFightView {
     void Response(ResponsePtr fight);
     const ResponsePtr& TempResponse() const { return tempResponse; }
 
+    // The battle loading overlay hands the fight over here.
+    void setResponse(ResponsePtr fight) override { Response(std::move(fight)); }
     void Init() override;
     void PlayBack();
-    void OnBeginFight();
+    void OnBeginFight() override;
     void StartFight();
     void SetActiveFightResultButton();
     void OnResult();

@@ -1,7 +1,6 @@
 #pragma once
-// What the battle screen reaches outside itself: the strategy attribute panels of both sides,
-// the fight result screen it opens, and the tutorial engine that hears the fight's outcome and
-// may step in before the result.
+// What the battle screen reaches outside itself: the strategy attribute panels of both sides
+// and the tutorial engine that hears the fight's outcome and may step in before the result.
 
 #include <cstdint>
 #include <memory>
@@ -28,14 +27,6 @@ public:
     virtual void StartFrame(int icon, const std::string& strategy, const std::string& name) = 0;
     // How many attribute entries the panel has been given.
     virtual int value() const = 0;
-};
-
-// The fight result screen.
-class IFightResultView {
-public:
-    virtual ~IFightResultView() = default;
-    virtual void Response(std::shared_ptr<com::varn::messages::PlayerFightResponse> response) = 0;
-    virtual void Init() = 0;
 };
 
 // The tutorial engine as the battle screen sees it.

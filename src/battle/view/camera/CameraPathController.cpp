@@ -1,0 +1,119 @@
+#include "battle/view/camera/CameraPathController.h"
+
+#include "battle/actors/BattleFieldPosition.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Scene.h"
+
+namespace com::oru::ai {
+
+void CameraPathController::awake() {
+    animatorController = node().getComponent<CameraZYLController>();
+    CameraAnimationController::_Handler = this;
+}
+
+void CameraPathController::onDestroy() {
+    // A newer director may have taken over; leave it registered.
+    if (CameraAnimationController::_Handler == this) CameraAnimationController::_Handler = nullptr;
+}
+
+void CameraPathController::play(int animationIndex, float /*duration*/, const std::vector<AIOrder*>* /*teamMembers*/) {
+    switch (static_cast<CameraAnimationType>(animationIndex)) {
+    case CameraAnimationType::Shake:
+        StartShake(kShakeSeconds);
+        break;
+    case CameraAnimationType::SetImmediately:
+        if (animatorController) animatorController->SetCache(kHomeRadius, kHomeVertical, kHomeHorizontal, kHomeFov);
+        break;
+    default:
+        break;
+    }
+}
+
+void CameraPathController::StartAnimation(std::shared_ptr<com::oru::message::CameraZYLAnimation> data,
+                                          platform::Node* position, platform::Node* lookAt, AIOrder* triggleRole) {
+    if (!data) return;
+    if (isBusy) {
+        tempData = std::move(data);
+        tempPosition = position;
+        tempLookAt = lookAt;
+        tempTriggleRole = triggleRole;
+        return;
+    }
+    if (animatorController) animatorController->StartAnimation(data, position, lookAt, nullptr, triggleRole);
+}
+
+void CameraPathController::ResetCamera() {
+    auto* wave = BattleFieldPositionHandler::Instance().GetWave(0);
+    if (!wave || !animatorController) return;
+    const auto& from = wave->fromCameraData;
+    auto data = CameraZYLController::SimpleToData(6, 1, 1, from.radius, from.verticalAngle, from.horizontalAngle,
+                                                  from.fov);
+    animatorController->SetImmediately(data, wave->cameraLookAt.get(), wave->cameraLookAt.get());
+}
+
+void CameraPathController::StartShake(float duration) {
+    // One shake at a time: a new one restarts from the camera's own view, so two routines
+    // never fight over the view matrices.
+    if (m_shake) {
+        stopRoutine(m_shake);
+        m_shake = {};
+        resetViews();
+    }
+    m_shake = startRoutine(shakeRoutine(duration));
+}
+
+void CameraPathController::resetViews() {
+    for (auto* cam : {mCamera.get(), pCamera.get()})
+        if (cam) cam->resetWorldToCameraMatrix();
+}
+
+void CameraPathController::applyView(const platform::world::ViewMatrix& view) {
+    for (auto* cam : {mCamera.get(), pCamera.get()})
+        if (cam) cam->setWorldToCameraMatrix(view);
+}
+
+void CameraPathController::endShake() {
+    resetViews();
+    isBusy = false;
+    m_shake = {};
+    if (animatorController) animatorController->isEnable = true;
+    if (tempData) {
+        auto data = std::move(tempData);
+        tempData = nullptr;
+        auto* position = tempPosition.get();
+        auto* lookAt = tempLookAt.get();
+        auto* role = tempTriggleRole;
+        tempPosition = nullptr;
+        tempLookAt = nullptr;
+        tempTriggleRole = nullptr;
+        StartAnimation(std::move(data), position, lookAt, role);
+    }
+}
+
+platform::Routine CameraPathController::shakeRoutine(float duration) {
+    if (animatorController) animatorController->isEnable = false;
+    isBusy = true;
+    co_await platform::wait::nextFrame();
+    m_shakeStart = scene().clock().time();
+    m_shakeDuration = duration;
+    if (mCamera) m_storedView = mCamera->worldToCameraMatrix();
+    if (shakeOffset.x == 0 && shakeOffset.y == 0 && shakeOffset.z == 0) {
+        endShake();
+        co_return;
+    }
+    for (;;) {
+        if (scene().clock().time() >= m_shakeStart + m_shakeDuration) {
+            endShake();
+            co_return;
+        }
+        auto draw = [this](float range) { return std::uniform_real_distribution<float>(-range, range)(random); };
+        m_lastOffset = {draw(shakeOffset.x), draw(shakeOffset.y), draw(shakeOffset.z)};
+        m_storedView.m[3] += m_lastOffset.x;
+        m_storedView.m[7] += m_lastOffset.y;
+        m_storedView.m[11] += m_lastOffset.z;
+        applyView(m_storedView);
+        co_await platform::wait::nextFrame();
+    }
+}
+
+}  // namespace com::oru::ai
