@@ -250,6 +250,22 @@ TEST_F(FightViewTest, AShortFightPlaysToItsResultWithTheNamesCapacitiesAndBarsSh
         ASSERT_NE(bar, nullptr) << role->_Host()->_Data()->InstanceId;
         EXPECT_EQ(bar->node().parent(), view->roleUIRoot.get());
     }
+    // The actors' hooks reach the real screen and field: a skill-part banner on the acting
+    // side, and a screen block that swaps the field's cameras until it is cancelled.
+    auto& hooks = com::oru::ai::AIEventDelegate::Instance();
+    hooks.onShowSkillPartName(loader.GetRole(1), "火攻", 1);
+    hooks.onShowSkillPartName(loader.GetRole(3), "落石", 1);
+    ASSERT_EQ(view->banners().size(), 2u);
+    EXPECT_EQ(view->banners()[0]->node().parent(), view->leftAnchor.get());
+    EXPECT_EQ(view->banners()[0]->label->text, "火攻");
+    EXPECT_EQ(view->banners()[1]->node().parent(), view->rightAnchor.get());
+    auto* field = loader.Controller;
+    hooks.onProcessBlock(loader.GetRole(1), 1, 0, 0, 0, 0);
+    EXPECT_TRUE(field->blackCamera->enabled());
+    EXPECT_FALSE(field->mCamera->enabled());
+    hooks.onProcessBlock(loader.GetRole(1), 2, 0, 0, 0, 0);
+    EXPECT_FALSE(field->blackCamera->enabled());
+    EXPECT_TRUE(field->mCamera->enabled());
     // The built-in models lack the attack clips: each step is closed by the bounded wait.
     ASSERT_TRUE(until([&] { return result() != nullptr; }, 120)) << "the fight reaches its result";
     EXPECT_EQ(guide.calls, (std::vector<std::string>{"general 501 1"}));
