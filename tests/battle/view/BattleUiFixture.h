@@ -37,6 +37,7 @@ struct Loader : IFightDataLoader {
     std::vector<AIOrder*> roles;
     platform::world::Camera3D* camera = nullptr;
     int cached = 0;
+    bool hasRoleList = true;
 
     com::oru::fight::IFightCoreUI* UI() const override { return ui; }
     void UI(com::oru::fight::IFightCoreUI* u) override { ui = u; }
@@ -45,6 +46,7 @@ struct Loader : IFightDataLoader {
         RoleUIResources::CacheUIResource();
     }
     std::vector<AIOrder*> Roles() const override { return roles; }
+    bool HasRoleList() const override { return hasRoleList; }
     void SetRoleUIVisiable(bool visible) override {
         for (AIOrder* r : roles)
             if (auto* bar = dynamic_cast<RoleCoreUI*>(r->_Host()->_Data()->UIListener()))

@@ -88,7 +88,7 @@ public:
     void Load();
     // The live roles in creation order.
     std::vector<com::oru::ai::AIOrder*> Roles() const override;
-    bool HasRoleList() const { return hasRoleList; }
+    bool HasRoleList() const override { return hasRoleList; }
     com::oru::ai::AIOrder* GetRole(int instanceId) const;
     com::oru::ai::AIOrder* GetPlayer();
     platform::Node* GetOrderTarget(com::oru::ai::AIOrder& role) const;

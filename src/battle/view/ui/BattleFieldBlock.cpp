@@ -152,6 +152,7 @@ void BattleFieldBlock::setLayer(AIOrder* host, int layer, int mainLayer) {
 }
 
 void BattleFieldBlock::ResetLayer(int layer) {
+    if (!IFightDataLoader::Instance || !IFightDataLoader::Instance->HasRoleList()) return;
     for (AIOrder* r : roles())
         if (r->node().activeInHierarchy()) r->SetLayer(layer);
 }

@@ -46,7 +46,7 @@ public:
     void disableBlock();
     // The host, its target and its hit list go to `layer`; falling roles outside it to `mainLayer`.
     virtual void setLayer(AIOrder* host, int layer, int mainLayer);
-    // Every active role of the loader back to `layer`.
+    // Every active role of the loader back to `layer`; nothing before the roles were loaded.
     virtual void ResetLayer(int layer);
 
 protected:

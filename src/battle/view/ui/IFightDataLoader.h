@@ -24,6 +24,8 @@ public:
     // Loads the role-bar, number and banner templates and fills their pools.
     virtual void CacheUIResource() = 0;
     virtual std::vector<AIOrder*> Roles() const = 0;
+    // Whether a fight's roles were loaded.
+    virtual bool HasRoleList() const = 0;
     virtual void SetRoleUIVisiable(bool visible) = 0;
     // The battle camera of the controller, or null while no controller is set.
     virtual platform::world::Camera3D* battleCamera() const = 0;
