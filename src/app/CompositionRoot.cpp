@@ -53,6 +53,9 @@
 #include "platform/world/WorldClasses.h"
 #include "battle/actors/ActorClasses.h"
 #include "app/CreatePlayerStageWorld.h"
+#include "battle/view/core/CoreClasses.h"
+#include "battle/view/core/ModelRoleBuilder.h"
+#include "battle/view/screen/ResultLinks.h"
 #include "battle/view/ui/ViewUIClasses.h"
 #include "battle/view/camera/CameraClasses.h"
 #include "battle/view/result/ResultClasses.h"
@@ -214,6 +217,7 @@ void registerClasses(platform::App& app) {
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());
     com::oru::ai::registerBattleViewUIClasses(app.classes());
+    com::oru::fight::registerBattleCoreClasses(app.classes());
     com::oru::ai::registerCameraClasses(app.classes());
     com::oru::ai::registerResultClasses(app.classes());
 }
@@ -238,6 +242,10 @@ struct CompositionRoot::State {
     RechargeOpener recharge;
     com::varn::manager::ClientManagerServices managerServices;
     com::oru::manager::FightConfigHook fightConfigs;
+    com::oru::fight::ModelRoleBuilder battleRoles;
+    com::oru::ai::ResultDataLoader resultLoader;
+    com::oru::ai::ResultCameraMask resultCameraMask;
+    com::oru::ai::ResultModelLoader resultModels;
     CreatePlayerStageWorld createPlayerStage{app.scene()};
     platform::world::WorldView worldView{app.scene()};
     platform::ui::UISystem* ui = nullptr;
@@ -278,6 +286,10 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(manager::SessionHooks::loginScreen, &s.loginScreen);
     s.install(manager::SceneManager::servicesSeam, &s.managerServices);
     s.install(manager::ManagerHooks::configs, &s.fightConfigs);
+    s.install(com::oru::fight::FightDataLoader::roleBuilder, &s.battleRoles);
+    s.install(com::oru::ai::FightResultHooks::loader, &s.resultLoader);
+    s.install(com::oru::ai::FightResultHooks::cameraMask, &s.resultCameraMask);
+    s.install(com::oru::ai::FightResultHooks::models, &s.resultModels);
     s.install(manager::IHighLightHost::host, &s.highLights);
     s.install(manager::ManagerHooks::functions, &s.functionCalls);
     s.install(manager::mainui::MainHooks::sceneSeam, &s.mainScene);

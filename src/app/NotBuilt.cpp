@@ -1,5 +1,6 @@
 #include "app/NotBuilt.h"
 
+#include "battle/view/screen/FightView.h"
 #include "battle/view/result/FightResultHooks.h"
 #include "data/cache/CacheHooks.h"
 #include "dispatch/ResponseAdapter.h"
@@ -25,6 +26,16 @@ class TutorialTasks final : public com::varn::data::cache::ICacheGuide {
 public:
     void setTask(std::int32_t, std::uint8_t) override { missing(); }
     NotBuilt missing{"CacheHooks.guide: the tutorial engine (quest states)"};
+};
+
+class BattleGuide final : public com::oru::ai::IFightGuide {
+public:
+    void setGeneralId(int, int) override { missing(); }
+    bool activeGuideFromOutside(int, platform::Node*, const std::string&) override {
+        missing();
+        return false;
+    }
+    NotBuilt missing{"FightView.guide: the tutorial engine (fight outcomes, the borrowed-general step)"};
 };
 
 class ActivityCache final : public com::varn::manager::IActivityCache {
@@ -101,25 +112,6 @@ private:
 };
 
 // The fight result screens' neighbours.
-class FightLoader final : public com::oru::ai::IFightDataLoader {
-public:
-    std::uint8_t cacheTextureIndex() const override { return 0; }
-    void OnReset(bool) override { missing(); }
-    NotBuilt missing{"FightResultHooks.loader: the battle data loader (battle core)"};
-};
-
-class CameraMask final : public com::oru::ai::ICameraMaskControl {
-public:
-    void ResetFocus() override { missing(); }
-    NotBuilt missing{"FightResultHooks.cameraMask: the UI camera input focus (battle UI)"};
-};
-
-class ResultModels final : public com::oru::ai::IRoleModelLoader {
-public:
-    void Load(int, int, platform::Node*, bool, int, std::function<void(com::oru::ai::AIOrder*)>) override { missing(); }
-    NotBuilt missing{"FightResultHooks.models: the role builder (ModelManager.Load)"};
-};
-
 class PvpFightState final : public com::oru::ai::IPvpFightState {
 public:
     bool CrossServerWar6Exit() const override {
@@ -161,9 +153,7 @@ struct NotBuiltSeams::StandIns {
     std::shared_ptr<ActivityHints> activityHints = std::make_shared<ActivityHints>();
     std::shared_ptr<StoreHost> storeHost = std::make_shared<StoreHost>();
     std::shared_ptr<WarMap> warMap = std::make_shared<WarMap>();
-    std::shared_ptr<FightLoader> fightLoader = std::make_shared<FightLoader>();
-    std::shared_ptr<CameraMask> cameraMask = std::make_shared<CameraMask>();
-    std::shared_ptr<ResultModels> resultModels = std::make_shared<ResultModels>();
+    std::shared_ptr<BattleGuide> battleGuide = std::make_shared<BattleGuide>();
     std::shared_ptr<PvpFightState> pvpFightState = std::make_shared<PvpFightState>();
     std::shared_ptr<GuideSteps> guideSteps = std::make_shared<GuideSteps>();
 };
@@ -179,16 +169,15 @@ NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     standIn(MainHooks::activites, s.activityHints);
     standIn(com::oru::sdk::KWGameSdkCallback::storeHost, s.storeHost);
     standIn(com::varn::io::ResponseAdapter::warMap, s.warMap);
+    standIn(com::oru::ai::FightView::guide, s.battleGuide);
     using com::oru::ai::FightResultHooks;
-    standIn(FightResultHooks::loader, s.fightLoader);
-    standIn(FightResultHooks::cameraMask, s.cameraMask);
-    standIn(FightResultHooks::models, s.resultModels);
     standIn(FightResultHooks::pvp, s.pvpFightState);
     standIn(FightResultHooks::guide, s.guideSteps);
 }
 
 NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(CacheHooks::guide);
+    clearStandIn(com::oru::ai::FightView::guide);
     clearStandIn(SessionHooks::activities);
     clearStandIn(SessionHooks::chatLogs);
     clearStandIn(ManagerHooks::guide);
@@ -198,9 +187,6 @@ NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(com::oru::sdk::KWGameSdkCallback::storeHost);
     clearStandIn(com::varn::io::ResponseAdapter::warMap);
     using com::oru::ai::FightResultHooks;
-    clearStandIn(FightResultHooks::loader);
-    clearStandIn(FightResultHooks::cameraMask);
-    clearStandIn(FightResultHooks::models);
     clearStandIn(FightResultHooks::pvp);
     clearStandIn(FightResultHooks::guide);
 }

@@ -12,6 +12,9 @@
 #include "battle/actors/BattleFieldPosition.h"
 #include "battle/model/ModelManager.h"
 #include "battle/model/TempleteManager.h"
+#include "battle/view/core/BattleFieldCoreController.h"
+#include "battle/view/core/FightDataLoader.h"
+#include "battle/view/result/FightResultHooks.h"
 #include "login/account/CreatePlayerViewScript.h"
 #include "startup/ResMgr.h"
 #include "battle/actors/TavStudioTimeScale.h"
@@ -58,9 +61,7 @@ const std::set<std::string> kNotBuilt = {
     "MainHooks.activites",
     "KWGameSdkCallback.store",
     "ResponseAdapter.warMap",
-    "FightResultHooks.loader",
-    "FightResultHooks.cameraMask",
-    "FightResultHooks.models",
+    "FightView.guide",
     "FightResultHooks.pvp",
     "FightResultHooks.guide",
 };
@@ -128,6 +129,86 @@ TEST_F(Wiring, TheCharacterCreationStageBuildsItsFiguresOnTheActors) {
     stage->startMotion(0, 5000, {});
     EXPECT_EQ(order->currentRoleMotion->MotionId(), 5000);
     EXPECT_FALSE(stage->loadFigure(1, 99999, 1, {}));  // no such role
+}
+
+TEST_F(Wiring, ABattleFieldOfATemplateMakesTheRolesOfAFightOnTheActors) {
+    using com::oru::fight::FightDataLoader;
+    using com::oru::manager::ResItem;
+    using com::oru::manager::ResMgr;
+    using com::varn::messages::FightFriendDataResponse;
+    TestApp app;
+    app::CompositionRoot root(app.app());
+    // The built-in battle roles and their models.
+    ResMgr::onGetItem = [](std::int64_t id) -> std::optional<ResItem> {
+        const auto place = com::oru::manager::ResourcePositionType::Resources;
+        for (int role : {10001, 10002, 20001})
+            if (id == 1100000000000000000LL + role) return ResItem{id, place, "Configure/thrift/Role/" + std::to_string(role)};
+        for (int model : {1201, 1202, 1301})
+            if (id == com::oru::manager::ModelManager::modelResId(model))
+                return ResItem{id, place, "Role/Models/" + std::to_string(model)};
+        return std::nullopt;
+    };
+    FightDataLoader& loader = FightDataLoader::Instance();
+    struct Undo {
+        FightDataLoader& loader;
+        ~Undo() {
+            loader.ClearAll(false);
+            ResMgr::reset();
+            com::oru::manager::TempleteManager::Instance().reset();
+        }
+    } undo{loader};
+    app.writeAsset("templates/Prefabs/test/Field.json", R"({
+      "components": [{"class": "BattleFieldController", "fields": {"mCamera": {"component": "Eye"}}}],
+      "children": [{"name": "Eye", "components": [{"class": "Camera"}]},
+        {"name": "1100", "components": [{"class": "WaypointPath", "fields": {"id": 1100}}],
+         "children": [{"name": "a", "position": [1, 0, -9]}, {"name": "b", "position": [1, 0, -5]}]},
+        {"name": "1200", "components": [{"class": "WaypointPath", "fields": {"id": 1200}}],
+         "children": [{"name": "a", "position": [2, 0, -9]}, {"name": "b", "position": [2, 0, -5]}]},
+        {"name": "2300", "components": [{"class": "WaypointPath", "fields": {"id": 2300}}],
+         "children": [{"name": "a", "position": [3, 0, 9]}, {"name": "b", "position": [3, 0, 5]}]}]})");
+    platform::Node* field = app.templates().instantiate("Prefabs/test/Field", nullptr);
+    ASSERT_NE(field, nullptr) << app.templates().lastError();
+    ASSERT_EQ(loader.Controller, field->getComponent<com::oru::fight::BattleFieldController>());
+
+    com::varn::messages::PlayerFightResponse fight;
+    auto side = [](std::vector<std::pair<int, int>> units) {
+        auto map = std::make_shared<protocol::OrderedMap<uint8_t, std::shared_ptr<FightFriendDataResponse>>>();
+        for (auto [id, image] : units) {
+            auto u = std::make_shared<FightFriendDataResponse>();
+            u->setRole_instance_id(id);
+            u->setImage(image);
+            u->setMaxHp(100);
+            u->setHp(100);
+            map->insert_or_assign(static_cast<uint8_t>(id), u);
+        }
+        return map;
+    };
+    fight.setAttackerFriend(side({{1, 10001}, {2, 20001}}));
+    fight.setTargetFriend(side({{3, 10002}}));
+    loader.Response(FightDataLoader::translateResponse(fight));
+    ASSERT_EQ(loader.Roles().size(), 3u);
+    for (auto [id, image] : std::vector<std::pair<int, int>>{{1, 10001}, {2, 20001}, {3, 10002}}) {
+        auto* role = loader.GetRole(id);
+        ASSERT_NE(role, nullptr) << id;
+        EXPECT_EQ(role->_Host()->_Data()->_Data()->ImageId(), image);
+        EXPECT_EQ(role->node().position().x, static_cast<float>(id)) << "at the start of its entry path";
+        EXPECT_NE(role->_Host()->_Model()->characterAnimation.get(), nullptr) << "a model of its own";
+    }
+    // The result screen's replay goes through the same loader: the same fight, made anew.
+    auto* before = loader.GetRole(1);
+    using com::oru::ai::FightResultHooks;
+    ASSERT_NE(FightResultHooks::loader.get(), nullptr);
+    EXPECT_EQ(FightResultHooks::loader->cacheTextureIndex(), loader.cacheTextureIndex);
+    FightResultHooks::loader->OnReset(false);
+    app.step();
+    EXPECT_EQ(loader.Roles().size(), 3u);
+    EXPECT_NE(loader.GetRole(1), before);
+    // Its lord figure comes from the role builder.
+    com::oru::ai::AIOrder* lord = nullptr;
+    platform::Node& holder = app.scene().createRoot("Holder");
+    FightResultHooks::models->Load(10001, 1, &holder, false, 1, [&](com::oru::ai::AIOrder* o) { lord = o; });
+    ASSERT_NE(lord, nullptr);
+    EXPECT_EQ(lord->node().parent(), &holder);
 }
 
 TEST_F(Wiring, TheBattleSpeedDrivesTheGameClock) {

@@ -33,18 +33,20 @@ namespace view_test {
 using namespace com::oru::ai;
 
 struct Loader : IFightDataLoader {
-    FightCoreUI* ui = nullptr;
+    com::oru::fight::IFightCoreUI* ui = nullptr;
     std::vector<AIOrder*> roles;
     platform::world::Camera3D* camera = nullptr;
     int cached = 0;
+    bool hasRoleList = true;
 
-    FightCoreUI* UI() const override { return ui; }
-    void UI(FightCoreUI* u) override { ui = u; }
+    com::oru::fight::IFightCoreUI* UI() const override { return ui; }
+    void UI(com::oru::fight::IFightCoreUI* u) override { ui = u; }
     void CacheUIResource() override {
         ++cached;
         RoleUIResources::CacheUIResource();
     }
     std::vector<AIOrder*> Roles() const override { return roles; }
+    bool HasRoleList() const override { return hasRoleList; }
     void SetRoleUIVisiable(bool visible) override {
         for (AIOrder* r : roles)
             if (auto* bar = dynamic_cast<RoleCoreUI*>(r->_Host()->_Data()->UIListener()))
@@ -61,6 +63,7 @@ protected:
     std::unique_ptr<platform::ui::UISystem> ui;
     platform::Node* uiRoot = nullptr;
     Loader loader;
+    IFightDataLoader* real = IFightDataLoader::Instance;
     FightCoreUI* screen = nullptr;
     platform::world::Camera3D* camera = nullptr;
 
@@ -92,7 +95,7 @@ protected:
         t.step();  // the UI finds its root
     }
     void TearDown() override {
-        IFightDataLoader::Instance = nullptr;
+        IFightDataLoader::Instance = real;
         RoleUIResources::clear();
         ui.reset();
         com::oru::core::setClientApp(nullptr);
@@ -119,18 +122,9 @@ protected:
 
     // Puts a bar from its team's pool over the role, as the loader attaches one.
     RoleCoreUI* attachBar(const actors_test::Role3D& r, uint8_t team = 1) {
-        int pool = team == 1 ? RoleUIResources::kRoleUI0 : RoleUIResources::kRoleUI1;
-        platform::Node* o = RoleUIResources::Take(pool, screen->roleUIRoot.get());
-        if (!o) return nullptr;
-        platform::Node* anchor = r.root->getComponent<AIHost>()->_Anchor()->anchors[0].get();
-        RoleUIResources::Follow(*o, anchor);
-        auto* bar = o->getComponent<RoleCoreUI>();
-        bar->clearHiddenForGood();
-        bar->ShowHpMpBar();
-        bar->Target = anchor;
-        bar->Host = r.order;
-        bar->CountHpBlockSize();
-        r.data->UIListener(bar);
+        const int pool = team == 1 ? RoleUIResources::kRoleUI0 : RoleUIResources::kRoleUI1;
+        auto* bar = dynamic_cast<RoleCoreUI*>(screen->AttachRoleBar(*r.order, pool, camera));
+        if (bar) r.data->UIListener(bar);
         return bar;
     }
 

@@ -291,7 +291,7 @@ protected:
     }
     void TearDown() override {
         loader.ClearAll(false);
-        loader.UI = nullptr;
+        loader.UI(nullptr);
         if (fieldNode) fieldNode->destroyNow();
         t.step();
         FightDataLoader::roleBuilder.reset();
@@ -355,7 +355,7 @@ protected:
         field.Waves = {&wave};
         field.WaveIndex(0);
         controller = &fieldNode->addComponent<BattleFieldController>();
-        loader.UI = &screen;
+        loader.UI(&screen);
     }
 
     // A record from a server fight, set on the loader as the battle screen does.

@@ -120,6 +120,11 @@ TEST_F(BlockTest, ACancelPutsCamerasLayersBackdropAndBarsBack) {
     block.cancelBlock(false);
     EXPECT_TRUE(block.mCamera->enabled());
     EXPECT_EQ(backdrop().a, 0);
+    // Before the roles were loaded a cancel moves no layer.
+    block.processBlock(host.order, 1, 0, 0, 1, 0);
+    loader.hasRoleList = false;
+    block.cancelBlock(false);
+    EXPECT_EQ(host.root->layer(), kBlockLayer);
 }
 
 TEST_F(BlockTest, OnlyOneDarkeningEffectIsUpAndBothAreKept) {

@@ -45,7 +45,7 @@ List<T> listOf(std::vector<std::shared_ptr<T>> items) {
     return std::make_shared<std::vector<std::shared_ptr<T>>>(std::move(items));
 }
 
-struct Loader : IFightDataLoader {
+struct Loader : IResultDataLoader {
     std::uint8_t texture = 0;
     std::vector<bool> resets;
     std::uint8_t cacheTextureIndex() const override { return texture; }
@@ -148,6 +148,7 @@ protected:
         com::varn::manager::registerLoadingClasses(app->classes());
         // The battle screen that asks for the result, as a plain screen below it.
         auto rows = com::oru::data::ScenePrefabManager::Instance().rows();
+        std::erase_if(rows, [](const auto& r) { return r && r->Id() == screens::kBattle; });
         rows.push_back(makeRow({screens::kBattle, 2, true}));
         com::oru::data::ScenePrefabManager::Instance().setRows(std::move(rows));
         set(Property::userName, std::string("赵子龙"));

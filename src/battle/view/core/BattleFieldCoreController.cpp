@@ -192,8 +192,8 @@ std::vector<AIOrder*> BattleFieldCoreController::GetTargetList(const std::vector
 
 void BattleFieldCoreController::showSkillPartName(AIOrder* host, const std::string& skillPartName,
                                                   std::uint8_t showType) {
-    if (!loader().UI || !host) return;
-    loader().UI->ShowSkillPartName(skillPartName, showType, teamOf(*host) == AITeam::TEAM_ID_ATTACKER);
+    if (!loader().UI() || !host) return;
+    loader().UI()->ShowSkillPartName(skillPartName, showType, teamOf(*host) == AITeam::TEAM_ID_ATTACKER);
 }
 
 // ---------------------------------------------------------------- called from outside
@@ -270,7 +270,7 @@ void BattleFieldCoreController::processFightAction(float) {
 void BattleFieldCoreController::runStep() {
     auto action = loader().CurrentAction();
     if (!action) {
-        cancelBlock(true);
+        endBlock(true);
         unwatch();
         if (!isShowFightResult) processFightOver();
         return;
@@ -307,7 +307,7 @@ void BattleFieldCoreController::runStep() {
 }
 
 void BattleFieldCoreController::PreprocessFightAction(const FightActionResponseL& action) {
-    if (action.OpType() != kOpBufferOnly && action.OpType() != kOpOutage) cancelBlock(true);
+    if (action.OpType() != kOpBufferOnly && action.OpType() != kOpOutage) endBlock(true);
 }
 
 void BattleFieldCoreController::CallNextAction() {
@@ -326,7 +326,7 @@ void BattleFieldCoreController::NextAction() {
 // ---------------------------------------------------------------- the end
 
 void BattleFieldCoreController::processFightOver() {
-    cancelBlock(false);
+    endBlock(false);
     for (auto* r : loader().Roles()) {
         if (auto* bar = FightDataLoader::RoleUIOf(*r)) bar->HideHpMpBar();
         if (teamOf(*r) == AITeam::TEAM_ID_ATTACKER) r->_Host()->_BufferContainer()->ClearBuffer(AIBufferType::Outside);
@@ -338,7 +338,7 @@ void BattleFieldCoreController::processFightOver() {
 }
 
 void BattleFieldCoreController::CallShowFightResult() {
-    cancelBlock(false);
+    endBlock(false);
     unwatch();
     if (isShowFightResult) return;
     const auto& record = loader().Response();
@@ -350,7 +350,7 @@ void BattleFieldCoreController::CallShowFightResult() {
 void BattleFieldCoreController::showResultScene(int) {
     if (isShowFightResult) return;
     isShowFightResult = true;
-    if (auto* view = dynamic_cast<IFightView*>(loader().UI)) view->ShowResult();
+    if (auto* view = dynamic_cast<IFightView*>(loader().UI())) view->ShowResult();
 }
 
 // ---------------------------------------------------------------- attacks
@@ -904,6 +904,11 @@ void BattleFieldCoreController::ExecuteAction(std::function<void()> callback, fl
 
 void BattleFieldController::_CameraAnimation(int animIndex, const std::vector<AIOrder*>* orders) {
     if (auto* h = CameraAnimationController::_Handler) h->play(animIndex, 0, orders);
+}
+
+void BattleFieldController::ResetLayer(int layer) {
+    for (auto* r : loader().Roles())
+        if (r->node().activeInHierarchy() && r->node().layer() != layer) r->SetLayer(layer);
 }
 
 void BattleFieldLoader::update() {

@@ -5,7 +5,8 @@
 //
 // Every completion report sets its flag and re-checks the gate once; nothing polls. A step
 // that nothing completes (an actor gone, a report that never comes) is closed by a bounded
-// wait, so a fight always reaches its result.
+// wait, so a fight always reaches its result. The field is its own screen block: its cameras
+// are the block's main and block cameras.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "battle/actors/AIInterfaces.h"
 #include "battle/actors/AIOrder.h"
 #include "battle/view/core/FightDataLoader.h"
+#include "battle/view/ui/BattleFieldBlock.h"
 #include "platform/core/Component.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/world/Camera3D.h"
@@ -27,11 +29,12 @@ namespace com::oru::fight {
 using HarmList = std::vector<std::shared_ptr<com::oru::message::SkillHarm>>;
 using HarmTargets = std::vector<std::shared_ptr<com::varn::messages::HarmTargetResponse>>;
 
-class BattleFieldCoreController : public platform::Component, public com::oru::ai::AIBattleFieldHandler {
+class BattleFieldCoreController : public platform::Component,
+                                  public com::oru::ai::AIBattleFieldHandler,
+                                  public com::oru::ai::BattleFieldBlock {
     TK_MESSAGES(BattleFieldCoreController, platform::Component) {}
 
 public:
-    static inline bool Debug = false;
     static constexpr float TurnSpeed = 5;
     static constexpr float kStepDelay = 0.1f;
     static constexpr float kStartDelay = 1.0f;
@@ -42,12 +45,10 @@ public:
     static constexpr const char* kStartCall = "ExecuteAction";
 
     // ---- fields the template sets
-    platform::ComponentRef<platform::world::Camera3D> mCamera;
-    platform::ComponentRef<platform::world::Camera3D> blackCamera;
     platform::NodeRef sceneRoot;
     platform::NodeRef scene2DObj;
-    // The screen block of skill highlights, when the battle has one.
-    IScreenBlock* block = nullptr;
+    // The screen block of skill highlights: the field itself.
+    IScreenBlock* block = this;
 
     // ---- playback state
     ActionPtr currentAction;
@@ -148,7 +149,7 @@ protected:
     virtual void _CallDeadEvent(com::oru::ai::AIOrder*) {}
     virtual com::oru::ai::AIOrderEventPtr _CreateDeadEvent(com::oru::ai::AIOrder* harmer);
     virtual com::oru::ai::AIOrder* _FindOrder(int instanceId);
-    void cancelBlock(bool showRoleBar) {
+    void endBlock(bool showRoleBar) {
         if (block) block->cancelBlock(showRoleBar);
     }
 
@@ -183,6 +184,10 @@ public:
 // The battle field of the template "fight/BattleField": camera moves go to the camera handler.
 class BattleFieldController : public BattleFieldCoreController {
     TK_MESSAGES(BattleFieldController, BattleFieldCoreController) {}
+
+public:
+    // Only the active roles whose layer differs move.
+    void ResetLayer(int layer) override;
 
 protected:
     void _OnStart() override {}

@@ -9,6 +9,7 @@ void registerBattleCoreClasses(platform::res::ComponentClasses& classes) {
     classes.add<BattleFieldController>("BattleFieldController")
         .field("mCamera", &BattleFieldController::mCamera)
         .field("blackCamera", &BattleFieldController::blackCamera)
+        .field("blockRender", &BattleFieldController::blockRender)
         .field("sceneRoot", &BattleFieldController::sceneRoot)
         .field("scene2DObj", &BattleFieldController::scene2DObj);
     classes.add<BattleFieldLoader>("BattleFieldLoader").field("load", &BattleFieldLoader::load);

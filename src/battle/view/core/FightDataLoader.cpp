@@ -7,6 +7,7 @@
 #include "battle/actors/BattleFieldPosition.h"
 #include "battle/actors/TavStudioTimeScale.h"
 #include "battle/view/core/BattleFieldCoreController.h"
+#include "battle/view/ui/RoleUIResources.h"
 #include "data/cache/PlayerManager.h"
 #include "platform/core/Log.h"
 #include "startup/PoolManager.h"
@@ -59,6 +60,12 @@ bool showsMirrored(AIOrder& role) {
 FightDataLoader& FightDataLoader::Instance() {
     static FightDataLoader loader;
     return loader;
+}
+
+void FightDataLoader::CacheUIResource() { RoleUIResources::CacheUIResource(); }
+
+platform::world::Camera3D* FightDataLoader::battleCamera() const {
+    return Controller ? Controller->mCamera.get() : nullptr;
 }
 
 // ---------------------------------------------------------------- the record
@@ -410,8 +417,8 @@ void FightDataLoader::FreeRoleBar(AIOrder& role) {
 
 IRoleCoreUI* FightDataLoader::CreateRoleUI(AIOrder& role) {
     auto* host = role._Host();
-    if (!UI || host->_Data()->UIListener() || host->_Grid()->gridIndex > kReinforceGrid) return nullptr;
-    auto* bar = UI->AttachRoleBar(role, RoleBarPool(role), Controller ? Controller->mCamera.get() : nullptr);
+    if (!ui || host->_Data()->UIListener() || host->_Grid()->gridIndex > kReinforceGrid) return nullptr;
+    auto* bar = ui->AttachRoleBar(role, RoleBarPool(role), Controller ? Controller->mCamera.get() : nullptr);
     if (!bar) return nullptr;
     host->_Data()->UIListener(bar);
     if (const auto& unit = host->_Data()->_Response) host->_Data()->Dander(unit->Dander());
@@ -473,3 +480,5 @@ void FightDataLoader::ClearAll(bool reset) {
 }
 
 }  // namespace com::oru::fight
+
+com::oru::ai::IFightDataLoader* com::oru::ai::IFightDataLoader::Instance = &com::oru::fight::FightDataLoader::Instance();

@@ -9,6 +9,7 @@
 
 #include "battle/actors/AIOrder.h"
 #include "battle/view/core/IFightUI.h"
+#include "battle/view/ui/IFightDataLoader.h"
 #include "platform/core/Seam.h"
 #include "platform/tween/Waypoints.h"
 #include "protocol/battle/UnitCopy.h"
@@ -53,7 +54,7 @@ public:
     virtual com::oru::ai::AIOrder* Load(const RolePlacement& placement) = 0;
 };
 
-class FightDataLoader {
+class FightDataLoader : public com::oru::ai::IFightDataLoader {
 public:
     static constexpr int kPoolRoleBarTeam1 = 1001;
     static constexpr int kPoolRoleBarOther = 1002;
@@ -86,8 +87,8 @@ public:
     // ---- roles
     void Load();
     // The live roles in creation order.
-    std::vector<com::oru::ai::AIOrder*> Roles() const;
-    bool HasRoleList() const { return hasRoleList; }
+    std::vector<com::oru::ai::AIOrder*> Roles() const override;
+    bool HasRoleList() const override { return hasRoleList; }
     com::oru::ai::AIOrder* GetRole(int instanceId) const;
     com::oru::ai::AIOrder* GetPlayer();
     platform::Node* GetOrderTarget(com::oru::ai::AIOrder& role) const;
@@ -109,14 +110,20 @@ public:
     static IRoleCoreUI* RoleUIOf(com::oru::ai::AIOrder& role);
     void RemoveRole(com::oru::ai::AIOrder& role);
     void HideRole(com::oru::ai::AIOrder& role);
-    void SetRoleUIVisiable(bool visible);
+    void SetRoleUIVisiable(bool visible) override;
 
     void OnReset(bool isNew);
     void ClearAll(bool reset);
 
     // ---- who is there
     BattleFieldCoreController* Controller = nullptr;
-    IFightCoreUI* UI = nullptr;
+    // The battle screen the loader serves (it registers itself when it is made).
+    IFightCoreUI* UI() const override { return ui; }
+    void UI(IFightCoreUI* screen) override { ui = screen; }
+    // Loads the templates of role bars, numbers and banners and fills their pools.
+    void CacheUIResource() override;
+    // The controller's battle camera, which bars and popups follow their roles through.
+    platform::world::Camera3D* battleCamera() const override;
     bool IsPause = false;
     bool IsRunToEnter = false;
     bool IsLoadedRoles = false;
@@ -138,6 +145,7 @@ private:
     void clearRoles();
     const com::varn::messages::FightActionResponseL* lookedAtNextAction() const;
 
+    IFightCoreUI* ui = nullptr;
     RpgFightPtr _response;
     int cursor = 0;
     bool hasRoleList = false;

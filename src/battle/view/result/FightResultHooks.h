@@ -23,9 +23,9 @@ namespace com::oru::ai {
 class AIOrder;
 
 // The battle data loader's part that the result screens use.
-class IFightDataLoader {
+class IResultDataLoader {
 public:
-    virtual ~IFightDataLoader() = default;
+    virtual ~IResultDataLoader() = default;
     // The texture index of the attacker side's lord, remembered when it was created.
     virtual std::uint8_t cacheTextureIndex() const = 0;
     // Restarts the replay: actors destroyed, battle state reset, resources loaded again.
@@ -74,7 +74,7 @@ public:
 };
 
 struct FightResultHooks {
-    static inline platform::Seam<IFightDataLoader> loader{"FightResultHooks.loader"};
+    static inline platform::Seam<IResultDataLoader> loader{"FightResultHooks.loader"};
     static inline platform::Seam<ICameraMaskControl> cameraMask{"FightResultHooks.cameraMask"};
     static inline platform::Seam<IRoleModelLoader> models{"FightResultHooks.models"};
     static inline platform::Seam<IPvpFightState> pvp{"FightResultHooks.pvp"};

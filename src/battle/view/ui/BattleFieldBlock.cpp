@@ -46,7 +46,7 @@ void hideParticles(platform::NodeRef& black, platform::NodeRef& red) {
 
 }  // namespace
 
-platform::Scene* BattleFieldBlock::scene() const {
+platform::Scene* BattleFieldBlock::blockScene() const {
     if (mCamera) return &mCamera->node().scene();
     if (blackCamera) return &blackCamera->node().scene();
     return nullptr;
@@ -59,7 +59,7 @@ void BattleFieldBlock::processBlock(AIOrder* host, std::uint8_t blockType, std::
                              "/blockType=" + std::to_string(blockType));
     if (blockType == 1) {
         showBlock(com::oru::manager::TempleteManager::Instance().GetDefColor(blockColorIndex), 0, blockParticleId);
-        if (platform::Scene* s = scene()) s->fog().enabled = false;
+        if (platform::Scene* s = blockScene()) s->fog().enabled = false;
         if (!host) return;
         setLayer(host, layerOf(blackCamera), layerOf(mCamera));
         AIAttribute* attr = host->_Host()->_Attribute();
@@ -78,7 +78,7 @@ void BattleFieldBlock::processBlock(AIOrder* host, std::uint8_t blockType, std::
                 bar->HideHpMpBar();
         }
     } else if (blockType == 2 && !DisableCancelBlock) {
-        if (platform::Scene* s = scene()) s->fog().enabled = true;
+        if (platform::Scene* s = blockScene()) s->fog().enabled = true;
         cancelBlock(true);
     }
 }
@@ -119,7 +119,7 @@ void BattleFieldBlock::showBlock(platform::Color blockColor, float, int blockPar
 void BattleFieldBlock::cancelBlock(bool showHpMpBar) {
     switchOn(blackCamera.get(), false);
     switchOn(mCamera.get(), true);
-    if (platform::Scene* s = scene()) ResetLayer(TGFC_RoleRoot::Root(*s)->layer());
+    if (platform::Scene* s = blockScene()) ResetLayer(TGFC_RoleRoot::Root(*s)->layer());
     disableBlock();
     if (showHpMpBar && IFightDataLoader::Instance) IFightDataLoader::Instance->SetRoleUIVisiable(true);
 }
@@ -152,6 +152,7 @@ void BattleFieldBlock::setLayer(AIOrder* host, int layer, int mainLayer) {
 }
 
 void BattleFieldBlock::ResetLayer(int layer) {
+    if (!IFightDataLoader::Instance || !IFightDataLoader::Instance->HasRoleList()) return;
     for (AIOrder* r : roles())
         if (r->node().activeInHierarchy()) r->SetLayer(layer);
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "battle/actors/AIOrder.h"
+#include "battle/actors/AIRole.h"
 #include "battle/view/ui/IFightDataLoader.h"
+#include "battle/view/ui/RoleCoreUI.h"
 #include "battle/view/ui/RoleUIResources.h"
 #include "framework/Utils.h"
 #include "platform/core/Log.h"
@@ -12,6 +15,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "platform/world/Camera3D.h"
+#include "platform/world/FollowTarget.h"
 #include "protocol/pve/FightRecord.h"
 #include "startup/PoolManager.h"
 
@@ -70,6 +75,27 @@ void FightCoreUI::ShowSkillPartName(const std::string& name, std::uint8_t showTy
     item->PoolId = poolId;
     item->SetPartName(name, showType);
     m_items.emplace_back(item);
+}
+
+com::oru::fight::IRoleCoreUI* FightCoreUI::AttachRoleBar(AIOrder& role, int poolId,
+                                                       platform::world::Camera3D* battleCamera) {
+    platform::Node* o = RoleUIResources::Take(poolId, roleUIRoot.get());
+    auto* bar = o ? o->getComponent<RoleCoreUI>() : nullptr;
+    if (!bar) {
+        platform::Log::error("FightCoreUI: no role bar for role " + std::to_string(role._Host()->_Data()->InstanceId));
+        if (o) o->destroy();
+        return nullptr;
+    }
+    platform::Node* anchor = role._Host()->_Anchor()->anchors[0].get();
+    RoleUIResources::Follow(*o, anchor);
+    if (auto* follow = o->getComponent<platform::world::FollowTarget>()) follow->gameCamera = battleCamera;
+    o->setLayerRecursive(node().layer());
+    bar->clearHiddenForGood();
+    bar->ShowHpMpBar();
+    bar->Target = anchor;
+    bar->Host = &role;
+    bar->CountHpBlockSize();
+    return bar;
 }
 
 void FightCoreUI::RemoveSkillPartItem(SkillPartNameItem* item) {

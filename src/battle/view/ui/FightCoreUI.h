@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/view/core/IFightUI.h"
 #include "framework/SceneViewer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -26,7 +27,7 @@ class SkillPartNameItem;
 // A callback run when the player goes back from a fight's result.
 using FightBackToDo = std::function<void()>;
 
-class FightCoreUI : public com::varn::manager::SceneViewer {
+class FightCoreUI : public com::varn::manager::SceneViewer, public com::oru::fight::IFightCoreUI {
     TK_MESSAGES(FightCoreUI, com::varn::manager::SceneViewer) {}
 
     static inline std::vector<int> CacheComponentIds{79001};
@@ -42,7 +43,9 @@ class FightCoreUI : public com::varn::manager::SceneViewer {
     bool initialised() const { return m_initialised; }
 
     // A banner for a named skill part, on the left for team 1.
-    void ShowSkillPartName(const std::string& name, std::uint8_t showType, bool isLeft);
+    void ShowSkillPartName(const std::string& name, std::uint8_t showType, bool isLeft) override;
+    com::oru::fight::IRoleCoreUI* AttachRoleBar(AIOrder& role, int poolId,
+                                                platform::world::Camera3D* battleCamera) override;
     void RemoveSkillPartItem(SkillPartNameItem* item);
     // The banners on screen, oldest first.
     std::vector<SkillPartNameItem*> banners() const;

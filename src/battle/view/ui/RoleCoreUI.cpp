@@ -116,7 +116,7 @@ void RoleCoreUI::EndShowSpriteDamageType() {
 
 platform::Node* RoleCoreUI::popupRoot() const {
     if (IFightDataLoader* loader = IFightDataLoader::Instance)
-        if (FightCoreUI* ui = loader->UI())
+        if (auto* ui = dynamic_cast<FightCoreUI*>(loader->UI()))
             if (platform::Node* root = ui->roleUIRoot.get()) return root;
     return node().parent() ? node().parent() : &node();
 }

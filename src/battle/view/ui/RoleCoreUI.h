@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/actors/AIInterfaces.h"
+#include "battle/view/core/IFightUI.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "framework/widgets/UISliderBlock.h"
@@ -31,7 +32,7 @@ protected:
     void onUpdate(float f, bool) override;
 };
 
-class RoleCoreUI : public platform::Component, public AIRoleUIListener {
+class RoleCoreUI : public platform::Component, public com::oru::fight::IRoleCoreUI {
     TK_MESSAGES(RoleCoreUI, platform::Component) {
         t.on("EndShowSpriteDamageType", &RoleCoreUI::EndShowSpriteDamageType);
     }
@@ -59,9 +60,14 @@ class RoleCoreUI : public platform::Component, public AIRoleUIListener {
     void UpdateSkillDander(int changeDander) override;
     void UpdateDefense(std::uint8_t defenseType, int defenseValue, std::uint8_t damageType) override;
 
-    void ShowHpMpBar();
-    void HideHpMpBar();
-    void HideHpMpAllways();
+    void ShowHpMpBar() override;
+    void HideHpMpBar() override;
+    void HideHpMpAllways() override;
+    // Shows the damage-type mark.
+    void addDamageType(std::uint8_t damageType) override { showDamageType(damageType); }
+    // Unhooks the bar from its role: the hp-change hook is cleared.
+    void DestroySelf() override { OnUpdateHarm = nullptr; }
+    platform::Node* BarObject() override { return &node(); }
     bool hiddenForGood() const { return m_hiddenForGood; }
     // Attaching to a role lifts a hide for good.
     void clearHiddenForGood() { m_hiddenForGood = false; }
@@ -87,7 +93,6 @@ class RoleUI : public RoleCoreUI {
     platform::ComponentRef<platform::ui::Sprite> spriteGeneralType;
 
     void GeneralType(int type);
-    void DestroySelf() { OnUpdateHarm = nullptr; }
 
 protected:
     void onDestroy() override { OnUpdateHarm = nullptr; }

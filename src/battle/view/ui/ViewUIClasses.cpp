@@ -1,5 +1,6 @@
 #include "battle/view/ui/ViewUIClasses.h"
 
+#include "battle/view/screen/FightView.h"
 #include "battle/view/ui/FightCoreUI.h"
 #include "battle/view/ui/RoleCoreUI.h"
 #include "battle/view/ui/SkillEffectCreator.h"
@@ -35,6 +36,29 @@ void registerBattleViewUIClasses(platform::res::ComponentClasses& classes) {
         .field("spritePlayer", &FightBannerScript::spritePlayer)
         .field("labelBannerEnemy", &FightBannerScript::labelBannerEnemy)
         .field("spriteEnemy", &FightBannerScript::spriteEnemy);
+    auto screen = [](auto& c) -> auto& {
+        return c.field("uiCamera", &FightCoreUI::uiCamera)
+            .field("leftAnchor", &FightCoreUI::leftAnchor)
+            .field("rightAnchor", &FightCoreUI::rightAnchor)
+            .field("hiddenAnchor", &FightCoreUI::hiddenAnchor)
+            .field("roleUIRoot", &FightCoreUI::roleUIRoot);
+    };
+    screen(classes.add<FightView>("FightView"))
+        .field("attLable", &FightView::attLable)
+        .field("targetLabel", &FightView::targetLabel)
+        .field("labelFightCapacity_Me", &FightView::labelFightCapacity_Me)
+        .field("labelFightCapacity_Enemy", &FightView::labelFightCapacity_Enemy)
+        .field("fightIdLabel", &FightView::fightIdLabel)
+        .field("btnSeeResult", &FightView::btnSeeResult)
+        .field("itgSeeResult", &FightView::itgSeeResult)
+        .field("skillCreator", &FightView::skillCreator)
+        .field("spriteCards", &FightView::spriteCards)
+        .field("fightStrategyAttribute", &FightView::fightStrategyAttribute)
+        .field("tweenPosJunChe", &FightView::tweenPosJunChe)
+        .field("labelSkipSkill", &FightView::labelSkipSkill)
+        .field("labelSpeedRate", &FightView::labelSpeedRate)
+        .field("labelHideSoliderUI", &FightView::labelHideSoliderUI)
+        .field("chbHideSoliderUI", &FightView::chbHideSoliderUI);
     classes.add<SkillEffectCreator>("SkillEffectCreator");
     classes.add<FightSkillCreator>("FightSkillCreator");
     classes.add<SkillDeclaration>("SkillDeclaration")
