@@ -54,6 +54,7 @@
 #include "battle/actors/ActorClasses.h"
 #include "app/CreatePlayerStageWorld.h"
 #include "battle/view/ui/ViewUIClasses.h"
+#include "battle/view/formation/FormationClasses.h"
 #include "platform/world/WorldView.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
@@ -210,6 +211,7 @@ void registerClasses(platform::App& app) {
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());
     com::oru::ai::registerBattleViewUIClasses(app.classes());
+    com::oru::ai::registerFormationClasses(app.classes());
 }
 
 }  // namespace

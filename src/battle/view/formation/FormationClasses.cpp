@@ -1,0 +1,39 @@
+#include "battle/view/formation/FormationClasses.h"
+
+#include "battle/view/formation/FightUI.h"
+#include "battle/view/formation/FormationWidgets.h"
+#include "platform/res/ComponentClasses.h"
+
+namespace com::oru::ai {
+
+void registerFormationClasses(platform::res::ComponentClasses& classes) {
+    classes.add<DrumAttrItem>("DrumAttrItem")
+        .field("LevelLabel", &DrumAttrItem::LevelLabel)
+        .field("AttrsLabel", &DrumAttrItem::AttrsLabel)
+        .field("StarSprite", &DrumAttrItem::StarSprite)
+        .field("BgSprite", &DrumAttrItem::BgSprite);
+    classes.add<fightTips>("fightTips").field("maplist", &fightTips::maplist);
+    classes.add<FightStrategyAttributeScript>("FightStrategyAttributeScript")
+        .field("labelTitle", &FightStrategyAttributeScript::labelTitle)
+        .field("labelName", &FightStrategyAttributeScript::labelName)
+        .field("labelAttribute", &FightStrategyAttributeScript::labelAttribute)
+        .field("spriteBack", &FightStrategyAttributeScript::spriteBack)
+        .field("spriteStrategyIcon", &FightStrategyAttributeScript::spriteStrategyIcon);
+    classes.add<FightUI>("FightUI")
+        .field("uiCamera", &FightUI::uiCamera)
+        .field("leftAnchor", &FightUI::leftAnchor)
+        .field("rightAnchor", &FightUI::rightAnchor)
+        .field("hiddenAnchor", &FightUI::hiddenAnchor)
+        .field("roleUIRoot", &FightUI::roleUIRoot)
+        .field("buttonAgain", &FightUI::buttonAgain)
+        .field("buttonResult", &FightUI::buttonResult)
+        .field("buttonPlaySpeed", &FightUI::buttonPlaySpeed)
+        .field("btnQuick", &FightUI::btnQuick)
+        .field("labelPlaySpeed", &FightUI::labelPlaySpeed)
+        .field("labelWave", &FightUI::labelWave)
+        .field("labelGuideTip", &FightUI::labelGuideTip)
+        .field("labelAttackerName2", &FightUI::labelAttackerName2)
+        .field("labelDefenderName2", &FightUI::labelDefenderName2);
+}
+
+}  // namespace com::oru::ai
