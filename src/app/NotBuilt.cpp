@@ -1,5 +1,7 @@
 #include "app/NotBuilt.h"
 
+#include "battle/view/core/FightDataLoader.h"
+#include "battle/view/formation/SigleSoliderItem.h"
 #include "data/cache/CacheHooks.h"
 #include "dispatch/ResponseAdapter.h"
 #include "framework/HighLightHost.h"
@@ -99,6 +101,29 @@ private:
     std::once_flag m_once;
 };
 
+class SoliderBundles final : public com::oru::ai::ISoliderBundles {
+public:
+    bool Used() const override {
+        missing();
+        return false;
+    }
+    std::shared_ptr<com::oru::ai::ISoliderBundleRequest> Get(const std::string&) override {
+        missing();
+        return nullptr;
+    }
+    void Remove(const std::string&) override { missing(); }
+    NotBuilt missing{"SigleSoliderItem.bundles: the downloaded asset bundles (soldier textures)"};
+};
+
+class RoleBuilder final : public com::oru::fight::IRoleBuilder {
+public:
+    com::oru::ai::AIOrder* Load(const com::oru::fight::RolePlacement&) override {
+        missing();
+        return nullptr;
+    }
+    NotBuilt missing{"FightDataLoader.roleBuilder: the battle screen's role building (battle)"};
+};
+
 template <class I, class StandIn>
 void standIn(platform::Seam<I>& seam, const std::shared_ptr<StandIn>& impl) {
     seam.installNotBuilt(impl, impl->missing.what());
@@ -121,6 +146,8 @@ struct NotBuiltSeams::StandIns {
     std::shared_ptr<ActivityHints> activityHints = std::make_shared<ActivityHints>();
     std::shared_ptr<StoreHost> storeHost = std::make_shared<StoreHost>();
     std::shared_ptr<WarMap> warMap = std::make_shared<WarMap>();
+    std::shared_ptr<SoliderBundles> soliderBundles = std::make_shared<SoliderBundles>();
+    std::shared_ptr<RoleBuilder> roleBuilder = std::make_shared<RoleBuilder>();
 };
 
 NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
@@ -134,6 +161,8 @@ NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     standIn(MainHooks::activites, s.activityHints);
     standIn(com::oru::sdk::KWGameSdkCallback::storeHost, s.storeHost);
     standIn(com::varn::io::ResponseAdapter::warMap, s.warMap);
+    standIn(com::oru::ai::SigleSoliderItem::bundles, s.soliderBundles);
+    standIn(com::oru::fight::FightDataLoader::roleBuilder, s.roleBuilder);
 }
 
 NotBuiltSeams::~NotBuiltSeams() {
@@ -146,6 +175,8 @@ NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(MainHooks::activites);
     clearStandIn(com::oru::sdk::KWGameSdkCallback::storeHost);
     clearStandIn(com::varn::io::ResponseAdapter::warMap);
+    clearStandIn(com::oru::ai::SigleSoliderItem::bundles);
+    clearStandIn(com::oru::fight::FightDataLoader::roleBuilder);
 }
 
 }  // namespace app

@@ -56,6 +56,8 @@ const std::set<std::string> kNotBuilt = {
     "MainHooks.activites",
     "KWGameSdkCallback.store",
     "ResponseAdapter.warMap",
+    "SigleSoliderItem.bundles",
+    "FightDataLoader.roleBuilder",
 };
 
 class Wiring : public ::testing::Test {

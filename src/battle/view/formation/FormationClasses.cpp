@@ -2,6 +2,7 @@
 
 #include "battle/view/formation/FightUI.h"
 #include "battle/view/formation/FormationWidgets.h"
+#include "battle/view/formation/SigleSoliderItem.h"
 #include "platform/res/ComponentClasses.h"
 
 namespace com::oru::ai {
@@ -19,6 +20,11 @@ void registerFormationClasses(platform::res::ComponentClasses& classes) {
         .field("labelAttribute", &FightStrategyAttributeScript::labelAttribute)
         .field("spriteBack", &FightStrategyAttributeScript::spriteBack)
         .field("spriteStrategyIcon", &FightStrategyAttributeScript::spriteStrategyIcon);
+    classes.add<SigleSoliderItem>("SigleSoliderItem")
+        .field("animator", &SigleSoliderItem::animator)
+        .field("renders", &SigleSoliderItem::renders)
+        .field("materialsIndexes", &SigleSoliderItem::materialsIndexes)
+        .field("materialsType", &SigleSoliderItem::materialsType);
     classes.add<FightUI>("FightUI")
         .field("uiCamera", &FightUI::uiCamera)
         .field("leftAnchor", &FightUI::leftAnchor)
