@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "support/TestApp.h"
+#include "battle/view/formation/FormationClasses.h"
 #include "battle/view/formation/FormationWidgets.h"
 #include "data/tables/DataSources.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Label.h"
+#include "platform/res/Templates.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UIClasses.h"
 #include "protocol/account/CityEconomy.h"
 
 namespace {
@@ -279,6 +282,38 @@ TEST_F(StrategyPanelTest, APanelWithoutOwnerIgnoresItsAnimationEnds) {
     panel->OnEndStrategyMove();
     EXPECT_EQ(panel->labelValue(), 0);
     EXPECT_EQ(owner.closes, 0);
+}
+
+// ---- the templates
+
+TEST(FormationTemplatesTest, TheDrumRowAndTheStrategyPanelTemplatesBindTheirParts) {
+    tk::test::TestApp t;
+    platform::ui::registerUIClasses(t.classes());
+    registerFormationClasses(t.classes());
+    platform::Node* rowNode = t.templates().instantiate("Prefabs/battle/formation/DrumAttrItem", nullptr);
+    ASSERT_NE(rowNode, nullptr) << t.templates().lastError();
+    auto* row = rowNode->getComponent<DrumAttrItem>();
+    auto drum = std::make_shared<com::varn::messages::FightDrumResponse>();
+    drum->setLevel(2);
+    drum->setName("二通鼓");
+    drum->setDesc("攻击+5%\\n防御+3%");
+    row->SetData(drum, 1);
+    EXPECT_EQ(t.node("DrumAttrItem/Level")->getComponent<Label>()->text, "二通鼓");
+    EXPECT_EQ(t.node("DrumAttrItem/Star")->getComponent<Sprite>()->spriteName, "10209");
+    EXPECT_EQ(t.node("DrumAttrItem/Bg")->localScale(), (Vec3{520, 125, 1}));
+
+    platform::Node* panelNode = t.templates().instantiate("Prefabs/battle/formation/FightStrategyAttribute", nullptr);
+    ASSERT_NE(panelNode, nullptr) << t.templates().lastError();
+    auto* panel = panelNode->getComponent<FightStrategyAttributeScript>();
+    ASSERT_EQ(panel->labelAttribute.size(), 4u);
+    protocol::OrderedMap<uint8_t, int32_t> entries;
+    for (uint8_t k = 1; k <= 5; ++k) entries.insert_or_assign(k, k * 10);
+    panel->SetStrategyAttribute(entries, true);
+    panel->StartFrame(3001, "[00ff00][克敌]", "八阵图");
+    EXPECT_TRUE(panelNode->activeSelf());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(t.node("FightStrategyAttribute/Line" + std::to_string(i))->activeSelf()) << i;
+    EXPECT_EQ(t.node("FightStrategyAttribute/Line3/Label")->getComponent<Label>()->text, "+40");
+    EXPECT_TRUE(t.node("FightStrategyAttribute/Icon")->activeSelf());
 }
 
 }  // namespace
