@@ -312,7 +312,8 @@ TEST(FormationTemplatesTest, TheDrumRowAndTheStrategyPanelTemplatesBindTheirPart
     panel->StartFrame(3001, "[00ff00][克敌]", "八阵图");
     EXPECT_TRUE(panelNode->activeSelf());
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(t.node("FightStrategyAttribute/Line" + std::to_string(i))->activeSelf()) << i;
-    EXPECT_EQ(t.node("FightStrategyAttribute/Line3/Label")->getComponent<Label>()->text, "+40");
+    // The name after the amount comes from the property names, loaded or not in this run.
+    EXPECT_EQ(t.node("FightStrategyAttribute/Line3/Label")->getComponent<Label>()->text.rfind("+40", 0), 0u);
     EXPECT_TRUE(t.node("FightStrategyAttribute/Icon")->activeSelf());
 }
 

@@ -1,5 +1,6 @@
 #include "battle/view/formation/FormationClasses.h"
 
+#include "battle/view/formation/FightSoliderScript.h"
 #include "battle/view/formation/FightUI.h"
 #include "battle/view/formation/FormationWidgets.h"
 #include "battle/view/formation/SigleSoliderItem.h"
@@ -25,6 +26,25 @@ void registerFormationClasses(platform::res::ComponentClasses& classes) {
         .field("renders", &SigleSoliderItem::renders)
         .field("materialsIndexes", &SigleSoliderItem::materialsIndexes)
         .field("materialsType", &SigleSoliderItem::materialsType);
+    classes.add<FightSoliderScript>("FightSoliderScript")
+        .field("isAdviser", &FightSoliderScript::isAdviser)
+        .field("labelName", &FightSoliderScript::labelName)
+        .field("spriteBarHp", &FightSoliderScript::spriteBarHp)
+        .field("spriteBarAnger", &FightSoliderScript::spriteBarAnger)
+        .field("spriteIcon", &FightSoliderScript::spriteIcon)
+        .field("parentIcon", &FightSoliderScript::parentIcon)
+        .field("parentFlag", &FightSoliderScript::parentFlag)
+        .field("spriteIconBackground", &FightSoliderScript::spriteIconBackground)
+        .field("labelDamageHp", &FightSoliderScript::labelDamageHp)
+        .field("labelSkill", &FightSoliderScript::labelSkill)
+        .field("objFire", &FightSoliderScript::objFire)
+        .field("spriteDamageType", &FightSoliderScript::spriteDamageType)
+        .field("gameObjectGeneral", &FightSoliderScript::gameObjectGeneral)
+        .field("gameObjectSolider", &FightSoliderScript::gameObjectSolider)
+        .field("tranGeneral", &FightSoliderScript::tranGeneral)
+        .field("tranSoliders", &FightSoliderScript::tranSoliders)
+        .field("tranShadow", &FightSoliderScript::tranShadow)
+        .field("spriteBufferIcon", &FightSoliderScript::spriteBufferIcon);
     classes.add<FightUI>("FightUI")
         .field("uiCamera", &FightUI::uiCamera)
         .field("leftAnchor", &FightUI::leftAnchor)
