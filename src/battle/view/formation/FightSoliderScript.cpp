@@ -23,12 +23,6 @@ using platform::tween::TweenPosition;
 
 platform::Color rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
 
-platform::Node* instantiateComponent(int id, platform::Node* parent) {
-    auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(id);
-    if (!tmpl) return nullptr;
-    return com::varn::manager::Utils::getInst(tmpl, parent);
-}
-
 void destroyNode(platform::NodeRef& ref) {
     if (platform::Node* n = ref.get()) {
         n->setActive(false);
@@ -45,6 +39,46 @@ bool shown(const platform::ui::Sprite& s) {
 }
 
 }  // namespace
+
+platform::Node* FightSoliderScript::instantiateComponent(int id, platform::Node* parent) {
+    auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(id);
+    if (!tmpl) return nullptr;
+    return com::varn::manager::Utils::getInst(tmpl, parent);
+}
+
+void FightSoliderScript::logMissingRows(const std::vector<int>& ids,
+                                        const com::varn::messages::FightFriendDataResponse& f) {
+    if (ids.empty()) return;
+    std::string list;
+    for (int id : ids) list += (list.empty() ? "" : ", ") + std::to_string(id);
+    platform::Log::warning("FightSoliderScript: no soldier row " + list + " for " + f.Role_name().value_or("") +
+                           "; the unit keeps its template figure");
+}
+
+void FightSoliderScript::setPlate(const com::varn::messages::FightFriendDataResponse& f, bool showFlag,
+                                  bool reloadIcon) {
+    if (!showFlag) {
+        if (parentFlag) parentFlag->setActive(false);
+        if (spriteIcon && (reloadIcon || (spriteIcon->texturePath.empty() && !spriteIcon->texture()))) {
+            spriteIcon->shader = kIconShader;
+            spriteIcon->texturePath = "Look/" + std::to_string(f.Icon());
+        }
+        if (parentIcon) parentIcon->setActive(true);
+    } else {
+        if (parentIcon) parentIcon->setActive(false);
+        if (parentFlag) parentFlag->setActive(true);
+    }
+    if (labelName) labelName->setText(f.Role_name().value_or(""));
+    if (f.Category_type() != 0 && spriteIconBackground) spriteIconBackground->setColor(categoryColor(f.Category_type()));
+    if (f.Ordnance_type() != 0) GeneralEffectType(f.Ordnance_type());
+}
+
+void FightSoliderScript::setVitals(const com::varn::messages::FightFriendDataResponse& f) {
+    // The fighter's own hp: a unit that enters hurt shows it.
+    m_hp = f.Hp() != 0 ? f.Hp() : f.MaxHp();
+    if (spriteBarHp) spriteBarHp->setValue(f.MaxHp() > 0 ? std::min(static_cast<float>(m_hp) / f.MaxHp(), 1.0f) : 1.0f);
+    AngerValue(f.Dander());
+}
 
 platform::Color FightSoliderScript::categoryColor(std::uint8_t type) {
     switch (type) {
@@ -84,33 +118,11 @@ void FightSoliderScript::Information(std::shared_ptr<const com::varn::messages::
         generalConfig = row(f.Image());
         atlasSolider = atlasOf(soliderConfig);
         atlasGeneral = atlasOf(generalConfig);
-        if (f.Icon() >= 1 || IsLeader) {
-            if (parentFlag) parentFlag->setActive(false);
-            if (spriteIcon && spriteIcon->texturePath.empty() && !spriteIcon->texture()) {
-                spriteIcon->shader = kIconShader;
-                spriteIcon->texturePath = "Look/" + std::to_string(f.Icon());
-            }
-            if (parentIcon) parentIcon->setActive(true);
-        } else {
-            if (parentIcon) parentIcon->setActive(false);
-            if (parentFlag) parentFlag->setActive(true);
-        }
-        if (labelName) labelName->setText(f.Role_name().value_or(""));
-        if (f.Category_type() != 0 && spriteIconBackground)
-            spriteIconBackground->setColor(categoryColor(f.Category_type()));
-        if (f.Ordnance_type() != 0) GeneralEffectType(f.Ordnance_type());
-        // The fighter's own hp: a unit that enters hurt shows it.
-        m_hp = f.Hp() != 0 ? f.Hp() : f.MaxHp();
-        if (spriteBarHp) spriteBarHp->setValue(f.MaxHp() > 0 ? std::min(static_cast<float>(m_hp) / f.MaxHp(), 1.0f) : 1.0f);
+        setPlate(f, !(f.Icon() >= 1 || IsLeader), false);
         maxAngerValue = f.Release_skill_dander();
-        AngerValue(f.Dander());
+        setVitals(f);
     }
-    if (!missing.empty()) {
-        std::string ids;
-        for (int id : missing) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
-        platform::Log::warning("FightSoliderScript: no soldier row " + ids + " for " + f.Role_name().value_or("") +
-                               "; the unit keeps its template figure");
-    }
+    logMissingRows(missing, f);
     setSprite(0, false);
 }
 
@@ -180,7 +192,7 @@ void FightSoliderScript::SetFightAction(FightAction action) {
             IsFightActionOver = false;
             m_frame = 0;
             setSprite(0, false);
-            if (IsNeedMove) moveToAttack();
+            if (IsNeedMove) moveToAttack(true);
             break;
         case FightAction::BeAttack:
             m_harmOver = false;
@@ -196,7 +208,7 @@ void FightSoliderScript::SetFightAction(FightAction action) {
         case FightAction::Move:
             m_frame = 1;
             setSprite(1, false);
-            moveToAttack();
+            moveToAttack(false);
             break;
         default: break;
     }
@@ -267,7 +279,7 @@ void FightSoliderScript::step() {
 
 // ---- walking
 
-void FightSoliderScript::moveToAttack() {
+void FightSoliderScript::moveToAttack(bool) {
     IsMoved = true;
     node().setLocalPosition(CachePosition);
     auto& tween = platform::tween::beginTween<TweenPosition>(node(), kMoveTime, MoveTargetPosition);
@@ -351,9 +363,13 @@ void FightSoliderScript::AttackEffect(std::uint8_t v) {
     }
 }
 
+float FightSoliderScript::angerShare(int v) const {
+    return static_cast<float>(v) / (maxAngerValue != 0 ? maxAngerValue : 100);
+}
+
 void FightSoliderScript::AngerValue(int v) {
     m_anger = v;
-    const float x = static_cast<float>(v) / (maxAngerValue != 0 ? maxAngerValue : 100);
+    const float x = angerShare(v);
     if (spriteBarAnger) spriteBarAnger->setValue(std::clamp(x, 0.0f, 1.0f));
     if (objFire) objFire->setActive(x >= 1);
 }
@@ -506,12 +522,16 @@ void FightSoliderScript::GeneralEffectType(std::uint8_t v) {
     if (v == m_effectType) return;
     m_effectType = v;
     destroyNode(m_effect);
-    if (!tranShadow) return;
-    platform::Node* effect = instantiateComponent(kOrdnanceTemplateBase + v - 1, tranShadow->parent());
-    if (!effect) return;
+    m_effect = placeOrdnance(kOrdnanceTemplateBase + v - 1);
+}
+
+platform::Node* FightSoliderScript::placeOrdnance(int templateId) {
+    if (!tranShadow) return nullptr;
+    platform::Node* effect = instantiateComponent(templateId, tranShadow->parent());
+    if (!effect) return nullptr;
     effect->setLocalPosition(tranShadow->localPosition());
     effect->setLocalScale({1, 1, 1});
-    m_effect = effect;
+    return effect;
 }
 
 }  // namespace com::oru::ai

@@ -115,9 +115,9 @@ class FightSoliderScript : public platform::Component, public IFightSoliderScrip
     // The tint behind the portrait of a category type.
     static platform::Color categoryColor(std::uint8_t type);
 
-    void Information(std::shared_ptr<const com::varn::messages::FightFriendDataResponse> info);
+    virtual void Information(std::shared_ptr<const com::varn::messages::FightFriendDataResponse> info);
     const std::shared_ptr<const com::varn::messages::FightFriendDataResponse>& Information() const { return m_info; }
-    void SetFightAction(FightAction action);
+    virtual void SetFightAction(FightAction action);
     FightAction currentAction() const { return m_action; }
     int frame() const { return m_frame; }
     void Harm(std::shared_ptr<const com::varn::messages::HarmTargetResponse> h);
@@ -159,11 +159,26 @@ class FightSoliderScript : public platform::Component, public IFightSoliderScrip
 protected:
     void update() override;
 
+    virtual void setSprite(int frame, bool random);
+    // Walks to `MoveTargetPosition`, to strike or as a plain move.
+    virtual void moveToAttack(bool isFight);
+    virtual void restoreSoliders();
+    virtual void thinSoliders();
+    // The anger bar's share of `v`.
+    virtual float angerShare(int v) const;
+    // The ordnance effect of a template, placed at the shadow.
+    virtual platform::Node* placeOrdnance(int templateId);
+    // Builds the name plate of a fighter; `reloadIcon` sets the portrait even when it has one.
+    void setPlate(const com::varn::messages::FightFriendDataResponse& f, bool showFlag, bool reloadIcon);
+    // The fighter's hp, its bar and its anger.
+    void setVitals(const com::varn::messages::FightFriendDataResponse& f);
+    static void logMissingRows(const std::vector<int>& ids, const com::varn::messages::FightFriendDataResponse& f);
+    static platform::Node* instantiateComponent(int id, platform::Node* parent);
+
+    int m_hp = 0;
+    int m_damageHp = 0;
+
 private:
-    void setSprite(int frame, bool random);
-    void moveToAttack();
-    void restoreSoliders();
-    void thinSoliders();
     void fadeOut(platform::ui::Sprite& figure, bool general);
     void step();
     float thinningCount() const;
@@ -184,7 +199,7 @@ private:
     int m_frameRandom = 6;
     bool m_harmOver = true, m_bloodOver = true, m_skillHarmOver = true;
     std::uint8_t m_attackEffect = 0;
-    int m_hp = 0, m_damageHp = 0, m_anger = 0;
+    int m_anger = 0;
     bool m_hasBufferMap = false;
     std::map<int, platform::NodeRef> m_buffers;
     bool m_isEnemy = false;
