@@ -174,6 +174,9 @@ protected:
     void setVitals(const com::varn::messages::FightFriendDataResponse& f);
     static void logMissingRows(const std::vector<int>& ids, const com::varn::messages::FightFriendDataResponse& f);
     static platform::Node* instantiateComponent(int id, platform::Node* parent);
+    void setInformation(std::shared_ptr<const com::varn::messages::FightFriendDataResponse> info) {
+        m_info = std::move(info);
+    }
 
     int m_hp = 0;
     int m_damageHp = 0;

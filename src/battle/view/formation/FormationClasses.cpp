@@ -4,6 +4,7 @@
 #include "battle/view/formation/FightUI.h"
 #include "battle/view/formation/FormationWidgets.h"
 #include "battle/view/formation/SigleSoliderItem.h"
+#include "battle/view/formation/SoliderGroup.h"
 #include "platform/res/ComponentClasses.h"
 
 namespace com::oru::ai {
@@ -45,6 +46,30 @@ void registerFormationClasses(platform::res::ComponentClasses& classes) {
         .field("tranSoliders", &FightSoliderScript::tranSoliders)
         .field("tranShadow", &FightSoliderScript::tranShadow)
         .field("spriteBufferIcon", &FightSoliderScript::spriteBufferIcon);
+    classes.add<SoliderGroup>("SoliderGroup")
+        .field("isAdviser", &SoliderGroup::isAdviser)
+        .field("labelName", &SoliderGroup::labelName)
+        .field("spriteBarHp", &SoliderGroup::spriteBarHp)
+        .field("spriteBarAnger", &SoliderGroup::spriteBarAnger)
+        .field("spriteIcon", &SoliderGroup::spriteIcon)
+        .field("parentIcon", &SoliderGroup::parentIcon)
+        .field("parentFlag", &SoliderGroup::parentFlag)
+        .field("spriteIconBackground", &SoliderGroup::spriteIconBackground)
+        .field("labelDamageHp", &SoliderGroup::labelDamageHp)
+        .field("labelSkill", &SoliderGroup::labelSkill)
+        .field("objFire", &SoliderGroup::objFire)
+        .field("spriteDamageType", &SoliderGroup::spriteDamageType)
+        .field("gameObjectGeneral", &SoliderGroup::gameObjectGeneral)
+        .field("gameObjectSolider", &SoliderGroup::gameObjectSolider)
+        .field("tranShadow", &SoliderGroup::tranShadow)
+        .field("spriteBufferIcon", &SoliderGroup::spriteBufferIcon);
+    classes.add<SoliderDeadAnimation>("SoliderDeadAnimation")
+        .field("target", &SoliderDeadAnimation::target)
+        .field("tick", &SoliderDeadAnimation::tick)
+        .field("duration", &SoliderDeadAnimation::duration);
+    classes.add<PlayerSkillTestVierew>("PlayerSkillTestVierew")
+        .field("playerSoliders", &PlayerSkillTestVierew::playerSoliders)
+        .field("enemySoliders", &PlayerSkillTestVierew::enemySoliders);
     classes.add<FightUI>("FightUI")
         .field("uiCamera", &FightUI::uiCamera)
         .field("leftAnchor", &FightUI::leftAnchor)
