@@ -58,9 +58,8 @@ bool SoliderGroup::showFlag() const {
 }
 
 void SoliderGroup::Information(std::shared_ptr<const FightFriendDataResponse> info) {
-    FightSoliderScript::Information(nullptr);
-    if (!info) return;
     setInformation(info);
+    if (!info) return;
     const auto& f = *info;
     std::vector<int> missing;
     if (isAdviser) {
