@@ -14,6 +14,7 @@
 #include "platform/core/Node.h"
 #include "platform/ui/Label.h"
 #include "platform/res/Templates.h"
+#include "platform/tween/TweenClasses.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UIClasses.h"
 #include "protocol/account/CityEconomy.h"
@@ -289,6 +290,7 @@ TEST_F(StrategyPanelTest, APanelWithoutOwnerIgnoresItsAnimationEnds) {
 TEST(FormationTemplatesTest, TheDrumRowAndTheStrategyPanelTemplatesBindTheirParts) {
     tk::test::TestApp t;
     platform::ui::registerUIClasses(t.classes());
+    platform::tween::registerTweenClasses(t.classes());
     registerFormationClasses(t.classes());
     platform::Node* rowNode = t.templates().instantiate("Prefabs/battle/formation/DrumAttrItem", nullptr);
     ASSERT_NE(rowNode, nullptr) << t.templates().lastError();
@@ -315,6 +317,19 @@ TEST(FormationTemplatesTest, TheDrumRowAndTheStrategyPanelTemplatesBindTheirPart
     // The name after the amount comes from the property names, loaded or not in this run.
     EXPECT_EQ(t.node("FightStrategyAttribute/Line3/Label")->getComponent<Label>()->text.rfind("+40", 0), 0u);
     EXPECT_TRUE(t.node("FightStrategyAttribute/Icon")->activeSelf());
+    ASSERT_NE(panel->tween.get(), nullptr);
+
+    // The template's move ends in "OnEndStrategyMove": a panel without lines closes the cars.
+    Owner owner;
+    panel->mParntFight = &owner;
+    t.advance(0.5);
+    EXPECT_EQ(owner.closes, 0);
+    auto* bare = t.templates().instantiate("Prefabs/battle/formation/FightStrategyAttribute", nullptr)
+                     ->getComponent<FightStrategyAttributeScript>();
+    bare->mParntFight = &owner;
+    bare->StartFrame(3001, "[ffffff][未克制]", "长蛇阵");
+    t.advance(0.5);
+    EXPECT_EQ(owner.closes, 1);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ void registerFormationClasses(platform::res::ComponentClasses& classes) {
         .field("labelName", &FightStrategyAttributeScript::labelName)
         .field("labelAttribute", &FightStrategyAttributeScript::labelAttribute)
         .field("spriteBack", &FightStrategyAttributeScript::spriteBack)
-        .field("spriteStrategyIcon", &FightStrategyAttributeScript::spriteStrategyIcon);
+        .field("spriteStrategyIcon", &FightStrategyAttributeScript::spriteStrategyIcon)
+        .field("tween", &FightStrategyAttributeScript::tween);
     classes.add<SigleSoliderItem>("SigleSoliderItem")
         .field("animator", &SigleSoliderItem::animator)
         .field("renders", &SigleSoliderItem::renders)

@@ -11,6 +11,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/ui/Label.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/OrderedMap.h"
 
@@ -94,6 +95,8 @@ class FightStrategyAttributeScript : public platform::Component {
     std::vector<platform::ComponentRef<platform::ui::Label>> labelAttribute;
     platform::ComponentRef<platform::ui::Sprite> spriteBack;
     platform::ComponentRef<platform::ui::Sprite> spriteStrategyIcon;
+    // The panel's move, played by the template.
+    platform::ComponentRef<platform::tween::TweenPosition> tween;
     IStrategyCarOwner* mParntFight = nullptr;
 
     // Appends one line per entry, in the order the entries came; foundation attributes are the
