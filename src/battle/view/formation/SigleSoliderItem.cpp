@@ -117,7 +117,8 @@ platform::Routine SigleSoliderItem::loadLocalTexture(
     if (!loader) co_return;
     auto request = loader->Get(bundleName);
     if (!request) co_return;
-    co_await platform::wait::until([request] { return request->isDone(); });
+    // The frame keeps the request; the wait looks at it by pointer.
+    co_await platform::wait::until([r = request.get()] { return r->isDone(); });
     auto* target = render.get();
     if (!target) co_return;
     if (request->error().empty()) {

@@ -297,7 +297,8 @@ platform::Routine SoliderGroup::loadAdviserTexture(std::string name) {
     const std::string bundleName = name + SigleSoliderItem::kBundleExtension;
     ISoliderBundles* bundles = SigleSoliderItem::bundles.get();
     auto request = bundles ? bundles->Get(bundleName) : nullptr;
-    if (request) co_await platform::wait::until([request] { return request->isDone(); });
+    // The frame keeps the request; the wait looks at it by pointer.
+    if (request) co_await platform::wait::until([r = request.get()] { return r->isDone(); });
     if (request && request->error().empty()) {
         bundleNames.push_back(bundleName);
         if (auto t = std::dynamic_pointer_cast<const platform::res::TextureAsset>(request->mainAsset())) image = decode(*t);
