@@ -59,6 +59,7 @@
 #include "battle/view/ui/ViewUIClasses.h"
 #include "battle/view/camera/CameraClasses.h"
 #include "battle/view/result/ResultClasses.h"
+#include "battle/view/formation/FormationClasses.h"
 #include "platform/world/WorldView.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
@@ -220,6 +221,7 @@ void registerClasses(platform::App& app) {
     com::oru::fight::registerBattleCoreClasses(app.classes());
     com::oru::ai::registerCameraClasses(app.classes());
     com::oru::ai::registerResultClasses(app.classes());
+    com::oru::ai::registerFormationClasses(app.classes());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/view/screen/FightView.h"
 #include "battle/view/result/FightResultHooks.h"
+#include "battle/view/formation/SigleSoliderItem.h"
 #include "data/cache/CacheHooks.h"
 #include "dispatch/ResponseAdapter.h"
 #include "framework/HighLightHost.h"
@@ -131,6 +132,20 @@ public:
     NotBuilt missing{"FightResultHooks.guide: guide steps opened from outside (tutorial engine)"};
 };
 
+class SoliderBundles final : public com::oru::ai::ISoliderBundles {
+public:
+    bool Used() const override {
+        missing();
+        return false;
+    }
+    std::shared_ptr<com::oru::ai::ISoliderBundleRequest> Get(const std::string&) override {
+        missing();
+        return nullptr;
+    }
+    void Remove(const std::string&) override { missing(); }
+    NotBuilt missing{"SigleSoliderItem.bundles: the downloaded asset bundles (soldier textures)"};
+};
+
 template <class I, class StandIn>
 void standIn(platform::Seam<I>& seam, const std::shared_ptr<StandIn>& impl) {
     seam.installNotBuilt(impl, impl->missing.what());
@@ -156,6 +171,7 @@ struct NotBuiltSeams::StandIns {
     std::shared_ptr<BattleGuide> battleGuide = std::make_shared<BattleGuide>();
     std::shared_ptr<PvpFightState> pvpFightState = std::make_shared<PvpFightState>();
     std::shared_ptr<GuideSteps> guideSteps = std::make_shared<GuideSteps>();
+    std::shared_ptr<SoliderBundles> soliderBundles = std::make_shared<SoliderBundles>();
 };
 
 NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
@@ -173,6 +189,7 @@ NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     using com::oru::ai::FightResultHooks;
     standIn(FightResultHooks::pvp, s.pvpFightState);
     standIn(FightResultHooks::guide, s.guideSteps);
+    standIn(com::oru::ai::SigleSoliderItem::bundles, s.soliderBundles);
 }
 
 NotBuiltSeams::~NotBuiltSeams() {
@@ -189,6 +206,7 @@ NotBuiltSeams::~NotBuiltSeams() {
     using com::oru::ai::FightResultHooks;
     clearStandIn(FightResultHooks::pvp);
     clearStandIn(FightResultHooks::guide);
+    clearStandIn(com::oru::ai::SigleSoliderItem::bundles);
 }
 
 }  // namespace app

@@ -64,6 +64,7 @@ const std::set<std::string> kNotBuilt = {
     "FightView.guide",
     "FightResultHooks.pvp",
     "FightResultHooks.guide",
+    "SigleSoliderItem.bundles",
 };
 
 class Wiring : public ::testing::Test {

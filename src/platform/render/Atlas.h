@@ -29,6 +29,8 @@ public:
 
     const std::string& name() const { return m_name; }
     const std::shared_ptr<const Image>& image() const { return m_image; }
+    // Swaps the picture for one of the same layout (a downloaded copy of the art).
+    void setImage(std::shared_ptr<const Image> image) { m_image = std::move(image); }
 
     // Sprites keep the order in which they were added.
     void addSprite(SpriteData sprite);

@@ -1,0 +1,49 @@
+#pragma once
+// A minimal second UI for the 3D battle: a play-speed button and two buttons that end the
+// battle at once. As a battle screen base it registers with the battle loader, so the
+// playback shows its bars and banners through it; it opens no result screen of its own.
+
+#include "battle/view/ui/FightCoreUI.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Label.h"
+
+namespace com::oru::ai {
+
+class FightUI : public FightCoreUI {
+    TK_MESSAGES(FightUI, FightCoreUI) {
+        t.on("OnClickPlaySpeed", &FightUI::OnClickPlaySpeed);
+        t.on("OnClickShowResult", &FightUI::OnClickShowResult);
+        t.on("OnQuick", &FightUI::OnQuick);
+    }
+
+    static constexpr int kSpeedTextId = 1003;
+    // The speed factor in percent: 100 to 300 in steps of 10.
+    static constexpr int kMinPercent = 100;
+    static constexpr int kMaxPercent = 300;
+    static constexpr int kStepPercent = 10;
+
+    // Template fields.
+    platform::ComponentRef<platform::ui::Button> buttonAgain;
+    platform::ComponentRef<platform::ui::Button> buttonResult;
+    platform::ComponentRef<platform::ui::Button> buttonPlaySpeed;
+    platform::ComponentRef<platform::ui::Button> btnQuick;
+    platform::ComponentRef<platform::ui::Label> labelPlaySpeed;
+    platform::ComponentRef<platform::ui::Label> labelWave;
+    platform::ComponentRef<platform::ui::Label> labelGuideTip;
+    platform::ComponentRef<platform::ui::Label> labelAttackerName2;
+    platform::ComponentRef<platform::ui::Label> labelDefenderName2;
+
+    // Set when the player asks for the result.
+    static inline bool s_callFastFight = false;
+
+    // Raises the battle's time factor one step, back to 1 after 3.
+    void OnClickPlaySpeed();
+    void OnClickShowResult();
+    // Pauses the battle data, then ends the battle.
+    void OnQuick();
+
+    // The percentage after `percent`, in whole steps.
+    static int nextPercent(int percent);
+};
+
+}  // namespace com::oru::ai

@@ -1,0 +1,79 @@
+// The 3D battle's control panel: the play-speed cycle in whole steps and the two buttons
+// that end the battle at once.
+
+#include "battle/view/BattleViewFixture.h"
+#include "battle/view/formation/FightUI.h"
+
+using namespace battle_view_test;
+
+namespace {
+
+using com::oru::ai::FightUI;
+
+class FightUITest : public BattleViewTest {
+protected:
+    FightUI* panel = nullptr;
+    platform::ui::Label* speed = nullptr;
+
+    void SetUp() override {
+        BattleViewTest::SetUp();
+        FightUI::s_callFastFight = false;
+        auto& n = t.scene().createRoot("FightUI");
+        panel = &n.addComponent<FightUI>();
+        speed = &n.createChild("Speed").addComponent<platform::ui::Label>();
+        panel->labelPlaySpeed = speed;
+    }
+};
+
+}  // namespace
+
+TEST_F(FightUITest, TheSpeedCyclesInWholeTenPercentStepsAndBackToOne) {
+    std::vector<std::string> shown;
+    for (int i = 0; i < 21; ++i) {
+        panel->OnClickPlaySpeed();
+        shown.push_back(speed->text);
+    }
+    // The 14th press reads 240, not one percent less, and the 20th reads 300.
+    EXPECT_EQ(shown[0], "110%");
+    EXPECT_EQ(shown[12], "230%");
+    EXPECT_EQ(shown[13], "240%");
+    EXPECT_EQ(shown[19], "300%");
+    EXPECT_EQ(shown[20], "100%");
+    EXPECT_FLOAT_EQ(TavStudioTimeScale::Factor(), 1.0f);
+    panel->OnClickPlaySpeed();
+    // The factor is the battle's global one: the clock runs 1.1 times as fast.
+    EXPECT_FLOAT_EQ(TavStudioTimeScale::Factor(), 1.1f);
+    EXPECT_FLOAT_EQ(static_cast<float>(t.clock().timeScale()), 1.1f);
+}
+
+TEST_F(FightUITest, ShowResultAndQuickEndTheFightOnceThroughTheController) {
+    for (bool quick : {false, true}) {
+        SCOPED_TRACE(quick);
+        screen.results = 0;
+        loader.IsPause = false;
+        FightUI::s_callFastFight = false;
+        play({{0, unit(1, 1001)}, {100, unit(3, 10001)}}, {{0, unit(2, 1002)}}, {}, false);
+        t.advance(0.2);
+        quick ? panel->OnQuick() : panel->OnClickShowResult();
+        EXPECT_EQ(screen.results, 1);
+        EXPECT_EQ(loader.IsPause, quick);
+        EXPECT_EQ(FightUI::s_callFastFight, !quick);
+        // The lord of the lost fight plays its failure motion.
+        auto* lord = role(3);
+        ASSERT_NE(lord, nullptr);
+        ASSERT_NE(lord->currentRoleMotion, nullptr);
+        EXPECT_EQ(lord->currentRoleMotion->MotionId(), kFail);
+        panel->OnClickShowResult();
+        EXPECT_EQ(screen.results, 1);
+        loader.ClearAll(false);
+        fieldNode->destroyNow();
+        fieldNode = nullptr;
+        t.step();
+    }
+}
+
+TEST_F(FightUITest, WithoutABattleFieldTheButtonsDoNothing) {
+    panel->OnClickShowResult();
+    panel->OnQuick();
+    EXPECT_EQ(screen.results, 0);
+}
