@@ -57,6 +57,7 @@
 #include "platform/world/WorldView.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
+#include "pve/PveClasses.h"
 #include "startup/sync/ReviewProbe.h"
 
 namespace app {
@@ -206,6 +207,7 @@ void registerClasses(platform::App& app) {
     com::varn::manager::mainui::registerMainClasses(app.classes());
     com::varn::io::registerDispatchClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
+    com::varn::pve::registerPveClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());

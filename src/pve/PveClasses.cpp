@@ -1,0 +1,34 @@
+#include "pve/PveClasses.h"
+
+#include "platform/res/ComponentClasses.h"
+#include "pve/BannerScript.h"
+#include "pve/NormalLevelView.h"
+#include "pve/OhYeahView.h"
+#include "pve/RewardViewer.h"
+
+namespace com::varn::pve {
+
+void registerPveClasses(platform::res::ComponentClasses& classes) {
+    classes.add<NormalLevelView>("NormalLevelView")
+        .field("objSimpleMode", &NormalLevelView::objSimpleMode)
+        .field("labelToken", &NormalLevelView::labelToken)
+        .field("labelExploit", &NormalLevelView::labelExploit);
+    classes.add<RewardViewer>("RewardViewer")
+        .field("grid", &RewardViewer::grid)
+        .field("objPrfabs", &RewardViewer::objPrfabs)
+        .field("textureLook", &RewardViewer::textureLook);
+    classes.add<RewardItem>("RewardItem")
+        .field("spriteRewardItem", &RewardItem::spriteRewardItem)
+        .field("labelNum", &RewardItem::labelNum);
+    classes.add<OhYeahView>("OhYeahView")
+        .field("spriteRewardIcon", &OhYeahView::spriteRewardIcon)
+        .field("labelRewardName", &OhYeahView::labelRewardName)
+        .field("labelRewardDesc", &OhYeahView::labelRewardDesc)
+        .field("labelTitle", &OhYeahView::labelTitle);
+    classes.add<BannerScript>("BannerScript")
+        .field("arrow", &BannerScript::arrow)
+        .field("qizi", &BannerScript::qizi)
+        .field("nl", &BannerScript::nl);
+}
+
+}  // namespace com::varn::pve
