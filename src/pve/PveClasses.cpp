@@ -2,6 +2,7 @@
 
 #include "platform/res/ComponentClasses.h"
 #include "pve/BannerScript.h"
+#include "pve/FightEventOpenBoxViewScript.h"
 #include "pve/NormalLevelView.h"
 #include "pve/OhYeahView.h"
 #include "pve/RewardViewer.h"
@@ -25,6 +26,10 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
         .field("labelRewardName", &OhYeahView::labelRewardName)
         .field("labelRewardDesc", &OhYeahView::labelRewardDesc)
         .field("labelTitle", &OhYeahView::labelTitle);
+    classes.add<FightEventOpenBoxViewScript>("FightEventOpenBoxViewScript")
+        .field("boxAnimation", &FightEventOpenBoxViewScript::boxAnimation)
+        .field("spriteBoxes", &FightEventOpenBoxViewScript::spriteBoxes)
+        .field("labelTime", &FightEventOpenBoxViewScript::labelTime);
     classes.add<BannerScript>("BannerScript")
         .field("arrow", &BannerScript::arrow)
         .field("qizi", &BannerScript::qizi)

@@ -14,6 +14,7 @@
 #include "data/cache/PlayerManager.h"
 #include "data/tables/ConstDict.h"
 #include "data/tables/DataSources.h"
+#include "data/tables/VipManager.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/Utils.h"
 #include "framework/widgets/WidgetClasses.h"
@@ -70,6 +71,15 @@ protected:
         GameCache::Reset();
         com::varn::data::cache::CacheHooks::ResetAll();
         com::oru::data::ConstDict::Instance().reset();
+        com::varn::scene::dungeonMap::EventManager::instance().reset();
+    }
+
+    // A screen of another subsystem as a fixture screen under its id (the dungeon map).
+    void addStandIn(int id) {
+        auto& table = com::oru::data::ScenePrefabManager::Instance();
+        auto rows = table.rows();
+        rows.push_back(makeRow({id, 2}));
+        table.setRows(std::move(rows));
     }
 
     template <class T>
