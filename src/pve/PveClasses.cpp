@@ -2,6 +2,7 @@
 
 #include "platform/res/ComponentClasses.h"
 #include "pve/BannerScript.h"
+#include "pve/FightEventMoraViewScript.h"
 #include "pve/FightEventOpenBoxViewScript.h"
 #include "pve/NormalLevelView.h"
 #include "pve/OhYeahView.h"
@@ -30,6 +31,23 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
         .field("boxAnimation", &FightEventOpenBoxViewScript::boxAnimation)
         .field("spriteBoxes", &FightEventOpenBoxViewScript::spriteBoxes)
         .field("labelTime", &FightEventOpenBoxViewScript::labelTime);
+    classes.add<FightEventMoraViewScript>("FightEventMoraViewScript")
+        .field("mItem", &FightEventMoraViewScript::mItem)
+        .field("spriteRewardIcon", &FightEventMoraViewScript::spriteRewardIcon)
+        .field("objReward", &FightEventMoraViewScript::objReward)
+        .field("texturePlayer", &FightEventMoraViewScript::texturePlayer)
+        .field("labelPlayerName", &FightEventMoraViewScript::labelPlayerName)
+        .field("labelMonsterName", &FightEventMoraViewScript::labelMonsterName);
+    classes.add<MoraItem>("MoraItem")
+        .field("rMore", &MoraItem::rMore)
+        .field("spriteMore", &MoraItem::spriteMore)
+        .field("spriteMoreResult", &MoraItem::spriteMoreResult)
+        .field("tSMoreResult", &MoraItem::tSMoreResult)
+        .field("spriteAutoSelection", &MoraItem::spriteAutoSelection)
+        .field("labelMoreTime", &MoraItem::labelMoreTime)
+        .field("spriteTime", &MoraItem::spriteTime)
+        .field("moreWaitTime", &MoraItem::moreWaitTime)
+        .field("moreDuntion", &MoraItem::moreDuntion);
     classes.add<BannerScript>("BannerScript")
         .field("arrow", &BannerScript::arrow)
         .field("qizi", &BannerScript::qizi)

@@ -4,13 +4,16 @@
 #include "PveFixture.h"
 #include "protocol/pve/Dungeon.h"
 #include "pve/DungeonEvent.h"
+#include "pve/FightEventMoraViewScript.h"
 #include "pve/FightEventOpenBoxViewScript.h"
 
 namespace tk::test {
 namespace {
 
 namespace msg = com::varn::messages;
+using com::varn::pve::FightEventMoraViewScript;
 using com::varn::pve::FightEventOpenBoxViewScript;
+using com::varn::pve::MoraItem;
 
 std::shared_ptr<msg::DungeonGeneralModelResponse> general(int id, const std::string& name) {
     auto g = std::make_shared<msg::DungeonGeneralModelResponse>();
@@ -130,6 +133,139 @@ TEST_F(BoxGameTest, TheEndOfTheHintsClosesAndReturnsToTheMap) {
     app->stepFrames(2);
     EXPECT_EQ(sm->getSceneViewer(screens::kBoxGame), nullptr);
     EXPECT_NE(sm->getSceneViewer(screens::kDungeonMap), nullptr);
+}
+
+
+// ---- Finger-guessing ----
+
+class FingerGuessingTest : public PveTest {
+protected:
+    void SetUp() override {
+        PveTest::SetUp();
+        addStandIn(screens::kDungeonMap);
+        GameCache::CurrentDungeonId = 3;
+        GameCache::dungeonMapID = 9002;
+        PlayerManager::instance().SetProperty(Property::userName, std::string("[00ff00]刘备"));
+    }
+    // Opens the screen and lets the player's entrance end and the round start (1 s later).
+    FightEventMoraViewScript* openRound() {
+        auto* v = open<FightEventMoraViewScript>(screens::kFingerGuessing);
+        if (!v) return nullptr;
+        v->setModeResponse(general(5203, "典韦"));
+        app->advance(0.5 + 1.0 + 0.05, kStep);
+        return v;
+    }
+    static constexpr double kStep = 0.005;
+    // Small steps until the condition holds, at most `seconds`.
+    bool stepUntil(const std::function<bool()>& done, double seconds) {
+        for (double t = 0; t < seconds; t += kStep) {
+            if (done()) return true;
+            app->step(kStep);
+        }
+        return done();
+    }
+    float highlightX() { return app->node("Manager/UI Root/FightEventMora/Mora/Selection")->localPosition().x; }
+};
+
+TEST_F(FingerGuessingTest, OpeningShowsTheNamesAndAPrizeOfTheDiceIcons) {
+    auto* v = openRound();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(label("FightEventMora/MonsterName")->text, "典韦");
+    EXPECT_EQ(label("FightEventMora/PlayerName")->text, "[00ff00]刘备");
+    EXPECT_FALSE(label("FightEventMora/PlayerName")->markup);
+    EXPECT_GE(v->rewardIndex(), 1);
+    EXPECT_LE(v->rewardIndex(), 6);
+    EXPECT_EQ(v->spriteRewardIcon->spriteName, std::to_string(10649 + v->rewardIndex()));
+    EXPECT_TRUE(shown("FightEventMora/Mora"));
+    EXPECT_TRUE(shown("FightEventMora/Reward"));
+    EXPECT_EQ(v->texturePlayer->texturePath, "Login/Player-0");
+}
+
+TEST_F(FingerGuessingTest, WithoutATapTheSelectionSlowsDownAndPicksTheLastHand) {
+    auto* v = openRound();
+    ASSERT_NE(v, nullptr);
+    MoraItem& m = *v->mItem;
+    app->advance(9.5, kStep);
+    EXPECT_EQ(label("FightEventMora/Mora/Time")->text, "1");
+    EXPECT_FALSE(m.isAutoMore());
+    ASSERT_TRUE(stepUntil([&] { return m.isAutoMore(); }, 1.0));
+    EXPECT_EQ(label("FightEventMora/Mora/Time")->text, "");
+    EXPECT_GE(m.maxMoveCount(), 12);
+    EXPECT_LE(m.maxMoveCount(), 21);
+    EXPECT_EQ(m.moveCount(), 0);
+    app->advance(0.04, kStep);
+    EXPECT_EQ(m.moveCount(), 0) << "the first move comes 0.05 s after the countdown";
+    app->advance(0.02, kStep);
+    EXPECT_EQ(m.moveCount(), 1);
+    EXPECT_FLOAT_EQ(highlightX(), 0) << "slot 1 of -151, 0, 151";
+    // The second move waits 0.06 s.
+    app->advance(0.045, kStep);
+    EXPECT_EQ(m.moveCount(), 1);
+    app->advance(0.02, kStep);
+    EXPECT_EQ(m.moveCount(), 2);
+    EXPECT_FLOAT_EQ(highlightX(), 151);
+
+    tap("FightEventMora/Mora/Hand1");
+    EXPECT_EQ(m.moreKeyIndex(), -1) << "taps during the selection are ignored";
+    ASSERT_TRUE(stepUntil([&] { return m.moreKeyIndex() != -1; }, 5.0));
+    const int last = m.maxMoveCount() % 3 + 1;
+    EXPECT_EQ(m.moveCount(), m.maxMoveCount());
+    EXPECT_EQ(m.moreKeyIndex(), last);
+    EXPECT_FLOAT_EQ(highlightX(), static_cast<float>(last - 1) * 151 - 151);
+}
+
+TEST_F(FingerGuessingTest, ATapChoosesAtOnceAndTheOutcomeGoesOut) {
+    bool sawWin = false, sawLoss = false;
+    for (std::uint32_t seed = 1; seed < 40 && !(sawWin && sawLoss); ++seed) {
+        com::varn::manager::Utils::seed(seed);
+        auto* v = openRound();
+        ASSERT_NE(v, nullptr);
+        const int prize = v->rewardIndex();
+        MoraItem& m = *v->mItem;
+        app->advance(3, kStep);
+        tap("FightEventMora/Mora/Hand2");
+        EXPECT_EQ(m.moreKeyIndex(), 2);
+        EXPECT_FLOAT_EQ(highlightX(), 0);
+        EXPECT_FALSE(shown("FightEventMora/Mora/Time"));
+        const int outcome = m.sussIndex();
+        ASSERT_TRUE(outcome == 0 || outcome == 1);
+        tap("FightEventMora/Mora/Hand3");
+        EXPECT_EQ(m.moreKeyIndex(), 2) << "decided once";
+        ASSERT_TRUE(stepUntil([&] { return m.spriteMoreResult->node().activeSelf(); }, 2.0));
+        // Revealed: hand 2 beats hand 1 and loses to hand 3.
+        EXPECT_EQ(m.tempMoreIndex(), 2);
+        EXPECT_EQ(m.tempMoreIndex2(), outcome == 0 ? 1 : 3);
+        EXPECT_EQ(m.spriteMore[0]->spriteName, "10645");
+        EXPECT_EQ(m.spriteMore[1]->spriteName, outcome == 0 ? "10644" : "10646");
+        EXPECT_EQ(m.spriteMoreResult->spriteName, outcome == 0 ? "10647" : "10648");
+        EXPECT_TRUE(sent().empty()) << "the outcome is reported 1.6 s after the reveal";
+        app->advance(2.0, kStep);
+        auto requests = sent();
+        ASSERT_EQ(requests.size(), 1u) << seed;
+        EXPECT_EQ(requests[0].id, 32);
+        auto fields = requests[0].fields;
+        if (outcome == 0) {
+            sawWin = true;
+            EXPECT_EQ(awardBytes(fields), (std::array<int, 4>{2, prize, 0, 0}));
+            fields.erase("event_award");
+            EXPECT_EQ(fields, (nlohmann::json{{"type", 9}, {"dungeonId", 3}, {"general_id", 5203},
+                                             {"dungeonMapID", 9002}, {"ischecked", true}, {"award_id", 0}}));
+            EXPECT_NE(sm->getSceneViewer(screens::kFingerGuessing), nullptr) << "open for the server's hints";
+            v->EndViewTips();
+            app->advance(0.6);
+            EXPECT_NE(sm->getSceneViewer(screens::kDungeonMap), nullptr);
+        } else {
+            sawLoss = true;
+            EXPECT_EQ(fields, (nlohmann::json{{"type", 2}, {"dungeonId", 3}, {"general_id", 5203}, {"dungeonMapID", 9002},
+                                             {"ischecked", false}, {"award_id", 0}, {"event_award", 0}}));
+            app->stepFrames(2);
+        }
+        EXPECT_EQ(sm->getSceneViewer(screens::kFingerGuessing), nullptr);
+        if (auto* map = sm->getSceneViewer(screens::kDungeonMap)) map->OnBack();
+        app->stepFrames(3);
+    }
+    EXPECT_TRUE(sawWin);
+    EXPECT_TRUE(sawLoss);
 }
 
 }  // namespace
