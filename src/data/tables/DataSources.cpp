@@ -20,7 +20,7 @@ StaticVersionStore StaticVersionStore::builtin() {
         const std::string asset = std::string("Configure/thrift/") + name;
         store.add({name, asset + ".bytes", asset});
     }
-    for (const char* name : {"Rule", "MixRule", "Strategy", "Vip_0", "Vip_list", "StarSynthesis", "pointEvent",
+    for (const char* name : {"Rule", "MixRule", "Strategy", "Vip_0", "Vip_list", "StarSynthesis", "pointEvent", "Functions",
                              "Lock", "Building"}) {
         const std::string asset = std::string("json/") + name;
         store.add({name, asset + ".json", asset});
