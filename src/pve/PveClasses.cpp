@@ -4,6 +4,7 @@
 #include "pve/BannerScript.h"
 #include "pve/FightEventMoraViewScript.h"
 #include "pve/FightEventOpenBoxViewScript.h"
+#include "pve/FightEventViewScript.h"
 #include "pve/NormalLevelView.h"
 #include "pve/OhYeahView.h"
 #include "pve/RewardViewer.h"
@@ -48,6 +49,20 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
         .field("spriteTime", &MoraItem::spriteTime)
         .field("moreWaitTime", &MoraItem::moreWaitTime)
         .field("moreDuntion", &MoraItem::moreDuntion);
+    classes.add<FightEventViewScript>("FightEventViewScript")
+        .field("tickItems", &FightEventViewScript::tickItems)
+        .field("diceCg", &FightEventViewScript::diceCg)
+        .field("textureBg", &FightEventViewScript::textureBg)
+        .field("spriteBackgroundFrame", &FightEventViewScript::spriteBackgroundFrame)
+        .field("objDice", &FightEventViewScript::objDice)
+        .field("tAlpha", &FightEventViewScript::tAlpha)
+        .field("maxTip", &FightEventViewScript::maxTip);
+    classes.add<EventTickItem>("EventTickItem")
+        .field("tickItems", &EventTickItem::tickItems)
+        .field("sprite_items", &EventTickItem::sprite_items)
+        .field("vH", &EventTickItem::vH)
+        .field("MParnt", &EventTickItem::MParnt)
+        .field("tAlpha", &EventTickItem::tAlpha);
     classes.add<BannerScript>("BannerScript")
         .field("arrow", &BannerScript::arrow)
         .field("qizi", &BannerScript::qizi)

@@ -6,6 +6,7 @@
 #include "pve/DungeonEvent.h"
 #include "pve/FightEventMoraViewScript.h"
 #include "pve/FightEventOpenBoxViewScript.h"
+#include "pve/FightEventViewScript.h"
 
 namespace tk::test {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 namespace msg = com::varn::messages;
 using com::varn::pve::FightEventMoraViewScript;
 using com::varn::pve::FightEventOpenBoxViewScript;
+using com::varn::pve::FightEventViewScript;
 using com::varn::pve::MoraItem;
 
 std::shared_ptr<msg::DungeonGeneralModelResponse> general(int id, const std::string& name) {
@@ -266,6 +268,62 @@ TEST_F(FingerGuessingTest, ATapChoosesAtOnceAndTheOutcomeGoesOut) {
     }
     EXPECT_TRUE(sawWin);
     EXPECT_TRUE(sawLoss);
+}
+
+
+// ---- The dice reels ----
+
+class DiceReelTest : public PveTest {
+protected:
+    void SetUp() override {
+        PveTest::SetUp();
+        GameCache::CurrentDungeonId = 3;
+        GameCache::dungeonMapID = 9001;
+    }
+};
+
+TEST_F(DiceReelTest, OneTapSpinsTheReelsAndTheirStopsGoOut) {
+    auto* v = open<FightEventViewScript>(screens::kDiceReel);
+    ASSERT_NE(v, nullptr);
+    v->setGeneral_Id(4102);
+    ASSERT_EQ(v->tickItems.size(), 3u);
+
+    tap("FightEventDice/Intro");  // the tap helper lets 1 s pass
+    // The reels woke with their group: one sprite per dice icon.
+    for (auto& reel : v->tickItems) ASSERT_EQ(reel->sprite_items.size(), 6u);
+    EXPECT_EQ(v->tickItems[0]->sprite_items[5]->spriteName, "10655");
+    EXPECT_EQ(v->tickItems[0]->sprite_items[5]->node().name(), "sprite - item - 6");
+    EXPECT_TRUE(v->isStartDice());
+    EXPECT_FALSE(shown("FightEventDice/Intro"));
+    EXPECT_TRUE(shown("FightEventDice/Dice"));
+    for (auto& reel : v->tickItems) EXPECT_TRUE(reel->spinning()) << "each starts within 0.5 s";
+    EXPECT_NE(app->node("Manager/UI Root/FightEventDice/Dice/Reel1/Strip - clone"), nullptr);
+    v->OnStartDiceEvent();  // a second start changes nothing
+    EXPECT_TRUE(sent().empty());
+
+    app->advance(3.5);
+    for (auto& reel : v->tickItems) EXPECT_FALSE(reel->spinning());
+    EXPECT_TRUE(sent().empty()) << "the result goes 1.5 s after the shine";
+    app->advance(2.0);
+    auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].id, 32);
+    auto fields = requests[0].fields;
+    std::array<int, 4> expected{1, 0, 0, 0};
+    for (int k = 0; k < 3; ++k) expected[k + 1] = v->tickItems[k]->ItemIndex() + 1;
+    EXPECT_EQ(awardBytes(fields), expected);
+    for (int k = 1; k < 4; ++k) {
+        EXPECT_GE(expected[k], 1);
+        EXPECT_LE(expected[k], 6);
+    }
+    fields.erase("event_award");
+    EXPECT_EQ(fields, (nlohmann::json{{"type", 9}, {"dungeonId", 3}, {"general_id", 4102}, {"dungeonMapID", 9001},
+                                     {"ischecked", true}, {"award_id", 0}}));
+    const bool allSame = expected[1] == expected[2] && expected[2] == expected[3];
+    EXPECT_EQ(shown("FightEventDice/MaxTip"), allSame);
+
+    app->advance(3.1);
+    EXPECT_EQ(sm->getSceneViewer(screens::kDiceReel), nullptr) << "closed 3 s after the result";
 }
 
 }  // namespace

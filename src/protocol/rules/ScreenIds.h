@@ -204,6 +204,7 @@ inline constexpr int32_t kCountryFightScreen60909 = 60909;
 
 // The dungeon level screens.
 inline constexpr int32_t kNormalLevel = 60006;  // the normal dungeon level (NormalLevelView)
+inline constexpr int32_t kDiceReel = 69219;     // the dice reels of a dungeon point (FightEventViewScript), moved off 60219
 
 // The review variant of a screen is 100000 higher.
 inline constexpr int32_t kReviewOffset = 100000;
