@@ -64,6 +64,7 @@
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
 #include "generals/GeneralsClasses.h"
+#include "pve/PveClasses.h"
 #include "startup/sync/ReviewProbe.h"
 
 namespace app {
@@ -214,6 +215,7 @@ void registerClasses(platform::App& app) {
     com::varn::io::registerDispatchClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
     com::varn::generals::registerGeneralsClasses(app.classes());
+    com::varn::pve::registerPveClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());

@@ -204,10 +204,12 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     const int status = runScript(TK_DEMO_STEPS);
     ASSERT_EQ(status, 0) << clientLog();
     for (const char* shot : {"01-login.png", "03-server-panel.png", "04-server-list.png", "05-create-role.png",
-                             "06-main.png", "07-generals.png", "08-tavern.png", "09-exit.png"})
+                             "06-main.png", "07-generals.png", "08-tavern.png", "09-exit.png",
+                             "10-dungeon-level.png", "11-dungeon-award.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
-    // Then the demo visits the roster and the tavern, which asks for its hand.
-    const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}, {70, 0}};
+    // Then the demo visits the roster and the tavern, which asks for its hand, and the dungeon
+    // level, whose token purchase is answered with an award.
+    const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}, {70, 0}, {54, -1}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;

@@ -211,6 +211,10 @@ inline constexpr int32_t kTrainSelect = 60036;      // the training general choi
 inline constexpr int32_t kGeneralAttribute = 60038;  // a selected general in full (GeneralAttributeViewScript)
 inline constexpr int32_t kGeneralAttributeRecruit = 60039;  // a general offered for recruitment, in full
 
+// The dungeon level screens.
+inline constexpr int32_t kNormalLevel = 60006;  // the normal dungeon level (NormalLevelView)
+inline constexpr int32_t kDiceReel = 69219;     // the dice reels of a dungeon point (FightEventViewScript), moved off 60219
+
 // The review variant of a screen is 100000 higher.
 inline constexpr int32_t kReviewOffset = 100000;
 

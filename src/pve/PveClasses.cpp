@@ -1,0 +1,72 @@
+#include "pve/PveClasses.h"
+
+#include "platform/res/ComponentClasses.h"
+#include "pve/BannerScript.h"
+#include "pve/FightEventMoraViewScript.h"
+#include "pve/FightEventOpenBoxViewScript.h"
+#include "pve/FightEventViewScript.h"
+#include "pve/NormalLevelView.h"
+#include "pve/OhYeahView.h"
+#include "pve/RewardViewer.h"
+
+namespace com::varn::pve {
+
+void registerPveClasses(platform::res::ComponentClasses& classes) {
+    classes.add<NormalLevelView>("NormalLevelView")
+        .field("objSimpleMode", &NormalLevelView::objSimpleMode)
+        .field("labelToken", &NormalLevelView::labelToken)
+        .field("labelExploit", &NormalLevelView::labelExploit);
+    classes.add<RewardViewer>("RewardViewer")
+        .field("grid", &RewardViewer::grid)
+        .field("objPrfabs", &RewardViewer::objPrfabs)
+        .field("textureLook", &RewardViewer::textureLook);
+    classes.add<RewardItem>("RewardItem")
+        .field("spriteRewardItem", &RewardItem::spriteRewardItem)
+        .field("labelNum", &RewardItem::labelNum);
+    classes.add<OhYeahView>("OhYeahView")
+        .field("spriteRewardIcon", &OhYeahView::spriteRewardIcon)
+        .field("labelRewardName", &OhYeahView::labelRewardName)
+        .field("labelRewardDesc", &OhYeahView::labelRewardDesc)
+        .field("labelTitle", &OhYeahView::labelTitle);
+    classes.add<FightEventOpenBoxViewScript>("FightEventOpenBoxViewScript")
+        .field("boxAnimation", &FightEventOpenBoxViewScript::boxAnimation)
+        .field("spriteBoxes", &FightEventOpenBoxViewScript::spriteBoxes)
+        .field("labelTime", &FightEventOpenBoxViewScript::labelTime);
+    classes.add<FightEventMoraViewScript>("FightEventMoraViewScript")
+        .field("mItem", &FightEventMoraViewScript::mItem)
+        .field("spriteRewardIcon", &FightEventMoraViewScript::spriteRewardIcon)
+        .field("objReward", &FightEventMoraViewScript::objReward)
+        .field("texturePlayer", &FightEventMoraViewScript::texturePlayer)
+        .field("labelPlayerName", &FightEventMoraViewScript::labelPlayerName)
+        .field("labelMonsterName", &FightEventMoraViewScript::labelMonsterName);
+    classes.add<MoraItem>("MoraItem")
+        .field("rMore", &MoraItem::rMore)
+        .field("spriteMore", &MoraItem::spriteMore)
+        .field("spriteMoreResult", &MoraItem::spriteMoreResult)
+        .field("tSMoreResult", &MoraItem::tSMoreResult)
+        .field("spriteAutoSelection", &MoraItem::spriteAutoSelection)
+        .field("labelMoreTime", &MoraItem::labelMoreTime)
+        .field("spriteTime", &MoraItem::spriteTime)
+        .field("moreWaitTime", &MoraItem::moreWaitTime)
+        .field("moreDuntion", &MoraItem::moreDuntion);
+    classes.add<FightEventViewScript>("FightEventViewScript")
+        .field("tickItems", &FightEventViewScript::tickItems)
+        .field("diceCg", &FightEventViewScript::diceCg)
+        .field("textureBg", &FightEventViewScript::textureBg)
+        .field("spriteBackgroundFrame", &FightEventViewScript::spriteBackgroundFrame)
+        .field("objDice", &FightEventViewScript::objDice)
+        .field("tAlpha", &FightEventViewScript::tAlpha)
+        .field("maxTip", &FightEventViewScript::maxTip);
+    classes.add<EventTickItem>("EventTickItem")
+        .field("tickItems", &EventTickItem::tickItems)
+        .field("sprite_items", &EventTickItem::sprite_items)
+        .field("vH", &EventTickItem::vH)
+        .field("MParnt", &EventTickItem::MParnt)
+        .field("tAlpha", &EventTickItem::tAlpha);
+    classes.add<BannerScript>("BannerScript")
+        .field("arrow", &BannerScript::arrow)
+        .field("qizi", &BannerScript::qizi)
+        .field("nl", &BannerScript::nl);
+}
+
+}  // namespace com::varn::pve
