@@ -51,6 +51,7 @@
 #include "platform/world/WorldClasses.h"
 #include "battle/actors/ActorClasses.h"
 #include "platform/world/WorldView.h"
+#include "items/ItemsClasses.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
 #include "startup/sync/ReviewProbe.h"
@@ -202,6 +203,7 @@ void registerClasses(platform::App& app) {
     com::varn::manager::mainui::registerMainClasses(app.classes());
     com::varn::io::registerDispatchClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
+    com::varn::items::registerItemsClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());
 }

@@ -202,6 +202,13 @@ inline constexpr int32_t kCountryFightScreen60906 = 60906;
 inline constexpr int32_t kCountryCensusViewer = 60908;
 inline constexpr int32_t kCountryFightScreen60909 = 60909;
 
+// Items and the bag: the screens they open.
+inline constexpr int32_t kItemDetail = 60008;         // item detail popup (ItemDetailViewScript)
+inline constexpr int32_t kProduction = 60020;         // production (ProductionViewScript)
+inline constexpr int32_t kGeneralAttribute = 60038;   // general attributes (GeneralAttributeViewScript)
+inline constexpr int32_t kShopNumBuyPanel = 60123;    // quantity panel (ShopNumBuyPanelScript)
+inline constexpr int32_t kEasyGoodsBuy = 60808;       // quick purchase (EasyGoodsBuyViewer)
+
 // The review variant of a screen is 100000 higher.
 inline constexpr int32_t kReviewOffset = 100000;
 
