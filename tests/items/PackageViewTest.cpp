@@ -1,0 +1,305 @@
+// The bag screen opened through the scene manager: its grid, locks and filters, the cells and
+// item widgets drawn from the bag cache, touches, drag and drop and the actions, read back as
+// the requests on the wire and the widgets the player sees.
+
+#include "ItemsFixture.h"
+
+#include "framework/dialog/DialogManager.h"
+#include "items/ItemDetailViewScript.h"
+#include "items/PackageViewScript.h"
+#include "protocol/generals/GeneralRecord.h"
+#include "protocol/items/Bag.h"
+#include "protocol/rules/ScreenIds.h"
+#include "support/Eventually.h"
+
+namespace tk::test {
+namespace {
+
+using com::varn::data::cache::package::PackageManager;
+using com::varn::items::ItemDetailViewScript;
+using com::varn::items::PackageItemCellViewScript;
+using com::varn::items::PackageViewScript;
+using com::varn::messages::BagResponse;
+using com::varn::messages::GeneralResponse;
+using com::varn::messages::ItemDetailResponse;
+using com::varn::messages::PlayerBagResponse;
+
+struct Entry {
+    int instance;
+    int index;
+    int nums = 1;
+    int type = 1;  // 1 equipment
+    int general = 0;
+    int single = 1;
+    int bodyPart = 0;
+    int requiredLevel = 1;
+    std::optional<std::string> vocation = std::nullopt;
+    bool sellable = true;
+};
+
+std::shared_ptr<BagResponse> entry(const Entry& e) {
+    auto d = std::make_shared<ItemDetailResponse>();
+    d->setItemId(1000 + e.instance);
+    d->setGoodsName("物品" + std::to_string(e.instance));
+    d->setType(static_cast<std::uint8_t>(e.type));
+    d->setIconID(2000 + e.instance);
+    d->setSingleGoodsType(static_cast<std::uint8_t>(e.single));
+    d->setBodyPart(static_cast<std::uint8_t>(e.bodyPart));
+    d->setRequiredLevel(e.requiredLevel);
+    d->setIsCanSellNpc(e.sellable);
+    d->setDescription("好#东#西");
+    if (e.vocation) d->setRequiedVocation(*e.vocation);
+    auto b = std::make_shared<BagResponse>();
+    b->setInstanceID(e.instance);
+    b->setItemId(1000 + e.instance);
+    b->setType(static_cast<std::uint8_t>(e.type));
+    b->setNums(static_cast<std::int16_t>(e.nums));
+    b->setIndex(static_cast<std::int16_t>(e.index));
+    b->setGeneralID(e.general);
+    b->setItemDetail(d);
+    return b;
+}
+
+std::shared_ptr<GeneralResponse> general(int id, int soldiers, int level,
+                                         std::vector<std::shared_ptr<BagResponse>> worn = {}) {
+    auto g = std::make_shared<GeneralResponse>();
+    g->setGeneral_id(id);
+    g->setName("关羽");
+    g->setSoldiers_type(static_cast<std::uint8_t>(soldiers));
+    g->setLevel(static_cast<std::int16_t>(level));
+    g->setEquipmentOnBody(std::make_shared<std::vector<std::shared_ptr<BagResponse>>>(std::move(worn)));
+    return g;
+}
+
+class PackageViewTest : public ItemsTest {
+protected:
+    void SetUp() override {
+        ItemsTest::SetUp();
+        PackageViewScript::cellPause = [](std::chrono::milliseconds) {};
+    }
+    void TearDown() override {
+        PackageViewScript::cellPause = {};
+        ItemsTest::TearDown();
+    }
+    static void setBag(std::vector<std::shared_ptr<BagResponse>> entries, int size = 8) {
+        PlayerBagResponse bag;
+        bag.setSize(size);
+        bag.setPlayerBag(std::make_shared<std::vector<std::shared_ptr<BagResponse>>>(std::move(entries)));
+        PackageManager::instance().InitBagList(bag);
+    }
+    // Opens the bag and steps frames until every cell is made.
+    PackageViewScript& open() {
+        auto* bag = sm->loadScene<PackageViewScript>(screens::kPackage);
+        EXPECT_NE(bag, nullptr);
+        EXPECT_TRUE(eventually([&] {
+            app->step();
+            return bag->gridComplete();
+        }));
+        app->stepFrames(2);
+        return *bag;
+    }
+    static std::string cellPath(const PackageItemCellViewScript& cell) {
+        return "UI Root/PackageView/BagPanel/Grid/" + cell.node().name();
+    }
+    void drag(platform::Node& from, platform::Node& to) {
+        const auto a = ui->screenPointOf(from);
+        const auto b = ui->screenPointOf(to);
+        ui->pressAt(0, a);
+        app->step();
+        for (int i = 1; i <= 6; ++i) {
+            ui->moveTo(0, {a.x + (b.x - a.x) * i / 6, a.y + (b.y - a.y) * i / 6});
+            app->step();
+        }
+        ui->releaseAt(0, b);
+        app->stepFrames(2);
+    }
+    static std::string back(const PackageItemCellViewScript& cell) { return cell.sprite->spriteName; }
+};
+
+TEST_F(PackageViewTest, CellsBeyondTheUnlockedCountAreLockedUntilTheCountRises) {
+    PackageViewScript& bag = open();
+    for (int i : {0, 7}) EXPECT_EQ(back(*bag.packageCell(i)), "background") << i;
+    for (int i : {8, 63}) EXPECT_EQ(back(*bag.packageCell(i)), "lock") << i;
+    EXPECT_EQ(bag.packageCell(7)->node().name(), "pack-007");
+    EXPECT_EQ(bag.packageCell(12)->node().name(), "pack-012");
+
+    // No bag was cached: the screen asked for it once the grid was complete.
+    const auto asked = sent();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].id, 12);
+    EXPECT_EQ(asked[0].fields, (nlohmann::json{{"type", 1}, {"general_id", 0}, {"instance_id", 0}, {"index", 0}}));
+
+    PackageManager::PlayerBagUnLoackMaxNum = 12;
+    bag.UpdateUnLock();
+    for (int i : {8, 11}) EXPECT_EQ(back(*bag.packageCell(i)), "background") << i;
+    EXPECT_EQ(back(*bag.packageCell(12)), "lock");
+
+    // Touching a locked cell unlocks it at once, without a question.
+    press(cellPath(*bag.packageCell(20)));
+    const auto unlock = sent();
+    ASSERT_EQ(unlock.size(), 1u);
+    EXPECT_EQ(unlock[0].fields, (nlohmann::json{{"type", 7}, {"general_id", 0}, {"instance_id", 0}, {"index", 20}}));
+}
+
+TEST_F(PackageViewTest, FilterTabsPutTheMatchingItemsFirstThenEmptyThenLockedCells) {
+    setBag({entry({.instance = 1, .index = 0, .single = 1}), entry({.instance = 2, .index = 1, .type = 0, .single = 3})});
+    PackageViewScript& bag = open();
+    EXPECT_TRUE(sent().empty());  // the bag was cached
+
+    press("UI Root/PackageView/Tabs/Equip");
+    EXPECT_EQ(bag.packageType(), 2);
+    EXPECT_EQ(bag.packageCell(0)->node().name(), "A-pack-000");
+    EXPECT_FALSE(bag.packageCell(1)->node().activeSelf());
+    EXPECT_EQ(bag.packageCell(2)->node().name(), "B-pack-002");
+    EXPECT_EQ(bag.packageCell(9)->node().name(), "C-pack-009");
+    const auto placed = bag.tablePackage->placedChildren();
+    ASSERT_GE(placed.size(), 3u);
+    EXPECT_EQ(placed[0]->name(), "A-pack-000");
+    EXPECT_EQ(placed[1]->name(), "B-pack-002");
+    EXPECT_FALSE(bag.packageCell(0)->dataViewer()->canDrag());
+
+    press("UI Root/PackageView/Tabs/Goods");
+    EXPECT_FALSE(bag.packageCell(0)->node().activeSelf());
+    EXPECT_EQ(bag.packageCell(1)->node().name(), "A-pack-001");
+
+    press("UI Root/PackageView/Tabs/All");
+    for (int i : {0, 1, 2, 9}) {
+        EXPECT_TRUE(bag.packageCell(i)->node().activeSelf()) << i;
+        EXPECT_EQ(bag.packageCell(i)->node().name(), PackageViewScript::NameConversion(i));
+    }
+    EXPECT_EQ(bag.tablePackage->placedChildren().front()->name(), "pack-000");
+    EXPECT_TRUE(bag.packageCell(0)->dataViewer()->canDrag());
+}
+
+TEST_F(PackageViewTest, CountsShowForStacksOfGoodsInTheBagAndForAnyStackOnTheBody) {
+    setBag({entry({.instance = 1, .index = 0, .nums = 3, .type = 1}), entry({.instance = 2, .index = 1, .nums = 3, .type = 0}),
+            entry({.instance = 3, .index = 2, .nums = 1, .type = 0})});
+    PackageManager::instance().UpdateGeneralEquip(
+        *general(7, 1, 20, {entry({.instance = 4, .index = 3, .nums = 3, .type = 1, .general = 7})}));
+    PackageViewScript& bag = open();
+    bag.OnActivateGeneral(general(7, 1, 20));
+    struct Case {
+        PackageItemCellViewScript* cell;
+        bool countShown;
+    };
+    for (const Case& c : {Case{bag.packageCell(0), false}, Case{bag.packageCell(1), true}, Case{bag.packageCell(2), false},
+                          Case{bag.bodyCell(3), true}}) {
+        ASSERT_NE(c.cell->dataViewer(), nullptr) << c.cell->node().name();
+        EXPECT_EQ(c.cell->dataViewer()->num->node().activeSelf(), c.countShown) << c.cell->node().name();
+    }
+    EXPECT_EQ(bag.bodyCell(3)->dataViewer()->num->text, "3");
+    EXPECT_EQ(bag.packageCell(1)->dataViewer()->icon->spriteName, "2002");
+}
+
+TEST_F(PackageViewTest, WeaponPlaceholderFollowsTheSoldierTypeAndWornItemsComeFromTheCache) {
+    PackageViewScript& bag = open();
+    sent();
+    struct Case {
+        int soldiers;
+        const char* sprite;
+    };
+    for (const Case& c : {Case{5, "10007"}, Case{6, "10007"}, Case{1, "10002"}}) {
+        bag.OnActivateGeneral(general(30 + c.soldiers, c.soldiers, 10));
+        EXPECT_EQ(back(*bag.bodyCell(0)), c.sprite) << c.soldiers;
+    }
+    EXPECT_EQ(back(*bag.bodyCell(1)), "10001");
+    // None of these generals' equipment was cached: each was asked for.
+    const auto asked = sent();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[2].fields, (nlohmann::json{{"type", 0}, {"general_id", 31}, {"instance_id", 0}, {"index", 0}}));
+}
+
+TEST_F(PackageViewTest, CacheNoticesRedrawTheirCellsOnly) {
+    setBag({entry({.instance = 1, .index = 0})});
+    PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {}));
+    PackageManager::instance().UpdateGeneralEquip(*general(8, 1, 20, {}));
+    PackageViewScript& bag = open();
+    bag.OnActivateGeneral(general(7, 1, 20));
+
+    PackageManager::instance().UpdateBagResponse(entry({.instance = 5, .index = 4, .type = 0}));
+    ASSERT_NE(bag.packageCell(4)->dataViewer(), nullptr);
+    PackageManager::instance().UpdateBagResponse(entry({.instance = 6, .index = 2, .general = 8}));
+    EXPECT_EQ(bag.bodyCell(2)->dataViewer(), nullptr);  // another general's
+    PackageManager::instance().UpdateBagResponse(entry({.instance = 7, .index = 2, .general = 7}));
+    ASSERT_NE(bag.bodyCell(2)->dataViewer(), nullptr);
+
+    auto gone = entry({.instance = 5, .index = 4, .nums = 0, .type = 0});
+    PackageManager::instance().UpdateBagResponse(gone);
+    app->step();
+    EXPECT_EQ(bag.packageCell(4)->dataViewer(), nullptr);
+    EXPECT_EQ(bag.packageCell(4)->node().childCount(), 3u);  // background, mark and light only
+}
+
+TEST_F(PackageViewTest, TheDetailPopupHandsItsButtonBackToTheBag) {
+    setBag({entry({.instance = 1, .index = 0, .nums = 1, .type = 0}), entry({.instance = 2, .index = 1, .sellable = false})});
+    PackageViewScript& bag = open();
+    bag.OnActivateGeneral(general(7, 1, 20));
+    sent();
+
+    press(cellPath(*bag.packageCell(1)) + "/PackageItem");
+    auto* popup = sm->getSceneViewer<ItemDetailViewScript>(screens::kItemDetail);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->labelButton0->text, "装备");
+    EXPECT_FALSE(popup->buttons[1]->node().activeSelf());
+    EXPECT_EQ(popup->labelName->text, "物品2");
+    press("UI Root/ItemDetailView/Board/Button2");  // close
+    EXPECT_EQ(sm->getSceneViewer(screens::kItemDetail), nullptr);
+
+    press(cellPath(*bag.packageCell(0)) + "/PackageItem");
+    popup = sm->getSceneViewer<ItemDetailViewScript>(screens::kItemDetail);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->labelButton0->text, "使用");
+    EXPECT_EQ(popup->labelButton1->text, "出售");
+    press("UI Root/ItemDetailView/Board/Button0");
+    const auto used = sent();
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used[0].fields, (nlohmann::json{{"type", 6}, {"general_id", 7}, {"instance_id", 1}, {"index", 0}, {"num", 1}}));
+    EXPECT_EQ(sm->getSceneViewer(screens::kItemDetail), nullptr);
+}
+
+TEST_F(PackageViewTest, DragAndDropWearsAndTakesOffOnlyWhereTheRulesAllow) {
+    setBag({entry({.instance = 1, .index = 0, .requiredLevel = 10}), entry({.instance = 2, .index = 1, .type = 0}),
+            entry({.instance = 3, .index = 2, .vocation = std::string("1,3")})});
+    PackageManager::instance().UpdateGeneralEquip(*general(7, 2, 20, {entry({.instance = 9, .index = 4, .general = 7})}));
+    PackageViewScript& bag = open();
+    platform::Node& slot = bag.bodyCell(0)->node();
+    auto widget = [&](int i) -> platform::Node& { return bag.packageCell(i)->dataViewer()->node(); };
+
+    // No general selected: text 50017 and the item goes back.
+    drag(widget(0), slot);
+    EXPECT_EQ(messages->messages, (std::vector<std::string>{"未选择武将或武将等级不足"}));
+    ASSERT_NE(bag.packageCell(0)->dataViewer(), nullptr);
+    EXPECT_EQ(bag.packageCell(0)->dataViewer()->node().parent(), &bag.packageCell(0)->node());
+
+    bag.OnActivateGeneral(general(7, 2, 20));
+    sent();
+    // Onto another bag cell: back, no request. Goods onto the body: back, no message.
+    drag(widget(0), bag.packageCell(5)->node());
+    drag(widget(1), slot);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(messages->messages.size(), 1u);
+    // Soldier type 2 is not among "1,3": the cell's refusal, no request.
+    drag(widget(2), slot);
+    EXPECT_TRUE(sent().empty());
+    ASSERT_NE(bag.packageCell(2)->dataViewer(), nullptr);
+
+    drag(widget(0), slot);
+    auto wear = sent();
+    ASSERT_EQ(wear.size(), 1u);
+    EXPECT_EQ(wear[0].fields, (nlohmann::json{{"type", 4}, {"general_id", 7}, {"instance_id", 1}, {"index", 0}}));
+    EXPECT_EQ(bag.packageCell(0)->dataViewer(), nullptr);
+
+    // Taking off onto the bag zone while the bag is full: text 50018.
+    PackageManager::PlayerBagUnLoackMaxNum = 3;
+    drag(bag.bodyCell(4)->dataViewer()->node(), bag.cellPack->node());
+    EXPECT_EQ(messages->messages.back(), "背包已满");
+    EXPECT_TRUE(sent().empty());
+    PackageManager::PlayerBagUnLoackMaxNum = 8;
+    drag(bag.bodyCell(4)->dataViewer()->node(), bag.packageCell(6)->node());
+    auto off = sent();
+    ASSERT_EQ(off.size(), 1u);
+    EXPECT_EQ(off[0].fields, (nlohmann::json{{"type", 2}, {"general_id", 7}, {"instance_id", 9}, {"index", 4}}));
+}
+
+}  // namespace
+}  // namespace tk::test
