@@ -16,6 +16,7 @@
 #include "data/tables/ConstDict.h"
 #include "data/tables/DataSources.h"
 #include "framework/FrameworkFixture.h"
+#include "framework/dialog/DialogManager.h"
 #include "framework/widgets/WidgetClasses.h"
 #include "items/ItemsClasses.h"
 #include "net/QueueCache.h"
@@ -33,7 +34,10 @@ namespace tk::test {
 struct SentRequest {
     std::int16_t id = 0;
     nlohmann::json fields;
+    bool operator==(const SentRequest&) const = default;
 };
+
+inline void PrintTo(const SentRequest& r, std::ostream* os) { *os << r.id << " " << r.fields.dump(); }
 
 class ItemsTest : public FrameworkTest {
 protected:
@@ -49,6 +53,11 @@ protected:
         com::oru::manager::DataSources::Instance().install(app->app(), &store);
         com::varn::io::RequestFactory::requestQueue.install(&queue);
         SceneManager::dialogQueueSeam.install(messages);
+        // Dialogs stay in the queue, where the tests read them.
+        com::varn::manager::dialog::DialogManager::reset();
+        auto dialogs = std::make_shared<com::varn::manager::dialog::DialogEnvironment>();
+        dialogs->setSkipDialog(true);
+        com::varn::manager::dialog::DialogManager::instance().setEnvironment(dialogs);
         sm = wake(0);
         ASSERT_NE(sm, nullptr);
         ASSERT_TRUE(com::oru::data::ScenePrefabManager::Instance().LoadBuiltIn());
@@ -56,6 +65,7 @@ protected:
     }
     void TearDown() override {
         SceneManager::dialogQueueSeam.reset();
+        com::varn::manager::dialog::DialogManager::reset();
         com::varn::io::RequestFactory::requestQueue.reset();
         ui.reset();
         app.reset();
@@ -85,6 +95,12 @@ protected:
                 out.push_back(std::move(r));
             }
         }
+        return out;
+    }
+    // The dialogs queued, by text.
+    static std::vector<std::string> dialogs() {
+        std::vector<std::string> out;
+        for (const auto& item : com::varn::manager::dialog::DialogManager::instance().items()) out.push_back(item->content);
         return out;
     }
     // Taps a node and lets the button's own lock pass.

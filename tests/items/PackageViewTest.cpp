@@ -2,7 +2,7 @@
 // item widgets drawn from the bag cache, touches, drag and drop and the actions, read back as
 // the requests on the wire and the widgets the player sees.
 
-#include "ItemsFixture.h"
+#include "BagFixtures.h"
 
 #include "framework/dialog/DialogManager.h"
 #include "items/ItemDetailViewScript.h"
@@ -15,108 +15,11 @@
 namespace tk::test {
 namespace {
 
-using com::varn::data::cache::package::PackageManager;
 using com::varn::items::ItemDetailViewScript;
-using com::varn::items::PackageItemCellViewScript;
-using com::varn::items::PackageViewScript;
-using com::varn::messages::BagResponse;
-using com::varn::messages::GeneralResponse;
-using com::varn::messages::ItemDetailResponse;
-using com::varn::messages::PlayerBagResponse;
 
-struct Entry {
-    int instance;
-    int index;
-    int nums = 1;
-    int type = 1;  // 1 equipment
-    int general = 0;
-    int single = 1;
-    int bodyPart = 0;
-    int requiredLevel = 1;
-    std::optional<std::string> vocation = std::nullopt;
-    bool sellable = true;
-};
+using BagScreenTest = BagTest;
 
-std::shared_ptr<BagResponse> entry(const Entry& e) {
-    auto d = std::make_shared<ItemDetailResponse>();
-    d->setItemId(1000 + e.instance);
-    d->setGoodsName("物品" + std::to_string(e.instance));
-    d->setType(static_cast<std::uint8_t>(e.type));
-    d->setIconID(2000 + e.instance);
-    d->setSingleGoodsType(static_cast<std::uint8_t>(e.single));
-    d->setBodyPart(static_cast<std::uint8_t>(e.bodyPart));
-    d->setRequiredLevel(e.requiredLevel);
-    d->setIsCanSellNpc(e.sellable);
-    d->setDescription("好#东#西");
-    if (e.vocation) d->setRequiedVocation(*e.vocation);
-    auto b = std::make_shared<BagResponse>();
-    b->setInstanceID(e.instance);
-    b->setItemId(1000 + e.instance);
-    b->setType(static_cast<std::uint8_t>(e.type));
-    b->setNums(static_cast<std::int16_t>(e.nums));
-    b->setIndex(static_cast<std::int16_t>(e.index));
-    b->setGeneralID(e.general);
-    b->setItemDetail(d);
-    return b;
-}
-
-std::shared_ptr<GeneralResponse> general(int id, int soldiers, int level,
-                                         std::vector<std::shared_ptr<BagResponse>> worn = {}) {
-    auto g = std::make_shared<GeneralResponse>();
-    g->setGeneral_id(id);
-    g->setName("关羽");
-    g->setSoldiers_type(static_cast<std::uint8_t>(soldiers));
-    g->setLevel(static_cast<std::int16_t>(level));
-    g->setEquipmentOnBody(std::make_shared<std::vector<std::shared_ptr<BagResponse>>>(std::move(worn)));
-    return g;
-}
-
-class PackageViewTest : public ItemsTest {
-protected:
-    void SetUp() override {
-        ItemsTest::SetUp();
-        PackageViewScript::cellPause = [](std::chrono::milliseconds) {};
-    }
-    void TearDown() override {
-        PackageViewScript::cellPause = {};
-        ItemsTest::TearDown();
-    }
-    static void setBag(std::vector<std::shared_ptr<BagResponse>> entries, int size = 8) {
-        PlayerBagResponse bag;
-        bag.setSize(size);
-        bag.setPlayerBag(std::make_shared<std::vector<std::shared_ptr<BagResponse>>>(std::move(entries)));
-        PackageManager::instance().InitBagList(bag);
-    }
-    // Opens the bag and steps frames until every cell is made.
-    PackageViewScript& open() {
-        auto* bag = sm->loadScene<PackageViewScript>(screens::kPackage);
-        EXPECT_NE(bag, nullptr);
-        EXPECT_TRUE(eventually([&] {
-            app->step();
-            return bag->gridComplete();
-        }));
-        app->stepFrames(2);
-        return *bag;
-    }
-    static std::string cellPath(const PackageItemCellViewScript& cell) {
-        return "UI Root/PackageView/BagPanel/Grid/" + cell.node().name();
-    }
-    void drag(platform::Node& from, platform::Node& to) {
-        const auto a = ui->screenPointOf(from);
-        const auto b = ui->screenPointOf(to);
-        ui->pressAt(0, a);
-        app->step();
-        for (int i = 1; i <= 6; ++i) {
-            ui->moveTo(0, {a.x + (b.x - a.x) * i / 6, a.y + (b.y - a.y) * i / 6});
-            app->step();
-        }
-        ui->releaseAt(0, b);
-        app->stepFrames(2);
-    }
-    static std::string back(const PackageItemCellViewScript& cell) { return cell.sprite->spriteName; }
-};
-
-TEST_F(PackageViewTest, CellsBeyondTheUnlockedCountAreLockedUntilTheCountRises) {
+TEST_F(BagScreenTest, CellsBeyondTheUnlockedCountAreLockedUntilTheCountRises) {
     PackageViewScript& bag = open();
     for (int i : {0, 7}) EXPECT_EQ(back(*bag.packageCell(i)), "background") << i;
     for (int i : {8, 63}) EXPECT_EQ(back(*bag.packageCell(i)), "lock") << i;
@@ -141,7 +44,7 @@ TEST_F(PackageViewTest, CellsBeyondTheUnlockedCountAreLockedUntilTheCountRises) 
     EXPECT_EQ(unlock[0].fields, (nlohmann::json{{"type", 7}, {"general_id", 0}, {"instance_id", 0}, {"index", 20}}));
 }
 
-TEST_F(PackageViewTest, FilterTabsPutTheMatchingItemsFirstThenEmptyThenLockedCells) {
+TEST_F(BagScreenTest, FilterTabsPutTheMatchingItemsFirstThenEmptyThenLockedCells) {
     setBag({entry({.instance = 1, .index = 0, .single = 1}), entry({.instance = 2, .index = 1, .type = 0, .single = 3})});
     PackageViewScript& bag = open();
     EXPECT_TRUE(sent().empty());  // the bag was cached
@@ -171,7 +74,7 @@ TEST_F(PackageViewTest, FilterTabsPutTheMatchingItemsFirstThenEmptyThenLockedCel
     EXPECT_TRUE(bag.packageCell(0)->dataViewer()->canDrag());
 }
 
-TEST_F(PackageViewTest, CountsShowForStacksOfGoodsInTheBagAndForAnyStackOnTheBody) {
+TEST_F(BagScreenTest, CountsShowForStacksOfGoodsInTheBagAndForAnyStackOnTheBody) {
     setBag({entry({.instance = 1, .index = 0, .nums = 3, .type = 1}), entry({.instance = 2, .index = 1, .nums = 3, .type = 0}),
             entry({.instance = 3, .index = 2, .nums = 1, .type = 0})});
     PackageManager::instance().UpdateGeneralEquip(
@@ -191,7 +94,7 @@ TEST_F(PackageViewTest, CountsShowForStacksOfGoodsInTheBagAndForAnyStackOnTheBod
     EXPECT_EQ(bag.packageCell(1)->dataViewer()->icon->spriteName, "2002");
 }
 
-TEST_F(PackageViewTest, WeaponPlaceholderFollowsTheSoldierTypeAndWornItemsComeFromTheCache) {
+TEST_F(BagScreenTest, WeaponPlaceholderFollowsTheSoldierTypeAndWornItemsComeFromTheCache) {
     PackageViewScript& bag = open();
     sent();
     struct Case {
@@ -209,7 +112,7 @@ TEST_F(PackageViewTest, WeaponPlaceholderFollowsTheSoldierTypeAndWornItemsComeFr
     EXPECT_EQ(asked[2].fields, (nlohmann::json{{"type", 0}, {"general_id", 31}, {"instance_id", 0}, {"index", 0}}));
 }
 
-TEST_F(PackageViewTest, CacheNoticesRedrawTheirCellsOnly) {
+TEST_F(BagScreenTest, CacheNoticesRedrawTheirCellsOnly) {
     setBag({entry({.instance = 1, .index = 0})});
     PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {}));
     PackageManager::instance().UpdateGeneralEquip(*general(8, 1, 20, {}));
@@ -230,7 +133,7 @@ TEST_F(PackageViewTest, CacheNoticesRedrawTheirCellsOnly) {
     EXPECT_EQ(bag.packageCell(4)->node().childCount(), 3u);  // background, mark and light only
 }
 
-TEST_F(PackageViewTest, TheDetailPopupHandsItsButtonBackToTheBag) {
+TEST_F(BagScreenTest, TheDetailPopupHandsItsButtonBackToTheBag) {
     setBag({entry({.instance = 1, .index = 0, .nums = 1, .type = 0}), entry({.instance = 2, .index = 1, .sellable = false})});
     PackageViewScript& bag = open();
     bag.OnActivateGeneral(general(7, 1, 20));
@@ -257,7 +160,7 @@ TEST_F(PackageViewTest, TheDetailPopupHandsItsButtonBackToTheBag) {
     EXPECT_EQ(sm->getSceneViewer(screens::kItemDetail), nullptr);
 }
 
-TEST_F(PackageViewTest, DragAndDropWearsAndTakesOffOnlyWhereTheRulesAllow) {
+TEST_F(BagScreenTest, DragAndDropWearsAndTakesOffOnlyWhereTheRulesAllow) {
     setBag({entry({.instance = 1, .index = 0, .requiredLevel = 10}), entry({.instance = 2, .index = 1, .type = 0}),
             entry({.instance = 3, .index = 2, .vocation = std::string("1,3")})});
     PackageManager::instance().UpdateGeneralEquip(*general(7, 2, 20, {entry({.instance = 9, .index = 4, .general = 7})}));
