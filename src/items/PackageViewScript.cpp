@@ -209,7 +209,7 @@ std::string PackageViewScript::getSpriteNameBodyWeaponBySoldiderType(std::uint8_
     return archer(soldiersType) ? "10007" : "10002";
 }
 
-void PackageViewScript::OnActivateGeneral(const GeneralPtr& general) {
+void PackageViewScript::OnActivateGeneral(GeneralPtr general) {
     m_currentGeneral = general;
     UpdateBodyPackage(general);
     attributeLists.clear();
@@ -257,7 +257,7 @@ void PackageViewScript::UpdatePackage(const PackageItem& pi) {
             }
 }
 
-void PackageViewScript::OnDeleteGeneral(const GeneralPtr& general) {
+void PackageViewScript::OnDeleteGeneral(GeneralPtr general) {
     if (!general || !m_currentGeneral || general->General_id() != m_currentGeneral->General_id()) return;
     InitBodyPackage();
     m_currentGeneral = nullptr;

@@ -20,6 +20,7 @@
 #include "platform/thread/Liveness.h"
 #include "platform/thread/WorkerHelper.h"
 #include "platform/ui/Grid.h"
+#include "protocol/generals/GeneralRecord.h"
 #include "platform/ui/ScrollView.h"
 
 namespace com::varn::data::cache::package {
@@ -46,6 +47,8 @@ class PackageViewScript : public manager::SceneViewer,
                           public data::cache::IGeneralAttriUpdater,
                           public manager::targets::IPackageView {
     TK_MESSAGES(PackageViewScript, manager::SceneViewer) {
+        t.on("OnActivateGeneral", &PackageViewScript::OnActivateGeneral);
+        t.on("OnDeleteGeneral", &PackageViewScript::OnDeleteGeneral);
         t.on("OnSwitchPackage", &PackageViewScript::OnSwitchPackage);
         t.on("CallbackNotify", &PackageViewScript::CallbackNotify);
         t.on("AddAttributeTip", &PackageViewScript::AddAttributeTip);
@@ -95,8 +98,8 @@ public:
     void _OnDestroy() override;
 
     // Handlers the general list, the widgets and the tabs reach by name.
-    void OnActivateGeneral(const GeneralPtr& general);
-    void OnDeleteGeneral(const GeneralPtr& general);
+    void OnActivateGeneral(GeneralPtr general);
+    void OnDeleteGeneral(GeneralPtr general);
     void OnSwitchPackage(int keyEvent);
     void OnActivatePackageItem(PackageItemCellViewScript& picvs);
     void OnActivatePackageItem(PackageItemDataViewScript& pidvs);

@@ -198,15 +198,16 @@ TEST_F(LoginRoad, EntersTheServerWithARoleAndReachesTheMainScreen) {
     EXPECT_EQ(clientLog().find("demo1234"), std::string::npos);
 }
 
-// The demo's own steps (tools/testserver/demo/demo.steps): a new role on the new server. Their
-// screenshots go below the working folder, here the test's.
+// The demo's own steps (tools/testserver/demo/demo.steps): a new role on the new server, then
+// the bag from the main screen, arranged. Their screenshots go below the working folder, here
+// the test's.
 TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     const int status = runScript(TK_DEMO_STEPS);
     ASSERT_EQ(status, 0) << clientLog();
     for (const char* shot : {"01-login.png", "03-server-panel.png", "04-server-list.png", "05-create-role.png",
-                             "06-main.png"})
+                             "06-main.png", "07-bag.png", "08-bag-arranged.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
-    const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}};
+    const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}, {12, 5}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;

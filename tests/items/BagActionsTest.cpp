@@ -124,6 +124,10 @@ TEST_F(BagActionsTest, AnEmptyBodySlotWearsWhatTheBagHoldsOrOffersToBuy) {
     EXPECT_FALSE(bag.abi());
     bag.CheckAutoBuyItem(4);
     EXPECT_FALSE(bag.abi());
+    // A price type the client has no currency for: nothing is held, so any price is too much.
+    rules.insert_or_assign(3, AutoBuyItem{503, "头盔", 7, 1});
+    bag.CheckAutoBuyItem(3);
+    EXPECT_EQ(messages->messages.back(), "不足！");
     EXPECT_TRUE(sent().empty());
 }
 

@@ -102,10 +102,12 @@ TEST_F(BagScreenTest, WeaponPlaceholderFollowsTheSoldierTypeAndWornItemsComeFrom
         const char* sprite;
     };
     for (const Case& c : {Case{5, "10007"}, Case{6, "10007"}, Case{1, "10002"}}) {
-        bag.OnActivateGeneral(general(30 + c.soldiers, c.soldiers, 10));
+        // The general list selects by name.
+        EXPECT_GT(platform::sendMessage(bag.node(), "OnActivateGeneral", platform::Arg(general(30 + c.soldiers, c.soldiers, 10))), 0);
         EXPECT_EQ(back(*bag.bodyCell(0)), c.sprite) << c.soldiers;
     }
     EXPECT_EQ(back(*bag.bodyCell(1)), "10001");
+    EXPECT_EQ(bag.currentGeneral()->General_id(), 31);
     // None of these generals' equipment was cached: each was asked for.
     const auto asked = sent();
     ASSERT_EQ(asked.size(), 3u);
@@ -125,6 +127,12 @@ TEST_F(BagScreenTest, CacheNoticesRedrawTheirCellsOnly) {
     EXPECT_EQ(bag.bodyCell(2)->dataViewer(), nullptr);  // another general's
     PackageManager::instance().UpdateBagResponse(entry({.instance = 7, .index = 2, .general = 7}));
     ASSERT_NE(bag.bodyCell(2)->dataViewer(), nullptr);
+
+    // Cells the server names outside the grid or the six slots are left alone.
+    PackageManager::instance().UpdateBagResponse(entry({.instance = 10, .index = 64, .type = 0}));
+    PackageManager::instance().UpdateBagResponse(entry({.instance = 11, .index = -3, .type = 0}));
+    PackageManager::instance().UpdateBagResponse(entry({.instance = 12, .index = 6, .general = 7}));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(bag.bodyCell(i)->dataViewer() != nullptr, i == 2) << i;
 
     auto gone = entry({.instance = 5, .index = 4, .nums = 0, .type = 0});
     PackageManager::instance().UpdateBagResponse(gone);
