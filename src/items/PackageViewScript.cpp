@@ -334,10 +334,6 @@ void PackageViewScript::UpdateItem(const cache::ItemPtr& item, cache::UpdateType
             const auto& entry = static_cast<const GoodsItem&>(*item).Response;
             if (entry)
                 if (PackageItemCellViewScript* cell = cellFor(*entry)) cell->setResponse(entry);
-        } else if (kind == cache::UpdateItemType::General) {
-            const auto& general = static_cast<const cache::general::GeneralItem&>(*item).Response;
-            if (general && m_currentGeneral && general->General_id() == m_currentGeneral->General_id())
-                m_currentGeneral = general;
         } else if (kind == cache::UpdateItemType::GeneralAttribute) {
             const auto& attr = static_cast<const cache::general::GeneralAttribItem&>(*item);
             if (m_currentGeneral && attr.GeneralId == m_currentGeneral->General_id()) {
