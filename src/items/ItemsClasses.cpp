@@ -2,6 +2,7 @@
 
 #include "items/EEquipBtnItem.h"
 #include "items/EasyGoodsBuyViewer.h"
+#include "items/FragItemDetailViewScript.h"
 #include "items/ItemDetailViewScript.h"
 #include "items/PackageCells.h"
 #include "items/PackageViewScript.h"
@@ -57,6 +58,13 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("cellBody", &PackageViewScript::cellBody)
         .field("cellPack", &PackageViewScript::cellPack)
         .field("transShopButton", &PackageViewScript::transShopButton);
+    classes.add<FragItemDetailViewScript>("FragItemDetailViewScript")
+        .field("m_TexIcon", &FragItemDetailViewScript::m_TexIcon)
+        .field("mTexFrag", &FragItemDetailViewScript::mTexFrag)
+        .field("m_LblName", &FragItemDetailViewScript::m_LblName)
+        .field("m_LblDesc", &FragItemDetailViewScript::m_LblDesc)
+        .field("m_LblNum", &FragItemDetailViewScript::m_LblNum)
+        .field("m_LblPrice", &FragItemDetailViewScript::m_LblPrice);
     classes.add<ItemDetailViewScript>("ItemDetailViewScript")
         .field("labelName", &ItemDetailViewScript::labelName)
         .field("labelIntensifyLevel", &ItemDetailViewScript::labelIntensifyLevel)

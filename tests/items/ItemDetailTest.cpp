@@ -3,7 +3,10 @@
 
 #include "BagFixtures.h"
 
+#include "items/FragItemDetailViewScript.h"
 #include "items/ItemDetailViewScript.h"
+#include "protocol/items/ExclusiveEquipment.h"
+#include "protocol/items/SpecialEquipmentDetail.h"
 #include "protocol/OrderedMap.h"
 
 namespace tk::test {
@@ -94,6 +97,34 @@ TEST_F(ItemDetailTest, ACodeWithoutAnOpenerLeavesThePopupOpen) {
     p.OnItemOp(2);
     app->stepFrames(2);
     EXPECT_NE(sm->getSceneViewer(screens::kItemDetail), nullptr);
+}
+
+TEST_F(ItemsTest, FragmentPopupShowsTheStackAndSellsThenAsksForTheBagAgain) {
+    using com::varn::items::FragItemDetailViewScript;
+    auto detail = std::make_shared<com::varn::messages::DebrisDetailResponse>();
+    detail->setDebris_id(77);
+    detail->setDebris_name("青龙碎片");
+    detail->setDescription("集齐可解封");
+    detail->setType(1);
+    detail->setRecover(15);
+    auto stack = std::make_shared<com::varn::messages::DebrisBagResponse>();
+    stack->setDebris_id(77);
+    stack->setAmount(9);
+    stack->setDebrisDetail(detail);
+    for (int button : {1, 2}) {
+        auto* popup = sm->loadScene<FragItemDetailViewScript>(screens::kFragItemDetail);
+        ASSERT_NE(popup, nullptr);
+        app->step();
+        popup->setResponse(stack);
+        EXPECT_EQ(popup->m_LblName->text, "青龙碎片");
+        EXPECT_EQ(popup->m_LblNum->text, "9");
+        EXPECT_EQ(popup->m_LblPrice->text, "15");
+        EXPECT_TRUE(popup->mTexFrag->activeSelf());
+        press(std::string("UI Root/FragItemDetailView/Board/") + (button == 1 ? "SellOne" : "SellAll"));
+        EXPECT_EQ(sent(), (std::vector<SentRequest>{{98, {{"type", button == 1 ? 4 : 5}, {"general_id", 0}, {"debris_id", 77}}},
+                                                    {98, {{"type", 3}, {"general_id", 0}, {"debris_id", 0}}}}));
+        EXPECT_EQ(sm->getSceneViewer(screens::kFragItemDetail), nullptr);
+    }
 }
 
 }  // namespace

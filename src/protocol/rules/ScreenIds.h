@@ -207,6 +207,7 @@ inline constexpr int32_t kItemDetail = 60008;         // item detail popup (Item
 inline constexpr int32_t kProduction = 60020;         // production (ProductionViewScript)
 inline constexpr int32_t kGeneralAttribute = 60038;   // general attributes (GeneralAttributeViewScript)
 inline constexpr int32_t kShopNumBuyPanel = 60123;    // quantity panel (ShopNumBuyPanelScript)
+inline constexpr int32_t kFragItemDetail = 60623;      // fragment detail popup (FragItemDetailViewScript)
 inline constexpr int32_t kEasyGoodsBuy = 60808;       // quick purchase (EasyGoodsBuyViewer)
 
 // The review variant of a screen is 100000 higher.
