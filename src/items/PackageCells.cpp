@@ -86,6 +86,7 @@ bool vocationAllows(const messages::BagResponse& item, std::uint8_t soldierType)
     const auto& detail = item.ItemDetail();
     if (!detail || !detail->RequiedVocation()) return true;
     const std::string& text = *detail->RequiedVocation();
+    if (text.empty()) return true;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find(',', start), text.size());

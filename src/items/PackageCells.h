@@ -163,8 +163,9 @@ private:
 };
 
 // True when the entry may go on a general of that soldier type: the entry's allowed types
-// (a ","-separated list of numbers 0 to 255) hold it, or the entry names none. A piece that is
-// not such a number allows nothing.
+// (a ","-separated list of numbers 0 to 255) hold it, or the entry names none (no text or an
+// empty one, as the auto-wear search reads it). A piece that is not such a number allows
+// nothing.
 bool vocationAllows(const messages::BagResponse& item, std::uint8_t soldierType);
 
 }  // namespace com::varn::items

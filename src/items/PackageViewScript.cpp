@@ -542,8 +542,7 @@ PackageViewScript::BagPtr PackageViewScript::findCanWearEquipment(int index, std
         if (!goods || !goods->Response || !goods->Response->ItemDetail()) continue;
         const auto& detail = *goods->Response->ItemDetail();
         if (detail.BodyPart() != index || detail.RequiredLevel() > generalLevel) continue;
-        const bool anyone = !detail.RequiedVocation() || detail.RequiedVocation()->empty();
-        if (anyone || vocationAllows(*goods->Response, soliderType)) return goods->Response;
+        if (vocationAllows(*goods->Response, soliderType)) return goods->Response;
     }
     return nullptr;
 }

@@ -74,7 +74,7 @@ TEST_F(BagActionsTest, WearChecksTheSoldierTypesTheItemAllows) {
         bool worn;
     };
     const Case cases[] = {{std::nullopt, 4, true}, {"1,3", 3, true}, {"1,3", 2, false}, {"1,x", 1, true},
-                          {"300", 44, false}, {"", 2, false}};
+                          {"300", 44, false}, {"", 2, true}};
     for (const Case& c : cases) {
         auto item = entry({.instance = 5, .index = 2, .vocation = c.vocation});
         EXPECT_EQ(bag.wear(item, *general(7, c.soldiers, 10)), c.worn) << c.vocation.value_or("absent") << " " << c.soldiers;
