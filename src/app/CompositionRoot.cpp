@@ -61,6 +61,7 @@
 #include "battle/view/result/ResultClasses.h"
 #include "battle/view/formation/FormationClasses.h"
 #include "platform/world/WorldView.h"
+#include "items/ItemsClasses.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
 #include "generals/GeneralsClasses.h"
@@ -216,6 +217,7 @@ void registerClasses(platform::App& app) {
     com::varn::social::registerSocialClasses(app.classes());
     com::varn::generals::registerGeneralsClasses(app.classes());
     com::varn::pve::registerPveClasses(app.classes());
+    com::varn::items::registerItemsClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());

@@ -198,18 +198,20 @@ TEST_F(LoginRoad, EntersTheServerWithARoleAndReachesTheMainScreen) {
     EXPECT_EQ(clientLog().find("demo1234"), std::string::npos);
 }
 
-// The demo's own steps (tools/testserver/demo/demo.steps): a new role on the new server. Their
-// screenshots go below the working folder, here the test's.
+// The demo's own steps (tools/testserver/demo/demo.steps): a new role on the new server, then
+// the bag from the main screen, arranged. Their screenshots go below the working folder, here
+// the test's.
 TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     const int status = runScript(TK_DEMO_STEPS);
     ASSERT_EQ(status, 0) << clientLog();
     for (const char* shot : {"01-login.png", "03-server-panel.png", "04-server-list.png", "05-create-role.png",
                              "06-main.png", "07-generals.png", "08-tavern.png", "09-exit.png",
-                             "10-dungeon-level.png", "11-dungeon-award.png"})
+                             "10-dungeon-level.png", "11-dungeon-award.png", "12-bag.png",
+                             "13-bag-arranged.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, and the dungeon
-    // level, whose token purchase is answered with an award.
-    const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}, {70, 0}, {54, -1}};
+    // level, whose token purchase is answered with an award, and the bag, which is arranged.
+    const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}, {70, 0}, {54, -1}, {12, 5}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;

@@ -215,6 +215,12 @@ inline constexpr int32_t kGeneralAttributeRecruit = 60039;  // a general offered
 inline constexpr int32_t kNormalLevel = 60006;  // the normal dungeon level (NormalLevelView)
 inline constexpr int32_t kDiceReel = 69219;     // the dice reels of a dungeon point (FightEventViewScript), moved off 60219
 
+// Items and the bag: the screens they open.
+inline constexpr int32_t kItemDetail = 60008;         // item detail popup (ItemDetailViewScript)
+inline constexpr int32_t kShopNumBuyPanel = 60123;    // quantity panel (ShopNumBuyPanelScript)
+inline constexpr int32_t kFragItemDetail = 60623;      // fragment detail popup (FragItemDetailViewScript)
+inline constexpr int32_t kEasyGoodsBuy = 60808;       // quick purchase (EasyGoodsBuyViewer)
+
 // The review variant of a screen is 100000 higher.
 inline constexpr int32_t kReviewOffset = 100000;
 

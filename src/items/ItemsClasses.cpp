@@ -1,0 +1,82 @@
+#include "items/ItemsClasses.h"
+
+#include "items/EEquipBtnItem.h"
+#include "items/EasyGoodsBuyViewer.h"
+#include "items/FragItemDetailViewScript.h"
+#include "items/ItemDetailViewScript.h"
+#include "items/PackageCells.h"
+#include "items/PackageViewScript.h"
+#include "items/UpgradeStars.h"
+#include "platform/res/ComponentClasses.h"
+
+namespace com::varn::items {
+
+void registerItemsClasses(platform::res::ComponentClasses& classes) {
+    classes.add<UpgradeStars>("UpgradeStars")
+        .field("itemsList", &UpgradeStars::itemsList)
+        .field("offset", &UpgradeStars::offset)
+        .field("effectTemplate", &UpgradeStars::effectTemplate);
+    classes.add<EEquipBtnItem>("EEquipBtnItem")
+        .field("mLblName", &EEquipBtnItem::mLblName)
+        .field("mSprSelect", &EEquipBtnItem::mSprSelect)
+        .field("mSprBg", &EEquipBtnItem::mSprBg);
+    classes.add<EasyGoodsBuyViewer>("EasyGoodsBuyViewer")
+        .field("labelTitle", &EasyGoodsBuyViewer::labelTitle)
+        .field("labelName", &EasyGoodsBuyViewer::labelName)
+        .field("spriteIcon", &EasyGoodsBuyViewer::spriteIcon)
+        .field("labelIntroduce", &EasyGoodsBuyViewer::labelIntroduce)
+        .field("labelPrice", &EasyGoodsBuyViewer::labelPrice)
+        .field("labelBuyNum", &EasyGoodsBuyViewer::labelBuyNum)
+        .field("buttonBuyList", &EasyGoodsBuyViewer::buttonBuyList);
+    classes.add<PackageItemCellViewScript>("PackageItemCellViewScript")
+        .field("sprite", &PackageItemCellViewScript::sprite)
+        .field("spriteSelectionItem", &PackageItemCellViewScript::spriteSelectionItem)
+        .field("checkBox", &PackageItemCellViewScript::checkBox)
+        .field("spriteAdd", &PackageItemCellViewScript::spriteAdd)
+        .field("functionName", &PackageItemCellViewScript::functionName);
+    classes.add<PackageItemDataViewScript>("PackageItemDataViewScript")
+        .field("distance", &PackageItemDataViewScript::distance)
+        .field("icon", &PackageItemDataViewScript::icon)
+        .field("upgrade", &PackageItemDataViewScript::upgrade)
+        .field("icon_frame", &PackageItemDataViewScript::icon_frame)
+        .field("num", &PackageItemDataViewScript::num)
+        .field("checkBox", &PackageItemDataViewScript::checkBox)
+        .field("packTween", &PackageItemDataViewScript::packTween)
+        .field("packScal", &PackageItemDataViewScript::packScal)
+        .field("functionName", &PackageItemDataViewScript::functionName);
+    classes.add<PackageItemViewScript>("PackageItemViewScript")
+        .field("icon", &PackageItemViewScript::icon)
+        .field("num", &PackageItemViewScript::num)
+        .field("objectUp", &PackageItemViewScript::objectUp)
+        .field("functionName", &PackageItemViewScript::functionName);
+    classes.add<PackageViewScript>("PackageViewScript")
+        .field("dragPanel", &PackageViewScript::dragPanel)
+        .field("tablePackage", &PackageViewScript::tablePackage)
+        .field("prefabPackageItemCell", &PackageViewScript::prefabPackageItemCell)
+        .field("bodyCells", &PackageViewScript::bodyCells)
+        .field("TransformAttribute", &PackageViewScript::TransformAttribute)
+        .field("cellBody", &PackageViewScript::cellBody)
+        .field("cellPack", &PackageViewScript::cellPack)
+        .field("transShopButton", &PackageViewScript::transShopButton);
+    classes.add<FragItemDetailViewScript>("FragItemDetailViewScript")
+        .field("m_TexIcon", &FragItemDetailViewScript::m_TexIcon)
+        .field("mTexFrag", &FragItemDetailViewScript::mTexFrag)
+        .field("m_LblName", &FragItemDetailViewScript::m_LblName)
+        .field("m_LblDesc", &FragItemDetailViewScript::m_LblDesc)
+        .field("m_LblNum", &FragItemDetailViewScript::m_LblNum)
+        .field("m_LblPrice", &FragItemDetailViewScript::m_LblPrice);
+    classes.add<ItemDetailViewScript>("ItemDetailViewScript")
+        .field("labelName", &ItemDetailViewScript::labelName)
+        .field("labelIntensifyLevel", &ItemDetailViewScript::labelIntensifyLevel)
+        .field("labelLv", &ItemDetailViewScript::labelLv)
+        .field("spriteIcon", &ItemDetailViewScript::spriteIcon)
+        .field("icon_frame", &ItemDetailViewScript::icon_frame)
+        .field("labelAttribute", &ItemDetailViewScript::labelAttribute)
+        .field("labelButton0", &ItemDetailViewScript::labelButton0)
+        .field("labelButton1", &ItemDetailViewScript::labelButton1)
+        .field("dragPanel", &ItemDetailViewScript::dragPanel)
+        .field("grid", &ItemDetailViewScript::grid)
+        .field("buttons", &ItemDetailViewScript::buttons);
+}
+
+}  // namespace com::varn::items

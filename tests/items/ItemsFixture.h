@@ -1,0 +1,122 @@
+#pragma once
+// The framework test app with the item screens' classes, the built-in screen, component and
+// text tables, a UI system to tap through, and the queued requests read back as the server
+// reads them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/cache/GameCache.h"
+#include "data/cache/GeneralManager.h"
+#include "data/cache/PackageManager.h"
+#include "data/cache/PlayerManager.h"
+#include "data/tables/ConstDict.h"
+#include "data/tables/DataSources.h"
+#include "framework/FrameworkFixture.h"
+#include "framework/dialog/DialogManager.h"
+#include "framework/widgets/WidgetClasses.h"
+#include "items/ItemsClasses.h"
+#include "net/QueueCache.h"
+#include "net/RequestFactory.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/UISystem.h"
+#include "protocol/Codec.h"
+#include "startup/ComponentPrefabManager.h"
+#include "testserver/TestServer.h"
+
+namespace tk::test {
+
+struct SentRequest {
+    std::int16_t id = 0;
+    nlohmann::json fields;
+    bool operator==(const SentRequest&) const = default;
+};
+
+inline void PrintTo(const SentRequest& r, std::ostream* os) { *os << r.id << " " << r.fields.dump(); }
+
+class ItemsTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        resetState();
+        framework::registerWidgetClasses(app->classes());
+        com::varn::items::registerItemsClasses(app->classes());
+        app->app().setScreenSize(960, 640);
+        ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, measurer, atlases);
+        app->useUi(*ui);
+        store = com::oru::manager::StaticVersionStore::builtin();
+        com::oru::manager::DataSources::Instance().install(app->app(), &store);
+        com::varn::io::RequestFactory::requestQueue.install(&queue);
+        SceneManager::dialogQueueSeam.install(messages);
+        // Dialogs stay in the queue, where the tests read them.
+        com::varn::manager::dialog::DialogManager::reset();
+        auto dialogs = std::make_shared<com::varn::manager::dialog::DialogEnvironment>();
+        dialogs->setSkipDialog(true);
+        com::varn::manager::dialog::DialogManager::instance().setEnvironment(dialogs);
+        sm = wake(0);
+        ASSERT_NE(sm, nullptr);
+        ASSERT_TRUE(com::oru::data::ScenePrefabManager::Instance().LoadBuiltIn());
+        ASSERT_TRUE(com::oru::data::ComponentPrefabManager::Instance().LoadBuiltIn());
+    }
+    void TearDown() override {
+        SceneManager::dialogQueueSeam.reset();
+        com::varn::manager::dialog::DialogManager::reset();
+        com::varn::io::RequestFactory::requestQueue.reset();
+        ui.reset();
+        app.reset();
+        resetState();
+        FrameworkTest::TearDown();
+    }
+    static void resetState() {
+        com::varn::data::cache::PlayerManager::resetInstance();
+        com::varn::data::cache::package::PackageManager::resetInstance();
+        com::varn::data::cache::GameCache::Reset();
+        com::oru::data::ConstDict::Instance().reset();
+    }
+
+    // The requests queued since the last call, decoded.
+    std::vector<SentRequest> sent() {
+        std::vector<SentRequest> out;
+        while (auto frame = queue.encode()) {
+            std::string error;
+            auto parsed = testserver::parseRequestFrame(*frame, "", &error);
+            EXPECT_TRUE(parsed) << error;
+            if (!parsed) break;
+            for (const auto& m : parsed->messages) {
+                SentRequest r{m.id, {}};
+                const std::string cls = testserver::requestClassOf(testserver::Script{}, m.id);
+                if (!cls.empty())
+                    if (auto got = protocol::decode(cls, m.body); got.value) r.fields = got.value->toJson();
+                out.push_back(std::move(r));
+            }
+        }
+        return out;
+    }
+    // The dialogs queued, by text.
+    static std::vector<std::string> dialogs() {
+        std::vector<std::string> out;
+        for (const auto& item : com::varn::manager::dialog::DialogManager::instance().items()) out.push_back(item->content);
+        return out;
+    }
+    // Taps a node and lets the button's own lock pass.
+    void press(const std::string& path) {
+        ASSERT_EQ(app->tap(path), "") << path;
+        app->advance(1.0);
+    }
+
+    std::shared_ptr<MessageLog> messages = std::make_shared<MessageLog>();
+    platform::render::RecordingRenderer renderer;
+    platform::render::FixedMeasurer measurer;
+    platform::render::AtlasLibrary atlases;
+    std::unique_ptr<platform::ui::UISystem> ui;
+    com::varn::io::QueueCache queue;
+    com::oru::manager::StaticVersionStore store;
+    SceneManager* sm = nullptr;
+};
+
+}  // namespace tk::test
