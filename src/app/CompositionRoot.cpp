@@ -55,6 +55,7 @@
 #include "app/CreatePlayerStageWorld.h"
 #include "battle/view/ui/ViewUIClasses.h"
 #include "platform/world/WorldView.h"
+#include "commerce/CommerceClasses.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
 #include "startup/sync/ReviewProbe.h"
@@ -206,6 +207,7 @@ void registerClasses(platform::App& app) {
     com::varn::manager::mainui::registerMainClasses(app.classes());
     com::varn::io::registerDispatchClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
+    com::varn::commerce::registerCommerceClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());

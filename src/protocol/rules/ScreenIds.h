@@ -202,6 +202,9 @@ inline constexpr int32_t kCountryFightScreen60906 = 60906;
 inline constexpr int32_t kCountryCensusViewer = 60908;
 inline constexpr int32_t kCountryFightScreen60909 = 60909;
 
+// The stores and their quantity panel.
+inline constexpr int32_t kShopNumBuyPanel = 60123;  // the quantity panel (ShopNumBuyPanelScript)
+
 // The review variant of a screen is 100000 higher.
 inline constexpr int32_t kReviewOffset = 100000;
 
