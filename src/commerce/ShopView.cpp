@@ -167,6 +167,7 @@ void ShopView::_OnStart() {
             if (!config) continue;
             auto* row = Utils::getInst<ShopMenuItemS>(rowTemplate, &gridMenu->node());
             if (!row) continue;
+            row->node().setName("Tab" + std::to_string(config->ShopMenuType()));
             row->ParentView = this;
             row->setConfig(config);
             auto* box = row->node().getComponentInChildren<platform::ui::UICheckbox>(true);
@@ -213,6 +214,7 @@ void ShopView::setResponse(std::shared_ptr<msg::StoreListResponse> list) {
     for (std::size_t i = kept; i < offers.size(); ++i) {
         auto* row = Utils::getInst<ShopItem>(rowTemplate, &gridItem->node());
         if (!row) continue;
+        row->node().setName("Item" + std::to_string(i));
         row->setResponse(offers[i]);
         m_items.emplace_back(row);
     }
@@ -255,15 +257,15 @@ void ShopView::OnCharge() {
 void ShopItemInfomationView::_OnStart() {
     SceneViewer::_OnStart();
     if (SceneManager* sm = SceneManager::Instance(); sm && sm->SecondUpdater()) {
-        sm->SecondUpdater()->Regist(this);
-        m_ticking = true;
+        m_ticker = sm->SecondUpdater();
+        m_ticker->Regist(this);
     }
 }
 
 void ShopItemInfomationView::_OnDestroy() {
-    if (m_ticking)
-        if (SceneManager* sm = SceneManager::Instance(); sm && sm->SecondUpdater()) sm->SecondUpdater()->Unregist(this);
-    m_ticking = false;
+    // Through the handle: the ticker may already be gone when the whole scene goes.
+    if (auto* ticker = m_ticker.get()) ticker->Unregist(this);
+    m_ticker = nullptr;
     SceneViewer::_OnDestroy();
 }
 

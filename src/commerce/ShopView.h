@@ -1,7 +1,8 @@
 #pragma once
 // The general store (screens::kShopView): one tab per row of the "ShopMenuItemList" table,
 // the offers of the chosen tab's shop as rows, the quantity panel for a buy, the detail
-// popup (screens::kShopItemInfomationView) and the recharge button. The server owns every
+// popup (screens::kShopItemInfomationView) and the recharge button. Tab rows are named
+// "Tab<shop type>" and offer rows "Item<index>", so a driver can tap them. The server owns every
 // offer, price and limit; the store sends one request per action and redraws from answers.
 
 #include <cstdint>
@@ -156,7 +157,7 @@ private:
     std::string limitText() const;
     void drawLimit();
     std::shared_ptr<msg::StoreResponse> m_response;
-    bool m_ticking = false;
+    platform::ComponentRef<com::oru::core::SecondUpdater> m_ticker;
 };
 
 }  // namespace com::varn::commerce
