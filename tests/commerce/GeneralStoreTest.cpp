@@ -60,13 +60,13 @@ TEST_F(GeneralStoreTest, OpeningShowsTheTabsAndAsksForTheSelectedShop) {
     ASSERT_NE(store, nullptr);
     ASSERT_EQ(store->smis.size(), 3u);
     EXPECT_EQ(store->smis[0]->labelName->text, "热卖");
-    EXPECT_EQ(checkedTabs(*store), std::vector<std::string>{"热卖"}) << "the table's selection, type 1";
-    EXPECT_EQ(storeRequests(), (std::vector<std::vector<int>>{{1, 0, 0}}));
-
-    tap("ShopView/Menu/Tab3");
-    EXPECT_EQ(checkedTabs(*store), std::vector<std::string>{"道具"});
+    EXPECT_EQ(checkedTabs(*store), std::vector<std::string>{"热卖"}) << "the table's selection, type 3";
     EXPECT_EQ(storeRequests(), (std::vector<std::vector<int>>{{3, 0, 0}}));
-    tap("ShopView/Menu/Tab3");
+
+    tap("ShopView/Menu/Tab5");
+    EXPECT_EQ(checkedTabs(*store), std::vector<std::string>{"道具"});
+    EXPECT_EQ(storeRequests(), (std::vector<std::vector<int>>{{5, 0, 0}}));
+    tap("ShopView/Menu/Tab5");
     EXPECT_TRUE(storeRequests().empty()) << "the tab already asked for sends nothing";
     EXPECT_TRUE(rowNames(*store).empty()) << "offers change only when the answer comes";
 }
@@ -96,23 +96,23 @@ TEST_F(GeneralStoreTest, ALaterListReusesTheRowsMakingOrDestroyingTheDifference)
         for (int i = 1; i <= 5; ++i) l.push_back(offer(i, prefix + std::to_string(i), 10 * i));
         return l;
     };
-    handList(offers(1, five("甲")));
+    handList(offers(3, five("甲")));
     EXPECT_EQ(rowNames(*store), (std::vector<std::string>{"甲1", "甲2", "甲3", "甲4", "甲5"}));
     platform::Node* first = &store->items()[0]->node();
 
     auto three = five("乙");
     three.resize(3);
-    handList(offers(1, three));
+    handList(offers(3, three));
     EXPECT_EQ(rowNames(*store), (std::vector<std::string>{"乙1", "乙2", "乙3"}));
     EXPECT_EQ(&store->items()[0]->node(), first) << "rows are redrawn, not made anew";
     EXPECT_EQ(store->gridItem->node().childCount(), 3u) << "the surplus rows are destroyed";
 
-    handList(offers(1, five("丙")));
+    handList(offers(3, five("丙")));
     EXPECT_EQ(rowNames(*store), (std::vector<std::string>{"丙1", "丙2", "丙3", "丙4", "丙5"}));
     EXPECT_NEAR(store->items()[3]->node().localPosition().x, store->items()[2]->node().localPosition().x + 360, 0.5)
         << "rows slid back into their grid places";
 
-    handList(offers(1, {}));
+    handList(offers(3, {}));
     EXPECT_TRUE(rowNames(*store).empty());
 }
 
@@ -131,7 +131,7 @@ TEST_F(GeneralStoreTest, ARowShowsItsPriceOldPriceBadgesAndSoldOutMark) {
     down->setLimit(true);
     auto odd = offer(4, "奇怪", 50, 127);
     storeRequests();
-    handList(offers(1, {sale, limitOnly, down, odd}));
+    handList(offers(3, {sale, limitOnly, down, odd}));
     ASSERT_EQ(store->items().size(), 4u);
 
     ShopItem& s = *store->items()[0];
@@ -174,7 +174,7 @@ TEST_F(GeneralStoreTest, BuyingGoesThroughTheQuantityPanelOrAtOnceForDetailTypeO
     sword->setSale_consume(9000);
     auto pack = offer(42, "礼包", 100);
     pack->ItemDetail()->setType(1);
-    handList(offers(1, {sword, pack}));
+    handList(offers(3, {sword, pack}));
 
     tap("ShopView/Items/Grid/Item0/BtnBuy");
     auto* panel = sm->getSceneViewer<ShopNumBuyPanelScript>(screens::kShopNumBuyPanel);
@@ -195,7 +195,7 @@ TEST_F(GeneralStoreTest, BuyingGoesThroughTheQuantityPanelOrAtOnceForDetailTypeO
 TEST_F(GeneralStoreTest, ASingleOfferRedrawsItsRowOnly) {
     ShopView* store = openStore();
     ASSERT_NE(store, nullptr);
-    handList(offers(1, {offer(1, "甲", 10), offer(2, "乙", 20)}));
+    handList(offers(3, {offer(1, "甲", 10), offer(2, "乙", 20)}));
     auto changed = offer(2, "乙", 20);
     changed->setDown(true);
     handSingle(changed);
@@ -218,7 +218,7 @@ TEST_F(GeneralStoreTest, TheDetailPopupShowsWhatIsLeftAndCountsTheTimeDown) {
     countOnly->setLimit(true);
     auto plain = offer(9, "普通", 30);
     plain->setNums(0);
-    handList(offers(1, {timed, countOnly, plain}));
+    handList(offers(3, {timed, countOnly, plain}));
 
     ASSERT_EQ(app->tap("UI Root/ShopView/Items/Grid/Item0/Info"), "");
     auto* popup = sm->getSceneViewer<ShopItemInfomationView>(screens::kShopItemInfomationView);
