@@ -78,7 +78,7 @@ protected:
         com::varn::io::RequestFactory::requestQueue.install(&queue);
         SceneManager::dialogQueueSeam.install(tips);
         app->app().setScreenSize(960, 640);
-        ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, measurer, atlases);
+        ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, glyphs(), atlases);
         app->useUi(*ui);
         sm = wake(0);
         ASSERT_NE(sm, nullptr);
@@ -96,6 +96,9 @@ protected:
         com::oru::data::SDKInfo::resetInstance();
         FrameworkTest::TearDown();
     }
+
+    // What measures the labels: fixed-width glyphs, or a golden test's real fonts.
+    virtual const platform::render::GlyphMeasurer& glyphs() { return measurer; }
 
     template <class T>
     T* open(int id) {

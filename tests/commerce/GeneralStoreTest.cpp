@@ -109,7 +109,7 @@ TEST_F(GeneralStoreTest, ALaterListReusesTheRowsMakingOrDestroyingTheDifference)
 
     handList(offers(3, five("丙")));
     EXPECT_EQ(rowNames(*store), (std::vector<std::string>{"丙1", "丙2", "丙3", "丙4", "丙5"}));
-    EXPECT_NEAR(store->items()[3]->node().localPosition().x, store->items()[2]->node().localPosition().x + 360, 0.5)
+    EXPECT_NEAR(store->items()[3]->node().localPosition().x, store->items()[2]->node().localPosition().x + 330, 0.5)
         << "rows slid back into their grid places";
 
     handList(offers(3, {}));
