@@ -204,9 +204,10 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     const int status = runScript(TK_DEMO_STEPS);
     ASSERT_EQ(status, 0) << clientLog();
     for (const char* shot : {"01-login.png", "03-server-panel.png", "04-server-list.png", "05-create-role.png",
-                             "06-main.png"})
+                             "06-main.png", "07-store.png", "08-quantity.png", "09-main-after-store.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
-    const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}};
+    const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
+                                        {59, 3}, {59, 2}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
