@@ -1,5 +1,6 @@
 #include "commerce/CommerceClasses.h"
 
+#include "commerce/QianDaoViewScript.h"
 #include "commerce/ShopNumBuyPanelScript.h"
 #include "commerce/ShopView.h"
 #include "framework/widgets/UIButtonEventScript.h"
@@ -46,6 +47,25 @@ void registerCommerceClasses(platform::res::ComponentClasses& classes) {
         .field("labelDesc", &ShopItemInfomationView::labelDesc)
         .field("labelLimit", &ShopItemInfomationView::labelLimit)
         .field("spriteIcon", &ShopItemInfomationView::spriteIcon);
+    classes.add<QianDaoViewScript>("QianDaoViewScript")
+        .field("labelQianDanDate", &QianDaoViewScript::labelQianDanDate)
+        .field("boxs", &QianDaoViewScript::boxs)
+        .field("datas", &QianDaoViewScript::datas)
+        .field("mParntBoxTips", &QianDaoViewScript::mParntBoxTips);
+    classes.add<QianDaoDataScript>("QianDaoDataScript")
+        .field("objButton", &QianDaoDataScript::objButton)
+        .field("labelButtonName", &QianDaoDataScript::labelButtonName)
+        .field("spriteBack", &QianDaoDataScript::spriteBack)
+        .field("spriteButtonBack", &QianDaoDataScript::spriteButtonBack)
+        .field("spriteZhang", &QianDaoDataScript::spriteZhang)
+        .field("anim", &QianDaoDataScript::anim);
+    classes.add<QianDaoBoxScript>("QianDaoBoxScript")
+        .field("activeGroup", &QianDaoBoxScript::activeGroup)
+        .field("boxClose", &QianDaoBoxScript::boxClose)
+        .field("spriteBox", &QianDaoBoxScript::spriteBox);
+    classes.add<QianDaoItemDetailViewScript>("QianDaoItemDetailViewScript")
+        .field("labelAttributes", &QianDaoItemDetailViewScript::labelAttributes)
+        .field("labelAttributesVip", &QianDaoItemDetailViewScript::labelAttributesVip);
 }
 
 }  // namespace com::varn::commerce

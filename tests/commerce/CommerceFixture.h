@@ -22,6 +22,7 @@
 #include "platform/render/TextLayout.h"
 #include "platform/tween/TweenClasses.h"
 #include "platform/ui/UISystem.h"
+#include "platform/world/WorldClasses.h"
 #include "protocol/Codec.h"
 #include "protocol/account/Store.h"
 #include "protocol/items/Bag.h"
@@ -69,6 +70,7 @@ protected:
         FrameworkTest::SetUp();
         framework::registerWidgetClasses(app->classes());
         platform::tween::registerTweenClasses(app->classes());
+        platform::world::registerWorldClasses(app->classes());
         com::varn::commerce::registerCommerceClasses(app->classes());
         GameCache::Reset();
         com::oru::data::ConstDict::Instance().reset();
@@ -137,6 +139,15 @@ protected:
         for (const auto& r : sent()) {
             EXPECT_EQ(r.id, 59);
             out.push_back({r.fields.value("type", -1), r.fields.value("instanceID", -1), r.fields.value("num", -1)});
+        }
+        return out;
+    }
+    // The sign-in requests queued since the last call, as (type, number).
+    std::vector<std::vector<int>> signInRequests() {
+        std::vector<std::vector<int>> out;
+        for (const auto& r : sent()) {
+            EXPECT_EQ(r.id, 60);
+            out.push_back({r.fields.value("type", -1), r.fields.value("number", -1)});
         }
         return out;
     }

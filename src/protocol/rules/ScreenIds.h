@@ -204,6 +204,9 @@ inline constexpr int32_t kCountryFightScreen60909 = 60909;
 
 // The stores and their quantity panel.
 inline constexpr int32_t kShopNumBuyPanel = 60123;  // the quantity panel (ShopNumBuyPanelScript)
+// The daily sign-in.
+inline constexpr int32_t kQianDaoItemDetail = 60046;  // a sign-in box's contents (QianDaoItemDetailViewScript)
+inline constexpr int32_t kSignInAdviser = 60224;      // the adviser screen the sign-in's button leads to
 
 // The review variant of a screen is 100000 higher.
 inline constexpr int32_t kReviewOffset = 100000;
