@@ -91,8 +91,8 @@ protected:
     std::unique_ptr<testserver::TestServer> m_server;
 };
 
-TEST_F(StoreRoad, BuysTenPiecesThroughTheQuantityPanel) {
-    const std::vector<std::string> steps = {
+// From the first screen to the main screen with the demo's role.
+const std::vector<std::string> kToTheMainScreen = {
         R"({"waitFor": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin", "timeout": 120})",
         R"({"tap": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin"})",
         R"({"waitFor": "UI Root/LoginView/LoginManager/LoginPanel/UserName"})",
@@ -107,6 +107,16 @@ TEST_F(StoreRoad, BuysTenPiecesThroughTheQuantityPanel) {
         R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
         R"({"wait": 2})",
         R"({"screenshot": "@/01-main.png"})",
+};
+
+std::vector<std::string> then(std::vector<std::string> steps) {
+    std::vector<std::string> all = kToTheMainScreen;
+    all.insert(all.end(), steps.begin(), steps.end());
+    return all;
+}
+
+TEST_F(StoreRoad, BuysTenPiecesThroughTheQuantityPanel) {
+    const std::vector<std::string> steps = then({
         // The HUD's store button; the store opens on its selected tab and asks for its offers.
         R"({"waitFor": "UI Root/ConquerMap/MainUI/Top/Top0"})",
         R"({"tap": "UI Root/ConquerMap/MainUI/Top/Top0"})",
@@ -128,7 +138,7 @@ TEST_F(StoreRoad, BuysTenPiecesThroughTheQuantityPanel) {
         R"({"wait": 1})",
         R"({"screenshot": "@/05-main-after.png"})",
         R"({"quit": true})",
-    };
+    });
     const int status = runClient(steps);
     std::string seen;
     for (const auto& r : m_server->requests()) seen += std::to_string(r.id) + " " + r.fields.dump() + "\n";
@@ -136,6 +146,38 @@ TEST_F(StoreRoad, BuysTenPiecesThroughTheQuantityPanel) {
     for (const char* shot : {"01-main.png", "02-store.png", "03-quantity.png", "04-store-tab.png", "05-main-after.png"})
         EXPECT_TRUE(written(shot)) << shot;
     EXPECT_EQ(storeRequests(), (std::vector<std::vector<int>>{{3, 0, 0}, {2, 7102, 10}, {5, 0, 0}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD's sign-in button opens the calendar; today's cell signs in, and the server's answers
+// stamp the day and make the second box ready.
+TEST_F(StoreRoad, SignsInTodayFromTheCalendar) {
+    const int status = runClient(then({
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/Top/Top1"})",
+        R"({"tap": "UI Root/ConquerMap/MainUI/Top/Top1"})",
+        R"({"waitFor": "UI Root/QianDaoView/Day5/Button"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/02-sign-in.png"})",
+        R"({"tap": "UI Root/QianDaoView/Day5/Button"})",
+        R"({"waitFor": "UI Root/QianDaoView/Day5/Stamp"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/03-signed.png"})",
+        R"({"tap": "UI Root/QianDaoView/Box2"})",
+        R"({"waitFor": "UI Root/QianDaoItemDetail/Attributes"})",
+        R"({"screenshot": "@/04-box-detail.png"})",
+        R"({"quit": true})",
+    }));
+    std::string seen;
+    for (const auto& r : m_server->requests()) seen += std::to_string(r.id) + " " + r.fields.dump() + "\n";
+    ASSERT_EQ(status, 0) << clientLog() << "\nrequests:\n" << seen;
+    for (const char* shot : {"02-sign-in.png", "03-signed.png", "04-box-detail.png"}) EXPECT_TRUE(written(shot)) << shot;
+    std::vector<std::vector<int>> signIns;
+    for (const auto& r : m_server->requests())
+        if (r.id == 60 && r.fields.is_object()) signIns.push_back({r.fields.value("type", -1), r.fields.value("number", -1)});
+    EXPECT_EQ(signIns, (std::vector<std::vector<int>>{{0, 0}, {1, 5}}));
 }
 
 }  // namespace
