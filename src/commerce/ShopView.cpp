@@ -8,8 +8,9 @@
 #include "framework/Param.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
-#include "framework/widgets/GuideNotify.h"
 #include "framework/widgets/UIButtonEventScript.h"
+#include "login/main/MainHooks.h"
+#include "login/main/MainHud.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "protocol/items/Bag.h"
@@ -182,8 +183,8 @@ void ShopView::_OnStart() {
             for (auto& ref : smis) {
                 ShopMenuItemS* row = ref.get();
                 if (!row || !row->Config()) continue;
-                if (auto* hook = manager::iGuideNotify::of(manager::iGuideNotify::findOn(row->node())))
-                    hook->setGuideId(kTabFunctionBase + row->Config()->ShopMenuType());
+                if (auto* hook = manager::mainui::notifyOf(&row->node()))
+                    hook->setFunctionId(kTabFunctionBase + row->Config()->ShopMenuType());
             }
         },
         kTabHookDelay, &node());

@@ -74,8 +74,9 @@ TEST_F(DemoScript, EveryAnswerBuildsAsTheClientDecodesIt) {
             }
         }
     }
-    // The login road: login, server list / enter / create, enter game, bag, city, quests, payment.
-    EXPECT_EQ(answered, (std::set<int>{5, 4, 6, 12, 24, 38, 104}));
+    // The login road: login, server list / enter / create, enter game, bag, city, quests, payment;
+    // then the general store and the sign-in.
+    EXPECT_EQ(answered, (std::set<int>{5, 4, 6, 12, 24, 38, 104, 59, 60}));
 }
 
 // scripts/run points the servers at the test server's own port by rewriting this placeholder.

@@ -7,6 +7,7 @@
 #include "commerce/ShopView.h"
 #include "framework/targets/CommerceTargets.h"
 #include "framework/widgets/UIButtonEventScript.h"
+#include "login/main/MainHooks.h"
 
 namespace tk::test {
 namespace {
@@ -16,6 +17,21 @@ using com::varn::commerce::ShopItemInfomationView;
 using com::varn::commerce::ShopNumBuyPanelScript;
 using com::varn::commerce::ShopView;
 namespace tg = com::varn::manager::targets;
+
+// A tab's feature notice that remembers its function id.
+class TabNotice : public platform::Component, public com::varn::manager::mainui::IFunctionNotify {
+    TK_MESSAGES(TabNotice, platform::Component) {}
+
+public:
+    int id = 0;
+    int FunctionId() const override { return id; }
+    void setFunctionId(int v) override { id = v; }
+    void SetState(int, int, bool) override {}
+    void CloseHightLight() override {}
+    void createHightLight() override {}
+    void setHightLightType(std::uint8_t) override {}
+    platform::Node& notifyNode() override { return node(); }
+};
 
 class GeneralStoreTest : public CommerceTest {
 protected:
@@ -69,6 +85,18 @@ TEST_F(GeneralStoreTest, OpeningShowsTheTabsAndAsksForTheSelectedShop) {
     tap("ShopView/Menu/Tab5");
     EXPECT_TRUE(storeRequests().empty()) << "the tab already asked for sends nothing";
     EXPECT_TRUE(rowNames(*store).empty()) << "offers change only when the answer comes";
+}
+
+TEST_F(GeneralStoreTest, TabsGiveTheirFeatureNoticesTheirFunctionIdsHalfASecondLater) {
+    ShopView* store = openStore();
+    ASSERT_NE(store, nullptr);
+    std::vector<TabNotice*> notices;
+    for (auto& row : store->smis) notices.push_back(&row->node().addComponent<TabNotice>());
+    EXPECT_EQ(notices[1]->id, 0);
+    app->advance(0.6);
+    EXPECT_EQ(notices[0]->id, 60227003);
+    EXPECT_EQ(notices[1]->id, 60227005);
+    EXPECT_EQ(notices[2]->id, 60227006);
 }
 
 TEST_F(GeneralStoreTest, TheStoreHintOpensOnItsTabAndAnUnknownTabChecksNone) {
