@@ -62,6 +62,7 @@
 #include "battle/view/formation/FormationClasses.h"
 #include "platform/world/WorldView.h"
 #include "items/ItemsClasses.h"
+#include "commerce/CommerceClasses.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
 #include "generals/GeneralsClasses.h"
@@ -218,6 +219,7 @@ void registerClasses(platform::App& app) {
     com::varn::generals::registerGeneralsClasses(app.classes());
     com::varn::pve::registerPveClasses(app.classes());
     com::varn::items::registerItemsClasses(app.classes());
+    com::varn::commerce::registerCommerceClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());

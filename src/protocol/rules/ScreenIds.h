@@ -221,6 +221,11 @@ inline constexpr int32_t kShopNumBuyPanel = 60123;    // quantity panel (ShopNum
 inline constexpr int32_t kFragItemDetail = 60623;      // fragment detail popup (FragItemDetailViewScript)
 inline constexpr int32_t kEasyGoodsBuy = 60808;       // quick purchase (EasyGoodsBuyViewer)
 
+// The stores and their quantity panel.
+// The daily sign-in.
+inline constexpr int32_t kQianDaoItemDetail = 60046;  // a sign-in box's contents (QianDaoItemDetailViewScript)
+inline constexpr int32_t kSignInAdviser = 60224;      // the adviser screen the sign-in's button leads to
+
 // The review variant of a screen is 100000 higher.
 inline constexpr int32_t kReviewOffset = 100000;
 
