@@ -57,7 +57,7 @@ TEST_F(ItemDetailTest, ButtonsFollowTheOpenerKind) {
         {0, 1, false, {{true, 2}, {false, 0}, {true, 0}}, "装备"},
         {0, 0, true, {{true, 1}, {true, 4}, {true, 0}}, "使用"},
         {1, 1, true, {{true, 5}, {true, 3}, {true, 0}}, "升级"},
-        {3, 1, true, {{true, 6}, {false, 0}, {true, 0}}, "替换"},
+        {3, 1, true, {{true, 6}, {false, 0}, {true, 0}}, "购买"},
         {7, 1, true, {{true, 7}, {false, 0}, {true, 0}}, "兑换"},
         {100, 1, true, {{false, 0}, {false, 0}, {true, 0}}, ""},
         {255, 1, true, {{false, 0}, {false, 0}, {true, 0}}, ""},
