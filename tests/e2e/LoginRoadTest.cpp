@@ -18,18 +18,13 @@
 
 #include "platform/lang/Json.h"
 #include "platform/store/SqliteKeyValueStore.h"
-#include "E2eSupport.h"
+#include "DemoRoad.h"
 #include "testserver/TestServer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::lang::Json;
-using tk::e2e::freePort;
-using tk::e2e::pointServersAt;
-using tk::e2e::readText;
-
-constexpr const char* kDigestKey = "e2e-digest-key";
 
 // What a request of the road looks like in the server's log: its id and, where it tells the
 // steps apart, its type.
@@ -41,64 +36,8 @@ struct Seen {
 
 std::ostream& operator<<(std::ostream& out, const Seen& s) { return out << s.id << "/" << s.type; }
 
-class LoginRoad : public ::testing::Test {
+class LoginRoad : public tk::e2e::DemoRoad {
 protected:
-    void SetUp() override {
-        std::string dir = (fs::temp_directory_path() / "tk_e2e_XXXXXX").string();
-        ASSERT_NE(mkdtemp(dir.data()), nullptr);
-        m_dir = dir;
-        std::string error;
-        m_script = tk::e2e::demoScriptJson(&error);
-        ASSERT_FALSE(m_script.is_null()) << error;
-    }
-    void TearDown() override {
-        m_server.reset();
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-
-    // The demo's servers point back at the test server itself, so its port goes into the
-    // script first; a port taken in between costs another try.
-    void startServer() {
-        for (int attempt = 0; attempt < 20 && !m_server; ++attempt) {
-            const std::uint16_t port = freePort();
-            Json json = m_script;
-            pointServersAt(json, port);
-            testserver::Script script;
-            std::string error;
-            ASSERT_TRUE(testserver::parseScript(json, script, &error)) << error;
-            try {
-                m_server = std::make_unique<testserver::TestServer>(std::move(script), kDigestKey, port);
-            } catch (const std::exception&) {
-            }
-        }
-        ASSERT_TRUE(m_server) << "no loopback port for the test server";
-    }
-
-    // Runs the client in the test's folder with these steps (one JSON object a line; "@/" in
-    // a path is the test's folder) and gives its exit status.
-    int runClient(const std::vector<std::string>& steps) {
-        std::ofstream script(m_dir / "steps");
-        for (std::string step : steps) {
-            for (auto at = step.find("@/"); at != std::string::npos; at = step.find("@/"))
-                step.replace(at, 2, m_dir.string() + "/");
-            script << step << "\n";
-        }
-        script.close();
-        return runScript(m_dir / "steps");
-    }
-    int runScript(const fs::path& steps) {
-        startServer();
-        if (!m_server) return -1;
-        const std::string command = "cd \"" + m_dir.string() + "\" && timeout 180 \"" + TKCLIENT_PATH +
-                                    "\" --headless --data \"" + (m_dir / "data").string() + "\" --digest-key " +
-                                    kDigestKey + " --login-server 127.0.0.1:" + std::to_string(m_server->port()) +
-                                    " --script \"" + steps.string() + "\" > \"" + (m_dir / "client.log").string() +
-                                    "\" 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
     // The road's requests in the order the server saw them, heartbeats and the device report
     // left out.
     std::vector<Seen> road() const {
@@ -117,11 +56,6 @@ protected:
         return seen;
     }
 
-    bool written(const std::string& name) const {
-        std::error_code ec;
-        return fs::file_size(m_dir / name, ec) > 0 && !ec;
-    }
-    std::string clientLog() const { return readText(m_dir / "client.log"); }
     // The lines of the client's log that hold `word`.
     std::string logLines(const std::string& word) const {
         std::istringstream log(clientLog());
@@ -132,10 +66,6 @@ protected:
     }
 
     static constexpr int kDeviceReport = 57;
-
-    fs::path m_dir;
-    Json m_script;
-    std::unique_ptr<testserver::TestServer> m_server;
 };
 
 // The steps hold until the node they name is active; the waits that remain let a slide-in or
