@@ -101,25 +101,6 @@ private:
 };
 
 // The fight result screens' neighbours.
-class FightLoader final : public com::oru::ai::IFightDataLoader {
-public:
-    std::uint8_t cacheTextureIndex() const override { return 0; }
-    void OnReset(bool) override { missing(); }
-    NotBuilt missing{"FightResultHooks.loader: the battle data loader (battle core)"};
-};
-
-class CameraMask final : public com::oru::ai::ICameraMaskControl {
-public:
-    void ResetFocus() override { missing(); }
-    NotBuilt missing{"FightResultHooks.cameraMask: the UI camera input focus (battle UI)"};
-};
-
-class ResultModels final : public com::oru::ai::IRoleModelLoader {
-public:
-    void Load(int, int, platform::Node*, bool, int, std::function<void(com::oru::ai::AIOrder*)>) override { missing(); }
-    NotBuilt missing{"FightResultHooks.models: the role builder (ModelManager.Load)"};
-};
-
 class PvpFightState final : public com::oru::ai::IPvpFightState {
 public:
     bool CrossServerWar6Exit() const override {
@@ -161,9 +142,6 @@ struct NotBuiltSeams::StandIns {
     std::shared_ptr<ActivityHints> activityHints = std::make_shared<ActivityHints>();
     std::shared_ptr<StoreHost> storeHost = std::make_shared<StoreHost>();
     std::shared_ptr<WarMap> warMap = std::make_shared<WarMap>();
-    std::shared_ptr<FightLoader> fightLoader = std::make_shared<FightLoader>();
-    std::shared_ptr<CameraMask> cameraMask = std::make_shared<CameraMask>();
-    std::shared_ptr<ResultModels> resultModels = std::make_shared<ResultModels>();
     std::shared_ptr<PvpFightState> pvpFightState = std::make_shared<PvpFightState>();
     std::shared_ptr<GuideSteps> guideSteps = std::make_shared<GuideSteps>();
 };
@@ -180,9 +158,6 @@ NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     standIn(com::oru::sdk::KWGameSdkCallback::storeHost, s.storeHost);
     standIn(com::varn::io::ResponseAdapter::warMap, s.warMap);
     using com::oru::ai::FightResultHooks;
-    standIn(FightResultHooks::loader, s.fightLoader);
-    standIn(FightResultHooks::cameraMask, s.cameraMask);
-    standIn(FightResultHooks::models, s.resultModels);
     standIn(FightResultHooks::pvp, s.pvpFightState);
     standIn(FightResultHooks::guide, s.guideSteps);
 }
@@ -198,9 +173,6 @@ NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(com::oru::sdk::KWGameSdkCallback::storeHost);
     clearStandIn(com::varn::io::ResponseAdapter::warMap);
     using com::oru::ai::FightResultHooks;
-    clearStandIn(FightResultHooks::loader);
-    clearStandIn(FightResultHooks::cameraMask);
-    clearStandIn(FightResultHooks::models);
     clearStandIn(FightResultHooks::pvp);
     clearStandIn(FightResultHooks::guide);
 }

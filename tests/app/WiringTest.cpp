@@ -58,9 +58,6 @@ const std::set<std::string> kNotBuilt = {
     "MainHooks.activites",
     "KWGameSdkCallback.store",
     "ResponseAdapter.warMap",
-    "FightResultHooks.loader",
-    "FightResultHooks.cameraMask",
-    "FightResultHooks.models",
     "FightResultHooks.pvp",
     "FightResultHooks.guide",
 };
