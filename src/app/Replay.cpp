@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "protocol/Codec.h"
 #include "protocol/rules/ScreenIds.h"
+#include "startup/sync/VersionController.h"
 
 namespace app {
 namespace {
@@ -89,6 +90,12 @@ void ReplayDriver::update() {
     if (!handedIn()) {
         auto* sm = SceneManager::HasInstance() ? SceneManager::Instance() : nullptr;
         if (!sm || !sm->node().getComponent<com::varn::io::ResponseParser>()) return;
+        if (!m_unzip && !m_unpacked) startUnpack();
+        if (m_unzip && !m_unpacked) {
+            m_unzip->Update();
+            if (m_unzip->unzipState() == 1) m_unzip->OnFinishUnzip();
+        }
+        if (!m_unpacked) return;
         com::varn::io::ResponseParser::queue().enqueueResponse(
             std::make_shared<com::varn::io::ResponseWrapper>(kFightResponseId, m_record));
         m_handedInAt = now;
@@ -99,6 +106,22 @@ void ReplayDriver::update() {
         m_shownAt = now;
         platform::Log::info("replay: the result screen is up");
     }
+}
+
+void ReplayDriver::startUnpack() {
+    const auto& services = com::oru::manager::VersionController::services();
+    if (!services.store) {
+        platform::Log::error("replay: no key-value store; the built-in packs are not unpacked");
+        m_unpacked = true;
+        return;
+    }
+    using com::oru::manager::UnzipLocalRes;
+    UnzipLocalRes::AssetReader assets = services.assets ? services.assets : UnzipLocalRes::fromResources(m_app.resources());
+    UnzipLocalRes::Submit submit =
+        services.submit ? services.submit : UnzipLocalRes::Submit([](std::function<void()> work) { work(); });
+    m_unzip = std::make_unique<UnzipLocalRes>(*services.store, std::move(assets), std::move(submit), m_app.dataFolder(),
+                                              static_cast<com::oru::manager::IUnzipLocalResHost&>(*this));
+    m_unzip->startCheckUnzipLocalResource();
 }
 
 bool ReplayDriver::finished() const { return resultShown() && m_app.clock().time() - m_shownAt >= kResultHold - 1e-9; }

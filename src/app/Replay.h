@@ -7,6 +7,7 @@
 #include <string>
 
 #include "protocol/pve/FightRecord.h"
+#include "startup/unpack/UnzipLocalRes.h"
 
 namespace platform {
 class App;
@@ -29,7 +30,7 @@ inline constexpr std::size_t kMaxRecordFileBytes = 16 * 1024 * 1024;
 FightRecordPtr loadFightRecord(const std::string& path, std::string* error);
 
 // Drives one replay in a running client.
-class ReplayDriver {
+class ReplayDriver : private com::oru::manager::IUnzipLocalResHost {
 public:
     // Game seconds the result screen may take to come up after the record is handed in.
     static constexpr double kResultTimeout = 600;
@@ -44,10 +45,13 @@ public:
     // screen cleared, then moved to the scene. Null when the template cannot be made.
     com::varn::manager::SceneManager* wakeManager();
 
-    // Once a frame while the client runs: hands the record to the dispatcher's queue on the
-    // first call after the dispatcher exists, then watches for the result screen.
+    // Once a frame while the client runs: once the dispatcher exists, runs the first-start
+    // unpacking of the built-in packs (the battle's roles and models are among them) as the
+    // update screen would, then hands the record to the dispatcher's queue, then watches for
+    // the result screen.
     void update();
 
+    bool unpacked() const { return m_unpacked; }
     bool handedIn() const { return m_handedInAt >= 0; }
     // The result screen is up and has been held for kResultHold.
     bool finished() const;
@@ -57,9 +61,16 @@ public:
 
 private:
     bool resultScreenUp() const;
+    void startUnpack();
+    void SetMessage(const std::string&) override {}
+    void SetProgress(float, float) override {}
+    void SetCurrentProgress(float) override {}
+    void OnUnzipStepEnd() override { m_unpacked = true; }
 
     platform::App& m_app;
     FightRecordPtr m_record;
+    std::unique_ptr<com::oru::manager::UnzipLocalRes> m_unzip;
+    bool m_unpacked = false;
     double m_handedInAt = -1;
     double m_shownAt = -1;
 };

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -252,8 +254,8 @@ TEST_F(FightReplayRecords, TheBattleRecordOfEachFight) {
     EXPECT_EQ(grids, (std::set<int>{0, 2, 4, FightDataLoader::kReinforceGrid, FightDataLoader::kLordGrid}));
 }
 
-// In the real client: the manager wakes without its first screen, the record reaches the
-// dispatcher once, and its handler starts the battle's loading overlay.
+// In the real client: the manager wakes without its first screen, the built-in packs are
+// unpacked, and the record reaches the dispatcher once.
 TEST(FightReplayDriver, HandsTheRecordToTheDispatcherOnceAndOpensNoUpdateScreen) {
     tk::test::TestApp t;
     app::CompositionRoot root(t.app());
@@ -267,8 +269,18 @@ TEST(FightReplayDriver, HandsTheRecordToTheDispatcherOnceAndOpensNoUpdateScreen)
     ASSERT_NE(sm, nullptr);
     EXPECT_EQ(sm->node().parent(), nullptr);
     root.managerAwake(*sm);
-    driver.update();
+    // The packs are unpacked on the root's worker threads: frames go on until they are done.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!driver.handedIn() && std::chrono::steady_clock::now() < deadline) {
+        driver.update();
+        t.stepFrames(1);
+        std::this_thread::yield();
+    }
     ASSERT_TRUE(driver.handedIn());
+    // The built-in packs were unpacked first, as on a first start: the battle's roles are
+    // where downloaded ones are found.
+    EXPECT_TRUE(driver.unpacked());
+    EXPECT_FALSE(fs::is_empty(t.app().dataFolder() / "assetbundles"));
     t.advance(1);
     driver.update();
     EXPECT_EQ(com::varn::data::cache::GameCache::fightResp, record);
