@@ -66,7 +66,7 @@ bool loadSettings(const Options& options, platform::AppSettings& settings, std::
     return true;
 }
 
-int runClient(const Options& options) {
+int runClient(const Options& options, const FrameProbe& probe) {
     platform::AppSettings settings;
     std::string error;
     if (!loadSettings(options, settings, &error)) {
@@ -198,7 +198,14 @@ int runClient(const Options& options) {
             replay->update();
             if (replay->finished() || replay->timedOut()) break;
         }
-        app.frame(dt);
+        if (probe) {
+            const auto before = std::chrono::steady_clock::now();
+            app.frame(dt);
+            probe(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count(),
+                  replay ? &*replay : nullptr);
+        } else {
+            app.frame(dt);
+        }
     }
 
     int status = 0;
