@@ -96,6 +96,9 @@ void ReplayDriver::update() {
             if (m_unzip->unzipState() == 1) m_unzip->OnFinishUnzip();
         }
         if (!m_unpacked) return;
+        // What the update screen does once the sync is through: the tables and the
+        // resource lookup (where the unpacked roles and models are found).
+        sm->PrepareData();
         com::varn::io::ResponseParser::queue().enqueueResponse(
             std::make_shared<com::varn::io::ResponseWrapper>(kFightResponseId, m_record));
         m_handedInAt = now;

@@ -46,9 +46,9 @@ public:
     com::varn::manager::SceneManager* wakeManager();
 
     // Once a frame while the client runs: once the dispatcher exists, runs the first-start
-    // unpacking of the built-in packs (the battle's roles and models are among them) as the
-    // update screen would, then hands the record to the dispatcher's queue, then watches for
-    // the result screen.
+    // unpacking of the built-in packs (the battle's roles and models are among them) and
+    // prepares the data as the update screen would at the end of its sync, then hands the
+    // record to the dispatcher's queue, then watches for the result screen.
     void update();
 
     bool unpacked() const { return m_unpacked; }
