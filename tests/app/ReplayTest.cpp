@@ -236,8 +236,11 @@ TEST_F(FightReplayRecords, TheBattleRecordOfEachFight) {
     ASSERT_EQ(actions.size(), 15u);
     EXPECT_EQ(actions.back()->OpType(), 3);
     EXPECT_EQ(record->Leader_id(), 101);
-    auto firstHit = [&](std::size_t i) { return (*(*actions[i]->AttackTargetList())[0]->HarmTargetList())[0]; };
-    EXPECT_EQ(firstHit(7)->DamageType(), 8);  // the heal
+    auto hit = [&](std::size_t i, std::size_t h) { return (*(*actions[i]->AttackTargetList())[0]->HarmTargetList())[h]; };
+    auto firstHit = [&](std::size_t i) { return hit(i, 0); };
+    EXPECT_EQ(hit(7, 1)->DamageType(), 8);  // the heal on the enemy's leader
+    ASSERT_TRUE(hit(7, 1)->BufferList());
+    EXPECT_EQ(*hit(7, 1)->BufferList(), (std::vector<int32_t>{1}));
     EXPECT_EQ(firstHit(0)->DamageType(), 1);
     ASSERT_TRUE(firstHit(1)->BufferList());
     EXPECT_EQ(*firstHit(1)->BufferList(), (std::vector<int32_t>{2}));
