@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "app/CompositionRoot.h"
+#include "app/Replay.h"
 #include "app/ScriptRunner.h"
 #include "framework/SceneManager.h"
 #include "net/NetSettings.h"
@@ -65,7 +66,7 @@ bool loadSettings(const Options& options, platform::AppSettings& settings, std::
     return true;
 }
 
-int runClient(const Options& options) {
+int runClient(const Options& options, const FrameProbe& probe) {
     platform::AppSettings settings;
     std::string error;
     if (!loadSettings(options, settings, &error)) {
@@ -75,6 +76,12 @@ int runClient(const Options& options) {
     // The script is read whole before anything runs: a malformed line ends the run at once.
     std::vector<ScriptStep> steps;
     if (!options.script.empty() && !loadScript(options.script, steps, &error)) {
+        std::fprintf(stderr, "tkclient: %s\n", error.c_str());
+        return 2;
+    }
+    // So is the fight record of a replay.
+    FightRecordPtr record;
+    if (!options.replay.empty() && !(record = loadFightRecord(options.replay, &error))) {
         std::fprintf(stderr, "tkclient: %s\n", error.c_str());
         return 2;
     }
@@ -117,9 +124,12 @@ int runClient(const Options& options) {
     // Every seam of every layer is installed here, before the first scene.
     std::optional<CompositionRoot> root(std::in_place, app);
     root->attachUi(ui);
+    std::optional<ReplayDriver> replay;
+    if (record) replay.emplace(app, record);
 
     // The start runs through the scenes: the logo, the splash with the privacy prompt, the
     // opening film, then "Sync", where the manager object wakes and opens the update screen.
+    // A replay starts at "Sync", and its manager object opens no first screen.
     bool managerAwake = false;
     bool managerFailed = false;
     app.scene().setSceneBuilder([&](platform::Scene&, const std::string& name) {
@@ -128,7 +138,7 @@ int runClient(const Options& options) {
             return;
         }
         if (name != "Sync" || managerAwake) return;
-        auto* sceneManager = com::varn::manager::SceneManager::Instance();
+        auto* sceneManager = replay ? replay->wakeManager() : com::varn::manager::SceneManager::Instance();
         if (!sceneManager) {
             managerFailed = true;
             app.requestQuit();
@@ -137,7 +147,7 @@ int runClient(const Options& options) {
         managerAwake = true;
         root->managerAwake(*sceneManager);
     });
-    app.scene().loadScene("Logo");
+    app.scene().loadScene(replay ? "Sync" : "Logo");
     platform::ui::Driver driver(ui);
     std::optional<ScriptRunner> runner;
     if (!options.script.empty()) runner.emplace(std::move(steps), ui, driver);
@@ -184,7 +194,18 @@ int runClient(const Options& options) {
             // Headless, nobody takes over once the steps are done.
             if (runner->finished() && options.headless) break;
         }
-        app.frame(dt);
+        if (replay) {
+            replay->update();
+            if (replay->finished() || replay->timedOut()) break;
+        }
+        if (probe) {
+            const auto before = std::chrono::steady_clock::now();
+            app.frame(dt);
+            probe(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count(),
+                  replay ? &*replay : nullptr);
+        } else {
+            app.frame(dt);
+        }
     }
 
     int status = 0;
@@ -195,6 +216,13 @@ int runClient(const Options& options) {
     if (runner && runner->failed()) {
         std::fprintf(stderr, "tkclient: script %s, %s\n", options.script.c_str(), runner->error().c_str());
         status = ScriptRunner::kStepFailed;
+    }
+    if (replay && !replay->finished() && !managerFailed) {
+        std::fprintf(stderr, "tkclient: replay %s: %s\n", options.replay.c_str(),
+                     !replay->handedIn()    ? "the fight record never reached the dispatcher"
+                     : replay->resultShown() ? "the run ended while the result screen was up"
+                                             : "the result screen did not come up");
+        status = 1;
     }
     if (!options.screenshot.empty()) {
         if (!ui.saveScreenshot(options.screenshot, &error)) {

@@ -55,7 +55,6 @@
 #include "app/CreatePlayerStageWorld.h"
 #include "battle/view/core/CoreClasses.h"
 #include "battle/view/core/ModelRoleBuilder.h"
-#include "battle/view/screen/ResultLinks.h"
 #include "battle/view/ui/ViewUIClasses.h"
 #include "battle/view/camera/CameraClasses.h"
 #include "battle/view/result/ResultClasses.h"
@@ -251,9 +250,6 @@ struct CompositionRoot::State {
     com::varn::manager::ClientManagerServices managerServices;
     com::oru::manager::FightConfigHook fightConfigs;
     com::oru::fight::ModelRoleBuilder battleRoles;
-    com::oru::ai::ResultDataLoader resultLoader;
-    com::oru::ai::ResultCameraMask resultCameraMask;
-    com::oru::ai::ResultModelLoader resultModels;
     CreatePlayerStageWorld createPlayerStage{app.scene()};
     platform::world::WorldView worldView{app.scene()};
     platform::ui::UISystem* ui = nullptr;
@@ -295,9 +291,6 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(manager::SceneManager::servicesSeam, &s.managerServices);
     s.install(manager::ManagerHooks::configs, &s.fightConfigs);
     s.install(com::oru::fight::FightDataLoader::roleBuilder, &s.battleRoles);
-    s.install(com::oru::ai::FightResultHooks::loader, &s.resultLoader);
-    s.install(com::oru::ai::FightResultHooks::cameraMask, &s.resultCameraMask);
-    s.install(com::oru::ai::FightResultHooks::models, &s.resultModels);
     s.install(manager::IHighLightHost::host, &s.highLights);
     s.install(manager::ManagerHooks::functions, &s.functionCalls);
     s.install(manager::mainui::MainHooks::sceneSeam, &s.mainScene);

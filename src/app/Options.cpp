@@ -34,6 +34,11 @@ const char* usageText() {
            "                     type, a node without an input field, or for waitFor, one not active by the\n"
            "                     time-out) ends the run with status 3, a malformed line\n"
            "                     with status 2 before anything runs. Headless, the run ends after the last step.\n"
+           "  --replay FILE      play the fight record in FILE (the JSON form or the wire bytes of the\n"
+           "                     server's fight) without a server, through the battle to its result\n"
+           "                     screen; status 2 when FILE does not decode, 1 when the result screen\n"
+           "                     does not come up within 600 s of game time; with --screenshot the\n"
+           "                     result screen is captured\n"
            "  --help             this text\n";
 }
 
@@ -68,6 +73,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (auto v = value(i, a)) r.options.screenshot = *v;
         } else if (a == "--script") {
             if (auto v = value(i, a)) r.options.script = *v;
+        } else if (a == "--replay") {
+            if (auto v = value(i, a)) r.options.replay = *v;
         } else if (a == "--login-server") {
             if (auto v = value(i, a)) {
                 if (std::string why = loginServerError(*v); !why.empty())
@@ -88,6 +95,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             r.error = "unknown option " + a;
         }
     }
+    if (r.error.empty() && !r.options.replay.empty() && !r.options.script.empty())
+        r.error = "options --replay and --script cannot be combined";
     return r;
 }
 

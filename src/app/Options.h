@@ -17,6 +17,7 @@ struct Options {
     std::string digestKey;       // --digest-key KEY (overrides the configuration)
     std::string loginServer;     // --login-server HOST:PORT (overrides loginServer in the settings)
     std::string script;          // --script FILE (steps run against the live client)
+    std::string replay;          // --replay FILE (a fight record played without a server)
     bool help = false;           // --help
 };
 

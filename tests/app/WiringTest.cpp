@@ -14,7 +14,6 @@
 #include "battle/model/TempleteManager.h"
 #include "battle/view/core/BattleFieldCoreController.h"
 #include "battle/view/core/FightDataLoader.h"
-#include "battle/view/result/FightResultHooks.h"
 #include "login/account/CreatePlayerViewScript.h"
 #include "startup/ResMgr.h"
 #include "battle/actors/TavStudioTimeScale.h"
@@ -195,21 +194,12 @@ TEST_F(Wiring, ABattleFieldOfATemplateMakesTheRolesOfAFightOnTheActors) {
         EXPECT_EQ(role->node().position().x, static_cast<float>(id)) << "at the start of its entry path";
         EXPECT_NE(role->_Host()->_Model()->characterAnimation.get(), nullptr) << "a model of its own";
     }
-    // The result screen's replay goes through the same loader: the same fight, made anew.
+    // The result screen's replay restarts the same loader: the same fight, made anew.
     auto* before = loader.GetRole(1);
-    using com::oru::ai::FightResultHooks;
-    ASSERT_NE(FightResultHooks::loader.get(), nullptr);
-    EXPECT_EQ(FightResultHooks::loader->cacheTextureIndex(), loader.cacheTextureIndex);
-    FightResultHooks::loader->OnReset(false);
+    loader.OnReset(false);
     app.step();
     EXPECT_EQ(loader.Roles().size(), 3u);
     EXPECT_NE(loader.GetRole(1), before);
-    // Its lord figure comes from the role builder.
-    com::oru::ai::AIOrder* lord = nullptr;
-    platform::Node& holder = app.scene().createRoot("Holder");
-    FightResultHooks::models->Load(10001, 1, &holder, false, 1, [&](com::oru::ai::AIOrder* o) { lord = o; });
-    ASSERT_NE(lord, nullptr);
-    EXPECT_EQ(lord->node().parent(), &holder);
 }
 
 TEST_F(Wiring, TheBattleSpeedDrivesTheGameClock) {

@@ -1,8 +1,10 @@
 # Stages the sources of the built-in packs: the folders of assets/packs as they are, and the
 # "battle" pack of the built-in battle data set under the names the download folder gives its
 # files (resource id + ".bytes"), unpacked into "assetbundles" at the first start like any
-# downloaded role: role templates 11·10^17 + image id, role models 20·10^17 + model id.
-# cmake -DPACKS=<assets/packs> -DROLES=<compiled Role folder> -DMODELS=<Role/Models> -DOUT=<folder> -P StagePacks.cmake
+# downloaded role: role templates 11·10^17 + image id, role models 20·10^17 + model id, skill
+# and buffer effects 50·10^17 + effect id.
+# cmake -DPACKS=<assets/packs> -DROLES=<compiled Role folder> -DMODELS=<Role/Models> -DSKILLS=<Role/Skills>
+#       -DOUT=<folder> -P StagePacks.cmake
 file(REMOVE_RECURSE ${OUT})
 file(COPY ${PACKS}/ DESTINATION ${OUT})
 file(MAKE_DIRECTORY ${OUT}/battle)
@@ -20,6 +22,7 @@ function(stage_by_id glob base)
 endfunction()
 stage_by_id("${ROLES}/*.bytes" 1100000000000000000)
 stage_by_id("${MODELS}/*.json" 2000000000000000000)
+stage_by_id("${SKILLS}/*.json" 5000000000000000000)
 
 file(READ ${PACKS}/packs.json manifest)
 string(JSON count LENGTH "${manifest}" packs)

@@ -6,13 +6,20 @@
 #include "actors/ActorFixture.h"
 #include "login/main/MainFixture.h"
 
+#include "battle/actors/AIRoleLoader.h"
 #include "battle/actors/ActorClasses.h"
+#include "battle/model/ModelManager.h"
+#include "battle/model/TempleteManager.h"
+#include "battle/view/core/FightDataLoader.h"
+#include "battle/view/ui/CameraMaskControl.h"
 #include "battle/view/result/FightResultHooks.h"
 #include "battle/view/result/FightResultOperationScript2.h"
 #include "battle/view/result/FightResultPanels.h"
 #include "battle/view/result/ResultClasses.h"
 #include "data/cache/CacheHooks.h"
 #include "framework/LoadingViews.h"
+#include "startup/ResMgr.h"
+#include "startup/ResourceDef.h"
 #include "support/Golden.h"
 
 #include <filesystem>
@@ -31,6 +38,12 @@
 namespace tk::test {
 
 using namespace com::oru::ai;
+using com::oru::fight::FightDataLoader;
+using com::oru::manager::ModelManager;
+using com::oru::manager::ResItem;
+using com::oru::manager::ResMgr;
+using com::oru::manager::ResourceDef;
+using com::oru::manager::ResourcePositionType;
 using com::varn::messages::PlayerFightResponse;
 using com::varn::messages::PlayerFightScoreResponse;
 using com::varn::messages::ResourceResponse;
@@ -45,54 +58,11 @@ List<T> listOf(std::vector<std::shared_ptr<T>> items) {
     return std::make_shared<std::vector<std::shared_ptr<T>>>(std::move(items));
 }
 
-struct Loader : IResultDataLoader {
-    std::uint8_t texture = 0;
-    std::vector<bool> resets;
-    std::uint8_t cacheTextureIndex() const override { return texture; }
-    void OnReset(bool reload) override { resets.push_back(reload); }
-};
-
-struct Mask : ICameraMaskControl {
-    int resets = 0;
-    void ResetFocus() override { ++resets; }
-};
-
 struct Pvp : IPvpFightState {
     bool weedOutOpen = false;
     int cleared = 0;
     bool CrossServerWar6Exit() const override { return weedOutOpen; }
     void ClearPlunderFight() override { ++cleared; }
-};
-
-// Builds the lord as the role builder does: a real role with Win and Fail motions.
-struct Models : IRoleModelLoader {
-    struct Call {
-        int image, texture;
-        platform::Node* parent;
-        bool shadow;
-        int team;
-    };
-    std::vector<Call> calls;
-    AIOrder* last = nullptr;
-    void Load(int image, int texture, platform::Node* parent, bool shadow, int team,
-              std::function<void(AIOrder*)> onLoaded) override {
-        calls.push_back({image, texture, parent, shadow, team});
-        auto tpl = actors_test::roleTemplate({actors_test::simple(900, BehaviorState::Idle),
-                                              actors_test::simple(922, BehaviorState::Win),
-                                              actors_test::simple(923, BehaviorState::Fail)});
-        auto& root = parent->createChild("Lord");
-        auto& model = root.createChild("Model");
-        auto* anim = &model.addComponent<platform::world::Animation>();
-        anim->playAutomatically = false;
-        for (const char* clip : {"900", "922", "923"})
-            anim->AddClip(std::make_shared<platform::world::AnimationClip>(clip, 1.0f));
-        auto& host = root.addComponent<AIHost>();
-        root.addComponent<AIModel>().characterAnimation = anim;
-        host._Data()->_Data(tpl);
-        host._Team()->teamId = static_cast<std::uint8_t>(team);
-        last = &root.addComponent<AIOrder>();
-        onLoaded(last);
-    }
 };
 
 struct Guide : IGuideFromOutside {
@@ -139,27 +109,39 @@ protected:
         registerActorClasses(app->classes());
         platform::world::registerWorldClasses(app->classes());
         TavStudioTimeScale::bind(&app->clock());
-        FightResultHooks::loader.install(&loader);
-        FightResultHooks::cameraMask.install(&mask);
         FightResultHooks::pvp.install(&pvp);
-        FightResultHooks::models.install(&models);
         FightResultHooks::guide.install(&guide);
+        // The lords are the built-in data set's roles 10001 and 10002 with their models.
+        com::oru::manager::TempleteManager::Instance().reset();
+        ResMgr::onGetItem = [](std::int64_t id) -> std::optional<ResItem> {
+            for (int role : {10001, 10002})
+                if (id == ResourceDef::RID_GeneralConfig + role)
+                    return ResItem{id, ResourcePositionType::Resources, "Configure/thrift/Role/" + std::to_string(role)};
+            for (int model : {1201, 1202})
+                if (id == ModelManager::modelResId(model))
+                    return ResItem{id, ResourcePositionType::Resources, "Role/Models/" + std::to_string(model)};
+            return std::nullopt;
+        };
+        ResMgr::CacheRootActived = &app->scene().createRoot("CacheRootActived");
+        FightDataLoader::Instance().ClearAll(false);
+        FightDataLoader::Instance().cacheTextureIndex = 1;
         com::varn::data::cache::CacheHooks::store.install(&store);
         com::varn::manager::registerLoadingClasses(app->classes());
         // The battle screen that asks for the result, as a plain screen below it.
         auto rows = com::oru::data::ScenePrefabManager::Instance().rows();
-        std::erase_if(rows, [](const auto& r) { return r && r->Id() == screens::kBattle; });
         rows.push_back(makeRow({screens::kBattle, 2, true}));
         com::oru::data::ScenePrefabManager::Instance().setRows(std::move(rows));
         set(Property::userName, std::string("赵子龙"));
         FightResultOperationScript2::UnRegist(nullptr);
     }
     void TearDown() override {
-        FightResultHooks::loader.reset();
-        FightResultHooks::cameraMask.reset();
         FightResultHooks::pvp.reset();
-        FightResultHooks::models.reset();
         FightResultHooks::guide.reset();
+        FightDataLoader::Instance().ClearAll(false);
+        FightDataLoader::Instance().cacheTextureIndex = 1;
+        ResMgr::reset();
+        ModelManager::Instance().shadowObj.reset();
+        com::oru::manager::TempleteManager::Instance().reset();
         com::varn::data::cache::CacheHooks::store.reset();
         FightResultOperationScript2::UnRegist(nullptr);
         FightResultOperationScript2::UnRegist(this);
@@ -197,6 +179,14 @@ protected:
         return screen;
     }
     platform::Node* at(FightResultOperationScript2* s, const std::string& path) { return s->node().find(path); }
+    // The lord standing under a panel's role root, null when none was built.
+    AIOrder* lord(FightResultOperationScript2* s, const std::string& rootPath) {
+        auto* root = at(s, rootPath);
+        if (!root) return nullptr;
+        for (auto* child : root->children())
+            if (auto* order = child->getComponent<AIOrder>()) return order;
+        return nullptr;
+    }
     std::string text(FightResultOperationScript2* s, const std::string& path) {
         auto* n = at(s, path);
         auto* l = n ? n->getComponent<Label>() : nullptr;
@@ -229,10 +219,7 @@ protected:
     platform::render::FixedMeasurer measurer;
     platform::render::AtlasLibrary atlases;
     std::unique_ptr<platform::ui::UISystem> ui;
-    Loader loader;
-    Mask mask;
     Pvp pvp;
-    Models models;
     Guide guide;
     platform::store::MemoryKeyValueStore store;
 };

@@ -127,25 +127,30 @@ TEST_F(ResultScreenTest, ShareButtonOnlyForTheOwnFightAndNotOverTheWeedOutResult
 }
 
 TEST_F(ResultScreenTest, TheLordStandsInItsPoseWithTheFightsGeneral) {
+    // The lord is the player's figure, made by the model manager from the built-in data set,
+    // in the texture the battle loader kept (none counts as the first, at most the eighth).
     struct Case {
         bool win;
         std::uint8_t sex, texture;
         int image, usedTexture;
     } cases[] = {{true, 1, 0, 10001, 1}, {false, 2, 12, 10002, 8}, {true, 0, 5, 10002, 5}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.image);
         PlayerManager::instance().setSex(c.sex);
-        loader.texture = c.texture;
-        models.calls.clear();
+        FightDataLoader::Instance().cacheTextureIndex = c.texture;
         auto* s = open(c.win ? won(0) : lost());
-        ASSERT_EQ(models.calls.size(), 1u);
-        EXPECT_EQ(models.calls[0].image, c.image);
-        EXPECT_EQ(models.calls[0].texture, c.usedTexture);
-        EXPECT_EQ(models.calls[0].parent, at(s, c.win ? "Victory/RoleRoot" : "Failure/RoleRoot"));
-        EXPECT_FALSE(models.calls[0].shadow);
-        EXPECT_EQ(models.calls[0].team, 1);
+        AIOrder* role = lord(s, c.win ? "Victory/RoleRoot" : "Failure/RoleRoot");
+        ASSERT_NE(role, nullptr);
+        EXPECT_EQ(lord(s, c.win ? "Failure/RoleRoot" : "Victory/RoleRoot"), nullptr);
+        auto* data = role->node().getComponent<AIHost>()->_Data();
+        ASSERT_TRUE(data->_Data());
+        EXPECT_EQ(data->_Data()->RoleId(), c.image);
+        EXPECT_EQ(role->node().getComponent<AIHost>()->_Team()->teamId, 1);
+        EXPECT_EQ(role->node().getComponent<AIRoleLoader>()->TextureIndex, c.usedTexture);
+        EXPECT_EQ(role->node().find("Shadow"), nullptr);
         app->stepFrames(2);
-        EXPECT_EQ(models.last->lastestBehaviorState, c.win ? BehaviorState::Win : BehaviorState::Fail);
-        EXPECT_EQ(models.last->node().getComponent<AIHost>()->_Data()->InstanceId, 1205);
+        EXPECT_EQ(role->lastestBehaviorState, c.win ? BehaviorState::Win : BehaviorState::Fail);
+        EXPECT_EQ(data->InstanceId, 1205);
         sm->RemoveScene(screens::kFightResult);
         app->stepFrames(1);
     }
@@ -204,14 +209,23 @@ TEST_F(ResultScreenTest, ASuggestionDropsTheCallbacksAndOpensItsScreenUnlessAFig
     auto f = lost();
     GameCache::IsLockFightResult = true;
     auto* s = open(f);
+    // A focus on another layer shuts this UI camera off; leaving gives it its own layer back.
+    auto& other = app->scene().createRoot("OtherUICamera");
+    other.setLayer(platform::Layers::nameToLayer("PVE"));
+    other.addComponent<platform::ui::UICamera>();
+    auto& focused = app->scene().createRoot("Focused");
+    focused.setLayer(platform::Layers::nameToLayer("Main"));
+    CameraMaskControl::SetFocus(&focused);
+    const auto otherMask = [&] { return other.getComponent<platform::ui::UICamera>()->events(); };
+    ASSERT_EQ(otherMask(), 0u);
     s->OnFightFail(5);
-    EXPECT_EQ(mask.resets, 0);
+    EXPECT_EQ(otherMask(), 0u);
     EXPECT_TRUE(FightResultOperationScript2::HasBackToDo());
     EXPECT_NE(sm->getSceneViewer(screens::kBattle), nullptr);
 
     GameCache::IsLockFightResult = false;
     s->OnFightFail(3);  // opens nothing
-    EXPECT_EQ(mask.resets, 1);
+    EXPECT_EQ(otherMask(), platform::Layers::mask(other.layer()));
     EXPECT_EQ(ran, 0);
     EXPECT_FALSE(FightResultOperationScript2::HasBackToDo());
     EXPECT_EQ(sm->getSceneViewer(screens::kBattle), nullptr);
@@ -220,10 +234,12 @@ TEST_F(ResultScreenTest, ASuggestionDropsTheCallbacksAndOpensItsScreenUnlessAFig
 TEST_F(ResultScreenTest, ReplayRemovesTheScreenAndRestartsThePlayback) {
     open(won(0));
     finishChain();
+    auto& loader = FightDataLoader::Instance();
+    loader.IsRunToEnter = false;
     ASSERT_EQ(app->tap("UI Root/FightResultView/Victory/BtnReplay"), "");
     app->stepFrames(1);
     EXPECT_EQ(sm->getSceneViewer(screens::kFightResult), nullptr);
-    EXPECT_EQ(loader.resets, (std::vector<bool>{false}));
+    EXPECT_TRUE(loader.IsRunToEnter);  // the battle walks in again
 }
 
 TEST_F(ResultScreenTest, ShareSendsTheFightOnTheWire) {

@@ -1,10 +1,8 @@
 #pragma once
-// What the fight result screens reach outside the battle view: the battle data loader (the
-// lord's texture and the replay), the UI cameras' input focus, the role builder for the
-// lord model, the PvP screens' flags, and the guide steps opened from outside.
+// What the fight result screens reach outside the battle view: the PvP screens' flags and the
+// guide steps opened from outside.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,34 +17,6 @@ class PlunderGarrisonResponse;
 }
 
 namespace com::oru::ai {
-
-class AIOrder;
-
-// The battle data loader's part that the result screens use.
-class IResultDataLoader {
-public:
-    virtual ~IResultDataLoader() = default;
-    // The texture index of the attacker side's lord, remembered when it was created.
-    virtual std::uint8_t cacheTextureIndex() const = 0;
-    // Restarts the replay: actors destroyed, battle state reset, resources loaded again.
-    virtual void OnReset(bool reload) = 0;
-};
-
-// Restricting touches to one screen layer.
-class ICameraMaskControl {
-public:
-    virtual ~ICameraMaskControl() = default;
-    // Every UI camera back to its own layer.
-    virtual void ResetFocus() = 0;
-};
-
-// Building a role figure from its image (the model manager's load).
-class IRoleModelLoader {
-public:
-    virtual ~IRoleModelLoader() = default;
-    virtual void Load(int imageId, int textureIndex, platform::Node* parent, bool shadow, int team,
-                      std::function<void(AIOrder*)> onLoaded) = 0;
-};
 
 // The PvP screens' state that the result screen reads and clears.
 class IPvpFightState {
@@ -74,9 +44,6 @@ public:
 };
 
 struct FightResultHooks {
-    static inline platform::Seam<IResultDataLoader> loader{"FightResultHooks.loader"};
-    static inline platform::Seam<ICameraMaskControl> cameraMask{"FightResultHooks.cameraMask"};
-    static inline platform::Seam<IRoleModelLoader> models{"FightResultHooks.models"};
     static inline platform::Seam<IPvpFightState> pvp{"FightResultHooks.pvp"};
     static inline platform::Seam<IGuideFromOutside> guide{"FightResultHooks.guide"};
 };

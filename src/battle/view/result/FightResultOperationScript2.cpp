@@ -4,8 +4,11 @@
 
 #include "battle/actors/AIOrder.h"
 #include "battle/actors/AIRole.h"
+#include "battle/model/ModelManager.h"
+#include "battle/view/core/FightDataLoader.h"
 #include "battle/view/result/FightResultHooks.h"
 #include "battle/view/result/FightResultPanels.h"
+#include "battle/view/ui/CameraMaskControl.h"
 #include "data/cache/GameCache.h"
 #include "data/cache/PlayerManager.h"
 #include "data/tables/VipManager.h"
@@ -79,13 +82,13 @@ void FightResultRewardItem::SetData(const std::string& iconName, const std::stri
 // --- the lord ---
 
 void LoadResultLord(platform::Node* root, std::function<void(AIOrder*)> onLoaded) {
-    auto* models = FightResultHooks::models.get();
-    if (!models || !root) return;
+    if (!root) return;
     const int image = PlayerManager::instance().Sex() == 1 ? kLordImageMale : kLordImageFemale;
-    int texture = FightResultHooks::loader ? FightResultHooks::loader->cacheTextureIndex() : 0;
+    int texture = com::oru::fight::FightDataLoader::Instance().cacheTextureIndex;
     if (texture == 0) texture = 1;
     texture = std::min(texture, kMaxLordTexture);
-    models->Load(image, texture, root, false, 1, std::move(onLoaded));
+    com::oru::manager::ModelManager::Instance().Load(image, root, false, static_cast<std::uint8_t>(texture),
+                                                    std::move(onLoaded));
 }
 
 namespace {
@@ -414,7 +417,7 @@ void FightResultOperationScript2::OnBack() {
 
 void FightResultOperationScript2::OnPlayBack() {
     if (auto* sm = manager()) sm->RemoveScene(screens::inMode(screens::kFightResult, reviewMode()));
-    if (FightResultHooks::loader) FightResultHooks::loader->OnReset(false);
+    com::oru::fight::FightDataLoader::Instance().OnReset(false);
 }
 
 void FightResultOperationScript2::OnShare() {
@@ -425,7 +428,7 @@ void FightResultOperationScript2::OnShare() {
 
 void FightResultOperationScript2::OnFightFail(int index) {
     if (GameCache::IsLockFightResult) return;
-    if (FightResultHooks::cameraMask) FightResultHooks::cameraMask->ResetFocus();
+    CameraMaskControl::ResetFocus();
     FightBackToDoEvent().clear();
     OnBack();
     auto* sm = manager();

@@ -1,0 +1,143 @@
+#include "app/Replay.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+#include "data/cache/GameCache.h"
+#include "dispatch/ResponseParser.h"
+#include "framework/SceneManager.h"
+#include "net/FrameCodec.h"
+#include "net/QueueCache.h"
+#include "net/RequestWrapper.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "protocol/Codec.h"
+#include "protocol/rules/ScreenIds.h"
+#include "startup/sync/VersionController.h"
+
+namespace app {
+namespace {
+
+using com::varn::manager::SceneManager;
+using com::varn::messages::PlayerFightResponse;
+
+constexpr std::int16_t kFightResponseId = 26;
+
+bool startsAsJson(const std::string& bytes) {
+    for (char c : bytes) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        return c == '{';
+    }
+    return false;
+}
+
+}  // namespace
+
+FightRecordPtr loadFightRecord(const std::string& path, std::string* error) {
+    auto fail = [&](std::string why) -> FightRecordPtr {
+        if (error) *error = "fight record " + path + ": " + std::move(why);
+        return nullptr;
+    };
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail("cannot be read");
+    std::string bytes;
+    bytes.resize(kMaxRecordFileBytes + 1);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return fail("cannot be read");
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kMaxRecordFileBytes)
+        return fail("is larger than " + std::to_string(kMaxRecordFileBytes) + " bytes");
+    if (bytes.empty()) return fail("is empty");
+
+    auto record = std::make_shared<PlayerFightResponse>();
+    if (startsAsJson(bytes)) {
+        auto json = nlohmann::json::parse(bytes, nullptr, false);
+        if (json.is_discarded()) return fail("is not valid JSON");
+        try {
+            record->fromJson(json);
+        } catch (const protocol::JsonError& e) {
+            return fail(std::string("does not fit a fight record: ") + e.what());
+        }
+        return record;
+    }
+    std::string why;
+    const protocol::ByteView view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    if (!protocol::decodeInto(*record, view, &why, com::varn::io::kResponseLimits))
+        return fail("does not decode as a fight record: " + why);
+    return record;
+}
+
+ReplayDriver::ReplayDriver(platform::App& app, FightRecordPtr record) : m_app(app), m_record(std::move(record)) {}
+
+SceneManager* ReplayDriver::wakeManager() {
+    if (SceneManager::HasInstance()) return SceneManager::Instance();
+    platform::Node& holder = m_app.scene().createRoot("ReplayHolder");
+    holder.setActive(false);
+    platform::Node* manager = m_app.templates().instantiate(SceneManager::kTemplatePath, &holder);
+    auto* sceneManager = manager ? manager->getComponent<SceneManager>() : nullptr;
+    if (sceneManager) {
+        sceneManager->firstSceneId = 0;
+        manager->setParent(nullptr, false);
+    }
+    holder.destroy();
+    return sceneManager ? SceneManager::Instance() : nullptr;
+}
+
+void ReplayDriver::update() {
+    const double now = m_app.clock().time();
+    if (!handedIn()) {
+        auto* sm = SceneManager::HasInstance() ? SceneManager::Instance() : nullptr;
+        if (!sm || !sm->node().getComponent<com::varn::io::ResponseParser>()) return;
+        if (!m_unzip && !m_unpacked) startUnpack();
+        if (m_unzip && !m_unpacked) {
+            m_unzip->Update();
+            if (m_unzip->unzipState() == 1) m_unzip->OnFinishUnzip();
+        }
+        if (!m_unpacked) return;
+        // What the update screen does once the sync is through: the tables and the
+        // resource lookup (where the unpacked roles and models are found).
+        sm->PrepareData();
+        com::varn::io::ResponseParser::queue().enqueueResponse(
+            std::make_shared<com::varn::io::ResponseWrapper>(kFightResponseId, m_record));
+        m_handedInAt = now;
+        platform::Log::info("replay: the fight record is handed to the dispatcher");
+        return;
+    }
+    if (!resultShown() && resultScreenUp()) {
+        m_shownAt = now;
+        platform::Log::info("replay: the result screen is up");
+    }
+}
+
+void ReplayDriver::startUnpack() {
+    const auto& services = com::oru::manager::VersionController::services();
+    if (!services.store) {
+        platform::Log::error("replay: no key-value store; the built-in packs are not unpacked");
+        m_unpacked = true;
+        return;
+    }
+    using com::oru::manager::UnzipLocalRes;
+    UnzipLocalRes::AssetReader assets = services.assets ? services.assets : UnzipLocalRes::fromResources(m_app.resources());
+    UnzipLocalRes::Submit submit =
+        services.submit ? services.submit : UnzipLocalRes::Submit([](std::function<void()> work) { work(); });
+    m_unzip = std::make_unique<UnzipLocalRes>(*services.store, std::move(assets), std::move(submit), m_app.dataFolder(),
+                                              static_cast<com::oru::manager::IUnzipLocalResHost&>(*this));
+    m_unzip->startCheckUnzipLocalResource();
+}
+
+bool ReplayDriver::finished() const { return resultShown() && m_app.clock().time() - m_shownAt >= kResultHold - 1e-9; }
+
+bool ReplayDriver::timedOut() const {
+    return handedIn() && !resultShown() && m_app.clock().time() - m_handedInAt > kResultTimeout;
+}
+
+bool ReplayDriver::resultScreenUp() const {
+    auto* sm = SceneManager::HasInstance() ? SceneManager::Instance() : nullptr;
+    if (!sm) return false;
+    auto* viewer = sm->getSceneViewer(screens::inMode(screens::kFightResult, com::varn::data::cache::GameCache::IsIOSChkMode));
+    return viewer && viewer->node().activeInHierarchy();
+}
+
+}  // namespace app

@@ -1,0 +1,78 @@
+#pragma once
+// Replaying a fight record from a file: the record is read as the JSON form or the wire bytes
+// of the server's fight (response 26), the client starts without a server, and the record
+// reaches the dispatcher as if it had arrived; the run ends once the result screen is up.
+
+#include <memory>
+#include <string>
+
+#include "protocol/pve/FightRecord.h"
+#include "startup/unpack/UnzipLocalRes.h"
+
+namespace platform {
+class App;
+}
+
+namespace com::varn::manager {
+class SceneManager;
+}
+
+namespace app {
+
+using FightRecordPtr = std::shared_ptr<com::varn::messages::PlayerFightResponse>;
+
+// The largest record file read.
+inline constexpr std::size_t kMaxRecordFileBytes = 16 * 1024 * 1024;
+
+// Reads the fight record in `path`: a file whose first non-blank character is '{' is the JSON
+// form, anything else the Thrift bytes as on the wire (under the response caps). Null with the
+// reason in `error` when the file cannot be read or does not decode.
+FightRecordPtr loadFightRecord(const std::string& path, std::string* error);
+
+// Drives one replay in a running client.
+class ReplayDriver : private com::oru::manager::IUnzipLocalResHost {
+public:
+    // Game seconds the result screen may take to come up after the record is handed in.
+    static constexpr double kResultTimeout = 600;
+    // Game seconds the result screen stays before the run ends, so that its opening
+    // animation has played when the screen is captured.
+    static constexpr double kResultHold = 3;
+
+    ReplayDriver(platform::App& app, FightRecordPtr record);
+
+    // The manager object, woken without its first screen (the update screen, which would
+    // reach for a server): a copy of its template made under an inactive holder, its first
+    // screen cleared, then moved to the scene. Null when the template cannot be made.
+    com::varn::manager::SceneManager* wakeManager();
+
+    // Once a frame while the client runs: once the dispatcher exists, runs the first-start
+    // unpacking of the built-in packs (the battle's roles and models are among them) and
+    // prepares the data as the update screen would at the end of its sync, then hands the
+    // record to the dispatcher's queue, then watches for the result screen.
+    void update();
+
+    bool unpacked() const { return m_unpacked; }
+    bool handedIn() const { return m_handedInAt >= 0; }
+    // The result screen is up and has been held for kResultHold.
+    bool finished() const;
+    // No result screen within kResultTimeout of the handing in.
+    bool timedOut() const;
+    bool resultShown() const { return m_shownAt >= 0; }
+
+private:
+    bool resultScreenUp() const;
+    void startUnpack();
+    void SetMessage(const std::string&) override {}
+    void SetProgress(float, float) override {}
+    void SetCurrentProgress(float) override {}
+    void OnUnzipStepEnd() override { m_unpacked = true; }
+
+    platform::App& m_app;
+    FightRecordPtr m_record;
+    std::unique_ptr<com::oru::manager::UnzipLocalRes> m_unzip;
+    bool m_unpacked = false;
+    double m_handedInAt = -1;
+    double m_shownAt = -1;
+};
+
+}  // namespace app
