@@ -129,6 +129,7 @@ protected:
         com::varn::manager::registerLoadingClasses(app->classes());
         // The battle screen that asks for the result, as a plain screen below it.
         auto rows = com::oru::data::ScenePrefabManager::Instance().rows();
+        std::erase_if(rows, [](const auto& r) { return r && r->Id() == screens::kBattle; });
         rows.push_back(makeRow({screens::kBattle, 2, true}));
         com::oru::data::ScenePrefabManager::Instance().setRows(std::move(rows));
         set(Property::userName, std::string("赵子龙"));
