@@ -27,6 +27,7 @@
 #include "protocol/account/Store.h"
 #include "protocol/items/Bag.h"
 #include "startup/sdk/SDKInfo.h"
+#include "support/SentRequests.h"
 #include "testserver/TestServer.h"
 
 namespace tk::test {
@@ -34,10 +35,7 @@ namespace tk::test {
 using com::varn::data::cache::GameCache;
 namespace msg = com::varn::messages;
 
-struct SentRequest {
-    std::int16_t id = 0;
-    nlohmann::json fields;
-};
+using tk::test::SentRequest;
 
 // One offer as the server sends it.
 inline std::shared_ptr<msg::StoreResponse> offer(int id, const std::string& name, int price, int consumeType = 1) {
@@ -116,23 +114,7 @@ protected:
     }
 
     // The requests queued since the last call, decoded.
-    std::vector<SentRequest> sent() {
-        std::vector<SentRequest> out;
-        while (auto frame = queue.encode()) {
-            std::string error;
-            auto parsed = testserver::parseRequestFrame(*frame, "", &error);
-            EXPECT_TRUE(parsed) << error;
-            if (!parsed) break;
-            for (const auto& m : parsed->messages) {
-                SentRequest r{m.id, {}};
-                const std::string cls = testserver::requestClassOf(testserver::Script{}, m.id);
-                if (!cls.empty())
-                    if (auto got = protocol::decode(cls, m.body); got.value) r.fields = got.value->toJson();
-                out.push_back(std::move(r));
-            }
-        }
-        return out;
-    }
+    std::vector<SentRequest> sent() { return tk::test::drainRequests(queue); }
     // The store requests queued since the last call, as (type, instanceID, num).
     std::vector<std::vector<int>> storeRequests() {
         std::vector<std::vector<int>> out;

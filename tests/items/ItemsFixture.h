@@ -27,15 +27,12 @@
 #include "platform/ui/UISystem.h"
 #include "protocol/Codec.h"
 #include "startup/ComponentPrefabManager.h"
+#include "support/SentRequests.h"
 #include "testserver/TestServer.h"
 
 namespace tk::test {
 
-struct SentRequest {
-    std::int16_t id = 0;
-    nlohmann::json fields;
-    bool operator==(const SentRequest&) const = default;
-};
+using tk::test::SentRequest;
 
 inline void PrintTo(const SentRequest& r, std::ostream* os) { *os << r.id << " " << r.fields.dump(); }
 
@@ -80,23 +77,7 @@ protected:
     }
 
     // The requests queued since the last call, decoded.
-    std::vector<SentRequest> sent() {
-        std::vector<SentRequest> out;
-        while (auto frame = queue.encode()) {
-            std::string error;
-            auto parsed = testserver::parseRequestFrame(*frame, "", &error);
-            EXPECT_TRUE(parsed) << error;
-            if (!parsed) break;
-            for (const auto& m : parsed->messages) {
-                SentRequest r{m.id, {}};
-                const std::string cls = testserver::requestClassOf(testserver::Script{}, m.id);
-                if (!cls.empty())
-                    if (auto got = protocol::decode(cls, m.body); got.value) r.fields = got.value->toJson();
-                out.push_back(std::move(r));
-            }
-        }
-        return out;
-    }
+    std::vector<SentRequest> sent() { return tk::test::drainRequests(queue); }
     // The dialogs queued, by text.
     static std::vector<std::string> dialogs() {
         std::vector<std::string> out;

@@ -27,6 +27,7 @@
 #include "protocol/Codec.h"
 #include "protocol/Registry.h"
 #include "pve/PveClasses.h"
+#include "support/SentRequests.h"
 #include "testserver/TestServer.h"
 
 namespace tk::test {
@@ -35,10 +36,7 @@ using com::varn::data::cache::GameCache;
 using com::varn::data::cache::PlayerManager;
 using com::varn::data::cache::Property;
 
-struct SentRequest {
-    std::int16_t id = 0;
-    nlohmann::json fields;
-};
+using tk::test::SentRequest;
 
 class PveTest : public FrameworkTest {
 protected:
@@ -103,23 +101,7 @@ protected:
     }
 
     // The requests queued since the last call, decoded.
-    std::vector<SentRequest> sent() {
-        std::vector<SentRequest> out;
-        while (auto frame = queue.encode()) {
-            std::string error;
-            auto parsed = testserver::parseRequestFrame(*frame, "", &error);
-            EXPECT_TRUE(parsed) << error;
-            if (!parsed) break;
-            for (const auto& m : parsed->messages) {
-                SentRequest r{m.id, {}};
-                const std::string cls = testserver::requestClassOf(testserver::Script{}, m.id);
-                if (!cls.empty())
-                    if (auto got = protocol::decode(cls, m.body); got.value) r.fields = got.value->toJson();
-                out.push_back(std::move(r));
-            }
-        }
-        return out;
-    }
+    std::vector<SentRequest> sent() { return tk::test::drainRequests(queue); }
 
     com::varn::io::QueueCache queue;
     com::oru::manager::StaticVersionStore store;

@@ -27,6 +27,7 @@
 #include "net/RequestFactory.h"
 #include "protocol/Codec.h"
 #include "protocol/Registry.h"
+#include "support/SentRequests.h"
 #include "testserver/TestServer.h"
 
 namespace tk::test {
@@ -81,10 +82,7 @@ inline void set(Property p, com::varn::data::cache::PropertyValue v) {
     PlayerManager::instance().SetProperty(p, std::move(v));
 }
 
-struct SentRequest {
-    std::int16_t id = 0;
-    nlohmann::json fields;
-};
+using tk::test::SentRequest;
 
 // Every entry type and event the tests use; icons are the event's last three digits.
 constexpr const char* kFunctionTable = R"({"function": [
@@ -158,23 +156,7 @@ protected:
     static FakeNotify* notice(const MainUI::Button& b) { return b ? b->node().getComponent<FakeNotify>() : nullptr; }
 
     // The requests queued since the last call, decoded.
-    std::vector<SentRequest> sent() {
-        std::vector<SentRequest> out;
-        while (auto frame = queue.encode()) {
-            std::string error;
-            auto parsed = testserver::parseRequestFrame(*frame, "", &error);
-            EXPECT_TRUE(parsed) << error;
-            if (!parsed) break;
-            for (const auto& m : parsed->messages) {
-                SentRequest r{m.id, {}};
-                const std::string cls = testserver::requestClassOf(testserver::Script{}, m.id);
-                if (!cls.empty())
-                    if (auto got = protocol::decode(cls, m.body); got.value) r.fields = got.value->toJson();
-                out.push_back(std::move(r));
-            }
-        }
-        return out;
-    }
+    std::vector<SentRequest> sent() { return tk::test::drainRequests(queue); }
     std::vector<std::string> takeLog() {
         std::vector<std::string> out;
         out.swap(log);
