@@ -148,23 +148,11 @@ bool expectedError(const std::string& line) {
 }
 
 TEST_F(AllResponses, TheMainScreenTakesEveryResponseIdAndStaysUp) {
-    const std::vector<std::string> steps = {
-        R"({"waitFor": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin", "timeout": 120})",
-        R"({"tap": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin"})",
-        R"({"waitFor": "UI Root/LoginView/LoginManager/LoginPanel/UserName"})",
-        R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/UserName", "text": "demo"})",
-        R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/PassWord", "text": "demo1234"})",
-        R"({"tap": "UI Root/LoginView/LoginManager/LoginPanel/BtnLogin"})",
-        R"({"waitFor": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
-        R"({"tap": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
-        R"({"waitFor": "UI Root/ServerView/Scroll/Table/ServerItem"})",
-        R"({"wait": 0.5})",
-        R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
-        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+    const std::vector<std::string> steps = tk::e2e::fromTheMainScreen({
         // On the main screen while the server pushes, and long enough for heartbeats after.
         R"({"wait": 40})",
         R"({"quit": true})",
-    };
+    });
     int status = -1;
     std::thread client([&] { status = runClient(steps); });
 

@@ -21,27 +21,6 @@
 
 namespace tk::e2e {
 
-// The login road with the demo's role, to the main screen with its HUD up, then `steps`.
-inline std::vector<std::string> fromTheMainScreen(std::vector<std::string> steps) {
-    static const std::vector<std::string> road = {
-        R"({"waitFor": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin", "timeout": 120})",
-        R"({"tap": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin"})",
-        R"({"waitFor": "UI Root/LoginView/LoginManager/LoginPanel/UserName"})",
-        R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/UserName", "text": "demo"})",
-        R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/PassWord", "text": "demo1234"})",
-        R"({"tap": "UI Root/LoginView/LoginManager/LoginPanel/BtnLogin"})",
-        R"({"waitFor": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
-        R"({"tap": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
-        R"({"waitFor": "UI Root/ServerView/Scroll/Table/ServerItem"})",
-        R"({"wait": 0.5})",
-        R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
-        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
-        R"({"wait": 2})",
-    };
-    steps.insert(steps.begin(), road.begin(), road.end());
-    return steps;
-}
-
 class DemoRoad : public ::testing::Test {
 protected:
     static constexpr const char* kDigestKey = "e2e-digest-key";

@@ -1,6 +1,7 @@
 #pragma once
-// What the end-to-end cases share: reading the client's files, a free loopback port, and the
-// demo script with its servers pointing back at the test server's own port.
+// What the end-to-end cases share: reading the client's files, a free loopback port, the
+// demo script with its servers pointing back at the test server's own port, and the login road
+// with the demo's role.
 
 #include <asio.hpp>
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/lang/Json.h"
 
@@ -45,6 +47,27 @@ inline void pointServersAt(platform::lang::Json& json, std::uint16_t port) {
 inline platform::lang::Json demoScriptJson(std::string* error) {
     auto json = platform::lang::parseJson(readText(TK_DEMO_SCRIPT), nullptr, error);
     return json ? std::move(*json) : platform::lang::Json();
+}
+
+// The login road with the demo's role, to the main screen with its HUD up, then `steps`.
+inline std::vector<std::string> fromTheMainScreen(std::vector<std::string> steps) {
+    static const std::vector<std::string> road = {
+        R"({"waitFor": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin", "timeout": 120})",
+        R"({"tap": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin"})",
+        R"({"waitFor": "UI Root/LoginView/LoginManager/LoginPanel/UserName"})",
+        R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/UserName", "text": "demo"})",
+        R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/PassWord", "text": "demo1234"})",
+        R"({"tap": "UI Root/LoginView/LoginManager/LoginPanel/BtnLogin"})",
+        R"({"waitFor": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
+        R"({"tap": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
+        R"({"waitFor": "UI Root/ServerView/Scroll/Table/ServerItem"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"wait": 2})",
+    };
+    steps.insert(steps.begin(), road.begin(), road.end());
+    return steps;
 }
 
 }  // namespace tk::e2e

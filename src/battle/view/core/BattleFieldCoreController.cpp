@@ -9,6 +9,7 @@
 #include "battle/actors/AISkillLite.h"
 #include "battle/actors/BattleFieldPosition.h"
 #include "battle/actors/TavStudioTimeScale.h"
+#include "battle/view/core/BattleActions.h"
 #include "battle/view/core/IOrbitCamera.h"
 #include "data/tables/ConstDict.h"
 #include "platform/core/Clock.h"
@@ -28,13 +29,7 @@ constexpr int kTextNoAttacker = 80001;
 constexpr int kTextNoMotion = 80002;
 constexpr int kSupportBuff = 7;
 constexpr int kSupportMotion = 20;
-constexpr std::uint8_t kOpWait = 2;
-constexpr std::uint8_t kOpExitRun = 3;
-constexpr std::uint8_t kOpBufferOnly = 4;
-constexpr std::uint8_t kOpOutage = 5;
-constexpr std::uint8_t kOpHideBar = 7;
 constexpr std::uint8_t kEffectSkillDamage = 4;
-constexpr std::uint8_t kEnterWalkIn = 2;
 constexpr int kCameraFirstArrival = 103;
 constexpr int kCameraFightStart = 601;
 constexpr float kTeam1WalkSpeed = 5;

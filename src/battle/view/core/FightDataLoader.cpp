@@ -6,6 +6,7 @@
 #include "battle/actors/AIBuffer.h"
 #include "battle/actors/BattleFieldPosition.h"
 #include "battle/actors/TavStudioTimeScale.h"
+#include "battle/view/core/BattleActions.h"
 #include "battle/view/core/BattleFieldCoreController.h"
 #include "battle/view/ui/RoleUIResources.h"
 #include "data/cache/PlayerManager.h"
@@ -25,13 +26,8 @@ using com::oru::message::FightFriendDataResponseL;
 
 namespace {
 
-constexpr int kOpOutage = 5;
-constexpr int kOpFailOutage = 6;
-constexpr int kOpBufferOnly = 4;
-constexpr int kOpExitRun = 3;
 constexpr int kImageMale = 10001;
 constexpr int kImageFemale = 10002;
-constexpr std::uint8_t kEnterWalkIn = 2;
 constexpr std::uint8_t kFightTypeShowAll = 2;
 constexpr std::uint8_t kRespTypeNoAttacker1 = 2;
 constexpr std::uint8_t kRespTypeNoAttacker2 = 6;
