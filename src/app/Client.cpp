@@ -81,7 +81,8 @@ int runClient(const Options& options, const FrameProbe& probe) {
     }
     // So is the fight record of a replay.
     FightRecordPtr record;
-    if (!options.replay.empty() && !(record = loadFightRecord(options.replay, &error))) {
+    ReplayForm replayForm = ReplayForm::Battle;
+    if (!options.replay.empty() && !(record = loadFightRecord(options.replay, &error, &replayForm))) {
         std::fprintf(stderr, "tkclient: %s\n", error.c_str());
         return 2;
     }
@@ -125,7 +126,7 @@ int runClient(const Options& options, const FrameProbe& probe) {
     std::optional<CompositionRoot> root(std::in_place, app);
     root->attachUi(ui);
     std::optional<ReplayDriver> replay;
-    if (record) replay.emplace(app, record);
+    if (record) replay.emplace(app, record, replayForm);
 
     // The start runs through the scenes: the logo, the splash with the privacy prompt, the
     // opening film, then "Sync", where the manager object wakes and opens the update screen.

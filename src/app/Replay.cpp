@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,8 @@
 #include "platform/core/Log.h"
 #include "protocol/Codec.h"
 #include "protocol/rules/ScreenIds.h"
+#include "startup/ComponentPrefabManager.h"
+#include "startup/ScenePrefabManager.h"
 #include "startup/sync/VersionController.h"
 
 namespace app {
@@ -35,7 +38,8 @@ bool startsAsJson(const std::string& bytes) {
 
 }  // namespace
 
-FightRecordPtr loadFightRecord(const std::string& path, std::string* error) {
+FightRecordPtr loadFightRecord(const std::string& path, std::string* error, ReplayForm* form) {
+    if (form) *form = ReplayForm::Battle;
     auto fail = [&](std::string why) -> FightRecordPtr {
         if (error) *error = "fight record " + path + ": " + std::move(why);
         return nullptr;
@@ -55,6 +59,14 @@ FightRecordPtr loadFightRecord(const std::string& path, std::string* error) {
     if (startsAsJson(bytes)) {
         auto json = nlohmann::json::parse(bytes, nullptr, false);
         if (json.is_discarded()) return fail("is not valid JSON");
+        if (json.is_object() && json.contains(kFormKey)) {
+            const auto& asked = json[kFormKey];
+            if (!asked.is_string() || asked.get<std::string>() != kFormationForm)
+                return fail(std::string("asks for an unknown presentation (\"") + kFormKey + "\" may only be \"" +
+                            kFormationForm + "\")");
+            if (form) *form = ReplayForm::Formation;
+            json.erase(kFormKey);
+        }
         try {
             record->fromJson(json);
         } catch (const protocol::JsonError& e) {
@@ -69,7 +81,26 @@ FightRecordPtr loadFightRecord(const std::string& path, std::string* error) {
     return record;
 }
 
-ReplayDriver::ReplayDriver(platform::App& app, FightRecordPtr record) : m_app(app), m_record(std::move(record)) {}
+ReplayDriver::ReplayDriver(platform::App& app, FightRecordPtr record, ReplayForm form)
+    : m_app(app), m_record(std::move(record)), m_form(form) {}
+
+void ReplayDriver::useFormationTemplates() {
+    auto retarget = [](auto& table, int id, const char* path) {
+        auto rows = table.rows();
+        bool found = false;
+        for (auto& row : rows)
+            if (row && row->Id() == id) {
+                row = std::make_shared<std::remove_reference_t<decltype(*row)>>(*row);
+                row->setPath(std::string(path));
+                found = true;
+            }
+        if (!found) platform::Log::error("replay: no row " + std::to_string(id) + " to show the 2D formation replay");
+        table.setRows(std::move(rows));
+    };
+    retarget(com::oru::data::ScenePrefabManager::Instance(), screens::kBattle, kFormationScreenTemplate);
+    retarget(com::oru::data::ComponentPrefabManager::Instance(), kBattleOverlayComponent, kFormationOverlayTemplate);
+    platform::Log::info("replay: the record plays in the 2D formation replay");
+}
 
 SceneManager* ReplayDriver::wakeManager() {
     if (SceneManager::HasInstance()) return SceneManager::Instance();
@@ -99,6 +130,7 @@ void ReplayDriver::update() {
         // What the update screen does once the sync is through: the tables and the
         // resource lookup (where the unpacked roles and models are found).
         sm->PrepareData();
+        if (m_form == ReplayForm::Formation) useFormationTemplates();
         com::varn::io::ResponseParser::queue().enqueueResponse(
             std::make_shared<com::varn::io::ResponseWrapper>(kFightResponseId, m_record));
         m_handedInAt = now;

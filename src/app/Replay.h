@@ -24,10 +24,24 @@ using FightRecordPtr = std::shared_ptr<com::varn::messages::PlayerFightResponse>
 // The largest record file read.
 inline constexpr std::size_t kMaxRecordFileBytes = 16 * 1024 * 1024;
 
+// How the battle screen shows a replayed record: the 3D battle, or the 2D formation replay.
+enum class ReplayForm { Battle, Formation };
+
+// The key of a JSON record file that asks for a form other than the 3D battle, and its value
+// for the 2D formation replay. The key is the file's, not the record's.
+inline constexpr const char* kFormKey = "presentation";
+inline constexpr const char* kFormationForm = "formation";
+// The templates the battle screen and its loading overlay take in the 2D form.
+inline constexpr const char* kFormationScreenTemplate = "Prefabs/battle/FightQueue";
+inline constexpr const char* kFormationOverlayTemplate = "Prefabs/lock/LoadingFightJunChe";
+inline constexpr int kBattleOverlayComponent = 8103;
+
 // Reads the fight record in `path`: a file whose first non-blank character is '{' is the JSON
 // form, anything else the Thrift bytes as on the wire (under the response caps). Null with the
-// reason in `error` when the file cannot be read or does not decode.
-FightRecordPtr loadFightRecord(const std::string& path, std::string* error);
+// reason in `error` when the file cannot be read or does not decode. `form` (when given) gets
+// the form the file asks for: a JSON file with "presentation": "formation" the 2D replay,
+// every other file the 3D battle.
+FightRecordPtr loadFightRecord(const std::string& path, std::string* error, ReplayForm* form = nullptr);
 
 // Drives one replay in a running client.
 class ReplayDriver : private com::oru::manager::IUnzipLocalResHost {
@@ -38,7 +52,7 @@ public:
     // animation has played when the screen is captured.
     static constexpr double kResultHold = 3;
 
-    ReplayDriver(platform::App& app, FightRecordPtr record);
+    ReplayDriver(platform::App& app, FightRecordPtr record, ReplayForm form = ReplayForm::Battle);
 
     // The manager object, woken without its first screen (the update screen, which would
     // reach for a server): a copy of its template made under an inactive holder, its first
@@ -47,7 +61,8 @@ public:
 
     // Once a frame while the client runs: once the dispatcher exists, runs the first-start
     // unpacking of the built-in packs (the battle's roles and models are among them) and
-    // prepares the data as the update screen would at the end of its sync, then hands the
+    // prepares the data as the update screen would at the end of its sync (in the 2D form the
+    // battle screen's and its overlay's rows then name the formation templates), then hands the
     // record to the dispatcher's queue, then watches for the result screen.
     void update();
 
@@ -62,6 +77,7 @@ public:
 private:
     bool resultScreenUp() const;
     void startUnpack();
+    void useFormationTemplates();
     void SetMessage(const std::string&) override {}
     void SetProgress(float, float) override {}
     void SetCurrentProgress(float) override {}
@@ -69,6 +85,7 @@ private:
 
     platform::App& m_app;
     FightRecordPtr m_record;
+    ReplayForm m_form;
     std::unique_ptr<com::oru::manager::UnzipLocalRes> m_unzip;
     bool m_unpacked = false;
     double m_handedInAt = -1;

@@ -153,6 +153,12 @@ class FightSoliderScript : public platform::Component, public IFightSoliderScrip
     void OnEndAttackSkill() { IsFightActionOver = true; }
     void OnEndTargetSkill() { m_skillHarmOver = true; }
 
+    // The frame time and the share (of ten) of soldiers that change frame on a random step.
+    void setFrameTiming(float frameTime, int frameRandom) {
+        m_duration = frameTime;
+        m_frameRandom = frameRandom;
+    }
+
     // The unit's own random draws (thinning, restoring, soldier frames).
     std::mt19937& random() { return m_rand; }
 

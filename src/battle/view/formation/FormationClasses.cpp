@@ -1,10 +1,13 @@
 #include "battle/view/formation/FormationClasses.h"
 
+#include "battle/view/formation/FightQueueScript.h"
 #include "battle/view/formation/FightSoliderScript.h"
 #include "battle/view/formation/FightUI.h"
 #include "battle/view/formation/FormationWidgets.h"
 #include "battle/view/formation/SigleSoliderItem.h"
 #include "battle/view/formation/SoliderGroup.h"
+#include "battle/view/ui/FightCoreUI.h"
+#include "battle/view/ui/SkillEffectCreator.h"
 #include "platform/res/ComponentClasses.h"
 
 namespace com::oru::ai {
@@ -71,6 +74,39 @@ void registerFormationClasses(platform::res::ComponentClasses& classes) {
     classes.add<PlayerSkillTestVierew>("PlayerSkillTestVierew")
         .field("playerSoliders", &PlayerSkillTestVierew::playerSoliders)
         .field("enemySoliders", &PlayerSkillTestVierew::enemySoliders);
+    classes.add<FightQueueScript>("FightQueueScript")
+        .field("ComponentParents", &FightQueueScript::ComponentParents)
+        .field("soliderParent", &FightQueueScript::soliderParent)
+        .field("prefabBack", &FightQueueScript::prefabBack)
+        .field("prefabFront", &FightQueueScript::prefabFront)
+        .field("prefabBackAdviser", &FightQueueScript::prefabBackAdviser)
+        .field("prefabFrontAdviser", &FightQueueScript::prefabFrontAdviser)
+        .field("prefabBackSkillDeclaration", &FightQueueScript::prefabBackSkillDeclaration)
+        .field("prefabFrontSkillDeclaration", &FightQueueScript::prefabFrontSkillDeclaration)
+        .field("bannerInfo", &FightQueueScript::bannerInfo)
+        .field("killBossStartAnim", &FightQueueScript::killBossStartAnim)
+        .field("killBossAnim", &FightQueueScript::killBossAnim)
+        .field("cubeBackground", &FightQueueScript::cubeBackground)
+        .field("attLable", &FightQueueScript::attLable)
+        .field("targetLabel", &FightQueueScript::targetLabel)
+        .field("fightIdLabel", &FightQueueScript::fightIdLabel)
+        .field("labelFightCapacity_Me", &FightQueueScript::labelFightCapacity_Me)
+        .field("labelFightCapacity_Enemy", &FightQueueScript::labelFightCapacity_Enemy)
+        .field("skillCreator", &FightQueueScript::skillCreator)
+        .field("btnSeeResult", &FightQueueScript::btnSeeResult)
+        .field("itgSeeResult", &FightQueueScript::itgSeeResult)
+        .field("attackerTrans", &FightQueueScript::attackerTrans)
+        .field("defenderTrans", &FightQueueScript::defenderTrans)
+        .field("tempAttackerTrans", &FightQueueScript::tempAttackerTrans)
+        .field("tempDefenderTrans", &FightQueueScript::tempDefenderTrans)
+        .field("moveStartAttackerTrans", &FightQueueScript::moveStartAttackerTrans)
+        .field("moveStartDefenderTrans", &FightQueueScript::moveStartDefenderTrans)
+        .field("shakeAnim", &FightQueueScript::shakeAnim)
+        .field("labelSkipSkill", &FightQueueScript::labelSkipSkill)
+        .field("labelSpeedRate", &FightQueueScript::labelSpeedRate)
+        .field("fightStrategyAttribute", &FightQueueScript::fightStrategyAttribute)
+        .field("spriteCards", &FightQueueScript::spriteCards)
+        .field("tweenPosJunChe", &FightQueueScript::tweenPosJunChe);
     classes.add<FightUI>("FightUI")
         .field("uiCamera", &FightUI::uiCamera)
         .field("leftAnchor", &FightUI::leftAnchor)
