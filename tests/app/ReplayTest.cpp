@@ -105,6 +105,21 @@ TEST(FightReplayFile, JsonAndWireBytesReadAsTheSameFight) {
     EXPECT_EQ(padded->Id(), 5101);
 }
 
+TEST(FightReplayFile, AJsonFileMayAskForTheFormationReplayAndEveryOtherFileIsThe3DBattle) {
+    TempDir dir;
+    std::string error;
+    app::ReplayForm form = app::ReplayForm::Formation;
+    auto formation = app::loadFightRecord((kRecords / "formation-leader.json").string(), &error, &form);
+    ASSERT_NE(formation, nullptr) << error;
+    EXPECT_EQ(form, app::ReplayForm::Formation);
+    EXPECT_EQ(formation->Leader_id(), 203) << "the rest of the file is the record";
+    EXPECT_NE(app::loadFightRecord((kRecords / "short-win.json").string(), &error, &form), nullptr);
+    EXPECT_EQ(form, app::ReplayForm::Battle);
+    form = app::ReplayForm::Formation;
+    EXPECT_NE(app::loadFightRecord(dir.write("short.bin", wireBytes(*formation)).string(), &error, &form), nullptr);
+    EXPECT_EQ(form, app::ReplayForm::Battle);
+}
+
 TEST(FightReplayFile, FilesThatDoNotDecodeAreRefusedWithTheirReason) {
     TempDir dir;
     const std::string wire = wireBytes(*app::loadFightRecord((kRecords / "short-win.json").string(), nullptr));
@@ -117,6 +132,7 @@ TEST(FightReplayFile, FilesThatDoNotDecodeAreRefusedWithTheirReason) {
         {"broken.json", "{\"isSucc\": true,", "is not valid JSON"},
         {"wrong.json", "{\"isSucc\": \"yes\"}", "does not fit a fight record"},
         {"list.json", "{\"fightActionList\": {\"opType\": 1}}", "does not fit a fight record"},
+        {"form.json", "{\"presentation\": \"3d\", \"id\": 1}", "asks for an unknown presentation"},
         {"cut.bin", wire.substr(0, wire.size() / 2), "does not decode as a fight record"},
         {"negative.bin", std::string("\x0f\x00\x08\x0c\xff\xff\xff\xff", 8), "does not decode as a fight record"},
     };

@@ -75,9 +75,17 @@ TEST_P(ReplayRoad, TheRecordPlaysToTheResultScreenWhichIsCaptured) {
             colours.insert(static_cast<std::uint32_t>(p.r) << 16 | static_cast<std::uint32_t>(p.g) << 8 | p.b);
         }
     EXPECT_GT(colours.size(), 8u) << "the screenshot shows a screen";
+    // A record that asks for the 2D formation replay plays there, every action to its end.
+    if (name == "formation-leader") {
+        EXPECT_NE(text.find("replay: the record plays in the 2D formation replay"), std::string::npos) << text;
+        EXPECT_NE(text.find("FightQueueScript: the replay ends after 3 of 3 actions"), std::string::npos) << text;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, ReplayRoad, ::testing::Values("short-win", "long-fight"),
-                         [](const auto& info) { return std::string(info.param) == "short-win" ? "ShortWin" : "LongFight"; });
+INSTANTIATE_TEST_SUITE_P(Records, ReplayRoad, ::testing::Values("short-win", "long-fight", "formation-leader"),
+                         [](const auto& info) {
+                             const std::string name = info.param;
+                             return name == "short-win" ? "ShortWin" : name == "long-fight" ? "LongFight" : "FormationLeader";
+                         });
 
 }  // namespace
