@@ -334,6 +334,35 @@ TEST_F(FormationReplayTest, RecordsThatWouldHoldTheReplayForGoodStillReachTheRes
     }
 }
 
+TEST_F(FormationReplayTest, BorrowedGeneralsGoThroughTheTutorialStepUnlessItIsMissing) {
+    struct Case {
+        bool stepStarts;
+        bool storeHasKey;
+        bool resultAtOnce;
+    };
+    for (const Case& c : std::vector<Case>{{true, false, false}, {false, false, true}, {true, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.stepStarts) + " " + std::to_string(c.storeHasKey));
+        guide.starts = c.stepStarts;
+        if (c.storeHasKey) store.setInt("borrowGeneral", 1);
+        auto fight = twoActions(7011);
+        fight->setIsSucc(false);
+        fight->setBorrowGeneralList(std::make_shared<std::vector<std::shared_ptr<com::varn::messages::BorrowGeneralResponse>>>());
+        FightQueueScript* v = arrive(fight);
+        ASSERT_NE(v, nullptr);
+        ASSERT_TRUE(until([&] { return v->isEndFight(); }, 30));
+        app->step();
+        EXPECT_EQ(result() != nullptr, c.resultAtOnce);
+        EXPECT_EQ(guide.calls.front(), "general 501 2");
+        EXPECT_FALSE(v->fssMe()[0]->node().activeInHierarchy()) << "lost: the attackers leave the field";
+        if (!c.resultAtOnce) {
+            EXPECT_EQ(guide.calls.back(), "step 30030 OnShowResult");
+            v->node().sendMessage("OnShowResult");  // the tutorial step is done
+            EXPECT_NE(result(), nullptr);
+        }
+        closeScreens();
+    }
+}
+
 TEST_F(FormationReplayTest, TheFallenLeaderTakesTheDefendersDownAndHoldsTheEndForTwoSeconds) {
     auto fight = twoActions(7004);
     fight->setLeader_id(11);
@@ -439,14 +468,15 @@ TEST_F(FormationReplayTest, TheStrategyPanelsGetTheirListsAndTheReplayWaitsForTh
     EXPECT_FALSE(plain->isInvoking("StartFight"));
 }
 
-TEST_F(FormationReplayTest, PlayBackReplaysTheRecordOnFreshUnitsWithTheResultButtonShown) {
+TEST_F(FormationReplayTest, TheResultsReplayPlaysTheRecordAgainOnFreshUnitsWithTheResultButtonShown) {
     FightQueueScript* v = arrive(twoActions(7009));
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(until([&] { return result() != nullptr; }, 30));
-    result()->node().destroyNow();
-    app->step();
     platform::ComponentRef<FightSoliderScript> old = v->fssEnemy()[0].get();
-    v->PlayBack();
+    // The result screen's replay button.
+    result()->node().sendMessage("OnPlayBack");
+    app->step();
+    EXPECT_EQ(result(), nullptr);
     EXPECT_EQ(old.get(), nullptr) << "the units of the first run are gone";
     ASSERT_EQ(v->fssEnemy().size(), 2u);
     EXPECT_TRUE(v->fssEnemy()[0]->node().activeInHierarchy());

@@ -6,6 +6,7 @@
 #include "battle/actors/AIRole.h"
 #include "battle/model/ModelManager.h"
 #include "battle/view/core/FightDataLoader.h"
+#include "battle/view/formation/FightQueueScript.h"
 #include "battle/view/result/FightResultHooks.h"
 #include "battle/view/result/FightResultPanels.h"
 #include "battle/view/ui/CameraMaskControl.h"
@@ -416,7 +417,15 @@ void FightResultOperationScript2::OnBack() {
 }
 
 void FightResultOperationScript2::OnPlayBack() {
-    if (auto* sm = manager()) sm->RemoveScene(screens::inMode(screens::kFightResult, reviewMode()));
+    auto* sm = manager();
+    if (sm) sm->RemoveScene(screens::inMode(screens::kFightResult, reviewMode()));
+    // The battle screen in its 2D form has no battlefield to restart: it replays the record itself.
+    if (auto* formation =
+            sm ? dynamic_cast<FightQueueScript*>(sm->getSceneViewer(screens::inMode(screens::kBattle, reviewMode())))
+               : nullptr) {
+        formation->PlayBack();
+        return;
+    }
     com::oru::fight::FightDataLoader::Instance().OnReset(false);
 }
 
