@@ -459,6 +459,14 @@ TEST_F(FormationReplayTest, TheStrategyPanelsGetTheirListsAndTheReplayWaitsForTh
     EXPECT_EQ(mine->value(), 2) << "its own entry and the restraint entry with a negative value";
     EXPECT_EQ(theirs->value(), 1);
     EXPECT_TRUE(v->isInvoking("StartFight"));
+    EXPECT_FALSE(v->isEndFight());
+    // Once its shown lines have animated, a panel closes the card carriers.
+    for (const auto& car : v->tweenPosJunChe) car->node().setActive(true);
+    mine->node().sendMessage("OnEndLabel");
+    EXPECT_TRUE(v->tweenPosJunChe[0]->node().activeSelf());
+    mine->node().sendMessage("OnEndLabel");
+    EXPECT_FALSE(v->tweenPosJunChe[0]->node().activeSelf());
+    EXPECT_FALSE(v->tweenPosJunChe[1]->node().activeSelf());
     closeScreens();
 
     // Without strategies the replay runs at once.

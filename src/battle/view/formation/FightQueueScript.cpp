@@ -67,11 +67,22 @@ bool visible(const platform::ComponentRef<FightSoliderScript>& unit) {
 
 // ---- lifecycle
 
-void FightQueueScript::_OnStart() {
-    SceneViewer::_OnStart();
+void FightQueueScript::_OnAwake() {
+    SceneViewer::_OnAwake();
+    // Linked as soon as the screen exists: the overlay may hand the record over and begin the
+    // fight before the screen's first frame.
+    linkParts();
+}
+
+void FightQueueScript::linkParts() {
     if (SkillEffectCreator* creator = skillCreator.get()) creator->FightQueue(this);
     for (const auto& panel : fightStrategyAttribute)
         if (panel) panel->mParntFight = this;
+}
+
+void FightQueueScript::_OnStart() {
+    SceneViewer::_OnStart();
+    linkParts();
     if (auto* music = com::varn::manager::BackgroundMusic::Live()) music->PlaySound(0, true);
 }
 
@@ -192,8 +203,10 @@ void FightQueueScript::buildSide(bool enemy) {
             continue;
         }
         instance->setLocalPosition(from->localPosition());
-        instance->setLocalScale(from->localScale());
-        instance->setLocalRotation(from->localRotation());
+        if (!adviser) {
+            instance->setLocalScale(from->localScale());
+            instance->setLocalRotation(from->localRotation());
+        }
         unit->FightQueue = this;
         unit->GroupIndex = key;
         unit->isEnemy(enemy);

@@ -147,12 +147,15 @@ class FightQueueScript : public com::varn::manager::SceneViewer,
     platform::Node* parentSkillDeclaration() const { return m_parentSkillDeclaration.get(); }
 
 protected:
+    void _OnAwake() override;
     void _OnStart() override;
     void _OnDisable() override;
     void _OnDestroy() override;
     void update() override;
 
 private:
+    // The skill effects' and the strategy panels' link to this screen.
+    void linkParts();
     void buildSide(bool enemy);
     // Destroys at once the units built for a side.
     void destroyUnits(bool enemy);
