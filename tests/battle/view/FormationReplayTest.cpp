@@ -332,6 +332,13 @@ TEST_F(FormationReplayTest, RecordsThatWouldHoldTheReplayForGoodStillReachTheRes
         EXPECT_EQ(v->actionIndex(), fight->FightActionList() ? static_cast<int>(fight->FightActionList()->size()) : 0);
         closeScreens();
     }
+    // An attacker that leaves the field during its own strike (a defender the fallen leader
+    // took down) no longer holds the action.
+    FightQueueScript* v = arrive(twoActions(7012));
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(until([&] { return v->actionIndex() == 1 && v->fightState() == FightAction::Attacker_Doing; }, 20, 0.01));
+    v->fssEnemy()[1]->node().setActive(false);
+    EXPECT_TRUE(until([&] { return result() != nullptr; }, 5));
 }
 
 TEST_F(FormationReplayTest, BorrowedGeneralsGoThroughTheTutorialStepUnlessItIsMissing) {
