@@ -26,8 +26,6 @@ namespace com::oru::ai {
 namespace {
 
 using com::varn::manager::Utils;
-using com::varn::messages::FightFriendDataResponse;
-using com::varn::messages::HarmTargetResponse;
 using platform::tween::TweenPosition;
 
 constexpr const char* kResultButtonCall = "SetActiveFightResultButton";

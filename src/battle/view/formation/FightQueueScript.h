@@ -14,7 +14,6 @@
 #include "battle/view/formation/FightAction.h"
 #include "battle/view/formation/FightSoliderScript.h"
 #include "battle/view/formation/FormationWidgets.h"
-#include "battle/view/screen/IFightScreens.h"
 #include "framework/LoadingViews.h"
 #include "framework/SceneViewer.h"
 #include "framework/widgets/UIButtonEventScript.h"
@@ -70,9 +69,6 @@ class FightQueueScript : public com::varn::manager::SceneViewer,
     static constexpr float kKillDefendersDelay = 0.6f;
     static constexpr float kKillHold = 2.0f;
     static constexpr float kPanelsDelay = 1.0f;
-    // An attack whose end no unit will ever report (a skill without a target unit, a dodge on
-    // the attacker) is taken as over after this time, times `speedRate`.
-    static constexpr float kAttackTimeout = 2.0f;
 
     // Template fields.
     platform::NodeRef soliderParent;
