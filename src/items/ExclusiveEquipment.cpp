@@ -159,6 +159,7 @@ void ExclusiveEquipment::setGeneralList(std::shared_ptr<std::vector<GeneralPtr>>
             if (obj) obj->destroy();
             continue;
         }
+        obj->setName("GeneralCard-" + std::to_string(g->General_id()));
         card->setSkipDragSelf(true);
         card->setEventReceiver(&node());
         card->setFunctionName("OnActivateGeneral");
