@@ -4,6 +4,7 @@
 #include "items/EasyGoodsBuyViewer.h"
 #include "items/ExclusiveEquipment.h"
 #include "items/ExclusiveEquipmentViewScript.h"
+#include "items/ExclusiveOrdnanceViewScript.h"
 #include "items/FragItemDetailViewScript.h"
 #include "items/ItemDetailViewScript.h"
 #include "items/PackageCells.h"
@@ -100,6 +101,25 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("attrRoot", &ExclusiveEquipment::attrRoot)
         .field("grid", &ExclusiveEquipment::grid)
         .field("mObjAttriNext", &ExclusiveEquipment::mObjAttriNext);
+    classes.add<ExclusiveOrdnanceViewScript>("ExclusiveOrdnanceViewScript")
+        .field("labelOrdnanceAttribute", &ExclusiveOrdnanceViewScript::labelOrdnanceAttribute)
+        .field("labelOrdnanceLAttribute", &ExclusiveOrdnanceViewScript::labelOrdnanceLAttribute)
+        .field("labelTitle", &ExclusiveOrdnanceViewScript::labelTitle)
+        .field("labelOrdnanceTip", &ExclusiveOrdnanceViewScript::labelOrdnanceTip)
+        .field("labelOrdnanceLvInfo", &ExclusiveOrdnanceViewScript::labelOrdnanceLvInfo)
+        .field("labelAddExp", &ExclusiveOrdnanceViewScript::labelAddExp)
+        .field("labelGold", &ExclusiveOrdnanceViewScript::labelGold)
+        .field("labelOrdnanceLv", &ExclusiveOrdnanceViewScript::labelOrdnanceLv)
+        .field("labelPeiYangNum", &ExclusiveOrdnanceViewScript::labelPeiYangNum)
+        .field("buttonFanBei", &ExclusiveOrdnanceViewScript::buttonFanBei)
+        .field("buttonLingQu", &ExclusiveOrdnanceViewScript::buttonLingQu)
+        .field("buttonPaiYang", &ExclusiveOrdnanceViewScript::buttonPaiYang)
+        .field("buttonActivity", &ExclusiveOrdnanceViewScript::buttonActivity)
+        .field("spriteOrdnanceIcon", &ExclusiveOrdnanceViewScript::spriteOrdnanceIcon)
+        .field("transFires", &ExclusiveOrdnanceViewScript::transFires)
+        .field("transExp", &ExclusiveOrdnanceViewScript::transExp)
+        .field("sliderExp", &ExclusiveOrdnanceViewScript::sliderExp)
+        .field("taOrdn", &ExclusiveOrdnanceViewScript::taOrdn);
 }
 
 }  // namespace com::varn::items
