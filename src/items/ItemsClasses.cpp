@@ -2,6 +2,9 @@
 
 #include "items/EEquipBtnItem.h"
 #include "items/EasyGoodsBuyViewer.h"
+#include "items/ExclusiveEquipment.h"
+#include "items/ExclusiveEquipmentViewScript.h"
+#include "items/ExclusiveOrdnanceViewScript.h"
 #include "items/FragItemDetailViewScript.h"
 #include "items/ItemDetailViewScript.h"
 #include "items/PackageCells.h"
@@ -77,6 +80,46 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("dragPanel", &ItemDetailViewScript::dragPanel)
         .field("grid", &ItemDetailViewScript::grid)
         .field("buttons", &ItemDetailViewScript::buttons);
+    classes.add<ExclusiveEquipmentViewScript>("ExclusiveEquipmentViewScript")
+        .field("mEEquipBtnItems", &ExclusiveEquipmentViewScript::mEEquipBtnItems)
+        .field("mAnchor", &ExclusiveEquipmentViewScript::mAnchor)
+        .field("labelNoGeneral", &ExclusiveEquipmentViewScript::labelNoGeneral)
+        .field("spriteBg", &ExclusiveEquipmentViewScript::spriteBg);
+    classes.add<ExclusiveEquipment>("ExclusiveEquipment")
+        .field("roleRoot", &ExclusiveEquipment::roleRoot)
+        .field("mLblmaterials", &ExclusiveEquipment::mLblmaterials)
+        .field("mLblmaterialNeeds", &ExclusiveEquipment::mLblmaterialNeeds)
+        .field("mSprmaterials", &ExclusiveEquipment::mSprmaterials)
+        .field("mSprfrags", &ExclusiveEquipment::mSprfrags)
+        .field("mLblCurrentWeaponName", &ExclusiveEquipment::mLblCurrentWeaponName)
+        .field("mLblNextWeaponName", &ExclusiveEquipment::mLblNextWeaponName)
+        .field("mLblCurrentAttributes", &ExclusiveEquipment::mLblCurrentAttributes)
+        .field("mLblNextAttributes", &ExclusiveEquipment::mLblNextAttributes)
+        .field("mLblMoney", &ExclusiveEquipment::mLblMoney)
+        .field("mLblBtn", &ExclusiveEquipment::mLblBtn)
+        .field("mBtnCastOrUpdate", &ExclusiveEquipment::mBtnCastOrUpdate)
+        .field("attrRoot", &ExclusiveEquipment::attrRoot)
+        .field("grid", &ExclusiveEquipment::grid)
+        .field("mObjAttriNext", &ExclusiveEquipment::mObjAttriNext);
+    classes.add<ExclusiveOrdnanceViewScript>("ExclusiveOrdnanceViewScript")
+        .field("labelOrdnanceAttribute", &ExclusiveOrdnanceViewScript::labelOrdnanceAttribute)
+        .field("labelOrdnanceLAttribute", &ExclusiveOrdnanceViewScript::labelOrdnanceLAttribute)
+        .field("labelTitle", &ExclusiveOrdnanceViewScript::labelTitle)
+        .field("labelOrdnanceTip", &ExclusiveOrdnanceViewScript::labelOrdnanceTip)
+        .field("labelOrdnanceLvInfo", &ExclusiveOrdnanceViewScript::labelOrdnanceLvInfo)
+        .field("labelAddExp", &ExclusiveOrdnanceViewScript::labelAddExp)
+        .field("labelGold", &ExclusiveOrdnanceViewScript::labelGold)
+        .field("labelOrdnanceLv", &ExclusiveOrdnanceViewScript::labelOrdnanceLv)
+        .field("labelPeiYangNum", &ExclusiveOrdnanceViewScript::labelPeiYangNum)
+        .field("buttonFanBei", &ExclusiveOrdnanceViewScript::buttonFanBei)
+        .field("buttonLingQu", &ExclusiveOrdnanceViewScript::buttonLingQu)
+        .field("buttonPaiYang", &ExclusiveOrdnanceViewScript::buttonPaiYang)
+        .field("buttonActivity", &ExclusiveOrdnanceViewScript::buttonActivity)
+        .field("spriteOrdnanceIcon", &ExclusiveOrdnanceViewScript::spriteOrdnanceIcon)
+        .field("transFires", &ExclusiveOrdnanceViewScript::transFires)
+        .field("transExp", &ExclusiveOrdnanceViewScript::transExp)
+        .field("sliderExp", &ExclusiveOrdnanceViewScript::sliderExp)
+        .field("taOrdn", &ExclusiveOrdnanceViewScript::taOrdn);
 }
 
 }  // namespace com::varn::items

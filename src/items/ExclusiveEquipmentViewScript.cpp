@@ -1,0 +1,111 @@
+#include "items/ExclusiveEquipmentViewScript.h"
+
+#include "data/cache/GeneralManager.h"
+#include "framework/Utils.h"
+#include "items/EEquipBtnItem.h"
+#include "items/ExclusiveEquipment.h"
+#include "net/RequestFactory.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "protocol/generals/GeneralRecord.h"
+#include "protocol/items/ExclusiveEquipment.h"
+#include "startup/ComponentPrefabManager.h"
+
+namespace com::varn::items {
+
+namespace {
+void show(platform::Node* n, bool on) {
+    if (n) n->setActive(on);
+}
+}  // namespace
+
+void ExclusiveEquipmentViewScript::_OnStart() {
+    SceneViewer::_OnStart();
+    const auto generals = data::cache::general::GeneralManager::instance().GeneralList();
+    if (generals)
+        for (const auto& g : *generals) {
+            if (!g || g->IsSpecialEquipment() <= 0) continue;
+            io::RequestFactory::SendSpecialEquipmentRequest(0, g->General_id(), 0);
+            setCurrentIndex(Equipment);
+            OnExclusiveEquipment();
+            if (labelNoGeneral) labelNoGeneral->node().setActive(false);
+            show(spriteBg.get(), true);
+            for (const auto& b : mEEquipBtnItems)
+                if (b) b->node().setActive(true);
+            return;
+        }
+    if (labelNoGeneral) labelNoGeneral->node().setActive(true);
+    show(spriteBg.get(), false);
+    for (const auto& b : mEEquipBtnItems)
+        if (b) b->node().setActive(false);
+}
+
+void ExclusiveEquipmentViewScript::setCurrentIndex(std::int32_t value) {
+    if (value == currentIndex) return;
+    auto button = [&](std::int32_t i) -> EEquipBtnItem* {
+        return i >= 0 && static_cast<std::size_t>(i) < mEEquipBtnItems.size() ? mEEquipBtnItems[i].get() : nullptr;
+    };
+    if (EEquipBtnItem* old = button(currentIndex)) old->setSelected(false);
+    currentIndex = value;
+    if (EEquipBtnItem* now = button(currentIndex)) now->setSelected(true);
+}
+
+void ExclusiveEquipmentViewScript::OnSelectView(int number) {
+    if (number < 1 || number > 3) return;
+    setCurrentIndex(number - 1);
+    if (number == 1) OnExclusiveEquipment();
+    else if (number == 2) OnStuffPackage();
+    else OnSilverIngotShop();
+}
+
+void ExclusiveEquipmentViewScript::OnExclusiveEquipment() {
+    if (ExclusiveEquipment* panel = m_equipment.get()) {
+        show(panel->attrRoot.get(), true);
+        panel->ResetGeneralState();
+        io::RequestFactory::SendSpecialEquipmentRequest(0, panel->currentId(), 0);
+    }
+}
+
+void ExclusiveEquipmentViewScript::OnStuffPackage() {
+    if (ExclusiveEquipment* panel = m_equipment.get()) show(panel->attrRoot.get(), false);
+    io::RequestFactory::SendSpecialEquipmentRequest(3, 0, 0);
+}
+
+void ExclusiveEquipmentViewScript::OnSilverIngotShop() {
+    if (ExclusiveEquipment* panel = m_equipment.get()) show(panel->attrRoot.get(), false);
+    io::RequestFactory::SendSyceeStoreRequest(0, 0);
+}
+
+void ExclusiveEquipmentViewScript::setEEquipmentResponse(std::shared_ptr<messages::SpecialEquipmentPanelResponse> value) {
+    if (currentIndex != Equipment || !value) return;
+    if (!m_equipment) {
+        auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(kEquipmentTemplate);
+        platform::Node* at = mAnchor ? mAnchor.get() : &node();
+        platform::Node* made = tmpl ? manager::Utils::getInst(tmpl, at) : nullptr;
+        auto* panel = made ? made->getComponentInChildren<ExclusiveEquipment>(true) : nullptr;
+        if (!panel) {
+            platform::Log::warning("exclusive equipment: template " + std::to_string(kEquipmentTemplate) +
+                                   " holds no equipment panel");
+            if (made) made->destroy();
+            return;
+        }
+        m_equipment = platform::ComponentRef<ExclusiveEquipment>(panel);
+    }
+    ExclusiveEquipment& panel = *m_equipment;
+    if (panel.currentId() != 0 && value->General_id() != panel.currentId()) return;
+    panel.setResponse(std::move(value));
+}
+
+// The material bag and the silver-ingot shop are panels of their own screens' families; this
+// client has neither yet, so their replies reach the open tab and stop there.
+void ExclusiveEquipmentViewScript::setPDebrisBagResponse(std::shared_ptr<messages::PlayerDebrisBagResponse>) {
+    if (currentIndex != Materials) return;
+    platform::Log::info("exclusive equipment: the material bag panel is not part of this client");
+}
+
+void ExclusiveEquipmentViewScript::setPStoreResponse(std::shared_ptr<messages::PrivateListStoreResponse>) {
+    if (currentIndex != Shop) return;
+    platform::Log::info("exclusive equipment: the silver-ingot shop panel is not part of this client");
+}
+
+}  // namespace com::varn::items
