@@ -71,10 +71,11 @@ TEST_F(BossTest, AWoundedBossLosesItsFrontSquadsButStopsAfterTheNinthSkip) {
     const int share = (90000 - 4500) / 23;
     EXPECT_EQ(32u - left, static_cast<std::size_t>((50000 + share - 1) / share));
 
-    // Already below a tenth: every killable squad goes, then nine skips end the loop.
+    // Nothing left: the shares do not cover the difference, every killable squad goes and
+    // nine skips end the loop.
     sm->RemoveScene(screens::kBossFight);
     app->stepFrames(2);
-    auto* w = openBoss(menu(1000));
+    auto* w = openBoss(menu(0));
     ASSERT_NE(w, nullptr);
     for (const auto& line : w->frontLines()) EXPECT_EQ(line.size(), 1u);
 }
