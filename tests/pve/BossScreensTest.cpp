@@ -71,13 +71,14 @@ TEST_F(BossTest, AWoundedBossLosesItsFrontSquadsButStopsAfterTheNinthSkip) {
     const int share = (90000 - 4500) / 23;
     EXPECT_EQ(32u - left, static_cast<std::size_t>((50000 + share - 1) / share));
 
-    // Nothing left: the shares do not cover the difference, every killable squad goes and
-    // nine skips end the loop.
+    // Nothing left: the floor at a tenth rewrites the menu's HP first, so 80 % is taken off,
+    // squad by squad round the lines, and the last two lines keep one killable squad.
     sm->RemoveScene(screens::kBossFight);
     app->stepFrames(2);
     auto* w = openBoss(menu(0));
     ASSERT_NE(w, nullptr);
-    for (const auto& line : w->frontLines()) EXPECT_EQ(line.size(), 1u);
+    ASSERT_EQ(w->frontLines().size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(w->frontLines()[i].size(), i >= 6 ? 2u : 1u) << i;
 }
 
 TEST_F(BossTest, BelowATenthTheBarStopsAndOnlyTheWorldBossShowsItsRealHp) {
