@@ -62,7 +62,7 @@ TEST_F(BossTest, AStoredMenuOpensTheScreenAndOnlyTheFirstMenuBuildsTheField) {
     EXPECT_EQ(v->frontLines()[0].size(), 4u);
 }
 
-TEST_F(BossTest, AWoundedBossLosesItsFrontSquadsButStopsAfterTheNinthSkip) {
+TEST_F(BossTest, AWoundedBossLosesFrontSquadsForTheHpAlreadyTaken) {
     // 60 % taken: each removal takes a squad's share until the difference is covered.
     auto* v = openBoss(menu(40000));
     ASSERT_NE(v, nullptr);
