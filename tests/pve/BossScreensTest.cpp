@@ -305,6 +305,20 @@ TEST_F(BossTest, AFullFieldStoresHarmAndTheOldestQueuedPlayerEntersWhenOneLeaves
     EXPECT_EQ(v->PlayerListCount(), 40u);
 }
 
+TEST_F(BossTest, ABossWithFewerLinesPutsEveryFighterOnALineItHas) {
+    // Two lines: the random fallback line stays within them.
+    auto* v = openBoss(menu(100000, 100000, 0, 10191));
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->frontLines().size(), 2u);
+    ASSERT_EQ(v->reserveSoldiers().size(), 1u);
+    for (int i = 0; i < 12; ++i) {
+        push(84, player(400 + i, "兵"));
+        push(83, harm(400 + i, 30));
+    }
+    EXPECT_EQ(v->fightPlayerNumber(), 12);
+    EXPECT_EQ(v->fightersOn(0).size() + v->fightersOn(1).size(), 12u);
+}
+
 TEST_F(BossTest, AFighterDealsItsHarmInThreeRoundsThenLeaves) {
     struct Case {
         int harm;
