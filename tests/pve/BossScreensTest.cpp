@@ -339,6 +339,18 @@ TEST_F(BossTest, AFighterDealsItsHarmInThreeRoundsThenLeaves) {
     }
 }
 
+TEST_F(BossTest, TheBrokenWallShowsOnceTheShownHpFallsBelowAThird) {
+    auto* v = openBoss(menu(40000));
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(v->hasOverlay());
+    push(84, player(900, "张飞"));
+    push(83, harm(900, 30000));
+    app->advance(4.0);  // the march and the first round: 10000 off
+    EXPECT_LT(v->viewInfo()->HP, 100000 / 3);
+    EXPECT_TRUE(v->hasOverlay());
+    EXPECT_TRUE(shown("BossFight/Field/Boss/Overlay"));
+}
+
 TEST_F(BossTest, AnUnknownHarmFightsOnAndDealsNothing) {
     auto* v = openBoss(menu(100000));
     ASSERT_NE(v, nullptr);
