@@ -698,10 +698,8 @@ void BossFightViewScript::reserveRound(BossObjectUpdateScript& soldier) {
 void BossFightViewScript::enemyRound(BossEnemyInfoScript& enemy) {
     if (enemy.isBoss) AddSkill();
     if (enemy.LineIndex >= 50) {
-        const std::size_t r = enemy.LineIndex - 50u;
         for (auto& s : npcPlayer)
             if (s && s->LineIndex == enemy.LineIndex) s->BeWait();
-        (void)r;
     } else {
         bool first = true;
         for (BossPlayerInfoScript* f : fightersOn(enemy.LineIndex)) {

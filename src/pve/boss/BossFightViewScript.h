@@ -173,7 +173,6 @@ class BossFightViewScript : public manager::SceneViewer,
     const std::vector<platform::ComponentRef<BossPlayerInfoScript>>& reserveSoldiers() const { return npcPlayer; }
     int maxEnemyCount() const { return maxEnemy; }
     int maxBossCount() const { return maxEnemyBoss; }
-    const TemplatePtr& harmTip() const { return labelTips; }
 
     bool IsWorldBoss = false;
     static constexpr int maxFightPlayerNum = 30;
@@ -245,7 +244,6 @@ private:
     bool isOpenBossFight = false;
     bool isStartBossGame = false;
     std::vector<platform::ComponentRef<BossPlayerInfoScript>> npcPlayer;
-    Line emptyLine;
     std::vector<Line> mmTransEnemy;
     std::vector<Line> mmTransWaitEnemy;
     bool m_watching = false;

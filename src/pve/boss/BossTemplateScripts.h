@@ -62,7 +62,6 @@ class BossUpdateScript : public platform::Component {
     void StartFight();
     void StopFight();
     void OnUpdateFight();
-    bool stepping() const { return isInvoking("waitThenFight"); }
 
 protected:
     void awake() override;
