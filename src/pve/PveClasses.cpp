@@ -8,8 +8,12 @@
 #include "pve/NormalLevelView.h"
 #include "pve/OhYeahView.h"
 #include "pve/RewardViewer.h"
+#include "pve/boss/BossFightViewScript.h"
+#include "pve/boss/BossTemplateScripts.h"
 
 namespace com::varn::pve {
+
+void registerBossClasses(platform::res::ComponentClasses& classes);
 
 void registerPveClasses(platform::res::ComponentClasses& classes) {
     classes.add<NormalLevelView>("NormalLevelView")
@@ -67,6 +71,7 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
         .field("arrow", &BannerScript::arrow)
         .field("qizi", &BannerScript::qizi)
         .field("nl", &BannerScript::nl);
+    registerBossClasses(classes);
 }
 
 }  // namespace com::varn::pve
