@@ -5,6 +5,7 @@
 #include "pve/FightEventMoraViewScript.h"
 #include "pve/FightEventOpenBoxViewScript.h"
 #include "pve/FightEventViewScript.h"
+#include "pve/HeroLevelView.h"
 #include "pve/NormalLevelView.h"
 #include "pve/OhYeahView.h"
 #include "pve/RewardViewer.h"
@@ -67,6 +68,21 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
         .field("arrow", &BannerScript::arrow)
         .field("qizi", &BannerScript::qizi)
         .field("nl", &BannerScript::nl);
+    classes.add<HerolLevelView>("HerolLevelView")
+        .field("labelUpdateHeroGoldData", &HerolLevelView::labelUpdateHeroGoldData)
+        .field("dungeonTitleName", &HerolLevelView::dungeonTitleName)
+        .field("labelDiaoLuo", &HerolLevelView::labelDiaoLuo)
+        .field("objPrevios", &HerolLevelView::objPrevios)
+        .field("objNext", &HerolLevelView::objNext)
+        .field("objTaskTarget", &HerolLevelView::objTaskTarget)
+        .field("panelEnemyLisy", &HerolLevelView::panelEnemyLisy)
+        .field("enemyGrid", &HerolLevelView::enemyGrid)
+        .field("mPrefabsDungeon", &HerolLevelView::mPrefabsDungeon);
+    classes.add<DungeonNormalItemScript>("DungeonNormalItemScript")
+        .field("labelName", &DungeonNormalItemScript::labelName)
+        .field("labelPower", &DungeonNormalItemScript::labelPower)
+        .field("textureLook", &DungeonNormalItemScript::textureLook)
+        .field("spritePo", &DungeonNormalItemScript::spritePo);
 }
 
 }  // namespace com::varn::pve
