@@ -9,6 +9,7 @@
 #include "pve/NormalLevelView.h"
 #include "pve/OhYeahView.h"
 #include "pve/RewardViewer.h"
+#include "pve/TeamDungeonList.h"
 
 namespace com::varn::pve {
 
@@ -83,6 +84,18 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
         .field("labelPower", &DungeonNormalItemScript::labelPower)
         .field("textureLook", &DungeonNormalItemScript::textureLook)
         .field("spritePo", &DungeonNormalItemScript::spritePo);
+    classes.add<PeopleVierScript>("PeopleVierScript")
+        .field("gridDungeonList", &PeopleVierScript::gridDungeonList)
+        .field("labelViewTips", &PeopleVierScript::labelViewTips);
+    classes.add<PropleListItemScript>("PropleListItemScript")
+        .field("objButton", &PropleListItemScript::objButton)
+        .field("labelJiaRu", &PropleListItemScript::labelJiaRu)
+        .field("labelDungeonName", &PropleListItemScript::labelDungeonName)
+        .field("labelDuiZhang", &PropleListItemScript::labelDuiZhang)
+        .field("labelPlayerNum", &PropleListItemScript::labelPlayerNum)
+        .field("labelReward", &PropleListItemScript::labelReward)
+        .field("spriteMe", &PropleListItemScript::spriteMe)
+        .field("MaxPlayerNum", &PropleListItemScript::MaxPlayerNum);
 }
 
 }  // namespace com::varn::pve
