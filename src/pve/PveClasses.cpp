@@ -2,10 +2,12 @@
 
 #include "platform/res/ComponentClasses.h"
 #include "pve/BannerScript.h"
+#include "pve/ChallengeList.h"
 #include "pve/FightEventMoraViewScript.h"
 #include "pve/FightEventOpenBoxViewScript.h"
 #include "pve/FightEventViewScript.h"
 #include "pve/HeroLevelView.h"
+#include "pve/HuaRongDaoView.h"
 #include "pve/NormalLevelView.h"
 #include "pve/OhYeahView.h"
 #include "pve/RewardViewer.h"
@@ -96,6 +98,23 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
         .field("labelReward", &PropleListItemScript::labelReward)
         .field("spriteMe", &PropleListItemScript::spriteMe)
         .field("MaxPlayerNum", &PropleListItemScript::MaxPlayerNum);
+    classes.add<HuaRongDaoViewScript>("HuaRongDaoViewScript")
+        .field("labelExp", &HuaRongDaoViewScript::labelExp)
+        .field("labelNextExp", &HuaRongDaoViewScript::labelNextExp)
+        .field("labelNanDu", &HuaRongDaoViewScript::labelNanDu)
+        .field("labelGeneralNum", &HuaRongDaoViewScript::labelGeneralNum)
+        .field("labelYuanBao", &HuaRongDaoViewScript::labelYuanBao)
+        .field("spriteBing", &HuaRongDaoViewScript::spriteBing)
+        .field("spriteGeneral", &HuaRongDaoViewScript::spriteGeneral)
+        .field("buttonYaoQing", &HuaRongDaoViewScript::buttonYaoQing)
+        .field("tipUpLv", &HuaRongDaoViewScript::tipUpLv);
+    classes.add<ChallengleViewScript>("ChallengleViewScript")
+        .field("prefabItem", &ChallengleViewScript::prefabItem)
+        .field("grid", &ChallengleViewScript::grid);
+    classes.add<ChallengeListItem>("ChallengeListItem")
+        .field("spriteIcon", &ChallengeListItem::spriteIcon)
+        .field("labelName", &ChallengeListItem::labelName)
+        .field("labelReward", &ChallengeListItem::labelReward);
 }
 
 }  // namespace com::varn::pve
