@@ -96,4 +96,75 @@ TEST_F(DungeonRoad, IntoTheHeroDungeonAFightItsAwardAndBackToTheMap) {
         EXPECT_EQ(log.find(fault), std::string::npos) << fault;
 }
 
+// The challenges: the HUD's challenge button opens the list of challenge modes; its Hua Rong
+// Dao row opens that challenge, whose state the server gives; its fight is answered with a
+// fight record and a raised difficulty, shown with its notice when the result screen closes.
+TEST_F(DungeonRoad, FromTheChallengeListIntoHuaRongDaoItsFightAndTheRaisedDifficulty) {
+    const int status = runClient(tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Right/Right2"})",
+        R"({"waitFor": "UI Root/ChallengeList/Grid/Challenge1/Name"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/01-challenges.png"})",
+        R"({"tap": "UI Root/ChallengeList/Grid/Challenge0"})",
+        R"({"waitFor": "UI Root/HuaRongDao/BtnFight"})",
+        R"({"wait": 1})",
+        R"({"screenshot": "@/02-hua-rong-dao.png"})",
+        R"({"tap": "UI Root/HuaRongDao/BtnFight"})",
+        R"({"waitFor": "UI Root/FightResultView/Victory/BtnBack", "timeout": 120})",
+        R"({"wait": 2})",
+        R"({"tap": "UI Root/FightResultView/Victory/BtnBack"})",
+        R"({"waitFor": "UI Root/DialogHost/Root/ConfirmDialog/Apply"})",
+        R"({"wait": 1})",
+        R"({"screenshot": "@/03-raised.png"})",
+        R"({"tap": "UI Root/DialogHost/Root/ConfirmDialog/Apply"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/HuaRongDao/BtnBack"})",
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"quit": true})",
+    }));
+    const std::string log = clientLog();
+    ASSERT_EQ(status, 0) << log;
+    for (const char* shot : {"01-challenges.png", "02-hua-rong-dao.png", "03-raised.png"}) EXPECT_TRUE(written(shot)) << shot;
+    const auto peach = requestsOf(76);
+    ASSERT_EQ(peach.size(), 2u);
+    EXPECT_EQ(peach[0], Json::parse(R"({"type": 0})"));
+    EXPECT_EQ(peach[1], Json::parse(R"({"type": 1})"));
+}
+
+// The team list: nothing in this client sends the team dungeon's opening request, so this
+// server answers the sign-in's opening request with the list of open teams, which opens the
+// team list; a team's join button sends the join, and leaving the screen says so.
+TEST_F(DungeonRoad, TheTeamListFromTheServerJoinAndLeave) {
+    bool replaced = false;
+    for (auto& rule : m_script["rules"]) {
+        if (rule.value("on", 0) == 60 && rule.contains("fields") && rule["fields"].value("type", -1) == 0) {
+            rule["send"] = Json::parse(R"([{"id": 123, "class": "com.varn.messages.PersonsDungeonListResponse",
+                "fields": {"is_activity": true, "listPersonsDungeon": [
+                  {"dungeon_id": 31, "dungeon_instance_id": 7001, "dungeon_name": "虎牢关", "total_number": 3,
+                   "number": 2, "user_id": 5501, "user_name": "[ff0000]吕布[-]", "prestige": 300, "money": 0},
+                  {"dungeon_id": 32, "dungeon_instance_id": 7002, "dungeon_name": "长坂坡", "total_number": 3,
+                   "number": 3, "user_id": 5502, "user_name": "赵子龙", "prestige": 0, "money": 8000}]}}])");
+            replaced = true;
+        }
+    }
+    ASSERT_TRUE(replaced) << "the demo answers the sign-in's opening request";
+    const int status = runClient(tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Top/Top1"})",
+        R"({"waitFor": "UI Root/TeamList/Teams/Grid/Team7001/BtnJoin"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/01-team-list.png"})",
+        R"({"tap": "UI Root/TeamList/Teams/Grid/Team7001/BtnJoin"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/TeamList/BtnBack"})",
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"quit": true})",
+    }));
+    ASSERT_EQ(status, 0) << clientLog();
+    EXPECT_TRUE(written("01-team-list.png"));
+    const auto team = requestsOf(61);
+    ASSERT_EQ(team.size(), 2u);
+    EXPECT_EQ(team[0], Json::parse(R"({"dungeon_id": 31, "instance_id": 7001, "type": 2, "user_id": 0})"));
+    EXPECT_EQ(team[1], Json::parse(R"({"dungeon_id": 0, "instance_id": 0, "type": 8, "user_id": 0})"));
+}
+
 }  // namespace
