@@ -6,6 +6,7 @@
 #include "pve/FightEventMoraViewScript.h"
 #include "pve/FightEventOpenBoxViewScript.h"
 #include "pve/FightEventViewScript.h"
+#include "pve/GroupView.h"
 #include "pve/HeroLevelView.h"
 #include "pve/HuaRongDaoView.h"
 #include "pve/NormalLevelView.h"
@@ -115,6 +116,44 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
         .field("spriteIcon", &ChallengeListItem::spriteIcon)
         .field("labelName", &ChallengeListItem::labelName)
         .field("labelReward", &ChallengeListItem::labelReward);
+    classes.add<GroupViewScript>("GroupViewScript")
+        .field("infomationView", &GroupViewScript::infomationView)
+        .field("teamView", &GroupViewScript::teamView)
+        .field("createView", &GroupViewScript::createView)
+        .field("listView", &GroupViewScript::listView);
+    classes.add<GroupInfomationViewScript>("GroupInfomationViewScript")
+        .field("labelName", &GroupInfomationViewScript::labelName)
+        .field("labelMin", &GroupInfomationViewScript::labelMin)
+        .field("labelMaxWinStreak", &GroupInfomationViewScript::labelMaxWinStreak)
+        .field("labelAward", &GroupInfomationViewScript::labelAward)
+        .field("labelEnemieSize", &GroupInfomationViewScript::labelEnemieSize)
+        .field("labelItemName", &GroupInfomationViewScript::labelItemName)
+        .field("labelItemRate", &GroupInfomationViewScript::labelItemRate);
+    classes.add<GroupCreateViewScript>("GroupCreateViewScript")
+        .field("pop", &GroupCreateViewScript::pop)
+        .field("chxboxNull", &GroupCreateViewScript::chxboxNull)
+        .field("chxboxCountry", &GroupCreateViewScript::chxboxCountry)
+        .field("chxboxLegion", &GroupCreateViewScript::chxboxLegion);
+    classes.add<GroupListViewScript>("GroupListViewScript")
+        .field("prefabListItem", &GroupListViewScript::prefabListItem)
+        .field("grid", &GroupListViewScript::grid);
+    classes.add<GroupListItemViewScript>("GroupListItemViewScript")
+        .field("labelName", &GroupListItemViewScript::labelName)
+        .field("labelLimit", &GroupListItemViewScript::labelLimit)
+        .field("labelNumber", &GroupListItemViewScript::labelNumber);
+    classes.add<GroupTeamViewScript>("GroupTeamViewScript")
+        .field("prefabTeamItem", &GroupTeamViewScript::prefabTeamItem)
+        .field("labelNumber", &GroupTeamViewScript::labelNumber)
+        .field("buttonAttack", &GroupTeamViewScript::buttonAttack)
+        .field("buttonInvite", &GroupTeamViewScript::buttonInvite)
+        .field("buttonDismiss", &GroupTeamViewScript::buttonDismiss)
+        .field("buttonExit", &GroupTeamViewScript::buttonExit)
+        .field("grid", &GroupTeamViewScript::grid);
+    classes.add<GroupTeamListItemViewScript>("GroupTeamListItemViewScript")
+        .field("icon", &GroupTeamListItemViewScript::icon)
+        .field("label", &GroupTeamListItemViewScript::label)
+        .field("button", &GroupTeamListItemViewScript::button)
+        .field("Index", &GroupTeamListItemViewScript::Index);
 }
 
 }  // namespace com::varn::pve
