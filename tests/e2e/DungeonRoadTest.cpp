@@ -131,19 +131,28 @@ TEST_F(DungeonRoad, FromTheChallengeListIntoHuaRongDaoItsFightAndTheRaisedDiffic
     EXPECT_EQ(peach[1], Json::parse(R"({"type": 1})"));
 }
 
-// The team list: nothing in this client sends the team dungeon's opening request, so this
-// server answers the sign-in's opening request with the list of open teams, which opens the
-// team list; a team's join button sends the join, and leaving the screen says so.
-TEST_F(DungeonRoad, TheTeamListFromTheServerJoinAndLeave) {
+// The team screens: nothing in this client sends the group dungeon's or the team dungeon's
+// opening request, so this server answers the sign-in's opening request with the group
+// dungeon's teams and the team dungeon's open teams. The team list opens over the group
+// screen; a team's join button sends the join, and leaving says so; on the group screen a
+// team is created and the screen is left.
+TEST_F(DungeonRoad, TheTeamScreensFromTheServerJoinCreateAndLeave) {
     bool replaced = false;
     for (auto& rule : m_script["rules"]) {
         if (rule.value("on", 0) == 60 && rule.contains("fields") && rule["fields"].value("type", -1) == 0) {
-            rule["send"] = Json::parse(R"([{"id": 123, "class": "com.varn.messages.PersonsDungeonListResponse",
-                "fields": {"is_activity": true, "listPersonsDungeon": [
-                  {"dungeon_id": 31, "dungeon_instance_id": 7001, "dungeon_name": "虎牢关", "total_number": 3,
-                   "number": 2, "user_id": 5501, "user_name": "[ff0000]吕布[-]", "prestige": 300, "money": 0},
-                  {"dungeon_id": 32, "dungeon_instance_id": 7002, "dungeon_name": "长坂坡", "total_number": 3,
-                   "number": 3, "user_id": 5502, "user_name": "赵子龙", "prestige": 0, "money": 8000}]}}])");
+            rule["send"] = Json::parse(R"([
+              {"id": 48, "class": "com.varn.messages.Player_GVE_InfoListResponse",
+               "fields": {"id": 41, "name": "黄巾之乱", "lvl": 30, "exploit": "战功300", "max_people": 4, "min_people": 2,
+                          "max_winningStreak": 6, "target_people": 5, "itemName": "太平要术", "probability": 1,
+                          "player_GVE_InfoList": [
+                            {"instance_id": 600, "name": "张角的队伍", "lvl_limit": 30,
+                             "playerInfo": [{"user_id": 600, "name": "张角", "lvl": 35}]}]}},
+              {"id": 123, "class": "com.varn.messages.PersonsDungeonListResponse",
+               "fields": {"is_activity": true, "listPersonsDungeon": [
+                 {"dungeon_id": 31, "dungeon_instance_id": 7001, "dungeon_name": "虎牢关", "total_number": 3,
+                  "number": 2, "user_id": 5501, "user_name": "[ff0000]吕布[-]", "prestige": 300, "money": 0},
+                 {"dungeon_id": 32, "dungeon_instance_id": 7002, "dungeon_name": "长坂坡", "total_number": 3,
+                  "number": 3, "user_id": 5502, "user_name": "赵子龙", "prestige": 0, "money": 8000}]}}])");
             replaced = true;
         }
     }
@@ -156,15 +165,27 @@ TEST_F(DungeonRoad, TheTeamListFromTheServerJoinAndLeave) {
         R"({"tap": "UI Root/TeamList/Teams/Grid/Team7001/BtnJoin"})",
         R"({"wait": 0.5})",
         R"({"tap": "UI Root/TeamList/BtnBack"})",
+        R"({"waitFor": "UI Root/Group/List/Grid/Team600/BtnJoin"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/02-group.png"})",
+        R"({"tap": "UI Root/Group/Create/BtnCreate"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/Group/BtnBack"})",
         R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
         R"({"quit": true})",
     }));
     ASSERT_EQ(status, 0) << clientLog();
-    EXPECT_TRUE(written("01-team-list.png"));
+    for (const char* shot : {"01-team-list.png", "02-group.png"}) EXPECT_TRUE(written(shot)) << shot;
     const auto team = requestsOf(61);
     ASSERT_EQ(team.size(), 2u);
     EXPECT_EQ(team[0], Json::parse(R"({"dungeon_id": 31, "instance_id": 7001, "type": 2, "user_id": 0})"));
     EXPECT_EQ(team[1], Json::parse(R"({"dungeon_id": 0, "instance_id": 0, "type": 8, "user_id": 0})"));
+    const auto group = requestsOf(33);
+    ASSERT_EQ(group.size(), 2u);
+    EXPECT_EQ(group[0], Json::parse(R"({"clan_limit": false, "gang_limit": false, "id": 41, "instance_id": 0,
+                                        "lvl_limit": 0, "type": 1, "user_id": 0})"));
+    EXPECT_EQ(group[1], Json::parse(R"({"clan_limit": false, "gang_limit": false, "id": 41, "instance_id": 0,
+                                        "lvl_limit": 0, "type": 8, "user_id": 0})"));
 }
 
 }  // namespace
