@@ -172,6 +172,7 @@ TEST_F(DungeonRoad, TheTeamScreensFromTheServerJoinCreateAndLeave) {
         R"({"wait": 0.5})",
         R"({"tap": "UI Root/Group/BtnBack"})",
         R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"wait": 1})",
         R"({"quit": true})",
     }));
     ASSERT_EQ(status, 0) << clientLog();
