@@ -70,7 +70,7 @@ const std::vector<std::string> kHeroSteps = tk::e2e::fromTheMainScreen({
     R"({"screenshot": "@/03-hero-award.png"})",
     R"({"tap": "UI Root/FightResultView/Victory/BtnBack"})",
     R"({"waitFor": "UI Root/HeroLevel/Enemies/Grid/Enemy0/Po"})",
-    R"({"wait": 1})",
+    R"({"wait": 2})",
     R"({"screenshot": "@/04-hero-map-again.png"})",
     R"({"tap": "UI Root/HeroLevel/BtnBack"})",
     R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
