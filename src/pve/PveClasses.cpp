@@ -2,14 +2,19 @@
 
 #include "platform/res/ComponentClasses.h"
 #include "pve/BannerScript.h"
+#include "pve/ChallengeList.h"
 #include "pve/FightEventMoraViewScript.h"
 #include "pve/FightEventOpenBoxViewScript.h"
 #include "pve/FightEventViewScript.h"
+#include "pve/GroupView.h"
+#include "pve/HeroLevelView.h"
+#include "pve/HuaRongDaoView.h"
 #include "pve/NormalLevelView.h"
 #include "pve/OhYeahView.h"
 #include "pve/RewardViewer.h"
 #include "pve/boss/BossFightViewScript.h"
 #include "pve/boss/BossTemplateScripts.h"
+#include "pve/TeamDungeonList.h"
 
 namespace com::varn::pve {
 
@@ -72,6 +77,88 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
         .field("qizi", &BannerScript::qizi)
         .field("nl", &BannerScript::nl);
     registerBossClasses(classes);
+    classes.add<HerolLevelView>("HerolLevelView")
+        .field("labelUpdateHeroGoldData", &HerolLevelView::labelUpdateHeroGoldData)
+        .field("dungeonTitleName", &HerolLevelView::dungeonTitleName)
+        .field("labelDiaoLuo", &HerolLevelView::labelDiaoLuo)
+        .field("objPrevios", &HerolLevelView::objPrevios)
+        .field("objNext", &HerolLevelView::objNext)
+        .field("objTaskTarget", &HerolLevelView::objTaskTarget)
+        .field("panelEnemyLisy", &HerolLevelView::panelEnemyLisy)
+        .field("enemyGrid", &HerolLevelView::enemyGrid)
+        .field("mPrefabsDungeon", &HerolLevelView::mPrefabsDungeon);
+    classes.add<DungeonNormalItemScript>("DungeonNormalItemScript")
+        .field("labelName", &DungeonNormalItemScript::labelName)
+        .field("labelPower", &DungeonNormalItemScript::labelPower)
+        .field("textureLook", &DungeonNormalItemScript::textureLook)
+        .field("spritePo", &DungeonNormalItemScript::spritePo);
+    classes.add<PeopleVierScript>("PeopleVierScript")
+        .field("gridDungeonList", &PeopleVierScript::gridDungeonList)
+        .field("labelViewTips", &PeopleVierScript::labelViewTips);
+    classes.add<PropleListItemScript>("PropleListItemScript")
+        .field("objButton", &PropleListItemScript::objButton)
+        .field("labelJiaRu", &PropleListItemScript::labelJiaRu)
+        .field("labelDungeonName", &PropleListItemScript::labelDungeonName)
+        .field("labelDuiZhang", &PropleListItemScript::labelDuiZhang)
+        .field("labelPlayerNum", &PropleListItemScript::labelPlayerNum)
+        .field("labelReward", &PropleListItemScript::labelReward)
+        .field("spriteMe", &PropleListItemScript::spriteMe)
+        .field("MaxPlayerNum", &PropleListItemScript::MaxPlayerNum);
+    classes.add<HuaRongDaoViewScript>("HuaRongDaoViewScript")
+        .field("labelExp", &HuaRongDaoViewScript::labelExp)
+        .field("labelNextExp", &HuaRongDaoViewScript::labelNextExp)
+        .field("labelNanDu", &HuaRongDaoViewScript::labelNanDu)
+        .field("labelGeneralNum", &HuaRongDaoViewScript::labelGeneralNum)
+        .field("labelYuanBao", &HuaRongDaoViewScript::labelYuanBao)
+        .field("spriteBing", &HuaRongDaoViewScript::spriteBing)
+        .field("spriteGeneral", &HuaRongDaoViewScript::spriteGeneral)
+        .field("buttonYaoQing", &HuaRongDaoViewScript::buttonYaoQing)
+        .field("tipUpLv", &HuaRongDaoViewScript::tipUpLv);
+    classes.add<ChallengleViewScript>("ChallengleViewScript")
+        .field("prefabItem", &ChallengleViewScript::prefabItem)
+        .field("grid", &ChallengleViewScript::grid);
+    classes.add<ChallengeListItem>("ChallengeListItem")
+        .field("spriteIcon", &ChallengeListItem::spriteIcon)
+        .field("labelName", &ChallengeListItem::labelName)
+        .field("labelReward", &ChallengeListItem::labelReward);
+    classes.add<GroupViewScript>("GroupViewScript")
+        .field("infomationView", &GroupViewScript::infomationView)
+        .field("teamView", &GroupViewScript::teamView)
+        .field("createView", &GroupViewScript::createView)
+        .field("listView", &GroupViewScript::listView);
+    classes.add<GroupInfomationViewScript>("GroupInfomationViewScript")
+        .field("labelName", &GroupInfomationViewScript::labelName)
+        .field("labelMin", &GroupInfomationViewScript::labelMin)
+        .field("labelMaxWinStreak", &GroupInfomationViewScript::labelMaxWinStreak)
+        .field("labelAward", &GroupInfomationViewScript::labelAward)
+        .field("labelEnemieSize", &GroupInfomationViewScript::labelEnemieSize)
+        .field("labelItemName", &GroupInfomationViewScript::labelItemName)
+        .field("labelItemRate", &GroupInfomationViewScript::labelItemRate);
+    classes.add<GroupCreateViewScript>("GroupCreateViewScript")
+        .field("pop", &GroupCreateViewScript::pop)
+        .field("chxboxNull", &GroupCreateViewScript::chxboxNull)
+        .field("chxboxCountry", &GroupCreateViewScript::chxboxCountry)
+        .field("chxboxLegion", &GroupCreateViewScript::chxboxLegion);
+    classes.add<GroupListViewScript>("GroupListViewScript")
+        .field("prefabListItem", &GroupListViewScript::prefabListItem)
+        .field("grid", &GroupListViewScript::grid);
+    classes.add<GroupListItemViewScript>("GroupListItemViewScript")
+        .field("labelName", &GroupListItemViewScript::labelName)
+        .field("labelLimit", &GroupListItemViewScript::labelLimit)
+        .field("labelNumber", &GroupListItemViewScript::labelNumber);
+    classes.add<GroupTeamViewScript>("GroupTeamViewScript")
+        .field("prefabTeamItem", &GroupTeamViewScript::prefabTeamItem)
+        .field("labelNumber", &GroupTeamViewScript::labelNumber)
+        .field("buttonAttack", &GroupTeamViewScript::buttonAttack)
+        .field("buttonInvite", &GroupTeamViewScript::buttonInvite)
+        .field("buttonDismiss", &GroupTeamViewScript::buttonDismiss)
+        .field("buttonExit", &GroupTeamViewScript::buttonExit)
+        .field("grid", &GroupTeamViewScript::grid);
+    classes.add<GroupTeamListItemViewScript>("GroupTeamListItemViewScript")
+        .field("icon", &GroupTeamListItemViewScript::icon)
+        .field("label", &GroupTeamListItemViewScript::label)
+        .field("button", &GroupTeamListItemViewScript::button)
+        .field("Index", &GroupTeamListItemViewScript::Index);
 }
 
 }  // namespace com::varn::pve

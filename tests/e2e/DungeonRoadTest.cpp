@@ -52,4 +52,141 @@ TEST_F(DungeonRoad, FromTheMainScreenIntoTheLevelItsAwardAndBack) {
     EXPECT_TRUE(requestsOf(32).empty()) << "the claim of map -1 only closes the popup";
 }
 
+// The hero dungeon: the HUD's hero dungeon button opens its level screen, whose first request
+// the server answers with a map of five generals; the first general's fight is answered with a
+// fight record, which plays to the result screen with its rewards; back on the level screen the
+// beaten general carries its stamp and the next one is fought from there.
+const std::vector<std::string> kHeroSteps = tk::e2e::fromTheMainScreen({
+    R"({"tap": "UI Root/ConquerMap/MainUI/Right/Right1"})",
+    R"({"waitFor": "UI Root/HeroLevel/Enemies/Grid/Enemy4/Name"})",
+    R"({"wait": 1.5})",
+    R"({"screenshot": "@/01-hero-map.png"})",
+    R"({"tap": "UI Root/HeroLevel/Enemies/Grid/Enemy0"})",
+    R"({"waitFor": "UI Root/FightView/Top/AttName", "timeout": 60})",
+    R"({"wait": 2})",
+    R"({"screenshot": "@/02-hero-fight.png"})",
+    R"({"waitFor": "UI Root/FightResultView/Victory/BtnBack", "timeout": 120})",
+    R"({"wait": 3})",
+    R"({"screenshot": "@/03-hero-award.png"})",
+    R"({"tap": "UI Root/FightResultView/Victory/BtnBack"})",
+    R"({"waitFor": "UI Root/HeroLevel/Enemies/Grid/Enemy0/Po"})",
+    R"({"wait": 2})",
+    R"({"screenshot": "@/04-hero-map-again.png"})",
+    R"({"tap": "UI Root/HeroLevel/BtnBack"})",
+    R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+    R"({"wait": 1})",
+    R"({"screenshot": "@/05-main-after-hero.png"})",
+    R"({"quit": true})",
+});
+
+TEST_F(DungeonRoad, IntoTheHeroDungeonAFightItsAwardAndBackToTheMap) {
+    const int status = runClient(kHeroSteps);
+    const std::string log = clientLog();
+    ASSERT_EQ(status, 0) << log;
+    for (const char* shot :
+         {"01-hero-map.png", "02-hero-fight.png", "03-hero-award.png", "04-hero-map-again.png", "05-main-after-hero.png"})
+        EXPECT_TRUE(written(shot)) << shot;
+    const auto hero = requestsOf(42);
+    ASSERT_EQ(hero.size(), 2u);
+    EXPECT_EQ(hero[0], Json::parse(R"({"borrow_general_id": 0, "dungeonId": 10000, "dungeonMapID": 0,
+                                       "general_id": 0, "isSell": false, "ischecked": false, "type": 1})"));
+    EXPECT_EQ(hero[1], Json::parse(R"({"borrow_general_id": 0, "dungeonId": 10000, "dungeonMapID": 2,
+                                       "general_id": 8801, "isSell": false, "ischecked": false, "type": 2})"));
+    for (const char* fault : {"still up after", "could not be made", "had no report for", "no role acts in"})
+        EXPECT_EQ(log.find(fault), std::string::npos) << fault;
+}
+
+// The challenges: the HUD's challenge button opens the list of challenge modes; its Hua Rong
+// Dao row opens that challenge, whose state the server gives; its fight is answered with a
+// fight record and a raised difficulty, shown with its notice when the result screen closes.
+TEST_F(DungeonRoad, FromTheChallengeListIntoHuaRongDaoItsFightAndTheRaisedDifficulty) {
+    const int status = runClient(tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Right/Right2"})",
+        R"({"waitFor": "UI Root/ChallengeList/Grid/Challenge1/Name"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/01-challenges.png"})",
+        R"({"tap": "UI Root/ChallengeList/Grid/Challenge0"})",
+        R"({"waitFor": "UI Root/HuaRongDao/BtnFight"})",
+        R"({"wait": 1})",
+        R"({"screenshot": "@/02-hua-rong-dao.png"})",
+        R"({"tap": "UI Root/HuaRongDao/BtnFight"})",
+        R"({"waitFor": "UI Root/FightResultView/Victory/BtnBack", "timeout": 120})",
+        R"({"wait": 2})",
+        R"({"tap": "UI Root/FightResultView/Victory/BtnBack"})",
+        R"({"waitFor": "UI Root/DialogHost/Root/ConfirmDialog/Apply"})",
+        R"({"wait": 1})",
+        R"({"screenshot": "@/03-raised.png"})",
+        R"({"tap": "UI Root/DialogHost/Root/ConfirmDialog/Apply"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/HuaRongDao/BtnBack"})",
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"quit": true})",
+    }));
+    const std::string log = clientLog();
+    ASSERT_EQ(status, 0) << log;
+    for (const char* shot : {"01-challenges.png", "02-hua-rong-dao.png", "03-raised.png"}) EXPECT_TRUE(written(shot)) << shot;
+    const auto peach = requestsOf(76);
+    ASSERT_EQ(peach.size(), 2u);
+    EXPECT_EQ(peach[0], Json::parse(R"({"type": 0})"));
+    EXPECT_EQ(peach[1], Json::parse(R"({"type": 1})"));
+}
+
+// The team screens: nothing in this client sends the group dungeon's or the team dungeon's
+// opening request, so this server answers the sign-in's opening request with the group
+// dungeon's teams and the team dungeon's open teams. The team list opens over the group
+// screen; a team's join button sends the join, and leaving says so; on the group screen a
+// team is created and the screen is left.
+TEST_F(DungeonRoad, TheTeamScreensFromTheServerJoinCreateAndLeave) {
+    bool replaced = false;
+    for (auto& rule : m_script["rules"]) {
+        if (rule.value("on", 0) == 60 && rule.contains("fields") && rule["fields"].value("type", -1) == 0) {
+            rule["send"] = Json::parse(R"([
+              {"id": 48, "class": "com.varn.messages.Player_GVE_InfoListResponse",
+               "fields": {"id": 41, "name": "黄巾之乱", "lvl": 30, "exploit": "战功300", "max_people": 4, "min_people": 2,
+                          "max_winningStreak": 6, "target_people": 5, "itemName": "太平要术", "probability": 1,
+                          "player_GVE_InfoList": [
+                            {"instance_id": 600, "name": "张角的队伍", "lvl_limit": 30,
+                             "playerInfo": [{"user_id": 600, "name": "张角", "lvl": 35}]}]}},
+              {"id": 123, "class": "com.varn.messages.PersonsDungeonListResponse",
+               "fields": {"is_activity": true, "listPersonsDungeon": [
+                 {"dungeon_id": 31, "dungeon_instance_id": 7001, "dungeon_name": "虎牢关", "total_number": 3,
+                  "number": 2, "user_id": 5501, "user_name": "[ff0000]吕布[-]", "prestige": 300, "money": 0},
+                 {"dungeon_id": 32, "dungeon_instance_id": 7002, "dungeon_name": "长坂坡", "total_number": 3,
+                  "number": 3, "user_id": 5502, "user_name": "赵子龙", "prestige": 0, "money": 8000}]}}])");
+            replaced = true;
+        }
+    }
+    ASSERT_TRUE(replaced) << "the demo answers the sign-in's opening request";
+    const int status = runClient(tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Top/Top1"})",
+        R"({"waitFor": "UI Root/TeamList/Teams/Grid/Team7001/BtnJoin"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/01-team-list.png"})",
+        R"({"tap": "UI Root/TeamList/Teams/Grid/Team7001/BtnJoin"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/TeamList/BtnBack"})",
+        R"({"waitFor": "UI Root/Group/List/Grid/Team600/BtnJoin"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/02-group.png"})",
+        R"({"tap": "UI Root/Group/Create/BtnCreate"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/Group/BtnBack"})",
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"wait": 1})",
+        R"({"quit": true})",
+    }));
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"01-team-list.png", "02-group.png"}) EXPECT_TRUE(written(shot)) << shot;
+    const auto team = requestsOf(61);
+    ASSERT_EQ(team.size(), 2u);
+    EXPECT_EQ(team[0], Json::parse(R"({"dungeon_id": 31, "instance_id": 7001, "type": 2, "user_id": 0})"));
+    EXPECT_EQ(team[1], Json::parse(R"({"dungeon_id": 0, "instance_id": 0, "type": 8, "user_id": 0})"));
+    const auto group = requestsOf(33);
+    ASSERT_EQ(group.size(), 2u);
+    EXPECT_EQ(group[0], Json::parse(R"({"clan_limit": false, "gang_limit": false, "id": 41, "instance_id": 0,
+                                        "lvl_limit": 0, "type": 1, "user_id": 0})"));
+    EXPECT_EQ(group[1], Json::parse(R"({"clan_limit": false, "gang_limit": false, "id": 41, "instance_id": 0,
+                                        "lvl_limit": 0, "type": 8, "user_id": 0})"));
+}
+
 }  // namespace

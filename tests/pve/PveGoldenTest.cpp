@@ -1,4 +1,5 @@
-// The normal dungeon level screen with the player's numbers, drawn by the software renderer.
+// The normal dungeon level screen with the player's numbers and the hero dungeon's level
+// screen on a map of four generals, drawn by the software renderer.
 // TK_UPDATE_GOLDEN=1 writes the picture instead of comparing.
 
 #include "support/Golden.h"
@@ -7,6 +8,9 @@
 #include <filesystem>
 
 #include "platform/render/FontLibrary.h"
+#include "protocol/pve/Dungeon.h"
+#include "protocol/pve/HeroDungeon.h"
+#include "pve/HeroLevelView.h"
 #include "pve/NormalLevelView.h"
 
 namespace tk::test {
@@ -14,19 +18,28 @@ namespace {
 
 using namespace platform::render;
 
-class PveGoldenTest : public PveTest {};
-
-TEST_F(PveGoldenTest, NormalLevelScreen) {
-    ui.reset();  // drawn with the real fonts instead
+class PveGoldenTest : public PveTest {
+protected:
+    void SetUp() override {
+        PveTest::SetUp();
+        ui.reset();  // drawn with the real fonts instead
+        std::string error;
+        ASSERT_TRUE(fonts.open(&error)) << error;
+        app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
+        system = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, library);
+        app->scene().find("UI Root")->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+    }
+    void TearDown() override {
+        system.reset();
+        PveTest::TearDown();
+    }
     FontLibrary fonts;
-    std::string error;
-    ASSERT_TRUE(fonts.open(&error)) << error;
-    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
     RecordingRenderer recorder;
     AtlasLibrary library;
-    platform::ui::UISystem system(app->app(), recorder, fonts, library);
-    app->scene().find("UI Root")->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+    std::unique_ptr<platform::ui::UISystem> system;
+};
 
+TEST_F(PveGoldenTest, NormalLevelScreen) {
     PlayerManager::instance().SetProperty(Property::maxTokenNum, std::int32_t{30});
     PlayerManager::instance().SetProperty(Property::token, std::int32_t{24});
     PlayerManager::instance().SetProperty(Property::maxForces, std::int32_t{125000});
@@ -36,6 +49,39 @@ TEST_F(PveGoldenTest, NormalLevelScreen) {
     for (const char* shown : {"普通副本", "24/30", "体力", "兵力", "简易模式"})
         EXPECT_NE(recorder.last().find(shown), nullptr) << shown;
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_PVE_GOLDEN_DIR) / "normal_level.png"), "");
+}
+
+TEST_F(PveGoldenTest, HeroLevelScreen) {
+    namespace msg = com::varn::messages;
+    auto* v = open<com::varn::pve::HerolLevelView>(screens::kHeroLevel);
+    ASSERT_NE(v, nullptr);
+    auto map = std::make_shared<msg::BossDungeonGeneralListResponse>();
+    map->setDungeonId(10000);
+    map->setCurrentDungeonMapId(2);
+    map->setCurrentDungeonMapName("黄巾之乱");
+    map->setLastDungeonMapId(1);
+    map->setRefeshGold(20);
+    map->setDropContent("黄巾战袍");
+    auto list = std::make_shared<std::vector<std::shared_ptr<msg::BossDungeonGeneralResponse>>>();
+    const char* names[] = {"黄巾力士", "黄巾头目", "张宝", "张角"};
+    for (int i = 0; i < 4; ++i) {
+        auto g = std::make_shared<msg::BossDungeonGeneralResponse>();
+        g->setGeneral_id(8801 + i);
+        auto m = std::make_shared<msg::DungeonGeneralModelResponse>();
+        m->setGeneral_id(8801 + i);
+        m->setGeneralName(names[i]);
+        m->setIsCurrentDungeonGeneral(i == 1);
+        m->setIsCanFight(i >= 1);
+        m->setFighting_capacity(1200 + 300 * i);
+        g->setDungeonGeneralModelResponse(m);
+        list->push_back(g);
+    }
+    map->setBossDungeonGeneralResponseList(list);
+    v->setBossDungeonListResponse(map);
+    app->advance(2.0);
+    for (const char* shown : {"黄巾之乱", "重置(20)元宝", "张角", "黄巾战袍"})
+        EXPECT_NE(recorder.last().find(shown), nullptr) << shown;
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_PVE_GOLDEN_DIR) / "hero_level.png"), "");
 }
 
 }  // namespace

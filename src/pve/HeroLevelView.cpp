@@ -1,0 +1,358 @@
+#include "pve/HeroLevelView.h"
+
+#include <algorithm>
+
+#include "data/cache/GameCache.h"
+#include "data/cache/PlayerManager.h"
+#include "framework/SceneManager.h"
+#include "framework/Utils.h"
+#include "framework/widgets/SceneEffects.h"
+#include "net/RequestFactory.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Node.h"
+#include "platform/tween/Tweens.h"
+#include "protocol/pve/Dungeon.h"
+#include "protocol/pve/HeroDungeon.h"
+#include "protocol/rules/pve/DungeonRules.h"
+
+namespace com::varn::pve {
+
+using data::cache::GameCache;
+using data::cache::PlayerManager;
+using data::cache::Property;
+using protocol::rules::pve::kHeroDungeonId;
+
+namespace {
+constexpr const char* kNoTokens = "体力不足，无法进入战斗";
+constexpr const char* kNoTroops = "兵力不足，无法进入战斗";
+constexpr const char* kBeaten = "副本已被击破，请重置后再试";
+
+std::int64_t playerInt(Property p) { return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
+
+void tip(const std::string& text) {
+    if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(text);
+}
+
+platform::Vec3 slot(std::size_t index) {
+    return {static_cast<float>(index % HerolLevelView::kPerRow) * HerolLevelView::kCellWidth,
+            -static_cast<float>(index / HerolLevelView::kPerRow) * HerolLevelView::kCellHeight, 0};
+}
+}  // namespace
+
+HerolLevelView* HerolLevelView::Instance = nullptr;
+
+// ---- an enemy item ----
+
+void DungeonNormalItemScript::setModeResponse(std::shared_ptr<msg::DungeonGeneralModelResponse> model) {
+    m_model = std::move(model);
+    if (!m_model) return;
+    if (labelName) labelName->setText(m_model->GeneralName().value_or(""));
+    if (labelPower) labelPower->setText(std::to_string(m_model->Fighting_capacity()));
+    if (textureLook) textureLook->texturePath = "Look/" + std::to_string(m_model->ImageID());
+    if (platform::Node* po = spritePo.get()) po->setActive(!m_model->IsCurrentDungeonGeneral());
+}
+
+void DungeonNormalItemScript::setHasFight(bool canFight) {
+    if (platform::Node* po = spritePo.get(); po && canFight) po->setActive(false);
+}
+
+void DungeonNormalItemScript::OnFight() {
+    if (m_model && onFight) onFight(m_model);
+}
+
+// ---- the screen ----
+
+void HerolLevelView::_OnAwake() {
+    SceneViewer::_OnAwake();
+    Instance = this;
+}
+
+void HerolLevelView::_OnStart() {
+    SceneViewer::_OnStart();
+    // The screens this one replaces.
+    if (auto* sm = manager::SceneManager::Instance()) {
+        for (int id : {screens::kDungeonMap, screens::kThroughDungeon, screens::kOfficerArenaViewer, screens::kCountry})
+            if (SceneViewer* other = sm->getSceneViewer(id)) other->OnBack();
+    }
+    // The first sibling on the same layer is hidden while this screen is open.
+    if (platform::Node* parent = node().parent()) {
+        for (platform::Node* sibling : parent->children()) {
+            if (sibling == &node() || sibling->layer() != node().layer()) continue;
+            m_tempObj = sibling;
+            sibling->setActive(false);
+            if (!sibling->getComponent<manager::HideAndDestroy>()) sibling->addComponent<manager::HideAndDestroy>();
+            break;
+        }
+    }
+}
+
+void HerolLevelView::_InitData() {
+    SceneViewer::_InitData();
+    if (m_isSendDUngeonLis) return;
+    m_isSendDUngeonLis = true;
+    GameCache::CurrentDungeonId = 0;
+    GameCache::dungeonMapID = 0;
+    GameCache::dungeonTargerId = 0;
+    // A quest's jump record for this screen: [screen, map, target general].
+    const auto& record = GameCache::cachedSceneInfoFromTask;
+    if (record && record->size() >= 3 && screens::baseId((*record)[0]) == screens::kHeroLevel) {
+        GameCache::CurrentDungeonId = (*record)[1];
+        GameCache::dungeonMapID = (*record)[2];
+        GameCache::dungeonTargerId = (*record)[2];
+        GameCache::cachedSceneInfoFromTask.reset();
+    }
+    io::RequestFactory::GetBossDungeonRequest(1, kHeroDungeonId, GameCache::CurrentDungeonId, GameCache::dungeonMapID,
+                                              false);
+}
+
+void HerolLevelView::_OnEable() {
+    SceneViewer::_OnEable();
+    if (!m_isOnEnable) return;
+    m_isOnEnable = false;
+    if (m_tempBossResponseList) {
+        layOut();
+        return;
+    }
+    auto updates = std::move(m_tempBossResponses);
+    m_tempBossResponses.clear();
+    for (const auto& update : updates) UpdateDungeon(*update);
+}
+
+void HerolLevelView::_OnDestroy() {
+    SceneViewer::_OnDestroy();
+    if (Instance == this) Instance = nullptr;
+}
+
+void HerolLevelView::OnBack() {
+    if (platform::Node* temp = m_tempObj.get()) {
+        if (auto* hide = temp->getComponent<manager::HideAndDestroy>()) hide->destroyNow();
+        temp->setActive(true);
+    }
+    SceneViewer::OnBack();
+    if (auto* sm = manager::SceneManager::Instance())
+        if (SceneViewer* table = sm->getSceneViewer(screens::kCrossFightTable)) table->node().setActive(true);
+}
+
+void HerolLevelView::setBossDungeonListResponse(std::shared_ptr<msg::BossDungeonGeneralListResponse> value) {
+    if (!value) return;
+    m_tempBossResponseList = std::move(value);
+    m_dropContent = m_tempBossResponseList->DropContent().value_or("");
+    if (labelDiaoLuo) labelDiaoLuo->setText(m_dropContent);
+    m_lockEnemy = true;
+    if (node().activeInHierarchy())
+        layOut();
+    else
+        m_isOnEnable = true;
+}
+
+void HerolLevelView::setBossDungeonResponse(std::shared_ptr<msg::BossDungeonGeneralResponse> value) {
+    if (!value) return;
+    // During a layout the update waits for the last entry.
+    if (!node().activeInHierarchy() || m_lockEnemy) {
+        m_tempBossResponses.push_back(std::move(value));
+        if (!node().activeInHierarchy()) m_isOnEnable = true;
+        return;
+    }
+    UpdateDungeon(*value);
+}
+
+void HerolLevelView::layOut() {
+    auto list = std::move(m_tempBossResponseList);
+    if (!list) return;
+    cancelInvoke("AddEnemy");
+    cancelInvoke("GeneralMove");
+    ClearEnemyList();
+    m_dungeonId = list->DungeonId();
+    m_currentDungeonMapId = list->CurrentDungeonMapId();
+    m_lastDungeonMapId = list->LastDungeonMapId();
+    m_nextDungeonMapId = list->NextDungeonMapId();
+    if (dungeonTitleName) dungeonTitleName->setText(list->CurrentDungeonMapName().value_or(""));
+    if (labelUpdateHeroGoldData)
+        labelUpdateHeroGoldData->setText("重置(" + std::to_string(list->RefeshGold()) + ")元宝");
+    if (platform::Node* prev = objPrevios.get()) prev->setActive(m_lastDungeonMapId != 0);
+    if (platform::Node* next = objNext.get()) next->setActive(m_nextDungeonMapId != 0);
+    // Every map starts scrolled to its beginning.
+    if (panelEnemyLisy) {
+        if (!m_isInitEnemyList) {
+            m_isInitEnemyList = true;
+            m_vPanel = panelEnemyLisy->node().localPosition();
+            m_vPanelClip = panelEnemyLisy->clipRange();
+        } else {
+            panelEnemyLisy->node().setLocalPosition(m_vPanel);
+            panelEnemyLisy->setClipRange(m_vPanelClip);
+        }
+    }
+    m_isFinshEnemyAnimation = false;
+    loadTemplate();
+    m_pending.clear();
+    if (const auto& generals = list->BossDungeonGeneralResponseList())
+        for (const auto& g : *generals)
+            if (g) m_pending.push_back(g);
+    m_nextStep = clock().time();
+    nextStep(kFirstStep);
+}
+
+// The entry steps keep their beat from the first one on, whatever the frame length.
+void HerolLevelView::nextStep(double delay) {
+    m_nextStep += delay;
+    invoke("AddEnemy", std::max(0.0, m_nextStep - clock().time()), [this] { AddEnemy(); });
+}
+
+void HerolLevelView::AddEnemy() {
+    if (!m_pending.empty()) {
+        auto entry = m_pending.front();
+        m_pending.erase(m_pending.begin());
+        AddGeneralDungeon(entry->General_id(), entry->DungeonGeneralModelResponse());
+        nextStep(kStep);
+        return;
+    }
+    if (!m_tempBossResponses.empty()) {
+        auto update = m_tempBossResponses.front();
+        m_tempBossResponses.erase(m_tempBossResponses.begin());
+        m_lockEnemy = false;  // the update lands like one that arrives after the layout
+        UpdateDungeon(*update);
+        m_lockEnemy = true;
+        nextStep(kStep);
+        return;
+    }
+    m_lockEnemy = false;
+    m_nextStep += kSettle;
+    invoke("GeneralMove", std::max(0.0, m_nextStep - clock().time()), [this] { GeneralMove(); });
+}
+
+void HerolLevelView::UpdateDungeon(const msg::BossDungeonGeneralResponse& update) {
+    const auto& model = update.DungeonGeneralModelResponse();
+    const std::int32_t generalId = update.General_id();
+    bool found = false;
+    for (auto& ref : m_enemyList) {
+        DungeonNormalItemScript* item = ref.get();
+        if (!item || item->GeneralId != generalId) continue;
+        found = true;
+        const bool hadModel = item->ModeResponse() != nullptr;
+        item->setModeResponse(model);
+        item->setHasFight(model && model->IsCanFight());
+        if (!hadModel) GeneralMove();
+        break;
+    }
+    if (!found) {
+        loadTemplate();
+        AddGeneralDungeon(generalId, model);
+        GeneralMove();
+    }
+    if (model && model->General_id() == GameCache::dungeonTargerId) {
+        GameCache::dungeonTargerId = 0;
+        CloseTaskTarger();
+    }
+}
+
+void HerolLevelView::loadTemplate() {
+    if (!m_template) m_template = manager::Utils::LoadResource(mPrefabsDungeon);
+}
+
+DungeonNormalItemScript* HerolLevelView::AddGeneralDungeon(std::int32_t generalId,
+                                                           std::shared_ptr<msg::DungeonGeneralModelResponse> dm) {
+    platform::Node* parent = enemyGrid.get() ? enemyGrid.get() : &node();
+    auto* item = manager::Utils::getInst<DungeonNormalItemScript>(m_template, parent);
+    if (!item) return nullptr;
+    const platform::Vec3 to = slot(m_enemyList.size());
+    item->node().setName("Enemy" + std::to_string(m_enemyList.size()));
+    item->GeneralId = generalId;
+    item->onFight = [this](std::shared_ptr<msg::DungeonGeneralModelResponse> model) { OnFight(std::move(model)); };
+    item->setModeResponse(dm);
+    item->setHasFight(dm && dm->IsCanFight());
+    m_enemyList.emplace_back(item);
+    // The item flies in from below to its slot; the marker goes onto the quest's target.
+    item->node().setLocalPosition({to.x, kStartY, 0});
+    auto& fly = platform::tween::beginTween<platform::tween::TweenPosition>(item->node(), kFlyIn, to);
+    platform::ComponentRef<DungeonNormalItemScript> ref(item);
+    fly.onFinished = [this, ref](platform::tween::Tweener&) {
+        DungeonNormalItemScript* i = ref.get();
+        platform::Node* marker = objTaskTarget.get();
+        if (!i || !marker || GameCache::dungeonTargerId == 0 || i->GeneralId != GameCache::dungeonTargerId) return;
+        marker->setParent(&i->node(), false);
+        marker->setLocalPosition({0, 90, 0});
+        marker->setActive(true);
+    };
+    return item;
+}
+
+void HerolLevelView::ClearEnemyList() {
+    if (platform::Node* marker = objTaskTarget.get()) {
+        marker->setParent(&node(), false);
+        marker->setActive(false);
+    }
+    for (auto& ref : m_enemyList)
+        if (DungeonNormalItemScript* item = ref.get()) item->node().destroy();
+    m_enemyList.clear();
+}
+
+void HerolLevelView::GeneralMove() {
+    m_isFinshEnemyAnimation = true;
+    if (!panelEnemyLisy || m_enemyList.empty()) return;
+    DungeonNormalItemScript* target = nullptr;
+    for (auto& ref : m_enemyList) {
+        DungeonNormalItemScript* item = ref.get();
+        if (item && item->ModeResponse() && item->ModeResponse()->IsCurrentDungeonGeneral()) {
+            target = item;
+            break;
+        }
+    }
+    if (!target) target = m_enemyList.back().get();
+    if (!target) return;
+    // Centre the panel on the item's slot (its resting place, whatever its flight).
+    std::size_t index = 0;
+    while (index < m_enemyList.size() && m_enemyList[index].get() != target) ++index;
+    const platform::Vec3 at = slot(index);
+    const platform::Vec3 grid = enemyGrid.get() ? enemyGrid->localPosition() : platform::Vec3{};
+    platform::Vec3 p = m_vPanel;
+    p.x = m_vPanel.x - (grid.x + at.x);
+    panelEnemyLisy->node().setLocalPosition(p);
+    platform::ui::Panel::Range clip = m_vPanelClip;
+    clip.x = m_vPanelClip.x + (grid.x + at.x);
+    panelEnemyLisy->setClipRange(clip);
+}
+
+bool HerolLevelView::IsCanFight() const {
+    if (!m_isFinshEnemyAnimation) return true;
+    if (playerInt(Property::token) == 0) {
+        tip(kNoTokens);
+        return false;
+    }
+    if (playerInt(Property::forces) == 0) {
+        tip(kNoTroops);
+        return false;
+    }
+    return true;
+}
+
+void HerolLevelView::CloseTaskTarger() {
+    if (platform::Node* marker = objTaskTarget.get()) marker->setActive(false);
+}
+
+void HerolLevelView::OnFight(std::shared_ptr<msg::DungeonGeneralModelResponse> dm) {
+    if (!dm || !IsCanFight() || m_lockEnemy) return;
+    if (!dm->IsCanFight()) {
+        tip(kBeaten);
+        return;
+    }
+    io::RequestFactory::GetBossDungeonRequest(2, m_dungeonId, m_currentDungeonMapId, dm->General_id(), false);
+    if (dm->General_id() == GameCache::dungeonTargerId) {
+        GameCache::dungeonTargerId = 0;
+        CloseTaskTarger();
+    }
+}
+
+void HerolLevelView::OnResetDungeonList() {
+    if (!m_isFinshEnemyAnimation) return;
+    io::RequestFactory::GetBossDungeonRequest(3, m_dungeonId, m_currentDungeonMapId, 0, false);
+}
+
+void HerolLevelView::OnGetDungeonList(int index) {
+    if (!m_isFinshEnemyAnimation) return;
+    io::RequestFactory::GetBossDungeonRequest(1, kHeroDungeonId, index == 1 ? m_lastDungeonMapId : m_nextDungeonMapId,
+                                              0, false);
+}
+
+void HerolLevelView::OnBuyToken() { io::RequestFactory::SendBuyRequest(0, 0); }
+
+}  // namespace com::varn::pve
