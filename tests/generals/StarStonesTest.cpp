@@ -10,7 +10,15 @@
 #include "generals/GeneralStarViews.h"
 #include "protocol/generals/StarStone.h"
 #include "protocol/items/Bag.h"
+#include "support/Golden.h"
 #include "support/SentRequests.h"
+
+#include <filesystem>
+
+#include "platform/render/FontLibrary.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISystem.h"
 
 namespace tk::test {
 namespace {
@@ -567,6 +575,43 @@ TEST_F(StarSynthesisTest, TheCharmPopupPricesEachOfferAndBuysOne) {
     popup->OnShop(3);
     popup->OnShop(4);
     EXPECT_TRUE(drainRequests(queue).empty());
+}
+
+// The star slots with a general wearing a stone and a filled bag, and the synthesis screen
+// with four stones in the slots, drawn by the software renderer.
+TEST_F(StarSynthesisTest, StarScreensDrawnWithAStoneAndAFilledBag) {
+    using namespace platform::render;
+    FontLibrary fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.open(&error)) << error;
+    app->app().setScreenSize(960, 640);
+    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
+    RecordingRenderer recorder;
+    AtlasLibrary atlases;
+    platform::ui::UISystem system(app->app(), recorder, fonts, atlases);
+    platform::Node* uiRoot = app->scene().find("UI Root");
+    ASSERT_NE(uiRoot, nullptr);
+    uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+
+    roster({fighter(1, stone(21, 3, 1, {{7, 30}, {9, 12}})), fighter(2, nullptr)});
+    auto* slots = openSlots();
+    ASSERT_NE(slots, nullptr);
+    slots->setStarList(bag({entry(11, 1, 6), entry(12, 2, 1), entry(13, 4, 3)}));
+    app->stepFrames(3);
+    const DrawList& drawn = recorder.last();
+    for (const char* shown : {"将星", "骑兵3", "将星背包", "70"}) EXPECT_NE(drawn.find(shown), nullptr) << shown;
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_GENERALS_GOLDEN_DIR) / "star-slots.png"), "");
+
+    charms(2, 1);
+    slots->OnSynthesis();
+    app->stepFrames(3);
+    auto* screen = sm->getSceneViewer<GeneralStarSynthesisViewer>(screens::kGeneralStarSynthesisViewer);
+    ASSERT_NE(screen, nullptr);
+    screen->setStarList(bag({entry(11, 1, 6), entry(12, 2, 1), entry(13, 4, 3)}));
+    screen->OnSelectionStarItem(screen->starPack->starItems().at(0).get());
+    app->stepFrames(3);
+    for (const char* shown : {"将星合成", "100%", "幸运符", "四颗合一"}) EXPECT_NE(recorder.last().find(shown), nullptr) << shown;
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_GENERALS_GOLDEN_DIR) / "star-synthesis.png"), "");
 }
 
 }  // namespace
