@@ -12,6 +12,7 @@
 #include "generals/GeneralWidgets.h"
 #include "generals/GeneralsListScript.h"
 #include "generals/NewGeneralList.h"
+#include "generals/RecruitView.h"
 #include "platform/res/ComponentClasses.h"
 
 namespace com::varn::generals {
@@ -283,6 +284,24 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("starPack", &GeneralStarSynthesisViewer::starPack)
         .field("synthesisInfo", &GeneralStarSynthesisViewer::synthesisInfo)
         .field("objStarSynthesisTip", &GeneralStarSynthesisViewer::objStarSynthesisTip);
+    classes.add<RecruitItemViewScript>("RecruitItemViewScript")
+        .field("spriteIcon", &RecruitItemViewScript::spriteIcon)
+        .field("labelName", &RecruitItemViewScript::labelName)
+        .field("labelLevel", &RecruitItemViewScript::labelLevel)
+        .field("ubeRecruit", &RecruitItemViewScript::ubeRecruit)
+        .field("transGeneralStar", &RecruitItemViewScript::transGeneralStar)
+        .field("spriteHasRecruit", &RecruitItemViewScript::spriteHasRecruit)
+        .field("spriteGeneralFightType", &RecruitItemViewScript::spriteGeneralFightType);
+    classes.add<RecruitListViewScript>("RecruitListViewScript")
+        .field("labelTitle", &RecruitListViewScript::labelTitle)
+        .field("labelTip", &RecruitListViewScript::labelTip)
+        .field("grid", &RecruitListViewScript::grid);
+    classes.add<RecruitViewScript>("RecruitViewScript")
+        .field("ComponentParents", &RecruitViewScript::ComponentParents)
+        .field("GameCam", &RecruitViewScript::GameCam)
+        .field("labelGroupInfo", &RecruitViewScript::labelGroupInfo)
+        .field("grid", &RecruitViewScript::grid)
+        .field("groupTemplate", &RecruitViewScript::groupTemplate);
 }
 
 }  // namespace com::varn::generals
