@@ -168,6 +168,12 @@ TEST_F(StarStonesTest, SlotsScreenAsksForTheBagAndShowsItHigherLevelsFirst) {
     EXPECT_TRUE(bagItem(screen, 1)->spriteIcon2->node().activeInHierarchy()) << "level 4 carries its overlay";
     EXPECT_EQ(bagItem(screen, 1)->spriteIcon2->spriteName, "moon4");
 
+    // A stone whose picture lies beyond the star tables is listed without one.
+    screen->setStarBag(entry(19, 9, 1));
+    ASSERT_EQ(screen->starPack->starItems().size(), 3u);
+    EXPECT_EQ(bagItem(screen, 2)->spriteIcon->spriteName, "");
+    EXPECT_FALSE(bagItem(screen, 2)->spriteIcon2->node().activeSelf());
+
     screen->setStarList(bag({}));
     EXPECT_TRUE(screen->starPack->starItems().empty());
     EXPECT_EQ(spriteOf("UI Root/GeneralStarUpgrade/BtnSynthesis/Back"), "10296");
