@@ -65,6 +65,8 @@
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
 #include "generals/GeneralsClasses.h"
+#include "generals/RecruitView.h"
+#include "protocol/rules/ScreenIds.h"
 #include "pve/PveClasses.h"
 #include "startup/sync/ReviewProbe.h"
 
@@ -94,9 +96,12 @@ public:
     void UpdateTellInAdvance() override {
         if (auto* sm = liveManager()) sm->UpdateTellInAdvance();
     }
-    void OnGeneralRecruited(std::int32_t) override { recruitScreen(); }
-
-    NotBuilt recruitScreen{"CacheHooks.scene OnGeneralRecruited: the recruitment-by-soul screen (generals)"};
+    // A general reaching the roster marks its offer on the soul-exchange screen, when it is open.
+    void OnGeneralRecruited(std::int32_t generalId) override {
+        if (auto* sm = liveManager())
+            if (auto* v = sm->getSceneViewer<com::varn::generals::RecruitViewScript>(screens::kRecruitViewScript))
+                v->UpdageRecruitItem(generalId);
+    }
 };
 
 // The caches' own requests (the device report, cooldown resets) go through the senders' queue.

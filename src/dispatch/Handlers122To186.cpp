@@ -208,8 +208,9 @@ void onPlayerRecruitGeneralResponse(ResponseParser&, const Struct& response) {
     if (s->Type() < 5) {
         GameCache::RecruitGeneralList = s;
         if (auto* v = find<tg::IGeneralRecruitViewScript>(screens::kGeneralRecruitViewScript)) v->setResponse(s);
-    } else if (auto* v = open<tg::IRecruitViewScript>(screens::kRecruitViewScript)) {
-        v->setExchangeResponse(s);
+    } else if (s->Type() <= 6) {
+        // Only the soul exchange's own kinds open its screen; other subsystems' answers pass by.
+        if (auto* v = open<tg::IRecruitViewScript>(screens::kRecruitViewScript)) v->setExchangeResponse(s);
     }
 }
 

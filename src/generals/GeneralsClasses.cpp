@@ -7,9 +7,12 @@
 #include "generals/GeneralCore.h"
 #include "generals/GeneralListItemViewScript.h"
 #include "generals/GeneralRecruit.h"
+#include "generals/GeneralStarSynthesis.h"
+#include "generals/GeneralStarViews.h"
 #include "generals/GeneralWidgets.h"
 #include "generals/GeneralsListScript.h"
 #include "generals/NewGeneralList.h"
+#include "generals/RecruitView.h"
 #include "platform/res/ComponentClasses.h"
 
 namespace com::varn::generals {
@@ -200,6 +203,105 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
     classes.add<GeneralAdvancedViewScript>("GeneralAdvancedViewScript")
         .field("ComponentParents", &GeneralAdvancedViewScript::ComponentParents)
         .field("GameCam", &GeneralAdvancedViewScript::GameCam);
+    classes.add<GeneralStarItem>("GeneralStarItem")
+        .field("distance", &GeneralStarItem::distance)
+        .field("isPressScale", &GeneralStarItem::isPressScale)
+        .field("labelName", &GeneralStarItem::labelName)
+        .field("labelNum", &GeneralStarItem::labelNum)
+        .field("spriteIcon", &GeneralStarItem::spriteIcon)
+        .field("spriteIcon2", &GeneralStarItem::spriteIcon2)
+        .field("spriteBackground", &GeneralStarItem::spriteBackground)
+        .field("spriteBackground2", &GeneralStarItem::spriteBackground2)
+        .field("checkBox", &GeneralStarItem::checkBox)
+        .field("MParnt", &GeneralStarItem::MParnt)
+        .field("FunctionName", &GeneralStarItem::FunctionName);
+    classes.add<GeneralStarCell>("GeneralStarCell")
+        .field("MParnt", &GeneralStarCell::MParnt)
+        .field("CellType", &GeneralStarCell::CellType);
+    classes.add<GeneralStarPackage>("GeneralStarPackage")
+        .field("MParnt", &GeneralStarPackage::MParnt)
+        .field("FunctionName", &GeneralStarPackage::FunctionName)
+        .field("skipDragSelf", &GeneralStarPackage::skipDragSelf)
+        .field("gridStar", &GeneralStarPackage::gridStar);
+    classes.add<GeneralStarDetailViewer>("GeneralStarDetailViewer")
+        .field("ComponentParents", &GeneralStarDetailViewer::ComponentParents)
+        .field("GameCam", &GeneralStarDetailViewer::GameCam)
+        .field("labelName", &GeneralStarDetailViewer::labelName)
+        .field("labelLv", &GeneralStarDetailViewer::labelLv)
+        .field("labelAttribute", &GeneralStarDetailViewer::labelAttribute)
+        .field("spriteIcon", &GeneralStarDetailViewer::spriteIcon);
+    classes.add<GeneralStarUpgradeViewer>("GeneralStarUpgradeViewer")
+        .field("ComponentParents", &GeneralStarUpgradeViewer::ComponentParents)
+        .field("GameCam", &GeneralStarUpgradeViewer::GameCam)
+        .field("starPack", &GeneralStarUpgradeViewer::starPack)
+        .field("generalAttribute", &GeneralStarUpgradeViewer::generalAttribute)
+        .field("generalAttributeAdd", &GeneralStarUpgradeViewer::generalAttributeAdd)
+        .field("labelCurrentStarName", &GeneralStarUpgradeViewer::labelCurrentStarName)
+        .field("spriteNextStarIcon", &GeneralStarUpgradeViewer::spriteNextStarIcon)
+        .field("spriteNextStarIcon2", &GeneralStarUpgradeViewer::spriteNextStarIcon2)
+        .field("labelNextStarName", &GeneralStarUpgradeViewer::labelNextStarName)
+        .field("labelNextStarInfo", &GeneralStarUpgradeViewer::labelNextStarInfo)
+        .field("objNextCategroy", &GeneralStarUpgradeViewer::objNextCategroy)
+        .field("labelCategroyTip", &GeneralStarUpgradeViewer::labelCategroyTip)
+        .field("transGeneralStar", &GeneralStarUpgradeViewer::transGeneralStar)
+        .field("transSoliderAmi", &GeneralStarUpgradeViewer::transSoliderAmi)
+        .field("TransformAttribute", &GeneralStarUpgradeViewer::TransformAttribute)
+        .field("spriteButtonSynthesisBackground", &GeneralStarUpgradeViewer::spriteButtonSynthesisBackground);
+    classes.add<GeneralStarSynthesisInfo>("GeneralStarSynthesisInfo")
+        .field("spriteStarIcons", &GeneralStarSynthesisInfo::spriteStarIcons)
+        .field("labelNameLucky", &GeneralStarSynthesisInfo::labelNameLucky)
+        .field("labelNumLucky", &GeneralStarSynthesisInfo::labelNumLucky)
+        .field("labelNameProtection", &GeneralStarSynthesisInfo::labelNameProtection)
+        .field("labelNumProtection", &GeneralStarSynthesisInfo::labelNumProtection)
+        .field("labelprobabilitySpecial", &GeneralStarSynthesisInfo::labelprobabilitySpecial)
+        .field("labelprobabilitySpecialText", &GeneralStarSynthesisInfo::labelprobabilitySpecialText)
+        .field("labelNoEnoughText", &GeneralStarSynthesisInfo::labelNoEnoughText)
+        .field("spriteLuckyIcon", &GeneralStarSynthesisInfo::spriteLuckyIcon)
+        .field("spriteProtectionIcon", &GeneralStarSynthesisInfo::spriteProtectionIcon)
+        .field("spriteSpecialIcon", &GeneralStarSynthesisInfo::spriteSpecialIcon)
+        .field("spriteSpecialIcon2", &GeneralStarSynthesisInfo::spriteSpecialIcon2)
+        .field("labelSynthesisTip", &GeneralStarSynthesisInfo::labelSynthesisTip)
+        .field("labelStarBuy", &GeneralStarSynthesisInfo::labelStarBuy)
+        .field("spriteSynthesisOperation", &GeneralStarSynthesisInfo::spriteSynthesisOperation)
+        .field("transItemProbtection", &GeneralStarSynthesisInfo::transItemProbtection)
+        .field("objItemProbtection", &GeneralStarSynthesisInfo::objItemProbtection);
+    classes.add<GeneralStarCharmBuyViewer>("GeneralStarCharmBuyViewer")
+        .field("ComponentParents", &GeneralStarCharmBuyViewer::ComponentParents)
+        .field("GameCam", &GeneralStarCharmBuyViewer::GameCam)
+        .field("labelCharmPrice", &GeneralStarCharmBuyViewer::labelCharmPrice)
+        .field("labelBuyNum", &GeneralStarCharmBuyViewer::labelBuyNum)
+        .field("labelGetWar", &GeneralStarCharmBuyViewer::labelGetWar)
+        .field("labelViewCharmTip", &GeneralStarCharmBuyViewer::labelViewCharmTip)
+        .field("labelCharmName", &GeneralStarCharmBuyViewer::labelCharmName)
+        .field("spriteCharmIcon", &GeneralStarCharmBuyViewer::spriteCharmIcon);
+    classes.add<GeneralStarAutoSynthesisViewer>("GeneralStarAutoSynthesisViewer")
+        .field("labelSynthesisOperation", &GeneralStarAutoSynthesisViewer::labelSynthesisOperation)
+        .field("spriteSynthesisSelection", &GeneralStarAutoSynthesisViewer::spriteSynthesisSelection)
+        .field("labelSysthesisInfo", &GeneralStarAutoSynthesisViewer::labelSysthesisInfo);
+    classes.add<GeneralStarSynthesisViewer>("GeneralStarSynthesisViewer")
+        .field("ComponentParents", &GeneralStarSynthesisViewer::ComponentParents)
+        .field("GameCam", &GeneralStarSynthesisViewer::GameCam)
+        .field("starPack", &GeneralStarSynthesisViewer::starPack)
+        .field("synthesisInfo", &GeneralStarSynthesisViewer::synthesisInfo)
+        .field("objStarSynthesisTip", &GeneralStarSynthesisViewer::objStarSynthesisTip);
+    classes.add<RecruitItemViewScript>("RecruitItemViewScript")
+        .field("spriteIcon", &RecruitItemViewScript::spriteIcon)
+        .field("labelName", &RecruitItemViewScript::labelName)
+        .field("labelLevel", &RecruitItemViewScript::labelLevel)
+        .field("ubeRecruit", &RecruitItemViewScript::ubeRecruit)
+        .field("transGeneralStar", &RecruitItemViewScript::transGeneralStar)
+        .field("spriteHasRecruit", &RecruitItemViewScript::spriteHasRecruit)
+        .field("spriteGeneralFightType", &RecruitItemViewScript::spriteGeneralFightType);
+    classes.add<RecruitListViewScript>("RecruitListViewScript")
+        .field("labelTitle", &RecruitListViewScript::labelTitle)
+        .field("labelTip", &RecruitListViewScript::labelTip)
+        .field("grid", &RecruitListViewScript::grid);
+    classes.add<RecruitViewScript>("RecruitViewScript")
+        .field("ComponentParents", &RecruitViewScript::ComponentParents)
+        .field("GameCam", &RecruitViewScript::GameCam)
+        .field("labelGroupInfo", &RecruitViewScript::labelGroupInfo)
+        .field("grid", &RecruitViewScript::grid)
+        .field("groupTemplate", &RecruitViewScript::groupTemplate);
 }
 
 }  // namespace com::varn::generals

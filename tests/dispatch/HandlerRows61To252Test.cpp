@@ -430,6 +430,11 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
          {"60083 setExchangeResponse set"},
          {},
          [] { EXPECT_EQ(GameCache::RecruitGeneralList, nullptr); }},
+        {"147 of another subsystem opens nothing",
+         147,
+         [] { return make<msg::PlayerRecruitGeneralResponse>([](auto& s) { s.setType(8); }); },
+         {},
+         {}},
         {"156 expedition builds the boss menu first",
          156,
          [] {

@@ -70,4 +70,33 @@ TEST_F(GeneralsRoad, ATavernRecruitAddsAGeneralToTheRoster) {
     EXPECT_EQ(types, (std::vector<int>{0, 2, 3})) << "query, pick, recruit";
 }
 
+// The soul exchange from the tavern's exchange button: the offers come grouped by price, and
+// exchanging the first one brings its general into the roster, which marks the offer as owned.
+TEST_F(GeneralsRoad, ASoulExchangeMarksTheNewGeneralAsOwned) {
+    const char* first = "UI Root/RecruitView/Scroll/Groups/Group0/Items/RecruitItem";
+    const int status = runClient(tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom1"})",
+        R"({"waitFor": "UI Root/GeneralRecruit/Cards/GeneralRecruitCard"})",
+        R"({"wait": 1.5})",
+        R"({"tap": "UI Root/GeneralRecruit/BtnExchange"})",
+        R"({"waitFor": "UI Root/RecruitView/Scroll/Groups/Group1/Items/RecruitItem"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/exchange.png"})",
+        std::string(R"({"tap": ")") + first + R"(/BtnExchange"})",
+        std::string(R"({"waitFor": ")") + first + R"(/Owned"})",
+        R"({"screenshot": "@/exchange-owned.png"})",
+        R"({"tap": "UI Root/RecruitView/BtnBack"})",
+        R"({"waitFor": "UI Root/GeneralRecruit/BtnBack"})",
+        R"({"quit": true})",
+    }));
+    ASSERT_EQ(status, 0) << clientLog();
+    EXPECT_TRUE(written("exchange.png"));
+    EXPECT_TRUE(written("exchange-owned.png"));
+    std::vector<std::pair<int, int>> exchange;
+    for (const auto& r : m_server->requests())
+        if (r.id == 70 && r.fields.is_object() && r.fields.value("type", -1) >= 5)
+            exchange.emplace_back(r.fields.value("type", -1), r.fields.value("general_id", -1));
+    EXPECT_EQ(exchange, (std::vector<std::pair<int, int>>{{5, 0}, {6, 401}})) << "the list, then the exchange";
+}
+
 }  // namespace
