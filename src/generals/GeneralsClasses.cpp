@@ -9,6 +9,8 @@
 #include "generals/GeneralRecruit.h"
 #include "generals/GeneralWidgets.h"
 #include "generals/GeneralsListScript.h"
+#include "generals/GeneralFireViewer.h"
+#include "generals/GeneralTrial.h"
 #include "generals/NewGeneralList.h"
 #include "platform/res/ComponentClasses.h"
 
@@ -200,6 +202,26 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
     classes.add<GeneralAdvancedViewScript>("GeneralAdvancedViewScript")
         .field("ComponentParents", &GeneralAdvancedViewScript::ComponentParents)
         .field("GameCam", &GeneralAdvancedViewScript::GameCam);
+    classes.add<GeneralFireViewer>("GeneralFireViewer")
+        .field("labelInfo", &GeneralFireViewer::labelInfo)
+        .field("textureIcon", &GeneralFireViewer::textureIcon)
+        .field("buttonFunctions", &GeneralFireViewer::buttonFunctions);
+    classes.add<ShiLianItemScript>("ShiLianItemScript")
+        .field("labelName", &ShiLianItemScript::labelName)
+        .field("labelAddHp", &ShiLianItemScript::labelAddHp)
+        .field("labelAddHp1", &ShiLianItemScript::labelAddHp1);
+    classes.add<ShiLianViewScript>("ShiLianViewScript")
+        .field("ComponentParents", &ShiLianViewScript::ComponentParents)
+        .field("GameCam", &ShiLianViewScript::GameCam)
+        .field("labelGold", &ShiLianViewScript::labelGold)
+        .field("GeneralShiLian", &ShiLianViewScript::GeneralShiLian)
+        .field("buttonShiLian", &ShiLianViewScript::buttonShiLian)
+        .field("buttonUpgrade", &ShiLianViewScript::buttonUpgrade)
+        .field("labelShiLianInfo", &ShiLianViewScript::labelShiLianInfo)
+        .field("transShiLian", &ShiLianViewScript::transShiLian)
+        .field("buttonGetFeat", &ShiLianViewScript::buttonGetFeat)
+        .field("ShiLianParnt", &ShiLianViewScript::ShiLianParnt)
+        .field("transGeneral", &ShiLianViewScript::transGeneral);
 }
 
 }  // namespace com::varn::generals
