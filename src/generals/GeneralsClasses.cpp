@@ -9,6 +9,7 @@
 #include "generals/GeneralRecruit.h"
 #include "generals/GeneralWidgets.h"
 #include "generals/GeneralsListScript.h"
+#include "generals/GeneralDetail.h"
 #include "generals/GeneralFireViewer.h"
 #include "generals/GeneralTrial.h"
 #include "generals/NewGeneralList.h"
@@ -222,6 +223,12 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("buttonGetFeat", &ShiLianViewScript::buttonGetFeat)
         .field("ShiLianParnt", &ShiLianViewScript::ShiLianParnt)
         .field("transGeneral", &ShiLianViewScript::transGeneral);
+    classes.add<GeneralPackageItem>("GeneralPackageItem")
+        .field("icon", &GeneralPackageItem::icon)
+        .field("icon_frame", &GeneralPackageItem::icon_frame);
+    classes.add<GeneralDetail>("GeneralDetail")
+        .field("generalAttribute", &GeneralDetail::generalAttribute)
+        .field("bodyCells", &GeneralDetail::bodyCells);
 }
 
 }  // namespace com::varn::generals
