@@ -11,6 +11,7 @@
 #include "generals/GeneralsListScript.h"
 #include "generals/GeneralDetail.h"
 #include "generals/GeneralFireViewer.h"
+#include "generals/GeneralSoliderView.h"
 #include "generals/GeneralTrial.h"
 #include "generals/NewGeneralList.h"
 #include "platform/res/ComponentClasses.h"
@@ -229,6 +230,18 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
     classes.add<GeneralDetail>("GeneralDetail")
         .field("generalAttribute", &GeneralDetail::generalAttribute)
         .field("bodyCells", &GeneralDetail::bodyCells);
+    classes.add<GeneralSoliderViewScript>("GeneralSoliderViewScript")
+        .field("textures", &GeneralSoliderViewScript::textures)
+        .field("transGeneral", &GeneralSoliderViewScript::transGeneral)
+        .field("transEffect", &GeneralSoliderViewScript::transEffect)
+        .field("labelSoliderKind", &GeneralSoliderViewScript::labelSoliderKind)
+        .field("isOrder", &GeneralSoliderViewScript::isOrder)
+        .field("transOrder", &GeneralSoliderViewScript::transOrder)
+        .field("IsEnemy", &GeneralSoliderViewScript::IsEnemy)
+        .field("spriteIconBackground", &GeneralSoliderViewScript::spriteIconBackground)
+        .field("spriteFire", &GeneralSoliderViewScript::spriteFire)
+        .field("spriteIcon", &GeneralSoliderViewScript::spriteIcon)
+        .field("frameWaitTime", &GeneralSoliderViewScript::frameWaitTime);
 }
 
 }  // namespace com::varn::generals
