@@ -1,5 +1,6 @@
 // The general detail widget: the worn items in their body cells, the weapon placeholder by
-// soldier type, refills, a touched item shown without operations, and the attribute button.
+// soldier type, refills, a touched item shown without operations, and the attribute button;
+// a bag item dropped on a general card.
 
 #include "GeneralsFixture.h"
 
@@ -7,6 +8,7 @@
 #include "framework/Utils.h"
 #include "generals/GeneralAttributes.h"
 #include "generals/GeneralDetail.h"
+#include "generals/GeneralListItemViewScript.h"
 #include "items/ItemDetailViewScript.h"
 #include "items/ItemsClasses.h"
 #include "protocol/items/Bag.h"
@@ -121,6 +123,48 @@ TEST_F(GeneralDetailTest, TheAttributeButtonShowsTheShownOrTheOwnRecord) {
     detail->IsSelf = true;
     detail->OnGeneralAttribute();
     EXPECT_EQ(attr->Response(), own) << "the player's current record of the general";
+}
+
+// The bag item dropped on a card is worn by the card's general when his soldier type is among
+// the item's; a worn item checks the card.
+TEST_F(GeneralDetailTest, ABagItemDroppedOnACardIsWornWhenTheSoldierTypeFits) {
+    auto cardTmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(5001);
+    auto* card = com::varn::manager::Utils::getInst<GeneralListItemViewScript>(cardTmpl, &screen->node());
+    ASSERT_NE(card, nullptr);
+    auto g = general(7, 255, "弓将");
+    g->setSoldiers_type(2);
+    card->setResponse(g);
+    auto cellTmpl = app->resources().loadTemplate("Prefabs/items/BodyCell");
+    auto* cell = com::varn::manager::Utils::getInst<com::varn::items::PackageItemCellViewScript>(cellTmpl, &screen->node());
+    ASSERT_NE(cell, nullptr);
+    auto& itemNode = cell->node().createChild("Item");
+    auto& item = itemNode.addComponent<com::varn::items::PackageItemDataViewScript>();
+    item.setCellViewer(cell);
+    app->step();
+
+    struct Case {
+        const char* vocations;
+        bool worn;
+    };
+    for (const Case& c : {Case{"1,3", false}, Case{"1,2", true}}) {
+        card->checkBox()->Set(false, false);
+        auto bag = worn(3, 2501, 0);
+        bag->setInstanceID(95001);
+        bag->ItemDetail()->setRequiedVocation(std::string(c.vocations));
+        item.setResponse(bag);
+        card->OnDrop(&itemNode);
+        const auto got = sent();
+        EXPECT_EQ(card->checkBox()->isChecked(), c.worn) << c.vocations;
+        if (!c.worn) {
+            EXPECT_TRUE(got.empty()) << c.vocations;
+            continue;
+        }
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].first, 12);
+        EXPECT_EQ(got[0].second.value("type", -1), 4);
+        EXPECT_EQ(got[0].second.value("general_id", 0), 7);
+        EXPECT_EQ(got[0].second.value("instance_id", 0), 95001);
+    }
 }
 
 }  // namespace

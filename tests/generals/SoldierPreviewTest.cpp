@@ -1,6 +1,6 @@
 // The soldier preview: in role mode one battle figure of the general's image, reskinned while
 // the image stays and replaced when it changes, with the equipment buffs or one chosen effect;
-// in soldier mode the category label and its slots.
+// in soldier mode the category label and its slots; and the figure of a figure card.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "battle/model/ModelManager.h"
 #include "battle/model/TempleteManager.h"
 #include "data/tables/DataSources.h"
+#include "generals/GeneralListItemViewScript.h"
 #include "generals/GeneralSoliderView.h"
 #include "platform/world/WorldClasses.h"
 #include "protocol/generals/GeneralRecord.h"
@@ -145,6 +146,35 @@ TEST_F(SoldierPreviewTest, SoldierModeShowsTheCategoryAndItsSlots) {
     view->setResponse(nullptr);
     EXPECT_EQ(view->labelSoliderKind->text, "类型:");
     EXPECT_FALSE(slot.activeSelf());
+}
+
+// A figure card shows the general's figure with his equipment buffs and the general's id on
+// the role; another general replaces the figure.
+TEST_F(SoldierPreviewTest, AFigureCardShowsItsGeneralsFigure) {
+    auto& cardNode = t.scene().createRoot("Card");
+    auto& card = cardNode.addComponent<com::varn::generals::GeneralListItemViewScript>();
+    card.isOrder = true;
+    card.transGeneral = holder->ref();
+    auto first = general(10001, 1, {1});
+    card.setResponse(first);
+    t.stepFrames(3);
+    AIOrder* figure = card.order();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->node().parent(), holder);
+    EXPECT_EQ(dataOf(figure)->InstanceId, 1);
+    EXPECT_TRUE(figure->_Host()->_BufferContainer()->ContainBuffer(1));
+    EXPECT_TRUE(card.isPressScale);
+    card.setResponse(first);
+    EXPECT_EQ(card.order(), figure) << "the same general keeps his figure";
+
+    auto second = general(10002, 1);
+    second->setGeneral_id(2);
+    card.setResponse(second);
+    t.stepFrames(3);
+    ASSERT_NE(card.order(), nullptr);
+    EXPECT_NE(card.order(), figure);
+    EXPECT_EQ(dataOf(card.order())->InstanceId, 2);
+    EXPECT_EQ(holder->childCount(), 1u);
 }
 
 }  // namespace
