@@ -1,5 +1,12 @@
 #include "generals/GeneralListItemViewScript.h"
 
+#include "battle/actors/AIBuffer.h"
+#include "battle/actors/AIOrder.h"
+#include "battle/actors/AIRole.h"
+#include "battle/model/ModelManager.h"
+#include "items/PackageCells.h"
+#include "protocol/battle/MotionSkill.h"
+
 #include "data/cache/GameCache.h"
 #include "data/tables/ConstDict.h"
 #include "framework/Color_.h"
@@ -8,8 +15,11 @@
 #include "platform/core/Log.h"
 #include "platform/lang/Text.h"
 #include "protocol/generals/GeneralRecord.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace com::varn::generals {
+
+using com::oru::ai::AIOrder;
 
 namespace {
 
@@ -98,7 +108,10 @@ platform::Node* GeneralListItemViewScript::generalStarChild() const {
 }
 
 void GeneralListItemViewScript::Init() {
-    if (isOrder) return;  // figure cards carry no face
+    if (isOrder) {  // figure cards carry no face
+        if (response) loadRole();
+        return;
+    }
     if (response) {
         const auto& g = *response;
         setName(g.Name().value_or(""));
@@ -218,6 +231,12 @@ void GeneralListItemViewScript::onCheck(bool checked) {
 void GeneralListItemViewScript::beginDrag() {
     if (!isOrder && spriteIcon && !spriteIcon->atlasObject() && !iconName.empty())
         Utils::ChangeGeneralSpriteIcon(*spriteIcon, iconName);
+    // On the formation screen a dragged card shows the general's figure instead of the face.
+    GeneralsListScript* list = generalList();
+    if (!isOrder && list && list->sceneId == screens::kMatrix) {
+        if (offsetUI) offsetUI->setActive(false);
+        loadRole();
+    }
 }
 
 void GeneralListItemViewScript::Drop() {
@@ -232,11 +251,64 @@ void GeneralListItemViewScript::Drop() {
 
 void GeneralListItemViewScript::Back() {
     DraggableItem::Back();
-    if (!isOrder && offsetUI) offsetUI->setActive(true);
+    if (isOrder) return;
+    if (AIOrder* figure = order()) figure->node().setActive(false);
+    if (offsetUI) offsetUI->setActive(true);
+}
+
+AIOrder* GeneralListItemViewScript::order() const { return static_cast<AIOrder*>(m_order.get()); }
+
+void GeneralListItemViewScript::loadRole() {
+    isPressScale = true;
+    if (!response) return;
+    if (AIOrder* figure = order()) {
+        auto* host = figure->_Host();
+        auto* data = host ? host->_Data() : nullptr;
+        if (data && data->InstanceId != response->General_id()) {
+            figure->node().setActive(false);
+            figure->node().destroyNow();
+            m_order = {};
+        }
+    }
+    if (AIOrder* figure = order()) {
+        figure->node().setActive(true);
+        return;
+    }
+    platform::Node* parent = transGeneral.get();
+    if (!parent) return;
+    const platform::ComponentRef<GeneralListItemViewScript> self(this);
+    AIOrder* made = com::oru::manager::ModelManager::Instance().Load(
+        response->Image(), parent, false, response->Chartlet_index(),
+        [self](AIOrder* loaded) {
+            if (auto* card = self.get()) card->OnLoadRole(loaded);
+        },
+        false, false, false, 1);
+    m_order = made;
+}
+
+void GeneralListItemViewScript::OnLoadRole(AIOrder* loaded) {
+    if (!loaded) return;
+    loaded->Active(static_cast<com::oru::message::BehaviorState>(kIdleInCity));
+    if (!response) return;
+    auto* host = loaded->_Host();
+    if (auto* data = host ? host->_Data() : nullptr) data->InstanceId = response->General_id();
+    std::optional<std::vector<std::int32_t>> buffs;
+    if (const auto& list = response->Equipment_buff()) buffs = *list;
+    if (auto* container = host ? host->_BufferContainer() : nullptr)
+        container->HandleBuffer(buffs, com::oru::ai::AIBufferType::Self, kFigureBufferRenderQueue, 0, true, false);
 }
 
 void GeneralListItemViewScript::OnDrop(platform::Node* dropped) {
     if (!dropped) return;
+    // An item of a bag or body cell: the cell's wear check and request for this general; a
+    // worn item selects the card. The item goes back to its cell either way.
+    if (auto* item = dropped->getComponent<com::varn::items::PackageItemDataViewScript>()) {
+        auto* cell = item->CellViewer();
+        if (response && cell && item->Response() && cell->wear(item->Response(), *response))
+            if (auto* box = checkBox()) box->setChecked(true);
+        item->Back();
+        return;
+    }
     auto* card = dropped->getComponent<GeneralListItemViewScript>();
     if (!card) return;
     GeneralsListScript* list = generalList();

@@ -20,6 +20,10 @@ namespace com::varn::messages {
 class GeneralResponse;
 }
 
+namespace com::oru::ai {
+class AIOrder;
+}
+
 namespace com::varn::generals {
 
 class GeneralsListScript;
@@ -109,6 +113,15 @@ class GeneralListItemViewScript : public com::varn::manager::DraggableItem {
     // Something was dropped on this card.
     void OnDrop(platform::Node* dropped);
 
+    // The general's battle figure under transGeneral: kept for the same general, else made.
+    void loadRole();
+    void OnLoadRole(com::oru::ai::AIOrder* loaded);
+    // The figure shown, or null.
+    com::oru::ai::AIOrder* order() const;
+
+    static constexpr int kIdleInCity = 21;
+    static constexpr int kFigureBufferRenderQueue = 30000;
+
 protected:
     void awake() override;
     void onEnable() override;
@@ -131,6 +144,7 @@ private:
     bool isActivateSpecialty = true;
     std::string iconName;
     bool showSpecialty = false;
+    platform::ComponentHandle m_order;
 };
 
 }  // namespace com::varn::generals

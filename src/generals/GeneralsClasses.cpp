@@ -11,6 +11,10 @@
 #include "generals/GeneralStarViews.h"
 #include "generals/GeneralWidgets.h"
 #include "generals/GeneralsListScript.h"
+#include "generals/GeneralDetail.h"
+#include "generals/GeneralFireViewer.h"
+#include "generals/GeneralSoliderView.h"
+#include "generals/GeneralTrial.h"
 #include "generals/NewGeneralList.h"
 #include "generals/RecruitView.h"
 #include "platform/res/ComponentClasses.h"
@@ -302,6 +306,44 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("labelGroupInfo", &RecruitViewScript::labelGroupInfo)
         .field("grid", &RecruitViewScript::grid)
         .field("groupTemplate", &RecruitViewScript::groupTemplate);
+    classes.add<GeneralFireViewer>("GeneralFireViewer")
+        .field("labelInfo", &GeneralFireViewer::labelInfo)
+        .field("textureIcon", &GeneralFireViewer::textureIcon)
+        .field("buttonFunctions", &GeneralFireViewer::buttonFunctions);
+    classes.add<ShiLianItemScript>("ShiLianItemScript")
+        .field("labelName", &ShiLianItemScript::labelName)
+        .field("labelAddHp", &ShiLianItemScript::labelAddHp)
+        .field("labelAddHp1", &ShiLianItemScript::labelAddHp1);
+    classes.add<ShiLianViewScript>("ShiLianViewScript")
+        .field("ComponentParents", &ShiLianViewScript::ComponentParents)
+        .field("GameCam", &ShiLianViewScript::GameCam)
+        .field("labelGold", &ShiLianViewScript::labelGold)
+        .field("GeneralShiLian", &ShiLianViewScript::GeneralShiLian)
+        .field("buttonShiLian", &ShiLianViewScript::buttonShiLian)
+        .field("buttonUpgrade", &ShiLianViewScript::buttonUpgrade)
+        .field("labelShiLianInfo", &ShiLianViewScript::labelShiLianInfo)
+        .field("transShiLian", &ShiLianViewScript::transShiLian)
+        .field("buttonGetFeat", &ShiLianViewScript::buttonGetFeat)
+        .field("ShiLianParnt", &ShiLianViewScript::ShiLianParnt)
+        .field("transGeneral", &ShiLianViewScript::transGeneral);
+    classes.add<GeneralPackageItem>("GeneralPackageItem")
+        .field("icon", &GeneralPackageItem::icon)
+        .field("icon_frame", &GeneralPackageItem::icon_frame);
+    classes.add<GeneralDetail>("GeneralDetail")
+        .field("generalAttribute", &GeneralDetail::generalAttribute)
+        .field("bodyCells", &GeneralDetail::bodyCells);
+    classes.add<GeneralSoliderViewScript>("GeneralSoliderViewScript")
+        .field("textures", &GeneralSoliderViewScript::textures)
+        .field("transGeneral", &GeneralSoliderViewScript::transGeneral)
+        .field("transEffect", &GeneralSoliderViewScript::transEffect)
+        .field("labelSoliderKind", &GeneralSoliderViewScript::labelSoliderKind)
+        .field("isOrder", &GeneralSoliderViewScript::isOrder)
+        .field("transOrder", &GeneralSoliderViewScript::transOrder)
+        .field("IsEnemy", &GeneralSoliderViewScript::IsEnemy)
+        .field("spriteIconBackground", &GeneralSoliderViewScript::spriteIconBackground)
+        .field("spriteFire", &GeneralSoliderViewScript::spriteFire)
+        .field("spriteIcon", &GeneralSoliderViewScript::spriteIcon)
+        .field("frameWaitTime", &GeneralSoliderViewScript::frameWaitTime);
 }
 
 }  // namespace com::varn::generals

@@ -210,6 +210,7 @@ inline constexpr int32_t kProduction = 60020;       // the production screen, wi
 inline constexpr int32_t kTrainSelect = 60036;      // the training general choice (TrainSelectView)
 inline constexpr int32_t kGeneralAttribute = 60038;  // a selected general in full (GeneralAttributeViewScript)
 inline constexpr int32_t kGeneralAttributeRecruit = 60039;  // a general offered for recruitment, in full
+inline constexpr int32_t kGeneralTrial = 60089;  // the general trial (ShiLianViewScript)
 
 // The dungeon level screens.
 inline constexpr int32_t kNormalLevel = 60006;  // the normal dungeon level (NormalLevelView)
