@@ -225,6 +225,8 @@ inline constexpr int32_t kEasyGoodsBuy = 60808;       // quick purchase (EasyGoo
 // The daily sign-in.
 inline constexpr int32_t kQianDaoItemDetail = 60046;  // a sign-in box's contents (QianDaoItemDetailViewScript)
 inline constexpr int32_t kSignInAdviser = 60224;      // the adviser screen the sign-in's button leads to
+// Recharge.
+inline constexpr int32_t kPayHelp = 60081;           // a payment method's help (PayHelpViewer)
 
 // The review variant of a screen is 100000 higher.
 inline constexpr int32_t kReviewOffset = 100000;
