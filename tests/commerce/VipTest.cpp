@@ -81,8 +81,8 @@ TEST_F(VipTest, AClaimableRewardOpensOnItsPageAndItsButtonSendsTheClaim) {
     EXPECT_EQ(view->shownPage(), 1);
     EXPECT_EQ(claimable(*view), std::vector<int>{2});
     sent();
-    tap("VipView/Pages/Grid/Page3/BtnAccept");
-    tap("VipView/Pages/Grid/Page2/BtnAccept");
+    tap("VipView/PagesRoot/Pages/Grid/Page3/BtnAccept");
+    tap("VipView/PagesRoot/Pages/Grid/Page2/BtnAccept");
     auto requests = sent();
     ASSERT_EQ(requests.size(), 1u) << "a page that cannot be claimed sends nothing";
     EXPECT_EQ(requests[0].id, 38);
