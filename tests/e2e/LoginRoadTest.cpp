@@ -138,13 +138,15 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "06-main.png", "07-generals.png", "08-tavern.png", "09-exit.png",
                              "10-dungeon-level.png", "11-dungeon-award.png", "12-store.png",
                              "13-quantity.png", "14-main-after-store.png", "15-bag.png",
-                             "16-bag-arranged.png"})
+                             "16-bag-arranged.png", "46-vip.png", "47-recharge.png", "48-recharge-record.png",
+                             "49-vip-after-recharge.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
     // the bag, which is arranged.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
-                                        {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 5}};
+                                        {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 5},
+                                        {104, 0}, {68, -1}, {38, 1}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
