@@ -1,5 +1,6 @@
 #include "commerce/CommerceClasses.h"
 
+#include "commerce/GarinViewScript.h"
 #include "commerce/PayViewer.h"
 #include "commerce/VipViewScript.h"
 
@@ -124,6 +125,11 @@ void registerCommerceClasses(platform::res::ComponentClasses& classes) {
         .field("labelViewInfo", &FirstVipViewScript::labelViewInfo)
         .field("spriteItems", &FirstVipViewScript::spriteItems)
         .field("labelRecharge", &FirstVipViewScript::labelRecharge);
+    classes.add<GarinViewScript>("GarinViewScript")
+        .field("GrainOpertionInfo", &GarinViewScript::GrainOpertionInfo)
+        .field("GrainNum", &GarinViewScript::GrainNum)
+        .field("btns", &GarinViewScript::btns)
+        .field("viewInfo", &GarinViewScript::viewInfo);
 }
 
 }  // namespace com::varn::commerce
