@@ -138,16 +138,16 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "06-main.png", "07-generals.png", "08-tavern.png", "09-exit.png",
                              "10-dungeon-level.png", "11-dungeon-award.png", "12-store.png",
                              "13-quantity.png", "14-main-after-store.png", "15-bag.png",
-                             "16-bag-arranged.png", "46-vip.png", "47-recharge.png", "48-recharge-record.png",
-                             "49-vip-after-recharge.png"})
+                             "16-bag-arranged.png", "46-vip.png", "47-recharge.png", "48-vip-after-recharge.png",
+                             "49-granary.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
     // the bag, which is arranged; then recharge from the VIP screen, its record, and the claim of
-    // the VIP reward the server's answer made claimable.
+    // the VIP reward the server's answer made claimable; the granary with a quick buy.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 5},
-                                        {104, 0}, {68, -1}, {38, 1}};
+                                        {104, 0}, {68, -1}, {38, 1}, {37, 0}, {37, 3}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;

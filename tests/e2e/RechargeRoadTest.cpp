@@ -3,7 +3,8 @@
 // the desktop SDK stand-in, opens the record, and the VIP screen follows the properties the
 // server then sends: the new level's reward becomes claimable and is claimed. A player who never
 // recharged gets the first-recharge offer instead. The test reads the requests back from the
-// server's log. Own port and folder.
+// server's log. The granary from the HUD buys food at the server's price, and the server's
+// answer lowers the money. Own port and folder.
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,34 @@ TEST_F(RechargeRoad, AFirstTimePlayerClaimsTheOfferAndThenReachesRecharge) {
     EXPECT_TRUE(written("first-recharge.png"));
     EXPECT_EQ(fields(requestsOf(38).back()), expected(R"({"type": 1, "questType": 7, "questID": 40000})"));
     EXPECT_EQ(requestsOf(104).size(), 2u) << "the recharge screen asked for the pay settings";
+}
+
+// The HUD's granary button: the market at the server's price; the quick buy's minimum is 100
+// units, which the player's money covers, and the server answers with the lowered money and
+// the raised food.
+TEST_F(RechargeRoad, BuysFoodAtTheGranary) {
+    const int status = runClient(tk::e2e::fromTheMainScreen({
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/Bottom/Bottom3"})",
+        R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom3"})",
+        R"({"waitFor": "UI Root/Garin/Quick/Btn"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/Garin/Quick/Min"})",
+        R"({"tap": "UI Root/Garin/Quick/Btn"})",
+        R"({"wait": 1})",
+        R"({"screenshot": "@/granary.png"})",
+        R"({"tap": "UI Root/Garin/BtnBack"})",
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/main-after-granary.png"})",
+        R"({"quit": true})",
+    }));
+    ASSERT_EQ(status, 0) << clientLog() << "\nrequests:\n" << seen();
+    EXPECT_TRUE(written("granary.png"));
+    EXPECT_TRUE(written("main-after-granary.png"));
+    std::vector<nlohmann::json> trades;
+    for (const auto& r : requestsOf(37)) trades.push_back(fields(r));
+    EXPECT_EQ(trades, (std::vector<nlohmann::json>{expected(R"({"type": 0, "number": 0})"),
+                                                   expected(R"({"type": 3, "number": 100})")}));
 }
 
 }  // namespace
