@@ -135,6 +135,8 @@ TEST_F(GranaryTest, TheStoreLineFollowsThePlayersFood) {
     EXPECT_EQ(line(*view, 1), "粮仓中没有粮草");
     PlayerManager::instance().UpdateAttribute(static_cast<int>(Property::maxFood), 60000, std::nullopt, std::nullopt);
     EXPECT_EQ(view->viewInfo[2]->text, "0/60000");
+    view->initInfo(250, 0, 5000, 1, 200);
+    EXPECT_EQ(view->viewInfo[0]->text, "粮价：2.5铜钱/粮草（）") << "a market state beyond the names shows none";
 }
 
 }  // namespace

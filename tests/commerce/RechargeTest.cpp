@@ -4,6 +4,10 @@
 // the chooser of the server's channels.
 
 #include "CommerceFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
 #include "commerce/PayViewer.h"
 #include "framework/ManagerServices.h"
 #include "platform/ui/BoxCollider.h"
@@ -121,6 +125,30 @@ TEST_F(RechargeTest, OpeningAsksForThePaySettingsAndListsThePublishersMethods) {
     EXPECT_TRUE(view->feeItems().empty()) << "no method is chosen until the player touches one";
 }
 
+TEST_F(RechargeTest, ADownloadedTableThatDoesNotReadGivesWayToTheBuiltInOne) {
+    struct Case {
+        const char* what;
+        std::string downloaded;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"a readable copy is used", R"({"pay": [{"type": 7, "name": "网银", "help": "", "rate": 10, "isDefault": true,)"
+                                    R"( "fees": {"fee": [{"type": 1, "price": 10, "isDefault": true}]}}]})",
+         {"网银"}},
+        {"a required key missing", R"({"pay": [{"type": 7, "name": "网银"}]})", {"支付宝", "银行卡"}},
+        {"not JSON", "{pay", {"支付宝", "银行卡"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directories(app->dataFolder() / "json");
+        std::ofstream(app->dataFolder() / "json" / "Pay.json") << c.downloaded;
+        PayMethodLoader::instance().reset();
+        std::vector<std::string> names;
+        for (const auto& m : PayMethodLoader::instance().PayMethodList()) names.push_back(m.Name);
+        EXPECT_EQ(names, c.names);
+        EXPECT_TRUE(PayMethodLoader::instance().isLoad());
+    }
+}
+
 TEST_F(RechargeTest, AChosenMethodShowsItsAmountsWithTheDefaultCheckedAndTheRateLine) {
     PayViewer* view = openRecharge();
     tap("PayView/Methods/Method0");
@@ -141,13 +169,23 @@ TEST_F(RechargeTest, AChosenMethodShowsItsAmountsWithTheDefaultCheckedAndTheRate
     EXPECT_FALSE(shown(view->buttonHelp.get())) << "an empty help text has no button";
 }
 
-TEST_F(RechargeTest, AMethodOfTypeZeroCanBeTheFirstChoice) {
+TEST_F(RechargeTest, AMethodOfTypeZeroCanBeTheFirstChoiceAndANewMethodDropsTheOldAmount) {
     PayViewer* view = openRecharge();
     PayMethod zero;
     zero.Type = 0;
     zero.Name = "零号";
     view->OnSelectionPayMethod(&zero);
     EXPECT_EQ(view->labelMethod->text, "充值方式：零号");
+
+    tap("PayView/Methods/Method0");
+    ASSERT_EQ(view->currentPrice, 30);
+    PayMethod noDefault;
+    noDefault.Type = 5;
+    noDefault.Name = "无默认";
+    noDefault.fees.push_back({1, 12, false, "other.12", 0});
+    view->OnSelectionPayMethod(&noDefault);
+    tap("PayView/BtnPay");
+    EXPECT_EQ(tips->messages, std::vector<std::string>{"请选择充值金额"}) << "the 30 of the other method is not paid";
 }
 
 TEST_F(RechargeTest, PayingHandsTheAmountToThePayFlowAndNothingChosenGivesItsTip) {
