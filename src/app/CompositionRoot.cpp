@@ -62,6 +62,7 @@
 #include "platform/world/WorldView.h"
 #include "items/ItemsClasses.h"
 #include "commerce/CommerceClasses.h"
+#include "commerce/PayViewer.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
 #include "generals/GeneralsClasses.h"
@@ -265,6 +266,7 @@ struct CompositionRoot::State {
     int httpHook = 0;
     std::unique_ptr<platform::sdk::DesktopStorePurchase> store;
     std::unique_ptr<com::varn::manager::pay::ClientPayServices> payServices;
+    com::varn::commerce::PayStoreHost payStoreHost;
     // Every seam installed here, emptied again on the way out.
     std::vector<platform::SeamBase*> installed;
 
@@ -328,6 +330,9 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.payServices = std::make_unique<manager::pay::ClientPayServices>(
         s.httpPool.get(), [&app](const std::string& url) { openWebPage(app, url); }, s.store.get());
     s.install(manager::pay::PayHooks::services, s.payServices.get());
+    // The payment-method list of the "Pay" table, and the SDK's store values reaching the store.
+    s.install(manager::ManagerHooks::payMethods, &commerce::PayMethodLoader::instance());
+    s.install(com::oru::sdk::KWGameSdkCallback::storeHost, &s.payStoreHost);
 }
 
 CompositionRoot::~CompositionRoot() {

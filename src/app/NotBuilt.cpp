@@ -59,22 +59,6 @@ public:
     NotBuilt missing{"ManagerHooks.guide: the tutorial engine (debug switch, step listener)"};
 };
 
-class PayMethods final : public com::varn::manager::IManagerPayMethodHook {
-public:
-    void loadPayMethodList() override { missing(); }
-    void setPayCallbackUrl(const std::string&) override { missing(); }
-    std::optional<std::string> extraProductIdOfGoods(int) override {
-        missing();
-        return std::nullopt;
-    }
-    bool IsIOSPublisherID() override {
-        missing();
-        return false;
-    }
-    void ReloadIOSPurchase() override { missing(); }
-    NotBuilt missing{"ManagerHooks.payMethods: the payment-method list (payment flows)"};
-};
-
 class ChatStore final : public com::varn::manager::mainui::IChatStore {
 public:
     void regist(com::varn::manager::mainui::IChatUpdater*, bool) override { missing(); }
@@ -88,13 +72,6 @@ public:
     void unregist(com::varn::manager::mainui::IActiviteUpdater*) override { missing(); }
     void RemoveSkipHintItem(int) override { missing(); }
     NotBuilt missing{"MainHooks.activites: the activity hint store (events)"};
-};
-
-class StoreHost final : public com::oru::sdk::ISdkStoreHost {
-public:
-    void SetAppleId(const std::string&) override { missing(); }
-    void ReloadPurchaseList() override { missing(); }
-    NotBuilt missing{"KWGameSdkCallback.store: the store plug-in's purchase list (payment flows)"};
 };
 
 // Reached from the network side, hence the once flag: the map is never showing, so its events
@@ -163,10 +140,8 @@ struct NotBuiltSeams::StandIns {
     std::shared_ptr<ActivityCache> activityCache = std::make_shared<ActivityCache>();
     std::shared_ptr<ChatLogs> chatLogs = std::make_shared<ChatLogs>();
     std::shared_ptr<GuideEngine> guideEngine = std::make_shared<GuideEngine>();
-    std::shared_ptr<PayMethods> payMethods = std::make_shared<PayMethods>();
     std::shared_ptr<ChatStore> chatStore = std::make_shared<ChatStore>();
     std::shared_ptr<ActivityHints> activityHints = std::make_shared<ActivityHints>();
-    std::shared_ptr<StoreHost> storeHost = std::make_shared<StoreHost>();
     std::shared_ptr<WarMap> warMap = std::make_shared<WarMap>();
     std::shared_ptr<BattleGuide> battleGuide = std::make_shared<BattleGuide>();
     std::shared_ptr<PvpFightState> pvpFightState = std::make_shared<PvpFightState>();
@@ -180,10 +155,8 @@ NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     standIn(SessionHooks::activities, s.activityCache);
     standIn(SessionHooks::chatLogs, s.chatLogs);
     standIn(ManagerHooks::guide, s.guideEngine);
-    standIn(ManagerHooks::payMethods, s.payMethods);
     standIn(MainHooks::chat, s.chatStore);
     standIn(MainHooks::activites, s.activityHints);
-    standIn(com::oru::sdk::KWGameSdkCallback::storeHost, s.storeHost);
     standIn(com::varn::io::ResponseAdapter::warMap, s.warMap);
     standIn(com::oru::ai::FightView::guide, s.battleGuide);
     using com::oru::ai::FightResultHooks;
@@ -198,10 +171,8 @@ NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(SessionHooks::activities);
     clearStandIn(SessionHooks::chatLogs);
     clearStandIn(ManagerHooks::guide);
-    clearStandIn(ManagerHooks::payMethods);
     clearStandIn(MainHooks::chat);
     clearStandIn(MainHooks::activites);
-    clearStandIn(com::oru::sdk::KWGameSdkCallback::storeHost);
     clearStandIn(com::varn::io::ResponseAdapter::warMap);
     using com::oru::ai::FightResultHooks;
     clearStandIn(FightResultHooks::pvp);

@@ -1,5 +1,9 @@
 #include "commerce/CommerceClasses.h"
 
+#include "commerce/GarinViewScript.h"
+#include "commerce/PayViewer.h"
+#include "commerce/VipViewScript.h"
+
 #include "commerce/QianDaoViewScript.h"
 #include "commerce/ShopNumBuyPanelScript.h"
 #include "commerce/ShopView.h"
@@ -66,6 +70,66 @@ void registerCommerceClasses(platform::res::ComponentClasses& classes) {
     classes.add<QianDaoItemDetailViewScript>("QianDaoItemDetailViewScript")
         .field("labelAttributes", &QianDaoItemDetailViewScript::labelAttributes)
         .field("labelAttributesVip", &QianDaoItemDetailViewScript::labelAttributesVip);
+    classes.add<PayViewer>("PayViewer")
+        .field("prefabMenuItem", &PayViewer::prefabMenuItem)
+        .field("prefabFeeItem", &PayViewer::prefabFeeItem)
+        .field("grid", &PayViewer::grid)
+        .field("table", &PayViewer::table)
+        .field("inputPrice", &PayViewer::inputPrice)
+        .field("labelMethod", &PayViewer::labelMethod)
+        .field("labelRate", &PayViewer::labelRate)
+        .field("buttonHelp", &PayViewer::buttonHelp);
+    classes.add<PayMenuItem>("PayMenuItem").field("labelName", &PayMenuItem::labelName);
+    classes.add<PayFeeItem>("PayFeeItem").field("labelPrice", &PayFeeItem::labelPrice);
+    classes.add<PayHelpViewer>("PayHelpViewer")
+        .field("labelHelp", &PayHelpViewer::labelHelp)
+        .field("labelTitle", &PayHelpViewer::labelTitle);
+    classes.add<PayLogViewer>("PayLogViewer")
+        .field("prefabLogItem", &PayLogViewer::prefabLogItem)
+        .field("grid", &PayLogViewer::grid);
+    classes.add<PayLogItem>("PayLogItem").field("labelLog", &PayLogItem::labelLog);
+    classes.add<PayModelViewer>("PayModelViewer")
+        .field("prefabModelItem", &PayModelViewer::prefabModelItem)
+        .field("grid", &PayModelViewer::grid)
+        .field("spriteFrameBackground", &PayModelViewer::spriteFrameBackground)
+        .field("offsetList", &PayModelViewer::offsetList)
+        .field("offsetTitle", &PayModelViewer::offsetTitle)
+        .field("threePos", &PayModelViewer::threePos)
+        .field("twoPos", &PayModelViewer::twoPos);
+    classes.add<PayModelItem>("PayModelItem").field("labelContent", &PayModelItem::labelContent);
+    classes.add<VipViewScript>("VipViewScript")
+        .field("grid", &VipViewScript::grid)
+        .field("prefabPage", &VipViewScript::prefabPage)
+        .field("panel", &VipViewScript::panel)
+        .field("vipRecharge", &VipViewScript::vipRecharge)
+        .field("buttonOldRewardBox", &VipViewScript::buttonOldRewardBox);
+    classes.add<VipFunctionDetailInfoScript>("VipFunctionDetailInfoScript")
+        .field("buttonAccept", &VipFunctionDetailInfoScript::buttonAccept)
+        .field("buttonUnfold", &VipFunctionDetailInfoScript::buttonUnfold)
+        .field("grid", &VipFunctionDetailInfoScript::grid)
+        .field("prefabItem", &VipFunctionDetailInfoScript::prefabItem)
+        .field("labelFunctionTitle", &VipFunctionDetailInfoScript::labelFunctionTitle)
+        .field("objFunction", &VipFunctionDetailInfoScript::objFunction);
+    classes.add<VipItemScript>("VipItemScript")
+        .field("labelItemName", &VipItemScript::labelItemName)
+        .field("labelItemNum", &VipItemScript::labelItemNum)
+        .field("spriteItemIcon", &VipItemScript::spriteItemIcon);
+    classes.add<VipRechargeInfoScript>("VipRechargeInfoScript")
+        .field("slider", &VipRechargeInfoScript::slider)
+        .field("labelVipLv", &VipRechargeInfoScript::labelVipLv)
+        .field("labelDesc", &VipRechargeInfoScript::labelDesc)
+        .field("labelVipNeedGold", &VipRechargeInfoScript::labelVipNeedGold);
+    classes.add<FirstVipViewScript>("FirstVipViewScript")
+        .field("labelItemInfos", &FirstVipViewScript::labelItemInfos)
+        .field("labelItemNums", &FirstVipViewScript::labelItemNums)
+        .field("labelViewInfo", &FirstVipViewScript::labelViewInfo)
+        .field("spriteItems", &FirstVipViewScript::spriteItems)
+        .field("labelRecharge", &FirstVipViewScript::labelRecharge);
+    classes.add<GarinViewScript>("GarinViewScript")
+        .field("GrainOpertionInfo", &GarinViewScript::GrainOpertionInfo)
+        .field("GrainNum", &GarinViewScript::GrainNum)
+        .field("btns", &GarinViewScript::btns)
+        .field("viewInfo", &GarinViewScript::viewInfo);
 }
 
 }  // namespace com::varn::commerce

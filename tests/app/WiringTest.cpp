@@ -30,6 +30,7 @@
 #include "framework/dialog/DialogManager.h"
 #include "framework/dialog/NoticeViews.h"
 #include "platform/ui/Label.h"
+#include "protocol/rules/ScreenIds.h"
 #include "data/tables/KWConfigures.h"
 #include "net/QueueCache.h"
 #include "protocol/battle/FightDefinition.h"
@@ -55,10 +56,8 @@ const std::set<std::string> kNotBuilt = {
     "SessionHooks.activities",
     "SessionHooks.chatLogs",
     "ManagerHooks.guide",
-    "ManagerHooks.payMethods",
     "MainHooks.chat",
     "MainHooks.activites",
-    "KWGameSdkCallback.store",
     "ResponseAdapter.warMap",
     "FightView.guide",
     "FightResultHooks.pvp",
@@ -306,11 +305,14 @@ TEST_F(Wiring, TheManagerCarriesTheNoticeHostAndALevelUpShowsOnIt) {
     ASSERT_TRUE(view->labelLevel);
     EXPECT_EQ(view->labelLevel->text, "7") << "the level-up notice shows the new level";
 
-    // The resource bar's gold slot opens recharge through the function table (its recharge
-    // screens come with the payment flows; until then nothing opens and nothing fails).
+    // The resource bar's gold slot opens recharge through the function table: a player who never
+    // recharged gets the first-recharge offer.
     platform::LogCapture log;
     com::varn::manager::FPropertyItem::recharge->Recharge();
-    for (const auto& line : log.lines()) ADD_FAILURE() << line;
+    app.stepFrames(2);
+    EXPECT_NE(manager->getSceneViewer(screens::kFirstVip), nullptr);
+    for (const auto& line : log.lines())
+        if (line.rfind("error", 0) == 0 || line.rfind("warning", 0) == 0) ADD_FAILURE() << line;
 }
 
 TEST_F(Wiring, HighLightsAndFightRecordsReachTheManager) {

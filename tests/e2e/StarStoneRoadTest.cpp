@@ -17,7 +17,7 @@ class StarStoneRoad : public tk::e2e::DemoRoad {};
 
 TEST_F(StarStoneRoad, SynthesisFusesFourStonesAndTheBagFollowsTheAnswer) {
     const int status = runClient(tk::e2e::fromTheMainScreen({
-        R"({"tap": "UI Root/ConquerMap/MainUI/Top/Top2"})",
+        R"({"tap": "UI Root/ConquerMap/MainUI/Top/Top3"})",
         // The bag answer: six stones of level 1 (with their count) and one of level 4.
         R"({"waitFor": "UI Root/GeneralStarUpgrade/Bag/Grid/star999998/Num"})",
         R"({"waitFor": "UI Root/GeneralStarUpgrade/Bag/Grid/star999995"})",

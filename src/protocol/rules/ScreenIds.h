@@ -228,6 +228,8 @@ inline constexpr int32_t kQianDaoItemDetail = 60046;  // a sign-in box's content
 inline constexpr int32_t kSignInAdviser = 60224;      // the adviser screen the sign-in's button leads to
 inline constexpr int32_t kGeneralStarCharmBuyViewer = 60601;  // the charm popup of star stone synthesis
 inline constexpr int32_t kGeneralStarDetailViewer = 60603;    // the star stone popup
+// Recharge.
+inline constexpr int32_t kPayHelp = 60081;           // a payment method's help (PayHelpViewer)
 
 // The review variant of a screen is 100000 higher.
 inline constexpr int32_t kReviewOffset = 100000;
