@@ -1,5 +1,7 @@
 #include "generals/GeneralListItemViewScript.h"
 
+#include "framework/targets/ItemsTargets.h"
+
 #include "data/cache/GameCache.h"
 #include "data/tables/ConstDict.h"
 #include "framework/Color_.h"
@@ -237,6 +239,14 @@ void GeneralListItemViewScript::Back() {
 
 void GeneralListItemViewScript::OnDrop(platform::Node* dropped) {
     if (!dropped) return;
+    // A bag item dropped on the card goes on its general; the card is chosen when it went.
+    if (auto* item = dropped->getComponent<com::varn::manager::targets::IWearableItem>()) {
+        const bool worn = response && item->wearOn(*response);
+        item->returnToCell();
+        if (worn)
+            if (auto* box = checkBox()) box->Set(true, true);
+        return;
+    }
     auto* card = dropped->getComponent<GeneralListItemViewScript>();
     if (!card) return;
     GeneralsListScript* list = generalList();

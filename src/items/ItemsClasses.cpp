@@ -4,6 +4,9 @@
 #include "items/EasyGoodsBuyViewer.h"
 #include "items/FragItemDetailViewScript.h"
 #include "items/ItemDetailViewScript.h"
+#include "items/IntensifyViewScript.h"
+#include "items/IntensifyWidgets.h"
+#include "framework/widgets/RollingLabels.h"
 #include "items/PackageCells.h"
 #include "items/PackageViewScript.h"
 #include "items/UpgradeStars.h"
@@ -50,6 +53,7 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("objectUp", &PackageItemViewScript::objectUp)
         .field("functionName", &PackageItemViewScript::functionName);
     classes.add<PackageViewScript>("PackageViewScript")
+        .field("ComponentParents", &PackageViewScript::ComponentParents)
         .field("dragPanel", &PackageViewScript::dragPanel)
         .field("tablePackage", &PackageViewScript::tablePackage)
         .field("prefabPackageItemCell", &PackageViewScript::prefabPackageItemCell)
@@ -77,6 +81,41 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("dragPanel", &ItemDetailViewScript::dragPanel)
         .field("grid", &ItemDetailViewScript::grid)
         .field("buttons", &ItemDetailViewScript::buttons);
+    classes.add<IntensifyEquipItemViewScript>("IntensifyEquipItemViewScript")
+        .field("icon", &IntensifyEquipItemViewScript::icon)
+        .field("icon_frame", &IntensifyEquipItemViewScript::icon_frame)
+        .field("labelName", &IntensifyEquipItemViewScript::labelName)
+        .field("labelIntensifyLevel", &IntensifyEquipItemViewScript::labelIntensifyLevel)
+        .field("spriteUpgrade", &IntensifyEquipItemViewScript::spriteUpgrade)
+        .field("spriteIntensifyLv", &IntensifyEquipItemViewScript::spriteIntensifyLv)
+        .field("checkBox", &IntensifyEquipItemViewScript::checkBox);
+    classes.add<IntensifyEquipUpdateScript>("IntensifyEquipUpdateScript")
+        .field("grid", &IntensifyEquipUpdateScript::grid)
+        .field("prefab", &IntensifyEquipUpdateScript::prefab)
+        .field("showUpgrade", &IntensifyEquipUpdateScript::showUpgrade)
+        .field("eventReceiver", &IntensifyEquipUpdateScript::eventReceiver)
+        .field("IsIntensify", &IntensifyEquipUpdateScript::IsIntensify);
+    classes.add<IntensifyPropertyViewScript>("IntensifyPropertyViewScript")
+        .field("objGoldIntensify", &IntensifyPropertyViewScript::objGoldIntensify)
+        .field("spriteIcon", &IntensifyPropertyViewScript::spriteIcon)
+        .field("icon_frame", &IntensifyPropertyViewScript::icon_frame)
+        .field("labelName", &IntensifyPropertyViewScript::labelName)
+        .field("labelDesc", &IntensifyPropertyViewScript::labelDesc)
+        .field("labelLevel", &IntensifyPropertyViewScript::labelLevel)
+        .field("labelConst", &IntensifyPropertyViewScript::labelConst)
+        .field("labelConstGold", &IntensifyPropertyViewScript::labelConstGold)
+        .field("attributeName", &IntensifyPropertyViewScript::attributeName)
+        .field("addition", &IntensifyPropertyViewScript::addition)
+        .field("properties", &IntensifyPropertyViewScript::properties);
+    classes.add<IntensifyViewScript>("IntensifyViewScript")
+        .field("ComponentParents", &IntensifyViewScript::ComponentParents)
+        .field("propertyView", &IntensifyViewScript::propertyView)
+        .field("equipUpdate", &IntensifyViewScript::equipUpdate)
+        .field("labelLimit", &IntensifyViewScript::labelLimit)
+        .field("buttonIntensify", &IntensifyViewScript::buttonIntensify)
+        .field("buttonIntensify5", &IntensifyViewScript::buttonIntensify5)
+        .field("particleIns", &IntensifyViewScript::particleIns)
+        .field("TransformAttribute", &IntensifyViewScript::TransformAttribute);
 }
 
 }  // namespace com::varn::items

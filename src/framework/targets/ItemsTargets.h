@@ -192,3 +192,21 @@ public:
 };
 
 }  // namespace com::varn::manager::targets
+
+namespace com::varn::messages {
+class GeneralResponse;
+}
+
+namespace com::varn::manager::targets {
+
+// A bag item widget dropped on a general card of a general list: the card asks it to go on its
+// general (the wear check, then the wear request) and then sends it back to its cell.
+class IWearableItem {
+public:
+    virtual ~IWearableItem() = default;
+    // True when the wear request went out.
+    virtual bool wearOn(const com::varn::messages::GeneralResponse& general) = 0;
+    virtual void returnToCell() = 0;
+};
+
+}  // namespace com::varn::manager::targets
