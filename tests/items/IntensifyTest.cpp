@@ -203,7 +203,9 @@ TEST_F(IntensifyTest, AnAnswerRisesTheGainsHalfASecondApartAndRedrawsThePanelAnd
     PackageManager::instance().UpdateItem(
         equip({.instance = 10, .index = 0, .general = 7}, 4, {{1, 120}, {5, 7}, {16, 600}, {21, 5}}));
     EXPECT_EQ(tips(s), (std::vector<std::string>{"[00ff00]武力 + 20"}));
-    app->advance(0.5);
+    app->advance(0.4);
+    EXPECT_EQ(tips(s).size(), 1u);
+    app->advance(0.2);
     EXPECT_EQ(tips(s), (std::vector<std::string>{"[00ff00]武力 + 20", "[00ff00]速度 + 7"}));
     app->advance(1.0);
     EXPECT_EQ(tips(s).size(), 2u);  // no tip for the costs
