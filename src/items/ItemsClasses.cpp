@@ -9,6 +9,7 @@
 #include "framework/widgets/RollingLabels.h"
 #include "items/PackageCells.h"
 #include "items/PackageViewScript.h"
+#include "items/RefiningViews.h"
 #include "items/UpgradeStars.h"
 #include "platform/res/ComponentClasses.h"
 
@@ -116,6 +117,26 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("buttonIntensify5", &IntensifyViewScript::buttonIntensify5)
         .field("particleIns", &IntensifyViewScript::particleIns)
         .field("TransformAttribute", &IntensifyViewScript::TransformAttribute);
+    classes.add<UpgradeXiLian>("UpgradeXiLian")
+        .field("spriteIcon", &UpgradeXiLian::spriteIcon)
+        .field("labelName", &UpgradeXiLian::labelName)
+        .field("upgradeStars", &UpgradeXiLian::upgradeStars)
+        .field("labelItems", &UpgradeXiLian::labelItems)
+        .field("labelXiLianShi", &UpgradeXiLian::labelXiLianShi)
+        .field("labelCostTip", &UpgradeXiLian::labelCostTip)
+        .field("labelJinJieTip", &UpgradeXiLian::labelJinJieTip);
+    classes.add<ProductionItemInfoScript>("ProductionItemInfoScript")
+        .field("goXiLian", &ProductionItemInfoScript::goXiLian)
+        .field("parent", &ProductionItemInfoScript::parent)
+        .field("lockBoxes", &ProductionItemInfoScript::lockBoxes)
+        .field("lockMarks", &ProductionItemInfoScript::lockMarks)
+        .field("buttonJinJie", &ProductionItemInfoScript::buttonJinJie)
+        .field("advanceEffect", &ProductionItemInfoScript::advanceEffect);
+    classes.add<UpgradeXiLianView2>("UpgradeXiLianView2")
+        .field("ComponentParents", &UpgradeXiLianView2::ComponentParents)
+        .field("itemInfo", &UpgradeXiLianView2::itemInfoPanel)
+        .field("equipUpdate", &UpgradeXiLianView2::equipUpdate)
+        .field("labelCostTip", &UpgradeXiLianView2::labelCostTip);
 }
 
 }  // namespace com::varn::items

@@ -210,3 +210,18 @@ public:
 };
 
 }  // namespace com::varn::manager::targets
+
+namespace com::varn::manager::targets {
+
+// What the refining panel hands the batch refining screen (screens::kUpgradeXiLianAll) besides
+// the reply rows: its three lock states when it opens the screen, and each stone offer and
+// stone count it receives.
+class IBatchRefiningLink {
+public:
+    virtual ~IBatchRefiningLink() = default;
+    virtual void setLockStates(const std::vector<bool>& states) = 0;
+    virtual void setWashStoneShopResponse(std::shared_ptr<com::varn::messages::WashStoneShopResponse> offer) = 0;
+    virtual void setWashStoneNum(std::int32_t stones) = 0;
+};
+
+}  // namespace com::varn::manager::targets
