@@ -138,13 +138,16 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "06-main.png", "07-generals.png", "08-tavern.png", "09-exit.png",
                              "10-dungeon-level.png", "11-dungeon-award.png", "12-store.png",
                              "13-quantity.png", "14-main-after-store.png", "15-bag.png",
-                             "16-bag-arranged.png"})
+                             "16-bag-arranged.png", "38-bag-worn.png", "39-intensify.png", "40-intensified.png",
+                             "41-refined.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
-    // the bag, which is arranged.
+    // the bag, whose general list asks for the first general's body, which is arranged; then a
+    // ration used, a helmet worn, intensified and refined.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
-                                        {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 5}};
+                                        {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5},
+                                        {12, 6}, {12, 4}, {13, 0}, {95, 0}, {95, 2}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
