@@ -1,5 +1,6 @@
 #include "items/ItemsClasses.h"
 
+#include "items/BatchRefiningView.h"
 #include "items/EEquipBtnItem.h"
 #include "items/EasyGoodsBuyViewer.h"
 #include "items/FragItemDetailViewScript.h"
@@ -137,6 +138,23 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("itemInfo", &UpgradeXiLianView2::itemInfoPanel)
         .field("equipUpdate", &UpgradeXiLianView2::equipUpdate)
         .field("labelCostTip", &UpgradeXiLianView2::labelCostTip);
+    classes.add<UpgradeXiLianAllItem>("UpgradeXiLianAllItem")
+        .field("checkBox", &UpgradeXiLianAllItem::checkBox)
+        .field("labelItems", &UpgradeXiLianAllItem::labelItems)
+        .field("spriteGood", &UpgradeXiLianAllItem::spriteGood);
+    classes.add<UpgradeXiLianAllViewer>("UpgradeXiLianAllViewer")
+        .field("spriteIcon", &UpgradeXiLianAllViewer::spriteIcon)
+        .field("labelName", &UpgradeXiLianAllViewer::labelName)
+        .field("upgradeStars", &UpgradeXiLianAllViewer::upgradeStars)
+        .field("labelItems", &UpgradeXiLianAllViewer::labelItems)
+        .field("labelXiLianShi", &UpgradeXiLianAllViewer::labelXiLianShi)
+        .field("labelTip", &UpgradeXiLianAllViewer::labelTip)
+        .field("checkBoxItems", &UpgradeXiLianAllViewer::checkBoxItems)
+        .field("rowTemplate", &UpgradeXiLianAllViewer::rowTemplate)
+        .field("grid", &UpgradeXiLianAllViewer::grid)
+        .field("btnJinjie", &UpgradeXiLianAllViewer::btnJinjie)
+        .field("labelJinJie", &UpgradeXiLianAllViewer::labelJinJie)
+        .field("panelList", &UpgradeXiLianAllViewer::panelList);
 }
 
 }  // namespace com::varn::items
