@@ -9,6 +9,7 @@
 #include "items/IntensifyWidgets.h"
 #include "framework/widgets/RollingLabels.h"
 #include "items/PackageCells.h"
+#include "items/PackageDrawer.h"
 #include "items/PackageViewScript.h"
 #include "items/RefiningViews.h"
 #include "items/UpgradeStars.h"
@@ -155,6 +156,21 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("btnJinjie", &UpgradeXiLianAllViewer::btnJinjie)
         .field("labelJinJie", &UpgradeXiLianAllViewer::labelJinJie)
         .field("panelList", &UpgradeXiLianAllViewer::panelList);
+    classes.add<BaseItem>("BaseItem");
+    classes.add<PackageBag>("PackageBag")
+        .field("gridPackage", &PackageBag::gridPackage)
+        .field("prefabPackageItemCell", &PackageBag::prefabPackageItemCell)
+        .field("spritePackageTypeIcon", &PackageBag::spritePackageTypeIcon)
+        .field("panelList", &PackageBag::panelList)
+        .field("MParnt", &PackageBag::MParnt);
+    classes.add<PackageCell>("PackageCell")
+        .field("sprite", &PackageCell::sprite)
+        .field("sirpteAddTip", &PackageCell::sirpteAddTip)
+        .field("checkBox", &PackageCell::checkBox)
+        .field("MParnt", &PackageCell::MParnt)
+        .field("functionName", &PackageCell::functionName)
+        .field("Index", &PackageCell::Index)
+        .field("Type", &PackageCell::Type);
 }
 
 }  // namespace com::varn::items
