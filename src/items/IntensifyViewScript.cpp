@@ -211,4 +211,22 @@ void IntensifyViewScript::AddAttributeTip() {
     if (!attributeLists.empty()) invoke("AddAttributeTip", kTipInterval);
 }
 
+void IntensifyViewScript::AddTweenPos(platform::Node& o, const platform::Vec3& to) {
+    auto* move = o.getComponent<platform::tween::TweenPosition>();
+    if (!move) move = &o.addComponent<platform::tween::TweenPosition>();
+    move->from = o.localPosition();
+    move->to = to;
+    move->duration = kMoveSeconds;
+    move->eventReceiver = platform::NodeRef(&node());
+    move->callWhenFinished = "EndIntensifyMove";
+    move->resetToBeginning();
+    move->playForward();
+}
+
+void IntensifyViewScript::EndIntensifyMove(platform::tween::Tweener* tw) {
+    if (!tw) return;
+    tw->eventReceiver = platform::NodeRef();
+    tw->node().destroy();
+}
+
 }  // namespace com::varn::items

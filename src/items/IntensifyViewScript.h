@@ -16,6 +16,8 @@
 #include "framework/widgets/UIButtonEventScript.h"
 #include "items/IntensifyWidgets.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 
 namespace com::varn::messages {
@@ -38,6 +40,7 @@ class IntensifyViewScript : public manager::SceneViewer,
         t.on("OnIntensify", &IntensifyViewScript::OnIntensify);
         t.on("OnGeneralAttribute", &IntensifyViewScript::OnGeneralAttribute);
         t.on("AddAttributeTip", &IntensifyViewScript::AddAttributeTip);
+        t.on("EndIntensifyMove", &IntensifyViewScript::EndIntensifyMove);
     }
 
 public:
@@ -47,6 +50,7 @@ public:
     static constexpr int kForgeLimitText = 50008;
     static constexpr std::uint8_t kForgeBuilding = 7;
     static constexpr float kTipInterval = 0.5f;
+    static constexpr float kMoveSeconds = 0.5f;
     static constexpr const char* addKey = " + ";
     static constexpr const char* sColor = "[00ff00]";
 
@@ -79,6 +83,9 @@ public:
     void UpdatePackage(const data::cache::package::PackageItem& pi);
     void UpdateItemAttribute();
     void AddAttributeTip();
+    // Moves an object to a place in 0.5 s and destroys it there.
+    void AddTweenPos(platform::Node& o, const platform::Vec3& to);
+    void EndIntensifyMove(platform::tween::Tweener* tw);
 
     const GeneralPtr& currentGeneral() const { return m_currentGeneral; }
     const BagPtr& currentEquip() const { return m_currentEquip; }

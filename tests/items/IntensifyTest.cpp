@@ -221,5 +221,19 @@ TEST_F(IntensifyTest, AnAnswerRisesTheGainsHalfASecondApartAndRedrawsThePanelAnd
     EXPECT_EQ(panelName(s), "物品10");
 }
 
+TEST_F(IntensifyTest, AMovedObjectArrivesInHalfASecondAndIsDestroyedThere) {
+    roster({general(7, 1, 20)});
+    PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {}));
+    IntensifyViewScript& s = open();
+    platform::Node& flying = s.TransformAttribute->createChild("flying");
+    const platform::NodeRef ref(&flying);
+    s.AddTweenPos(flying, {100, 50, 0});
+    app->advance(0.3);
+    ASSERT_NE(ref.get(), nullptr);
+    EXPECT_LT(flying.localPosition().x, 100.0f);
+    app->advance(0.4);
+    EXPECT_EQ(ref.get(), nullptr);
+}
+
 }  // namespace
 }  // namespace tk::test
