@@ -19,7 +19,7 @@ namespace {
 
 using platform::lang::Json;
 
-constexpr const char* kActions[] = {"wait", "waitFor", "tap", "type", "back", "screenshot", "quit"};
+constexpr const char* kActions[] = {"wait", "waitFor", "tap", "type", "back", "screenshot", "quit", "drag"};
 
 std::string seconds(double s) {
     std::ostringstream out;
@@ -48,13 +48,14 @@ std::string readStep(const Json& json, ScriptStep& step) {
         if (isAction(key)) {
             if (!action.empty()) return "one step a line: \"" + action + "\" and \"" + key + "\"";
             action = key;
-        } else if (key != "text" && key != "timeout") {
+        } else if (key != "text" && key != "timeout" && key != "to") {
             return "unknown key \"" + key + "\"";
         }
     }
-    if (action.empty()) return "no step (wait, waitFor, tap, type, back, screenshot or quit)";
+    if (action.empty()) return "no step (wait, waitFor, tap, drag, type, back, screenshot or quit)";
     if (json.contains("text") && action != "type") return "\"text\" belongs to a type step";
     if (json.contains("timeout") && action != "waitFor") return "\"timeout\" belongs to a waitFor step";
+    if (json.contains("to") && action != "drag") return "\"to\" belongs to a drag step";
     const Json& v = json[action];
     auto nonEmptyText = [&](std::string& out) {
         if (!v.is_string() || v.get<std::string>().empty()) return false;
@@ -84,6 +85,12 @@ std::string readStep(const Json& json, ScriptStep& step) {
         if (!nonEmptyText(step.path)) return "type needs a node path";
         if (!json.contains("text") || !json["text"].is_string()) return "type needs a \"text\"";
         step.text = json["text"].get<std::string>();
+    } else if (action == "drag") {
+        step.kind = ScriptStep::Kind::Drag;
+        if (!nonEmptyText(step.path)) return "drag needs a node path";
+        if (!json.contains("to") || !json["to"].is_string() || json["to"].get<std::string>().empty())
+            return "drag needs a \"to\" node path";
+        step.to = json["to"].get<std::string>();
     } else if (action == "screenshot") {
         step.kind = ScriptStep::Kind::Screenshot;
         if (!nonEmptyText(step.file)) return "screenshot needs a file name";
@@ -199,6 +206,10 @@ void ScriptRunner::run(const ScriptStep& step) {
             return;
         case ScriptStep::Kind::Type:
             if (!m_driver.type(step.path, step.text, &error)) return fail(step, error);
+            m_pending = &step;
+            return;
+        case ScriptStep::Kind::Drag:
+            if (!m_driver.drag(step.path, step.to, &error)) return fail(step, error);
             m_pending = &step;
             return;
         case ScriptStep::Kind::Back:

@@ -20,12 +20,13 @@ class UISystem;
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, WaitFor, Tap, Type, Back, Screenshot, Quit };
+    enum class Kind { Wait, WaitFor, Tap, Type, Back, Screenshot, Quit, Drag };
     Kind kind = Kind::Wait;
     int line = 0;          // 1-based line of the script
     double seconds = 0;    // wait; waitFor: the time-out
     std::string path;      // waitFor, tap, type
     std::string text;      // type
+    std::string to;        // drag: where the release lands
     std::string file;      // screenshot
 };
 

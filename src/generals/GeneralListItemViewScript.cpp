@@ -4,8 +4,8 @@
 #include "battle/actors/AIOrder.h"
 #include "battle/actors/AIRole.h"
 #include "battle/model/ModelManager.h"
-#include "items/PackageCells.h"
 #include "protocol/battle/MotionSkill.h"
+#include "framework/targets/ItemsTargets.h"
 
 #include "data/cache/GameCache.h"
 #include "data/tables/ConstDict.h"
@@ -300,13 +300,12 @@ void GeneralListItemViewScript::OnLoadRole(AIOrder* loaded) {
 
 void GeneralListItemViewScript::OnDrop(platform::Node* dropped) {
     if (!dropped) return;
-    // An item of a bag or body cell: the cell's wear check and request for this general; a
-    // worn item selects the card. The item goes back to its cell either way.
-    if (auto* item = dropped->getComponent<com::varn::items::PackageItemDataViewScript>()) {
-        auto* cell = item->CellViewer();
-        if (response && cell && item->Response() && cell->wear(item->Response(), *response))
-            if (auto* box = checkBox()) box->setChecked(true);
-        item->Back();
+    // A bag item dropped on the card goes on its general; the card is chosen when it went.
+    if (auto* item = dropped->getComponent<com::varn::manager::targets::IWearableItem>()) {
+        const bool worn = response && item->wearOn(*response);
+        item->returnToCell();
+        if (worn)
+            if (auto* box = checkBox()) box->Set(true, true);
         return;
     }
     auto* card = dropped->getComponent<GeneralListItemViewScript>();

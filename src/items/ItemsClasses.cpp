@@ -1,5 +1,6 @@
 #include "items/ItemsClasses.h"
 
+#include "items/BatchRefiningView.h"
 #include "items/EEquipBtnItem.h"
 #include "items/EasyGoodsBuyViewer.h"
 #include "items/ExclusiveEquipment.h"
@@ -7,8 +8,13 @@
 #include "items/ExclusiveOrdnanceViewScript.h"
 #include "items/FragItemDetailViewScript.h"
 #include "items/ItemDetailViewScript.h"
+#include "items/IntensifyViewScript.h"
+#include "items/IntensifyWidgets.h"
+#include "framework/widgets/RollingLabels.h"
 #include "items/PackageCells.h"
+#include "items/PackageDrawer.h"
 #include "items/PackageViewScript.h"
+#include "items/RefiningViews.h"
 #include "items/UpgradeStars.h"
 #include "platform/res/ComponentClasses.h"
 
@@ -53,6 +59,7 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("objectUp", &PackageItemViewScript::objectUp)
         .field("functionName", &PackageItemViewScript::functionName);
     classes.add<PackageViewScript>("PackageViewScript")
+        .field("ComponentParents", &PackageViewScript::ComponentParents)
         .field("dragPanel", &PackageViewScript::dragPanel)
         .field("tablePackage", &PackageViewScript::tablePackage)
         .field("prefabPackageItemCell", &PackageViewScript::prefabPackageItemCell)
@@ -120,6 +127,93 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("transExp", &ExclusiveOrdnanceViewScript::transExp)
         .field("sliderExp", &ExclusiveOrdnanceViewScript::sliderExp)
         .field("taOrdn", &ExclusiveOrdnanceViewScript::taOrdn);
+    classes.add<IntensifyEquipItemViewScript>("IntensifyEquipItemViewScript")
+        .field("icon", &IntensifyEquipItemViewScript::icon)
+        .field("icon_frame", &IntensifyEquipItemViewScript::icon_frame)
+        .field("labelName", &IntensifyEquipItemViewScript::labelName)
+        .field("labelIntensifyLevel", &IntensifyEquipItemViewScript::labelIntensifyLevel)
+        .field("spriteUpgrade", &IntensifyEquipItemViewScript::spriteUpgrade)
+        .field("spriteIntensifyLv", &IntensifyEquipItemViewScript::spriteIntensifyLv)
+        .field("checkBox", &IntensifyEquipItemViewScript::checkBox);
+    classes.add<IntensifyEquipUpdateScript>("IntensifyEquipUpdateScript")
+        .field("grid", &IntensifyEquipUpdateScript::grid)
+        .field("prefab", &IntensifyEquipUpdateScript::prefab)
+        .field("showUpgrade", &IntensifyEquipUpdateScript::showUpgrade)
+        .field("eventReceiver", &IntensifyEquipUpdateScript::eventReceiver)
+        .field("IsIntensify", &IntensifyEquipUpdateScript::IsIntensify);
+    classes.add<IntensifyPropertyViewScript>("IntensifyPropertyViewScript")
+        .field("objGoldIntensify", &IntensifyPropertyViewScript::objGoldIntensify)
+        .field("spriteIcon", &IntensifyPropertyViewScript::spriteIcon)
+        .field("icon_frame", &IntensifyPropertyViewScript::icon_frame)
+        .field("labelName", &IntensifyPropertyViewScript::labelName)
+        .field("labelDesc", &IntensifyPropertyViewScript::labelDesc)
+        .field("labelLevel", &IntensifyPropertyViewScript::labelLevel)
+        .field("labelConst", &IntensifyPropertyViewScript::labelConst)
+        .field("labelConstGold", &IntensifyPropertyViewScript::labelConstGold)
+        .field("attributeName", &IntensifyPropertyViewScript::attributeName)
+        .field("addition", &IntensifyPropertyViewScript::addition)
+        .field("properties", &IntensifyPropertyViewScript::properties);
+    classes.add<IntensifyViewScript>("IntensifyViewScript")
+        .field("ComponentParents", &IntensifyViewScript::ComponentParents)
+        .field("propertyView", &IntensifyViewScript::propertyView)
+        .field("equipUpdate", &IntensifyViewScript::equipUpdate)
+        .field("labelLimit", &IntensifyViewScript::labelLimit)
+        .field("buttonIntensify", &IntensifyViewScript::buttonIntensify)
+        .field("buttonIntensify5", &IntensifyViewScript::buttonIntensify5)
+        .field("particleIns", &IntensifyViewScript::particleIns)
+        .field("TransformAttribute", &IntensifyViewScript::TransformAttribute);
+    classes.add<UpgradeXiLian>("UpgradeXiLian")
+        .field("spriteIcon", &UpgradeXiLian::spriteIcon)
+        .field("labelName", &UpgradeXiLian::labelName)
+        .field("upgradeStars", &UpgradeXiLian::upgradeStars)
+        .field("labelItems", &UpgradeXiLian::labelItems)
+        .field("labelXiLianShi", &UpgradeXiLian::labelXiLianShi)
+        .field("labelCostTip", &UpgradeXiLian::labelCostTip)
+        .field("labelJinJieTip", &UpgradeXiLian::labelJinJieTip);
+    classes.add<ProductionItemInfoScript>("ProductionItemInfoScript")
+        .field("goXiLian", &ProductionItemInfoScript::goXiLian)
+        .field("parent", &ProductionItemInfoScript::parent)
+        .field("lockBoxes", &ProductionItemInfoScript::lockBoxes)
+        .field("lockMarks", &ProductionItemInfoScript::lockMarks)
+        .field("buttonJinJie", &ProductionItemInfoScript::buttonJinJie)
+        .field("advanceEffect", &ProductionItemInfoScript::advanceEffect);
+    classes.add<UpgradeXiLianView2>("UpgradeXiLianView2")
+        .field("ComponentParents", &UpgradeXiLianView2::ComponentParents)
+        .field("itemInfo", &UpgradeXiLianView2::itemInfoPanel)
+        .field("equipUpdate", &UpgradeXiLianView2::equipUpdate)
+        .field("labelCostTip", &UpgradeXiLianView2::labelCostTip);
+    classes.add<UpgradeXiLianAllItem>("UpgradeXiLianAllItem")
+        .field("checkBox", &UpgradeXiLianAllItem::checkBox)
+        .field("labelItems", &UpgradeXiLianAllItem::labelItems)
+        .field("spriteGood", &UpgradeXiLianAllItem::spriteGood);
+    classes.add<UpgradeXiLianAllViewer>("UpgradeXiLianAllViewer")
+        .field("spriteIcon", &UpgradeXiLianAllViewer::spriteIcon)
+        .field("labelName", &UpgradeXiLianAllViewer::labelName)
+        .field("upgradeStars", &UpgradeXiLianAllViewer::upgradeStars)
+        .field("labelItems", &UpgradeXiLianAllViewer::labelItems)
+        .field("labelXiLianShi", &UpgradeXiLianAllViewer::labelXiLianShi)
+        .field("labelTip", &UpgradeXiLianAllViewer::labelTip)
+        .field("checkBoxItems", &UpgradeXiLianAllViewer::checkBoxItems)
+        .field("rowTemplate", &UpgradeXiLianAllViewer::rowTemplate)
+        .field("grid", &UpgradeXiLianAllViewer::grid)
+        .field("btnJinjie", &UpgradeXiLianAllViewer::btnJinjie)
+        .field("labelJinJie", &UpgradeXiLianAllViewer::labelJinJie)
+        .field("panelList", &UpgradeXiLianAllViewer::panelList);
+    classes.add<BaseItem>("BaseItem");
+    classes.add<PackageBag>("PackageBag")
+        .field("gridPackage", &PackageBag::gridPackage)
+        .field("prefabPackageItemCell", &PackageBag::prefabPackageItemCell)
+        .field("spritePackageTypeIcon", &PackageBag::spritePackageTypeIcon)
+        .field("panelList", &PackageBag::panelList)
+        .field("MParnt", &PackageBag::MParnt);
+    classes.add<PackageCell>("PackageCell")
+        .field("sprite", &PackageCell::sprite)
+        .field("sirpteAddTip", &PackageCell::sirpteAddTip)
+        .field("checkBox", &PackageCell::checkBox)
+        .field("MParnt", &PackageCell::MParnt)
+        .field("functionName", &PackageCell::functionName)
+        .field("Index", &PackageCell::Index)
+        .field("Type", &PackageCell::Type);
 }
 
 }  // namespace com::varn::items

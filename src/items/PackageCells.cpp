@@ -280,6 +280,11 @@ void PackageItemDataViewScript::Drop() {
     // Stays where it was released until the receiver handles it.
 }
 
+bool PackageItemDataViewScript::wearOn(const messages::GeneralResponse& general) {
+    PackageItemCellViewScript* cell = cellViewer.get();
+    return cell && response && cell->wear(response, general);
+}
+
 void PackageItemDataViewScript::OnDrop(platform::Node* go) {
     auto* dragged = go ? go->getComponent<PackageItemDataViewScript>() : nullptr;
     if (!dragged || !dragged->IsDragging() || dragged == this) return;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/targets/ItemsTargets.h"
 #include "framework/widgets/DragDropItems.h"
 #include "platform/core/Handle.h"
 #include "platform/tween/Tweens.h"
@@ -91,7 +92,7 @@ private:
     platform::ComponentRef<PackageItemDataViewScript> m_dataViewer;
 };
 
-class PackageItemDataViewScript : public manager::DraggableItem {
+class PackageItemDataViewScript : public manager::DraggableItem, public manager::targets::IWearableItem {
     TK_MESSAGES(PackageItemDataViewScript, manager::DraggableItem) {
         t.on("OnActivate", &PackageItemDataViewScript::OnActivate);
         t.on("OnDrop", &PackageItemDataViewScript::OnDrop);
@@ -124,6 +125,9 @@ public:
     // Whether the player may pick the widget up (the bag screen allows it only unfiltered).
     void setCanDrag(bool value) { setSkipDragSelf(!value); }
     bool canDrag() const { return !skipDragSelf; }
+    // Dropped on a general card: worn through its cell's wear check.
+    bool wearOn(const messages::GeneralResponse& general) override;
+    void returnToCell() override { Back(); }
 
 private:
     std::shared_ptr<messages::BagResponse> response;

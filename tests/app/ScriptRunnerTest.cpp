@@ -165,6 +165,9 @@ TEST_F(ScriptRunnerTest, MalformedLinesAreRefusedBeforeAnythingRuns) {
         "{\"tap\": \"A\", \"quit\": true}",             // two steps on one line
         "{\"tap\": \"A\", \"text\": \"x\"}",
         "{\"click\": \"A\"}",
+        "{\"drag\": \"A\"}",                      // no place to release
+        "{\"drag\": \"A\", \"to\": \"\"}",
+        "{\"tap\": \"A\", \"to\": \"B\"}",        // a release place belongs to drag
         "{}",
     };
     for (const char* line : bad) {
@@ -175,6 +178,30 @@ TEST_F(ScriptRunnerTest, MalformedLinesAreRefusedBeforeAnythingRuns) {
         EXPECT_EQ(why.rfind("line 2: ", 0), 0u) << why;
         EXPECT_TRUE(steps.empty());
     }
+}
+
+// Where a drag's moves and release land.
+class DragProbe : public platform::Component {
+    TK_MESSAGES(DragProbe, platform::Component) {
+        t.on("OnDrag", &DragProbe::OnDrag);
+        t.on("OnDrop", &DragProbe::OnDrop);
+    }
+    int moves = 0;
+    platform::Node* dropped = nullptr;
+    void OnDrag(std::shared_ptr<platform::ui::Vec2>) { ++moves; }
+    void OnDrop(platform::Node* from) { dropped = from; }
+};
+
+TEST_F(ScriptRunnerTest, ADragPressesOnOneNodeMovesAndReleasesOnTheOther) {
+    auto& from = form->find("Panel/Login")->addComponent<DragProbe>();
+    auto& to = form->find("Panel/Name")->addComponent<DragProbe>();
+    EXPECT_EQ(run("{\"drag\": \"UI Root/Form/Panel/Login\", \"to\": \"UI Root/Form/Panel/Name\"}\n"), 0) << error;
+    EXPECT_EQ(from.moves, platform::ui::Driver::kDragMoves);
+    EXPECT_EQ(to.dropped, form->find("Panel/Login"));
+    EXPECT_TRUE(probe->clicks.empty());  // a drag is no click
+    EXPECT_EQ(run("{\"drag\": \"UI Root/Form/Panel/Login\", \"to\": \"UI Root/Form/Panel/Hidden\"}\n"),
+              ScriptRunner::kStepFailed);
+    EXPECT_EQ(error, "line 1: the node at UI Root/Form/Panel/Hidden is inactive");
 }
 
 TEST_F(ScriptRunnerTest, WaitHoldsTheNextStepsForGameTime) {

@@ -1,7 +1,8 @@
 // The bag end to end: tkclient, headless, against the local test server on loopback. The
 // client logs in, opens the bag from the main screen's bag button, arranges it and opens an
-// item's details, with a screenshot of each; the test reads the requests back from the
-// server's log. Its own port and folder, so it runs beside the other cases.
+// item's details, with a screenshot of each; then it uses an item, drags a helmet onto a
+// general's card, intensifies and refines it on the forge screens. The test reads the requests
+// back from the server's log. Its own port and folder, so it runs beside the other cases.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,13 @@ namespace {
 
 class BagRoad : public tk::e2e::DemoRoad {
 protected:
+    // The requests of one id the server saw, with their fields.
+    std::vector<nlohmann::json> fieldsOf(int id) const {
+        std::vector<nlohmann::json> out;
+        for (const auto& r : m_server->requests())
+            if (r.id == id) out.push_back(r.fields);
+        return out;
+    }
     // The bag requests the server saw, as their operation types.
     std::vector<int> bagRequests() const {
         std::vector<int> types;
@@ -44,9 +52,66 @@ TEST_F(BagRoad, OpensTheBagFromTheMainScreenArrangesItAndShowsAnItem) {
 
     const int status = runClient(steps);
     ASSERT_EQ(status, 0) << clientLog();
-    // The bag at game entry, then the arrangement; nothing else on the bag's request.
-    EXPECT_EQ(bagRequests(), (std::vector<int>{1, 5}));
+    // The bag at game entry, the body of the general its list chose, then the arrangement;
+    // nothing else on the bag's request.
+    EXPECT_EQ(bagRequests(), (std::vector<int>{1, 0, 5}));
     for (const char* shot : {"01-bag.png", "02-bag-arranged.png", "03-item-detail.png"}) EXPECT_TRUE(written(shot)) << shot;
+}
+
+TEST_F(BagRoad, UsesWearsIntensifiesAndRefinesFromTheServersAnswers) {
+    const std::vector<std::string> steps = tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom2"})",
+        R"({"waitFor": "UI Root/PackageView/BagPanel/Grid/pack-047/PackageItem"})",
+        R"({"tap": "UI Root/PackageView/Buttons/Arrange"})",
+        R"({"waitFor": "UI Root/PackageView/BagPanel/Grid/pack-005/PackageItem"})",
+        // The single ration in cell 30 is used from its details.
+        R"({"tap": "UI Root/PackageView/BagPanel/Grid/pack-030/PackageItem"})",
+        R"({"waitFor": "UI Root/ItemDetailView/Board/Button0"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/ItemDetailView/Board/Button0"})",
+        R"({"wait": 1})",
+        // The iron helmet onto the first general's card: the server's answer puts it on his body.
+        R"({"drag": "UI Root/PackageView/BagPanel/Grid/pack-016/PackageItem", "to": "UI Root/PackageView/Generals/EquipGeneralsList/Scroll/Grid/GeneralCard"})",
+        R"({"waitFor": "UI Root/PackageView/Body/body-2/PackageItem"})",
+        R"({"screenshot": "@/bag-worn.png"})",
+        R"({"tap": "UI Root/PackageView/Close"})",
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"wait": 1})",
+        // The forge: the helmet is listed for the general; the answer's gain rises as a tip.
+        R"({"tap": "UI Root/ConquerMap/MainUI/Left/Left1"})",
+        R"({"waitFor": "UI Root/IntensifyView/EquipList/Scroll/Grid/item2"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/IntensifyView/Buttons/Intensify"})",
+        R"({"waitFor": "UI Root/IntensifyView/Tips/AttributeTip"})",
+        R"({"screenshot": "@/intensified.png"})",
+        R"({"tap": "UI Root/IntensifyView/Close"})",
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"wait": 1})",
+        R"({"tap": "UI Root/ConquerMap/MainUI/Left/Left2"})",
+        R"({"waitFor": "UI Root/RefiningView/EquipList/Scroll/Grid/item2"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/RefiningView/Panel/Buttons/Refine"})",
+        R"({"wait": 1})",
+        R"({"screenshot": "@/refined.png"})",
+        R"({"quit": true})",
+    });
+
+    const int status = runClient(steps);
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"bag-worn.png", "intensified.png", "refined.png"}) EXPECT_TRUE(written(shot)) << shot;
+    // The bag at game entry, the first general's body, the arrangement, the ration used by that
+    // general and the helmet worn by him.
+    EXPECT_EQ(fieldsOf(12), (std::vector<nlohmann::json>{
+                                {{"type", 1}, {"general_id", 0}, {"instance_id", 0}, {"index", 0}, {"num", 0}},
+                                {{"type", 0}, {"general_id", 102}, {"instance_id", 0}, {"index", 0}},
+                                {{"type", 5}, {"general_id", 0}, {"instance_id", 0}, {"index", 0}},
+                                {{"type", 6}, {"general_id", 102}, {"instance_id", 91008}, {"index", 30}, {"num", 1}},
+                                {{"type", 4}, {"general_id", 102}, {"instance_id", 91004}, {"index", 16}},
+                            }));
+    EXPECT_EQ(fieldsOf(13), (std::vector<nlohmann::json>{{{"type", 0}, {"instanceId", 91004}}}));
+    // The refining panel's settings, then one refining with no trough locked.
+    EXPECT_EQ(fieldsOf(95), (std::vector<nlohmann::json>{{{"reqType", 0}},
+                                                         {{"reqType", 2}, {"instanceId", 91004}, {"lockTrough", nlohmann::json::array()}}}));
 }
 
 }  // namespace

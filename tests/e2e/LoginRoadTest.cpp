@@ -143,19 +143,22 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "28-challenges.png", "29-hua-rong-dao.png", "34-star-slots.png", "35-star-fused.png",
                              "36-charm-shop.png", "37-soul-exchange.png", "30-trial.png", "31-trial-advanced.png",
                              "32-trial-no-feat.png", "46-vip.png", "47-recharge.png",
-                             "48-vip-after-recharge.png", "49-granary.png"})
+                             "48-vip-after-recharge.png", "49-granary.png", "38-bag-worn.png", "39-intensify.png",
+                             "40-intensified.png", "41-refined.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
-    // the bag, which is arranged; then the star slots and the synthesis screen, which ask for the
+    // the bag, whose general list asks for the first general's body, which is arranged; then the star slots and the synthesis screen, which ask for the
     // stone bag, a synthesis and a charm purchase; then the soul exchange's list and an exchange; then the general trial,
     // which tries one stage; then recharge from the VIP screen, its record, and the
-    // claim of the VIP reward the answer made claimable; the granary with a quick buy.
+    // claim of the VIP reward the answer made claimable; the granary with a quick buy; then a
+    // ration used, a helmet worn, intensified and refined.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
-                                        {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 5},
+                                        {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
                                         {89, 0}, {89, 0}, {89, 3}, {59, 2}, {70, 5}, {70, 6}, {29, 2},
-                                        {104, 0}, {68, -1}, {38, 1}, {37, 0}, {37, 3}};
+                                        {104, 0}, {68, -1}, {38, 1}, {37, 0}, {37, 3},
+                                        {12, 6}, {12, 4}, {13, 0}, {95, 0}, {95, 2}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;

@@ -18,6 +18,7 @@
 #include "framework/FrameworkFixture.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/widgets/WidgetClasses.h"
+#include "generals/GeneralsClasses.h"
 #include "items/ItemsClasses.h"
 #include "net/QueueCache.h"
 #include "net/RequestFactory.h"
@@ -43,6 +44,8 @@ protected:
         resetState();
         framework::registerWidgetClasses(app->classes());
         com::varn::items::registerItemsClasses(app->classes());
+        // The bag and forge screens hold a general list.
+        com::varn::generals::registerGeneralsClasses(app->classes());
         app->app().setScreenSize(960, 640);
         ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, measurer, atlases);
         app->useUi(*ui);

@@ -192,3 +192,36 @@ public:
 };
 
 }  // namespace com::varn::manager::targets
+
+namespace com::varn::messages {
+class GeneralResponse;
+}
+
+namespace com::varn::manager::targets {
+
+// A bag item widget dropped on a general card of a general list: the card asks it to go on its
+// general (the wear check, then the wear request) and then sends it back to its cell.
+class IWearableItem {
+public:
+    virtual ~IWearableItem() = default;
+    // True when the wear request went out.
+    virtual bool wearOn(const com::varn::messages::GeneralResponse& general) = 0;
+    virtual void returnToCell() = 0;
+};
+
+}  // namespace com::varn::manager::targets
+
+namespace com::varn::manager::targets {
+
+// What the refining panel hands the batch refining screen (screens::kUpgradeXiLianAll) besides
+// the reply rows: its three lock states when it opens the screen, and each stone offer and
+// stone count it receives.
+class IBatchRefiningLink {
+public:
+    virtual ~IBatchRefiningLink() = default;
+    virtual void setLockStates(const std::vector<bool>& states) = 0;
+    virtual void setWashStoneShopResponse(std::shared_ptr<com::varn::messages::WashStoneShopResponse> offer) = 0;
+    virtual void setWashStoneNum(std::int32_t stones) = 0;
+};
+
+}  // namespace com::varn::manager::targets

@@ -110,6 +110,22 @@ bool Driver::type(std::string_view path, std::string_view text, std::string* err
     return true;
 }
 
+bool Driver::drag(std::string_view fromPath, std::string_view toPath, std::string* error) {
+    Node* from = nullptr;
+    Node* to = nullptr;
+    if (!target(fromPath, from, error) || !target(toPath, to, error)) return false;
+    m_path = fromPath;
+    m_input = ComponentHandle();
+    m_dragFrom = m_ui.screenPointOf(*from);
+    m_dragTo = m_ui.screenPointOf(*to);
+    m_point = m_dragFrom;
+    m_dragMove = 0;
+    m_ui.touch(kTouchId, TouchPhase::Began, m_point);
+    m_stage = Stage::Dragging;
+    m_failure.clear();
+    return true;
+}
+
 bool Driver::back(std::string* error) {
     if (busy()) {
         if (error) *error = "another action is still under way";
@@ -148,6 +164,18 @@ void Driver::advance() {
         case Stage::BackUp:
             m_stage = Stage::Idle;
             return;
+        case Stage::Dragging: {
+            if (m_dragMove >= kDragMoves) {
+                m_ui.touch(kTouchId, TouchPhase::Ended, m_dragTo);
+                m_stage = Stage::Released;
+                return;
+            }
+            ++m_dragMove;
+            const float f = static_cast<float>(m_dragMove) / kDragMoves;
+            m_point = {m_dragFrom.x + (m_dragTo.x - m_dragFrom.x) * f, m_dragFrom.y + (m_dragTo.y - m_dragFrom.y) * f};
+            m_ui.touch(kTouchId, TouchPhase::Moved, m_point);
+            return;
+        }
     }
 }
 

@@ -17,6 +17,8 @@
 //   tap   press now, release one frame later
 //   type  a tap on the field, then the text once the click has given the field the focus
 //   back  key down now, up one frame later
+//   drag  press on the first node now, then one move a frame towards the second node, and a
+//         release on it after the last move
 
 #include <string>
 #include <string_view>
@@ -54,6 +56,10 @@ public:
     bool tap(std::string_view path, std::string* error = nullptr);
     bool type(std::string_view path, std::string_view text, std::string* error = nullptr);
     bool back(std::string* error = nullptr);
+    bool drag(std::string_view fromPath, std::string_view toPath, std::string* error = nullptr);
+
+    // The moves of a drag between its press and its release.
+    static constexpr int kDragMoves = 6;
 
     // An action is under way.
     bool busy() const { return m_stage != Stage::Idle; }
@@ -63,7 +69,7 @@ public:
 
 private:
     // Each stage ends in the input phase of one frame.
-    enum class Stage { Idle, Pressed, Released, BackDown, BackUp };
+    enum class Stage { Idle, Pressed, Released, BackDown, BackUp, Dragging };
 
     bool target(std::string_view path, Node*& node, std::string* error) const;
     void startTap(Node& node);
@@ -74,6 +80,9 @@ private:
     int m_hook = 0;
     Stage m_stage = Stage::Idle;
     Vec2 m_point;
+    Vec2 m_dragFrom;
+    Vec2 m_dragTo;
+    int m_dragMove = 0;
     ComponentHandle m_input;
     std::string m_path;
     std::string m_text;

@@ -222,6 +222,9 @@ inline constexpr int32_t kShopNumBuyPanel = 60123;    // quantity panel (ShopNum
 inline constexpr int32_t kFragItemDetail = 60623;      // fragment detail popup (FragItemDetailViewScript)
 inline constexpr int32_t kEasyGoodsBuy = 60808;       // quick purchase (EasyGoodsBuyViewer)
 
+// The forge: intensifying and refining equipment.
+inline constexpr int32_t kIntensify = 60015;  // intensify (IntensifyViewScript); its general list is kEquipGenerals
+
 // The stores and their quantity panel.
 // The daily sign-in.
 inline constexpr int32_t kQianDaoItemDetail = 60046;  // a sign-in box's contents (QianDaoItemDetailViewScript)

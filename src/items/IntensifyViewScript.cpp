@@ -1,0 +1,232 @@
+#include "items/IntensifyViewScript.h"
+
+#include <charconv>
+#include <variant>
+
+#include "battle/actors/TGFC_Utils.h"
+#include "data/cache/GameCache.h"
+#include "data/cache/PackageManager.h"
+#include "data/tables/ConstDict.h"
+#include "framework/EventHander.h"
+#include "framework/Param.h"
+#include "framework/SceneManager.h"
+#include "net/RequestFactory.h"
+#include "platform/core/Node.h"
+#include "protocol/generals/GeneralRecord.h"
+#include "protocol/items/Bag.h"
+#include "protocol/rules/ScreenIds.h"
+
+namespace com::varn::items {
+
+namespace {
+
+namespace cache = data::cache;
+using cache::GameCache;
+using cache::package::GoodsItem;
+using cache::package::PackageItem;
+using cache::package::PackageManager;
+using io::RequestFactory;
+
+constexpr std::int16_t kNoNum = -1;
+constexpr std::uint8_t kMoneyCostKey = IntensifyPropertyViewScript::kMoneyCostKey;
+constexpr std::uint8_t kGoldCostKey = IntensifyPropertyViewScript::kGoldCostKey;
+
+// Money is a 64-bit number and is compared as one.
+std::int64_t money() {
+    const cache::PropertyValue* v = cache::PlayerManager::instance().GetProperty(cache::Property::money);
+    if (!v) return 0;
+    return std::visit(
+        [](const auto& x) -> std::int64_t {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_arithmetic_v<T>) return static_cast<std::int64_t>(x);
+            else if constexpr (std::is_same_v<T, std::string>) {
+                std::int64_t n = 0;
+                std::from_chars(x.data(), x.data() + x.size(), n);
+                return n;
+            } else return 0;
+        },
+        *v);
+}
+
+const std::string& text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+
+std::vector<BagPtr> equipmentOf(const PackageItem& pi) {
+    std::vector<BagPtr> out;
+    for (const auto& goods : pi.Bags())
+        if (goods && goods->Response && goods->Response->Type() == 1) out.push_back(goods->Response);
+    return out;
+}
+
+}  // namespace
+
+void IntensifyViewScript::_OnAwake() {
+    cache::PlayerManager::instance().Regist(cache::Property::money, this);
+    m_listening = true;
+}
+
+void IntensifyViewScript::_OnStart() {
+    com::oru::core::EventHander::RunVoidFun(com::oru::core::EventFunType::IntensifyCloseOtherWnd);
+    if (auto* sm = manager::SceneManager::Instance())
+        if (auto* exclusive = sm->getSceneViewer(screens::kExclusiveLevel)) exclusive->OnBack();
+}
+
+void IntensifyViewScript::_OnDestroy() {
+    if (m_listening) cache::PlayerManager::instance().Unregist(cache::Property::money, this);
+    m_listening = false;
+    com::oru::core::EventHander::ClearVoidFun(com::oru::core::EventFunType::IntensifyCloseOtherWnd, false);
+}
+
+void IntensifyViewScript::OnActivatePackage() {
+    m_currentGeneral = nullptr;
+    m_currentEquip = nullptr;
+    if (equipUpdate) equipUpdate->Refresh(nullptr);
+    if (propertyView) propertyView->setResponse(nullptr);
+    auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
+    // The bag is asked for whenever it is not cached with entries, as the bag screen does.
+    if (bag && !bag->Bags().empty()) UpdatePackage(*bag);
+    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kNoNum);
+}
+
+void IntensifyViewScript::OnActivateGeneral(GeneralPtr general) {
+    if (!general) return;
+    m_currentGeneral = general;
+    m_currentEquip = nullptr;
+    if (equipUpdate) equipUpdate->Refresh(nullptr);
+    if (propertyView) propertyView->setResponse(nullptr);
+    if (auto worn = PackageManager::instance().GetPackageItemByOwnerUserId(general->General_id())) UpdatePackage(*worn);
+    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kNoNum);
+}
+
+void IntensifyViewScript::UpdatePackage(const PackageItem& pi) {
+    if (!equipUpdate) return;
+    const std::vector<BagPtr> equips = equipmentOf(pi);
+    equipUpdate->Refresh(&equips);
+}
+
+void IntensifyViewScript::OnSelectItem(BagPtr bag) {
+    if (tempBagResponse) {
+        if (equipUpdate) equipUpdate->RefreshSingle(tempBagResponse);
+        tempBagResponse = nullptr;
+    }
+    m_currentEquip = bag;
+    if (propertyView) propertyView->setResponse(bag);
+    checkIntensifyValid(bag);
+}
+
+void IntensifyViewScript::setButtons(bool enabled) {
+    for (manager::UIButtonEventScript* b : {buttonIntensify.get(), buttonIntensify5.get()})
+        if (b) {
+            b->setState(enabled);
+            b->setEnable(enabled);
+        }
+}
+
+bool IntensifyViewScript::checkIntensifyValid(const BagPtr& equip) {
+    const auto* detail = equip ? equip->ItemDetail().get() : nullptr;
+    if (!detail) return false;
+    const std::int32_t limit = GameCache::GetBuildingLevel(kForgeBuilding);
+    const auto* values = detail->AttributeMap().get();
+    if (const std::int32_t* cost = values ? values->find(kMoneyCostKey) : nullptr; cost && *cost > money()) {
+        activeLimit(text(kNoMoneyText));
+        return false;
+    }
+    if (detail->IntensifyLevel() < limit) {
+        if (labelLimit) labelLimit->node().setActive(false);
+        setButtons(true);
+        return true;
+    }
+    activeLimit(text(kForgeLimitText));
+    return false;
+}
+
+void IntensifyViewScript::activeLimit(const std::string& limitText) {
+    if (labelLimit) {
+        labelLimit->setText(limitText);
+        labelLimit->node().setActive(true);
+    }
+    setButtons(false);
+}
+
+void IntensifyViewScript::OnIntensify(int index) {
+    if (!m_currentEquip) return;
+    if (!particleIns.empty())
+        if (platform::Node* effect = particleIns[0].get()) {
+            effect->setActive(true);
+            com::oru::ai::TGFC_Utils::ReplayParticle(*effect);
+        }
+    const std::uint8_t type = index == 5 ? 1 : index == 6 ? 2 : 0;
+    RequestFactory::GetEquipmentIntensifyRequest(type, m_currentEquip->InstanceID());
+}
+
+void IntensifyViewScript::OnGeneralAttribute() {
+    if (!m_currentGeneral) return;
+    if (auto* sm = manager::SceneManager::Instance()) sm->loadScene(screens::kGeneralAttribute);
+}
+
+void IntensifyViewScript::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue&) {
+    if (p == cache::Property::money && m_currentEquip) checkIntensifyValid(m_currentEquip);
+}
+
+void IntensifyViewScript::UpdateItem(const cache::ItemPtr& item, cache::UpdateType type) {
+    if (!item || type != cache::UpdateType::Update) return;
+    const auto kind = item->GetUpdateItemType();
+    if (kind == cache::UpdateItemType::Package) {
+        const auto& pi = static_cast<const PackageItem&>(*item);
+        if (pi.OwnerUserID != 0 && m_currentGeneral && m_currentGeneral->General_id() == pi.OwnerUserID) UpdatePackage(pi);
+        else if (pi.OwnerUserID == 0 && !m_currentGeneral) UpdatePackage(pi);
+    } else if (kind == cache::UpdateItemType::Goods) {
+        tempBagResponse = static_cast<const GoodsItem&>(*item).Response;
+        UpdateItemAttribute();
+    }
+}
+
+void IntensifyViewScript::UpdateItemAttribute() {
+    if (!tempBagResponse) return;
+    if (m_currentEquip && tempBagResponse->InstanceID() == m_currentEquip->InstanceID()) {
+        const auto* fresh = tempBagResponse->ItemDetail() ? tempBagResponse->ItemDetail()->AttributeMap().get() : nullptr;
+        const auto* before = m_currentEquip->ItemDetail() ? m_currentEquip->ItemDetail()->AttributeMap().get() : nullptr;
+        if (fresh)
+            for (const auto& [key, value] : *fresh) {
+                if (key == kMoneyCostKey || key == kGoldCostKey) continue;
+                const std::int32_t* old = before ? before->find(key) : nullptr;
+                const std::int64_t gain = old ? static_cast<std::int64_t>(value) - *old : value;
+                const auto& names = GameCache::PropertiesNameMapping();
+                auto name = names.find(key);
+                attributeLists.push_back(std::string(sColor) + (name == names.end() ? "" : name->second) + addKey +
+                                         std::to_string(gain));
+            }
+        if (!attributeLists.empty()) AddAttributeTip();
+        if (propertyView) propertyView->setResponse(tempBagResponse);
+        m_currentEquip = tempBagResponse;
+    }
+    if (equipUpdate) equipUpdate->RefreshSingle(tempBagResponse);
+    if (m_currentEquip) checkIntensifyValid(m_currentEquip);
+}
+
+void IntensifyViewScript::AddAttributeTip() {
+    if (attributeLists.empty()) return;
+    const std::string tip = attributeLists.front();
+    attributeLists.erase(attributeLists.begin());
+    AddViewTip2(manager::Param::OTHER_Tip5, TransformAttribute.get(), tip);
+    if (!attributeLists.empty()) invoke("AddAttributeTip", kTipInterval);
+}
+
+void IntensifyViewScript::AddTweenPos(platform::Node& o, const platform::Vec3& to) {
+    auto* move = o.getComponent<platform::tween::TweenPosition>();
+    if (!move) move = &o.addComponent<platform::tween::TweenPosition>();
+    move->from = o.localPosition();
+    move->to = to;
+    move->duration = kMoveSeconds;
+    move->eventReceiver = platform::NodeRef(&node());
+    move->callWhenFinished = "EndIntensifyMove";
+    move->resetToBeginning();
+    move->playForward();
+}
+
+void IntensifyViewScript::EndIntensifyMove(platform::tween::Tweener* tw) {
+    if (!tw) return;
+    tw->eventReceiver = platform::NodeRef();
+    tw->node().destroy();
+}
+
+}  // namespace com::varn::items

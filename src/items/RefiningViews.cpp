@@ -1,0 +1,481 @@
+#include "items/RefiningViews.h"
+
+#include <algorithm>
+#include <charconv>
+#include <variant>
+
+#include "data/cache/GameCache.h"
+#include "data/cache/PackageManager.h"
+#include "data/cache/PlayerManager.h"
+#include "data/tables/ConstDict.h"
+#include "framework/Color_.h"
+#include "framework/Logger.h"
+#include "framework/SceneManager.h"
+#include "framework/dialog/DialogManager.h"
+#include "items/EasyGoodsBuyViewer.h"
+#include "net/RequestFactory.h"
+#include "platform/core/App.h"
+#include "platform/core/Node.h"
+#include "platform/core/Scene.h"
+#include "platform/res/Templates.h"
+#include "protocol/account/Store.h"
+#include "protocol/generals/GeneralRecord.h"
+#include "protocol/items/Bag.h"
+#include "protocol/items/EquipWashBase.h"
+#include "protocol/items/Refining.h"
+#include "protocol/rules/ScreenIds.h"
+
+namespace com::varn::items {
+
+namespace {
+
+namespace cache = data::cache;
+using cache::GameCache;
+using cache::package::GoodsItem;
+using cache::package::PackageItem;
+using cache::package::PackageManager;
+using io::RequestFactory;
+
+constexpr std::int16_t kNoNum = -1;
+
+const std::string& text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+
+std::int64_t property(cache::Property p) {
+    const cache::PropertyValue* v = cache::PlayerManager::instance().GetProperty(p);
+    if (!v) return 0;
+    return std::visit(
+        [](const auto& x) -> std::int64_t {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_arithmetic_v<T>) return static_cast<std::int64_t>(x);
+            else if constexpr (std::is_same_v<T, std::string>) {
+                std::int64_t n = 0;
+                std::from_chars(x.data(), x.data() + x.size(), n);
+                return n;
+            } else return 0;
+        },
+        *v);
+}
+
+manager::SceneManager* scenes() { return manager::SceneManager::Instance(); }
+
+void tip(const std::string& t) {
+    if (auto* sm = scenes()) sm->AddTips(t);
+}
+
+const std::string& attributeName(std::int32_t key) {
+    static const std::string none;
+    if (key < 0 || key > 255) return none;
+    const auto& names = GameCache::PropertiesNameMapping();
+    auto it = names.find(static_cast<std::uint8_t>(key));
+    return it == names.end() ? none : it->second;
+}
+
+using Troughs = std::vector<std::shared_ptr<messages::EquipWashTroughResponse>>;
+
+const Troughs* troughsOf(const messages::ItemDetailResponse* detail) {
+    const auto* base = detail ? detail->EquipWashBase().get() : nullptr;
+    return base ? base->EquipWashTroughResponseList().get() : nullptr;
+}
+
+}  // namespace
+
+void fillStonePopup(EasyGoodsBuyViewer& popup, const messages::WashStoneShopResponse* offer, platform::Node* receiver,
+                    const std::string& handler) {
+    if (!offer || !offer->StoreResponse()) {
+        popup.SetInfo("", "", "", "", std::nullopt, "", std::nullopt, "", receiver, handler);
+        return;
+    }
+    const auto* detail = offer->StoreResponse()->ItemDetail().get();
+    popup.SetInfo(text(10397), detail ? std::to_string(detail->IconID()) : "",
+                  detail ? detail->GoodsName().value_or("") : "", detail ? detail->Description().value_or("") : "",
+                  std::vector<int>{offer->PriceBy1(), offer->PriceBy10(), offer->PriceBy100()}, text(2002),
+                  std::vector<int>{1, 10, 100}, text(10398), receiver, handler);
+}
+
+// ---- the display widget ----
+
+void UpgradeXiLian::SetLabelTextSingle(std::int32_t index, std::int32_t value, const std::string& reference,
+                                       std::int32_t colour, std::int32_t attribute) {
+    // The trough's number comes from the server: only labels that exist are written.
+    if (index < 1 || static_cast<std::size_t>(index) > labelItems.size()) return;
+    platform::ui::Label* label = labelItems[static_cast<std::size_t>(index - 1)].get();
+    if (!label) return;
+    if (!S_Templete1) S_Templete1 = text(kTroughText);
+    label->setText(manager::compositeFormat(*S_Templete1, {attributeName(attribute), std::to_string(value), reference}));
+    label->color = manager::Color_::GetTraitColor(static_cast<std::uint8_t>(std::clamp(colour, 0, 255)));
+}
+
+void UpgradeXiLian::SetLabelTextSingle(const messages::EquipWashTroughResponse* trough) {
+    if (!trough) return;
+    SetLabelTextSingle(trough->Index() + 1, trough->CurValue(), trough->ReferenceValue().value_or(""), trough->Color(),
+                       trough->AttributeIndex());
+}
+
+void UpgradeXiLian::SetLabelTextSingleNull() {
+    for (auto& l : labelItems)
+        if (l) l->setText("+0");
+}
+
+void UpgradeXiLian::SetIconState(bool visible) {
+    if (spriteIcon) spriteIcon->node().setActive(visible);
+    if (labelName) labelName->node().setActive(visible);
+}
+
+void UpgradeXiLian::SetStars(std::int32_t level, bool play) {
+    if (!upgradeStars) return;
+    upgradeStars->SetLevel(level);
+    if (play) upgradeStars->PlayAniamtion(level);
+}
+
+void UpgradeXiLian::SetIcon(std::int32_t iconId, std::uint8_t) {
+    if (spriteIcon) spriteIcon->setSpriteName(std::to_string(iconId));
+}
+
+void UpgradeXiLian::SetName(const std::string& name, std::int32_t colour) {
+    if (!labelName) return;
+    labelName->setText(name);
+    labelName->color = manager::Color_::GetTraitColor(static_cast<std::uint8_t>(std::clamp(colour, 0, 255)));
+}
+
+void UpgradeXiLian::SetXiLianShi(std::int32_t stones) {
+    if (labelXiLianShi) labelXiLianShi->setText(std::to_string(stones));
+}
+
+void UpgradeXiLian::SetCostTip(const std::string& t) {
+    if (labelCostTip) labelCostTip->setText(t);
+}
+
+void UpgradeXiLian::SetJinJieTip(bool show, const std::string& t) {
+    if (!labelJinJieTip) return;
+    labelJinJieTip->node().setActive(show);
+    labelJinJieTip->setText(t);
+}
+
+// ---- the refining panel ----
+
+void ProductionItemInfoScript::start() {
+    RequestFactory::SendEquipmentWashRequest(wash::kSettings, 0, std::nullopt, wash::kNoRow, 0);
+    if (goXiLian) goXiLian->SetXiLianShi(static_cast<std::int32_t>(property(cache::Property::wash_stone_num)));
+    costLine(lockedCount());
+}
+
+std::int32_t ProductionItemInfoScript::shownInstance() const { return m_detail ? m_detail->InstanceID() : 0; }
+
+void ProductionItemInfoScript::showBox(std::size_t i, bool shown, bool checked) {
+    if (i < lockBoxes.size())
+        if (platform::ui::UICheckbox* box = lockBoxes[i].get()) {
+            if (platform::Node* holder = box->node().parent()) holder->setActive(shown);
+            box->Set(checked, false);
+        }
+    if (i < lockMarks.size())
+        if (platform::Node* mark = lockMarks[i].get()) mark->setActive(shown && checked);
+}
+
+int ProductionItemInfoScript::lockedCount() const {
+    int n = 0;
+    for (auto& b : lockBoxes)
+        if (b && b->isChecked()) ++n;
+    return n;
+}
+
+std::vector<bool> ProductionItemInfoScript::lockStates() const {
+    std::vector<bool> out;
+    for (auto& b : lockBoxes) out.push_back(b && b->isChecked());
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> ProductionItemInfoScript::lockedTroughs() const {
+    std::vector<std::uint8_t> out;
+    const Troughs* troughs = troughsOf(m_detail.get());
+    for (std::size_t i = 0; i < lockBoxes.size(); ++i)
+        if (lockBoxes[i] && lockBoxes[i]->isChecked() && troughs && i < troughs->size() && (*troughs)[i])
+            out.push_back((*troughs)[i]->Index());
+    return out;
+}
+
+void ProductionItemInfoScript::setItemDetailXiLianResponse(std::shared_ptr<messages::ItemDetailResponse> detail) {
+    const Troughs* troughs = troughsOf(detail.get());
+    if (troughs && (!m_detail || m_detail->InstanceID() != detail->InstanceID()))
+        for (std::size_t i = 0; i < lockBoxes.size(); ++i) showBox(i, !troughs->empty(), false);
+    m_detail = std::move(detail);
+    if (!m_detail || !goXiLian) return;
+    UpgradeXiLian& w = *goXiLian;
+    const auto* base = m_detail->EquipWashBase().get();
+    if (base && property(cache::Property::playerLevel) >= base->MinPlayerLvl()) w.isLock = base->IsOpen() == 0;
+    w.SetIcon(m_detail->IconID(), m_detail->Trait());
+    w.SetName(m_detail->GoodsName().value_or(""), m_detail->Trait());
+    w.SetIconState(true);
+    if (troughs && !troughs->empty()) {
+        for (const auto& t : *troughs) w.SetLabelTextSingle(t.get());
+    } else {
+        w.SetLabelTextSingleNull();
+    }
+    if (platform::Node* advance = buttonJinJie.get()) advance->setActive(base && base->IsCanUpgrade() == 1);
+    w.SetJinJieTip(base && base->IsCanUpgrade() != 1 && base->UpgradeLimitPrompt() && !base->UpgradeLimitPrompt()->empty(),
+                   base ? base->UpgradeLimitPrompt().value_or("") : "");
+    w.SetStars(troughs ? base->Levle() : 0, false);
+}
+
+bool ProductionItemInfoScript::openingFlow() {
+    if (!goXiLian || !goXiLian->isLock) return false;
+    const auto* base = m_detail ? m_detail->EquipWashBase().get() : nullptr;
+    if (!base) return true;
+    if (property(cache::Property::playerLevel) < base->MinPlayerLvl()) {
+        tip(manager::compositeFormat(text(kOpenLevelText), {std::to_string(base->MinPlayerLvl())}));
+        return true;
+    }
+    manager::dialog::DialogManager::instance().OpenDialog(
+        manager::compositeFormat(text(kOpenCostText), {std::to_string(base->ConsumeGold())}), &node(), "OnUnlockSure", "");
+    return true;
+}
+
+void ProductionItemInfoScript::OnUnlockSure() {
+    if (m_detail) RequestFactory::SendEquipmentWashRequest(wash::kOpen, m_detail->InstanceID(), std::nullopt, wash::kNoRow, 0);
+}
+
+void ProductionItemInfoScript::OnXiLian() {
+    if (!m_detail || openingFlow()) return;
+    RequestFactory::SendEquipmentWashRequest(wash::kRefine, m_detail->InstanceID(), lockedTroughs(), wash::kNoRow, 0);
+}
+
+void ProductionItemInfoScript::OnXiLianAll() {
+    if (!m_detail || openingFlow()) return;
+    const std::int64_t need = m_settings ? m_settings->BatchWashMinVip() : 0;
+    if (property(cache::Property::vipLvl) < need) {
+        tip(manager::compositeFormat(text(kBatchVipText), {std::to_string(need)}));
+        return;
+    }
+    auto* sm = scenes();
+    auto* batch = sm ? dynamic_cast<manager::targets::IUpgradeXiLianAllView*>(sm->loadScene(screens::kUpgradeXiLianAll))
+                     : nullptr;
+    if (!batch) return;
+    batch->setItemDetailResponse(m_detail);
+    batch->setEquipmentWashBaseDataResponse(m_settings);
+    RequestFactory::SendEquipmentWashRequest(wash::kEnterBatch, m_detail->InstanceID(), std::nullopt, wash::kNoRow, 0);
+    if (auto* locks = dynamic_cast<manager::targets::IBatchRefiningLink*>(batch)) locks->setLockStates(lockStates());
+}
+
+void ProductionItemInfoScript::OnJinJie() {
+    if (m_detail) RequestFactory::SendEquipmentWashRequest(wash::kAdvance, m_detail->InstanceID(), std::nullopt, wash::kNoRow, 0);
+}
+
+void ProductionItemInfoScript::OnOpenXiLianAdd() {
+    auto* sm = scenes();
+    if (!sm) return;
+    auto* popup = sm->getSceneViewer<EasyGoodsBuyViewer>(screens::kEasyGoodsBuy);
+    if (!popup) {
+        RequestFactory::SendEquipmentWashRequest(wash::kStoneOffer, 0, std::nullopt, wash::kNoRow, 0);
+        popup = sm->loadScene<EasyGoodsBuyViewer>(screens::kEasyGoodsBuy);
+    }
+    if (popup) fillStonePopup(*popup, m_offer.get(), &node(), "OnAddXiLian");
+}
+
+void ProductionItemInfoScript::OnAddXiLian(int key) {
+    if (key < 1 || key > 3) return;
+    RequestFactory::SendEquipmentWashRequest(wash::kBuyStones, 0, std::nullopt, wash::kNoRow, static_cast<std::uint8_t>(key - 1));
+}
+
+void ProductionItemInfoScript::OnLockXiLianItems(int number) {
+    if (number < 1 || number > static_cast<int>(lockBoxes.size()) || !lockBoxes[static_cast<std::size_t>(number - 1)]) {
+        manager::KWLogger::LogError("error!");
+        return;
+    }
+    const std::size_t n = static_cast<std::size_t>(number - 1);
+    platform::ui::UICheckbox& pressed = *lockBoxes[n];
+    int locked = 0;
+    if (pressed.isChecked()) {
+        // Unlocking: every hidden box comes back, unchecked.
+        showBox(n, true, false);
+        for (std::size_t i = 0; i < lockBoxes.size(); ++i)
+            if (lockBoxes[i] && lockBoxes[i]->node().parent() && !lockBoxes[i]->node().parent()->activeSelf()) showBox(i, true, false);
+        locked = lockedCount();
+    } else {
+        showBox(n, true, true);
+        locked = lockedCount();
+        if (locked >= 2)
+            for (std::size_t i = 0; i < lockBoxes.size(); ++i)
+                if (i != n && lockBoxes[i] && !lockBoxes[i]->isChecked()) showBox(i, false, false);
+    }
+    costLine(locked);
+}
+
+void ProductionItemInfoScript::OnLockXiLianItems(const std::vector<bool>& states) {
+    if (states.size() != kLockBoxes || lockBoxes.size() != kLockBoxes) {
+        manager::KWLogger::LogError("error!");
+        return;
+    }
+    int locked = 0;
+    for (bool s : states) locked += s ? 1 : 0;
+    for (std::size_t i = 0; i < states.size(); ++i) showBox(i, true, states[i]);
+    if (locked == 2)
+        for (std::size_t i = 0; i < states.size(); ++i)
+            if (!states[i]) showBox(i, false, false);
+    costLine(locked);
+}
+
+void ProductionItemInfoScript::costLine(int locked) {
+    if (!goXiLian) return;
+    const std::int64_t free = property(cache::Property::wash_free_num);
+    if (free >= 1) {
+        goXiLian->SetCostTip(manager::compositeFormat(text(kFreeText), {std::to_string(free)}));
+        return;
+    }
+    if (!m_settings) {
+        goXiLian->SetCostTip("");
+        return;
+    }
+    const std::int64_t k = static_cast<std::int64_t>(locked) * m_settings->LockTroughGoodNum();
+    goXiLian->SetCostTip(k > 0 ? manager::compositeFormat(text(kLockedStonesText), {std::to_string(k + 1), std::to_string(k)})
+                               : manager::compositeFormat(text(kStonesText), {"1"}));
+}
+
+void ProductionItemInfoScript::AffterXiLianAffterEffect() {
+    if (goXiLian) goXiLian->isLock = false;
+    for (std::size_t i = 0; i < lockBoxes.size(); ++i) showBox(i, true, false);
+    costLine(0);
+}
+
+void ProductionItemInfoScript::setEquipmentWashBaseDataResponse(
+    std::shared_ptr<messages::EquipmentWashBaseDataResponse> response) {
+    m_settings = std::move(response);
+    costLine(lockedCount());
+}
+
+void ProductionItemInfoScript::UnlockXiLian(std::shared_ptr<messages::EquipmentWashOpenResponse> response) {
+    if (!response || !m_detail || response->InstanceId() != m_detail->InstanceID()) return;
+    m_unlocked = response->BagResponse();
+    if (auto* base = m_detail->EquipWashBase().get()) base->setIsOpen(1);
+    invoke("AfterUnlock", kUnlockEffectSeconds);
+}
+
+void ProductionItemInfoScript::AfterUnlock() {
+    BagPtr item = std::move(m_unlocked);
+    m_unlocked = nullptr;
+    if (platform::Node* screen = parent.get())
+        if (auto* view = screen->getComponent<UpgradeXiLianView2>()) {
+            view->AffterXiLianAffterEffect(item);
+            return;
+        }
+    AffterXiLianAffterEffect();
+}
+
+void ProductionItemInfoScript::PlayJinJieAnimation() {
+    if (advanceEffect.empty()) return;
+    platform::App* app = node().scene().app();
+    platform::Node* effect = app ? app->templates().instantiate(advanceEffect, &node()) : nullptr;
+    if (!effect) return;
+    const platform::NodeRef ref(effect);
+    invoke("advance effect", kAdvanceEffectSeconds, [ref] {
+        if (platform::Node* e = ref.get()) e->destroy();
+    });
+}
+
+void ProductionItemInfoScript::setWashStoneShopResponse(std::shared_ptr<messages::WashStoneShopResponse> response) {
+    m_offer = std::move(response);
+    auto* sm = scenes();
+    if (!sm) return;
+    if (auto* batch = dynamic_cast<manager::targets::IBatchRefiningLink*>(sm->getSceneViewer(screens::kUpgradeXiLianAll)))
+        batch->setWashStoneShopResponse(m_offer);
+    if (auto* popup = sm->getSceneViewer<EasyGoodsBuyViewer>(screens::kEasyGoodsBuy))
+        fillStonePopup(*popup, m_offer.get(), &node(), "OnAddXiLian");
+}
+
+void ProductionItemInfoScript::setWashStoneBuyResponse(std::shared_ptr<messages::WashStoneBuyResponse> response) {
+    if (!response) return;
+    if (goXiLian) goXiLian->SetXiLianShi(response->WashStoneNum());
+    if (auto* sm = scenes())
+        if (auto* batch = dynamic_cast<manager::targets::IBatchRefiningLink*>(sm->getSceneViewer(screens::kUpgradeXiLianAll)))
+            batch->setWashStoneNum(response->WashStoneNum());
+}
+
+// ---- the refining screen ----
+
+void UpgradeXiLianView2::_OnStart() {
+    auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
+    if (!bag || bag->Bags().empty()) RequestFactory::GetPackageOperation(1, 0, 0, 0, kNoNum);
+}
+
+void UpgradeXiLianView2::OnActivateGeneral(GeneralPtr general) {
+    if (!general) return;
+    m_currentGeneral = general;
+    if (equipUpdate) equipUpdate->Refresh(nullptr);
+    m_currentBag = nullptr;
+    if (auto worn = PackageManager::instance().GetPackageItemByOwnerUserId(general->General_id())) UpdatePackage(worn.get());
+    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kNoNum);
+}
+
+void UpgradeXiLianView2::OnActivatePackage() {
+    m_currentGeneral = nullptr;
+    m_currentBag = nullptr;
+    if (equipUpdate) equipUpdate->Refresh(nullptr);
+    auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
+    if (!bag) return;
+    if (!bag->Bags().empty()) UpdatePackage(bag.get());
+    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kNoNum);
+}
+
+void UpgradeXiLianView2::UpdatePackage(const PackageItem* pi) {
+    std::vector<BagPtr> equips;
+    if (!pi) {
+        if (equipUpdate) equipUpdate->Refresh(&equips);
+        return;
+    }
+    // Only listed equipment is ever chosen: the first of the kind the player came for, or the
+    // list's own first row.
+    BagPtr chosen;
+    for (const auto& goods : pi->Bags()) {
+        if (!goods || !goods->Response || goods->Response->Type() != 1) continue;
+        equips.push_back(goods->Response);
+        const auto* detail = goods->Response->ItemDetail().get();
+        if (!chosen && GameCache::upgradeItemId != 0 && detail && detail->ItemId() == GameCache::upgradeItemId)
+            chosen = goods->Response;
+    }
+    if (chosen) m_currentBag = chosen;
+    else if (equips.empty()) OnSelectItem(nullptr);
+    if (equipUpdate) equipUpdate->Refresh(&equips);
+}
+
+void UpgradeXiLianView2::OnSelectItem(BagPtr bag) {
+    m_currentBag = bag;
+    ProductionItemInfoScript* panel = itemInfoPanel.get();
+    if (bag && panel) {
+        if (panel->goXiLian) panel->goXiLian->SetIconState(true);
+        panel->setItemDetailXiLianResponse(bag->ItemDetail());
+    } else if (panel && panel->goXiLian) {
+        panel->goXiLian->SetLabelTextSingleNull();
+        panel->goXiLian->SetIconState(false);
+    }
+    UpdateCostTip();
+}
+
+void UpgradeXiLianView2::UpdateCostTip() {
+    if (!labelCostTip) return;
+    const std::int64_t free = property(cache::Property::wash_free_num);
+    labelCostTip->setText(free >= 1 ? manager::compositeFormat(text(ProductionItemInfoScript::kFreeText), {std::to_string(free)})
+                                    : manager::compositeFormat(text(ProductionItemInfoScript::kStonesText), {"1"}));
+}
+
+void UpgradeXiLianView2::OnXiLianItem(std::shared_ptr<messages::BagResponse> item) {
+    m_currentBag = item;
+    if (item && itemInfoPanel) itemInfoPanel->setItemDetailXiLianResponse(item->ItemDetail());
+    if (equipUpdate) equipUpdate->RefreshSingle(m_currentBag);
+}
+
+void UpgradeXiLianView2::AffterXiLianAffterEffect(const BagPtr& item) {
+    if (itemInfoPanel) itemInfoPanel->AffterXiLianAffterEffect();
+    OnXiLianItem(item);
+}
+
+void UpgradeXiLianView2::UpdateItem(const cache::ItemPtr& item, cache::UpdateType type) {
+    if (!item || type != cache::UpdateType::Update) return;
+    const auto kind = item->GetUpdateItemType();
+    if (kind == cache::UpdateItemType::Package) {
+        const auto& pi = static_cast<const PackageItem&>(*item);
+        if ((m_currentGeneral && pi.OwnerUserID == m_currentGeneral->General_id()) || (pi.OwnerUserID == 0 && !m_currentGeneral))
+            UpdatePackage(&pi);
+    } else if (kind == cache::UpdateItemType::Goods) {
+        if (equipUpdate) equipUpdate->RefreshSingle(static_cast<const GoodsItem&>(*item).Response);
+    }
+}
+
+}  // namespace com::varn::items

@@ -1,0 +1,210 @@
+#pragma once
+// The refining screen: a general list with a bag tab, the equipment of the general (or of the
+// bag) and the refining panel around its display widget. The panel shows the chosen piece's
+// troughs, takes the trough locks (two at most) and sends the refining requests; the server's
+// replies come back through the dispatcher, and every changed piece through the bag cache.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/cache/IManager.h"
+#include "framework/SceneViewer.h"
+#include "framework/targets/ItemsTargets.h"
+#include "framework/widgets/UIButtonEventScript.h"
+#include "items/IntensifyWidgets.h"
+#include "items/UpgradeStars.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+
+namespace com::varn::messages {
+class EquipWashTroughResponse;
+class EquipmentWashBaseDataResponse;
+class EquipmentWashOpenResponse;
+class GeneralResponse;
+class ItemDetailResponse;
+class WashStoneBuyResponse;
+class WashStoneShopResponse;
+}  // namespace com::varn::messages
+
+namespace com::varn::data::cache::package {
+class PackageItem;
+}
+
+namespace com::varn::items {
+
+class EasyGoodsBuyViewer;
+
+// Request 95's operations.
+namespace wash {
+inline constexpr std::uint8_t kSettings = 0;
+inline constexpr std::uint8_t kOpen = 1;
+inline constexpr std::uint8_t kRefine = 2;
+inline constexpr std::uint8_t kAdvance = 3;
+inline constexpr std::uint8_t kBatch = 4;
+inline constexpr std::uint8_t kKeepBatch = 5;
+inline constexpr std::uint8_t kStoneOffer = 6;
+inline constexpr std::uint8_t kBuyStones = 7;
+inline constexpr std::uint8_t kEnterBatch = 8;
+inline constexpr std::uint8_t kNoRow = 255;
+}  // namespace wash
+
+// Fills the refining-stone buy popup from an offer (empty without one), answering `handler`
+// on `receiver`.
+void fillStonePopup(EasyGoodsBuyViewer& popup, const messages::WashStoneShopResponse* offer, platform::Node* receiver,
+                    const std::string& handler);
+
+// The display widget inside the refining panel.
+class UpgradeXiLian : public platform::Component {
+    TK_MESSAGES(UpgradeXiLian, platform::Component) {}
+
+public:
+    static constexpr int kTroughText = 10400;
+
+    // Template fields.
+    platform::ComponentRef<platform::ui::Sprite> spriteIcon;
+    platform::ComponentRef<platform::ui::Label> labelName;
+    platform::ComponentRef<UpgradeStars> upgradeStars;
+    std::vector<platform::ComponentRef<platform::ui::Label>> labelItems;
+    platform::ComponentRef<platform::ui::Label> labelXiLianShi;
+    platform::ComponentRef<platform::ui::Label> labelCostTip;
+    platform::ComponentRef<platform::ui::Label> labelJinJieTip;
+
+    // True while refining has not been opened for the piece shown.
+    bool isLock = false;
+
+    void SetLabelTextSingle(std::int32_t index, std::int32_t value, const std::string& reference, std::int32_t colour,
+                            std::int32_t attribute);
+    void SetLabelTextSingle(const messages::EquipWashTroughResponse* trough);
+    void SetLabelTextSingleNull();
+    void SetIconState(bool visible);
+    void SetStars(std::int32_t level, bool play);
+    void SetIcon(std::int32_t iconId, std::uint8_t trait);
+    void SetName(const std::string& name, std::int32_t colour);
+    void SetXiLianShi(std::int32_t stones);
+    void SetCostTip(const std::string& text);
+    void SetJinJieTip(bool show, const std::string& text);
+
+private:
+    std::optional<std::string> S_Templete1;
+};
+
+// The refining panel: lock boxes and the refine, open, advance, batch and stone buttons.
+class ProductionItemInfoScript : public platform::Component, public manager::targets::IProductionItemInfo {
+    TK_MESSAGES(ProductionItemInfoScript, platform::Component) {
+        t.on("OnXiLian", &ProductionItemInfoScript::OnXiLian);
+        t.on("OnXiLianAll", &ProductionItemInfoScript::OnXiLianAll);
+        t.on("OnJinJie", &ProductionItemInfoScript::OnJinJie);
+        t.on("OnOpenXiLianAdd", &ProductionItemInfoScript::OnOpenXiLianAdd);
+        t.on("OnAddXiLian", &ProductionItemInfoScript::OnAddXiLian);
+        t.on("OnUnlockSure", &ProductionItemInfoScript::OnUnlockSure);
+        t.on("OnLockXiLianItems", &ProductionItemInfoScript::OnLockBox);
+        t.on("AfterUnlock", &ProductionItemInfoScript::AfterUnlock);
+    }
+
+public:
+    static constexpr int kLockBoxes = 3;
+    static constexpr int kFreeText = 10391;
+    static constexpr int kStonesText = 10392;
+    static constexpr int kLockedStonesText = 10393;
+    static constexpr int kOpenLevelText = 10394;
+    static constexpr int kOpenCostText = 10395;
+    static constexpr int kBatchVipText = 10396;
+    static constexpr double kUnlockEffectSeconds = 2.2;
+    static constexpr double kAdvanceEffectSeconds = 2.0;
+
+    // Template fields.
+    platform::ComponentRef<UpgradeXiLian> goXiLian;
+    platform::NodeRef parent;  // the refining screen; none on the production screen
+    std::vector<platform::ComponentRef<platform::ui::UICheckbox>> lockBoxes;
+    std::vector<platform::NodeRef> lockMarks;
+    platform::NodeRef buttonJinJie;
+    std::string advanceEffect;  // template placed on an advance, removed 2 s later
+
+    // Shows a piece for refining, or nothing.
+    void setItemDetailXiLianResponse(std::shared_ptr<messages::ItemDetailResponse> detail);
+    const std::shared_ptr<messages::ItemDetailResponse>& ItemDetailXiLianResponse() const { return m_detail; }
+
+    void OnXiLian();
+    void OnXiLianAll();
+    void OnJinJie();
+    void OnOpenXiLianAdd();
+    void OnAddXiLian(int key);
+    void OnUnlockSure();
+    // A lock box (1 to 3) was pressed, before it changes.
+    void OnLockXiLianItems(int number);
+    // The three lock states of another screen.
+    void OnLockXiLianItems(const std::vector<bool>& states);
+    void AffterXiLianAffterEffect();
+    std::vector<bool> lockStates() const;
+
+    void setEquipmentWashBaseDataResponse(std::shared_ptr<messages::EquipmentWashBaseDataResponse> response) override;
+    void UnlockXiLian(std::shared_ptr<messages::EquipmentWashOpenResponse> response) override;
+    void PlayJinJieAnimation() override;
+    void setWashStoneShopResponse(std::shared_ptr<messages::WashStoneShopResponse> response) override;
+    void setWashStoneBuyResponse(std::shared_ptr<messages::WashStoneBuyResponse> response) override;
+
+protected:
+    void start() override;
+
+private:
+    void OnLockBox(int number) { OnLockXiLianItems(number); }
+    void AfterUnlock();
+    bool openingFlow();
+    void costLine(int locked);
+    int lockedCount() const;
+    std::optional<std::vector<std::uint8_t>> lockedTroughs() const;
+    void showBox(std::size_t i, bool shown, bool checked);
+    std::int32_t shownInstance() const;
+
+    std::shared_ptr<messages::ItemDetailResponse> m_detail;
+    std::shared_ptr<messages::EquipmentWashBaseDataResponse> m_settings;
+    std::shared_ptr<messages::WashStoneShopResponse> m_offer;
+    std::shared_ptr<messages::BagResponse> m_unlocked;
+};
+
+// The refining screen.
+class UpgradeXiLianView2 : public manager::SceneViewer,
+                           public data::cache::IPackageUpdater,
+                           public manager::targets::IUpgradeXiLianView {
+    TK_MESSAGES(UpgradeXiLianView2, manager::SceneViewer) {
+        t.on("OnActivateGeneral", &UpgradeXiLianView2::OnActivateGeneral);
+        t.on("OnActivatePackage", &UpgradeXiLianView2::OnActivatePackage);
+        t.on("OnSelectItem", &UpgradeXiLianView2::OnSelectItem);
+    }
+
+public:
+    using GeneralPtr = std::shared_ptr<messages::GeneralResponse>;
+
+    // Template fields.
+    platform::ComponentRef<ProductionItemInfoScript> itemInfoPanel;
+    platform::ComponentRef<IntensifyEquipUpdateScript> equipUpdate;
+    platform::ComponentRef<platform::ui::Label> labelCostTip;
+
+    void _OnStart() override;
+    void OnActivateGeneral(GeneralPtr general);
+    void OnActivatePackage();
+    void UpdatePackage(const data::cache::package::PackageItem* pi);
+    void OnSelectItem(BagPtr bag);
+    void UpdateCostTip();
+    void OnXiLianItem(std::shared_ptr<messages::BagResponse> item) override;
+    void AffterXiLianAffterEffect(const BagPtr& item);
+    manager::targets::IProductionItemInfo* itemInfo() override { return itemInfoPanel.get(); }
+
+    void UpdateItem(const data::cache::ItemPtr& item, data::cache::UpdateType type) override;
+    void UpdateItemList(const data::cache::ItemListPtr&) override {}
+
+    const GeneralPtr& currentGeneral() const { return m_currentGeneral; }
+    const BagPtr& currentBag() const { return m_currentBag; }
+
+private:
+    GeneralPtr m_currentGeneral;
+    BagPtr m_currentBag;
+};
+
+}  // namespace com::varn::items

@@ -1,0 +1,40 @@
+// The bag screen's general list: the first card chosen when the bag opens, and a bag item
+// dropped on a card going on that card's general, read back as the request on the wire.
+
+#include "ForgeFixtures.h"
+
+namespace tk::test {
+namespace {
+
+class BagGeneralsTest : public ForgeTest {};
+
+TEST_F(BagGeneralsTest, AnItemDroppedOnAGeneralCardGoesOnThatGeneral) {
+    roster({general(7, 1, 20), general(8, 5, 20)});
+    PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {}));
+    PackageManager::instance().UpdateGeneralEquip(*general(8, 5, 20, {}));
+    setBag({entry({.instance = 1, .index = 0, .bodyPart = 2}), entry({.instance = 2, .index = 1, .vocation = "1"})});
+    PackageViewScript& bag = open();
+    settle(bag);
+    ASSERT_NE(bag.currentGeneral(), nullptr);
+    EXPECT_EQ(bag.currentGeneral()->General_id(), 7);
+    auto* list = bag.GetComponentView<GeneralsListScript>();
+    sent();
+
+    auto& card8 = list->listItems()[1]->node();
+    drag(bag.packageCell(0)->dataViewer()->node(), card8);
+    auto asked = sent();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].fields, (nlohmann::json{{"type", 4}, {"general_id", 8}, {"instance_id", 1}, {"index", 0}}));
+    // The card the item went to is chosen, and the item is back in its cell until the answer.
+    EXPECT_EQ(bag.currentGeneral()->General_id(), 8);
+    ASSERT_NE(bag.packageCell(0)->dataViewer(), nullptr);
+    EXPECT_EQ(bag.packageCell(0)->dataViewer()->node().parent(), &bag.packageCell(0)->node());
+
+    // An item the general may not wear stays, with the reason shown.
+    drag(bag.packageCell(1)->dataViewer()->node(), card8);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(dialogs().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tk::test

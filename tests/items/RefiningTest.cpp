@@ -1,0 +1,203 @@
+// The refining screen opened through the scene manager with its general list: the equipment it
+// lists and chooses, the panel's trough lines, locks and cost lines, the requests on the wire and
+// a refined piece coming back.
+
+#include "ForgeFixtures.h"
+
+#include "items/RefiningViews.h"
+#include "protocol/items/EquipWashBase.h"
+#include "protocol/items/Refining.h"
+
+namespace tk::test {
+namespace {
+
+using com::varn::items::ProductionItemInfoScript;
+using com::varn::items::UpgradeXiLianView2;
+using com::varn::messages::EquipWashBaseResponse;
+using com::varn::messages::EquipWashTroughResponse;
+namespace cache = com::varn::data::cache;
+
+struct Trough {
+    int index;
+    int attribute;
+    int value;
+    int color = 1;
+};
+
+std::shared_ptr<BagResponse> refinable(const Entry& e, std::vector<Trough> troughs, bool open = true, int level = 2) {
+    auto b = entry(e);
+    auto d = std::make_shared<ItemDetailResponse>(*b->ItemDetail());
+    d->setInstanceID(e.instance);
+    auto base = std::make_shared<EquipWashBaseResponse>();
+    auto list = std::make_shared<std::vector<std::shared_ptr<EquipWashTroughResponse>>>();
+    for (const Trough& t : troughs) {
+        auto r = std::make_shared<EquipWashTroughResponse>();
+        r->setIndex(static_cast<std::uint8_t>(t.index));
+        r->setAttributeIndex(static_cast<std::uint8_t>(t.attribute));
+        r->setCurValue(t.value);
+        r->setReferenceValue("1-" + std::to_string(t.value * 2));
+        r->setColor(static_cast<std::uint8_t>(t.color));
+        list->push_back(r);
+    }
+    base->setEquipWashTroughResponseList(list);
+    base->setIsOpen(open ? 1 : 0);
+    base->setConsumeGold(50);
+    base->setLevle(static_cast<std::int16_t>(level));
+    base->setMinPlayerLvl(10);
+    d->setEquipWashBase(base);
+    b->setItemDetail(d);
+    return b;
+}
+
+class RefiningTest : public ForgeTest {
+protected:
+    void SetUp() override {
+        ForgeTest::SetUp();
+        set(cache::Property::playerLevel, 30);
+    }
+    UpgradeXiLianView2& open() {
+        auto* screen = sm->loadScene<UpgradeXiLianView2>(screens::kUpgradeXiLian);
+        EXPECT_NE(screen, nullptr);
+        settle(*screen);
+        return *screen;
+    }
+    static ProductionItemInfoScript& panel(UpgradeXiLianView2& s) { return *s.itemInfoPanel; }
+    static std::vector<std::string> troughLines(UpgradeXiLianView2& s) {
+        std::vector<std::string> out;
+        for (auto& l : panel(s).goXiLian->labelItems) out.push_back(l->text);
+        return out;
+    }
+    static std::string text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+    static std::string format(int id, std::initializer_list<std::string> args) {
+        return com::varn::manager::compositeFormat(text(id), args);
+    }
+    static std::string line(const char* name, int value) {
+        return format(10400, {name, std::to_string(value), "1-" + std::to_string(value * 2)});
+    }
+    void lockPress(int n) { press("UI Root/RefiningView/Panel/Lock" + std::to_string(n)); }
+    static bool boxShown(UpgradeXiLianView2& s, int n) {
+        return panel(s).lockBoxes[static_cast<std::size_t>(n - 1)]->node().parent()->activeSelf();
+    }
+};
+
+TEST_F(RefiningTest, ListsTheGeneralsEquipmentAndDrawsTheChosenPiecesTroughsByTheirIndex) {
+    roster({general(7, 1, 20)});
+    PackageManager::instance().UpdateGeneralEquip(*general(
+        7, 1, 20,
+        {refinable({.instance = 10, .index = 0, .general = 7}, {{0, 1, 12}, {2, 5, 30, 3}}),
+         entry({.instance = 11, .index = 1, .type = 0, .general = 7})}));
+    setBag({refinable({.instance = 20, .index = 0}, {})});
+    UpgradeXiLianView2& s = open();
+
+    ASSERT_NE(s.currentBag(), nullptr);
+    EXPECT_EQ(s.currentBag()->InstanceID(), 10);
+    EXPECT_EQ(s.equipUpdate->items().size(), 1u);  // goods are not refined
+    // Trough index 2 writes the third line; a line with no trough keeps its text.
+    EXPECT_EQ(troughLines(s), (std::vector<std::string>{line("武力", 12), "+0", line("速度", 30)}));
+    EXPECT_EQ(panel(s).goXiLian->labelName->text, "物品10");
+    EXPECT_TRUE(sent().size() == 1);  // the panel's refining settings
+
+    // A trough the server numbers beyond the lines is left out.
+    auto odd = refinable({.instance = 10, .index = 0, .general = 7}, {{0, 1, 40}, {7, 2, 99}});
+    s.OnXiLianItem(odd);
+    EXPECT_EQ(troughLines(s)[0], line("武力", 40));
+    EXPECT_EQ(s.equipUpdate->items()[0]->Response(), odd);
+
+    // A piece with no troughs: every line reads "+0", the cost line is still written.
+    press("UI Root/RefiningView/BagTab");
+    EXPECT_EQ(s.currentGeneral(), nullptr);
+    EXPECT_EQ(s.currentBag()->InstanceID(), 20);
+    EXPECT_EQ(troughLines(s), (std::vector<std::string>{"+0", "+0", "+0"}));
+    EXPECT_EQ(s.labelCostTip->text, format(10392, {"1"}));
+
+    // An empty bag: icon and name hidden.
+    PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {}));
+    setBag({entry({.instance = 30, .index = 0, .type = 0})});
+    s.OnActivatePackage();
+    EXPECT_EQ(s.currentBag(), nullptr);
+    EXPECT_FALSE(panel(s).goXiLian->labelName->node().activeSelf());
+}
+
+TEST_F(RefiningTest, OnlyListedEquipmentIsChosenAndTheCostLineFollowsTheFreeRefinings) {
+    roster({general(7, 1, 20)});
+    PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {}));
+    setBag({entry({.instance = 1, .index = 0, .type = 0}), refinable({.instance = 2, .index = 1}, {{0, 1, 5}}),
+            refinable({.instance = 3, .index = 2}, {{0, 1, 6}})});
+    set(cache::Property::wash_free_num, 3);
+    UpgradeXiLianView2& s = open();
+    cache::GameCache::upgradeItemId = 1003;
+    s.OnActivatePackage();
+    app->stepFrames(2);
+    EXPECT_EQ(s.currentBag()->InstanceID(), 3);
+    EXPECT_EQ(cache::GameCache::upgradeItemId, 0);
+    EXPECT_EQ(s.labelCostTip->text, format(10391, {"3"}));
+
+    // With no kind asked for, the goods in cell 0 never reach the panel: the first equipment does.
+    s.OnActivatePackage();
+    app->stepFrames(2);
+    EXPECT_EQ(s.currentBag()->InstanceID(), 2);
+    EXPECT_EQ(panel(s).ItemDetailXiLianResponse()->InstanceID(), 2);
+
+    // A notice for the bag while a general is shown changes nothing.
+    s.OnActivateGeneral(general(7, 1, 20));
+    app->stepFrames(2);
+    PackageManager::instance().UpdateBagResponse(refinable({.instance = 4, .index = 3}, {}));
+    setBag({refinable({.instance = 5, .index = 0}, {})});
+    app->stepFrames(2);
+    EXPECT_TRUE(s.equipUpdate->items().empty());
+}
+
+TEST_F(RefiningTest, RefineSendsTheLockedTroughsAndAtMostTwoTroughsLock) {
+    roster({general(7, 1, 20)});
+    PackageManager::instance().UpdateGeneralEquip(
+        *general(7, 1, 20, {refinable({.instance = 10, .index = 0, .general = 7}, {{0, 1, 12}, {1, 2, 8}, {2, 5, 30}})}));
+    UpgradeXiLianView2& s = open();
+    auto settings = std::make_shared<com::varn::messages::EquipmentWashBaseDataResponse>();
+    settings->setLockTroughGoodNum(2);
+    panel(s).setEquipmentWashBaseDataResponse(settings);
+    sent();
+
+    lockPress(1);
+    EXPECT_EQ(panel(s).goXiLian->labelCostTip->text, format(10393, {"3", "2"}));
+    lockPress(3);
+    EXPECT_FALSE(boxShown(s, 2));  // two locked: the third cannot be
+    EXPECT_EQ(panel(s).goXiLian->labelCostTip->text, format(10393, {"5", "4"}));
+    press("UI Root/RefiningView/Panel/Buttons/Refine");
+    auto asked = sent();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].id, 95);
+    EXPECT_EQ(asked[0].fields, (nlohmann::json{{"reqType", 2}, {"instanceId", 10}, {"lockTrough", {0, 2}}}));
+
+    lockPress(3);  // unlocking brings the hidden box back, unchecked
+    EXPECT_TRUE(boxShown(s, 2));
+    EXPECT_EQ(panel(s).lockStates(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(panel(s).goXiLian->labelCostTip->text, format(10393, {"3", "2"}));
+}
+
+TEST_F(RefiningTest, APieceNotYetOpenedAsksToOpenItFirst) {
+    roster({general(7, 1, 20)});
+    PackageManager::instance().UpdateGeneralEquip(
+        *general(7, 1, 20, {refinable({.instance = 10, .index = 0, .general = 7}, {{0, 1, 12}}, false)}));
+    UpgradeXiLianView2& s = open();
+    sent();
+    press("UI Root/RefiningView/Panel/Buttons/Refine");
+    EXPECT_EQ(dialogs(), (std::vector<std::string>{format(10395, {"50"})}));
+    EXPECT_TRUE(sent().empty());
+    panel(s).OnUnlockSure();
+    const auto asked = sent();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].fields, (nlohmann::json{{"reqType", 1}, {"instanceId", 10}}));
+
+    // The server opened it: 2.2 s later the panel is unlocked and refining goes out.
+    auto opened = std::make_shared<com::varn::messages::EquipmentWashOpenResponse>();
+    opened->setInstanceId(10);
+    opened->setBagResponse(refinable({.instance = 10, .index = 0, .general = 7}, {{0, 1, 12}}, true));
+    panel(s).UnlockXiLian(opened);
+    app->advance(2.3);
+    EXPECT_FALSE(panel(s).goXiLian->isLock);
+    press("UI Root/RefiningView/Panel/Buttons/Refine");
+    EXPECT_EQ(sent().at(0).fields["reqType"], 2);
+}
+
+}  // namespace
+}  // namespace tk::test
