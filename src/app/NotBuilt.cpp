@@ -39,12 +39,6 @@ public:
     NotBuilt missing{"FightView.guide: the tutorial engine (fight outcomes, the borrowed-general step)"};
 };
 
-class ActivityCache final : public com::varn::manager::IActivityCache {
-public:
-    void clear() override { missing(); }
-    NotBuilt missing{"SessionHooks.activities: the activity cache (events)"};
-};
-
 class ChatLogs final : public com::varn::manager::IChatLogs {
 public:
     void AllFriendChatLogSave() override { missing(); }
@@ -80,14 +74,6 @@ public:
     void regist(com::varn::manager::mainui::IChatUpdater*, bool) override { missing(); }
     void unregist(com::varn::manager::mainui::IChatUpdater*) override { missing(); }
     NotBuilt missing{"MainHooks.chat: the chat store (social)"};
-};
-
-class ActivityHints final : public com::varn::manager::mainui::IActiviteStore {
-public:
-    void regist(com::varn::manager::mainui::IActiviteUpdater*, bool) override { missing(); }
-    void unregist(com::varn::manager::mainui::IActiviteUpdater*) override { missing(); }
-    void RemoveSkipHintItem(int) override { missing(); }
-    NotBuilt missing{"MainHooks.activites: the activity hint store (events)"};
 };
 
 class StoreHost final : public com::oru::sdk::ISdkStoreHost {
@@ -160,12 +146,10 @@ void clearStandIn(platform::Seam<I>& seam) {
 
 struct NotBuiltSeams::StandIns {
     std::shared_ptr<TutorialTasks> tutorialTasks = std::make_shared<TutorialTasks>();
-    std::shared_ptr<ActivityCache> activityCache = std::make_shared<ActivityCache>();
     std::shared_ptr<ChatLogs> chatLogs = std::make_shared<ChatLogs>();
     std::shared_ptr<GuideEngine> guideEngine = std::make_shared<GuideEngine>();
     std::shared_ptr<PayMethods> payMethods = std::make_shared<PayMethods>();
     std::shared_ptr<ChatStore> chatStore = std::make_shared<ChatStore>();
-    std::shared_ptr<ActivityHints> activityHints = std::make_shared<ActivityHints>();
     std::shared_ptr<StoreHost> storeHost = std::make_shared<StoreHost>();
     std::shared_ptr<WarMap> warMap = std::make_shared<WarMap>();
     std::shared_ptr<BattleGuide> battleGuide = std::make_shared<BattleGuide>();
@@ -177,12 +161,10 @@ struct NotBuiltSeams::StandIns {
 NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     StandIns& s = *m_standIns;
     standIn(CacheHooks::guide, s.tutorialTasks);
-    standIn(SessionHooks::activities, s.activityCache);
     standIn(SessionHooks::chatLogs, s.chatLogs);
     standIn(ManagerHooks::guide, s.guideEngine);
     standIn(ManagerHooks::payMethods, s.payMethods);
     standIn(MainHooks::chat, s.chatStore);
-    standIn(MainHooks::activites, s.activityHints);
     standIn(com::oru::sdk::KWGameSdkCallback::storeHost, s.storeHost);
     standIn(com::varn::io::ResponseAdapter::warMap, s.warMap);
     standIn(com::oru::ai::FightView::guide, s.battleGuide);
@@ -195,12 +177,10 @@ NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
 NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(CacheHooks::guide);
     clearStandIn(com::oru::ai::FightView::guide);
-    clearStandIn(SessionHooks::activities);
     clearStandIn(SessionHooks::chatLogs);
     clearStandIn(ManagerHooks::guide);
     clearStandIn(ManagerHooks::payMethods);
     clearStandIn(MainHooks::chat);
-    clearStandIn(MainHooks::activites);
     clearStandIn(com::oru::sdk::KWGameSdkCallback::storeHost);
     clearStandIn(com::varn::io::ResponseAdapter::warMap);
     using com::oru::ai::FightResultHooks;

@@ -1,5 +1,6 @@
 #include "commerce/CommerceClasses.h"
 
+#include "commerce/ActiviteItemScript.h"
 #include "commerce/QianDaoViewScript.h"
 #include "commerce/ShopNumBuyPanelScript.h"
 #include "commerce/ShopView.h"
@@ -9,6 +10,13 @@
 namespace com::varn::commerce {
 
 void registerCommerceClasses(platform::res::ComponentClasses& classes) {
+    classes.add<ActiviteItemScript>("ActiviteItemScript")
+        .field("textureIcon", &ActiviteItemScript::textureIcon)
+        .field("spriteIcon", &ActiviteItemScript::spriteIcon)
+        .field("labelName", &ActiviteItemScript::labelName)
+        .field("objGeneral", &ActiviteItemScript::objGeneral)
+        .field("buttonActivite", &ActiviteItemScript::buttonActivite)
+        .field("Mui", &ActiviteItemScript::Mui);
     classes.add<ShopNumBuyPanelScript>("ShopNumBuyPanelScript")
         .field("mShopName", &ShopNumBuyPanelScript::mShopName)
         .field("mShopPrice1", &ShopNumBuyPanelScript::mShopPrice1)

@@ -52,12 +52,10 @@ using platform::SeamBase;
 // The seams whose subsystems are not built yet; each later subsystem takes its line out.
 const std::set<std::string> kNotBuilt = {
     "CacheHooks.guide",
-    "SessionHooks.activities",
     "SessionHooks.chatLogs",
     "ManagerHooks.guide",
     "ManagerHooks.payMethods",
     "MainHooks.chat",
-    "MainHooks.activites",
     "KWGameSdkCallback.store",
     "ResponseAdapter.warMap",
     "FightView.guide",
