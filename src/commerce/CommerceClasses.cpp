@@ -4,6 +4,7 @@
 #include "commerce/QianDaoViewScript.h"
 #include "commerce/ShopNumBuyPanelScript.h"
 #include "commerce/ShopView.h"
+#include "commerce/TaskInfoScript.h"
 #include "commerce/TaskViewScript.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "platform/res/ComponentClasses.h"
@@ -37,6 +38,12 @@ void registerCommerceClasses(platform::res::ComponentClasses& classes) {
         .field("T1", &TaskListItemViewScript::T1)
         .field("T2", &TaskListItemViewScript::T2)
         .field("itemIcon", &TaskListItemViewScript::itemIcon);
+    classes.add<TaskInfoScript>("TaskInfoScript")
+        .field("labelTaskName", &TaskInfoScript::labelTaskName)
+        .field("labelTaskState", &TaskInfoScript::labelTaskState)
+        .field("spriteIcon", &TaskInfoScript::spriteIcon)
+        .field("acceptTaskButton", &TaskInfoScript::acceptTaskButton)
+        .field("notifies", &TaskInfoScript::notifies);
     classes.add<TaskInfoUpdateScript>("TaskInfoUpdateScript")
         .field("labelTaskNum", &TaskInfoUpdateScript::labelTaskNum)
         .field("labelUpdateGold", &TaskInfoUpdateScript::labelUpdateGold)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commerce/CommerceFixture.h"
+#include "commerce/TaskInfoScript.h"
 #include "commerce/TaskViewScript.h"
 #include "data/cache/TaskManager.h"
 #include "framework/Color_.h"
@@ -199,6 +200,55 @@ TEST_F(QuestScreenTest, RowButtonsClaimFinishAtOnceOrGoToTheTarget) {
     app->stepFrames(2);
     EXPECT_EQ(sm->getSceneViewer(screens::kTask), nullptr) << "going closes the quest screen";
     EXPECT_NE(sm->getSceneViewer(screens::kQianDaoViewScript), nullptr);
+}
+
+// The tracker panel, made in code the way a host template sets it up.
+TEST_F(QuestScreenTest, TrackerFollowsTheNoticeClaimsAndOpensTheScreenOnItsType) {
+    using com::varn::commerce::TaskInfoScript;
+    platform::Node& panel = app->scene().createRoot("Tracker");
+    platform::Node& state = panel.createChild("State");
+    platform::Node& accept = panel.createChild("Accept");
+    platform::Node& icon = panel.createChild("Icon");
+    auto& name = panel.createChild("Name").addComponent<platform::ui::Label>();
+    auto& tracker = panel.addComponent<TaskInfoScript>();
+    tracker.labelTaskName = &name;
+    tracker.labelTaskState = &state.addComponent<platform::ui::Label>();
+    tracker.spriteIcon = &icon.addComponent<platform::ui::Sprite>();
+    tracker.acceptTaskButton = &accept;
+    app->stepFrames(1);
+
+    auto notice = std::make_shared<msg::QuestNotifyResponse>();
+    notice->setQuestID(55);
+    notice->setQuestName("招兵买马");
+    notice->setQuestType(2);
+    notice->setQuestState(0);
+    TaskManager::instance().setNotifyResponse(notice);
+    EXPECT_EQ(name.text, "招兵买马");
+    EXPECT_TRUE(state.activeSelf());
+    EXPECT_FALSE(accept.activeSelf());
+    EXPECT_FALSE(icon.activeSelf()) << "no icon id";
+
+    auto done = std::make_shared<msg::QuestNotifyResponse>(*notice);
+    done->setQuestState(2);
+    done->setQuestIcon(1200503);
+    TaskManager::instance().setNotifyResponse(done);
+    EXPECT_FALSE(state.activeSelf());
+    EXPECT_TRUE(accept.activeSelf());
+    EXPECT_EQ(tracker.spriteIcon->spriteName, "1200503");
+    tracker.OnPressAcceptTask();
+    EXPECT_EQ(questRequests(), (std::vector<std::vector<int>>{{1, 2, 55}}));
+
+    // A tap opens the quest screen on the notice's type, which asks for it.
+    tracker.OnPressTask();
+    app->stepFrames(2);
+    EXPECT_NE(sm->getSceneViewer(screens::kTask), nullptr);
+    EXPECT_EQ(TaskManager::instance().navipaneIndex, 2);
+    EXPECT_EQ(questRequests(), (std::vector<std::vector<int>>{{0, 2, 0}}));
+
+    // Disabled, it no longer follows the cache.
+    panel.setActive(false);
+    TaskManager::instance().setNotifyResponse(notice);
+    EXPECT_FALSE(state.activeSelf());
 }
 
 }  // namespace
