@@ -223,7 +223,8 @@ TEST_F(DemoRoad, EveryRequestOfTheLoginRoadGetsItsAnswers) {
     enterGame->setGeneralVersion(0);
     enterGame->setType(0);
     auto entered = ask(6, enterGame, 1);
-    ASSERT_EQ(ids(entered), (Frames{{6}}));
+    // The game entry also brings the quest tracker's notice.
+    ASSERT_EQ(ids(entered), (Frames{{6, 62}}));
     auto* game = dynamic_cast<EnterGameResponse*>(entered[0][0]->response.get());
     ASSERT_TRUE(game && game->Player());
 
