@@ -61,6 +61,7 @@
 #include "battle/view/formation/FormationClasses.h"
 #include "platform/world/WorldView.h"
 #include "items/ItemsClasses.h"
+#include "commerce/ActiviteManager.h"
 #include "commerce/CommerceClasses.h"
 #include "commerce/PayViewer.h"
 #include "social/NoticeSceneView.h"
@@ -128,7 +129,9 @@ public:
     }
     void setFunctionStateByOnline(std::uint8_t, std::int32_t) override { functionStates(); }
     void chatResponse(const std::shared_ptr<com::varn::messages::ChatResponse>&) override { chatStore(); }
-    void activityResponse(const std::shared_ptr<com::varn::messages::SkipHintResponse>&) override { activityCache(); }
+    void activityResponse(const std::shared_ptr<com::varn::messages::SkipHintResponse>& hint) override {
+        com::varn::manager::activite_Server::ActiviteManager::instance().setResponse(hint);
+    }
     std::optional<std::string> reviewGameUrl() override {
         const auto& icm = com::oru::manager::ReviewProbe::IcmData();
         if (!icm) return std::nullopt;
@@ -140,7 +143,6 @@ public:
     NotBuilt helpTips{"ResponseParser.hooks addPendingHelpTip: the help assistant's pending tips"};
     NotBuilt functionStates{"ResponseParser.hooks setFunctionStateByOnline: the tutorial engine (feature states)"};
     NotBuilt chatStore{"ResponseParser.hooks chatResponse: the chat store (social)"};
-    NotBuilt activityCache{"ResponseParser.hooks activityResponse: the activity cache (events)"};
 };
 
 // Quest navigation tells the feature table which feature was used.
@@ -301,6 +303,11 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(manager::IHighLightHost::host, &s.highLights);
     s.install(manager::ManagerHooks::functions, &s.functionCalls);
     s.install(manager::mainui::MainHooks::sceneSeam, &s.mainScene);
+    // The activity hints count on the real-time clock; the return to login empties them.
+    auto& hints = manager::activite_Server::ActiviteManager::instance();
+    hints.setClock([&app] { return app.clock().realtimeSinceStartup(); });
+    s.install(manager::mainui::MainHooks::activites, &hints);
+    s.install(manager::SessionHooks::activities, &hints);
     s.install(manager::mainui::PlayMovie::player, &s.movie);
     s.install(com::varn::login::AccountServices::seam, &s.accountServices);
     s.install(com::varn::login::CreatePlayerSceneController::stage, &s.createPlayerStage);
@@ -338,6 +345,8 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
 CompositionRoot::~CompositionRoot() {
     State& s = *m_state;
     for (platform::SeamBase* seam : s.installed) seam->reset();
+    com::varn::manager::activite_Server::ActiviteManager::instance().clear();
+    com::varn::manager::activite_Server::ActiviteManager::instance().setClock(nullptr);
     if (s.ui) s.ui->removeScenePass(s.scenePass);
     com::varn::manager::pay::PayHooks::settings() = {};
     if (s.httpPool) s.app.hooks().remove(s.httpHook);

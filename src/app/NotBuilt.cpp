@@ -39,12 +39,6 @@ public:
     NotBuilt missing{"FightView.guide: the tutorial engine (fight outcomes, the borrowed-general step)"};
 };
 
-class ActivityCache final : public com::varn::manager::IActivityCache {
-public:
-    void clear() override { missing(); }
-    NotBuilt missing{"SessionHooks.activities: the activity cache (events)"};
-};
-
 class ChatLogs final : public com::varn::manager::IChatLogs {
 public:
     void AllFriendChatLogSave() override { missing(); }
@@ -66,12 +60,6 @@ public:
     NotBuilt missing{"MainHooks.chat: the chat store (social)"};
 };
 
-class ActivityHints final : public com::varn::manager::mainui::IActiviteStore {
-public:
-    void regist(com::varn::manager::mainui::IActiviteUpdater*, bool) override { missing(); }
-    void unregist(com::varn::manager::mainui::IActiviteUpdater*) override { missing(); }
-    void RemoveSkipHintItem(int) override { missing(); }
-    NotBuilt missing{"MainHooks.activites: the activity hint store (events)"};
 };
 
 // Reached from the network side, hence the once flag: the map is never showing, so its events
@@ -137,11 +125,9 @@ void clearStandIn(platform::Seam<I>& seam) {
 
 struct NotBuiltSeams::StandIns {
     std::shared_ptr<TutorialTasks> tutorialTasks = std::make_shared<TutorialTasks>();
-    std::shared_ptr<ActivityCache> activityCache = std::make_shared<ActivityCache>();
     std::shared_ptr<ChatLogs> chatLogs = std::make_shared<ChatLogs>();
     std::shared_ptr<GuideEngine> guideEngine = std::make_shared<GuideEngine>();
     std::shared_ptr<ChatStore> chatStore = std::make_shared<ChatStore>();
-    std::shared_ptr<ActivityHints> activityHints = std::make_shared<ActivityHints>();
     std::shared_ptr<WarMap> warMap = std::make_shared<WarMap>();
     std::shared_ptr<BattleGuide> battleGuide = std::make_shared<BattleGuide>();
     std::shared_ptr<PvpFightState> pvpFightState = std::make_shared<PvpFightState>();
@@ -152,11 +138,9 @@ struct NotBuiltSeams::StandIns {
 NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     StandIns& s = *m_standIns;
     standIn(CacheHooks::guide, s.tutorialTasks);
-    standIn(SessionHooks::activities, s.activityCache);
     standIn(SessionHooks::chatLogs, s.chatLogs);
     standIn(ManagerHooks::guide, s.guideEngine);
     standIn(MainHooks::chat, s.chatStore);
-    standIn(MainHooks::activites, s.activityHints);
     standIn(com::varn::io::ResponseAdapter::warMap, s.warMap);
     standIn(com::oru::ai::FightView::guide, s.battleGuide);
     using com::oru::ai::FightResultHooks;
@@ -168,11 +152,9 @@ NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
 NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(CacheHooks::guide);
     clearStandIn(com::oru::ai::FightView::guide);
-    clearStandIn(SessionHooks::activities);
     clearStandIn(SessionHooks::chatLogs);
     clearStandIn(ManagerHooks::guide);
     clearStandIn(MainHooks::chat);
-    clearStandIn(MainHooks::activites);
     clearStandIn(com::varn::io::ResponseAdapter::warMap);
     using com::oru::ai::FightResultHooks;
     clearStandIn(FightResultHooks::pvp);

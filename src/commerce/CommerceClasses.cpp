@@ -1,5 +1,6 @@
 #include "commerce/CommerceClasses.h"
 
+#include "commerce/ActiviteItemScript.h"
 #include "commerce/GarinViewScript.h"
 #include "commerce/PayViewer.h"
 #include "commerce/VipViewScript.h"
@@ -7,12 +8,50 @@
 #include "commerce/QianDaoViewScript.h"
 #include "commerce/ShopNumBuyPanelScript.h"
 #include "commerce/ShopView.h"
+#include "commerce/TaskInfoScript.h"
+#include "commerce/TaskViewScript.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "platform/res/ComponentClasses.h"
 
 namespace com::varn::commerce {
 
 void registerCommerceClasses(platform::res::ComponentClasses& classes) {
+    classes.add<ActiviteItemScript>("ActiviteItemScript")
+        .field("textureIcon", &ActiviteItemScript::textureIcon)
+        .field("spriteIcon", &ActiviteItemScript::spriteIcon)
+        .field("labelName", &ActiviteItemScript::labelName)
+        .field("objGeneral", &ActiviteItemScript::objGeneral)
+        .field("buttonActivite", &ActiviteItemScript::buttonActivite)
+        .field("Mui", &ActiviteItemScript::Mui);
+    classes.add<TaskViewScript>("TaskViewScript")
+        .field("prefabItem", &TaskViewScript::prefabItem)
+        .field("grid", &TaskViewScript::grid)
+        .field("dragPanel", &TaskViewScript::dragPanel)
+        .field("tabMain", &TaskViewScript::tabMain)
+        .field("tabDaily", &TaskViewScript::tabDaily)
+        .field("updateBar", &TaskViewScript::updateBar);
+    classes.add<TaskListItemViewScript>("TaskListItemViewScript")
+        .field("labelTitle", &TaskListItemViewScript::labelTitle)
+        .field("labelDesc", &TaskListItemViewScript::labelDesc)
+        .field("labelAwardItemName", &TaskListItemViewScript::labelAwardItemName)
+        .field("labelAward", &TaskListItemViewScript::labelAward)
+        .field("labelAward2", &TaskListItemViewScript::labelAward2)
+        .field("btnUp", &TaskListItemViewScript::btnUp)
+        .field("btnDown", &TaskListItemViewScript::btnDown)
+        .field("labelTaskOperation", &TaskListItemViewScript::labelTaskOperation)
+        .field("T1", &TaskListItemViewScript::T1)
+        .field("T2", &TaskListItemViewScript::T2)
+        .field("itemIcon", &TaskListItemViewScript::itemIcon);
+    classes.add<TaskInfoScript>("TaskInfoScript")
+        .field("labelTaskName", &TaskInfoScript::labelTaskName)
+        .field("labelTaskState", &TaskInfoScript::labelTaskState)
+        .field("spriteIcon", &TaskInfoScript::spriteIcon)
+        .field("acceptTaskButton", &TaskInfoScript::acceptTaskButton)
+        .field("notifies", &TaskInfoScript::notifies);
+    classes.add<TaskInfoUpdateScript>("TaskInfoUpdateScript")
+        .field("labelTaskNum", &TaskInfoUpdateScript::labelTaskNum)
+        .field("labelUpdateGold", &TaskInfoUpdateScript::labelUpdateGold)
+        .field("receiver", &TaskInfoUpdateScript::receiver);
     classes.add<ShopNumBuyPanelScript>("ShopNumBuyPanelScript")
         .field("mShopName", &ShopNumBuyPanelScript::mShopName)
         .field("mShopPrice1", &ShopNumBuyPanelScript::mShopPrice1)

@@ -224,7 +224,8 @@ TEST_F(DemoRoad, EveryRequestOfTheLoginRoadGetsItsAnswers) {
     enterGame->setGeneralVersion(0);
     enterGame->setType(0);
     auto entered = ask(6, enterGame, 1);
-    ASSERT_EQ(ids(entered), (Frames{{6}}));
+    // The game entry also brings the quest tracker's notice.
+    ASSERT_EQ(ids(entered), (Frames{{6, 62}}));
     auto* game = dynamic_cast<EnterGameResponse*>(entered[0][0]->response.get());
     ASSERT_TRUE(game && game->Player());
 
@@ -245,6 +246,11 @@ TEST_F(DemoRoad, EveryRequestOfTheLoginRoadGetsItsAnswers) {
     quests->setQuestType(8);
     quests->setQuestID(0);
     EXPECT_EQ(ids(ask(38, quests, 1)), (Frames{{59}}));
+    // The quest screen's claim: the row goes, the next quest comes, the tracker takes it.
+    quests->setType(1);
+    quests->setQuestType(0);
+    quests->setQuestID(100);
+    EXPECT_EQ(ids(ask(38, quests, 1)), (Frames{{58, 57, 62}}));
 
     auto pay = std::make_shared<PayRequest>();
     pay->setReqType(0);

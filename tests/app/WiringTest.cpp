@@ -53,11 +53,9 @@ using platform::SeamBase;
 // The seams whose subsystems are not built yet; each later subsystem takes its line out.
 const std::set<std::string> kNotBuilt = {
     "CacheHooks.guide",
-    "SessionHooks.activities",
     "SessionHooks.chatLogs",
     "ManagerHooks.guide",
     "MainHooks.chat",
-    "MainHooks.activites",
     "ResponseAdapter.warMap",
     "FightView.guide",
     "FightResultHooks.pvp",

@@ -144,7 +144,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "36-charm-shop.png", "37-soul-exchange.png", "30-trial.png", "31-trial-advanced.png",
                              "32-trial-no-feat.png", "46-vip.png", "47-recharge.png",
                              "48-vip-after-recharge.png", "49-granary.png", "38-bag-worn.png", "39-intensify.png",
-                             "40-intensified.png", "41-refined.png"})
+                             "40-intensified.png", "41-refined.png", "50-quests.png", "51-quest-claimed.png",
+                             "52-daily-quests.png", "53-main-quest-tracker.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -152,13 +153,15 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // stone bag, a synthesis and a charm purchase; then the soul exchange's list and an exchange; then the general trial,
     // which tries one stage; then recharge from the VIP screen, its record, and the
     // claim of the VIP reward the answer made claimable; the granary with a quick buy; then a
-    // ration used, a helmet worn, intensified and refined.
+    // ration used, a helmet worn, intensified and refined; the quest screen: the main
+    // quests, a claim, the daily ones.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
                                         {89, 0}, {89, 0}, {89, 3}, {59, 2}, {70, 5}, {70, 6}, {29, 2},
                                         {104, 0}, {68, -1}, {38, 1}, {37, 0}, {37, 3},
-                                        {12, 6}, {12, 4}, {13, 0}, {95, 0}, {95, 2}};
+                                        {12, 6}, {12, 4}, {13, 0}, {95, 0}, {95, 2},
+                                        {38, 0}, {38, 1}, {38, 0}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "commerce/CommerceClasses.h"
 #include "data/cache/CDTimeManager.h"
 #include "data/cache/CacheHooks.h"
 #include "data/cache/GameCache.h"
@@ -108,6 +109,8 @@ protected:
         FrameworkTest::SetUp();
         framework::registerWidgetClasses(app->classes());
         com::varn::manager::mainui::registerMainClasses(app->classes());
+        // The hint button on the HUD's template.
+        com::varn::commerce::registerCommerceClasses(app->classes());
         app->classes().add<FakeNotify>("FakeNotify");
         resetState();
         store = com::oru::manager::StaticVersionStore::builtin();

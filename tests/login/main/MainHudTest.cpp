@@ -281,15 +281,6 @@ TEST_F(ChatTickerTest, PressOpensTheChatScreenOnTheTabOfTheLine) {
     }
 }
 
-class FakeHintItem : public platform::Component, public com::varn::manager::mainui::IActiviteItem {
-    TK_MESSAGES(FakeHintItem, platform::Component) {}
-
-public:
-    std::shared_ptr<SkipHintResponse> shown;
-    std::shared_ptr<SkipHintResponse> Response() const override { return shown; }
-    void setResponse(std::shared_ptr<SkipHintResponse> h) override { shown = std::move(h); }
-};
-
 class FakeHints : public com::varn::manager::mainui::IActiviteStore {
 public:
     void regist(IActiviteUpdater* l, bool) override { listener = l; }
@@ -317,26 +308,28 @@ TEST_F(MainHudTest, ActivityHintKeepsTheHigherLevelAndRemovesThroughTheStore) {
     com::varn::manager::mainui::MainHooks::activites.install(&hints);
     MainUI* hud = openMain();
     ASSERT_NE(hud, nullptr);
-    auto& item = hud->aItem->addComponent<FakeHintItem>();
+    // The template's hint button.
+    auto* item = hud->aItem->getComponent<com::varn::manager::mainui::IActiviteItem>();
+    ASSERT_NE(item, nullptr);
     ASSERT_EQ(hints.listener, hud);
     hud->UpdateActiviteUpdate(hint(1, 2), ActiviteType::Add);
     EXPECT_TRUE(hud->aItem->activeSelf());
-    EXPECT_EQ(item.shown->Id(), 1);
+    EXPECT_EQ(item->Response()->Id(), 1);
     hud->UpdateActiviteUpdate(hint(2, 2), ActiviteType::Add);
-    EXPECT_EQ(item.shown->Id(), 1) << "same level, another id: kept";
+    EXPECT_EQ(item->Response()->Id(), 1) << "same level, another id: kept";
     hud->UpdateActiviteUpdate(hint(1, 1), ActiviteType::Add);
-    EXPECT_EQ(item.shown->Level(), 1) << "the shown id refreshes";
+    EXPECT_EQ(item->Response()->Level(), 1) << "the shown id refreshes";
     hud->UpdateActiviteUpdate(hint(3, 5), ActiviteType::Add);
-    EXPECT_EQ(item.shown->Id(), 3) << "higher level replaces";
+    EXPECT_EQ(item->Response()->Id(), 3) << "higher level replaces";
     hud->UpdateActiviteUpdate(hint(9, 5), ActiviteType::Del);
-    EXPECT_EQ(item.shown->Id(), 3) << "removal of another id is ignored";
+    EXPECT_EQ(item->Response()->Id(), 3) << "removal of another id is ignored";
 
     // The store announces its next hint while removing; that one stays on screen.
     hints.next = hint(4, 1).Response;
     hud->UpdateActiviteUpdate(hint(3, 5), ActiviteType::Del);
     EXPECT_EQ(hints.removed, std::vector<int>{3});
-    ASSERT_NE(item.shown, nullptr);
-    EXPECT_EQ(item.shown->Id(), 4);
+    ASSERT_NE(item->Response(), nullptr);
+    EXPECT_EQ(item->Response()->Id(), 4);
     EXPECT_TRUE(hud->aItem->activeSelf());
 }
 
