@@ -15,6 +15,10 @@
 #include "items/PackageDrawer.h"
 #include "items/PackageViewScript.h"
 #include "items/RefiningViews.h"
+#include "items/SoulStoneDetailView.h"
+#include "items/SoulStoneExchangeView.h"
+#include "items/SoulStonePackageViewScript.h"
+#include "items/SoulStoneWidgets.h"
 #include "items/UpgradeStars.h"
 #include "platform/res/ComponentClasses.h"
 
@@ -214,6 +218,59 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("functionName", &PackageCell::functionName)
         .field("Index", &PackageCell::Index)
         .field("Type", &PackageCell::Type);
+    classes.add<SoulStoneItemPackage>("SoulStoneItemPackage").field("Index", &SoulStoneItemPackage::Index);
+    classes.add<SoulStoneEquipItem>("SoulStoneEquipItem")
+        .field("Index", &SoulStoneEquipItem::Index)
+        .field("Value", &SoulStoneEquipItem::Value)
+        .field("ValueName", &SoulStoneEquipItem::ValueName);
+    classes.add<SoulStoneItem>("SoulStoneItem")
+        .field("Icon", &SoulStoneItem::Icon)
+        .field("Number", &SoulStoneItem::Number)
+        .field("Background", &SoulStoneItem::Background);
+    classes.add<SoulStonePackageViewScript>("SoulStonePackageViewScript")
+        .field("ComponentParents", &SoulStonePackageViewScript::ComponentParents)
+        .field("GeneralAttributes", &SoulStonePackageViewScript::GeneralAttributes)
+        .field("TablePackage", &SoulStonePackageViewScript::TablePackage)
+        .field("EquipItems", &SoulStonePackageViewScript::EquipItems)
+        .field("SpecialAttribute1", &SoulStonePackageViewScript::SpecialAttribute1)
+        .field("SpecialAttribute2", &SoulStonePackageViewScript::SpecialAttribute2)
+        .field("DragItems", &SoulStonePackageViewScript::DragItems)
+        .field("stoneTemplate", &SoulStonePackageViewScript::stoneTemplate)
+        .field("cellTemplate", &SoulStonePackageViewScript::cellTemplate);
+    classes.add<SoulStoneDetailView>("SoulStoneDetailView")
+        .field("Icon", &SoulStoneDetailView::Icon)
+        .field("spriteBackground", &SoulStoneDetailView::spriteBackground)
+        .field("Name", &SoulStoneDetailView::Name)
+        .field("NeedLevel", &SoulStoneDetailView::NeedLevel)
+        .field("Attribute", &SoulStoneDetailView::Attribute)
+        .field("Describe", &SoulStoneDetailView::Describe)
+        .field("Button1", &SoulStoneDetailView::Button1)
+        .field("Button2", &SoulStoneDetailView::Button2);
+    classes.add<SoulStoneExchangeMenuItem>("SoulStoneExchangeMenuItem")
+        .field("labelMenu", &SoulStoneExchangeMenuItem::labelMenu);
+    classes.add<SoulStoneExchangItem>("SoulStoneExchangItem")
+        .field("Icon", &SoulStoneExchangItem::Icon)
+        .field("Background", &SoulStoneExchangItem::Background)
+        .field("Name", &SoulStoneExchangItem::Name)
+        .field("Attribute", &SoulStoneExchangItem::Attribute)
+        .field("HaveNumber", &SoulStoneExchangItem::HaveNumber)
+        .field("Consume", &SoulStoneExchangItem::Consume)
+        .field("Previous", &SoulStoneExchangItem::Previous);
+    classes.add<SoulStoneMergeItem>("SoulStoneMergeItem")
+        .field("Icon", &SoulStoneMergeItem::Icon)
+        .field("IconBackground", &SoulStoneMergeItem::IconBackground)
+        .field("spriteConsume", &SoulStoneMergeItem::spriteConsume)
+        .field("Name", &SoulStoneMergeItem::Name)
+        .field("HaveNumber", &SoulStoneMergeItem::HaveNumber)
+        .field("ConsumeSource", &SoulStoneMergeItem::ConsumeSource);
+    classes.add<SoulStoneExchangeView>("SoulStoneExchangeView")
+        .field("gridMenu", &SoulStoneExchangeView::gridMenu)
+        .field("gridShop", &SoulStoneExchangeView::gridShop)
+        .field("MergeGrid", &SoulStoneExchangeView::MergeGrid)
+        .field("panel", &SoulStoneExchangeView::panel)
+        .field("menuTemplate", &SoulStoneExchangeView::menuTemplate)
+        .field("shopTemplate", &SoulStoneExchangeView::shopTemplate)
+        .field("mergeTemplate", &SoulStoneExchangeView::mergeTemplate);
 }
 
 }  // namespace com::varn::items

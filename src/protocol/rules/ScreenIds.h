@@ -189,6 +189,7 @@ inline constexpr int32_t kAdviserAltarViewer = 60635;
 inline constexpr int32_t kAdviserAltarResourceViewer = 60636;
 inline constexpr int32_t kSoulStonePackageViewScript = 60641;
 inline constexpr int32_t kSoulStoneExchangeView = 60642;
+inline constexpr int32_t kSoulStoneDetailView = 60643;  // a soul stone's details (SoulStoneDetailView)
 inline constexpr int32_t kWaiPaiItemScreen = 60650;
 inline constexpr int32_t kWaiPaiItemListScript = 60651;
 inline constexpr int32_t kOfficerArenaViewer = 60801;
