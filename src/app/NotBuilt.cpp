@@ -60,8 +60,6 @@ public:
     NotBuilt missing{"MainHooks.chat: the chat store (social)"};
 };
 
-};
-
 // Reached from the network side, hence the once flag: the map is never showing, so its events
 // are dropped.
 class WarMap final : public com::varn::io::IWarMapAdapter {
