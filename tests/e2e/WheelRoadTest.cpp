@@ -46,7 +46,7 @@ TEST_F(WheelRoad, TheHudOpensBothWheelsAndTheAwardWheelSpinsToTheServersSector) 
         R"({"wait": 1})",
         R"({"screenshot": "@/56-award-wheel.png"})",
         R"({"tap": "UI Root/TurntableAward/BtnSpin"})",
-        R"({"wait": 5})",
+        R"({"wait": 9})",
         R"({"screenshot": "@/57-award-wheel-stopped.png"})",
         R"({"tap": "UI Root/TurntableAward/BtnBack"})",
         R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
