@@ -91,7 +91,6 @@ class TurntableRankViewScript : public manager::SceneViewer, public manager::tar
     platform::ComponentRef<platform::ui::Label> labelTitle;
     platform::ComponentRef<platform::ui::Label> labelRankInfo;
 
-    std::uint8_t RankType() const { return rankType; }
     void setRankType(std::uint8_t type);
     void setResponse(std::shared_ptr<msg::TurnplateRankingListResponse> ranking) override;
 

@@ -38,7 +38,6 @@ public:
     bool IsStartLottery() const { return isStartLottery; }
     float pointAngleZ() const { return pointAngle_z; }
     float Step() const { return step; }
-    float Duration() const { return duration; }
 
     // Starts the pointer unless it already turns.
     void Start();
