@@ -10,6 +10,8 @@
 #include "commerce/ShopView.h"
 #include "commerce/TaskInfoScript.h"
 #include "commerce/TaskViewScript.h"
+#include "commerce/WheelAwardScript.h"
+#include "commerce/WheelLotteryScript.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "platform/res/ComponentClasses.h"
 
@@ -169,6 +171,24 @@ void registerCommerceClasses(platform::res::ComponentClasses& classes) {
         .field("GrainNum", &GarinViewScript::GrainNum)
         .field("btns", &GarinViewScript::btns)
         .field("viewInfo", &GarinViewScript::viewInfo);
+    classes.add<TurntableAwardScript>("TurntableAwardScript")
+        .field("tranRewardPointer", &TurntableAwardScript::tranRewardPointer)
+        .field("labelAwards", &TurntableAwardScript::labelAwards)
+        .field("labelAwardNum", &TurntableAwardScript::labelAwardNum);
+    classes.add<TurntableViewScript>("TurntableViewScript")
+        .field("labelMoney", &TurntableViewScript::labelMoney)
+        .field("labelGold", &TurntableViewScript::labelGold)
+        .field("labelMoneyNum", &TurntableViewScript::labelMoneyNum)
+        .field("labelGoldNum", &TurntableViewScript::labelGoldNum)
+        .field("labelRank", &TurntableViewScript::labelRank)
+        .field("labelGoldNo1", &TurntableViewScript::labelGoldNo1)
+        .field("labelMoneyNo1", &TurntableViewScript::labelMoneyNo1)
+        .field("tranRewardPointer", &TurntableViewScript::tranRewardPointer)
+        .field("rewardIcons", &TurntableViewScript::rewardIcons)
+        .field("rewardNames", &TurntableViewScript::rewardNames);
+    classes.add<TurntableRankViewScript>("TurntableRankViewScript")
+        .field("labelTitle", &TurntableRankViewScript::labelTitle)
+        .field("labelRankInfo", &TurntableRankViewScript::labelRankInfo);
 }
 
 }  // namespace com::varn::commerce
