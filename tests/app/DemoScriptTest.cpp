@@ -77,7 +77,7 @@ TEST_F(DemoScript, EveryAnswerBuildsAsTheClientDecodesIt) {
     // The login road: login, server list / enter / create, enter game, bag, city, quests, payment;
     // then the tavern's hand, pick and recruit, the dungeon level's token purchase, the general
     // store and the sign-in.
-    EXPECT_EQ(answered, (std::set<int>{5, 4, 6, 12, 24, 38, 70, 104, 54, 59, 60, 98, 42, 76}));
+    EXPECT_EQ(answered, (std::set<int>{5, 4, 6, 12, 24, 38, 70, 104, 54, 59, 60, 98, 42, 76, 100}));
 }
 
 // scripts/run points the servers at the test server's own port by rewriting this placeholder.

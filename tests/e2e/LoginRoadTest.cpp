@@ -140,14 +140,17 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "13-quantity.png", "14-main-after-store.png", "15-bag.png",
                              "16-bag-arranged.png", "42-exclusive-equipment.png", "43-exclusive-upgraded.png",
                              "44-exclusive-sealed.png", "26-hero-dungeon.png", "27-hero-fight-result.png",
-                             "28-challenges.png", "29-hua-rong-dao.png"})
+                             "28-challenges.png", "29-hua-rong-dao.png", "58-exclusive-levels.png",
+                             "59-exclusive-doors.png", "60-exclusive-fight-result.png",
+                             "61-exclusive-levels-again.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
     // the bag, which is arranged.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 5},
-                                        {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0}};
+                                        {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
+                                        {100, 0}, {100, 1}, {100, 2}, {100, 0}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
