@@ -4,6 +4,7 @@
 #include "pve/BannerScript.h"
 #include "pve/ChallengeList.h"
 #include "pve/ExclusiveLevel.h"
+#include "pve/FightGeneralList.h"
 #include "pve/FightEventMoraViewScript.h"
 #include "pve/FightEventOpenBoxViewScript.h"
 #include "pve/FightEventViewScript.h"
@@ -104,6 +105,21 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
     classes.add<ExclusiveLevelSelectItem>("ExclusiveLevelSelectItem")
         .field("mSelectId", &ExclusiveLevelSelectItem::mSelectId)
         .field("mSprResult", &ExclusiveLevelSelectItem::mSprResult);
+    classes.add<FightGeneralList>("FightGeneralList")
+        .field("GItems", &FightGeneralList::GItems)
+        .field("buttonGo", &FightGeneralList::buttonGo)
+        .field("labelLockTip", &FightGeneralList::labelLockTip);
+    classes.add<FightGeneralItem>("FightGeneralItem")
+        .field("sliderGneral", &FightGeneralItem::sliderGneral)
+        .field("LabelDungeonState", &FightGeneralItem::LabelDungeonState)
+        .field("spritePo", &FightGeneralItem::spritePo)
+        .field("objSaoDang", &FightGeneralItem::objSaoDang)
+        .field("textureBackground", &FightGeneralItem::textureBackground)
+        .field("spriteTaskTarget", &FightGeneralItem::spriteTaskTarget)
+        .field("isBossPoint", &FightGeneralItem::isBossPoint);
+    classes.add<DungeonMapViewScript>("DungeonMapViewScript")
+        .field("mFightGeneralList", &DungeonMapViewScript::mFightGeneralList)
+        .field("buttonJunLing", &DungeonMapViewScript::buttonJunLing);
     classes.add<HerolLevelView>("HerolLevelView")
         .field("labelUpdateHeroGoldData", &HerolLevelView::labelUpdateHeroGoldData)
         .field("dungeonTitleName", &HerolLevelView::dungeonTitleName)
