@@ -135,7 +135,8 @@ TEST_F(ExclusiveLevelTest, TheNextLevelOpensItsPointAndStampsTheEarlierOnes) {
         int nextLevel;
         int current;
     };
-    for (const Case c : {Case{11, 0}, Case{10, 9}, Case{1, 0}, Case{14, 3}}) {
+    // A negative level from the server still lands on a point of the route.
+    for (const Case c : {Case{11, 0}, Case{10, 9}, Case{1, 0}, Case{14, 3}, Case{-5, 4}}) {
         SCOPED_TRACE(c.nextLevel);
         push(237, doorsMap(c.nextLevel));
         ASSERT_NE(route(), nullptr);
