@@ -3,6 +3,8 @@
 #include "platform/res/ComponentClasses.h"
 #include "pve/BannerScript.h"
 #include "pve/ChallengeList.h"
+#include "pve/ExclusiveLevel.h"
+#include "pve/FightGeneralList.h"
 #include "pve/FightEventMoraViewScript.h"
 #include "pve/FightEventOpenBoxViewScript.h"
 #include "pve/FightEventViewScript.h"
@@ -77,6 +79,47 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
         .field("qizi", &BannerScript::qizi)
         .field("nl", &BannerScript::nl);
     registerBossClasses(classes);
+    classes.add<ExclusiveLevel>("ExclusiveLevel")
+        .field("mlevelroutes", &ExclusiveLevel::mlevelroutes)
+        .field("mAnchor", &ExclusiveLevel::mAnchor)
+        .field("mLblCurrentLevel", &ExclusiveLevel::mLblCurrentLevel)
+        .field("mLblCurrentToken", &ExclusiveLevel::mLblCurrentToken)
+        .field("mBtnReset", &ExclusiveLevel::mBtnReset)
+        .field("mBtnSaoDang", &ExclusiveLevel::mBtnSaoDang);
+    classes.add<ExclusiveLevelRouteItem>("ExclusiveLevelRouteItem")
+        .field("mRewardItemPre", &ExclusiveLevelRouteItem::mRewardItemPre)
+        .field("mRouteLines", &ExclusiveLevelRouteItem::mRouteLines)
+        .field("mPoints", &ExclusiveLevelRouteItem::mPoints)
+        .field("mObjXX", &ExclusiveLevelRouteItem::mObjXX)
+        .field("mopupTime", &ExclusiveLevelRouteItem::mopupTime);
+    classes.add<ExclusiveLevelRewardItem>("ExclusiveLevelRewardItem")
+        .field("sprIcon", &ExclusiveLevelRewardItem::sprIcon)
+        .field("TexIcon", &ExclusiveLevelRewardItem::TexIcon)
+        .field("TexFrag", &ExclusiveLevelRewardItem::TexFrag)
+        .field("lblreward", &ExclusiveLevelRewardItem::lblreward);
+    classes.add<ExclusiveLevelPointItem>("ExclusiveLevelPointItem");
+    classes.add<ExclusiveLevelSelect>("ExclusiveLevelSelect")
+        .field("uiRoot", &ExclusiveLevelSelect::uiRoot)
+        .field("mCurrenLevel", &ExclusiveLevelSelect::mCurrenLevel)
+        .field("selectItems", &ExclusiveLevelSelect::selectItems);
+    classes.add<ExclusiveLevelSelectItem>("ExclusiveLevelSelectItem")
+        .field("mSelectId", &ExclusiveLevelSelectItem::mSelectId)
+        .field("mSprResult", &ExclusiveLevelSelectItem::mSprResult);
+    classes.add<FightGeneralList>("FightGeneralList")
+        .field("GItems", &FightGeneralList::GItems)
+        .field("buttonGo", &FightGeneralList::buttonGo)
+        .field("labelLockTip", &FightGeneralList::labelLockTip);
+    classes.add<FightGeneralItem>("FightGeneralItem")
+        .field("sliderGneral", &FightGeneralItem::sliderGneral)
+        .field("LabelDungeonState", &FightGeneralItem::LabelDungeonState)
+        .field("spritePo", &FightGeneralItem::spritePo)
+        .field("objSaoDang", &FightGeneralItem::objSaoDang)
+        .field("textureBackground", &FightGeneralItem::textureBackground)
+        .field("spriteTaskTarget", &FightGeneralItem::spriteTaskTarget)
+        .field("isBossPoint", &FightGeneralItem::isBossPoint);
+    classes.add<DungeonMapViewScript>("DungeonMapViewScript")
+        .field("mFightGeneralList", &DungeonMapViewScript::mFightGeneralList)
+        .field("buttonJunLing", &DungeonMapViewScript::buttonJunLing);
     classes.add<HerolLevelView>("HerolLevelView")
         .field("labelUpdateHeroGoldData", &HerolLevelView::labelUpdateHeroGoldData)
         .field("dungeonTitleName", &HerolLevelView::dungeonTitleName)

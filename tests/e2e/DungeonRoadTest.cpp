@@ -189,4 +189,46 @@ TEST_F(DungeonRoad, TheTeamScreensFromTheServerJoinCreateAndLeave) {
                                         "lvl_limit": 0, "type": 8, "user_id": 0})"));
 }
 
+// The exclusive levels: the HUD's button asks for the map, which opens on the chapter's route;
+// the next level's point opens the door screen, whose chosen door the server reveals and then
+// answers with a fight record; closing the fight's result asks for the map again.
+TEST_F(DungeonRoad, IntoTheExclusiveLevelsThroughADoorsFightAndBackToTheMap) {
+    const int status = runClient(tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Right/Right5"})",
+        R"({"waitFor": "UI Root/ExclusiveLevel/Anchor/Route1/Points/Point2/Num"})",
+        R"({"wait": 1})",
+        R"({"screenshot": "@/01-exclusive-map.png"})",
+        R"({"tap": "UI Root/ExclusiveLevel/Anchor/Route1/Points/Point2"})",
+        R"({"waitFor": "UI Root/ExclusiveLevelSelect/Root/Doors/Door2"})",
+        R"({"wait": 1})",
+        R"({"screenshot": "@/02-exclusive-doors.png"})",
+        R"({"tap": "UI Root/ExclusiveLevelSelect/Root/Doors/Door2"})",
+        R"({"waitFor": "UI Root/FightResultView/Victory/BtnBack", "timeout": 120})",
+        R"({"wait": 3})",
+        R"({"screenshot": "@/03-exclusive-result.png"})",
+        R"({"tap": "UI Root/FightResultView/Victory/BtnBack"})",
+        R"({"waitFor": "UI Root/ExclusiveLevel/BtnBack"})",
+        R"({"wait": 2})",
+        R"({"screenshot": "@/04-exclusive-map-again.png"})",
+        R"({"tap": "UI Root/ExclusiveLevel/BtnBack"})",
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"wait": 1})",
+        R"({"quit": true})",
+    }));
+    const std::string log = clientLog();
+    ASSERT_EQ(status, 0) << log;
+    for (const char* shot : {"01-exclusive-map.png", "02-exclusive-doors.png", "03-exclusive-result.png",
+                             "04-exclusive-map-again.png"})
+        EXPECT_TRUE(written(shot)) << shot;
+    std::vector<Json> doors;
+    for (const auto& r : requestsOf(100)) doors.push_back(r);
+    ASSERT_EQ(doors.size(), 4u);
+    for (std::size_t i = 0; i < doors.size(); ++i) {
+        static const int kTypes[] = {0, 1, 2, 0};
+        EXPECT_EQ(doors[i], Json::parse("{\"type\": " + std::to_string(kTypes[i]) + "}")) << i;
+    }
+    for (const char* fault : {"still up after", "could not be made", "could not be placed", "had no report for"})
+        EXPECT_EQ(log.find(fault), std::string::npos) << fault;
+}
+
 }  // namespace

@@ -147,7 +147,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "40-intensified.png", "41-refined.png", "50-quests.png", "51-quest-claimed.png",
                              "52-daily-quests.png", "53-main-quest-tracker.png", "20-soulstones.png",
                              "21-soulstone-detail.png", "22-soulstone-equipped.png", "54-lottery-wheel.png",
-                             "55-lottery-ranking.png", "56-award-wheel.png", "57-award-wheel-stopped.png"})
+                             "55-lottery-ranking.png", "56-award-wheel.png", "57-award-wheel-stopped.png", "58-exclusive-levels.png",
+                             "59-exclusive-doors.png", "60-exclusive-fight-result.png", "61-exclusive-levels-again.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -164,7 +165,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {104, 0}, {68, -1}, {38, 1}, {37, 0}, {37, 3},
                                         {12, 6}, {12, 4}, {13, 0}, {95, 0}, {95, 2},
                                         {38, 0}, {38, 1}, {38, 0}, {106, 0}, {106, 5},
-                                        {78, 0}, {78, 1}, {91, 0}, {91, 1}};
+                                        {78, 0}, {78, 1}, {91, 0}, {91, 1},
+                                        {100, 0}, {100, 1}, {100, 2}, {100, 0}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;

@@ -1,5 +1,6 @@
 // The normal dungeon level screen with the player's numbers and the hero dungeon's level
-// screen on a map of four generals, drawn by the software renderer.
+// screen on a map of four generals, and the exclusive levels' route in its second chapter,
+// drawn by the software renderer.
 // TK_UPDATE_GOLDEN=1 writes the picture instead of comparing.
 
 #include "support/Golden.h"
@@ -10,6 +11,8 @@
 #include "platform/render/FontLibrary.h"
 #include "protocol/pve/Dungeon.h"
 #include "protocol/pve/HeroDungeon.h"
+#include "protocol/pve/Doors.h"
+#include "pve/ExclusiveLevel.h"
 #include "pve/HeroLevelView.h"
 #include "pve/NormalLevelView.h"
 
@@ -82,6 +85,23 @@ TEST_F(PveGoldenTest, HeroLevelScreen) {
     for (const char* shown : {"黄巾之乱", "重置(20)元宝", "张角", "黄巾战袍"})
         EXPECT_NE(recorder.last().find(shown), nullptr) << shown;
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_PVE_GOLDEN_DIR) / "hero_level.png"), "");
+}
+
+TEST_F(PveGoldenTest, ExclusiveLevelRoute) {
+    PlayerManager::instance().SetProperty(Property::token, std::int32_t{18});
+    auto* v = open<com::varn::pve::ExclusiveLevel>(screens::kExclusiveLevel);
+    ASSERT_NE(v, nullptr);
+    auto map = std::make_shared<com::varn::messages::DoorsMapResponse>();
+    map->setDoorsCurrentLevel(13);
+    map->setRoute(1);
+    map->setNextLevel(14);
+    map->setChapter(2);
+    map->setNeed_level(1);
+    v->setResponse(map);
+    app->stepFrames(3);
+    for (const char* shown : {"专属关卡", "章节", "18", "重置", "扫荡"})
+        EXPECT_NE(recorder.last().find(shown), nullptr) << shown;
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_PVE_GOLDEN_DIR) / "exclusive_level.png"), "");
 }
 
 }  // namespace
