@@ -152,12 +152,13 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
-    // the bag, whose general list asks for the first general's body, which is arranged; then the star slots and the synthesis screen, which ask for the
-    // stone bag, a synthesis and a charm purchase; then the soul exchange's list and an exchange; then the general trial,
-    // which tries one stage; then recharge from the VIP screen, its record, and the
-    // claim of the VIP reward the answer made claimable; the granary with a quick buy; then a
-    // ration used, a helmet worn, intensified and refined; the quest screen: the main
-    // quests, a claim, the daily ones.
+    // the bag, whose general list asks for the first general's body, which is arranged; then the
+    // exclusive equipment with an upgrade; the hero dungeon's map and a fight, Hua Rong Dao; the
+    // star slots and the synthesis screen (the stone bag, a synthesis, a charm purchase) and the
+    // soul exchange; the general trial; recharge from the VIP screen, its record and the VIP
+    // reward's claim, the granary's quick buy; a ration used, a helmet worn, intensified and
+    // refined; the quest screen (a claim, the daily list); the soul stones, one equipped; the
+    // lottery wheel with its rankings and the award wheel; the exclusive levels, a door's fight.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
