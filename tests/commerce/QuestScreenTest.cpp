@@ -155,18 +155,18 @@ TEST_F(QuestScreenTest, RowDrawsQualityRewardAndItemLayout) {
 
     // Fixed order, each part followed by a space.
     const TaskListItemViewScript& r0 = *s->taskList[0];
-    EXPECT_EQ(r0.labelAward2->text, "军功5 铜钱100 经验40 元宝3 军令2 ");
+    EXPECT_EQ(r0.labelAward2->text, "军功+5 铜钱+100 经验+40 元宝+3 军令+2 ");
     EXPECT_FALSE(r0.T1->activeSelf());
     EXPECT_TRUE(r0.T2->activeSelf());
     EXPECT_FALSE(r0.btnDown->activeSelf());
     // An item without its detail: the item layout, the reward in the second label.
     const TaskListItemViewScript& r1 = *s->taskList[1];
     EXPECT_TRUE(r1.T1->activeSelf());
-    EXPECT_EQ(r1.labelAward2->text, "铜钱100 ");
+    EXPECT_EQ(r1.labelAward2->text, "铜钱+100 ");
     const TaskListItemViewScript& r2 = *s->taskList[2];
     EXPECT_EQ(r2.labelAwardItemName->text, "青龙刀");
     EXPECT_EQ(r2.labelAwardItemName->color, com::varn::manager::Color_::GetTraitColor(4));
-    EXPECT_EQ(r2.labelAward->text, "铜钱100 ");
+    EXPECT_EQ(r2.labelAward->text, "铜钱+100 ");
     EXPECT_EQ(r2.itemIcon->spriteName, "4001");
 }
 

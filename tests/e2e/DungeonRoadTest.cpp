@@ -194,7 +194,7 @@ TEST_F(DungeonRoad, TheTeamScreensFromTheServerJoinCreateAndLeave) {
 // answers with a fight record; closing the fight's result asks for the map again.
 TEST_F(DungeonRoad, IntoTheExclusiveLevelsThroughADoorsFightAndBackToTheMap) {
     const int status = runClient(tk::e2e::fromTheMainScreen({
-        R"({"tap": "UI Root/ConquerMap/MainUI/Right/Right5"})",
+        R"({"tap": "UI Root/ConquerMap/MainUI/Top/Top4"})",
         R"({"waitFor": "UI Root/ExclusiveLevel/Anchor/Route1/Points/Point2/Num"})",
         R"({"wait": 1})",
         R"({"screenshot": "@/01-exclusive-map.png"})",

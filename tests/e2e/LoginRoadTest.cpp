@@ -141,8 +141,7 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "16-bag-arranged.png", "42-exclusive-equipment.png", "43-exclusive-upgraded.png",
                              "44-exclusive-sealed.png", "26-hero-dungeon.png", "27-hero-fight-result.png",
                              "28-challenges.png", "29-hua-rong-dao.png", "34-star-slots.png", "35-star-fused.png",
-                             "36-charm-shop.png", "37-soul-exchange.png", "30-trial.png", "31-trial-advanced.png",
-                             "32-trial-no-feat.png", "46-vip.png", "47-recharge.png",
+                             "36-charm-shop.png", "37-soul-exchange.png", "30-trial.png", "31-trial-advanced.png", "32-trial-no-feat.png", "46-vip.png", "47-recharge.png",
                              "48-vip-after-recharge.png", "49-granary.png", "38-bag-worn.png", "39-intensify.png",
                              "40-intensified.png", "41-refined.png", "50-quests.png", "51-quest-claimed.png",
                              "52-daily-quests.png", "53-main-quest-tracker.png", "20-soulstones.png",
@@ -153,18 +152,19 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
     // the bag, whose general list asks for the first general's body, which is arranged; then the
-    // exclusive equipment with an upgrade; the hero dungeon's map and a fight, Hua Rong Dao; the
-    // star slots and the synthesis screen (the stone bag, a synthesis, a charm purchase) and the
-    // soul exchange; the general trial; recharge from the VIP screen, its record and the VIP
-    // reward's claim, the granary's quick buy; a ration used, a helmet worn, intensified and
+    // general trial; the exclusive equipment with an upgrade; the hero dungeon's map and a fight,
+    // Hua Rong Dao; the star slots and the synthesis screen (the stone bag, a synthesis, a charm
+    // purchase) and the soul exchange; recharge from the VIP screen, its record and the VIP
+    // reward's claim, the granary's quick buy; the bag again, whose general list
+    // asks for the first general's body once more, a ration used, a helmet worn, intensified and
     // refined; the quest screen (a claim, the daily list); the soul stones, one equipped; the
     // lottery wheel with its rankings and the award wheel; the exclusive levels, a door's fight.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
-                                        {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5},
+                                        {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5}, {29, 2},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
-                                        {89, 0}, {89, 0}, {89, 3}, {59, 2}, {70, 5}, {70, 6}, {29, 2},
+                                        {89, 0}, {89, 0}, {89, 3}, {59, 2}, {70, 5}, {70, 6},
                                         {104, 0}, {68, -1}, {38, 1}, {37, 0}, {37, 3},
-                                        {12, 6}, {12, 4}, {13, 0}, {95, 0}, {95, 2},
+                                        {12, 0}, {12, 6}, {12, 4}, {13, 0}, {95, 0}, {95, 2},
                                         {38, 0}, {38, 1}, {38, 0}, {106, 0}, {106, 5},
                                         {78, 0}, {78, 1}, {91, 0}, {91, 1},
                                         {100, 0}, {100, 1}, {100, 2}, {100, 0}};

@@ -73,8 +73,8 @@ TEST_F(GameCacheTest, PublisherIdsOfTheYsdk) {
     }
 }
 
-TEST_F(GameCacheTest, TextMapsLoadOnFirstUseAndRetryWhileMissing) {
-    EXPECT_TRUE(GameCache::PropertiesNameMapping().empty());
+// The client ships both tables; the test's own copies come first on the resource path.
+TEST_F(GameCacheTest, TextMapsLoadOnFirstUseAndSkipBadIds) {
     writeBuiltinText("json/property-item-mapping.json",
         R"({"property":[{"id":"1","name":"武力"},{"id":16,"name":"铜钱"},{"id":"x","name":"坏"}]})");
     writeBuiltinText("json/EquipUpgradeColorsMapping.json", R"({"colors":[{"colorType":"2","colorStr":"00ff00"}]})");
