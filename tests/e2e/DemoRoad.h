@@ -69,10 +69,13 @@ protected:
         script.close();
         return runScript(m_dir / "steps");
     }
-    int runScript(const std::filesystem::path& steps) {
+    // A script against the live server runs at the pace of the wall clock, so the whole demo
+    // takes minutes; each road passes the limit it needs.
+    int runScript(const std::filesystem::path& steps, int limitSeconds = 180) {
         startServer();
         if (!m_server) return -1;
-        const std::string command = "cd \"" + m_dir.string() + "\" && timeout 180 \"" + TKCLIENT_PATH +
+        const std::string command = "cd \"" + m_dir.string() + "\" && timeout " + std::to_string(limitSeconds) +
+                                    " \"" + TKCLIENT_PATH +
                                     "\" --headless --data \"" + (m_dir / "data").string() + "\" --digest-key " +
                                     kDigestKey + " --login-server 127.0.0.1:" + std::to_string(m_server->port()) +
                                     " --script \"" + steps.string() + "\" > \"" + (m_dir / "client.log").string() +

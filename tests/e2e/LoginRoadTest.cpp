@@ -132,7 +132,7 @@ TEST_F(LoginRoad, EntersTheServerWithARoleAndReachesTheMainScreen) {
 // the bag from the main screen, arranged. Their screenshots go below the working folder, here
 // the test's.
 TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
-    const int status = runScript(TK_DEMO_STEPS);
+    const int status = runScript(TK_DEMO_STEPS, 900);
     ASSERT_EQ(status, 0) << clientLog();
     for (const char* shot : {"01-login.png", "03-server-panel.png", "04-server-list.png", "05-create-role.png",
                              "06-main.png", "07-generals.png", "08-tavern.png", "09-exit.png",
