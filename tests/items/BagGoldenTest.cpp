@@ -5,8 +5,6 @@
 
 #include <filesystem>
 
-#include "platform/render/FontLibrary.h"
-#include "platform/ui/UIRoot.h"
 #include "support/Golden.h"
 
 namespace tk::test {
@@ -15,16 +13,7 @@ namespace {
 class BagGoldenTest : public BagTest {};
 
 TEST_F(BagGoldenTest, BagWithItemsAndAWornGeneral) {
-    platform::render::FontLibrary fonts;
-    std::string error;
-    ASSERT_TRUE(fonts.open(&error)) << error;
-    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-    ui.reset();
-    ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, fonts, atlases);
-    app->useUi(*ui);
-    platform::Node* uiRoot = app->scene().find("UI Root");
-    ASSERT_NE(uiRoot, nullptr);
-    uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+    ASSERT_EQ(drawWithFonts(), "");
 
     std::vector<std::shared_ptr<BagResponse>> items;
     for (int i = 0; i < 20; ++i)

@@ -6,8 +6,6 @@
 
 #include <filesystem>
 
-#include "platform/render/FontLibrary.h"
-#include "platform/ui/UIRoot.h"
 #include "support/Golden.h"
 
 namespace tk::test {
@@ -16,16 +14,7 @@ namespace {
 class ExclusiveGoldenTest : public ExclusiveTest {};
 
 TEST_F(ExclusiveGoldenTest, AnUpgradeWithOneMaterialShort) {
-    platform::render::FontLibrary fonts;
-    std::string error;
-    ASSERT_TRUE(fonts.open(&error)) << error;
-    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-    ui.reset();
-    ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, fonts, atlases);
-    app->useUi(*ui);
-    platform::Node* uiRoot = app->scene().find("UI Root");
-    ASSERT_NE(uiRoot, nullptr);
-    uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+    ASSERT_EQ(drawWithFonts(), "");
 
     addGeneral(7, 1);
     addGeneral(9, 1);

@@ -7,8 +7,6 @@
 #include <filesystem>
 
 #include "items/IntensifyViewScript.h"
-#include "platform/render/FontLibrary.h"
-#include "platform/ui/UIRoot.h"
 #include "support/Golden.h"
 
 namespace tk::test {
@@ -17,16 +15,7 @@ namespace {
 class IntensifyGoldenTest : public ForgeTest {};
 
 TEST_F(IntensifyGoldenTest, AGeneralsEquipmentWithTheFirstPieceSelected) {
-    platform::render::FontLibrary fonts;
-    std::string error;
-    ASSERT_TRUE(fonts.open(&error)) << error;
-    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-    ui.reset();
-    ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, fonts, atlases);
-    app->useUi(*ui);
-    platform::Node* uiRoot = app->scene().find("UI Root");
-    ASSERT_NE(uiRoot, nullptr);
-    uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+    ASSERT_EQ(drawWithFonts(), "");
 
     roster({general(7, 1, 20), general(8, 1, 18)});
     forgeLevel(10);

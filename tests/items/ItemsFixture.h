@@ -23,8 +23,10 @@
 #include "net/QueueCache.h"
 #include "net/RequestFactory.h"
 #include "platform/render/Atlas.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextLayout.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
 #include "protocol/Codec.h"
 #include "startup/ComponentPrefabManager.h"
@@ -87,6 +89,21 @@ protected:
         for (const auto& item : com::varn::manager::dialog::DialogManager::instance().items()) out.push_back(item->content);
         return out;
     }
+    // From here on the screens are drawn with the real fonts at the golden pictures' size.
+    // Gives an empty text, or why that could not be.
+    std::string drawWithFonts() {
+        goldenFonts = std::make_unique<platform::render::FontLibrary>();
+        std::string error;
+        if (!goldenFonts->open(&error)) return error;
+        app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
+        ui.reset();
+        ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, *goldenFonts, atlases);
+        app->useUi(*ui);
+        platform::Node* uiRoot = app->scene().find("UI Root");
+        if (!uiRoot) return "no UI Root";
+        uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+        return "";
+    }
     // Taps a node and lets the button's own lock pass.
     void press(const std::string& path) {
         ASSERT_EQ(app->tap(path), "") << path;
@@ -97,6 +114,7 @@ protected:
     platform::render::RecordingRenderer renderer;
     platform::render::FixedMeasurer measurer;
     platform::render::AtlasLibrary atlases;
+    std::unique_ptr<platform::render::FontLibrary> goldenFonts;  // outlives the UI drawn with it
     std::unique_ptr<platform::ui::UISystem> ui;
     com::varn::io::QueueCache queue;
     com::oru::manager::StaticVersionStore store;
