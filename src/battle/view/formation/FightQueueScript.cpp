@@ -582,24 +582,10 @@ void FightQueueScript::EndFight() {
         if (visible(unit)) unit->node().setActive(false);
     for (const auto& unit : won ? m_fssMe : m_fssEnemy)
         if (visible(unit)) unit->releaseBuffer();
-    IFightGuide* guide = FightView::guide.get();
-    if (guide) guide->setGeneralId(response->General_id(), won ? 1 : 2);
-    auto* store = com::varn::data::cache::CacheHooks::store.get();
-    const bool borrowed = response->__isset.borrowGeneralList && !(store && store->has(kBorrowGeneralKey));
-    // Without the tutorial step the result opens directly: the fight must not end on this screen.
-    if (borrowed && guide && guide->activeGuideFromOutside(kBorrowGeneralGuide, &node(), "OnShowResult")) return;
-    OnShowResult();
+    if (!FightView::heldForTutorial(response, node())) OnShowResult();
 }
 
-void FightQueueScript::OnShowResult() {
-    auto* manager = com::varn::manager::SceneManager::Instance();
-    if (!manager) return;
-    const int id = screens::inMode(screens::kFightResult, com::varn::data::cache::GameCache::IsIOSChkMode);
-    if (auto* result = dynamic_cast<FightResultOperationScript2*>(manager->loadScene(id))) {
-        result->setResponse(response);
-        result->Init();
-    }
-}
+void FightQueueScript::OnShowResult() { FightView::openResult(response); }
 
 void FightQueueScript::PlayBack() {
     // The delayed steps of the replay so far belong to units that are about to go.

@@ -60,8 +60,6 @@ class FightQueueScript : public com::varn::manager::SceneViewer,
     static constexpr int kAdviserCell = 9;
     static constexpr int kLastCellKey = 20;
     static constexpr int kLastMarchingKey = 8;
-    static constexpr int kBorrowGeneralGuide = 30030;
-    static constexpr const char* kBorrowGeneralKey = "borrowGeneral";
     static constexpr const char* kBackdropShader = "Unlit/Texture";
     static constexpr float kChargeDelay = 0.4f;
     static constexpr float kSkippedAttackerSkill = 0.2f;

@@ -241,26 +241,32 @@ void FightView::EndFight() {
     ShowResult();
 }
 
-void FightView::ShowResult() {
-    if (!response) return;
-    if (guide) guide->setGeneralId(response->General_id(), response->IsSucc() ? 1 : 2);
+bool FightView::heldForTutorial(const ResponsePtr& fight, platform::Node& screen) {
+    IFightGuide* tutorial = guide.get();
+    if (tutorial) tutorial->setGeneralId(fight->General_id(), fight->IsSucc() ? 1 : 2);
     auto* store = com::varn::data::cache::CacheHooks::store.get();
-    const bool borrowed = response->__isset.borrowGeneralList && !(store && store->has(kBorrowGeneralKey));
+    const bool borrowed = fight->__isset.borrowGeneralList && !(store && store->has(kBorrowGeneralKey));
     // Without the tutorial step the result opens directly, so that the fight does not end on
     // the battle screen.
-    if (borrowed && guide && guide->activeGuideFromOutside(kBorrowGeneralGuide, &node(), "OnShowResult")) return;
-    OnShowResult();
+    return borrowed && tutorial && tutorial->activeGuideFromOutside(kBorrowGeneralGuide, &screen, "OnShowResult");
 }
 
-void FightView::OnShowResult() {
+void FightView::openResult(const ResponsePtr& fight) {
     auto* manager = com::varn::manager::SceneManager::Instance();
     if (!manager) return;
     const int id = screens::inMode(screens::kFightResult, com::varn::data::cache::GameCache::IsIOSChkMode);
     if (auto* result = dynamic_cast<FightResultOperationScript2*>(manager->loadScene(id))) {
-        result->setResponse(response);
+        result->setResponse(fight);
         result->Init();
     }
 }
+
+void FightView::ShowResult() {
+    if (!response) return;
+    if (!heldForTutorial(response, node())) OnShowResult();
+}
+
+void FightView::OnShowResult() { openResult(response); }
 
 void FightView::OnSpeed() {
     speedRate *= 0.5f;

@@ -49,6 +49,13 @@ class FightView : public FightCoreUI,
     // The tutorial engine.
     static inline platform::Seam<IFightGuide> guide{"FightView.guide"};
 
+    // How either battle screen ends a fight: the tutorial hears the outcome, and a fight with
+    // borrowed generals waits for its tutorial step, which calls the screen's "OnShowResult"
+    // (true); otherwise the screen opens the result at once (false).
+    static bool heldForTutorial(const ResponsePtr& fight, platform::Node& screen);
+    // The result screen on a fight.
+    static void openResult(const ResponsePtr& fight);
+
     // Template fields.
     platform::ComponentRef<platform::ui::Label> attLable;
     platform::ComponentRef<platform::ui::Label> targetLabel;
