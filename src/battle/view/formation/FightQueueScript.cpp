@@ -266,16 +266,7 @@ void FightQueueScript::OnBeginFight() {
         ++m_value;
     }
     if (m_value == 0 && r.Attacker_strategy() == 0 && r.Target_strategy() == 0) return;
-    std::string attTitle, defTitle;
-    if (restrain == 1) {
-        attTitle = "[00ff00][克敌]";
-        defTitle = "[ff0000][被克]";
-    } else if (restrain == 2) {
-        attTitle = "[ff0000][被克]";
-        defTitle = "[00ff00][克敌]";
-    } else if (r.Attacker_strategy() != 0 && r.Target_strategy() != 0) {
-        attTitle = defTitle = "[ffffff][未克制]";
-    }
+    const auto [attTitle, defTitle] = FightView::restraintTitles(restrain, r.Attacker_strategy(), r.Target_strategy());
     if (mine) mine->StartFrame(r.Attacker_strategy_icon(), attTitle, text(r.Attacker_strategy_name()));
     if (theirs) theirs->StartFrame(r.Target_strategy_icon(), defTitle, text(r.Target_strategy_name()));
     if ((mine && mine->shownLines() > 0) || (theirs && theirs->shownLines() > 0)) {

@@ -193,16 +193,7 @@ void FightView::OnBeginFight() {
         StartFight();
         return;
     }
-    std::string attTitle, defTitle;
-    if (restrain == 1) {
-        attTitle = "[00ff00][克敌]";
-        defTitle = "[ff0000][被克]";
-    } else if (restrain == 2) {
-        attTitle = "[ff0000][被克]";
-        defTitle = "[00ff00][克敌]";
-    } else if (r.Attacker_strategy() != 0 && r.Target_strategy() != 0) {
-        attTitle = defTitle = "[ffffff][未克制]";
-    }
+    const auto [attTitle, defTitle] = FightView::restraintTitles(restrain, r.Attacker_strategy(), r.Target_strategy());
     if (mine) mine->StartFrame(r.Attacker_strategy_icon(), attTitle, text(r.Attacker_strategy_name()));
     if (theirs) theirs->StartFrame(r.Target_strategy_icon(), defTitle, text(r.Target_strategy_name()));
     if ((mine && mine->value() > 0) || (theirs && theirs->value() > 0)) {
@@ -239,6 +230,14 @@ void FightView::EndFight() {
             if (role->node().activeInHierarchy() && role->_Host()->_Team()->teamId == losing) loader.HideRole(*role);
     }
     ShowResult();
+}
+
+std::pair<std::string, std::string> FightView::restraintTitles(int restrain, int attackerStrategy,
+                                                             int targetStrategy) {
+    if (restrain == 1) return {"[00ff00][克敌]", "[ff0000][被克]"};
+    if (restrain == 2) return {"[ff0000][被克]", "[00ff00][克敌]"};
+    if (attackerStrategy != 0 && targetStrategy != 0) return {"[ffffff][未克制]", "[ffffff][未克制]"};
+    return {};
 }
 
 bool FightView::heldForTutorial(const ResponsePtr& fight, platform::Node& screen) {

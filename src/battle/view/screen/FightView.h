@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/view/screen/IFightScreens.h"
@@ -53,6 +54,9 @@ class FightView : public FightCoreUI,
     // borrowed generals waits for its tutorial step, which calls the screen's "OnShowResult"
     // (true); otherwise the screen opens the result at once (false).
     static bool heldForTutorial(const ResponsePtr& fight, platform::Node& screen);
+    // The titles over the two strategy panels: who counters whom (1: the attacker, 2: the
+    // target), or neither when both sides have a strategy.
+    static std::pair<std::string, std::string> restraintTitles(int restrain, int attackerStrategy, int targetStrategy);
     // The result screen on a fight.
     static void openResult(const ResponsePtr& fight);
 
