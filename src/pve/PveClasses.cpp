@@ -17,6 +17,8 @@
 #include "pve/boss/BossFightViewScript.h"
 #include "pve/boss/BossTemplateScripts.h"
 #include "pve/TeamDungeonList.h"
+#include "pve/team/PropleDungeonList.h"
+#include "pve/team/PropleTeamList.h"
 
 namespace com::varn::pve {
 
@@ -137,7 +139,28 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
         .field("spritePo", &DungeonNormalItemScript::spritePo);
     classes.add<PeopleVierScript>("PeopleVierScript")
         .field("gridDungeonList", &PeopleVierScript::gridDungeonList)
-        .field("labelViewTips", &PeopleVierScript::labelViewTips);
+        .field("labelViewTips", &PeopleVierScript::labelViewTips)
+        .field("teamList", &PeopleVierScript::teamListPanel);
+    classes.add<PropleTeamListScript>("PropleTeamListScript")
+        .field("objButton", &PropleTeamListScript::objButton)
+        .field("objTeamList", &PropleTeamListScript::objTeamList)
+        .field("objFight", &PropleTeamListScript::objFight)
+        .field("listInfo", &PropleTeamListScript::listInfo)
+        .field("spriteAutoFightBackground", &PropleTeamListScript::spriteAutoFightBackground)
+        .field("objButtonInvite", &PropleTeamListScript::objButtonInvite)
+        .field("parentAutoFight", &PropleTeamListScript::parentAutoFight);
+    classes.add<PropleListInfoScript>("PropleListInfoScript")
+        .field("labelName", &PropleListInfoScript::labelName)
+        .field("labelDuiZhang", &PropleListInfoScript::labelDuiZhang)
+        .field("labelLv", &PropleListInfoScript::labelLv)
+        .field("labelButton", &PropleListInfoScript::labelButton)
+        .field("objButton", &PropleListInfoScript::objButton);
+    classes.add<PropleDungeonListScript>("PropleDungeonListScript")
+        .field("grid", &PropleDungeonListScript::grid)
+        .field("viewTip", &PropleDungeonListScript::viewTip);
+    classes.add<PropleDungeonInfoScript>("PropleDungeonInfoScript")
+        .field("labelDungeonName", &PropleDungeonInfoScript::labelDungeonName)
+        .field("textureGeneralIcon", &PropleDungeonInfoScript::textureGeneralIcon);
     classes.add<PropleListItemScript>("PropleListItemScript")
         .field("objButton", &PropleListItemScript::objButton)
         .field("labelJiaRu", &PropleListItemScript::labelJiaRu)

@@ -58,6 +58,7 @@ void PropleListItemScript::OnPressTaskOperation() {
 void PeopleVierScript::setResponse(std::shared_ptr<msg::PersonsDungeonListResponse> value) {
     if (!value) return;
     m_isActivity = value->Is_activity();
+    if (PropleTeamListScript* panel = teamListPanel.get()) panel->setIs_Activity(m_isActivity);
     // A new list replaces the rows, so a team is never shown twice.
     clearRows();
     if (m_isActivity) {
@@ -96,12 +97,20 @@ void PeopleVierScript::DelPersonsDungeonResponse(std::int32_t dungeonInstanceId)
         break;
     }
     if (gridDungeonList) gridDungeonList->reposition();
+    if (PropleTeamListScript* panel = teamListPanel.get();
+        panel && panel->playerListResponse() && panel->playerListResponse()->Dungeon_instance_id() == dungeonInstanceId)
+        panel->DissolutionTeam();
     if (m_list.empty()) showTip(!m_isActivity);
 }
 
 void PeopleVierScript::_OnDestroy() {
-    // Without the own team panel there is no team to name: instance and dungeon 0.
-    io::RequestFactory::SendPersonsDungeonRequest(8, 0, 0, 0);
+    // The team the panel shows, or instance and dungeon 0 without one.
+    std::int32_t instance = 0, dungeon = 0;
+    if (PropleTeamListScript* panel = teamListPanel.get(); panel && panel->playerListResponse()) {
+        instance = panel->playerListResponse()->Dungeon_instance_id();
+        dungeon = panel->playerListResponse()->Dungeon_id();
+    }
+    io::RequestFactory::SendPersonsDungeonRequest(8, instance, dungeon, 0);
     SceneViewer::_OnDestroy();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The team dungeon's team list (screens::kPeopleVierScript): one row per open team while the
 // activity runs, kept current by the server's pushes (a team added or changed, its member
-// count, a team gone), and a tip while the activity is closed. Leaving the screen tells the
-// server the player left the team dungeon.
+// count, a team gone), a tip while the activity is closed, and the panel of the player's own
+// team. Leaving the screen tells the server the player left the team dungeon.
 
 #include <memory>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "framework/targets/PveTargets.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "pve/team/PropleTeamList.h"
 
 namespace com::varn::pve {
 
@@ -57,9 +58,9 @@ public:
     // Template fields.
     platform::ComponentRef<platform::ui::Grid> gridDungeonList;
     platform::NodeRef labelViewTips;
+    platform::ComponentRef<PropleTeamListScript> teamListPanel;
 
-    // The player's own team panel is not part of this client: member responses find none.
-    manager::targets::IPeopleVierScriptTeamList* teamList() override { return nullptr; }
+    manager::targets::IPeopleVierScriptTeamList* teamList() override { return teamListPanel.get(); }
     void setResponse(std::shared_ptr<msg::PersonsDungeonListResponse> value) override;
     void setDungeonUpdateNumberResponse(std::shared_ptr<msg::PersonsDungeonUpdateNumberResponse> value) override;
     void UpdatePersonsDungeonResponse(std::shared_ptr<msg::PersonsDungeonResponse> value) override;
