@@ -189,13 +189,19 @@ TEST_F(TeamDungeonTest, SlotAndPanelButtonsSendTheirRequests) {
     EXPECT_EQ(requests[2].fields,
               (json{{"chatType", 1}, {"nickName", ""}, {"content", "刘备邀请各位加入组队副本，共闯难关！"}}));
 
-    // Tapping another member opens that player's profile, which asks for the details.
+    // Tapping another member opens that player's profile (a stand-in here) and asks for the
+    // details.
+    addStandIn(screens::kPlayerViewer);
     tap("TeamList/Panel/Members/Slot1/BtnInfo");
+    EXPECT_NE(sm->getSceneViewer(screens::kPlayerViewer), nullptr);
     requests = sent();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].id, 72);
     EXPECT_EQ(requests[0].fields.value("user_id", 0), 902);
+    sm->RemoveScene(screens::kPlayerViewer);
+    app->stepFrames(2);
     tap("TeamList/Panel/Members/Slot0/BtnInfo");
+    EXPECT_EQ(sm->getSceneViewer(screens::kPlayerViewer), nullptr);
     EXPECT_TRUE(sent().empty()) << "the player's own slot opens nothing";
 
     // The captain leaves: type 3, and the panel empties at once.

@@ -92,9 +92,10 @@ void PropleListInfoScript::ClertPlayer() {
 
 void PropleListInfoScript::OnOperation() {
     if (!m_response || m_response->User_id() == PlayerManager::instance().Player_UserId) return;
-    // The profile screen asks for the member's details as it opens.
-    if (auto* sm = manager::SceneManager::Instance()) sm->loadScene(screens::kPlayerViewer);
-    io::RequestFactory::SendQueryPlayerDetailRequest(0, m_response->User_id(), 0, 0);
+    // The profile screen, once open, is filled by the member's details.
+    auto* sm = manager::SceneManager::Instance();
+    if (sm && sm->loadScene(screens::kPlayerViewer))
+        io::RequestFactory::SendQueryPlayerDetailRequest(0, m_response->User_id(), 0, 0);
 }
 
 // ---- the panel ----
