@@ -19,6 +19,7 @@
 #include "pve/TeamDungeonList.h"
 #include "pve/team/PropleDungeonList.h"
 #include "pve/team/PropleTeamList.h"
+#include "pve/tollgate/TollgateView.h"
 
 namespace com::varn::pve {
 
@@ -155,6 +156,33 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
         .field("labelLv", &PropleListInfoScript::labelLv)
         .field("labelButton", &PropleListInfoScript::labelButton)
         .field("objButton", &PropleListInfoScript::objButton);
+    classes.add<TollgateViewScript>("TollgateViewScript")
+        .field("fight", &TollgateViewScript::fight)
+        .field("tollGateName", &TollgateViewScript::tollGateName)
+        .field("tollGateInfo", &TollgateViewScript::tollGateInfo)
+        .field("tollGateProgressRate", &TollgateViewScript::tollGateProgressRate)
+        .field("prefabTollgateItem", &TollgateViewScript::prefabTollgateItem)
+        .field("buttonAutoTollgate", &TollgateViewScript::buttonAutoTollgate)
+        .field("PlayerValue", &TollgateViewScript::PlayerValue)
+        .field("TollGateValue", &TollgateViewScript::TollGateValue)
+        .field("PlayerMoveDistance", &TollgateViewScript::PlayerMoveDistance)
+        .field("grid", &TollgateViewScript::grid)
+        .field("tollgateBackgrounds", &TollgateViewScript::tollgateBackgrounds)
+        .field("objectTollgateBackground", &TollgateViewScript::objectTollgateBackground);
+    classes.add<TollgateItemScript>("TollgateItemScript")
+        .field("labelName", &TollgateItemScript::labelName)
+        .field("activeTween", &TollgateItemScript::activeTween)
+        .field("spriteStrategyIcon", &TollgateItemScript::spriteStrategyIcon)
+        .field("fight", &TollgateItemScript::fight)
+        .field("objPrfabsFight", &TollgateItemScript::objPrfabsFight)
+        .field("prefabsTips", &TollgateItemScript::prefabsTips);
+    classes.add<TollgateFightScript>("TollgateFightScript")
+        .field("MparntView", &TollgateFightScript::MparntView)
+        .field("spriteAnimation", &TollgateFightScript::spriteAnimation)
+        .field("playerAlpha", &TollgateFightScript::playerAlpha)
+        .field("isOrder", &TollgateFightScript::isOrder)
+        .field("isHero", &TollgateFightScript::isHero)
+        .field("transGeneral", &TollgateFightScript::transGeneral);
     classes.add<PropleDungeonListScript>("PropleDungeonListScript")
         .field("grid", &PropleDungeonListScript::grid)
         .field("viewTip", &PropleDungeonListScript::viewTip);
