@@ -235,5 +235,20 @@ TEST_F(TollgateTest, AnAutoRunShowsItsRewardTipsOverTheGateAndEndsAfterItsResult
     EXPECT_TRUE(v->IsCanFight());
 }
 
+TEST_F(TollgateTest, AnAutoResultForNoGateOnTheTrackEndsTheAutoRunInsteadOfHangingIt) {
+    auto* v = openWith(list(3, 1));
+    ASSERT_NE(v, nullptr);
+    app->advance(2.0);
+    auto result = std::make_shared<msg::ThroughFightResponse>();
+    result->setThroughDungeonGeneralResponse(general(900, 9));
+    auto results = std::make_shared<msg::ThroughFightListResponse>();
+    results->setThroughFightResponseList(std::make_shared<std::vector<std::shared_ptr<msg::ThroughFightResponse>>>(
+        std::vector<std::shared_ptr<msg::ThroughFightResponse>>{result, result}));
+    v->setTollgateFightList(results);
+    EXPECT_EQ(v->tollList().size(), 4u) << "its general is added as a gate";
+    EXPECT_FALSE(v->autoRunPlays());
+    EXPECT_TRUE(v->IsCanFight());
+}
+
 }  // namespace
 }  // namespace tk::test
