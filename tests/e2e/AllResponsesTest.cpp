@@ -142,7 +142,9 @@ bool expectedError(const std::string& line) {
                               // Fight records go to the battle, whose loading overlays are not built yet.
                               "no overlay for style",
                               // Dialogs queued by confirmations and warnings on a screen without a host.
-                              "the dialog host could not be opened"})
+                              "the dialog host could not be opened",
+                              // Role models of the tollgate run's figures whose bundles the built-in packs lack.
+                              "error ResItem not found"})
         if (line.find(known) != std::string::npos) return true;
     return false;
 }
