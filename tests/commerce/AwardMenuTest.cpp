@@ -116,6 +116,14 @@ TEST_F(AwardMenuTest, TheMenuShowsTheCachedAwardsAndTheCooldownAwardCountsDown) 
     EXPECT_EQ(s->labelAwardCd->text, "领取");
     EXPECT_EQ(s->labelAwardCd->color.g, 1.0f);
     EXPECT_EQ(s->labelAwardCd->color.r, 0.0f);
+
+    // Taken down without its back button, as the main screen's panel is: the cooldown cache no
+    // longer holds it.
+    const com::varn::data::cache::IUpdater* listener = s;
+    EXPECT_TRUE(CDTimeManager::instance().IsRegistered(listener));
+    sm->RemoveScene(screens::kAwards);
+    app->stepFrames(2);
+    EXPECT_FALSE(CDTimeManager::instance().IsRegistered(listener));
 }
 
 TEST_F(AwardMenuTest, WithoutAwardsTheMenuIsGoneAndTheNextDayBlockSitsInItsPlace) {
