@@ -1,6 +1,8 @@
 #include "commerce/CommerceClasses.h"
 
 #include "commerce/ActiviteItemScript.h"
+#include "commerce/ActivityViews.h"
+#include "commerce/AwardsViewScript.h"
 #include "commerce/GarinViewScript.h"
 #include "commerce/PayViewer.h"
 #include "commerce/VipViewScript.h"
@@ -8,6 +10,7 @@
 #include "commerce/QianDaoViewScript.h"
 #include "commerce/ShopNumBuyPanelScript.h"
 #include "commerce/ShopView.h"
+#include "commerce/SilverIngotShop.h"
 #include "commerce/TaskInfoScript.h"
 #include "commerce/TaskViewScript.h"
 #include "commerce/WheelAwardScript.h"
@@ -16,6 +19,59 @@
 #include "platform/res/ComponentClasses.h"
 
 namespace com::varn::commerce {
+
+namespace {
+
+void registerActivityClasses(platform::res::ComponentClasses& classes) {
+    classes.add<ActiveteListViewScript>("ActiveteListViewScript")
+        .field("prefabItem", &ActiveteListViewScript::prefabItem)
+        .field("grid", &ActiveteListViewScript::grid);
+    classes.add<ActiveteInfoScript>("ActiveteInfoScript")
+        .field("labelTip", &ActiveteInfoScript::labelTip)
+        .field("labelActiveName", &ActiveteInfoScript::labelActiveName)
+        .field("labelActiveTime", &ActiveteInfoScript::labelActiveTime)
+        .field("labelActiveInfo", &ActiveteInfoScript::labelActiveInfo)
+        .field("spriteIcon", &ActiveteInfoScript::spriteIcon)
+        .field("button", &ActiveteInfoScript::button);
+    classes.add<WonderfulActivityViewScript>("WonderfulActivityViewScript")
+        .field("prefabItem", &WonderfulActivityViewScript::prefabItem)
+        .field("grid", &WonderfulActivityViewScript::grid)
+        .field("labelActivityTitle", &WonderfulActivityViewScript::labelActivityTitle)
+        .field("labelActivityInfo", &WonderfulActivityViewScript::labelActivityInfo)
+        .field("labelActivityReward", &WonderfulActivityViewScript::labelActivityReward)
+        .field("panelCunrrentActivity", &WonderfulActivityViewScript::panelCunrrentActivity)
+        .field("objReward", &WonderfulActivityViewScript::objReward);
+    classes.add<WonderfulActivityItemScript>("WonderfulActivityItemScript")
+        .field("checkBox", &WonderfulActivityItemScript::checkBox)
+        .field("labelActivityName", &WonderfulActivityItemScript::labelActivityName);
+    classes.add<AwardsViewScript>("AwardsViewScript")
+        .field("prefabItem", &AwardsViewScript::prefabItem)
+        .field("table", &AwardsViewScript::table)
+        .field("itemRoot", &AwardsViewScript::itemRoot)
+        .field("Awards", &AwardsViewScript::Awards)
+        .field("awardPos", &AwardsViewScript::awardPos)
+        .field("mParnt", &AwardsViewScript::mParnt);
+    classes.add<AwardItemS>("AwardItemS")
+        .field("spriteIcon", &AwardItemS::spriteIcon)
+        .field("labelName", &AwardItemS::labelName)
+        .field("labelCDTime", &AwardItemS::labelCDTime);
+    classes.add<SilverIngotShop>("SilverIngotShop")
+        .field("prefabItem", &SilverIngotShop::prefabItem)
+        .field("mBtnRefresh", &SilverIngotShop::mBtnRefresh)
+        .field("mGrid", &SilverIngotShop::mGrid)
+        .field("mLblInfo", &SilverIngotShop::mLblInfo);
+    classes.add<SilverIngotShopItem>("SilverIngotShopItem")
+        .field("mTexIcon", &SilverIngotShopItem::mTexIcon)
+        .field("mTexFrag", &SilverIngotShopItem::mTexFrag)
+        .field("MLblName", &SilverIngotShopItem::MLblName)
+        .field("mLblPrice", &SilverIngotShopItem::mLblPrice)
+        .field("mLblNum", &SilverIngotShopItem::mLblNum)
+        .field("mLblPriceType", &SilverIngotShopItem::mLblPriceType)
+        .field("mObjDiscount", &SilverIngotShopItem::mObjDiscount)
+        .field("mBtnBuy", &SilverIngotShopItem::mBtnBuy);
+}
+
+}  // namespace
 
 void registerCommerceClasses(platform::res::ComponentClasses& classes) {
     classes.add<ActiviteItemScript>("ActiviteItemScript")
@@ -186,6 +242,7 @@ void registerCommerceClasses(platform::res::ComponentClasses& classes) {
         .field("tranRewardPointer", &TurntableViewScript::tranRewardPointer)
         .field("rewardIcons", &TurntableViewScript::rewardIcons)
         .field("rewardNames", &TurntableViewScript::rewardNames);
+    registerActivityClasses(classes);
     classes.add<TurntableRankViewScript>("TurntableRankViewScript")
         .field("labelTitle", &TurntableRankViewScript::labelTitle)
         .field("labelRankInfo", &TurntableRankViewScript::labelRankInfo);

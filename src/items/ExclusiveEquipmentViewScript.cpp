@@ -58,7 +58,10 @@ void ExclusiveEquipmentViewScript::OnSelectView(int number) {
     else OnSilverIngotShop();
 }
 
+void ExclusiveEquipmentViewScript::showIngotShop(bool shown) { show(m_ingotShop.get(), shown); }
+
 void ExclusiveEquipmentViewScript::OnExclusiveEquipment() {
+    showIngotShop(false);
     if (ExclusiveEquipment* panel = m_equipment.get()) {
         show(panel->attrRoot.get(), true);
         panel->ResetGeneralState();
@@ -67,6 +70,7 @@ void ExclusiveEquipmentViewScript::OnExclusiveEquipment() {
 }
 
 void ExclusiveEquipmentViewScript::OnStuffPackage() {
+    showIngotShop(false);
     if (ExclusiveEquipment* panel = m_equipment.get()) show(panel->attrRoot.get(), false);
     io::RequestFactory::SendSpecialEquipmentRequest(3, 0, 0);
 }
@@ -96,16 +100,29 @@ void ExclusiveEquipmentViewScript::setEEquipmentResponse(std::shared_ptr<message
     panel.setResponse(std::move(value));
 }
 
-// The material bag and the silver-ingot shop are panels of their own screens' families; this
-// client has neither yet, so their replies reach the open tab and stop there.
+// The material bag is a panel of its own screen family that this client does not have yet, so
+// its replies reach the open tab and stop there.
 void ExclusiveEquipmentViewScript::setPDebrisBagResponse(std::shared_ptr<messages::PlayerDebrisBagResponse>) {
     if (currentIndex != Materials) return;
     platform::Log::info("exclusive equipment: the material bag panel is not part of this client");
 }
 
-void ExclusiveEquipmentViewScript::setPStoreResponse(std::shared_ptr<messages::PrivateListStoreResponse>) {
+void ExclusiveEquipmentViewScript::setPStoreResponse(std::shared_ptr<messages::PrivateListStoreResponse> value) {
     if (currentIndex != Shop) return;
-    platform::Log::info("exclusive equipment: the silver-ingot shop panel is not part of this client");
+    if (!m_ingotShop) {
+        auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(kIngotShopTemplate);
+        platform::Node* made = tmpl ? manager::Utils::getInst(tmpl, mAnchor ? mAnchor.get() : &node()) : nullptr;
+        if (!made || !made->getComponentInChildren<manager::targets::ISilverIngotShop>(true)) {
+            platform::Log::warning("exclusive equipment: template " + std::to_string(kIngotShopTemplate) +
+                                   " holds no silver-ingot shop");
+            if (made) made->destroy();
+            return;
+        }
+        m_ingotShop = made->ref();
+    }
+    showIngotShop(true);
+    if (auto* shop = m_ingotShop->getComponentInChildren<manager::targets::ISilverIngotShop>(true))
+        shop->setResponse(std::move(value));
 }
 
 }  // namespace com::varn::items

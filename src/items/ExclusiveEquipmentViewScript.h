@@ -24,6 +24,7 @@ class ExclusiveEquipmentViewScript : public manager::SceneViewer,
     }
 
     static constexpr int kEquipmentTemplate = 72056;
+    static constexpr int kIngotShopTemplate = 72059;
     enum Tab : std::int32_t { Equipment = 0, Materials = 1, Shop = 2 };
 
     // Template fields.
@@ -52,6 +53,9 @@ protected:
 private:
     std::int32_t currentIndex = -1;
     platform::ComponentRef<ExclusiveEquipment> m_equipment;
+    // The silver-ingot shop panel, made on its first list.
+    platform::NodeRef m_ingotShop;
+    void showIngotShop(bool shown);
 };
 
 }  // namespace com::varn::items

@@ -121,6 +121,13 @@ public:
     virtual void setPStoreResponse(std::shared_ptr<msg::PrivateListStoreResponse> value) = 0;
 };
 
+// The silver-ingot shop panel that the exclusive equipment screen's third tab carries.
+class ISilverIngotShop {
+public:
+    virtual ~ISilverIngotShop() = default;
+    virtual void setResponse(std::shared_ptr<msg::PrivateListStoreResponse> value) = 0;
+};
+
 // The FightDrumPanel screen (60640).
 class IFightDrumPanel {
 public:

@@ -235,6 +235,10 @@ inline constexpr int32_t kGeneralStarDetailViewer = 60603;    // the star stone 
 // Recharge.
 inline constexpr int32_t kPayHelp = 60081;           // a payment method's help (PayHelpViewer)
 
+// The events and the silver-ingot shop.
+inline constexpr int32_t kActiveteList = 60029;       // the activity list (ActiveteListViewScript)
+inline constexpr int32_t kWonderfulActivity = 60074;  // the activity quests (WonderfulActivityViewScript)
+
 // The review variant of a screen is 100000 higher.
 inline constexpr int32_t kReviewOffset = 100000;
 
