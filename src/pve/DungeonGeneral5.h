@@ -6,6 +6,7 @@
 // award-box screen. The rows change only through the server's enemy and point updates.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>

@@ -95,8 +95,12 @@ TEST_F(DungeonRowsTest, AnEnemyRowWaitsLockedUntilItsEnemyComesAndThenReportsTou
 }
 
 TEST_F(DungeonRowsTest, ARewardRowShowsItsIconAndKeepsItsHighlightForItsLife) {
-    com::varn::manager::guide::ManagerHighLightHost overlay;
-    com::varn::manager::IHighLightHost::host.install(&overlay);
+    // The app's highlight overlay, for this test only.
+    struct Overlay {
+        com::varn::manager::guide::ManagerHighLightHost host;
+        Overlay() { com::varn::manager::IHighLightHost::host.install(&host); }
+        ~Overlay() { com::varn::manager::IHighLightHost::host.reset(); }
+    } overlay;
     auto make = [&](const char* name) {
         platform::Node& n = app->scene().createRoot(name);
         auto& item = n.addComponent<DungeonRewardItem>();
@@ -125,7 +129,6 @@ TEST_F(DungeonRowsTest, ARewardRowShowsItsIconAndKeepsItsHighlightForItsLife) {
     plain->node().destroy();
     app->stepFrames(2);
     EXPECT_FALSE(sm->hightLights()->count(4711));
-    com::varn::manager::IHighLightHost::host.reset();
 }
 
 TEST_F(DungeonRowsTest, TheInformationButtonShowsTheMapsDropsWhenItHasAny) {
