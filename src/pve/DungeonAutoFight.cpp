@@ -170,7 +170,10 @@ void DungeonAutoFightViewScript::SetFightInfo(const msg::DungeonFightResponse& r
 void DungeonAutoFightViewScript::startRunning(double firstStep) {
     isStartFight = true;
     setButtonsState(false);
-    invoke("UpdateFightTip", firstStep, [this] { UpdateFightTip(); });
+    if (firstStep <= 0)
+        UpdateFightTip();
+    else
+        invoke("UpdateFightTip", firstStep, [this] { UpdateFightTip(); });
 }
 
 void DungeonAutoFightViewScript::UpdateFightTip() {

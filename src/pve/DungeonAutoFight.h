@@ -69,7 +69,8 @@ public:
 protected:
     virtual void SetFightInfo(const msg::DungeonFightResponse& r);
     virtual void SendFightRequst();
-    // The running state: buttons greyed, the progress text stepping every 0.2 s.
+    // The running state: buttons greyed, the progress text stepping every 0.2 s from
+    // `firstStep` on (0: at once).
     void startRunning(double firstStep);
     void UpdateFightTip();
     void setButtonsState(bool normal);
