@@ -7,6 +7,7 @@
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "framework/widgets/SceneEffects.h"
+#include "framework/widgets/UIButtonEventScript.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Node.h"
@@ -14,6 +15,8 @@
 #include "protocol/pve/Dungeon.h"
 #include "protocol/pve/HeroDungeon.h"
 #include "protocol/rules/pve/DungeonRules.h"
+#include "pve/DungeonAutoFight.h"
+#include "pve/DungeonInfoView.h"
 
 namespace com::varn::pve {
 
@@ -43,21 +46,41 @@ HerolLevelView* HerolLevelView::Instance = nullptr;
 
 // ---- an enemy item ----
 
-void DungeonNormalItemScript::setModeResponse(std::shared_ptr<msg::DungeonGeneralModelResponse> model) {
-    m_model = std::move(model);
-    if (!m_model) return;
-    if (labelName) labelName->setText(m_model->GeneralName().value_or(""));
-    if (labelPower) labelPower->setText(std::to_string(m_model->Fighting_capacity()));
-    if (textureLook) textureLook->texturePath = "Look/" + std::to_string(m_model->ImageID());
-    if (platform::Node* po = spritePo.get()) po->setActive(!m_model->IsCurrentDungeonGeneral());
+void DungeonNormalItemScript::awake() {
+    if (textureDungeonIcon) textureDungeonIcon->node().setActive(false);
+    if (platform::Node* lock = spriteLock.get()) lock->setActive(true);
+    if (labelDungeonFight) labelDungeonFight->setText("");
+    if (labelDungeonName) labelDungeonName->setText("");
 }
 
-void DungeonNormalItemScript::setHasFight(bool canFight) {
-    if (platform::Node* po = spritePo.get(); po && canFight) po->setActive(false);
+void DungeonNormalItemScript::setModeResponse(std::shared_ptr<msg::DungeonGeneralModelResponse> model) {
+    modeResponse = std::move(model);
+    if (!modeResponse) return;
+    generalId = modeResponse->General_id();
+    draw();
+}
+
+void DungeonNormalItemScript::draw() {
+    const auto& m = *modeResponse;
+    if (labelDungeonFight) labelDungeonFight->setText(std::to_string(m.Fighting_capacity()));
+    if (labelDungeonName) labelDungeonName->setText(m.GeneralName().value_or(""));
+    if (platform::Node* po = objPo.get()) po->setActive(!m.IsCurrentDungeonGeneral());
+    if (platform::Node* lock = spriteLock.get()) lock->setActive(false);
+    if (textureDungeonIcon) {
+        textureDungeonIcon->node().setActive(true);
+        textureDungeonIcon->shader = "Unlit/Transparent Colored ETCHalf";
+        textureDungeonIcon->texturePath = "Look/" + std::to_string(m.ImageID());
+    }
+}
+
+void DungeonNormalItemScript::setHasFight(bool value) {
+    hasFight = value;
+    if (platform::Node* po = objPo.get()) po->setActive(!hasFight);
 }
 
 void DungeonNormalItemScript::OnFight() {
-    if (m_model && onFight) onFight(m_model);
+    if (!modeResponse) return;
+    if (platform::Node* parent = MParnt.get()) platform::sendMessage(*parent, "OnFight", platform::Arg(modeResponse));
 }
 
 // ---- the screen ----
@@ -226,7 +249,7 @@ void HerolLevelView::UpdateDungeon(const msg::BossDungeonGeneralResponse& update
     bool found = false;
     for (auto& ref : m_enemyList) {
         DungeonNormalItemScript* item = ref.get();
-        if (!item || item->GeneralId != generalId) continue;
+        if (!item || item->GeneralId() != generalId) continue;
         found = true;
         const bool hadModel = item->ModeResponse() != nullptr;
         item->setModeResponse(model);
@@ -256,8 +279,8 @@ DungeonNormalItemScript* HerolLevelView::AddGeneralDungeon(std::int32_t generalI
     if (!item) return nullptr;
     const platform::Vec3 to = slot(m_enemyList.size());
     item->node().setName("Enemy" + std::to_string(m_enemyList.size()));
-    item->GeneralId = generalId;
-    item->onFight = [this](std::shared_ptr<msg::DungeonGeneralModelResponse> model) { OnFight(std::move(model)); };
+    item->MParnt = &node();
+    item->generalId = generalId;
     item->setModeResponse(dm);
     item->setHasFight(dm && dm->IsCanFight());
     m_enemyList.emplace_back(item);
@@ -268,7 +291,7 @@ DungeonNormalItemScript* HerolLevelView::AddGeneralDungeon(std::int32_t generalI
     fly.onFinished = [this, ref](platform::tween::Tweener&) {
         DungeonNormalItemScript* i = ref.get();
         platform::Node* marker = objTaskTarget.get();
-        if (!i || !marker || GameCache::dungeonTargerId == 0 || i->GeneralId != GameCache::dungeonTargerId) return;
+        if (!i || !marker || GameCache::dungeonTargerId == 0 || i->GeneralId() != GameCache::dungeonTargerId) return;
         marker->setParent(&i->node(), false);
         marker->setLocalPosition({0, 90, 0});
         marker->setActive(true);
@@ -354,5 +377,34 @@ void HerolLevelView::OnGetDungeonList(int index) {
 }
 
 void HerolLevelView::OnBuyToken() { io::RequestFactory::SendBuyRequest(0, 0); }
+
+void HerolLevelView::UpAutoFight() {
+    auto* sm = manager::SceneManager::Instance();
+    if (!sm) return;
+    auto* sweep = sm->loadScene<DungeonAutoFight_HeroViewScript>(
+        screens::inMode(screens::kDungeonAutoFightHero, GameCache::IsIOSChkMode));
+    if (!sweep) return;
+    sweep->DungeonId = m_dungeonId;
+    sweep->CurrentDungeonMapId = m_currentDungeonMapId;
+    sweep->setTitleName(dungeonTitleName ? dungeonTitleName->text : std::string{});
+    sweep->setEnemyList(m_enemyList);
+}
+
+void HerolLevelView::OnDungeonInfo() {
+    if (m_dropContent.empty()) return;
+    auto* sm = manager::SceneManager::Instance();
+    if (!sm) return;
+    if (auto* info = sm->loadScene<DungeonInfoView>(screens::inMode(screens::kDungeonInfo, GameCache::IsIOSChkMode)))
+        info->setContent(m_dropContent);
+}
+
+void HerolLevelView::OpenButButtonLight() {
+    manager::UIButtonEventScript* button = buttonBuyToken.get();
+    auto* sm = manager::SceneManager::Instance();
+    if (!button || !sm) return;
+    if (buttonBuyTokenLightKey == 0)
+        buttonBuyTokenLightKey = static_cast<int>(manager::Utils::getCurrentTime() & 0xFFFFFF);
+    sm->createHighLight(buttonBuyTokenLightKey, &button->node(), 1, 0, 5.0f);
+}
 
 }  // namespace com::varn::pve

@@ -14,37 +14,49 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 
-namespace com::varn::messages {
-class DungeonGeneralModelResponse;
+namespace com::varn::manager {
+class UIButtonEventScript;
 }
+
+#include "protocol/pve/Dungeon.h"
 
 namespace com::varn::pve {
 
 namespace msg = com::varn::messages;
 
-// One enemy general of the grid: name, fighting capacity, portrait and the beaten stamp. A tap
-// hands its general's model to the screen; an item that has not come to its general yet
-// (no model) does nothing.
+// One enemy general of a dungeon's grid: portrait, name and fighting capacity, the lock until
+// it has an enemy and the defeated mark. A touch sends "OnFight" with the enemy's model to the
+// screen that holds the row; a row without an enemy sends nothing.
 class DungeonNormalItemScript : public platform::Component {
     TK_MESSAGES(DungeonNormalItemScript, platform::Component) {
         t.on("OnFight", &DungeonNormalItemScript::OnFight);
     }
 
-    platform::ComponentRef<platform::ui::Label> labelName;
-    platform::ComponentRef<platform::ui::Label> labelPower;
-    platform::ComponentRef<platform::ui::Texture> textureLook;
-    platform::NodeRef spritePo;  // the beaten stamp
+public:
+    // Template fields.
+    platform::NodeRef objPo;  // the defeated mark; templates may leave it out
+    platform::ComponentRef<platform::ui::Texture> textureDungeonIcon;
+    platform::ComponentRef<platform::ui::Label> labelDungeonFight;
+    platform::ComponentRef<platform::ui::Label> labelDungeonName;
+    platform::NodeRef spriteLock;
 
-    std::int32_t GeneralId = 0;
-    std::function<void(std::shared_ptr<msg::DungeonGeneralModelResponse>)> onFight;
+    // The screen object told "OnFight"; set by the creator.
+    platform::NodeRef MParnt;
+    std::int32_t generalId = 0;
 
     void setModeResponse(std::shared_ptr<msg::DungeonGeneralModelResponse> model);
-    const std::shared_ptr<msg::DungeonGeneralModelResponse>& ModeResponse() const { return m_model; }
-    void setHasFight(bool canFight);
+    const std::shared_ptr<msg::DungeonGeneralModelResponse>& ModeResponse() const { return modeResponse; }
+    std::int32_t GeneralId() const { return generalId; }
+    void setHasFight(bool value);
     void OnFight();
 
+protected:
+    void awake() override;
+
 private:
-    std::shared_ptr<msg::DungeonGeneralModelResponse> m_model;
+    void draw();
+    std::shared_ptr<msg::DungeonGeneralModelResponse> modeResponse;
+    bool hasFight = true;
 };
 
 class HerolLevelView : public manager::SceneViewer, public manager::targets::IHerolLevelView {
@@ -52,6 +64,9 @@ class HerolLevelView : public manager::SceneViewer, public manager::targets::IHe
         t.on("OnResetDungeonList", &HerolLevelView::OnResetDungeonList);
         t.on("OnGetDungeonList", &HerolLevelView::OnGetDungeonList);
         t.on("OnBuyToken", &HerolLevelView::OnBuyToken);
+        t.on("OnFight", &HerolLevelView::OnFight);
+        t.on("UpAutoFight", &HerolLevelView::UpAutoFight);
+        t.on("OnDungeonInfo", &HerolLevelView::OnDungeonInfo);
     }
 
 public:
@@ -74,6 +89,7 @@ public:
     platform::ComponentRef<platform::ui::Panel> panelEnemyLisy;
     platform::NodeRef enemyGrid;      // the items' parent inside the panel
     std::string mPrefabsDungeon = "Prefabs/pve/DungeonNormalItemHero";
+    platform::ComponentRef<manager::UIButtonEventScript> buttonBuyToken;
 
     // The open hero screen, or none.
     static HerolLevelView* Instance;
@@ -86,6 +102,13 @@ public:
     void OnResetDungeonList();
     void OnGetDungeonList(int index);
     void OnBuyToken();
+    // The sweep of every fightable enemy of the map (the hero sweep screen).
+    void UpAutoFight();
+    // The map's drop text on the drop information screen; nothing without one.
+    void OnDungeonInfo();
+    // A 5 s highlight on the buy-token button, under one key for the screen's life.
+    void OpenButButtonLight();
+    int ButtonBuyTokenLightKey() const { return buttonBuyTokenLightKey; }
     void OnBack() override;
 
     const std::vector<platform::ComponentRef<DungeonNormalItemScript>>& enemyList() const { return m_enemyList; }
@@ -134,6 +157,7 @@ private:
     platform::ui::Panel::Range m_vPanelClip;
     bool m_lockEnemy = false;
     bool m_isFinshEnemyAnimation = false;
+    int buttonBuyTokenLightKey = 0;
 };
 
 }  // namespace com::varn::pve

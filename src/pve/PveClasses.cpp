@@ -3,6 +3,10 @@
 #include "platform/res/ComponentClasses.h"
 #include "pve/BannerScript.h"
 #include "pve/ChallengeList.h"
+#include "pve/DungeonAutoFight.h"
+#include "pve/DungeonGeneral5.h"
+#include "pve/DungeonInfoView.h"
+#include "pve/DungeonRewardItem.h"
 #include "pve/ExclusiveLevel.h"
 #include "pve/FightGeneralList.h"
 #include "pve/FightEventMoraViewScript.h"
@@ -132,12 +136,50 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
         .field("objTaskTarget", &HerolLevelView::objTaskTarget)
         .field("panelEnemyLisy", &HerolLevelView::panelEnemyLisy)
         .field("enemyGrid", &HerolLevelView::enemyGrid)
-        .field("mPrefabsDungeon", &HerolLevelView::mPrefabsDungeon);
+        .field("mPrefabsDungeon", &HerolLevelView::mPrefabsDungeon)
+        .field("buttonBuyToken", &HerolLevelView::buttonBuyToken);
     classes.add<DungeonNormalItemScript>("DungeonNormalItemScript")
-        .field("labelName", &DungeonNormalItemScript::labelName)
-        .field("labelPower", &DungeonNormalItemScript::labelPower)
-        .field("textureLook", &DungeonNormalItemScript::textureLook)
-        .field("spritePo", &DungeonNormalItemScript::spritePo);
+        .field("objPo", &DungeonNormalItemScript::objPo)
+        .field("textureDungeonIcon", &DungeonNormalItemScript::textureDungeonIcon)
+        .field("labelDungeonFight", &DungeonNormalItemScript::labelDungeonFight)
+        .field("labelDungeonName", &DungeonNormalItemScript::labelDungeonName)
+        .field("spriteLock", &DungeonNormalItemScript::spriteLock);
+    classes.add<DungeonAutoFightViewScript>("DungeonAutoFightViewScript")
+        .field("labelTitle", &DungeonAutoFightViewScript::labelTitle)
+        .field("labelFightInfo", &DungeonAutoFightViewScript::labelFightInfo)
+        .field("labelFightTip", &DungeonAutoFightViewScript::labelFightTip)
+        .field("buttons", &DungeonAutoFightViewScript::buttons)
+        .field("panelInfo", &DungeonAutoFightViewScript::panelInfo);
+    classes.add<DungeonAutoFight_HeroViewScript>("DungeonAutoFight_HeroViewScript")
+        .field("labelTitle", &DungeonAutoFight_HeroViewScript::labelTitle)
+        .field("labelFightInfo", &DungeonAutoFight_HeroViewScript::labelFightInfo)
+        .field("labelFightTip", &DungeonAutoFight_HeroViewScript::labelFightTip)
+        .field("buttons", &DungeonAutoFight_HeroViewScript::buttons)
+        .field("panelInfo", &DungeonAutoFight_HeroViewScript::panelInfo)
+        .field("labelMonster", &DungeonAutoFight_HeroViewScript::labelMonster)
+        .field("boxAutoSell", &DungeonAutoFight_HeroViewScript::boxAutoSell);
+    classes.add<DungeonInfoView>("DungeonInfoView").field("labelContent", &DungeonInfoView::labelContent);
+    classes.add<DungeonGeneral5>("DungeonGeneral5")
+        .field("labelDungeonName", &DungeonGeneral5::labelDungeonName)
+        .field("prefabGeneralItem", &DungeonGeneral5::prefabGeneralItem)
+        .field("positionRoots", &DungeonGeneral5::positionRoots)
+        .field("boxPos", &DungeonGeneral5::boxPos)
+        .field("textureBackground", &DungeonGeneral5::textureBackground)
+        .field("awardBox", &DungeonGeneral5::awardBox);
+    classes.add<DungeonGeneralItem5>("DungeonGeneralItem5")
+        .field("labelName", &DungeonGeneralItem5::labelName)
+        .field("spriteGeneralIcon", &DungeonGeneralItem5::spriteGeneralIcon)
+        .field("captureTag", &DungeonGeneralItem5::captureTag)
+        .field("fightingTag", &DungeonGeneralItem5::fightingTag)
+        .field("btnSaoDang", &DungeonGeneralItem5::btnSaoDang)
+        .field("spriteSolder", &DungeonGeneralItem5::spriteSolder)
+        .field("atlas", &DungeonGeneralItem5::atlas)
+        .field("grayAtlas", &DungeonGeneralItem5::grayAtlas);
+    classes.add<DungeonAwardBox5>("DungeonAwardBox5").field("itw", &DungeonAwardBox5::itw);
+    classes.add<DungeonRewardItem>("DungeonRewardItem")
+        .field("notif", &DungeonRewardItem::notif)
+        .field("labelText", &DungeonRewardItem::label)
+        .field("spriteIcon", &DungeonRewardItem::icon);
     classes.add<PeopleVierScript>("PeopleVierScript")
         .field("gridDungeonList", &PeopleVierScript::gridDungeonList)
         .field("labelViewTips", &PeopleVierScript::labelViewTips)

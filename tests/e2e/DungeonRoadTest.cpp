@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -232,3 +233,73 @@ TEST_F(DungeonRoad, IntoTheExclusiveLevelsThroughADoorsFightAndBackToTheMap) {
 }
 
 }  // namespace
+
+// The hero dungeon's sweep, bounded by the player's tokens: with 3 tokens for a map of five
+// generals the sweep screen asks first; confirmed, it fights one general at a time, each
+// answer (its rewards and the tokens left) logged before the next request, and ends when the
+// tokens are gone, so that a new sweep offers to buy tokens. The information button shows
+// the map's drops.
+TEST_F(DungeonRoad, TheHeroSweepFightsUntilTheTokensRunOutAndTheDropsShow) {
+    bool player = false;
+    int answers = 0;
+    for (auto& rule : m_script["rules"]) {
+        if (!rule.contains("send")) continue;
+        for (auto& send : rule["send"])
+            if (send.contains("fields") && send["fields"].contains("player") &&
+                send["fields"]["player"].contains("token")) {
+                send["fields"]["player"]["token"] = 3;
+                player = true;
+            }
+        if (rule.value("on", 0) != 42 || !rule.contains("fields") || rule["fields"].value("type", 0) != 5) continue;
+        // 8801 leaves 2 tokens, 8802 one, 8803 none.
+        const int left = 8803 - rule["fields"].value("general_id", 0);
+        for (auto& send : rule["send"])
+            if (send.value("id", 0) == 37) send["fields"]["attribute_value"] = std::max(0, left);
+        ++answers;
+    }
+    ASSERT_TRUE(player && answers == 5) << "the demo's player record and its five sweep answers";
+    const int status = runClient(tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Right/Right1"})",
+        R"({"waitFor": "UI Root/HeroLevel/Enemies/Grid/Enemy4/Name"})",
+        R"({"wait": 1.5})",
+        R"({"tap": "UI Root/HeroLevel/BtnInfo"})",
+        R"({"waitFor": "UI Root/DungeonInfo/Text/Content"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/01-hero-drops.png"})",
+        R"({"tap": "UI Root/DungeonInfo/BtnBack"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/HeroLevel/BtnSweep"})",
+        R"({"waitFor": "UI Root/DungeonAutoFightHero/BtnAuto"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/DungeonAutoFightHero/BtnAuto"})",
+        R"({"waitFor": "UI Root/DialogHost/Root/ConfirmDialog/Apply"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/02-hero-sweep-asks.png"})",
+        R"({"tap": "UI Root/DialogHost/Root/ConfirmDialog/Apply"})",
+        R"({"wait": 5})",
+        R"({"screenshot": "@/03-hero-swept.png"})",
+        // The answers took the last token: a new sweep offers to buy tokens instead.
+        R"({"tap": "UI Root/DungeonAutoFightHero/BtnAuto"})",
+        R"({"waitFor": "UI Root/DialogHost/Root/ConfirmDialog/Cancel"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/04-hero-no-tokens.png"})",
+        R"({"tap": "UI Root/DialogHost/Root/ConfirmDialog/Cancel"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/DungeonAutoFightHero/BtnBack"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/HeroLevel/BtnBack"})",
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"quit": true})",
+    }));
+    const std::string log = clientLog();
+    ASSERT_EQ(status, 0) << log;
+    for (const char* shot : {"01-hero-drops.png", "02-hero-sweep-asks.png", "03-hero-swept.png", "04-hero-no-tokens.png"})
+        EXPECT_TRUE(written(shot)) << shot;
+    const auto hero = requestsOf(42);
+    ASSERT_EQ(hero.size(), 4u) << "the map, then one fight per token";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(hero[1 + i], Json::parse(R"({"borrow_general_id": 0, "dungeonId": 10000, "dungeonMapID": 2,
+                                               "general_id": )" + std::to_string(8801 + i) +
+                                           R"(, "isSell": false, "ischecked": false, "type": 5})"));
+    EXPECT_TRUE(requestsOf(54).empty()) << "the offer to buy was cancelled";
+}

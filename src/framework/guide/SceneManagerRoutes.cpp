@@ -82,7 +82,8 @@ void SceneManager::GetTaskGuide(const std::string& QuestTarget, bool isAddLoadin
             numbers.push_back(*n);
         }
         GameCache::cachedSceneInfoFromTask = std::move(numbers);
-        if (id == screens::kDungeonMap) {
+        // The point's enemy generals are the same screen in its other class, under its own id.
+        if (id == screens::kDungeonMap || id == screens::kDungeonGeneral5) {
             if (SceneViewer* map = loadScene(id)) map->UpdateNavipaneIndexByTask();
         } else if (SceneViewer* open = getSceneViewer(id)) {
             open->UpdateNavipaneIndexByTask();

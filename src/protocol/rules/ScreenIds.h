@@ -103,6 +103,7 @@ inline constexpr int32_t kChallenge = 60053;      // the challenge screen
 inline constexpr int32_t kNewConquerMap = 60059;  // the dungeon map of the conquest (NewConquerMapViewScript)
 inline constexpr int32_t kDungeonAutoFightHero = 60216;  // DungeonAutoFight_HeroViewScript
 inline constexpr int32_t kDungeonAutoFight = 60217;      // DungeonAutoFightViewScript
+inline constexpr int32_t kDungeonInfo = 60073;      // the drop information of a hero dungeon map (DungeonInfoView)
 inline constexpr int32_t kFingerGuessing = 60218;  // the finger-guessing game of a dungeon point
 inline constexpr int32_t kBoxGame = 60219;        // the box game of a dungeon point
 inline constexpr int32_t kDungeonMap = 60220;     // the dungeon point map (DungeonMapViewScript)
