@@ -182,15 +182,16 @@ protected:
         auto* v = fightScreen();
         return v && v->buttons.at(static_cast<std::size_t>(button))->enabled();
     }
-    // The HP numbers floating now over the figures of one group ("Attacker", "Group0" ...).
+    // The HP numbers floating now over the figures of one group ("Attacker", "Enemies/Matrix/Grid/Group0" ...).
     std::vector<std::string> hpNumbers(const std::string& groupPath) {
         std::vector<std::string> out;
-        platform::Node* g = app->node("Manager/UI Root/Pve3Fight/Offset/Field/" + groupPath + "/Cells");
-        if (!g) return out;
-        for (int i = 0; i < 9; ++i)
-            if (platform::Node* n = app->node("Manager/UI Root/Pve3Fight/Offset/Field/" + groupPath + "/Cells/Cell" +
-                                              std::to_string(i) + "/Figure/HpNumber/Label"))
-                if (n->activeInHierarchy()) out.push_back(n->getComponent<platform::ui::Label>()->text);
+        for (int i = 0; i < 9; ++i) {
+            platform::Node* figure = app->node("Manager/UI Root/Pve3Fight/Offset/Field/" + groupPath + "/Cells/Cell" +
+                                               std::to_string(i) + "/Figure");
+            if (!figure) continue;
+            for (auto* number : figure->getComponentsInChildren<com::varn::pve::bloody::Pve3Hp>(false))
+                if (number->labelHp && number->node().activeInHierarchy()) out.push_back(number->labelHp->text);
+        }
         return out;
     }
     static std::vector<SentRequest> bloodyOfType(const std::vector<SentRequest>& all, int type) {

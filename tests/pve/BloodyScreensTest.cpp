@@ -163,9 +163,9 @@ TEST_F(BloodyFight, EnteringClosesTheMenuAndShowsBothSides) {
     EXPECT_EQ(figure("Attacker", 4)->labelName->text, "张飞");
     EXPECT_EQ(figure("Attacker", 1)->spriteIcon->spriteName, "11600");  // no icon of its own
     EXPECT_FLOAT_EQ(figure("Attacker", 4)->sliderHp->value(), 0.8f);
-    EXPECT_EQ(text("Pve3Fight/Offset/Field/Matrix/Grid/Group0/Name"), "黄巾前军");
-    EXPECT_EQ(text("Pve3Fight/Offset/Field/Matrix/Grid/Group2/Talk/Label"), "苍天已死，黄天当立！");
-    EXPECT_FALSE(figure("Matrix/Grid/Group0", 0)->labelName->node().parent()->activeInHierarchy());
+    EXPECT_EQ(text("Pve3Fight/Offset/Field/Enemies/Matrix/Grid/Group0/Name"), "黄巾前军");
+    EXPECT_EQ(text("Pve3Fight/Offset/Field/Enemies/Matrix/Grid/Group2/Talk/Label"), "苍天已死，黄天当立！");
+    EXPECT_FALSE(figure("Enemies/Matrix/Grid/Group0", 0)->labelName->node().parent()->activeInHierarchy());
     EXPECT_EQ(v->currentEnemyIndex(), 0);
 }
 
@@ -196,9 +196,9 @@ TEST_F(BloodyFight, AWonFightShowsItsRoundsAndAsksForTheNextGroupByItself) {
     fight(win(71, 0));
     ASSERT_EQ(v->fightBounds().size(), 2u);
     app->advance(0.6);  // the first clash has ended: its hits float over the figures
-    EXPECT_EQ(hpNumbers("Matrix/Grid/Group0"), std::vector<std::string>{"-550"});
+    EXPECT_EQ(hpNumbers("Enemies/Matrix/Grid/Group0"), std::vector<std::string>{"-550"});
     EXPECT_EQ(hpNumbers("Attacker"), std::vector<std::string>{"-100"});
-    auto* number = app->node("Manager/UI Root/Pve3Fight/Offset/Field/Attacker/Cells/Cell1/Figure/HpNumber/Label");
+    auto* number = app->node("Manager/UI Root/Pve3Fight/Offset/Field/Attacker/Cells/Cell1/Figure/HpNumber-100/Label");
     ASSERT_NE(number, nullptr);
     EXPECT_GT(number->getComponent<platform::ui::Label>()->color.r, number->getComponent<platform::ui::Label>()->color.g);
     app->advance(1.5);

@@ -65,6 +65,8 @@ platform::ui::UISystem* systemOf(const platform::Node& n) {
 void Pve3Hp::startHpAnim(int hp, bool isEnemy, platform::Node* eventReceiver, std::string callWhenFinished) {
     m_receiver = eventReceiver;
     m_callWhenFinished = std::move(callWhenFinished);
+    // Named by its number, so that a script can find the number a figure shows.
+    node().setName("HpNumber" + std::to_string(hp));
     if (labelHp) {
         labelHp->setText(std::to_string(hp));
         labelHp->setColor(hp < 0 ? kRed : kGreen);

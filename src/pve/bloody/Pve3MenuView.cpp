@@ -140,6 +140,7 @@ void Pve3MenuView::Init() {
         for (const auto& point : *points) {
             auto* row = Utils::getInst<Pve3MenuItem>(tmpl, &grid->node());
             if (!row) continue;
+            row->node().setName("Checkpoint" + std::to_string(m_menuList.size()));
             row->ParentView = this;
             row->setResponse(point);
             m_menuList.push_back(row);
