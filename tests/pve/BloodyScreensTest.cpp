@@ -169,6 +169,21 @@ TEST_F(BloodyFight, EnteringClosesTheMenuAndShowsBothSides) {
     EXPECT_EQ(v->currentEnemyIndex(), 0);
 }
 
+TEST_F(BloodyFight, ValuesOutOfRangeFromTheServerShowDefaults) {
+    auto state = entered();
+    // A quality beyond the frames, a unit without a maximum, and a checkpoint of one group.
+    auto odd = unit(1, 1, 400, 0, "关羽", 5001);
+    odd->setTrait(200);
+    state->setPlayerEmbattleList(listOf<msg::BloodyBattleEmbattleResponse>({odd}));
+    state->setMonsterEmbattleList(listOf<msg::BloodyBattleEmbattleListResponse>({group(0)}));
+    auto* v = enter(state);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(figure("Attacker", 1)->spriteBackground->spriteName, "20800");
+    EXPECT_FLOAT_EQ(figure("Attacker", 1)->sliderHp->value(), 0.0f);
+    EXPECT_EQ(text("Pve3Fight/Offset/Field/Enemies/Matrix/Grid/Group2/Talk/Label"), "");
+    EXPECT_TRUE(enabled(3));
+}
+
 TEST_F(BloodyFight, TheButtonsFollowTheLineUpAndTheFirstFightFlag) {
     struct Case {
         bool firstFight;

@@ -104,7 +104,9 @@ void Pve3Hp::EndAlpha() {
 
 void Pve3FightLogItem::init(const std::string& log, std::int32_t id) {
     fightId = id;
-    if (labelLog) labelLog->setText(log);
+    if (!labelLog) return;
+    labelLog->markup = false;
+    labelLog->setText(log);
 }
 
 void Pve3FightLogItem::OnActive() {

@@ -127,15 +127,21 @@ void Pve3FightView::setResponse(std::shared_ptr<messages::BloodyBattleResponse> 
     }
     switch (response->RespType()) {
         case 2: {
-            if (labelDungeonName) labelDungeonName->setText(response->CheckPointName().value_or(""));
+            if (labelDungeonName) {
+                labelDungeonName->markup = false;
+                labelDungeonName->setText(response->CheckPointName().value_or(""));
+            }
             if (const auto& monsters = response->MonsterEmbattleList()) {
                 for (std::size_t i = 0; i < kGroups && i < monsters->size() && i < enemyCells.size(); ++i)
                     if (enemyCells[i]) enemyCells[i]->setMonster((*monsters)[i]);
                 // The boss's talk line; a list without a boss leaves the bubble empty.
-                if (Pve3FightGeneralCellGroup* boss = enemyGroup(kBossGroup); boss && boss->labelTalk)
-                    boss->labelTalk->setText(monsters->size() > kBossGroup && (*monsters)[kBossGroup]
-                                                 ? (*monsters)[kBossGroup]->GeneralDesc().value_or("")
-                                                 : "");
+                if (Pve3FightGeneralCellGroup* boss = enemyGroup(kBossGroup); boss && boss->labelTalk) {
+                    const bool hasBoss = monsters->size() > kBossGroup && (*monsters)[kBossGroup];
+                    boss->labelTalk->markup = false;
+                    boss->labelTalk->setText(hasBoss ? (*monsters)[kBossGroup]->GeneralDesc().value_or("") : "");
+                    // The boss speaks while the screen comes in.
+                    if (boss->parentTalk) boss->parentTalk->setActive(hasBoss);
+                }
             }
             firstIn();
             break;

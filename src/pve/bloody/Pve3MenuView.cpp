@@ -78,6 +78,7 @@ void Pve3MenuItem::Init() {
     const bool locked = response->__isset.unlock_desc;
     if (labelLockDesc) {
         labelLockDesc->node().setActive(locked);
+        labelLockDesc->markup = false;
         if (locked) labelLockDesc->setText(response->Unlock_desc().value_or(""));
     }
     if (textureBackground) Utils::SetTextureGray(*textureBackground, locked);
