@@ -38,6 +38,7 @@ protected:
         parser = &node.addComponent<com::varn::io::ResponseParser>();
     }
     void TearDown() override {
+        com::varn::generals::GeneralsListScript::buildPause = nullptr;
         com::varn::data::cache::general::GeneralManager::resetInstance();
         com::varn::data::function::FunctionManager::resetInstance();
         PveTest::TearDown();

@@ -7,6 +7,7 @@
 #include "BloodyFixture.h"
 #include "framework/Utils.h"
 #include "platform/ui/Driver.h"
+#include "protocol/generals/GeneralRecord.h"
 
 namespace tk::test {
 namespace {
@@ -403,6 +404,42 @@ TEST_F(BloodyFight, DraggingAFigureAsksToPlaceItAndADeadOneSnapsBack) {
     EXPECT_EQ(dead[0].fields, (nlohmann::json{{"reqType", 9}, {"general_id", 5009}, {"site", 2}}));
     ASSERT_NE(figure("Attacker", 7), nullptr) << "back in its cell";
     EXPECT_EQ(figure("Attacker", 7)->node().parent(), &v->attackerCells->getCellItem(7)->node());
+}
+
+TEST_F(BloodyFight, TheRosterHidesPlacedGeneralsAndTradesThemWithTheLineUp) {
+    com::varn::generals::GeneralsListScript::buildPause = [](std::chrono::milliseconds) {};
+    std::vector<std::shared_ptr<msg::GeneralResponse>> owned;
+    for (std::int32_t instance : {5001, 5002, 5003}) {
+        auto g = std::make_shared<msg::GeneralResponse>();
+        g->setGeneral_id(instance - 1000);
+        g->setGeneral_instance_id(instance);
+        g->setName("将" + std::to_string(instance));
+        g->setCell(255);
+        owned.push_back(g);
+    }
+    msg::GeneralListResponse list;
+    list.setGeneralList(std::make_shared<std::vector<std::shared_ptr<msg::GeneralResponse>>>(owned));
+    com::varn::data::cache::general::GeneralManager::instance().InitGeneralList(list);
+    auto* v = enter();
+    app->advance(1.0);
+    auto shownCards = [&] {
+        std::vector<std::int32_t> out;
+        for (const auto& card : v->generalList->listItems())
+            if (card && card->node().activeSelf()) out.push_back(card->Response()->General_instance_id());
+        return out;
+    };
+    EXPECT_EQ(shownCards(), std::vector<std::int32_t>{5003}) << "the placed generals are not in the roster";
+    push(192, unit(255, 2, 800, 1000, "张飞", 5002));
+    EXPECT_EQ(shownCards(), (std::vector<std::int32_t>{5002, 5003}));
+    sent();
+    auto* card = v->generalList->findGeneralListItem(4003);
+    ASSERT_NE(card, nullptr);
+    v->attackerCells->getCellItem(3)->doDrop(card);
+    v->SetGeneralToList(card);
+    auto placed = sent();
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0].fields, (nlohmann::json{{"reqType", 9}, {"general_id", 5003}, {"site", 3}}));
+    EXPECT_EQ(placed[1].fields, (nlohmann::json{{"reqType", 9}, {"general_id", 5003}, {"site", 255}}));
 }
 
 TEST_F(BloodyFight, LeavingAsksForTheMenuAndLeavesNoFightScreenToCatchOtherFights) {
