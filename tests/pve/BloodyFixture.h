@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PveFixture.h"
+#include "data/cache/CDTimeManager.h"
 #include "data/cache/GeneralManager.h"
 #include "dispatch/Handlers.h"
 #include "dispatch/ResponseParser.h"
@@ -39,6 +40,7 @@ protected:
     }
     void TearDown() override {
         com::varn::generals::GeneralsListScript::buildPause = nullptr;
+        com::varn::data::cache::CDTimeManager::resetInstance();
         com::varn::data::cache::general::GeneralManager::resetInstance();
         com::varn::data::function::FunctionManager::resetInstance();
         PveTest::TearDown();

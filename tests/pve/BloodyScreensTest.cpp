@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "BloodyFixture.h"
+#include "data/cache/CDTimeManager.h"
 #include "framework/Utils.h"
+#include "protocol/account/CityEconomy.h"
 #include "platform/ui/Driver.h"
 #include "protocol/generals/GeneralRecord.h"
 
@@ -168,6 +170,26 @@ TEST_F(BloodyFight, EnteringClosesTheMenuAndShowsBothSides) {
     EXPECT_EQ(text("Pve3Fight/Offset/Field/Enemies/Matrix/Grid/Group2/Talk/Label"), "苍天已死，黄天当立！");
     EXPECT_FALSE(figure("Enemies/Matrix/Grid/Group0", 0)->labelName->node().parent()->activeInHierarchy());
     EXPECT_EQ(v->currentEnemyIndex(), 0);
+}
+
+TEST_F(BloodyFight, TheHeaderFollowsFoodGoldAndTheBloodyBattleCooldown) {
+    PlayerManager::instance().SetProperty(Property::food, std::int32_t{12000});
+    enter();
+    EXPECT_EQ(text("Pve3Fight/Header/Food"), "12000");
+    PlayerManager::instance().SetProperty(Property::gold, std::int32_t{880});
+    EXPECT_EQ(text("Pve3Fight/Header/Gold"), "880");
+    auto other = std::make_shared<msg::CDTimeResponse>();
+    other->setId(1);
+    other->setType(11);
+    other->setCdTime(60);
+    com::varn::data::cache::CDTimeManager::instance().UpdateCDTimeResponse(other);
+    EXPECT_EQ(text("Pve3Fight/Header/CD"), "") << "another timer";
+    auto bloody = std::make_shared<msg::CDTimeResponse>();
+    bloody->setId(2);
+    bloody->setType(14);
+    bloody->setCdTime(3725);
+    com::varn::data::cache::CDTimeManager::instance().UpdateCDTimeResponse(bloody);
+    EXPECT_EQ(text("Pve3Fight/Header/CD"), com::varn::manager::Utils::GetDurationTimeString(3725));
 }
 
 TEST_F(BloodyFight, ValuesOutOfRangeFromTheServerShowDefaults) {
