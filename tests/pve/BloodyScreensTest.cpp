@@ -239,8 +239,11 @@ TEST_F(BloodyFight, AWonFightShowsItsRoundsAndAsksForTheNextGroupByItself) {
     auto* number = app->node("Manager/UI Root/Pve3Fight/Offset/Field/Attacker/Cells/Cell1/Figure/HpNumber-100/Label");
     ASSERT_NE(number, nullptr);
     EXPECT_GT(number->getComponent<platform::ui::Label>()->color.r, number->getComponent<platform::ui::Label>()->color.g);
-    app->advance(1.5);
+    app->advance(0.3);
+    EXPECT_NE(v->skillRoot->findChild("2220701"), nullptr) << "the clash effect";
+    app->advance(1.2);
     EXPECT_TRUE(hpNumbers("Attacker").empty()) << "the numbers fade and go";
+    EXPECT_EQ(v->skillRoot->findChild("2220701"), nullptr) << "the effect goes by itself";
     EXPECT_TRUE(v->enemyGroup(0)->getCellItem(0)->hasDeadMark());
 
     sent();
