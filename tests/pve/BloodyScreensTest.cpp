@@ -297,7 +297,7 @@ TEST_F(BloodyFight, ALostFightLeavesTheScreenReadyWithTheDeadShowingTheirResetBu
     EXPECT_EQ(reset[0].fields, (nlohmann::json{{"reqType", 6}, {"general_id", 5002}}));
 }
 
-TEST_F(BloodyFight, TheLogListsTheLastFightsAndAskedReplaysGoToTheBattleScreenOnly) {
+TEST_F(BloodyFight, TheLogListsTheFightsAndARowAsksForItsReplay) {
     auto* v = enter();
     pressFight();
     fight(record(81, false, {{1, 1000}, {2, 800}}, {{101, 500}, {102, 500}}, {{{2, -800}}, {{1, -1000}}}));
