@@ -70,6 +70,7 @@
 #include "generals/RecruitView.h"
 #include "protocol/rules/ScreenIds.h"
 #include "pve/PveClasses.h"
+#include "pve/bloody/BloodyClasses.h"
 #include "startup/sync/ReviewProbe.h"
 
 namespace app {
@@ -225,6 +226,7 @@ void registerClasses(platform::App& app) {
     com::varn::social::registerSocialClasses(app.classes());
     com::varn::generals::registerGeneralsClasses(app.classes());
     com::varn::pve::registerPveClasses(app.classes());
+    com::varn::pve::bloody::registerBloodyClasses(app.classes());
     com::varn::items::registerItemsClasses(app.classes());
     com::varn::commerce::registerCommerceClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
