@@ -16,6 +16,7 @@
 #include "generals/GeneralSoliderView.h"
 #include "generals/GeneralTrial.h"
 #include "generals/NewGeneralList.h"
+#include "generals/MiJiView.h"
 #include "generals/PlayerGenerals.h"
 #include "generals/PlayerViewer.h"
 #include "generals/RecruitView.h"
@@ -387,6 +388,25 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("mGeneralListItem1", &GeneralDuiBi::mGeneralListItem1)
         .field("mGeneralListItem2", &GeneralDuiBi::mGeneralListItem2);
     classes.add<MJGeneralViewScript>("MJGeneralViewScript").field("grid", &MJGeneralViewScript::grid);
+    classes.add<MiJiGeneralAttributeUpdateScript>("MiJiGeneralAttributeUpdateScript")
+        .field("attribute", &MiJiGeneralAttributeUpdateScript::attribute)
+        .field("attribute_slider", &MiJiGeneralAttributeUpdateScript::attribute_slider)
+        .field("general_attribute", &MiJiGeneralAttributeUpdateScript::general_attribute)
+        .field("attribute_tip", &MiJiGeneralAttributeUpdateScript::attribute_tip)
+        .field("transGeneral", &MiJiGeneralAttributeUpdateScript::transGeneral);
+    classes.add<MiJiItemScript>("MiJiItemScript")
+        .field("spriteItems", &MiJiItemScript::spriteItems)
+        .field("spriteBackgrounds", &MiJiItemScript::spriteBackgrounds)
+        .field("labelItems", &MiJiItemScript::labelItems)
+        .field("labelStates", &MiJiItemScript::labelStates);
+    classes.add<MJViewScript>("MJViewScript")
+        .field("ComponentParents", &MJViewScript::ComponentParents)
+        .field("MJResponse", &MJViewScript::MJResponse)
+        .field("spriteYou", &MJViewScript::spriteYou)
+        .field("checkAts", &MJViewScript::checkAts)
+        .field("tranAttribute", &MJViewScript::tranAttribute)
+        .field("tweemAttribute", &MJViewScript::tweemAttribute)
+        .field("mIIs", &MJViewScript::mIIs);
     classes.add<PlayerDetailInfo>("PlayerDetailInfo")
         .field("labelPlayerName", &PlayerDetailInfo::labelPlayerName)
         .field("labelPlayerOfficer", &PlayerDetailInfo::labelPlayerOfficer)
