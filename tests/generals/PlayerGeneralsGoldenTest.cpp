@@ -1,5 +1,5 @@
-// Another player's profile with his generals, and the comparison's pairs and values, drawn by
-// the software renderer. TK_UPDATE_GOLDEN=1 writes the pictures instead of comparing.
+// Another player's profile with his generals, the comparison's pairs and values, and the
+// secret manuals of one general, drawn by the software renderer. TK_UPDATE_GOLDEN=1 writes the pictures instead of comparing.
 
 #include "GeneralsFixture.h"
 #include "support/Golden.h"
@@ -7,6 +7,9 @@
 #include <filesystem>
 
 #include "dispatch/Handlers.h"
+#include "data/cache/PackageManager.h"
+#include "data/cache/PlayerManager.h"
+#include "generals/MiJiView.h"
 #include "generals/PlayerGenerals.h"
 #include "generals/PlayerViewer.h"
 #include "items/ItemsClasses.h"
@@ -15,7 +18,9 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
 #include "protocol/account/PlayerInspection.h"
+#include "protocol/generals/GeneralUpdate.h"
 #include "protocol/generals/PlayerCompare.h"
+#include "protocol/items/Bag.h"
 
 namespace tk::test {
 namespace {
@@ -85,6 +90,8 @@ protected:
     }
     void TearDown() override {
         system.reset();
+        com::varn::data::cache::package::PackageManager::resetInstance();
+        com::varn::data::cache::PlayerManager::resetInstance();
         GeneralsTest::TearDown();
     }
     static std::filesystem::path golden(const char* name) { return std::filesystem::path(TK_GENERALS_GOLDEN_DIR) / name; }
@@ -121,6 +128,38 @@ TEST_F(PlayerGeneralsGoldenTest, ComparisonOfOnePairValueByValue) {
     app->stepFrames(3);
     for (const char* shown : {"赵子龙", "苏定远", "110", "120", "突袭"}) EXPECT_NE(recorder.last().find(shown), nullptr) << shown;
     EXPECT_EQ(compareWithGolden(app->app(), golden("comparison.png")), "");
+}
+
+TEST_F(PlayerGeneralsGoldenTest, SecretManualsOfOneGeneral) {
+    com::varn::data::cache::PlayerManager::instance().SetProperty(com::varn::data::cache::Property::through_dungeon,
+                                                                  std::int32_t{12});
+    auto bag = std::make_shared<std::vector<std::shared_ptr<msg::BagResponse>>>();
+    auto owned = std::make_shared<msg::BagResponse>();
+    owned->setItemId(3103);
+    owned->setNums(2);
+    bag->push_back(owned);
+    msg::PlayerBagResponse bags;
+    bags.setPlayerBag(bag);
+    com::varn::data::cache::package::PackageManager::instance().InitBagList(bags);
+    auto g = fighter(5, 0, "赵子龙", 110, 5);
+    g->setSpecialty_type(0);
+    g->BaseProp()->setPowerPotential(200);
+    g->BaseProp()->setSkillPotential(150);
+    g->BaseProp()->setMagicPotential(120);
+    auto list = std::make_shared<std::vector<std::shared_ptr<msg::UpdateGeneralAttributeResponse>>>();
+    for (auto [id, v] : {std::pair{34, 130}, {36, 60}, {35, 30}}) {
+        auto a = std::make_shared<msg::UpdateGeneralAttributeResponse>();
+        a->setAttribute_id(static_cast<std::uint8_t>(id));
+        a->setAttribute_value(v);
+        list->push_back(a);
+    }
+    g->setAttributeList(list);
+    auto* screen = sm->loadScene<com::varn::generals::MJViewScript>(screens::kMiJiView);
+    ASSERT_NE(screen, nullptr);
+    screen->setResponse(g);
+    app->advance(1);
+    for (const char* shown : {"130/200", "60/150", "2", "使用", "兑换"}) EXPECT_NE(recorder.last().find(shown), nullptr) << shown;
+    EXPECT_EQ(compareWithGolden(app->app(), golden("secret-manuals.png")), "");
 }
 
 }  // namespace
