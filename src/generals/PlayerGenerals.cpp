@@ -120,6 +120,7 @@ void GeneralGuaXiang::Clear() {
 void GeneralGuaXiang::InitGeneralGuaXiang(const std::vector<std::shared_ptr<messages::OrdnanceBagResponse>>& ordnances) {
     if (!m_itemTemplate) m_itemTemplate = ComponentPrefabManager::Instance().LoadPrefab(kItemTemplate);
     if (!m_itemTemplate) return;
+    std::size_t skipped = 0;
     for (std::size_t i = 0; i < ordnances.size(); ++i) {
         const auto& item = ordnances[i];
         if (!item) continue;
@@ -128,7 +129,7 @@ void GeneralGuaXiang::InitGeneralGuaXiang(const std::vector<std::shared_ptr<mess
         const std::size_t cell = exclusive ? kExclusiveCell : i;
         // An ordinary item listed at the exclusive cell's position or beyond has no cell.
         if ((!exclusive && cell >= kExclusiveCell) || cell >= locks.size() || !locks[cell]) {
-            platform::Log::warning("ordnance tab: no cell for item " + std::to_string(i));
+            ++skipped;
             continue;
         }
         locks[cell]->node().setActive(false);
@@ -142,6 +143,7 @@ void GeneralGuaXiang::InitGeneralGuaXiang(const std::vector<std::shared_ptr<mess
         if (auto* box = obj->getComponent<platform::ui::BoxCollider>()) box->setEnabled(false);
         items.emplace_back(widget);
     }
+    if (skipped) platform::Log::warning("ordnance tab: " + std::to_string(skipped) + " items have no cell");
 }
 
 WeiPaiItemInfoScript* GeneralGuaXiang::itemIn(std::size_t cell) const {
