@@ -16,6 +16,9 @@
 #include "generals/GeneralSoliderView.h"
 #include "generals/GeneralTrial.h"
 #include "generals/NewGeneralList.h"
+#include "generals/MiJiView.h"
+#include "generals/PlayerGenerals.h"
+#include "generals/PlayerViewer.h"
 #include "generals/RecruitView.h"
 #include "platform/res/ComponentClasses.h"
 
@@ -344,6 +347,83 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("spriteFire", &GeneralSoliderViewScript::spriteFire)
         .field("spriteIcon", &GeneralSoliderViewScript::spriteIcon)
         .field("frameWaitTime", &GeneralSoliderViewScript::frameWaitTime);
+    classes.add<WeiPaiItemInfoScript>("WeiPaiItemInfoScript")
+        .field("spriteIcon", &WeiPaiItemInfoScript::spriteIcon)
+        .field("labelName", &WeiPaiItemInfoScript::labelName);
+    classes.add<GeneralGuaXiang>("GeneralGuaXiang")
+        .field("labelGeneralName", &GeneralGuaXiang::labelGeneralName)
+        .field("labelGeneralLv", &GeneralGuaXiang::labelGeneralLv)
+        .field("locks", &GeneralGuaXiang::locks);
+    classes.add<GeneralJunPai>("GeneralJunPai")
+        .field("generalAttribute", &GeneralJunPai::generalAttribute)
+        .field("currentGeneralSolider", &GeneralJunPai::currentGeneralSolider)
+        .field("labelCurrentStarName", &GeneralJunPai::labelCurrentStarName)
+        .field("transGeneralStar", &GeneralJunPai::transGeneralStar)
+        .field("transSoliderAmi", &GeneralJunPai::transSoliderAmi);
+    classes.add<GeneralDuiBiItem>("GeneralDuiBiItem")
+        .field("SourceName", &GeneralDuiBiItem::SourceName)
+        .field("SourceZL", &GeneralDuiBiItem::SourceZL)
+        .field("SourceLV", &GeneralDuiBiItem::SourceLV)
+        .field("Starts1", &GeneralDuiBiItem::Starts1)
+        .field("SourceIcon", &GeneralDuiBiItem::SourceIcon)
+        .field("TargetName", &GeneralDuiBiItem::TargetName)
+        .field("TargetZL", &GeneralDuiBiItem::TargetZL)
+        .field("TargetLV", &GeneralDuiBiItem::TargetLV)
+        .field("Starts2", &GeneralDuiBiItem::Starts2)
+        .field("TargetIcon", &GeneralDuiBiItem::TargetIcon)
+        .field("mBtnDetails", &GeneralDuiBiItem::mBtnDetails);
+    classes.add<GeneralDuiBi>("GeneralDuiBi")
+        .field("rowTemplate", &GeneralDuiBi::rowTemplate)
+        .field("mViews", &GeneralDuiBi::mViews)
+        .field("mView1Labels", &GeneralDuiBi::mView1Labels)
+        .field("mLook", &GeneralDuiBi::mLook)
+        .field("mBtnGotoView2", &GeneralDuiBi::mBtnGotoView2)
+        .field("mGeneralGrid", &GeneralDuiBi::mGeneralGrid)
+        .field("playerSource", &GeneralDuiBi::playerSource)
+        .field("playerTarget", &GeneralDuiBi::playerTarget)
+        .field("playerSourceStar", &GeneralDuiBi::playerSourceStar)
+        .field("playerTargetStar", &GeneralDuiBi::playerTargetStar)
+        .field("playerSourceIcon", &GeneralDuiBi::playerSourceIcon)
+        .field("playerTargetIcon", &GeneralDuiBi::playerTargetIcon)
+        .field("mGeneralListItem1", &GeneralDuiBi::mGeneralListItem1)
+        .field("mGeneralListItem2", &GeneralDuiBi::mGeneralListItem2);
+    classes.add<MJGeneralViewScript>("MJGeneralViewScript").field("grid", &MJGeneralViewScript::grid);
+    classes.add<MiJiGeneralAttributeUpdateScript>("MiJiGeneralAttributeUpdateScript")
+        .field("attribute", &MiJiGeneralAttributeUpdateScript::attribute)
+        .field("attribute_slider", &MiJiGeneralAttributeUpdateScript::attribute_slider)
+        .field("general_attribute", &MiJiGeneralAttributeUpdateScript::general_attribute)
+        .field("attribute_tip", &MiJiGeneralAttributeUpdateScript::attribute_tip)
+        .field("transGeneral", &MiJiGeneralAttributeUpdateScript::transGeneral);
+    classes.add<MiJiItemScript>("MiJiItemScript")
+        .field("spriteItems", &MiJiItemScript::spriteItems)
+        .field("spriteBackgrounds", &MiJiItemScript::spriteBackgrounds)
+        .field("labelItems", &MiJiItemScript::labelItems)
+        .field("labelStates", &MiJiItemScript::labelStates);
+    classes.add<MJViewScript>("MJViewScript")
+        .field("ComponentParents", &MJViewScript::ComponentParents)
+        .field("MJResponse", &MJViewScript::MJResponse)
+        .field("spriteYou", &MJViewScript::spriteYou)
+        .field("checkAts", &MJViewScript::checkAts)
+        .field("tranAttribute", &MJViewScript::tranAttribute)
+        .field("tweemAttribute", &MJViewScript::tweemAttribute)
+        .field("mIIs", &MJViewScript::mIIs);
+    classes.add<PlayerDetailInfo>("PlayerDetailInfo")
+        .field("labelPlayerName", &PlayerDetailInfo::labelPlayerName)
+        .field("labelPlayerOfficer", &PlayerDetailInfo::labelPlayerOfficer)
+        .field("labelPlayerLevel", &PlayerDetailInfo::labelPlayerLevel)
+        .field("labelPlayerRank", &PlayerDetailInfo::labelPlayerRank)
+        .field("labelPlayerZhanLi", &PlayerDetailInfo::labelPlayerZhanLi)
+        .field("labelPlayerFenSi", &PlayerDetailInfo::labelPlayerFenSi)
+        .field("spritePlayerIcon", &PlayerDetailInfo::spritePlayerIcon)
+        .field("mConuntryLbl", &PlayerDetailInfo::mConuntryLbl)
+        .field("buttonGuanzhu", &PlayerDetailInfo::buttonGuanzhu)
+        .field("labelGuanZhu", &PlayerDetailInfo::labelGuanZhu);
+    classes.add<PlayerViewer>("PlayerViewer")
+        .field("ComponentParents", &PlayerViewer::ComponentParents)
+        .field("generalDetail", &PlayerViewer::generalDetail)
+        .field("PlayerInfo", &PlayerViewer::PlayerInfo)
+        .field("grid", &PlayerViewer::grid)
+        .field("mGeneralList", &PlayerViewer::mGeneralList);
 }
 
 }  // namespace com::varn::generals

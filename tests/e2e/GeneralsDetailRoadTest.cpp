@@ -1,6 +1,7 @@
 // The client program against the test server on the roads of one general: the trial from the
-// HUD, answered with the general's new record, and the dismissal of a general who owns an
-// exclusive weapon, whose smelting pick the server answers by removing the general.
+// HUD, answered with the general's new record; the dismissal of a general who owns an
+// exclusive weapon, whose smelting pick the server answers by removing the general; and a
+// secret manual bought and used on the first general, whose raised potential comes back.
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,39 @@ TEST_F(GeneralsDetailRoad, ADismissalPickRemovesTheGeneralFromTheRoster) {
     ASSERT_EQ(trials.size(), 2u);
     EXPECT_EQ(trials[0].value("general_id", 0), 102);
     EXPECT_EQ(trials[1].value("general_id", 0), 101) << "the dismissed general left the roster";
+}
+
+// The HUD's manuals button shows the first general (苏定远) with his specialty's manuals; the
+// first one is bought through the keypad, arrives in the bag and is used on him; the server's
+// new record of the general raises his power potential with a rising tip.
+TEST_F(GeneralsDetailRoad, AManualIsBoughtAndLearnedOnTheWire) {
+    const int status = runClient(tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom5"})",
+        R"({"waitFor": "UI Root/MiJiView/Manuals/Entry4/Icon"})",
+        R"({"tap": "UI Root/MiJiView/Manuals/Entry1"})",
+        R"({"waitFor": "UI Root/KeyboardView/Key1"})",
+        R"({"tap": "UI Root/KeyboardView/Key1"})",
+        R"({"tap": "UI Root/KeyboardView/KeyConfirm"})",
+        R"({"wait": 1})",
+        R"({"tap": "UI Root/MiJiView/Manuals/Entry1"})",
+        R"({"waitFor": "UI Root/MiJiView/Potentials/Row0/PotentialTip"})",
+        R"({"screenshot": "@/manual-learned.png"})",
+        R"({"quit": true})",
+    }));
+    ASSERT_EQ(status, 0) << clientLog();
+    EXPECT_TRUE(written("manual-learned.png"));
+    const auto bought = requestsOf(59);
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].value("type", -1), 2);
+    EXPECT_EQ(bought[0].value("instanceID", 0), 9101);
+    EXPECT_EQ(bought[0].value("num", 0), 1);
+    std::vector<platform::lang::Json> used;
+    for (const auto& r : requestsOf(12))
+        if (r.value("type", -1) == 6) used.push_back(r);
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used[0].value("general_id", 0), 101);
+    EXPECT_EQ(used[0].value("instance_id", 0), 93101);
+    EXPECT_EQ(used[0].value("index", -1), 48);
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+// Another player's profile with his generals, the comparison's pairs and values, and the
+// secret manuals of one general, drawn by the software renderer. TK_UPDATE_GOLDEN=1 writes the pictures instead of comparing.
+
+#include "GeneralsFixture.h"
+#include "support/Golden.h"
+
+#include <filesystem>
+
+#include "dispatch/Handlers.h"
+#include "data/cache/PackageManager.h"
+#include "data/cache/PlayerManager.h"
+#include "generals/MiJiView.h"
+#include "generals/PlayerGenerals.h"
+#include "generals/PlayerViewer.h"
+#include "items/ItemsClasses.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISystem.h"
+#include "protocol/account/PlayerInspection.h"
+#include "protocol/generals/GeneralUpdate.h"
+#include "protocol/generals/PlayerCompare.h"
+#include "protocol/items/Bag.h"
+
+namespace tk::test {
+namespace {
+
+namespace msg = com::varn::messages;
+using namespace platform::render;
+using com::varn::generals::GeneralList;
+using com::varn::generals::PlayerViewer;
+
+GeneralPtr fighter(int id, int cell, const std::string& name, int power, int stars) {
+    auto g = general(id, cell, name, 2, stars);
+    auto base = std::make_shared<msg::BasePropertyResponse>();
+    base->setPower(power);
+    base->setSkill(80);
+    base->setMagic(150 - power / 2);
+    g->setBaseProp(base);
+    auto adv = std::make_shared<msg::AdvPropertyResponse>();
+    adv->setMaxHp(3000 + power * 10);
+    adv->setPhysicsAttack(power * 3);
+    adv->setHitRate(90);
+    g->setAdvProp(adv);
+    g->setCategory("骑兵");
+    g->setTacticsName("突袭");
+    g->setGeneral_fighting_capacity(4000 + power * 20);
+    return g;
+}
+
+class PlayerGeneralsGoldenTest : public GeneralsTest {
+protected:
+    void SetUp() override {
+        GeneralsTest::SetUp();
+        com::varn::items::registerItemsClasses(app->classes());
+        std::string error;
+        ASSERT_TRUE(fonts.open(&error)) << error;
+        app->app().setScreenSize(960, 640);
+        app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
+        system = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, atlases);
+        platform::Node* uiRoot = app->scene().find("UI Root");
+        ASSERT_NE(uiRoot, nullptr);
+        uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+        parser = &app->app().scene().createRoot("Parser").addComponent<com::varn::io::ResponseParser>();
+        viewer = sm->loadScene<PlayerViewer>(screens::kPlayerViewer);
+        ASSERT_NE(viewer, nullptr);
+        auto p = std::make_shared<msg::QueryPlayerDetailResponse>();
+        p->setUser_id(77);
+        p->setName("燕北行");
+        p->setLevel(46);
+        p->setGuanzhi("偏将军");
+        p->setRanking(12);
+        p->setFighting(68800);
+        p->setFriend_size(31);
+        p->setIcon(101);
+        p->setClan_name("魏");
+        p->setClan_ranking_name("第二");
+        auto generals = std::make_shared<std::vector<std::shared_ptr<msg::QueryPlayerGeneralDetailResponse>>>();
+        for (auto g : {fighter(1, 0, "苏定远", 120, 4), fighter(2, 4, "韩青锋", 96, 3), fighter(3, 255, "孟长风", 80, 2)}) {
+            auto e = std::make_shared<msg::QueryPlayerGeneralDetailResponse>();
+            e->setUser_id(77);
+            e->setGeneralId(g->General_id());
+            g->setEquipmentOnBody(std::make_shared<std::vector<std::shared_ptr<msg::BagResponse>>>());
+            e->setGeneral(g);
+            generals->push_back(e);
+        }
+        p->setGeneralList(generals);
+        com::varn::io::handlers::rows().at(152)(*parser, p);
+        app->stepFrames(3);
+    }
+    void TearDown() override {
+        system.reset();
+        com::varn::data::cache::package::PackageManager::resetInstance();
+        com::varn::data::cache::PlayerManager::resetInstance();
+        GeneralsTest::TearDown();
+    }
+    static std::filesystem::path golden(const char* name) { return std::filesystem::path(TK_GENERALS_GOLDEN_DIR) / name; }
+
+    FontLibrary fonts;
+    RecordingRenderer recorder;
+    AtlasLibrary atlases;
+    std::unique_ptr<platform::ui::UISystem> system;
+    com::varn::io::ResponseParser* parser = nullptr;
+    PlayerViewer* viewer = nullptr;
+};
+
+TEST_F(PlayerGeneralsGoldenTest, ProfileWithTheFirstGeneralsEquipment) {
+    const DrawList& drawn = recorder.last();
+    for (const char* shown : {"燕北行", "偏将军", "魏(第二)", "等级:46", "68800", "苏定远"})
+        EXPECT_NE(drawn.find(shown), nullptr) << shown;
+    EXPECT_EQ(compareWithGolden(app->app(), golden("player-profile.png")), "");
+}
+
+TEST_F(PlayerGeneralsGoldenTest, ComparisonOfOnePairValueByValue) {
+    viewer->OnSwitch(4);
+    auto reply = std::make_shared<msg::QueryPlayerGeneralDetailResponse>();
+    reply->setUser_id(77);
+    auto lists = std::make_shared<msg::PlayerCompare2Response>();
+    lists->setSourceList(std::make_shared<GeneralList>(GeneralList{fighter(11, 0, "赵子龙", 110, 5), fighter(12, 3, "马孟起", 90, 3)}));
+    lists->setTargetList(std::make_shared<GeneralList>(GeneralList{fighter(1, 0, "苏定远", 120, 4), fighter(2, 4, "韩青锋", 96, 3)}));
+    reply->setPlayerCompare2Response(lists);
+    com::varn::io::handlers::rows().at(151)(*parser, reply);
+    app->stepFrames(3);
+    EXPECT_NE(recorder.last().find("马孟起"), nullptr) << "the pairs page";
+    EXPECT_EQ(compareWithGolden(app->app(), golden("comparison-pairs.png")), "");
+
+    viewer->duiBi()->rows()[0]->GotoView3();
+    app->stepFrames(3);
+    for (const char* shown : {"赵子龙", "苏定远", "110", "120", "突袭"}) EXPECT_NE(recorder.last().find(shown), nullptr) << shown;
+    EXPECT_EQ(compareWithGolden(app->app(), golden("comparison.png")), "");
+}
+
+TEST_F(PlayerGeneralsGoldenTest, SecretManualsOfOneGeneral) {
+    com::varn::data::cache::PlayerManager::instance().SetProperty(com::varn::data::cache::Property::through_dungeon,
+                                                                  std::int32_t{12});
+    auto bag = std::make_shared<std::vector<std::shared_ptr<msg::BagResponse>>>();
+    auto owned = std::make_shared<msg::BagResponse>();
+    owned->setItemId(3103);
+    owned->setNums(2);
+    bag->push_back(owned);
+    msg::PlayerBagResponse bags;
+    bags.setPlayerBag(bag);
+    com::varn::data::cache::package::PackageManager::instance().InitBagList(bags);
+    auto g = fighter(5, 0, "赵子龙", 110, 5);
+    g->setSpecialty_type(0);
+    g->BaseProp()->setPowerPotential(200);
+    g->BaseProp()->setSkillPotential(150);
+    g->BaseProp()->setMagicPotential(120);
+    auto list = std::make_shared<std::vector<std::shared_ptr<msg::UpdateGeneralAttributeResponse>>>();
+    for (auto [id, v] : {std::pair{34, 130}, {36, 60}, {35, 30}}) {
+        auto a = std::make_shared<msg::UpdateGeneralAttributeResponse>();
+        a->setAttribute_id(static_cast<std::uint8_t>(id));
+        a->setAttribute_value(v);
+        list->push_back(a);
+    }
+    g->setAttributeList(list);
+    auto* screen = sm->loadScene<com::varn::generals::MJViewScript>(screens::kMiJiView);
+    ASSERT_NE(screen, nullptr);
+    screen->setResponse(g);
+    app->advance(1);
+    for (const char* shown : {"130/200", "60/150", "2", "使用", "兑换"}) EXPECT_NE(recorder.last().find(shown), nullptr) << shown;
+    EXPECT_EQ(compareWithGolden(app->app(), golden("secret-manuals.png")), "");
+}
+
+}  // namespace
+}  // namespace tk::test
