@@ -159,4 +159,28 @@ TEST_F(BagRoad, TheBagButtonOpensTheNewerEquipmentScreenWhenTheScreenTableNamesI
     EXPECT_EQ(bagRequests(), (std::vector<int>{1, 0}));
 }
 
+TEST_F(BagRoad, ASoulStoneDraggedOntoAFreeSlotIsWornFromTheServersAnswer) {
+    const std::vector<std::string> steps = tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Left/Left3"})",
+        R"({"waitFor": "UI Root/SoulStonePackageView/Slots/Slot1/SoulStone"})",
+        R"({"wait": 0.5})",
+        R"({"drag": "UI Root/SoulStonePackageView/BagPanel/Grid/1/SoulStone", "to": "UI Root/SoulStonePackageView/Slots/Slot3"})",
+        // Only the server's answer puts the stone into the third slot.
+        R"({"waitFor": "UI Root/SoulStonePackageView/Slots/Slot3/SoulStone", "timeout": 10})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/soulstone-dragged.png"})",
+        R"({"quit": true})",
+    });
+
+    const int status = runClient(steps);
+    ASSERT_EQ(status, 0) << clientLog();
+    EXPECT_TRUE(written("soulstone-dragged.png"));
+    const auto asked = fieldsOf(106);
+    ASSERT_EQ(asked.size(), 2u);
+    const int general = asked[0].value("general_id", -1);
+    EXPECT_GT(general, 0);
+    // The first general's stones, then the bag's 武防 stone (525) into slot 3.
+    EXPECT_EQ(asked[1], (nlohmann::json{{"type", 5}, {"kind", 0}, {"id", 0}, {"general_id", general}, {"stone_id", 525}, {"pos", 3}}));
+}
+
 }  // namespace
