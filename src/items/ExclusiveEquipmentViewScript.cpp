@@ -4,6 +4,7 @@
 #include "framework/Utils.h"
 #include "items/EEquipBtnItem.h"
 #include "items/ExclusiveEquipment.h"
+#include "items/StuffPackage.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -64,6 +65,7 @@ void ExclusiveEquipmentViewScript::OnExclusiveEquipment() {
         panel->ResetGeneralState();
         io::RequestFactory::SendSpecialEquipmentRequest(0, panel->currentId(), 0);
     }
+    if (StuffPackage* materials = m_materials.get()) materials->node().setActive(false);
 }
 
 void ExclusiveEquipmentViewScript::OnStuffPackage() {
@@ -73,6 +75,7 @@ void ExclusiveEquipmentViewScript::OnStuffPackage() {
 
 void ExclusiveEquipmentViewScript::OnSilverIngotShop() {
     if (ExclusiveEquipment* panel = m_equipment.get()) show(panel->attrRoot.get(), false);
+    if (StuffPackage* materials = m_materials.get()) materials->node().setActive(false);
     io::RequestFactory::SendSyceeStoreRequest(0, 0);
 }
 
@@ -96,13 +99,27 @@ void ExclusiveEquipmentViewScript::setEEquipmentResponse(std::shared_ptr<message
     panel.setResponse(std::move(value));
 }
 
-// The material bag and the silver-ingot shop are panels of their own screens' families; this
-// client has neither yet, so their replies reach the open tab and stop there.
-void ExclusiveEquipmentViewScript::setPDebrisBagResponse(std::shared_ptr<messages::PlayerDebrisBagResponse>) {
-    if (currentIndex != Materials) return;
-    platform::Log::info("exclusive equipment: the material bag panel is not part of this client");
+void ExclusiveEquipmentViewScript::setPDebrisBagResponse(std::shared_ptr<messages::PlayerDebrisBagResponse> value) {
+    if (currentIndex != Materials || !value) return;
+    if (!m_materials) {
+        auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(kMaterialsTemplate);
+        platform::Node* at = mAnchor ? mAnchor.get() : &node();
+        platform::Node* made = tmpl ? manager::Utils::getInst(tmpl, at) : nullptr;
+        auto* bag = made ? made->getComponentInChildren<StuffPackage>(true) : nullptr;
+        if (!bag) {
+            platform::Log::warning("exclusive equipment: template " + std::to_string(kMaterialsTemplate) +
+                                   " holds no material bag");
+            if (made) made->destroy();
+            return;
+        }
+        m_materials = platform::ComponentRef<StuffPackage>(bag);
+    }
+    m_materials->node().setActive(true);
+    m_materials->setResponse(std::move(value));
 }
 
+// The silver-ingot shop is a panel of the shops' family, which this client does not hold yet:
+// its replies reach the open tab and stop there.
 void ExclusiveEquipmentViewScript::setPStoreResponse(std::shared_ptr<messages::PrivateListStoreResponse>) {
     if (currentIndex != Shop) return;
     platform::Log::info("exclusive equipment: the silver-ingot shop panel is not part of this client");

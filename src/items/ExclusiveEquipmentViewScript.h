@@ -9,6 +9,7 @@
 
 #include "framework/SceneViewer.h"
 #include "framework/targets/ItemsTargets.h"
+#include "items/StuffPackage.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Label.h"
 
@@ -24,6 +25,7 @@ class ExclusiveEquipmentViewScript : public manager::SceneViewer,
     }
 
     static constexpr int kEquipmentTemplate = 72056;
+    static constexpr int kMaterialsTemplate = 72058;
     enum Tab : std::int32_t { Equipment = 0, Materials = 1, Shop = 2 };
 
     // Template fields.
@@ -45,6 +47,7 @@ class ExclusiveEquipmentViewScript : public manager::SceneViewer,
     void setPStoreResponse(std::shared_ptr<messages::PrivateListStoreResponse> value) override;
 
     ExclusiveEquipment* exclusiveEquipment() const { return m_equipment.get(); }
+    StuffPackage* stuffPackage() const { return m_materials.get(); }
 
 protected:
     void _OnStart() override;
@@ -52,6 +55,7 @@ protected:
 private:
     std::int32_t currentIndex = -1;
     platform::ComponentRef<ExclusiveEquipment> m_equipment;
+    platform::ComponentRef<StuffPackage> m_materials;
 };
 
 }  // namespace com::varn::items

@@ -21,6 +21,7 @@
 #include "items/SoulStoneExchangeView.h"
 #include "items/SoulStonePackageViewScript.h"
 #include "items/SoulStoneWidgets.h"
+#include "items/StuffPackage.h"
 #include "items/UpgradeStars.h"
 #include "platform/res/ComponentClasses.h"
 
@@ -231,6 +232,15 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("objPrfabs", &PackageEquipmentViewer::objPrfabs)
         .field("grid", &PackageEquipmentViewer::grid);
     classes.add<PackageBagViewer>("PackageBagViewer");
+    classes.add<StuffItem>("StuffItem")
+        .field("mTexIcon", &StuffItem::mTexIcon)
+        .field("mTexFrag", &StuffItem::mTexFrag)
+        .field("mLblName", &StuffItem::mLblName)
+        .field("mLblNum", &StuffItem::mLblNum);
+    classes.add<StuffPackage>("StuffPackage")
+        .field("mCailiaoItem", &StuffPackage::mCailiaoItem)
+        .field("mGrid", &StuffPackage::mGrid)
+        .field("mDragPanel", &StuffPackage::mDragPanel);
     classes.add<BaseItem>("BaseItem");
     classes.add<PackageBag>("PackageBag")
         .field("gridPackage", &PackageBag::gridPackage)

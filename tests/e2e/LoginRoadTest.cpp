@@ -147,7 +147,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "52-daily-quests.png", "53-main-quest-tracker.png", "20-soulstones.png",
                              "21-soulstone-detail.png", "22-soulstone-equipped.png", "54-lottery-wheel.png",
                              "55-lottery-ranking.png", "56-award-wheel.png", "57-award-wheel-stopped.png", "58-exclusive-levels.png",
-                             "59-exclusive-doors.png", "60-exclusive-fight-result.png", "61-exclusive-levels-again.png"})
+                             "59-exclusive-doors.png", "60-exclusive-fight-result.png", "61-exclusive-levels-again.png",
+                             "79-soulstone-dragged.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -158,7 +159,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // reward's claim, the granary's quick buy; the bag again, whose general list
     // asks for the first general's body once more, a ration used, a helmet worn, intensified and
     // refined; the quest screen (a claim, the daily list); the soul stones, one equipped; the
-    // lottery wheel with its rankings and the award wheel; the exclusive levels, a door's fight.
+    // lottery wheel with its rankings and the award wheel; the exclusive levels, a door's fight;
+    // the soul stones again, one dragged onto a free slot.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5}, {29, 2},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
@@ -167,7 +169,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {12, 0}, {12, 6}, {12, 4}, {13, 0}, {95, 0}, {95, 2},
                                         {38, 0}, {38, 1}, {38, 0}, {106, 0}, {106, 5},
                                         {78, 0}, {78, 1}, {91, 0}, {91, 1},
-                                        {100, 0}, {100, 1}, {100, 2}, {100, 0}};
+                                        {100, 0}, {100, 1}, {100, 2}, {100, 0},
+                                        {106, 0}, {106, 5}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
