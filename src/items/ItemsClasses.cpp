@@ -116,6 +116,8 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("grid", &ExclusiveEquipment::grid)
         .field("mObjAttriNext", &ExclusiveEquipment::mObjAttriNext);
     classes.add<ExclusiveOrdnanceViewScript>("ExclusiveOrdnanceViewScript")
+        .field("soliderCurrent", &ExclusiveOrdnanceViewScript::soliderCurrent)
+        .field("soliderNext", &ExclusiveOrdnanceViewScript::soliderNext)
         .field("labelOrdnanceAttribute", &ExclusiveOrdnanceViewScript::labelOrdnanceAttribute)
         .field("labelOrdnanceLAttribute", &ExclusiveOrdnanceViewScript::labelOrdnanceLAttribute)
         .field("labelTitle", &ExclusiveOrdnanceViewScript::labelTitle)
