@@ -4,6 +4,7 @@
 #include "framework/Utils.h"
 #include "items/EEquipBtnItem.h"
 #include "items/ExclusiveEquipment.h"
+#include "items/StuffPackage.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -67,6 +68,7 @@ void ExclusiveEquipmentViewScript::OnExclusiveEquipment() {
         panel->ResetGeneralState();
         io::RequestFactory::SendSpecialEquipmentRequest(0, panel->currentId(), 0);
     }
+    if (StuffPackage* materials = m_materials.get()) materials->node().setActive(false);
 }
 
 void ExclusiveEquipmentViewScript::OnStuffPackage() {
@@ -77,6 +79,7 @@ void ExclusiveEquipmentViewScript::OnStuffPackage() {
 
 void ExclusiveEquipmentViewScript::OnSilverIngotShop() {
     if (ExclusiveEquipment* panel = m_equipment.get()) show(panel->attrRoot.get(), false);
+    if (StuffPackage* materials = m_materials.get()) materials->node().setActive(false);
     io::RequestFactory::SendSyceeStoreRequest(0, 0);
 }
 
@@ -100,11 +103,23 @@ void ExclusiveEquipmentViewScript::setEEquipmentResponse(std::shared_ptr<message
     panel.setResponse(std::move(value));
 }
 
-// The material bag is a panel of its own screen family that this client does not have yet, so
-// its replies reach the open tab and stop there.
-void ExclusiveEquipmentViewScript::setPDebrisBagResponse(std::shared_ptr<messages::PlayerDebrisBagResponse>) {
-    if (currentIndex != Materials) return;
-    platform::Log::info("exclusive equipment: the material bag panel is not part of this client");
+void ExclusiveEquipmentViewScript::setPDebrisBagResponse(std::shared_ptr<messages::PlayerDebrisBagResponse> value) {
+    if (currentIndex != Materials || !value) return;
+    if (!m_materials) {
+        auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(kMaterialsTemplate);
+        platform::Node* at = mAnchor ? mAnchor.get() : &node();
+        platform::Node* made = tmpl ? manager::Utils::getInst(tmpl, at) : nullptr;
+        auto* bag = made ? made->getComponentInChildren<StuffPackage>(true) : nullptr;
+        if (!bag) {
+            platform::Log::warning("exclusive equipment: template " + std::to_string(kMaterialsTemplate) +
+                                   " holds no material bag");
+            if (made) made->destroy();
+            return;
+        }
+        m_materials = platform::ComponentRef<StuffPackage>(bag);
+    }
+    m_materials->node().setActive(true);
+    m_materials->setResponse(std::move(value));
 }
 
 void ExclusiveEquipmentViewScript::setPStoreResponse(std::shared_ptr<messages::PrivateListStoreResponse> value) {

@@ -9,6 +9,7 @@
 
 #include "framework/SceneViewer.h"
 #include "framework/targets/ItemsTargets.h"
+#include "items/StuffPackage.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Label.h"
 
@@ -25,6 +26,7 @@ class ExclusiveEquipmentViewScript : public manager::SceneViewer,
 
     static constexpr int kEquipmentTemplate = 72056;
     static constexpr int kIngotShopTemplate = 72059;
+    static constexpr int kMaterialsTemplate = 72058;
     enum Tab : std::int32_t { Equipment = 0, Materials = 1, Shop = 2 };
 
     // Template fields.
@@ -46,6 +48,7 @@ class ExclusiveEquipmentViewScript : public manager::SceneViewer,
     void setPStoreResponse(std::shared_ptr<messages::PrivateListStoreResponse> value) override;
 
     ExclusiveEquipment* exclusiveEquipment() const { return m_equipment.get(); }
+    StuffPackage* stuffPackage() const { return m_materials.get(); }
 
 protected:
     void _OnStart() override;
@@ -56,6 +59,7 @@ private:
     // The silver-ingot shop panel, made on its first list.
     platform::NodeRef m_ingotShop;
     void showIngotShop(bool shown);
+    platform::ComponentRef<StuffPackage> m_materials;
 };
 
 }  // namespace com::varn::items

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/cache/GameCache.h"
+#include "data/cache/GeneralManager.h"
 #include "data/tables/ConstDict.h"
 #include "data/tables/RuleManager.h"
 #include "framework/SceneManager.h"
@@ -75,6 +76,13 @@ void ExclusiveOrdnanceViewScript::showAttributes(const messages::OrdnanceDetailR
     labelOrdnanceAttribute->setText(lines);
 }
 
+void ExclusiveOrdnanceViewScript::showGeneral(const messages::OrdnanceDetailResponse& d, bool current) {
+    if (!d.Exclusive_general() || d.Exclusive_general()->empty()) return;
+    auto general = data::cache::general::GeneralManager::instance().GetGeneralById(d.Exclusive_general()->front());
+    if (soliderNext) soliderNext->setResponse(general);
+    if (current && soliderCurrent) soliderCurrent->setResponse(general);
+}
+
 void ExclusiveOrdnanceViewScript::SetOrdnanceBagResponse(OrdnancePtr ordnance, bool setBar, bool askServer) {
     oResponse = std::move(ordnance);
     if (!oResponse) return;
@@ -92,6 +100,7 @@ void ExclusiveOrdnanceViewScript::SetOrdnanceBagResponse(OrdnancePtr ordnance, b
         if (labelTitle) labelTitle->setText(d->Name().value_or(""));
         if (spriteOrdnanceIcon) spriteOrdnanceIcon->setSpriteName(std::to_string(d->IconId()));
         showAttributes(*d);
+        showGeneral(*d, true);
     }
     if (askServer)
         io::RequestFactory::SendPlayerOrdnanceRequest(11, 0, oResponse->InstanceId(), 0, 0, false, kExclusiveContainer,
@@ -107,7 +116,10 @@ void ExclusiveOrdnanceViewScript::setTempOrdnanceResponse(OrdnancePtr value) {
 void ExclusiveOrdnanceViewScript::setExclusiveResponse(TrainPtr value) {
     if (!value) return;
     const auto& r = *value;
+    if (r.__isset.effects && soliderCurrent) soliderCurrent->setGeneralEffectType(r.Effects());
+    if (r.__isset.next_effects && soliderNext) soliderNext->setGeneralEffectType(r.Next_effects());
     if (r.__isset.next_effects_name && labelOrdnanceLvInfo) labelOrdnanceLvInfo->setText(r.Next_effects_name().value_or(""));
+    if (const auto& d = r.OrdnanceDetail()) showGeneral(*d, r.Type() != Preview);
 
     if (r.Type() == Trained) {
         response = value;
@@ -186,7 +198,9 @@ void ExclusiveOrdnanceViewScript::setExclusiveResponse(TrainPtr value) {
 
     if (r.Type() == Preview) {
         if (const auto& d = r.OrdnanceDetail()) {
+            if (soliderCurrent) soliderCurrent->setResponse(nullptr);
             if (d->Exclusive_general() && !d->Exclusive_general()->empty()) generalId = d->Exclusive_general()->front();
+            showGeneral(*d, true);
             if (labelTitle) labelTitle->setText(d->Name().value_or(""));
             showAttributes(*d);
             if (labelOrdnanceLAttribute) labelOrdnanceLAttribute->setText(d->Description().value_or(""));

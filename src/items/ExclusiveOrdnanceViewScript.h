@@ -12,6 +12,7 @@
 
 #include "framework/SceneViewer.h"
 #include "framework/targets/ItemsTargets.h"
+#include "generals/GeneralSoliderView.h"
 #include "platform/core/Handle.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Controls.h"
@@ -59,6 +60,9 @@ class ExclusiveOrdnanceViewScript : public manager::SceneViewer,
     enum Reply : std::uint8_t { Trained = 0, Collected = 1, Preview = 14 };
 
     // Template fields.
+    // The general with the ordnance's effect now and at the next level.
+    platform::ComponentRef<generals::GeneralSoliderViewScript> soliderCurrent;
+    platform::ComponentRef<generals::GeneralSoliderViewScript> soliderNext;
     platform::ComponentRef<platform::ui::Label> labelOrdnanceAttribute;
     platform::ComponentRef<platform::ui::Label> labelOrdnanceLAttribute;  // the description
     platform::ComponentRef<platform::ui::Label> labelTitle;
@@ -108,6 +112,8 @@ protected:
     void _OnStart() override;
 
 private:
+    // Both figures, or only the next one, show the detail's first exclusive general.
+    void showGeneral(const messages::OrdnanceDetailResponse& d, bool current);
     void RemoveBState(platform::Node* fire);
     const messages::OrdnanceDetailResponse* detail() const;
     void showAttributes(const messages::OrdnanceDetailResponse& d);

@@ -1,5 +1,7 @@
 #include "items/ItemsClasses.h"
 
+#include "items/NewBagScreens.h"
+
 #include "items/BatchRefiningView.h"
 #include "items/EEquipBtnItem.h"
 #include "items/EasyGoodsBuyViewer.h"
@@ -19,6 +21,7 @@
 #include "items/SoulStoneExchangeView.h"
 #include "items/SoulStonePackageViewScript.h"
 #include "items/SoulStoneWidgets.h"
+#include "items/StuffPackage.h"
 #include "items/UpgradeStars.h"
 #include "platform/res/ComponentClasses.h"
 
@@ -113,6 +116,8 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("grid", &ExclusiveEquipment::grid)
         .field("mObjAttriNext", &ExclusiveEquipment::mObjAttriNext);
     classes.add<ExclusiveOrdnanceViewScript>("ExclusiveOrdnanceViewScript")
+        .field("soliderCurrent", &ExclusiveOrdnanceViewScript::soliderCurrent)
+        .field("soliderNext", &ExclusiveOrdnanceViewScript::soliderNext)
         .field("labelOrdnanceAttribute", &ExclusiveOrdnanceViewScript::labelOrdnanceAttribute)
         .field("labelOrdnanceLAttribute", &ExclusiveOrdnanceViewScript::labelOrdnanceLAttribute)
         .field("labelTitle", &ExclusiveOrdnanceViewScript::labelTitle)
@@ -203,6 +208,41 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("btnJinjie", &UpgradeXiLianAllViewer::btnJinjie)
         .field("labelJinJie", &UpgradeXiLianAllViewer::labelJinJie)
         .field("panelList", &UpgradeXiLianAllViewer::panelList);
+    classes.add<NewPackageViewer>("NewPackageViewer")
+        .field("ComponentParents", &NewPackageViewer::ComponentParents)
+        .field("cells", &NewPackageViewer::cells)
+        .field("spriteCanAddItem", &NewPackageViewer::spriteCanAddItem)
+        .field("generalAttribute", &NewPackageViewer::generalAttribute)
+        .field("packageBag", &NewPackageViewer::packageBag)
+        .field("tweenGeneralUpdateAni", &NewPackageViewer::tweenGeneralUpdateAni)
+        .field("tweenGeneralUpdateAni2", &NewPackageViewer::tweenGeneralUpdateAni2);
+    classes.add<NewPackageItem_Bag>("NewPackageItem_Bag")
+        .field("labelName", &NewPackageItem_Bag::labelName)
+        .field("labelLv", &NewPackageItem_Bag::labelLv)
+        .field("labelIntensifyLevel", &NewPackageItem_Bag::labelIntensifyLevel)
+        .field("spriteIcon", &NewPackageItem_Bag::spriteIcon)
+        .field("labelLock", &NewPackageItem_Bag::labelLock)
+        .field("spriteLock", &NewPackageItem_Bag::spriteLock)
+        .field("functionName", &NewPackageItem_Bag::functionName);
+    classes.add<NewPackageBagViewer>("NewPackageBagViewer")
+        .field("ComponentParents", &NewPackageBagViewer::ComponentParents)
+        .field("panelBag", &NewPackageBagViewer::panelBag)
+        .field("grid", &NewPackageBagViewer::grid)
+        .field("objPrfabs", &NewPackageBagViewer::objPrfabs)
+        .field("labelPackageCell", &NewPackageBagViewer::labelPackageCell);
+    classes.add<PackageEquipmentViewer>("PackageEquipmentViewer")
+        .field("objPrfabs", &PackageEquipmentViewer::objPrfabs)
+        .field("grid", &PackageEquipmentViewer::grid);
+    classes.add<PackageBagViewer>("PackageBagViewer");
+    classes.add<StuffItem>("StuffItem")
+        .field("mTexIcon", &StuffItem::mTexIcon)
+        .field("mTexFrag", &StuffItem::mTexFrag)
+        .field("mLblName", &StuffItem::mLblName)
+        .field("mLblNum", &StuffItem::mLblNum);
+    classes.add<StuffPackage>("StuffPackage")
+        .field("mCailiaoItem", &StuffPackage::mCailiaoItem)
+        .field("mGrid", &StuffPackage::mGrid)
+        .field("mDragPanel", &StuffPackage::mDragPanel);
     classes.add<BaseItem>("BaseItem");
     classes.add<PackageBag>("PackageBag")
         .field("gridPackage", &PackageBag::gridPackage)

@@ -119,6 +119,11 @@ void PackageItemCellViewScript::setPackageViewer(PackageViewScript* viewer) {
     if (checkBox && viewer) checkBox->radioButtonRoot = &viewer->node();
 }
 
+void PackageItemCellViewScript::setOwner(platform::Node* screen) {
+    owner = screen ? platform::NodeRef(screen) : platform::NodeRef();
+    if (checkBox && screen) checkBox->radioButtonRoot = platform::NodeRef(screen);
+}
+
 PackageItemDataViewScript* PackageItemCellViewScript::dataViewer() const { return m_dataViewer.get(); }
 
 void PackageItemCellViewScript::setDataViewer(PackageItemDataViewScript* viewer) {
@@ -194,6 +199,7 @@ bool PackageItemCellViewScript::IsCanBuyItem() const {
 void PackageItemCellViewScript::OnActivate(bool isChecked) {
     if (!isChecked) return;
     if (PackageViewScript* screen = PackageViewer()) screen->OnActivatePackageItem(*this);
+    else if (platform::Node* screen = owner.get()) screen->sendMessage(functionName, platform::Arg(this));
 }
 
 void PackageItemCellViewScript::doDrop(manager::DraggableItem* dragItem) {
@@ -258,6 +264,8 @@ void PackageItemDataViewScript::Init() {
 void PackageItemDataViewScript::OnActivate(bool isChecked) {
     if (!isChecked) return;
     if (PackageViewScript* screen = PackageViewer()) screen->OnActivatePackageItem(*this);
+    else if (PackageItemCellViewScript* cell = cellViewer.get())
+        if (platform::Node* screen = cell->Owner()) screen->sendMessage(functionName, platform::Arg(this));
 }
 
 void PackageItemDataViewScript::Drop() {

@@ -62,6 +62,10 @@ public:
     void setIsLock(bool value);
     PackageViewScript* PackageViewer() const;
     void setPackageViewer(PackageViewScript* viewer);
+    // A screen other than the bag screen that hears the touches of the cell and of its item
+    // widget by name (functionName, with the cell or the widget).
+    platform::Node* Owner() const { return owner.get(); }
+    void setOwner(platform::Node* screen);
 
     // Shows an entry in the cell; null removes the item widget.
     void setResponse(const std::shared_ptr<messages::BagResponse>& response);
@@ -89,6 +93,7 @@ private:
     bool isLock = false;
     float saveSpriteSelectionItemAlpha = 1;
     platform::ComponentRef<PackageViewScript> packageViewer;
+    platform::NodeRef owner;
     platform::ComponentRef<PackageItemDataViewScript> m_dataViewer;
 };
 

@@ -111,6 +111,45 @@ void SoulStoneItem::Eqiup() {
                                          free->Index);
 }
 
+void SoulStoneItem::OnPress(bool down) {
+    if (Background) Background->node().setActive(!down);
+    node().setLocalScale(down ? platform::Vec3{kPressedScale, kPressedScale, 1} : platform::Vec3::one());
+    DragDropItem::OnPress(down);
+}
+
+bool SoulStoneItem::takesDrag(platform::ui::Vec2 direction) const {
+    return slot() != nullptr || (direction.y > -kSteepest && direction.y < kSteepest);
+}
+
+bool SoulStoneItem::onDragDropDrop(platform::Node* surface) {
+    platform::Node* from = startParent();
+    if (!from || !m_data) return false;
+    const auto* fromSlot = from->getComponent<SoulStoneEquipItem>();
+    SoulStonePackageViewScript* screen = packageWithGeneral();
+    // What lies under the finger: a stone icon, or the slot or bag cell it or the finger is in.
+    platform::Node* holder = surface;
+    const bool onStone = surface && surface->getComponent<SoulStoneItem>();
+    if (onStone) holder = surface->parent();
+    auto* toSlot = holder ? holder->getComponent<SoulStoneEquipItem>() : nullptr;
+    const bool toBag = holder && holder->getComponent<SoulStoneItemPackage>();
+    if (onStone && toSlot) {
+        Prompt(kSlotTaken);
+        return false;
+    }
+    if (fromSlot && toBag) {
+        if (screen) m_data->SoulStoneItemOperateFunction(SoulStoneItemOperate::UnEquip, screen->CurrentGeneral()->General_id(), fromSlot->Index);
+        return false;
+    }
+    if (!fromSlot && toSlot && screen && m_data->LivingStoneDetail) {
+        const SoulStoneItemDetailData& stone = *m_data->LivingStoneDetail;
+        const auto level = data::cache::PropertyAsInt64(data::cache::PlayerManager::instance().GetProperty(data::cache::Property::playerLevel));
+        if (!screen->CheckKind(stone)) Prompt(kSameKind);
+        else if (level < stone.NeedLevel) Prompt(kLevelTooLow);
+        else m_data->SoulStoneItemOperateFunction(SoulStoneItemOperate::Equip, screen->CurrentGeneral()->General_id(), toSlot->Index);
+    }
+    return false;
+}
+
 void SoulStoneItem::Prompt(const std::string& message) {
     auto warning = std::make_shared<messages::WarningResponse>();
     warning->setWarningContent(message);

@@ -1,6 +1,7 @@
 #pragma once
 // The pieces of the soul stone screen: a bag cell, a slot with its attribute text, and the stone
-// icon that lies in either and opens the stone's detail popup when touched.
+// icon that lies in either, opens the stone's detail popup when touched and is dragged from the
+// bag onto a slot to wear it, or from a slot onto the bag to take it off.
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "items/SoulStoneData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/ui/DragDrop.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
@@ -40,10 +42,20 @@ public:
 };
 
 // A stone icon in a slot or a bag cell.
-class SoulStoneItem : public platform::Component {
-    TK_MESSAGES(SoulStoneItem, platform::Component) { t.on("OnClick", &SoulStoneItem::OnClick); }
+class SoulStoneItem : public platform::ui::DragDropItem {
+    TK_MESSAGES(SoulStoneItem, platform::ui::DragDropItem) {
+        t.on("OnClick", &SoulStoneItem::OnClick);
+        t.on("OnPress", &SoulStoneItem::OnPress);
+    }
 
 public:
+    static constexpr float kPressedScale = 1.5f;
+    // A bag icon drags when the finger moves less steeply than this; steeper, the bag scrolls.
+    static constexpr float kSteepest = 0.7f;
+    static constexpr const char* kSlotTaken = "请先卸下当前魂石";
+    static constexpr const char* kSameKind = "已有相同类型";
+    static constexpr const char* kLevelTooLow = "君主等级太低，无法装备该魂石";
+
     // Template fields.
     platform::ComponentRef<platform::ui::Sprite> Icon;
     platform::ComponentRef<platform::ui::Label> Number;
@@ -61,6 +73,15 @@ public:
     void UnEquip();
     void Eqiup();
     static void Prompt(const std::string& message);
+
+    // Pressed: the background goes and the icon grows; released: both come back.
+    void OnPress(bool down);
+    bool takesDrag(platform::ui::Vec2 direction) const override;
+
+protected:
+    // Dropped on a slot or the bag: the equip or take-off request. The icon goes back where it
+    // came from either way; the server's bag reply moves it.
+    bool onDragDropDrop(platform::Node* surface) override;
 
 private:
     SoulStoneEquipItem* slot() const;

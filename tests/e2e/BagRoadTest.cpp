@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "DemoRoad.h"
+#include "protocol/Codec.h"
+#include "protocol/data/ConfigTables.h"
 
 namespace {
 
@@ -21,6 +25,21 @@ protected:
         for (const auto& r : m_server->requests())
             if (r.id == id) out.push_back(r.fields);
         return out;
+    }
+    // A downloaded screen table, as an update leaves it in the data folder, that names the
+    // newer bag template for the bag's id.
+    void downloadScreenTableWithTheNewerBag() {
+        std::ifstream in(std::string(TK_BUILTIN_DATA_DIR) + "/Configure/thrift/ScenePrefabItemList.bytes", std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        auto table = protocol::decode<com::oru::data::ScenePrefabItemList>(bytes);
+        ASSERT_TRUE(table) << table.error;
+        for (const auto& row : *table.value->Items())
+            if (row->Id() == 60007) row->setPath(std::string("Prefabs/items/NewPackage"));
+        const auto encoded = protocol::encode(*table.value);
+        ASSERT_TRUE(encoded) << encoded.error;
+        std::filesystem::create_directories(m_dir / "data/Configure/thrift");
+        std::ofstream out(m_dir / "data/Configure/thrift/ScenePrefabItemList.bytes", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(encoded.bytes.data()), static_cast<std::streamsize>(encoded.bytes.size()));
     }
     // The bag requests the server saw, as their operation types.
     std::vector<int> bagRequests() const {
@@ -112,6 +131,56 @@ TEST_F(BagRoad, UsesWearsIntensifiesAndRefinesFromTheServersAnswers) {
     // The refining panel's settings, then one refining with no trough locked.
     EXPECT_EQ(fieldsOf(95), (std::vector<nlohmann::json>{{{"reqType", 0}},
                                                          {{"reqType", 2}, {"instanceId", 91004}, {"lockTrough", nlohmann::json::array()}}}));
+}
+
+TEST_F(BagRoad, TheBagButtonOpensTheNewerEquipmentScreenWhenTheScreenTableNamesIt) {
+    downloadScreenTableWithTheNewerBag();
+    const std::vector<std::string> steps = tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom2"})",
+        R"({"waitFor": "UI Root/NewPackageView/Figure"})",
+        // The list chooses its first general, whose body the screen asks for.
+        R"({"wait": 1.5})",
+        R"({"screenshot": "@/new-bag.png"})",
+        // The general's head slot is empty and the bag holds a helmet: the drawer slides in on
+        // the equipment filter.
+        R"({"tap": "UI Root/NewPackageView/Figure/Slot2"})",
+        R"({"waitFor": "UI Root/NewPackageView/Drawer/List/Grid/pack-16/PackageItem"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/new-bag-drawer.png"})",
+        R"({"tap": "UI Root/NewPackageView/Drawer/Close"})",
+        R"({"wait": 0.5})",
+        R"({"quit": true})",
+    });
+
+    const int status = runClient(steps);
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"new-bag.png", "new-bag-drawer.png"}) EXPECT_TRUE(written(shot)) << shot;
+    // The bag at game entry, then the body of the general the list chose.
+    EXPECT_EQ(bagRequests(), (std::vector<int>{1, 0}));
+}
+
+TEST_F(BagRoad, ASoulStoneDraggedOntoAFreeSlotIsWornFromTheServersAnswer) {
+    const std::vector<std::string> steps = tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Left/Left3"})",
+        R"({"waitFor": "UI Root/SoulStonePackageView/Slots/Slot1/SoulStone"})",
+        R"({"wait": 0.5})",
+        R"({"drag": "UI Root/SoulStonePackageView/BagPanel/Grid/1/SoulStone", "to": "UI Root/SoulStonePackageView/Slots/Slot3"})",
+        // Only the server's answer puts the stone into the third slot.
+        R"({"waitFor": "UI Root/SoulStonePackageView/Slots/Slot3/SoulStone", "timeout": 10})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/soulstone-dragged.png"})",
+        R"({"quit": true})",
+    });
+
+    const int status = runClient(steps);
+    ASSERT_EQ(status, 0) << clientLog();
+    EXPECT_TRUE(written("soulstone-dragged.png"));
+    const auto asked = fieldsOf(106);
+    ASSERT_EQ(asked.size(), 2u);
+    const int general = asked[0].value("general_id", -1);
+    EXPECT_GT(general, 0);
+    // The first general's stones, then the bag's 武防 stone (525) into slot 3.
+    EXPECT_EQ(asked[1], (nlohmann::json{{"type", 5}, {"kind", 0}, {"id", 0}, {"general_id", general}, {"stone_id", 525}, {"pos", 3}}));
 }
 
 }  // namespace

@@ -154,7 +154,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "66-hero-drops.png", "67-hero-sweep.png", "68-hero-swept.png",
                              "62-bloody-menu.png", "63-bloody-fight.png", "64-bloody-rounds.png",
                              "65-bloody-boss-beaten.png",
-                             "75-secret-manuals.png", "76-manual-keypad.png", "77-manual-bought.png", "78-manual-learned.png"})
+                             "75-secret-manuals.png", "76-manual-keypad.png", "77-manual-bought.png", "78-manual-learned.png",
+                             "79-soulstone-dragged.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -170,7 +171,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // tollgate run and its first gate's fight; an activity quest's claim; the silver-ingot shop's list and an exchange;
     // the hero dungeon again, its drops and a sweep of its five generals;
     // the bloody battle's menu, its checkpoint and three fights, and the menu again;
-    // the secret manuals, one bought and then used on the first general.
+    // the secret manuals, one bought and then used on the first general;
+    // the soul stones again, one dragged onto a free slot.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5}, {29, 2},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
@@ -184,7 +186,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {38, 1}, {98, 0}, {99, 0}, {99, 2},
                                         {42, 1}, {42, 5}, {42, 5}, {42, 5}, {42, 5}, {42, 5},
                                         {88, 1}, {88, 4}, {88, 5}, {88, 5}, {88, 5}, {88, 1},
-                                        {59, 2}, {12, 6}};
+                                        {59, 2}, {12, 6},
+                                        {106, 0}, {106, 5}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;

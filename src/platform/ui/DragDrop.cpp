@@ -50,11 +50,17 @@ void DragDropItem::OnPress(bool down) {
     if (down || !m_dragging) return;
     m_dragging = false;
     if (auto* c = node().getComponent<BoxCollider>()) c->setEnabled(true);
-    if (Node* p = m_startParent.get()) {
-        node().setParent(p, false);
-        node().setLocalPosition(m_startPosition);
-        repositionNearestLayout(*p, 2);
-    }
+    UISystem* sys = systemOf(node());
+    const NodeRef self = node().ref();
+    const bool placed = onDragDropDrop(sys ? sys->lastHit() : nullptr);
+    if (!self.get() || node().isDestroying()) return;
+    if (!placed)
+        if (Node* p = m_startParent.get()) {
+            node().setParent(p, false);
+            node().setLocalPosition(m_startPosition);
+            repositionNearestLayout(*p, 2);
+        }
+    m_startParent = NodeRef();
     onDragDropRelease();
 }
 

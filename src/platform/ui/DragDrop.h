@@ -9,9 +9,10 @@
 namespace platform::ui {
 
 // A basic drag-and-drop item. Dragged, it moves under the UI's drag root (its
-// collider off so that the drop finds what lies below); released, it returns
-// to its start parent, whose grid or table lays it out again. Subclasses hook
-// in at each step.
+// collider off so that the drop finds what lies below); released, it offers
+// itself to the widget under the finger and, unless it placed itself there,
+// returns to its start parent, whose grid or table lays it out again.
+// Subclasses hook in at each step.
 class DragDropItem : public Component {
     TK_MESSAGES(DragDropItem, Component) {
         t.on("OnPress", &DragDropItem::OnPress);
@@ -24,10 +25,18 @@ class DragDropItem : public Component {
     void OnPress(bool down);
     void OnDrag(std::shared_ptr<Vec2> delta);
 
+    // Whether a first movement in this direction (normalised) drags the item even inside a
+    // scroll panel that would otherwise take the touch over. No by default.
+    virtual bool takesDrag(Vec2 direction) const { return false; }
+
 protected:
     virtual void onDragDropStart() {}
     virtual void onDragDropMove(Vec2 delta) {}
-    // After the item is back under its start parent.
+    // Released over `surface` (the widget under the finger, none over nothing), still under
+    // the drag root: true when the item has placed itself, false to go back to its start
+    // parent.
+    virtual bool onDragDropDrop(Node* surface) { return false; }
+    // After the item is placed or back under its start parent.
     virtual void onDragDropRelease() {}
 
 private:

@@ -9,6 +9,7 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DragDrop.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -495,6 +496,11 @@ void UISystem::moved(TouchState& s, Vec2 pos) {
         if (forwards && pressed && pressed != scrollNode) {
             auto* dc = pressed->getComponent<DragContents>();
             forwards = dc && dc->enabled();
+            // A drag-and-drop item may keep a movement in its own direction for itself.
+            if (auto* item = pressed->getComponent<DragDropItem>(); forwards && item && item->enabled()) {
+                const float length = delta.length();
+                if (length > 0 && item->takesDrag(Vec2{delta.x / length, delta.y / length})) forwards = false;
+            }
         }
         if (forwards) {
             s.scrolling = true;

@@ -243,6 +243,86 @@ TEST_F(ControlsTest, DragDropItemMovesUnderTheDragRootAndReturnsToItsGrid) {
     EXPECT_TRUE(b.getComponent<BoxCollider>()->enabled());
 }
 
+// A drag-and-drop item that settles into a "Target" it is released over and keeps sideways
+// movements inside a scroll panel for itself.
+class Settler : public DragDropItem {
+    TK_MESSAGES(Settler, DragDropItem) {}
+
+public:
+    bool takesDrag(Vec2 direction) const override { return direction.y > -0.7f && direction.y < 0.7f; }
+    std::vector<std::string> surfaces;
+
+protected:
+    bool onDragDropDrop(Node* surface) override {
+        surfaces.push_back(surface ? surface->name() : "none");
+        if (!surface || surface->name() != "Target") return false;
+        node().setParent(surface, false);
+        return true;
+    }
+};
+
+TEST_F(ControlsTest, ADroppedItemIsOfferedTheWidgetUnderTheFingerAndMayStayThere) {
+    Node& dragRoot = root->createChild("DragRoot");
+    dragRoot.addComponent<UIDragRoot>();
+    Node& target = sprite(*root, "Target", {300, 0, 0}, {80, 80}, true);
+    sprite(*root, "Other", {-300, 0, 0}, {80, 80}, true);
+    Node& home = root->createChild("Home");
+    Node& item = sprite(home, "item", {}, {60, 60}, true);
+    auto& settler = item.addComponent<Settler>();
+    t.step();
+
+    auto dragTo = [&](const Node& to) {
+        const Vec2 from = ui->screenPointOf(item);
+        const Vec2 end = ui->screenPointOf(to);
+        ui->pressAt(1, from);
+        for (int i = 1; i <= 4; ++i) ui->moveTo(1, {from.x + (end.x - from.x) * i / 4, from.y + (end.y - from.y) * i / 4});
+        t.step();
+        ui->releaseAt(1, end);
+        t.step();
+    };
+    dragTo(*root->find("Other"));
+    EXPECT_EQ(item.parent(), &home);  // refused: back where it came from
+    dragTo(target);
+    EXPECT_EQ(item.parent(), &target);
+    EXPECT_EQ(settler.surfaces, (std::vector<std::string>{"Other", "Target"}));
+    EXPECT_TRUE(item.getComponent<BoxCollider>()->enabled());
+}
+
+TEST_F(ControlsTest, AnItemInAScrollPanelKeepsTheMovementsItTakesAndLeavesTheRestToThePanel) {
+    Node& dragRoot = root->createChild("DragRoot");
+    dragRoot.addComponent<UIDragRoot>();
+    Node& view = root->createChild("View");
+    auto& panel = view.addComponent<Panel>();
+    panel.setClipping(Clipping::SoftClip);
+    panel.setClipRange({0, 0, 200, 200});
+    auto& sv = view.addComponent<ScrollView>();
+    sv.scale = {0, 1, 0};
+    sv.restrictWithinPanel = false;
+    Node& content = view.createChild("Content");
+    for (int i = 0; i < 6; ++i) sprite(content, "c" + std::to_string(i), {0, -100.0f * i, 0}, {90, 90}, true);
+    Node& item = *content.find("c0");
+    item.addComponent<DragContents>();
+    item.addComponent<Settler>();
+    t.step();
+
+    const Vec2 p = ui->screenPointOf(item);
+    ui->pressAt(1, p);
+    ui->moveTo(1, {p.x, p.y + 30});  // straight down: the panel scrolls
+    t.step();
+    EXPECT_EQ(item.parent(), &content);
+    ui->releaseAt(1, {p.x, p.y + 30});
+    t.step();
+
+    const Vec2 q = ui->screenPointOf(item);
+    ui->pressAt(1, q);
+    ui->moveTo(1, {q.x + 40, q.y + 10});  // mostly sideways: the item drags
+    t.step();
+    EXPECT_EQ(item.parent(), &dragRoot);
+    ui->releaseAt(1, {q.x + 40, q.y + 10});
+    t.step();
+    EXPECT_EQ(item.parent(), &content);
+}
+
 TEST_F(ControlsTest, CenterOnChildSpringsTheNearestChildToTheMiddle) {
     Node& view = root->createChild("View");
     auto& panel = view.addComponent<Panel>();

@@ -1,0 +1,44 @@
+// The equipment screen with its drawer open and the equipment picker, drawn through the SDL
+// backend and compared with their golden pictures. TK_UPDATE_GOLDEN=1 writes the pictures.
+
+#include "NewBagFixture.h"
+
+#include <filesystem>
+
+#include "support/Golden.h"
+
+namespace tk::test {
+namespace {
+
+class NewBagGoldenTest : public NewBagTest {};
+
+TEST_F(NewBagGoldenTest, EquipmentScreenWithTheDrawerOnEquipment) {
+    ASSERT_EQ(drawWithFonts(), "");
+    std::vector<std::shared_ptr<BagResponse>> items;
+    for (int i = 0; i < 14; ++i)
+        items.push_back(entry({.instance = i + 1, .index = i, .nums = 1 + i % 3, .type = i % 4 == 0 ? 0 : 1, .bodyPart = i % 6}));
+    setBag(items, 24);
+    PackageManager::instance().UpdateGeneralEquip(
+        *general(7, 1, 20, {entry({.instance = 50, .index = 0, .general = 7}), entry({.instance = 51, .index = 3, .general = 7})}));
+    NewPackageViewer& s = openEquipment();
+    s.OnActivateGeneral(general(7, 1, 20));
+    s.OnOpenPackage(2);
+    app->advance(1.0);
+
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_ITEMS_GOLDEN_DIR) / "new_bag_screen.png"), "");
+}
+
+TEST_F(NewBagGoldenTest, PickerListingTheEntriesToWear) {
+    ASSERT_EQ(drawWithFonts(), "");
+    auto* picker = sm->loadScene<PackageEquipmentViewer>(screens::kPackageEquipment);
+    ASSERT_NE(picker, nullptr);
+    picker->SetItemList({entry({.instance = 2, .index = 4}), entry({.instance = 3, .index = 9}),
+                         entry({.instance = 4, .index = 11, .nums = 3, .type = 0})},
+                        7);
+    app->stepFrames(3);
+
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_ITEMS_GOLDEN_DIR) / "equipment_picker.png"), "");
+}
+
+}  // namespace
+}  // namespace tk::test
