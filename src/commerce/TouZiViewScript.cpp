@@ -98,7 +98,8 @@ void TouZiItwmScript::AddTweenMove(bool last, platform::Vec3 target) {
     const platform::Vec3 d = target - vP;
     const float distance = std::sqrt(d.x * d.x + d.y * d.y);
     m_speeds.push_back(sped);
-    const float seconds = distance / static_cast<float>(std::max(sped, 1));
+    // Two bounce points can coincide; the segment still takes a moment, so that it ends.
+    const float seconds = std::max(distance / static_cast<float>(std::max(sped, 1)), kMinSegmentSeconds);
     auto& tween = platform::tween::beginTween<platform::tween::TweenPosition>(n, seconds, target);
     tween.onFinished = [this, last](platform::tween::Tweener&) {
         if (last) EndRemoveLast();
@@ -338,6 +339,8 @@ std::string TouZiViewScript::awardLine(const msg::ResourceResponse& award) {
 
 void TouZiViewScript::setButton(manager::UIButtonEventScript* button, bool on) {
     if (!button) return;
+    // A button pressed just now unlocks itself after its lock; a disabled one must stay so.
+    if (!on) button->cancelInvoke("unlock");
     button->setEnable(on);
     button->setState(on);
 }

@@ -42,6 +42,7 @@ class TouZiItwmScript : public platform::Component {
     static constexpr float kDepth = -2;
     // How long each face shows while the face animation runs.
     static constexpr float kFaceSeconds = 0.08f;
+    static constexpr float kMinSegmentSeconds = 0.02f;
 
     platform::ComponentRef<platform::ui::Sprite> sprite;
     platform::ComponentRef<TouZiViewScript> mParnt;
