@@ -147,7 +147,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "52-daily-quests.png", "53-main-quest-tracker.png", "20-soulstones.png",
                              "21-soulstone-detail.png", "22-soulstone-equipped.png", "54-lottery-wheel.png",
                              "55-lottery-ranking.png", "56-award-wheel.png", "57-award-wheel-stopped.png", "58-exclusive-levels.png",
-                             "59-exclusive-doors.png", "60-exclusive-fight-result.png", "61-exclusive-levels-again.png"})
+                             "59-exclusive-doors.png", "60-exclusive-fight-result.png", "61-exclusive-levels-again.png",
+                             "87-daily-activity.png", "88-daily-box-claimed.png", "89-dice.png", "90-dice-thrown.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -167,7 +168,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {12, 0}, {12, 6}, {12, 4}, {13, 0}, {95, 0}, {95, 2},
                                         {38, 0}, {38, 1}, {38, 0}, {106, 0}, {106, 5},
                                         {78, 0}, {78, 1}, {91, 0}, {91, 1},
-                                        {100, 0}, {100, 1}, {100, 2}, {100, 0}};
+                                        {100, 0}, {100, 1}, {100, 2}, {100, 0},
+                                        {90, 0}, {90, 1}, {75, 0}, {75, 1}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
