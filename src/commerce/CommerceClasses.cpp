@@ -246,6 +246,7 @@ void registerCommerceClasses(platform::res::ComponentClasses& classes) {
     classes.add<TurntableRankViewScript>("TurntableRankViewScript")
         .field("labelTitle", &TurntableRankViewScript::labelTitle)
         .field("labelRankInfo", &TurntableRankViewScript::labelRankInfo);
+    registerEventClasses(classes);
 }
 
 }  // namespace com::varn::commerce

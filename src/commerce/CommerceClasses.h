@@ -8,5 +8,7 @@ class ComponentClasses;
 namespace com::varn::commerce {
 
 void registerCommerceClasses(platform::res::ComponentClasses& classes);
+// The event screens' classes; registerCommerceClasses registers them too.
+void registerEventClasses(platform::res::ComponentClasses& classes);
 
 }  // namespace com::varn::commerce

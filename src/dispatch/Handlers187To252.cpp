@@ -160,7 +160,8 @@ void onMorrowAwardListResponse(ResponseParser&, const Struct& response) {
 
 void onActiveDegreeResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ActiveDegreeResponse>(response);
-    if (auto* v = open<tg::IDialySceneView>(screens::kDialySceneView)) v->setResponse(s);
+    // The player opens the screen; an answer that comes after it was closed must not open it again.
+    if (auto* v = find<tg::IDialySceneView>(screens::kDialySceneView)) v->setResponse(s);
 }
 
 void onTurntableResponse(ResponseParser&, const Struct& response) {
