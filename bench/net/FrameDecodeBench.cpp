@@ -3,6 +3,8 @@
 // decoder's time per frame divided by the floor's; the difference is the framing, the table
 // lookup (the client's built-in response table) and the queueing wrappers. "x_floor_kept"
 // divides by a floor that holds its decoded structs until the round ends, as a frame does.
+// The "_cpu" counters make the same divisions in process CPU time, the fairer figure on a
+// shared machine (real time also counts the moments the bench waits for a core).
 
 #include "net/FrameCodec.h"
 #include "net/ResponseProtocolManager.h"
@@ -13,6 +15,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string>
 
@@ -75,34 +78,50 @@ void inflateAlone(const Bytes& zipped, Bytes& out) {
     inflateEnd(&zs);
 }
 
+double cpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Seconds {
+    double real = 0, cpu = 0;
+};
+
 // Seconds per round of the floor, measured once.
-double floorSeconds(bool gzip, bool keep) {
+Seconds floorSeconds(bool gzip, bool keep) {
     const auto& f = fixture();
     Bytes out(f.plainBody.size());
     constexpr int kRounds = 200;
-    auto start = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = cpuNow();
     for (int i = 0; i < kRounds; ++i) {
         if (gzip) inflateAlone(f.zipped, out);
         decodeStructs(f, keep);
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds;
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRounds,
+            (cpuNow() - cpuStart) / kRounds};
 }
 
 void runDecode(benchmark::State& state, bool gzip) {
     const auto& f = fixture();
     const Bytes& frame = gzip ? f.zipped : f.plain;
-    const double floor = floorSeconds(gzip, false);
-    const double floorKept = floorSeconds(gzip, true);
-    auto start = std::chrono::steady_clock::now();
+    const Seconds floor = floorSeconds(gzip, false);
+    const Seconds floorKept = floorSeconds(gzip, true);
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = cpuNow();
     for (auto _ : state) {
         auto result = decodeResponseFrame(frame, f.table);
         if (result.responses.size() != static_cast<std::size_t>(kMessages)) state.SkipWithError("decode failed");
         benchmark::DoNotOptimize(result);
     }
-    const double perFrame =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
-    state.counters["x_floor"] = perFrame / floor;
-    state.counters["x_floor_kept"] = perFrame / floorKept;
+    const double frames = static_cast<double>(state.iterations());
+    const double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+    const double perFrameCpu = (cpuNow() - cpuStart) / frames;
+    state.counters["x_floor"] = perFrame / floor.real;
+    state.counters["x_floor_kept"] = perFrame / floorKept.real;
+    state.counters["x_floor_cpu"] = perFrameCpu / floor.cpu;
+    state.counters["x_floor_kept_cpu"] = perFrameCpu / floorKept.cpu;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.plainBody.size()));
 }
 

@@ -170,22 +170,27 @@ void encodeTheirs(benchmark::State& state, Message which) {
     }
 }
 
-// Keeps the real time of each run for the ratio table: the median when runs are repeated.
+// Keeps the real and CPU time of each run for the ratio table: the median when runs are
+// repeated. On a shared machine the CPU time is the fairer figure: real time also counts the
+// moments the bench waits for a core.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    struct Times {
+        double real = 0, cpu = 0;
+    };
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
             if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Iteration && !medians.count(run.run_name.str()))
-                times[run.run_name.str()] = run.GetAdjustedRealTime();
+            const Times t{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            if (run.run_type == Run::RT_Iteration && !medians.count(run.run_name.str())) times[run.run_name.str()] = t;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 medians.insert(run.run_name.str());
-                times[run.run_name.str()] = run.GetAdjustedRealTime();
+                times[run.run_name.str()] = t;
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    std::map<std::string, Times> times;
     std::set<std::string> medians;
 };
 
@@ -220,13 +225,15 @@ int main(int argc, char** argv) {
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nours / stock thrift (real time; below 1 is faster)\n");
+    std::printf("\nours / stock thrift (below 1 is faster)      real    cpu\n");
     for (const auto& name : g_names) {
         for (const char* op : {"/decode", "/encode"}) {
             auto o = reporter.times.find(name + op + "/ours");
             auto t = reporter.times.find(name + op + "/thrift");
-            if (o == reporter.times.end() || t == reporter.times.end() || t->second <= 0) continue;
-            std::printf("  %-28s %.2f\n", (name + op).c_str(), o->second / t->second);
+            if (o == reporter.times.end() || t == reporter.times.end() || t->second.real <= 0 || t->second.cpu <= 0)
+                continue;
+            std::printf("  %-40s %6.2f %6.2f\n", (name + op).c_str(), o->second.real / t->second.real,
+                        o->second.cpu / t->second.cpu);
         }
     }
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -66,11 +67,22 @@ struct Screen {
     }
 };
 
-void report(benchmark::State& state, double seconds, const char* what) {
+// Process CPU time: on a shared machine the fairer figure, as real time also counts the
+// moments the bench waits for a core.
+double cpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void report(benchmark::State& state, double seconds, double cpuSeconds, const char* what) {
     const double perFrame = seconds / static_cast<double>(state.iterations());
+    const double perFrameCpu = cpuSeconds / static_cast<double>(state.iterations());
     state.counters["share_of_33ms"] = perFrame / kBudgetSeconds;
-    std::printf("%s: %.3f ms per frame, %.1f%% of the 33 ms budget\n", what, perFrame * 1e3,
-                100.0 * perFrame / kBudgetSeconds);
+    state.counters["cpu_share_of_33ms"] = perFrameCpu / kBudgetSeconds;
+    std::printf("%s: %.3f ms per frame (%.3f ms CPU), %.1f%% of the 33 ms budget (%.1f%% in CPU time)\n", what,
+                perFrame * 1e3, perFrameCpu * 1e3, 100.0 * perFrame / kBudgetSeconds,
+                100.0 * perFrameCpu / kBudgetSeconds);
 }
 
 void BM_ScrollPanel1000Rows(benchmark::State& state) {
@@ -94,15 +106,17 @@ void BM_ScrollPanel1000Rows(benchmark::State& state) {
         s.label(row, "[ffcc00]第" + std::to_string(i) + "名[-] 玩家 Player" + std::to_string(i), {-200, 0, 0}, 2);
     }
     s.t.step();
-    double seconds = 0;
+    double seconds = 0, cpuSeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = cpuNow();
         sv.moveRelative({0, 3, 0});
         s.ui->layout();
         benchmark::DoNotOptimize(s.ui->buildDrawList().commands.size());
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuSeconds += cpuNow() - cpuStart;
     }
-    report(state, seconds, "scroll panel with 1000 rows");
+    report(state, seconds, cpuSeconds, "scroll panel with 1000 rows");
 }
 BENCHMARK(BM_ScrollPanel1000Rows)->Unit(benchmark::kMillisecond);
 
@@ -119,14 +133,16 @@ void BM_Screen300Widgets(benchmark::State& state) {
         s.label(cell, "等级 " + std::to_string(i), {20, 0, 0}, 2);
     }
     s.t.step();
-    double seconds = 0;
+    double seconds = 0, cpuSeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = cpuNow();
         s.ui->layout();
         benchmark::DoNotOptimize(s.ui->buildDrawList().commands.size());
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuSeconds += cpuNow() - cpuStart;
     }
-    report(state, seconds, "screen with 300 widgets");
+    report(state, seconds, cpuSeconds, "screen with 300 widgets");
 }
 BENCHMARK(BM_Screen300Widgets)->Unit(benchmark::kMillisecond);
 

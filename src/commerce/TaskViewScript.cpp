@@ -140,7 +140,11 @@ void TaskInfoUpdateScript::SetMaxTime(int times) {
 }
 
 void TaskInfoUpdateScript::SetGold(int gold) {
-    if (labelUpdateGold) labelUpdateGold->setText("(" + std::to_string(gold) + "元宝)");
+    if (!labelUpdateGold) return;
+    std::string text = "(";
+    text += std::to_string(gold);
+    text += "元宝)";
+    labelUpdateGold->setText(text);
 }
 
 void TaskInfoUpdateScript::drawTimes() {

@@ -25,7 +25,12 @@ namespace {
 const std::string& text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
 std::string format(std::string pattern, const std::vector<std::string>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) pattern = Utils::replace(pattern, "{" + std::to_string(i) + "}", values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        std::string slot = "{";
+        slot += std::to_string(i);
+        slot += '}';
+        pattern = Utils::replace(pattern, slot, values[i]);
+    }
     return pattern;
 }
 

@@ -84,7 +84,12 @@ void SoulStoneExchangItem::Init(std::shared_ptr<SoulStoneItemDetailData> detail)
                                ? kMergeRowTexts[d.Kind - 1] + std::to_string(d.kindValue())
                                : std::string());
     if (Previous) Previous->setText(std::to_string(d.Level - 1) + "级魂石拥有数量");
-    if (Consume) Consume->setText("(" + std::to_string(d.ConsumeNum) + "铜钱)");
+    if (Consume) {
+        std::string cost = "(";
+        cost += std::to_string(d.ConsumeNum);
+        cost += "铜钱)";
+        Consume->setText(cost);
+    }
     if (HaveNumber)
         HaveNumber->setText(std::string(d.MaterialBagNum < d.MaterialNum ? "[FF0000]" : "[00FF00]") +
                             std::to_string(d.MaterialBagNum) + "[-][FFEA00]/" + std::to_string(d.MaterialNum));

@@ -184,6 +184,14 @@ void read(P& p, std::shared_ptr<OrderedSet<E>>& v);
 template <class P, class K, class V>
 void read(P& p, std::shared_ptr<OrderedMap<K, V>>& v);
 
+// A pointer to a generated struct, and the struct's class.
+template <class T>
+struct StructPointer : std::false_type {};
+template <StructClass S>
+struct StructPointer<std::shared_ptr<S>> : std::true_type {
+    using Struct = S;
+};
+
 // Structs and containers are assigned before they are filled, so a read that stops midway
 // leaves what it had assigned.
 template <class P, StructClass S>
@@ -216,6 +224,19 @@ void read(P& p, std::shared_ptr<std::vector<E>>& v) {
             bool e = false;
             readElement(p, e);
             v->push_back(e);
+        }
+    } else if constexpr (StructPointer<E>::value) {
+        // The list's structs are built in one block (one allocation, not one per element);
+        // each element's pointer shares the block, which lives while any of them does. The
+        // count's charge already paid for every struct.
+        using S = typename StructPointer<E>::Struct;
+        v->resize(count);
+        if (count > 0) {
+            const std::shared_ptr<S[]> block = std::make_shared<S[]>(count);
+            for (uint32_t i = 0; i < count; ++i) {
+                (*v)[i] = std::shared_ptr<S>(block, &block[i]);
+                readStruct(p, block[i]);
+            }
         }
     } else {
         // Every element is built in place, then read.
@@ -254,12 +275,27 @@ void read(P& p, std::shared_ptr<OrderedMap<K, V>>& v) {
     checkCount(p, count, Traits<K>::minSize + Traits<V>::minSize);
     chargeFor(p, count, 2 * sizeof(K) + sizeof(V) + kNodeOverhead + HeapCost<K>::value + HeapCost<V>::value);
     v->reserve(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        K key{};
-        readElement(p, key);
-        V value{};
-        readElement(p, value);
-        v->insert_or_assign(std::move(key), std::move(value));
+    if constexpr (StructPointer<V>::value) {
+        // Struct values share one block, as a list's structs do; a value that a repeated key
+        // replaces stays in the block until the block goes.
+        using S = typename StructPointer<V>::Struct;
+        std::shared_ptr<S[]> block;
+        if (count > 0) block = std::make_shared<S[]>(count);
+        for (uint32_t i = 0; i < count; ++i) {
+            K key{};
+            readElement(p, key);
+            V value(block, &block[i]);
+            readStruct(p, block[i]);
+            v->insert_or_assign(std::move(key), std::move(value));
+        }
+    } else {
+        for (uint32_t i = 0; i < count; ++i) {
+            K key{};
+            readElement(p, key);
+            V value{};
+            readElement(p, value);
+            v->insert_or_assign(std::move(key), std::move(value));
+        }
     }
     p.readMapEnd();
 }

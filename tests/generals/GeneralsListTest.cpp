@@ -197,7 +197,11 @@ TEST_F(GeneralsListTest, OutOfRangeServerNumbersDrawNothingWrong) {
 TEST_F(GeneralsListTest, StarRowShowsLitAndEmptyStars) {
     auto& node = app->app().scene().createRoot("Stars");
     auto& row = node.addComponent<com::varn::generals::GeneralStar>();
-    for (int i = 0; i < 5; ++i) row.stars.emplace_back(&node.createChild("s" + std::to_string(i)).addComponent<platform::ui::Sprite>());
+    for (int i = 0; i < 5; ++i) {
+        std::string name = "s";
+        name += std::to_string(i);
+        row.stars.emplace_back(&node.createChild(name).addComponent<platform::ui::Sprite>());
+    }
     auto shown = [&] {
         std::string out;
         for (auto& s : row.stars) out += !s->node().activeSelf() ? '-' : s->spriteName == "10210" ? '*' : 'o';

@@ -169,6 +169,10 @@ TEST(StructDecode, ReadsSkipsAndReplaces) {
          R"({"rewards":[{"type":254,"id":9}]})"},
         {"nested containers", "0d000d" "0b0f00000001" "0000000167" "0800000001" "0000000a" "00",
          R"({"groups":[["g",[10]]]})"},
+        {"map of structs with the same key twice keeps the second struct in the first place",
+         "0d0012" "080c00000003" "00000001" "0800020000000100" "00000002" "0800020000000200" "00000001"
+         "0800020000000300" "00",
+         R"({"rewardById":[[1,{"id":3}],[2,{"id":2}]]})"},
     };
     for (const auto& c : containerCases) {
         SCOPED_TRACE(c.name);
@@ -176,6 +180,29 @@ TEST(StructDecode, ReadsSkipsAndReplaces) {
         ASSERT_TRUE(decoded) << decoded.error;
         EXPECT_EQ(decoded.value->toJson(), nlohmann::json::parse(c.expectedJson));
     }
+}
+
+// The structs of one list are read into one block: each element is still its own struct, and
+// an element kept alone outlives the message and the list it came in.
+TEST(StructDecode, ListedStructsAreSeparateAndOutliveTheirList) {
+    const auto bytes = hex("0f000c" "0c00000003" "0800020000000100" "0800020000000200" "0800020000000300" "00");
+    auto decoded = protocol::decode<AllKinds>(bytes);
+    ASSERT_TRUE(decoded) << decoded.error;
+    EXPECT_EQ(protocol::encode(*decoded.value).bytes, bytes);
+    std::shared_ptr<Reward> kept = (*decoded.value->Rewards())[1];
+    kept->setId(20);
+    EXPECT_EQ(decoded.value->toJson(), nlohmann::json::parse(R"({"rewards":[{"id":1},{"id":20},{"id":3}]})"));
+    decoded.value.reset();
+    EXPECT_EQ(kept->toJson(), nlohmann::json::parse(R"({"id":20})"));
+
+    // A list cut short keeps the elements read so far and nothing after them.
+    AllKinds partial;
+    EXPECT_FALSE(protocol::decodeInto(partial, hex("0f000c" "0c00000003" "0800020000000100" "08000200")));
+    ASSERT_TRUE(partial.Rewards());
+    ASSERT_EQ(partial.Rewards()->size(), 3u);
+    EXPECT_EQ((*partial.Rewards())[0]->toJson(), nlohmann::json::parse(R"({"id":1})"));
+    EXPECT_NE((*partial.Rewards())[1], nullptr) << "the element being read";
+    EXPECT_EQ((*partial.Rewards())[2], nullptr);
 }
 
 TEST(StructDecode, TruncatedInputFailsAndKeepsWhatWasAssigned) {

@@ -690,7 +690,11 @@ TEST_F(BossTemplateTest, SlantedRowsStartAgainFromTheFirstChildEveryMaxPerLine) 
     layout.cellHeight = -5;
     layout.switchLineWidth = 100;
     layout.switchLineHeight = 50;
-    for (int i = 0; i < 6; ++i) root.createChild("c" + std::to_string(i)).setLocalPosition({0, 0, static_cast<float>(i)});
+    for (int i = 0; i < 6; ++i) {
+        std::string name = "c";
+        name += std::to_string(i);
+        root.createChild(name).setLocalPosition({0, 0, static_cast<float>(i)});
+    }
     root.child(0)->setLocalPosition({7, 3, 0});
     layout.Reposition();
     const platform::Vec3 want[] = {{7, 3, 0}, {17, -2, 1}, {27, -7, 2}, {107, 53, 3}, {117, 48, 4}, {127, 43, 5}};

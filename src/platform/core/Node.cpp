@@ -134,7 +134,11 @@ void Node::setPersistent(bool persistent) {
 }
 
 void Node::refreshWorld() const {
-    const Affine local = Affine::trs(m_localPosition, m_localRotation, m_localScale);
+    // Unturned (nearly every UI node): the rotation would hand each axis back unchanged.
+    const bool unturned = m_localRotation.x == 0 && m_localRotation.y == 0 && m_localRotation.z == 0;
+    const Affine local =
+        unturned ? Affine{{{m_localScale.x, 0, 0}, {0, m_localScale.y, 0}, {0, 0, m_localScale.z}}, m_localPosition}
+                 : Affine::trs(m_localPosition, m_localRotation, m_localScale);
     m_world = m_parent ? m_parent->world() * local : local;
     m_worldStale = false;
 }

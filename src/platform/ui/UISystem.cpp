@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Log.h"
 #include "platform/core/Message.h"
 #include "platform/render/FontLibrary.h"
@@ -31,7 +32,7 @@ float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 int widgetDepthOf(const Node& n) {
     int d = 0;
     bool any = false;
-    n.forEachComponent<Widget>([&](const Widget& w) {
+    forEachCachedComponent<Widget>(n, [&](const Widget& w) {
         d = any ? std::max(d, w.depth) : w.depth;
         any = true;
     });
@@ -122,7 +123,7 @@ std::vector<UIRoot*> UISystem::roots() const {
     std::vector<Node*> pending = m_app.scene().roots();
     for (std::size_t i = 0; i < pending.size(); ++i) {
         Node* n = pending[i];
-        if (auto* r = n->getComponent<UIRoot>()) {
+        if (auto* r = cachedComponent<UIRoot>(*n)) {
             out.push_back(r);
             continue;
         }
@@ -161,9 +162,20 @@ float zoomOf(const UICamera* c) {
 
 std::vector<UICamera*> UISystem::cameras() const {
     std::vector<UICamera*> cams;
-    for (UIRoot* r : roots())
-        for (UICamera* c : r->node().getComponentsInChildren<UICamera>(false))
-            if (c->isActiveAndEnabled()) cams.push_back(c);
+    // Each root's active subtree, depth first, as getComponentsInChildren walks it.
+    std::vector<const Node*> pending;
+    for (UIRoot* r : roots()) {
+        pending.assign(1, &r->node());
+        while (!pending.empty()) {
+            const Node* n = pending.back();
+            pending.pop_back();
+            if (!n->activeInHierarchy()) continue;
+            forEachCachedComponent<UICamera>(*n, [&](UICamera& c) {
+                if (c.isActiveAndEnabled()) cams.push_back(&c);
+            });
+            for (std::size_t i = n->childCount(); i-- > 0;) pending.push_back(n->child(i));
+        }
+    }
     std::stable_sort(cams.begin(), cams.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     return cams;
 }
@@ -172,7 +184,7 @@ std::vector<UICamera*> UISystem::cameras() const {
 
 void UISystem::collect(const Node& node, PanelState state, std::uint32_t mask, std::vector<DrawItem>& items) const {
     if (!node.activeSelf() || node.isDestroying()) return;
-    if (const Panel* p = node.getComponent<Panel>(); p && p->enabled()) {
+    if (const Panel* p = cachedComponent<Panel>(node); p && p->enabled()) {
         state.panel = p;
         state.alpha *= p->alpha;
         if (p->clips()) {
@@ -187,7 +199,7 @@ void UISystem::collect(const Node& node, PanelState state, std::uint32_t mask, s
         }
     }
     if (inMask(mask, node.layer())) {
-        node.forEachComponent<Widget>([&](const Widget& w) {
+        forEachCachedComponent<Widget>(node, [&](const Widget& w) {
             if (!w.enabled()) return;
             items.push_back({state.panel ? state.panel->depth : 0, w.depth, node.position().z, items.size(), &w, state});
         });
@@ -283,13 +295,13 @@ void UISystem::layout() {
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
             Node* n = *it;
             if (!n->activeInHierarchy()) continue;
-            n->forEachComponent<Grid>([](Grid& g) {
+            forEachCachedComponent<Grid>(*n, [](Grid& g) {
                 if (g.enabled() && g.repositionNow) g.reposition();
             });
-            n->forEachComponent<Table>([](Table& t) {
+            forEachCachedComponent<Table>(*n, [](Table& t) {
                 if (t.enabled() && t.repositionNow) t.reposition();
             });
-            n->forEachComponent<Label>([](const Label& l) { l.layoutNow(); });
+            forEachCachedComponent<Label>(*n, [](const Label& l) { l.layoutNow(); });
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIRoot.h"
 
@@ -50,7 +51,7 @@ Panel* Widget::panel() const {
 
 UIRoot* Widget::root() const {
     for (const Node* n = &node(); n; n = n->parent())
-        if (auto* r = n->getComponent<UIRoot>()) return r;
+        if (auto* r = cachedComponent<UIRoot>(*n)) return r;
     return nullptr;
 }
 

@@ -135,7 +135,9 @@ void BossObjectUpdateScript::AddHurtNum(const TemplatePtr& mPrfabs, int hurm) {
     if (!tip) return;
     tip->setActive(true);
     if (auto* label = tip->getComponentInChildren<platform::ui::Label>(true)) {
-        label->setText("-" + std::to_string(hurm));
+        std::string text = "-";
+        text += std::to_string(hurm);
+        label->setText(text);
         label->color = IsPlayer ? platform::Color{1, 1, 0, 1} : platform::Color{1, 0, 0, 1};
     }
 }

@@ -46,7 +46,7 @@ protected:
         auto r = fieldRole(name, at, hp, 1000, dander, team);
         r.root->setEulerAngles({0, team == 1 ? 90.0f : -90.0f, 0});
         r.anim->AddClip(std::make_shared<platform::world::AnimationClip>("0", 1.2f, platform::world::WrapMode::Loop));
-        r.anim->defaultClip = "0";
+        r.anim->defaultClip = std::string(1, '0');
         return r;
     }
 };

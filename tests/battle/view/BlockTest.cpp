@@ -56,7 +56,9 @@ protected:
 
         int id = 1;
         for (auto* r : all) {
-            *r = fieldRole("R" + std::to_string(id), {static_cast<float>(id), 0, 0}, 100, 100);
+            std::string name = "R";
+            name += std::to_string(id);
+            *r = fieldRole(name, {static_cast<float>(id), 0, 0}, 100, 100);
             r->data->InstanceId = id++;
             attachBar(*r);
         }

@@ -213,7 +213,9 @@ TEST_F(SoliderGroupTest, TheTestBenchCyclesTheSixCategoriesOverItsPairs) {
     std::vector<SoliderGroup*> players, enemies;
     for (int i = 0; i < 8; ++i) {
         for (bool enemy : {false, true}) {
-            Node& n = bench.createChild((enemy ? "E" : "P") + std::to_string(i));
+            std::string name(1, enemy ? 'E' : 'P');
+            name += std::to_string(i);
+            Node& n = bench.createChild(name);
             n.setActive(false);
             auto* g = makeGroup(n);
             (enemy ? view.enemySoliders : view.playerSoliders).emplace_back(g);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
@@ -159,6 +160,10 @@ TEST(Node, WorldPoseFollowsEveryChangeAbove) {
         {"root moved", [&] { a.setLocalPosition({5, 0, 0}); }},
         {"root turned", [&] { a.setLocalEulerAngles({0, 0, 90}); }},
         {"middle scaled", [&] { b.setLocalScale({2, 3, 1}); }},
+        {"middle mirrored and flattened, unturned", [&] {
+             b.setLocalRotation(Quat::identity());
+             b.setLocalScale({-2, 0.5f, 0});
+         }},
         {"middle turned by quaternion", [&] { b.setLocalRotation(Quat::fromEuler({10, 0, 0})); }},
         {"middle placed in world space", [&] { b.setPosition({0, 4, 0}); }},
         {"middle turned in world space", [&] { b.setRotation(Quat::fromEuler({0, 30, 0})); }},
@@ -255,6 +260,32 @@ TEST(Node, ComponentQueries) {
     Node& d2 = deep.createChild("D2");
     EXPECT_EQ(d2.findInParents<Base>(1), nullptr) << "Leaf is the second ancestor";
     EXPECT_EQ(d2.findInParents<Base>(2), &hidden);
+}
+
+// The remembered cast answers as dynamic_cast does, for every pair of classes, asked in any
+// order and again; the node queries through it skip components being destroyed.
+TEST(Node, RememberedComponentCastAnswersAsDynamicCast) {
+    TestApp t;
+    Node& n = t.scene().createRoot("N");
+    Component* all[] = {&n.addComponent<Sub>(), &n.addComponent<Other>(), &n.addComponent<Base>()};
+    for (int round = 0; round < 2; ++round) {
+        for (Component* c : all) {
+            SCOPED_TRACE(typeid(*c).name());
+            EXPECT_EQ(platform::componentCast<Base>(c), dynamic_cast<Base*>(c));
+            EXPECT_EQ(platform::componentCast<Sub>(c), dynamic_cast<Sub*>(c));
+            EXPECT_EQ(platform::componentCast<Other>(c), dynamic_cast<Other*>(c));
+            EXPECT_EQ(platform::componentCast<Component>(c), c);
+        }
+    }
+    EXPECT_EQ(platform::componentCast<Base>(static_cast<Component*>(nullptr)), nullptr);
+
+    EXPECT_EQ(platform::cachedComponent<Base>(n), all[0]) << "the first, subclasses count";
+    std::vector<Component*> bases;
+    platform::forEachCachedComponent<Base>(n, [&](Base& b) { bases.push_back(&b); });
+    EXPECT_EQ(bases, (std::vector<Component*>{all[0], all[2]}));
+    all[0]->destroy();
+    EXPECT_EQ(platform::cachedComponent<Base>(n), all[2]) << "one being destroyed is left out";
+    EXPECT_EQ(platform::cachedComponent<Sub>(n), nullptr);
 }
 
 TEST(Handles, ReadNullAfterDestructionEvenWhenSlotIsReused) {

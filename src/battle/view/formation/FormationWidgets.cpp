@@ -91,7 +91,10 @@ void fightTips::setPosition(platform::Vec3 from, platform::Vec3 to) {
 // ---- FightStrategyAttributeScript
 
 std::string FightStrategyAttributeScript::lineText(std::int32_t amount, const std::string& name) {
-    return (amount >= 1 ? "+" : "") + std::to_string(amount) + name;
+    std::string text = amount >= 1 ? "+" : "";
+    text += std::to_string(amount);
+    text += name;
+    return text;
 }
 
 platform::Color FightStrategyAttributeScript::lineColor(std::int32_t amount, bool foundation) {

@@ -31,6 +31,14 @@ std::string letters(int value, char zero) {
     return digits;
 }
 
+// One sign character, then the text (appended: GCC 12 at -O3 misreads a concatenation onto a
+// temporary as an overlapping copy).
+std::string withSign(char sign, const std::string& text) {
+    std::string out(1, sign);
+    out += text;
+    return out;
+}
+
 // Stops a running slide so that a direct value stays.
 void setDirect(platform::ui::Slider& slider, float v) {
     if (auto* tw = slider.node().getComponent<SliderValueTween>()) tw->setEnabled(false);
@@ -189,16 +197,16 @@ std::string BloodUI::DamageText(int value, std::uint8_t type) {
     const bool up = value >= 1;
     switch (type) {
         case 5:
-        case 10: return (up ? "x" : "y") + letters(value, 'a');
+        case 10: return withSign(up ? 'x' : 'y', letters(value, 'a'));
         case 6:
-        case 9: return (up ? "X" : "Y") + letters(value, 'A');
-        case 7: return (up ? "L" : "M") + letters(value, 'N');
-        case 8: return (up ? "l" : "m") + letters(value, 'n');
-        default: return up ? "+" + std::to_string(value) : std::to_string(value);
+        case 9: return withSign(up ? 'X' : 'Y', letters(value, 'A'));
+        case 7: return withSign(up ? 'L' : 'M', letters(value, 'N'));
+        case 8: return withSign(up ? 'l' : 'm', letters(value, 'n'));
+        default: return up ? withSign('+', std::to_string(value)) : std::to_string(value);
     }
 }
 
-std::string BloodUI::DanderText(int value) { return (value >= 1 ? "x" : "y") + letters(value, 'a'); }
+std::string BloodUI::DanderText(int value) { return withSign(value >= 1 ? 'x' : 'y', letters(value, 'a')); }
 
 void BloodUI::SetDamage(int value, std::uint8_t type, int poolId) {
     PoolId = poolId;
