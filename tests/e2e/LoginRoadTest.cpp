@@ -150,7 +150,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "59-exclusive-doors.png", "60-exclusive-fight-result.png", "61-exclusive-levels-again.png",
                              "70-team-dungeons.png", "71-team.png", "72-team-fight-result.png",
                              "73-tollgate-run.png", "74-tollgate-passed.png",
-                             "83-activity-quests.png", "84-activity-reward.png", "85-ingot-shop.png", "86-ingot-exchanged.png"})
+                             "83-activity-quests.png", "84-activity-reward.png", "85-ingot-shop.png", "86-ingot-exchanged.png",
+                             "91-bag-shop.png", "92-bag-shop-list.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -174,7 +175,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {78, 0}, {78, 1}, {91, 0}, {91, 1},
                                         {100, 0}, {100, 1}, {100, 2}, {100, 0},
                                         {61, 0}, {61, 1}, {61, 7}, {61, 8}, {67, 1}, {67, 2},
-                                        {38, 1}, {98, 0}, {99, 0}, {99, 2}};
+                                        {38, 1}, {98, 0}, {99, 0}, {99, 2},
+                                        {59, 1}, {59, 0}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
