@@ -10,6 +10,7 @@
 #include "commerce/QianDaoViewScript.h"
 #include "commerce/ShopNumBuyPanelScript.h"
 #include "commerce/ShopView.h"
+#include "commerce/ShopViewScript.h"
 #include "commerce/SilverIngotShop.h"
 #include "commerce/TaskInfoScript.h"
 #include "commerce/TaskViewScript.h"
@@ -71,9 +72,40 @@ void registerActivityClasses(platform::res::ComponentClasses& classes) {
         .field("mBtnBuy", &SilverIngotShopItem::mBtnBuy);
 }
 
+// The bag's store and its secret-manual variant share their template fields.
+template <class T>
+void registerBagShop(platform::res::ComponentClasses& classes, const char* name) {
+    classes.add<T>(name)
+        .field("labelButtonName", &ShopViewScript::labelButtonName)
+        .field("grid", &ShopViewScript::grid)
+        .field("prefabItem", &ShopViewScript::prefabItem)
+        .field("prefabBuyItem", &ShopViewScript::prefabBuyItem)
+        .field("transButtonShop", &ShopViewScript::transButtonShop)
+        .field("transButtonPackage", &ShopViewScript::transButtonPackage)
+        .field("draggable", &ShopViewScript::draggable);
+}
+
+void registerBagShopClasses(platform::res::ComponentClasses& classes) {
+    registerBagShop<ShopViewScript>(classes, "ShopViewScript");
+    registerBagShop<ShopCheatsViewScript>(classes, "ShopCheatsViewScript");
+    classes.add<ShopItemScript>("ShopItemScript")
+        .field("labelName", &ShopItemScript::labelName)
+        .field("labelNum", &ShopItemScript::labelNum)
+        .field("labelPrice", &ShopItemScript::labelPrice)
+        .field("labelBuyName", &ShopItemScript::labelBuyName)
+        .field("spriteIcon", &ShopItemScript::spriteIcon)
+        .field("spritePrice", &ShopItemScript::spritePrice);
+    classes.add<ShopItemBuyScript>("ShopItemBuyScript")
+        .field("tweenPoss", &ShopItemBuyScript::tweenPoss)
+        .field("twwenScal", &ShopItemBuyScript::twwenScal)
+        .field("spriteIcon", &ShopItemBuyScript::spriteIcon);
+}
+
+
 }  // namespace
 
 void registerCommerceClasses(platform::res::ComponentClasses& classes) {
+    registerBagShopClasses(classes);
     classes.add<ActiviteItemScript>("ActiviteItemScript")
         .field("textureIcon", &ActiviteItemScript::textureIcon)
         .field("spriteIcon", &ActiviteItemScript::spriteIcon)

@@ -409,6 +409,11 @@ void onStoreListResponse(ResponseParser&, const Struct& response) {
     case 1:
         if (auto* v = find<tg::IShopViewScript>(screens::kShopViewScriptMain)) v->setResponse(s);
         break;
+    case 0:
+        // The bag's store asks for list 0 as well as list 1: while it is open, list 0 is its own.
+        if (auto* v = find<tg::IShopViewScript>(screens::kShopViewScriptMain)) v->setResponse(s);
+        else if (auto* v = find<tg::IShopView>(screens::kShopView)) v->setResponse(s);
+        break;
     case 9:
         if (auto* v = find<tg::ICountryAffairsViewer>(screens::kCountryAffairs)) {
             if (auto* store = v->countryStore()) store->setResponse(s);

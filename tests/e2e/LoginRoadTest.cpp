@@ -156,7 +156,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "65-bloody-boss-beaten.png",
                              "75-secret-manuals.png", "76-manual-keypad.png", "77-manual-bought.png", "78-manual-learned.png",
                              "79-soulstone-dragged.png",
-                             "87-daily-activity.png", "88-daily-box-claimed.png", "89-dice.png", "90-dice-thrown.png"})
+                             "87-daily-activity.png", "88-daily-box-claimed.png", "89-dice.png", "90-dice-thrown.png",
+                             "91-bag-shop.png", "92-bag-shop-list.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -189,7 +190,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {88, 1}, {88, 4}, {88, 5}, {88, 5}, {88, 5}, {88, 1},
                                         {59, 2}, {12, 6},
                                         {106, 0}, {106, 5},
-                                        {90, 0}, {90, 1}, {75, 0}, {75, 1}};
+                                        {90, 0}, {90, 1}, {75, 0}, {75, 1},
+                                        {59, 1}, {59, 0}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
