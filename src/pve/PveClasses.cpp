@@ -15,6 +15,7 @@
 #include "pve/GroupView.h"
 #include "pve/HeroLevelView.h"
 #include "pve/HuaRongDaoView.h"
+#include "pve/MineDetailViewer.h"
 #include "pve/NormalLevelView.h"
 #include "pve/OhYeahView.h"
 #include "pve/RewardViewer.h"
@@ -24,6 +25,7 @@
 #include "pve/team/PropleDungeonList.h"
 #include "pve/team/PropleTeamList.h"
 #include "pve/tollgate/TollgateView.h"
+#include "pve/WorldMenuViewer.h"
 
 namespace com::varn::pve {
 
@@ -295,6 +297,18 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
         .field("label", &GroupTeamListItemViewScript::label)
         .field("button", &GroupTeamListItemViewScript::button)
         .field("Index", &GroupTeamListItemViewScript::Index);
+    classes.add<WorldMenuViewer>("WorldMenuViewer")
+        .field("labels", &WorldMenuViewer::labels)
+        .field("grid", &WorldMenuViewer::grid)
+        .field("parentRecurit", &WorldMenuViewer::parentRecurit)
+        .field("parentSelectAll", &WorldMenuViewer::parentSelectAll)
+        .field("mBtnGoToFight", &WorldMenuViewer::mBtnGoToFight);
+    classes.add<MineDetailViewer>("MineDetailViewer")
+        .field("labelInfo", &MineDetailViewer::labelInfo)
+        .field("spriteIcon", &MineDetailViewer::spriteIcon)
+        .field("buttonEvent", &MineDetailViewer::buttonEvent)
+        .field("labelMoraTip", &MineDetailViewer::labelMoraTip)
+        .field("tranMineDetail", &MineDetailViewer::tranMineDetail);
 }
 
 }  // namespace com::varn::pve

@@ -779,6 +779,7 @@ public:
         keep(a0);
         record(std::string("setLogResponse") + " " + text(a0));
     }
+    void setMineDetail(com::varn::manager::SceneViewer* detail) override { record(detail ? "setMineDetail" : "setMineDetail none"); }
     void setMapResponse(std::shared_ptr<msg::NationMapResponse> a0) override {
         keep(a0);
         record(std::string("setMapResponse") + " " + text(a0));

@@ -173,6 +173,8 @@ public:
     virtual void setMResponse(std::shared_ptr<msg::MiningResponse> value) = 0;
     virtual void setResponse(std::shared_ptr<msg::MiningMainResponse> value) = 0;
     virtual void setLogResponse(std::shared_ptr<msg::MiningLogsResponse> value) = 0;
+    // The mine detail screen it opened; the detail clears it when it closes.
+    virtual void setMineDetail(manager::SceneViewer* detail) = 0;
 };
 
 

@@ -192,6 +192,7 @@ inline constexpr int32_t kExclusiveLevel = 60620;
 inline constexpr int32_t kExclusiveLevelSelect = 60622;
 inline constexpr int32_t kAdviserAltarViewer = 60635;
 inline constexpr int32_t kAdviserAltarResourceViewer = 60636;
+inline constexpr int32_t kMineDetailViewer = 60637;
 inline constexpr int32_t kSoulStonePackageViewScript = 60641;
 inline constexpr int32_t kSoulStoneExchangeView = 60642;
 inline constexpr int32_t kSoulStoneDetailView = 60643;  // a soul stone's details (SoulStoneDetailView)
