@@ -10,6 +10,7 @@
 #include "items/ExclusiveOrdnanceViewScript.h"
 #include "items/FragItemDetailViewScript.h"
 #include "items/ItemDetailViewScript.h"
+#include "items/NewItemDetailViewer.h"
 #include "items/IntensifyViewScript.h"
 #include "items/IntensifyWidgets.h"
 #include "framework/widgets/RollingLabels.h"
@@ -230,6 +231,17 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("grid", &NewPackageBagViewer::grid)
         .field("objPrfabs", &NewPackageBagViewer::objPrfabs)
         .field("labelPackageCell", &NewPackageBagViewer::labelPackageCell);
+    classes.add<NewItemDetailViewer>("NewItemDetailViewer")
+        .field("labelName", &NewItemDetailViewer::labelName)
+        .field("labelIntensifyLevel", &NewItemDetailViewer::labelIntensifyLevel)
+        .field("labelLv", &NewItemDetailViewer::labelLv)
+        .field("spriteIcon", &NewItemDetailViewer::spriteIcon)
+        .field("icon_frame", &NewItemDetailViewer::icon_frame)
+        .field("labelAttribute", &NewItemDetailViewer::labelAttribute)
+        .field("buttons", &NewItemDetailViewer::buttons)
+        .field("dragPanel", &NewItemDetailViewer::dragPanel)
+        .field("grid", &NewItemDetailViewer::grid)
+        .field("switchItemTip", &NewItemDetailViewer::switchItemTip);
     classes.add<PackageEquipmentViewer>("PackageEquipmentViewer")
         .field("objPrfabs", &PackageEquipmentViewer::objPrfabs)
         .field("grid", &PackageEquipmentViewer::grid);

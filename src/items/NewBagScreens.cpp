@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "items/NewItemDetailViewer.h"
 #include "items/PackageViewScript.h"
 
 #include "data/cache/GameCache.h"
@@ -167,6 +168,11 @@ void NewPackageViewer::OnActivatePackageItem(PackageItemCellViewScript& slot) {
 
 void NewPackageViewer::OnActivatePackageItem(PackageItemDataViewScript& view) {
     if (!view.Response()) return;
+    if (auto* sm = scenes())
+        if (auto* popup = sm->loadScene<NewItemDetailViewer>(screens::kNewItemDetail)) {
+            popup->General = m_currentGeneral;
+            popup->setResponse(view.Response());
+        }
     OnOpenPackage(2);
 }
 

@@ -74,7 +74,8 @@ public:
     // An empty slot touched: the drawer on the equipment filter when the bag has equipment for
     // it, else a tip.
     void OnActivatePackageItem(PackageItemCellViewScript& slot);
-    // A worn item touched: the drawer on the equipment filter, to pick its replacement.
+    // A worn item touched: its detail popup for the chosen general, and the drawer on the
+    // equipment filter beside it.
     void OnActivatePackageItem(PackageItemDataViewScript& view);
 
     void UpdateItem(const data::cache::ItemPtr& item, data::cache::UpdateType type) override;

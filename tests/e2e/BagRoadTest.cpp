@@ -41,6 +41,35 @@ protected:
         std::ofstream out(m_dir / "data/Configure/thrift/ScenePrefabItemList.bytes", std::ios::binary);
         out.write(reinterpret_cast<const char*>(encoded.bytes.data()), static_cast<std::streamsize>(encoded.bytes.size()));
     }
+    // The first general's body, as this case's server answers it, holds a bow on the weapon
+    // slot; the server answers its take-off by moving it to the free bag cell 5.
+    void giveTheFirstGeneralABowThatHeCanTakeOff() {
+        using Json = platform::lang::Json;
+        const Json bow = Json::parse(R"({"instanceID": 93001, "ownerUserID": 10001, "itemId": 2301, "type": 1,
+            "nums": 1, "containerType": 0, "index": 0, "generalID": 102, "itemDetail": {"instanceID": 93001, "itemId": 2301,
+            "goodsName": "木弓", "trait": 2, "type": 1, "iconID": 2301, "price": 260, "requiredLevel": 8, "singleGoodsType": 1,
+            "isCanSellNpc": true, "description": "演示用的#木弓#。", "bodyPart": 0, "intensifyLvl": "+2",
+            "attributeMap": [[1, 16], [16, 300]]}})");
+        auto& rules = m_script["rules"];
+        Json body;
+        for (const auto& rule : rules)
+            if (rule["on"] == 12 && rule.contains("fields") && rule["fields"] == Json{{"type", 0}, {"general_id", 102}})
+                body = rule;
+        ASSERT_FALSE(body.is_null());
+        body["send"][0]["fields"]["equipmentOnBody"] = Json::array({bow});
+        Json offBody = bow;
+        offBody["nums"] = 0;
+        Json inBag = bow;
+        inBag["generalID"] = 0;
+        inBag["index"] = 5;
+        const Json takeOff = {{"on", 12},
+                                        {"fields", {{"type", 2}, {"instance_id", 93001}}},
+                                        {"send", Json::array({
+                                                     {{"id", 22}, {"class", "com.varn.messages.BagResponse"}, {"fields", offBody}},
+                                                     {{"id", 22}, {"class", "com.varn.messages.BagResponse"}, {"fields", inBag}},
+                                                 })}};
+        rules.insert(rules.begin(), {body, takeOff});
+    }
     // The bag requests the server saw, as their operation types.
     std::vector<int> bagRequests() const {
         std::vector<int> types;
@@ -135,6 +164,7 @@ TEST_F(BagRoad, UsesWearsIntensifiesAndRefinesFromTheServersAnswers) {
 
 TEST_F(BagRoad, TheBagButtonOpensTheNewerEquipmentScreenWhenTheScreenTableNamesIt) {
     downloadScreenTableWithTheNewerBag();
+    giveTheFirstGeneralABowThatHeCanTakeOff();
     const std::vector<std::string> steps = tk::e2e::fromTheMainScreen({
         R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom2"})",
         R"({"waitFor": "UI Root/NewPackageView/Figure"})",
@@ -149,14 +179,27 @@ TEST_F(BagRoad, TheBagButtonOpensTheNewerEquipmentScreenWhenTheScreenTableNamesI
         R"({"screenshot": "@/new-bag-drawer.png"})",
         R"({"tap": "UI Root/NewPackageView/Drawer/Close"})",
         R"({"wait": 0.5})",
+        // The bow he wears opens its details beside the drawer; taking it off comes back from
+        // the server as the bow leaving his body for bag cell 5: the weapon slot empties and,
+        // with a bow in the bag for it, shows its marker.
+        R"({"tap": "UI Root/NewPackageView/Figure/Slot0/PackageItem"})",
+        R"({"waitFor": "UI Root/NewItemDetailView/Board/Button3"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/new-bag-detail.png"})",
+        R"({"tap": "UI Root/NewItemDetailView/Board/Button3"})",
+        R"({"waitFor": "UI Root/NewPackageView/Figure/Mark0"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/new-bag-taken-off.png"})",
         R"({"quit": true})",
     });
 
     const int status = runClient(steps);
     ASSERT_EQ(status, 0) << clientLog();
-    for (const char* shot : {"new-bag.png", "new-bag-drawer.png"}) EXPECT_TRUE(written(shot)) << shot;
-    // The bag at game entry, then the body of the general the list chose.
-    EXPECT_EQ(bagRequests(), (std::vector<int>{1, 0}));
+    for (const char* shot : {"new-bag.png", "new-bag-drawer.png", "new-bag-detail.png", "new-bag-taken-off.png"})
+        EXPECT_TRUE(written(shot)) << shot;
+    // The bag at game entry, the body of the general the list chose, then the take-off.
+    EXPECT_EQ(bagRequests(), (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(fieldsOf(12).back(), (nlohmann::json{{"type", 2}, {"general_id", 102}, {"instance_id", 93001}, {"index", 0}}));
 }
 
 TEST_F(BagRoad, ASoulStoneDraggedOntoAFreeSlotIsWornFromTheServersAnswer) {

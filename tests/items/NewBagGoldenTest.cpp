@@ -1,10 +1,13 @@
-// The equipment screen with its drawer open and the equipment picker, drawn through the SDL
+// The equipment screen with its drawer open, the equipment picker and the detail popup of a
+// worn item, drawn through the SDL
 // backend and compared with their golden pictures. TK_UPDATE_GOLDEN=1 writes the pictures.
 
 #include "NewBagFixture.h"
 
 #include <filesystem>
 
+#include "items/NewItemDetailViewer.h"
+#include "protocol/OrderedMap.h"
 #include "support/Golden.h"
 
 namespace tk::test {
@@ -38,6 +41,23 @@ TEST_F(NewBagGoldenTest, PickerListingTheEntriesToWear) {
     app->stepFrames(3);
 
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_ITEMS_GOLDEN_DIR) / "equipment_picker.png"), "");
+}
+
+TEST_F(NewBagGoldenTest, DetailPopupOfAWornItem) {
+    ASSERT_EQ(drawWithFonts(), "");
+    app->writeAsset("json/property-item-mapping.json", R"({"property": [{"id": 1, "name": "武力"}, {"id": 2, "name": "智力"}]})");
+    auto item = entry({.instance = 50, .index = 2, .general = 7, .bodyPart = 2, .requiredLevel = 12});
+    item->ItemDetail()->setIntensifyLvl("+3");
+    item->ItemDetail()->setPrice(480);
+    item->ItemDetail()->setAttributeMap(std::make_shared<protocol::OrderedMap<std::uint8_t, std::int32_t>>(
+        protocol::OrderedMap<std::uint8_t, std::int32_t>{{1, 30}, {2, 12}}));
+    auto* popup = sm->loadScene<com::varn::items::NewItemDetailViewer>(screens::kNewItemDetail);
+    ASSERT_NE(popup, nullptr);
+    popup->General = general(7, 1, 20);
+    popup->setResponse(item);
+    app->stepFrames(3);
+
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_ITEMS_GOLDEN_DIR) / "new_item_detail.png"), "");
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ inline constexpr int32_t kPackage = 60007;        // the bag (PackageViewScript)
 inline constexpr int32_t kNewPackageBag = 69072;  // the new bag (NewPackageBagViewer), moved off 60072
 inline constexpr int32_t kPackageEquipment = 69007;  // the equipment picker (PackageEquipmentViewer)
 inline constexpr int32_t kPackageBagViewer = 69017;  // the empty bag screen (PackageBagViewer)
+inline constexpr int32_t kNewItemDetail = 60240;  // the new bag's item detail popup (NewItemDetailViewer)
 inline constexpr int32_t kCollection = 60009;     // the levy screen (CollectionViewScript)
 inline constexpr int32_t kGarin = 60016;          // the granary (GarinViewScript)
 inline constexpr int32_t kTask = 60019;           // the quest screen
