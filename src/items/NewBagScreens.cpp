@@ -169,7 +169,7 @@ void NewPackageViewer::OnActivatePackageItem(PackageItemCellViewScript& slot) {
 void NewPackageViewer::OnActivatePackageItem(PackageItemDataViewScript& view) {
     if (!view.Response()) return;
     if (auto* sm = scenes())
-        if (auto* popup = sm->loadScene<NewItemDetailViewer>(screens::kNewItemDetail)) {
+        if (auto* popup = sm->loadScene<NewItemDetailViewer>(NewItemDetailViewer::kScreenId)) {
             popup->General = m_currentGeneral;
             popup->setResponse(view.Response());
         }

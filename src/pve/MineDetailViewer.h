@@ -1,11 +1,12 @@
 #pragma once
-// The detail of one mine of the adviser altar (screens::kMineDetailViewer), opened by the
+// The detail of one mine of the adviser altar (screen 60637), opened by the
 // altar's resource screen: owner, remaining time, income per minute, success chance and name,
 // with the actions on it. Another player's mine can be robbed (a fight) or stolen from (a
 // finger-guessing game first); a free mine can be attacked. Both actions need the mines'
 // activity time and their own cool-down; the server keeps the times and decides the results.
 // Every action closes the screen.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class MineDetailViewer : public manager::SceneViewer {
     }
 
 public:
+    // The screen this viewer is the class of.
+    static constexpr std::int32_t kScreenId = 60637;
     static constexpr const char* kRob = "抢矿";
     static constexpr const char* kSteal = "偷矿";
     static constexpr const char* kBreak = "击破";

@@ -20,14 +20,14 @@ protected:
     }
     // The popup loaded the way the equipment screen loads it.
     NewItemDetailViewer& popup(const std::shared_ptr<BagResponse>& item, std::shared_ptr<GeneralResponse> who) {
-        auto* p = sm->loadScene<NewItemDetailViewer>(screens::kNewItemDetail);
+        auto* p = sm->loadScene<NewItemDetailViewer>(NewItemDetailViewer::kScreenId);
         EXPECT_NE(p, nullptr);
         p->General = std::move(who);
         p->setResponse(item);
         app->stepFrames(1);
         return *p;
     }
-    NewItemDetailViewer* open() const { return sm->getSceneViewer<NewItemDetailViewer>(screens::kNewItemDetail); }
+    NewItemDetailViewer* open() const { return sm->getSceneViewer<NewItemDetailViewer>(NewItemDetailViewer::kScreenId); }
     struct Button {
         std::string label;
         int key;

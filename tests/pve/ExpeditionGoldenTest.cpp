@@ -84,7 +84,7 @@ TEST_F(ExpeditionGoldenTest, ExpeditionMenu) {
 }
 
 TEST_F(ExpeditionGoldenTest, MineDetail) {
-    auto* v = sm->loadScene<com::varn::pve::MineDetailViewer>(screens::kMineDetailViewer);
+    auto* v = sm->loadScene<com::varn::pve::MineDetailViewer>(com::varn::pve::MineDetailViewer::kScreenId);
     ASSERT_NE(v, nullptr);
     auto m = std::make_shared<msg::MiningResponse>();
     m->setId(4);

@@ -59,7 +59,7 @@ protected:
     }
     // Opened and given its mine as the resource screen does it.
     MineDetailViewer* openDetail(std::shared_ptr<msg::MiningResponse> m, bool inTime, bool canRob, bool canSteal) {
-        auto* v = open<MineDetailViewer>(screens::kMineDetailViewer);
+        auto* v = open<MineDetailViewer>(MineDetailViewer::kScreenId);
         if (!v) return nullptr;
         v->setResponse(std::move(m));
         v->setIsActiveTime(inTime);
@@ -69,7 +69,7 @@ protected:
         return v;
     }
     MineDetailViewer* detail() {
-        return dynamic_cast<MineDetailViewer*>(sm->getSceneViewer(screens::kMineDetailViewer));
+        return dynamic_cast<MineDetailViewer*>(sm->getSceneViewer(MineDetailViewer::kScreenId));
     }
     std::string text(const std::string& path) {
         auto* l = label("MineDetail/Detail/" + path);
@@ -120,7 +120,7 @@ TEST_F(MineDetailTest, TheMineShowsItsOwnerIncomeChanceAndQualityAndTheActionsBy
         if (c.steal) {
             EXPECT_EQ(text("BtnSteal/Label"), c.steal);
         }
-        sm->RemoveScene(screens::kMineDetailViewer);
+        sm->RemoveScene(MineDetailViewer::kScreenId);
         app->stepFrames(2);
     }
 }
@@ -152,7 +152,7 @@ TEST_F(MineDetailTest, RobAndAttackAreDrawnAndCheckedByActivityTimeCoolDownAndOw
             EXPECT_EQ(tips(), std::vector<std::string>{c.tip});
             EXPECT_TRUE(minings().empty());
             EXPECT_NE(detail(), nullptr);
-            sm->RemoveScene(screens::kMineDetailViewer);
+            sm->RemoveScene(MineDetailViewer::kScreenId);
             app->stepFrames(2);
         } else {
             EXPECT_TRUE(tips().empty());
@@ -193,7 +193,7 @@ TEST_F(MineDetailTest, AStealOutsideItsConditionsIsRefusedWithItsTip) {
         EXPECT_EQ(v->game(), nullptr);
         EXPECT_TRUE(shown("MineDetail/Detail"));
         EXPECT_TRUE(minings().empty());
-        sm->RemoveScene(screens::kMineDetailViewer);
+        sm->RemoveScene(MineDetailViewer::kScreenId);
         app->stepFrames(2);
     }
 }
