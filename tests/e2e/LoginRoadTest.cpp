@@ -148,7 +148,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "21-soulstone-detail.png", "22-soulstone-equipped.png", "54-lottery-wheel.png",
                              "55-lottery-ranking.png", "56-award-wheel.png", "57-award-wheel-stopped.png", "58-exclusive-levels.png",
                              "59-exclusive-doors.png", "60-exclusive-fight-result.png", "61-exclusive-levels-again.png",
-                             "75-secret-manuals.png", "76-manual-keypad.png", "77-manual-bought.png", "78-manual-learned.png"})
+                             "75-secret-manuals.png", "76-manual-keypad.png", "77-manual-bought.png", "78-manual-learned.png",
+                             "95-player-detail.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -160,7 +161,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // asks for the first general's body once more, a ration used, a helmet worn, intensified and
     // refined; the quest screen (a claim, the daily list); the soul stones, one equipped; the
     // lottery wheel with its rankings and the award wheel; the exclusive levels, a door's fight;
-    // the secret manuals, one bought and then used on the first general.
+    // the secret manuals, one bought and then used on the first general; the manuals again,
+    // whose player panel opens its detail popup without asking the server.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5}, {29, 2},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},

@@ -160,6 +160,7 @@ inline constexpr int32_t kCountyIntroduceViewScript = 60058;
 inline constexpr int32_t kPayLogViewer = 60082;
 inline constexpr int32_t kRecruitViewScript = 60083;
 inline constexpr int32_t kPlayerViewer = 60085;
+inline constexpr int32_t kPlayerDetail = 60079;      // the own player's detail popup
 inline constexpr int32_t kWorldMenuViewer = 60088;
 inline constexpr int32_t kTouZiViewScript = 60090;
 inline constexpr int32_t kHuaRongDaoViewScript = 60091;
