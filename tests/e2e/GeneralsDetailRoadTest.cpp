@@ -1,7 +1,8 @@
 // The client program against the test server on the roads of one general: the trial from the
 // HUD, answered with the general's new record; the dismissal of a general who owns an
-// exclusive weapon, whose smelting pick the server answers by removing the general; and a
-// secret manual bought and used on the first general, whose raised potential comes back.
+// exclusive weapon, whose smelting pick the server answers by removing the general; a
+// secret manual bought and used on the first general, whose raised potential comes back; and
+// the player's own panel on the manuals screen with its detail popup.
 
 #include <gtest/gtest.h>
 
@@ -130,3 +131,23 @@ TEST_F(GeneralsDetailRoad, AManualIsBoughtAndLearnedOnTheWire) {
 }
 
 }  // namespace
+
+// The manuals screen carries the player's own panel: its icon opens the detail popup, whose
+// close button scales it out, and the screen goes back to the main screen.
+TEST_F(GeneralsDetailRoad, ThePlayerPanelOpensItsDetailPopup) {
+    const int status = runClient(tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom5"})",
+        R"({"waitFor": "UI Root/MiJiView/PlayerAnchor/PlayerInfomation/Icon"})",
+        R"({"tap": "UI Root/MiJiView/PlayerAnchor/PlayerInfomation/Icon"})",
+        R"({"waitFor": "UI Root/PlayerDetail/Box/Close"})",
+        R"({"wait": 1})",
+        R"({"screenshot": "@/player-detail.png"})",
+        R"({"tap": "UI Root/PlayerDetail/Box/Close"})",
+        R"({"wait": 1})",
+        R"({"tap": "UI Root/MiJiView/BtnBack"})",
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"quit": true})",
+    }));
+    ASSERT_EQ(status, 0) << clientLog();
+    EXPECT_TRUE(written("player-detail.png"));
+}

@@ -157,7 +157,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "75-secret-manuals.png", "76-manual-keypad.png", "77-manual-bought.png", "78-manual-learned.png",
                              "79-soulstone-dragged.png",
                              "87-daily-activity.png", "88-daily-box-claimed.png", "89-dice.png", "90-dice-thrown.png",
-                             "91-bag-shop.png", "92-bag-shop-list.png"})
+                             "91-bag-shop.png", "92-bag-shop-list.png",
+                             "75-secret-manuals.png", "76-manual-keypad.png", "77-manual-bought.png", "78-manual-learned.png",
+                             "95-player-detail.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -175,6 +177,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // the bloody battle's menu, its checkpoint and three fights, and the menu again;
     // the secret manuals, one bought and then used on the first general;
     // the soul stones again, one dragged onto a free slot.
+    // the secret manuals, one bought and then used on the first general; the manuals again,
+    // whose player panel opens its detail popup without asking the server.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5}, {29, 2},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},

@@ -3,6 +3,7 @@
 #include "login/main/ConquerMapViewScript.h"
 #include "login/main/MainUI.h"
 #include "login/main/MainUI_New.h"
+#include "login/main/PlayerInfomationView.h"
 #include "login/main/StartViews.h"
 
 namespace com::varn::manager::mainui {
@@ -77,6 +78,30 @@ void registerMainClasses(platform::res::ComponentClasses& classes) {
         .field("showSplash", &SplashView::showSplash)
         .field("privancyView", &SplashView::privancyView);
     classes.add<PlayMovie>("PlayMovie");
+    using Panel = PlayerInfomationViewScript;
+    classes.add<Panel>("PlayerInfomationViewScript")
+        .field("spritePlayerIcon", &Panel::spritePlayerIcon)
+        .field("labelPlayerName", &Panel::labelPlayerName)
+        .field("labelPlayerLevel", &Panel::labelPlayerLevel)
+        .field("labelCoin", &Panel::labelCoin)
+        .field("labelGold", &Panel::labelGold)
+        .field("ltuCoin", &Panel::ltuCoin)
+        .field("ltuGold", &Panel::ltuGold)
+        .field("labelVipLevel", &Panel::labelVipLevel)
+        .field("labelDate", &Panel::labelDate)
+        .field("ltuDate", &Panel::ltuDate)
+        .field("exp_", &Panel::exp_)
+        .field("labelFight_CapaCity", &Panel::labelFight_CapaCity)
+        .field("labelPretige", &Panel::labelPretige)
+        .field("labelcChallengeNum", &Panel::labelcChallengeNum)
+        .field("labelRank", &Panel::labelRank)
+        .field("labelExploit", &Panel::labelExploit)
+        .field("updateDateTime", &Panel::updateDateTime);
+    classes.add<PlayerDetailViewer>("PlayerDetailViewer")
+        .field("tween", &PlayerDetailViewer::tween)
+        .field("labelGZ", &PlayerDetailViewer::labelGZ)
+        .field("labelJW", &PlayerDetailViewer::labelJW)
+        .field("labelJY", &PlayerDetailViewer::labelJY);
 }
 
 }  // namespace com::varn::manager::mainui
