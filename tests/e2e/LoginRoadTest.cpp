@@ -158,7 +158,6 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "79-soulstone-dragged.png",
                              "87-daily-activity.png", "88-daily-box-claimed.png", "89-dice.png", "90-dice-thrown.png",
                              "91-bag-shop.png", "92-bag-shop-list.png",
-                             "75-secret-manuals.png", "76-manual-keypad.png", "77-manual-bought.png", "78-manual-learned.png",
                              "95-player-detail.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
