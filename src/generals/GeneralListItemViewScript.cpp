@@ -11,7 +11,12 @@
 #include "data/tables/ConstDict.h"
 #include "framework/Color_.h"
 #include "framework/Utils.h"
+#include "generals/GeneralStarViews.h"
+#include "generals/GeneralWidgets.h"
 #include "generals/GeneralsListScript.h"
+#include "net/RequestFactory.h"
+#include "protocol/generals/StarStone.h"
+#include "startup/ComponentPrefabManager.h"
 #include "platform/core/Log.h"
 #include "platform/lang/Text.h"
 #include "protocol/generals/GeneralRecord.h"
@@ -52,10 +57,27 @@ void GeneralListItemViewScript::awake() {
 void GeneralListItemViewScript::onEnable() {
     // A card shown again shows its portrait again.
     if (!isOrder && spriteIcon && !iconName.empty()) Utils::ChangeGeneralSpriteIcon(*spriteIcon, iconName);
+    if (isActivateGeneralRoot) robot::RobotScript::instance().regist(this, false);
 }
 
 void GeneralListItemViewScript::onDestroy() {
     if (!iconName.empty()) Utils::DelGeneralSpriteIcon(&iconName);
+    robot::RobotScript::instance().unregist(this);
+}
+
+void GeneralListItemViewScript::setIsActivateGeneralRoot(bool value) {
+    isActivateGeneralRoot = value;
+    if (!value) robot::RobotScript::instance().unregist(this);
+    else if (node().activeInHierarchy()) robot::RobotScript::instance().regist(this, false);
+}
+
+void GeneralListItemViewScript::UpdateGeneral(robot::RobotOperationType type, std::int32_t generalId) {
+    if (GeneralTalk::talkObj.get()) return;
+    auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(kTalkTemplate);
+    auto* bubble = tmpl ? Utils::getInst<GeneralTalk>(tmpl, &node()) : nullptr;
+    if (!bubble) return;
+    GeneralTalk::talkObj = bubble->node().ref();
+    bubble->setTalkInfo(robot::RobotScript::instance().GeneralTalkByEvent(type, generalId).value_or(""));
 }
 
 platform::ui::UICheckbox* GeneralListItemViewScript::checkBox() const {
@@ -300,6 +322,18 @@ void GeneralListItemViewScript::OnLoadRole(AIOrder* loaded) {
 
 void GeneralListItemViewScript::OnDrop(platform::Node* dropped) {
     if (!dropped) return;
+    // A star stone dropped on the card goes on its general: the card is chosen and the equip
+    // asked for; the stone returns to its place and the answer redraws it where it went.
+    if (auto* stone = dropped->getComponent<GeneralStarItem>()) {
+        const auto& detail = stone->StarDetail();
+        if (response && detail) {
+            if (auto* box = checkBox()) box->Set(true, true);
+            com::varn::io::RequestFactory::SendPlayerStarBagRequest(kEquipStar, detail->Star_id(), detail->Star_id(),
+                                                                   response->General_id(), 0, 0, 0, false, false, 0);
+        }
+        stone->Back();
+        return;
+    }
     // A bag item dropped on the card goes on its general; the card is chosen when it went.
     if (auto* item = dropped->getComponent<com::varn::manager::targets::IWearableItem>()) {
         const bool worn = response && item->wearOn(*response);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/guide/RobotScript.h"
 #include "framework/widgets/DragDropItems.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Controls.h"
@@ -32,7 +33,7 @@ class GeneralListItemViewScript;
 // The argument of "ReplaceGeneral": the dropped card, then the card it was dropped on.
 using GeneralCardPair = std::array<platform::ComponentRef<GeneralListItemViewScript>, 2>;
 
-class GeneralListItemViewScript : public com::varn::manager::DraggableItem {
+class GeneralListItemViewScript : public com::varn::manager::DraggableItem, public com::varn::robot::IRobotUpdater {
     TK_MESSAGES(GeneralListItemViewScript, com::varn::manager::DraggableItem) {
         t.on("OnDrop", &GeneralListItemViewScript::OnDrop);
     }
@@ -46,6 +47,8 @@ class GeneralListItemViewScript : public com::varn::manager::DraggableItem {
     static constexpr const char* kBagObjectName = "GeneralListItem-zzz";
     static constexpr int kBagNameTextId = 5008;
     static constexpr int kLevelTextId = 10005;
+    static constexpr int kTalkTemplate = 50000;
+    static constexpr std::uint8_t kEquipStar = 1;  // the star bag request's equip
     // The stars' x for one star; each further star moves them left by half a star.
     static constexpr float kOneStarX = 52;
     static constexpr float kStarWidth = 26;
@@ -80,7 +83,8 @@ class GeneralListItemViewScript : public com::varn::manager::DraggableItem {
     bool ShowSpecialty() const { return showSpecialty; }
     void setShowSpecialty(bool value);
     bool IsActivateGeneralRoot() const { return isActivateGeneralRoot; }
-    void setIsActivateGeneralRoot(bool value) { isActivateGeneralRoot = value; }
+    // Off also takes the card out of the talk events.
+    void setIsActivateGeneralRoot(bool value);
     bool IsBag() const { return isBag; }
     void setIsBag(bool value) { isBag = value; }
     bool IsInBuZhenScene() const { return isInBuZhenScene; }
@@ -100,7 +104,10 @@ class GeneralListItemViewScript : public com::varn::manager::DraggableItem {
     void changeFlagSprite() {}
 
     // The general's id; 0 without a general.
-    std::int32_t getRobotGeneralId() const;
+    std::int32_t getRobotGeneralId() const override;
+    // A talk event for the card's general: a bubble with the event's line over the card, unless
+    // some card shows one already.
+    void UpdateGeneral(com::varn::robot::RobotOperationType type, std::int32_t generalId) override;
 
     // Draws the card from its general (or as the bag entry).
     void Init();

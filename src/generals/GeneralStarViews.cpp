@@ -299,6 +299,7 @@ void GeneralStarUpgradeViewer::OnActivateGeneral(GeneralPtr general) {
     for (auto& label : generalAttributeAdd) show(label.get(), false);
     const StarDetailPtr& stone = m_general->GeneralStar();
     if (!stone) {
+        showCurrentSolider();
         show(objNextCategroy.get(), false);
         if (labelCategroyTip) {
             labelCategroyTip->setText(text(kNoStoneTextId));
@@ -321,6 +322,7 @@ void GeneralStarUpgradeViewer::OnActivateGeneral(GeneralPtr general) {
             item->setStarDetail(stone);
             m_worn = platform::ComponentRef<GeneralStarItem>(item);
         }
+        showCurrentSolider();
         if (same) playUpgradeEffect();
         else UpdageGeneralStarInfo();
         return;
@@ -328,8 +330,13 @@ void GeneralStarUpgradeViewer::OnActivateGeneral(GeneralPtr general) {
     const StarDetailPtr& was = m_worn->StarDetail();
     const bool rose = was && was->General_id() == m_general->General_id() && was->Star_lvl() < stone->Star_lvl();
     m_worn->setStarDetail(stone);
+    showCurrentSolider();
     if (same && rose) playUpgradeEffect();
     else UpdageGeneralStarInfo();
+}
+
+void GeneralStarUpgradeViewer::showCurrentSolider() {
+    if (auto* view = currentGeneralSolider.get()) view->setResponse(m_general);
 }
 
 void GeneralStarUpgradeViewer::playUpgradeEffect() {
@@ -348,10 +355,17 @@ void GeneralStarUpgradeViewer::playUpgradeEffect() {
 void GeneralStarUpgradeViewer::UpdageGeneralStarInfo() {
     if (m_general && m_general->GeneralStar()) {
         const auto& stone = *m_general->GeneralStar();
+        showCurrentSolider();
         if (labelCurrentStarName) labelCurrentStarName->setText(stone.CategoryName().value_or(""));
         if (stone.Next_categoryImage() != 0) {
             show(labelCategroyTip.get(), false);
             show(objNextCategroy.get(), true);
+            if (auto* next = nextGeneralSolider.get()) {
+                auto preview = std::make_shared<messages::GeneralResponse>();
+                preview->setImage(m_general->Image());
+                preview->setChartlet_index(m_general->Next_level_chartlet_index());
+                next->setResponse(std::move(preview));
+            }
             if (labelNextStarName) labelNextStarName->setText(stone.Next_categoryName().value_or(""));
             const std::int32_t level = stone.Next_categoryStarLvl();
             if (labelNextStarInfo) labelNextStarInfo->setText(text(kNextTextId, {std::to_string(level)}));

@@ -12,6 +12,7 @@
 #include "framework/SceneViewer.h"
 #include "framework/targets/GeneralsTargets.h"
 #include "framework/widgets/DragDropItems.h"
+#include "generals/GeneralSoliderView.h"
 #include "platform/core/Handle.h"
 #include "platform/res/Templates.h"
 #include "platform/ui/Controls.h"
@@ -154,6 +155,8 @@ class GeneralStarUpgradeViewer : public com::varn::manager::SceneViewer,
     // Template fields.
     platform::ComponentRef<GeneralStarPackage> starPack;
     std::vector<platform::ComponentRef<platform::ui::Label>> generalAttribute, generalAttributeAdd;
+    // The general's figure in the skin he wears, and in the skin of the next category.
+    platform::ComponentRef<GeneralSoliderViewScript> currentGeneralSolider, nextGeneralSolider;
     platform::ComponentRef<platform::ui::Label> labelCurrentStarName;
     platform::ComponentRef<platform::ui::Sprite> spriteNextStarIcon, spriteNextStarIcon2;
     platform::ComponentRef<platform::ui::Label> labelNextStarName, labelNextStarInfo;
@@ -189,6 +192,7 @@ protected:
 
 private:
     void playUpgradeEffect();
+    void showCurrentSolider();
     void showStoneOf(std::int32_t generalId, StarDetailPtr stone);
 
     GeneralPtr m_general;

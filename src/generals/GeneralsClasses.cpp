@@ -243,6 +243,8 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("starPack", &GeneralStarUpgradeViewer::starPack)
         .field("generalAttribute", &GeneralStarUpgradeViewer::generalAttribute)
         .field("generalAttributeAdd", &GeneralStarUpgradeViewer::generalAttributeAdd)
+        .field("currentGeneralSolider", &GeneralStarUpgradeViewer::currentGeneralSolider)
+        .field("nextGeneralSolider", &GeneralStarUpgradeViewer::nextGeneralSolider)
         .field("labelCurrentStarName", &GeneralStarUpgradeViewer::labelCurrentStarName)
         .field("spriteNextStarIcon", &GeneralStarUpgradeViewer::spriteNextStarIcon)
         .field("spriteNextStarIcon2", &GeneralStarUpgradeViewer::spriteNextStarIcon2)

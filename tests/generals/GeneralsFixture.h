@@ -13,6 +13,7 @@
 #include "data/cache/GeneralManager.h"
 #include "data/tables/ConstDict.h"
 #include "framework/FrameworkFixture.h"
+#include "framework/guide/RobotScript.h"
 #include "framework/widgets/WidgetClasses.h"
 #include "generals/GeneralCore.h"
 #include "generals/GeneralListItemViewScript.h"
@@ -126,6 +127,7 @@ protected:
         GameCache::Reset();
         com::varn::data::function::FunctionManager::resetInstance();
         com::oru::data::ConstDict::Instance().reset();
+        com::varn::robot::RobotScript::instance().reset();
     }
     static void roster(std::vector<GeneralPtr> generals) {
         com::varn::messages::GeneralListResponse r;

@@ -4,6 +4,11 @@
 
 #include "GeneralsFixture.h"
 
+#include "battle/actors/AIOrder.h"
+#include "battle/actors/AIRole.h"
+#include "battle/actors/ActorClasses.h"
+#include "battle/model/ModelManager.h"
+#include "battle/model/TempleteManager.h"
 #include "data/cache/PackageManager.h"
 #include "data/tables/VipManager.h"
 #include "generals/GeneralStarSynthesis.h"
@@ -19,6 +24,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
+#include "platform/world/WorldClasses.h"
+#include "startup/ResMgr.h"
 
 namespace tk::test {
 namespace {
@@ -275,6 +282,110 @@ TEST_F(StarStonesTest, DropsSendEquipOrRemoveByWhatLandsWhere) {
         sm->RemoveScene(screens::kGeneralStarUpgradeViewer);
         app->stepFrames(2);
     }
+}
+
+TEST_F(StarStonesTest, AStoneDroppedOnAGeneralCardEquipsThatGeneralAndTheAnswerShowsIt) {
+    roster({fighter(1, stone(21, 3, 1)), fighter(2, nullptr)});
+    auto* screen = openSlots();
+    ASSERT_NE(screen, nullptr);
+    screen->setStarList(bag({entry(11, 2, 3)}));
+    app->stepFrames(2);
+    drainRequests(queue);
+    GeneralStarItem* loose = bagItem(screen, 0);
+    platform::Node* home = loose->node().parent();
+    GeneralListItemViewScript* card = listOf(screen)->findGeneralListItem(2);
+    ASSERT_NE(card, nullptr);
+
+    card->OnDrop(&loose->node());
+    app->stepFrames(2);
+    const auto got = drainRequests(queue);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].id, 89);
+    EXPECT_EQ(got[0].fields, nlohmann::json::parse(R"({"type": 1, "instance_id": 11, "star_id": 11, "general_id": 2,
+        "synthetize_num": 0, "protection": 0, "wish": 0, "isBuyProtection": false, "isBuyWish": false, "automatic_num": 0})"));
+    EXPECT_EQ(checked(*listOf(screen)), std::vector<int>{2}) << "the card the stone landed on is chosen";
+    EXPECT_EQ(text("UI Root/GeneralStarUpgrade/Slot/Category"), "步兵") << "and its general shown";
+    EXPECT_EQ(loose->node().parent(), home) << "the stone goes back to the bag";
+
+    // The server puts the stone on: the slot shows it with its category, after the effect.
+    auto worn = std::make_shared<StarBagResponse>();
+    worn->setStar_id(11);
+    worn->setInstance_id(11);
+    worn->setGeneral_id(2);
+    worn->setNums(1);
+    worn->setStarDetail(stone(11, 2, 2));
+    screen->setStarBag(worn);
+    app->advance(1.3);
+    EXPECT_EQ(text("UI Root/GeneralStarUpgrade/Slot/Category"), "骑兵2");
+    EXPECT_EQ(text("UI Root/GeneralStarUpgrade/Next/Group/Info"), "需要3星将星");
+    ASSERT_NE(screen->currentGeneralStar(), nullptr);
+    EXPECT_EQ(screen->currentGeneralStar()->spriteIcon->spriteName, "star2");
+
+    // Nothing is asked for a stone dropped on a card without a general.
+    card->setResponse(nullptr);
+    card->OnDrop(&loose->node());
+    EXPECT_TRUE(drainRequests(queue).empty());
+}
+
+// The slot shows the general's figure in the skin he wears, and the next category shows it in
+// the skin that category gives.
+class StarSlotPreviewsTest : public StarStonesTest {
+protected:
+    void SetUp() override {
+        StarStonesTest::SetUp();
+        using com::oru::manager::ResItem;
+        using com::oru::manager::ResMgr;
+        using com::oru::manager::ModelManager;
+        com::oru::ai::registerActorClasses(app->classes());
+        platform::world::registerWorldClasses(app->classes());
+        com::oru::manager::TempleteManager::Instance().reset();
+        ModelManager::Instance().shadowObj.reset();
+        ResMgr::onGetItem = [](std::int64_t id) -> std::optional<ResItem> {
+            const auto place = com::oru::manager::ResourcePositionType::Resources;
+            for (int role : {10001, 10002})
+                if (id == 1100000000000000000LL + role) return ResItem{id, place, "Configure/thrift/Role/" + std::to_string(role)};
+            for (int model : {1201, 1202})
+                if (id == ModelManager::modelResId(model)) return ResItem{id, place, "Role/Models/" + std::to_string(model)};
+            return std::nullopt;
+        };
+        ResMgr::CacheRootActived = &app->scene().createRoot("CacheRootActived");
+    }
+    void TearDown() override {
+        com::oru::manager::ResMgr::reset();
+        com::oru::manager::ModelManager::Instance().shadowObj.reset();
+        com::oru::manager::TempleteManager::Instance().reset();
+        StarStonesTest::TearDown();
+    }
+    // The image and skin of the figure a preview shows; 0, 0 without one.
+    std::pair<int, int> figure(com::varn::generals::GeneralSoliderViewScript* view) {
+        auto* order = view ? view->order() : nullptr;
+        auto* data = order ? order->_Host()->_Data() : nullptr;
+        return data ? std::pair<int, int>{data->ConfigId, data->TextureIndex} : std::pair<int, int>{0, 0};
+    }
+};
+
+TEST_F(StarSlotPreviewsTest, TheSlotsShowTheFigureNowAndInTheNextCategorysSkin) {
+    auto leader = fighter(1, stone(21, 3, 1));
+    leader->setImage(10001);
+    leader->setChartlet_index(1);
+    leader->setNext_level_chartlet_index(2);
+    auto plain = fighter(2, nullptr);
+    plain->setImage(10002);
+    plain->setChartlet_index(1);
+    roster({leader, plain});
+    auto* screen = openSlots();
+    ASSERT_NE(screen, nullptr);
+    screen->OnActivateGeneral(GeneralManager::instance().GetGeneralById(1));
+    app->stepFrames(3);
+    EXPECT_EQ(figure(screen->currentGeneralSolider.get()), (std::pair<int, int>{10001, 1}));
+    EXPECT_EQ(figure(screen->nextGeneralSolider.get()), (std::pair<int, int>{10001, 2}));
+    EXPECT_TRUE(active("UI Root/GeneralStarUpgrade/Next/Group/Soldier"));
+
+    // A general without a stone: his own figure, no next category.
+    screen->OnActivateGeneral(GeneralManager::instance().GetGeneralById(2));
+    app->stepFrames(3);
+    EXPECT_EQ(figure(screen->currentGeneralSolider.get()), (std::pair<int, int>{10002, 1}));
+    EXPECT_FALSE(active("UI Root/GeneralStarUpgrade/Next/Group/Soldier"));
 }
 
 TEST_F(StarStonesTest, AStoneThatRoseOnTheSameGeneralPlaysTheEffectThenRedraws) {
