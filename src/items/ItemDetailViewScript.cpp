@@ -62,15 +62,17 @@ std::optional<std::string> ItemDetailViewScript::attributeLine(std::uint8_t key,
     return it->second + ":" + std::to_string(value);
 }
 
-void ItemDetailViewScript::clearLines() {
+void ItemDetailViewScript::clearAttributeLines(std::vector<platform::NodeRef>& lines) {
     for (auto& line : lines)
         if (platform::Node* n = line.get()) n->destroyNow();
     lines.clear();
 }
 
-void ItemDetailViewScript::InstLabel(const std::string& line) {
+void ItemDetailViewScript::addAttributeLine(platform::Node& owner, const platform::ComponentRef<platform::ui::Label>& labelAttribute,
+                                            const platform::ComponentRef<platform::ui::Grid>& grid,
+                                            std::vector<platform::NodeRef>& lines, const std::string& line) {
     if (!labelAttribute || !grid) return;
-    platform::App* app = node().scene().app();
+    platform::App* app = owner.scene().app();
     if (!app) return;
     platform::Node& source = labelAttribute->node();
     platform::res::Placement at;
@@ -82,6 +84,12 @@ void ItemDetailViewScript::InstLabel(const std::string& line) {
     copy->setActive(true);
     if (auto* label = copy->getComponentInChildren<platform::ui::Label>()) label->setText(line);
     lines.emplace_back(copy);
+}
+
+void ItemDetailViewScript::clearLines() { clearAttributeLines(lines); }
+
+void ItemDetailViewScript::InstLabel(const std::string& line) {
+    addAttributeLine(node(), labelAttribute, grid, lines, line);
 }
 
 void ItemDetailViewScript::Init() {

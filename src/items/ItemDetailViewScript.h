@@ -76,6 +76,11 @@ public:
     // The text of one attribute line, none for the keys the popup leaves out (16, 17 and those
     // without a name).
     static std::optional<std::string> attributeLine(std::uint8_t key, std::int32_t value);
+    // An attribute line: a copy of the template line `source` under `grid`, kept in `lines`.
+    static void addAttributeLine(platform::Node& owner, const platform::ComponentRef<platform::ui::Label>& source,
+                                 const platform::ComponentRef<platform::ui::Grid>& grid,
+                                 std::vector<platform::NodeRef>& lines, const std::string& text);
+    static void clearAttributeLines(std::vector<platform::NodeRef>& lines);
 
 private:
     void setButton(std::size_t i, int textId, int code, int guideId, bool receiver);

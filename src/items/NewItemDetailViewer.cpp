@@ -57,26 +57,10 @@ void NewItemDetailViewer::hideButton(std::size_t i) {
     if (i < buttons.size() && buttons[i]) buttons[i]->node().setActive(false);
 }
 
-void NewItemDetailViewer::clearLines() {
-    for (auto& line : lines)
-        if (platform::Node* n = line.get()) n->destroyNow();
-    lines.clear();
-}
+void NewItemDetailViewer::clearLines() { ItemDetailViewScript::clearAttributeLines(lines); }
 
 void NewItemDetailViewer::InstLabel(const std::string& line) {
-    if (!labelAttribute || !grid) return;
-    platform::App* app = node().scene().app();
-    if (!app) return;
-    platform::Node& source = labelAttribute->node();
-    platform::res::Placement at;
-    at.position = source.localPosition();
-    at.scale = source.localScale();
-    at.eulerAngles = source.localEulerAngles();
-    platform::Node* copy = app->templates().clone(source, &grid->node(), at);
-    if (!copy) return;
-    copy->setActive(true);
-    if (auto* label = copy->getComponentInChildren<platform::ui::Label>()) label->setText(line);
-    lines.emplace_back(copy);
+    ItemDetailViewScript::addAttributeLine(node(), labelAttribute, grid, lines, line);
 }
 
 void NewItemDetailViewer::Init() {
