@@ -22,6 +22,7 @@ protected:
         ASSERT_TRUE(fonts.open(&error)) << error;
         app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
         system = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, library);
+        app->useUi(*system);
         app->scene().find("UI Root")->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
     }
     void TearDown() override {

@@ -304,7 +304,7 @@ TEST_F(BloodyFight, TheLogListsTheFightsAndARowAsksForItsReplay) {
     app->advance(8.0);
     tap("Pve3Fight/Buttons/Log");
     EXPECT_TRUE(shown("Pve3Fight/Log/Row0"));
-    EXPECT_EQ(text("Pve3Fight/Log/Row0/Label"), "黄巾之乱·黄巾前军");
+    EXPECT_EQ(text("Pve3Fight/Log/Row0/Label"), "黄巾之乱-黄巾前军");
     EXPECT_FALSE(shown("Pve3Fight/Log/Row1"));
     sent();
     tap("Pve3Fight/Log/Row0");

@@ -78,7 +78,7 @@ TEST_F(ExpeditionGoldenTest, ExpeditionMenu) {
     r->setResource(reward);
     v->setResponse(r);
     app->stepFrames(3);
-    for (const char* shown : {"虎牢关", "讨伐董卓，共破雄关", "1500铜钱", "2-3人", "2/5", "赵云", "Lv.52", "全选", "出征"})
+    for (const char* shown : {"虎牢关", "讨伐董卓，共破雄关", "1500铜钱", "2-3", "2/5", "赵云", "Lv.52", "全选", "出征"})
         EXPECT_NE(recorder.last().find(shown), nullptr) << shown;
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_PVE_GOLDEN_DIR) / "expedition_menu.png"), "");
 }

@@ -2,6 +2,8 @@
 // hands response 155: the friend rows from the friend cache and the menu, the choice limits,
 // select all, the reward text, recruiting and the start with the chosen friends.
 
+#include "generals/GeneralsClasses.h"
+#include "items/ItemsClasses.h"
 #include "PveFixture.h"
 #include "PveTips.h"
 #include "data/cache/FriendManager.h"
@@ -50,6 +52,9 @@ class ExpeditionMenuTest : public PveTest {
 protected:
     void SetUp() override {
         PveTest::SetUp();
+        // The profile screen a member's or friend's button opens.
+        com::varn::generals::registerGeneralsClasses(app->classes());
+        com::varn::items::registerItemsClasses(app->classes());
         com::varn::social::registerSocialClasses(app->classes());
         FriendManager::resetInstance();
         auto& root = app->app().scene().createRoot("Parser");
@@ -128,7 +133,7 @@ TEST_F(ExpeditionMenuTest, TheFriendsAreListedByLevelAndTheMenuShowsWhatTheServe
     push(r);
     EXPECT_EQ(text("Title"), "虎牢关");
     EXPECT_EQ(text("Intro"), "讨伐董卓");
-    EXPECT_EQ(text("People"), "2-3人");
+    EXPECT_EQ(text("People"), "2-3");
     EXPECT_EQ(text("Fights"), "2/5");
     EXPECT_TRUE(shown("WorldMenu/SelectAll"));
     EXPECT_FALSE(shown("WorldMenu/Recruit"));

@@ -2,6 +2,8 @@
 // scene manager: the member slots by who is shown and who the player is, members coming and
 // going, the captain's fight and auto fight, the slot buttons' requests, and picking a dungeon.
 
+#include "generals/GeneralsClasses.h"
+#include "items/ItemsClasses.h"
 #include "PveFixture.h"
 #include "protocol/account/Social.h"
 #include "protocol/pve/DungeonWar.h"
@@ -49,6 +51,9 @@ class TeamDungeonTest : public PveTest {
 protected:
     void SetUp() override {
         PveTest::SetUp();
+        // The profile screen a member's or friend's button opens.
+        com::varn::generals::registerGeneralsClasses(app->classes());
+        com::varn::items::registerItemsClasses(app->classes());
         PlayerManager::instance().SetProperty(Property::user_id, std::int32_t{kMe});
         PlayerManager::instance().SetProperty(Property::userName, std::string{"刘备"});
         PlayerManager::instance().Player_UserId = kMe;
