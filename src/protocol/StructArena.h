@@ -21,7 +21,7 @@ public:
     StructArena() = default;
     StructArena(const StructArena&) = delete;
     StructArena& operator=(const StructArena&) = delete;
-    ~StructArena() { release(m_chunk); }
+    ~StructArena() { leave(); }
 
     // A fresh value-initialised S, as make_shared<S>() gives.
     template <class S>
@@ -37,61 +37,66 @@ public:
     }
 
 private:
-    // The chunk's header; its bytes follow it.
+    // The chunk's header; its bytes follow it. `refs` counts the structs still in it, plus a
+    // large reserve while the arena carves from it: carving then touches no shared count, and
+    // leaving gives back the part of the reserve that no struct took.
     struct alignas(std::max_align_t) Chunk {
         std::atomic<std::uint32_t> refs;
         std::uint32_t size;
         std::uint32_t used;
+        std::uint32_t taken;  // structs carved, read and written by the arena's thread only
         std::byte* bytes() { return reinterpret_cast<std::byte*>(this + 1); }
     };
+    static constexpr std::uint32_t kReserve = 1u << 30;
 
-    static void acquire(Chunk* c) {
-        if (c) c->refs.fetch_add(1, std::memory_order_relaxed);
-    }
-    static void release(Chunk* c) {
-        if (c && c->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    static void release(Chunk* c, std::uint32_t n = 1) {
+        if (c->refs.fetch_sub(n, std::memory_order_acq_rel) == n) {
             c->~Chunk();
             ::operator delete(static_cast<void*>(c));
         }
+    }
+
+    void leave() {
+        if (m_chunk) release(m_chunk, kReserve - m_chunk->taken);
+        m_chunk = nullptr;
     }
 
     void renew(std::size_t need) {
         const std::size_t size = std::max(m_nextBytes, need);
         m_nextBytes = std::min(m_nextBytes * 2, kMaxChunkBytes);
         void* raw = ::operator new(sizeof(Chunk) + size);
-        Chunk* fresh = ::new (raw) Chunk{{1}, static_cast<std::uint32_t>(size), 0};
-        release(m_chunk);
+        Chunk* fresh = ::new (raw) Chunk{{kReserve}, static_cast<std::uint32_t>(size), 0, 0};
+        leave();
         m_chunk = fresh;
     }
 
-    // Hands out the room of the chunk it names; a request that does not fit (it does not
-    // happen for the sizes make() checks) goes to the heap.
+    // Hands out the room of the chunk it names, one struct's count block per allocation, and
+    // gives the chunk back its share on deallocation. A request that does not fit (make()'s size
+    // check keeps it from happening) goes to the heap, still holding the chunk so the check of
+    // where a block lies stays valid.
     template <class T>
     class Allocator {
     public:
         using value_type = T;
-        explicit Allocator(Chunk* c) : m_c(c) { acquire(m_c); }
+        explicit Allocator(Chunk* c) : m_c(c) {}
         template <class U>
-        Allocator(const Allocator<U>& o) : m_c(o.m_c) {  // NOLINT: allocators convert implicitly
-            acquire(m_c);
-        }
-        Allocator(const Allocator& o) : m_c(o.m_c) { acquire(m_c); }
-        Allocator& operator=(const Allocator&) = delete;
-        ~Allocator() { release(m_c); }
+        Allocator(const Allocator<U>& o) : m_c(o.m_c) {}  // NOLINT: allocators convert implicitly
 
         T* allocate(std::size_t n) {
             const std::size_t bytes = n * sizeof(T);
-            std::size_t at = (m_c->used + alignof(T) - 1) & ~(alignof(T) - 1);
-            if (at + bytes <= m_c->size) {
-                m_c->used = static_cast<std::uint32_t>(at + bytes);
-                return reinterpret_cast<T*>(m_c->bytes() + at);
+            const std::size_t at = (m_c->used + alignof(T) - 1) & ~(alignof(T) - 1);
+            if (at + bytes > m_c->size) {
+                m_c->refs.fetch_add(1, std::memory_order_relaxed);
+                return static_cast<T*>(::operator new(bytes));
             }
-            return static_cast<T*>(::operator new(bytes));
+            m_c->used = static_cast<std::uint32_t>(at + bytes);
+            ++m_c->taken;
+            return reinterpret_cast<T*>(m_c->bytes() + at);
         }
         void deallocate(T* p, std::size_t) {
             const auto* b = reinterpret_cast<const std::byte*>(p);
-            if (b >= m_c->bytes() && b < m_c->bytes() + m_c->size) return;  // the chunk's room
-            ::operator delete(static_cast<void*>(p));
+            if (b < m_c->bytes() || b >= m_c->bytes() + m_c->size) ::operator delete(static_cast<void*>(p));
+            release(m_c);
         }
         template <class U>
         bool operator==(const Allocator<U>& o) const {

@@ -33,7 +33,8 @@ public:
           m_stringLimit(limits.maxStringBytes),
           m_containerLimit(limits.maxContainerCount),
           m_depthLimit(limits.maxDepth),
-          m_budget(budget) {}
+          m_budget(budget),
+          m_arena(limits.arena ? *limits.arena : m_ownArena) {}
 
     // Takes count x each bytes from the budget, or throws before anything is built.
     TK_WIRE_INLINE void charge(uint64_t count, uint64_t each) {
@@ -272,7 +273,8 @@ private:
     int m_depthLimit;
     int m_depth = 0;
     DecodeBudget& m_budget;
-    StructArena m_arena;
+    StructArena m_ownArena;
+    StructArena& m_arena;
 };
 
 } // namespace protocol::wire
