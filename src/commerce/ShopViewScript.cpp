@@ -27,8 +27,6 @@ constexpr std::uint8_t kMoney = 0, kGold = 1, kFragments = 2;
 constexpr int kShopBuyText = 10326, kPackBuyText = 10327, kCheatsBuyText = 5009;
 // The flying icon and the bag button meet in front of the store.
 constexpr float kFlyDepth = -1;
-// The quantity slider screen.
-constexpr std::int32_t kQuantitySlider = 60051;
 
 const std::string& text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
@@ -266,7 +264,7 @@ void ShopCheatsViewScript::Send() {
 void ShopCheatsViewScript::ItemOperationFram(ShopItemScript* sis) {
     if (!sis || !sis->Response()) return;
     SceneManager* sm = SceneManager::Instance();
-    auto* slider = sm ? dynamic_cast<IStoreQuantitySlider*>(sm->loadScene(kQuantitySlider)) : nullptr;
+    auto* slider = sm ? dynamic_cast<IStoreQuantitySlider*>(sm->loadScene(screens::kStoreQuantitySlider)) : nullptr;
     if (!slider) return;
     const msg::StoreResponse& offer = *sis->Response();
     slider->setButType(kSliderButType);

@@ -169,7 +169,7 @@ void NewPackageViewer::OnActivatePackageItem(PackageItemCellViewScript& slot) {
 void NewPackageViewer::OnActivatePackageItem(PackageItemDataViewScript& view) {
     if (!view.Response()) return;
     if (auto* sm = scenes())
-        if (auto* popup = sm->loadScene<NewItemDetailViewer>(NewItemDetailViewer::kScreenId)) {
+        if (auto* popup = sm->loadScene<NewItemDetailViewer>(screens::kNewItemDetail)) {
             popup->General = m_currentGeneral;
             popup->setResponse(view.Response());
         }
@@ -273,24 +273,17 @@ void NewPackageBagViewer::_OnStart() {
 
 void NewPackageBagViewer::InitPackage() {
     items.assign(PackageManager::maxPackBoxNum, {});
-    platform::App* app = node().scene().app();
-    if (!app || !grid) return;
-    for (int i = 0; i < PackageManager::maxPackBoxNum; ++i) {
-        platform::Node* made = app->templates().instantiate(objPrfabs, &grid->node());
-        auto* c = made ? made->getComponent<NewPackageItem_Bag>() : nullptr;
-        if (!c) {
-            manager::KWLogger::LogError("NewPackageBagViewer: no bag cell in " + objPrfabs);
-            if (made) made->destroyNow();
-            items.clear();
-            return;
-        }
-        made->setName(PackageViewScript::NameConversion(i));
+    fillBagGrid(node(), grid.get(), objPrfabs, "NewPackageBagViewer", [this](int i, platform::Node& made) {
+        auto* c = made.getComponent<NewPackageItem_Bag>();
+        if (!c) return false;
+        made.setName(PackageViewScript::NameConversion(i));
         c->MParnt = platform::NodeRef(&node());
         c->setResponse(nullptr);
         c->setIsLock(i >= PackageManager::PlayerBagUnLoackMaxNum);
         c->BagIndex = static_cast<std::int16_t>(i);
         items[static_cast<std::size_t>(i)] = c;
-    }
+        return true;
+    });
 }
 
 bool NewPackageBagViewer::IsPassItem(const messages::BagResponse& entry) const {

@@ -31,8 +31,6 @@ class NewItemDetailViewer : public manager::SceneViewer {
     }
 
 public:
-    // The screen this viewer is the class of.
-    static constexpr std::int32_t kScreenId = 60240;
     using BagPtr = std::shared_ptr<messages::BagResponse>;
     using GeneralPtr = std::shared_ptr<messages::GeneralResponse>;
     static constexpr const char* kHandler = "OnItemOperation";

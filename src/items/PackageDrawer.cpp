@@ -55,26 +55,38 @@ void PackageBag::setPackageType(int type) {
     if (spritePackageTypeIcon) spritePackageTypeIcon->setSpriteName(std::to_string(type + kIconBase));
 }
 
-void PackageBag::InitPackage() {
-    packageCells.assign(PackageManager::maxPackBoxNum, {});
-    platform::App* app = node().scene().app();
-    if (!app || !gridPackage) return;
+void fillBagGrid(platform::Node& host, platform::ui::Grid* grid, const std::string& prefab, const char* who,
+                 const std::function<bool(int, platform::Node&)>& place) {
+    platform::App* app = host.scene().app();
+    if (!app || !grid) return;
     for (int i = 0; i < PackageManager::maxPackBoxNum; ++i) {
-        platform::Node* made = app->templates().instantiate(prefabPackageItemCell, &gridPackage->node());
-        auto* c = made ? made->getComponent<PackageItemCellViewScript>() : nullptr;
-        if (!c) {
-            manager::KWLogger::LogError("PackageBag: no bag cell in " + prefabPackageItemCell);
+        platform::Node* made = app->templates().instantiate(prefab, &grid->node());
+        if (!made || !place(i, *made)) {
+            std::string message = who;
+            message += ": no bag cell in ";
+            message += prefab;
+            manager::KWLogger::LogError(message);
             if (made) made->destroyNow();
             return;
         }
+    }
+}
+
+void PackageBag::InitPackage() {
+    packageCells.assign(PackageManager::maxPackBoxNum, {});
+    platform::ui::Grid* grid = gridPackage.get();
+    fillBagGrid(node(), grid, prefabPackageItemCell, "PackageBag", [this](int i, platform::Node& made) {
+        auto* c = made.getComponent<PackageItemCellViewScript>();
+        if (!c) return false;
         if (c->checkBox) c->checkBox->radioButtonRoot = platform::NodeRef(&node());
-        made->setName("pack-" + std::to_string(i));
+        made.setName("pack-" + std::to_string(i));
         c->Index = i;
         c->ItemType = cellkind::kBag;
         c->setIsLock(i >= PackageManager::PlayerBagUnLoackMaxNum);
         packageCells[static_cast<std::size_t>(i)] = c;
-    }
-    gridPackage->reposition();
+        return true;
+    });
+    if (grid) grid->reposition();
 }
 
 void PackageBag::UpdatePackageBag(const PackageItem* pi) {

@@ -4,6 +4,7 @@
 // base of item widgets. The drawer reports its closing to its owner by name.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ class PackageItem;
 }
 
 namespace com::varn::items {
+
+// Makes one cell per bag place from `prefab` under `grid`. `place(i, made)` sets up cell i and
+// answers false when the made object is no cell of the caller's kind: filling stops there with
+// one error naming `who`, and the object is destroyed. Nothing is made without an app or grid.
+void fillBagGrid(platform::Node& host, platform::ui::Grid* grid, const std::string& prefab, const char* who,
+                 const std::function<bool(int, platform::Node&)>& place);
 
 // The empty base of item widgets that other screens derive from.
 class BaseItem : public platform::Component {

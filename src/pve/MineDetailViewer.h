@@ -30,8 +30,6 @@ class MineDetailViewer : public manager::SceneViewer {
     }
 
 public:
-    // The screen this viewer is the class of.
-    static constexpr std::int32_t kScreenId = 60637;
     static constexpr const char* kRob = "抢矿";
     static constexpr const char* kSteal = "偷矿";
     static constexpr const char* kBreak = "击破";

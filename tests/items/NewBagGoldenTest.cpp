@@ -3,6 +3,7 @@
 // backend and compared with their golden pictures. TK_UPDATE_GOLDEN=1 writes the pictures.
 
 #include "NewBagFixture.h"
+#include "protocol/rules/ScreenIds.h"
 
 #include <filesystem>
 
@@ -51,7 +52,7 @@ TEST_F(NewBagGoldenTest, DetailPopupOfAWornItem) {
     item->ItemDetail()->setPrice(480);
     item->ItemDetail()->setAttributeMap(std::make_shared<protocol::OrderedMap<std::uint8_t, std::int32_t>>(
         protocol::OrderedMap<std::uint8_t, std::int32_t>{{1, 30}, {2, 12}}));
-    auto* popup = sm->loadScene<com::varn::items::NewItemDetailViewer>(com::varn::items::NewItemDetailViewer::kScreenId);
+    auto* popup = sm->loadScene<com::varn::items::NewItemDetailViewer>(screens::kNewItemDetail);
     ASSERT_NE(popup, nullptr);
     popup->General = general(7, 1, 20);
     popup->setResponse(item);

@@ -3,6 +3,7 @@
 // does, read back as the requests on the wire, the tips, the dialogs and the screens open.
 
 #include "NewBagFixture.h"
+#include "protocol/rules/ScreenIds.h"
 
 #include "items/NewItemDetailViewer.h"
 #include "protocol/OrderedMap.h"
@@ -20,14 +21,14 @@ protected:
     }
     // The popup loaded the way the equipment screen loads it.
     NewItemDetailViewer& popup(const std::shared_ptr<BagResponse>& item, std::shared_ptr<GeneralResponse> who) {
-        auto* p = sm->loadScene<NewItemDetailViewer>(NewItemDetailViewer::kScreenId);
+        auto* p = sm->loadScene<NewItemDetailViewer>(screens::kNewItemDetail);
         EXPECT_NE(p, nullptr);
         p->General = std::move(who);
         p->setResponse(item);
         app->stepFrames(1);
         return *p;
     }
-    NewItemDetailViewer* open() const { return sm->getSceneViewer<NewItemDetailViewer>(NewItemDetailViewer::kScreenId); }
+    NewItemDetailViewer* open() const { return sm->getSceneViewer<NewItemDetailViewer>(screens::kNewItemDetail); }
     struct Button {
         std::string label;
         int key;

@@ -2,6 +2,7 @@
 // software renderer. TK_UPDATE_GOLDEN=1 writes the pictures instead of comparing.
 
 #include "support/Golden.h"
+#include "protocol/rules/ScreenIds.h"
 #include "PveFixture.h"
 
 #include <filesystem>
@@ -84,7 +85,7 @@ TEST_F(ExpeditionGoldenTest, ExpeditionMenu) {
 }
 
 TEST_F(ExpeditionGoldenTest, MineDetail) {
-    auto* v = sm->loadScene<com::varn::pve::MineDetailViewer>(com::varn::pve::MineDetailViewer::kScreenId);
+    auto* v = sm->loadScene<com::varn::pve::MineDetailViewer>(screens::kMineDetail);
     ASSERT_NE(v, nullptr);
     auto m = std::make_shared<msg::MiningResponse>();
     m->setId(4);

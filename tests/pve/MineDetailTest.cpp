@@ -4,6 +4,7 @@
 // the resource screen letting go of the detail when it closes.
 
 #include "PveFixture.h"
+#include "protocol/rules/ScreenIds.h"
 #include "PveTips.h"
 #include "framework/Color_.h"
 #include "framework/targets/GeneralsTargets.h"
@@ -59,7 +60,7 @@ protected:
     }
     // Opened and given its mine as the resource screen does it.
     MineDetailViewer* openDetail(std::shared_ptr<msg::MiningResponse> m, bool inTime, bool canRob, bool canSteal) {
-        auto* v = open<MineDetailViewer>(MineDetailViewer::kScreenId);
+        auto* v = open<MineDetailViewer>(screens::kMineDetail);
         if (!v) return nullptr;
         v->setResponse(std::move(m));
         v->setIsActiveTime(inTime);
@@ -69,7 +70,7 @@ protected:
         return v;
     }
     MineDetailViewer* detail() {
-        return dynamic_cast<MineDetailViewer*>(sm->getSceneViewer(MineDetailViewer::kScreenId));
+        return dynamic_cast<MineDetailViewer*>(sm->getSceneViewer(screens::kMineDetail));
     }
     std::string text(const std::string& path) {
         auto* l = label("MineDetail/Detail/" + path);
@@ -120,7 +121,7 @@ TEST_F(MineDetailTest, TheMineShowsItsOwnerIncomeChanceAndQualityAndTheActionsBy
         if (c.steal) {
             EXPECT_EQ(text("BtnSteal/Label"), c.steal);
         }
-        sm->RemoveScene(MineDetailViewer::kScreenId);
+        sm->RemoveScene(screens::kMineDetail);
         app->stepFrames(2);
     }
 }
@@ -152,7 +153,7 @@ TEST_F(MineDetailTest, RobAndAttackAreDrawnAndCheckedByActivityTimeCoolDownAndOw
             EXPECT_EQ(tips(), std::vector<std::string>{c.tip});
             EXPECT_TRUE(minings().empty());
             EXPECT_NE(detail(), nullptr);
-            sm->RemoveScene(MineDetailViewer::kScreenId);
+            sm->RemoveScene(screens::kMineDetail);
             app->stepFrames(2);
         } else {
             EXPECT_TRUE(tips().empty());
@@ -193,7 +194,7 @@ TEST_F(MineDetailTest, AStealOutsideItsConditionsIsRefusedWithItsTip) {
         EXPECT_EQ(v->game(), nullptr);
         EXPECT_TRUE(shown("MineDetail/Detail"));
         EXPECT_TRUE(minings().empty());
-        sm->RemoveScene(MineDetailViewer::kScreenId);
+        sm->RemoveScene(screens::kMineDetail);
         app->stepFrames(2);
     }
 }

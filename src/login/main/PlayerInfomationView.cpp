@@ -19,9 +19,6 @@ using com::varn::data::cache::PropertyValue;
 
 namespace {
 
-// The detail popup's row in the screen table (placed under the UI root, not opened as a screen).
-constexpr std::int32_t kPlayerDetailRow = 60079;
-
 void setText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
     if (label) label->setText(text);
 }
@@ -177,7 +174,7 @@ void PlayerInfomationViewScript::OnPlayerDetail() {
     SceneManager* sm = SceneManager::Instance();
     if (!sm || !sm->root) return;
     auto& table = com::oru::data::ScenePrefabManager::Instance();
-    auto row = table.GetItem(kPlayerDetailRow);
+    auto row = table.GetItem(screens::kPlayerDetail);
     if (!row) return;
     platform::Node* copy = Utils::getInst(table.LoadPrefab(*row), &sm->root->node());
     if (!copy) return;

@@ -72,6 +72,7 @@ inline constexpr int32_t kTask = 60019;           // the quest screen
 inline constexpr int32_t kChat = 60055;           // the chat screen (ChatView)
 inline constexpr int32_t kCollectSolider = 60067;  // the conscription screen (CollectSoliderViewScript)
 inline constexpr int32_t kAnnouncement = 60069;   // the announcements (AnnouncementViewer2)
+inline constexpr int32_t kPlayerDetail = 60079;    // the player detail popup of the player panel (PlayerDetailViewer)
 
 // Generals.
 inline constexpr int32_t kTrain = 60003;          // the training screen (TrainView)
@@ -115,6 +116,7 @@ inline constexpr int32_t kBloodyFight = 50127;       // the bloody battle fight 
 inline constexpr int32_t kMaterialCollection = 60031;  // the material collection of a quest target
 inline constexpr int32_t kThroughDungeon = 60071;    // the through-dungeon screen of a fight route
 inline constexpr int32_t kFeatureReport = 60230;     // the feature report of a fight route
+inline constexpr int32_t kMineDetail = 60637;         // one mine of the adviser altar (MineDetailViewer)
 
 // Countries.
 inline constexpr int32_t kWarMap = 50130;         // the live country-war map
@@ -226,12 +228,14 @@ inline constexpr int32_t kDiceReel = 69219;     // the dice reels of a dungeon p
 inline constexpr int32_t kItemDetail = 60008;         // item detail popup (ItemDetailViewScript)
 inline constexpr int32_t kShopNumBuyPanel = 60123;    // quantity panel (ShopNumBuyPanelScript)
 inline constexpr int32_t kFragItemDetail = 60623;      // fragment detail popup (FragItemDetailViewScript)
+inline constexpr int32_t kNewItemDetail = 60240;        // the new bag's item popup (NewItemDetailViewer)
 inline constexpr int32_t kEasyGoodsBuy = 60808;       // quick purchase (EasyGoodsBuyViewer)
 
 // The forge: intensifying and refining equipment.
 inline constexpr int32_t kIntensify = 60015;  // intensify (IntensifyViewScript); its general list is kEquipGenerals
 
 // The stores and their quantity panel.
+inline constexpr int32_t kStoreQuantitySlider = 60051;  // the store's quantity slider (IStoreQuantitySlider)
 // The daily sign-in.
 inline constexpr int32_t kQianDaoItemDetail = 60046;  // a sign-in box's contents (QianDaoItemDetailViewScript)
 inline constexpr int32_t kSignInAdviser = 60224;      // the adviser screen the sign-in's button leads to

@@ -299,7 +299,11 @@ TEST_F(ControlsTest, AnItemInAScrollPanelKeepsTheMovementsItTakesAndLeavesTheRes
     sv.scale = {0, 1, 0};
     sv.restrictWithinPanel = false;
     Node& content = view.createChild("Content");
-    for (int i = 0; i < 6; ++i) sprite(content, "c" + std::to_string(i), {0, -100.0f * i, 0}, {90, 90}, true);
+    for (int i = 0; i < 6; ++i) {
+        std::string name = "c";
+        name += std::to_string(i);
+        sprite(content, name, {0, -100.0f * i, 0}, {90, 90}, true);
+    }
     Node& item = *content.find("c0");
     item.addComponent<DragContents>();
     item.addComponent<Settler>();
