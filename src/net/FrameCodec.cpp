@@ -176,7 +176,7 @@ ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
     // One look at the table for the whole frame.
     const auto classes = table.snapshot();
     protocol::DecodeBudget budget{options.maxFrameMemoryBytes};
-    // The frame's structs, and the struct fields inside them, are carved from shared chunks:
+    // The frame's structs, and the struct fields and containers inside them, are carved from shared chunks:
     // a response kept alone keeps its chunk.
     protocol::wire::StructArena arena;
     protocol::DecodeLimits limits = options.limits;

@@ -37,7 +37,7 @@ struct DecodeLimits {
     std::size_t maxMemoryBytes = std::size_t{512} * 1024 * 1024;
     // When set, the decode draws on this budget instead (and leaves in it what it did not use).
     DecodeBudget* budget = nullptr;
-    // When set, the decode carves its single struct fields from this arena (several decodes of
+    // When set, the decode carves its single struct fields and containers from this arena (several decodes of
     // one frame share one) instead of an arena of its own.
     wire::StructArena* arena = nullptr;
 };

@@ -192,15 +192,21 @@ struct StructPointer<std::shared_ptr<S>> : std::true_type {
     using Struct = S;
 };
 
+// A fresh struct or container for a read: the wire reader carves it from its arena.
+template <class T, class P>
+std::shared_ptr<T> fresh(P& p) {
+    if constexpr (std::is_same_v<P, Reader>)
+        return p.arena().template make<T>();
+    else
+        return std::make_shared<T>();
+}
+
 // Structs and containers are assigned before they are filled, so a read that stops midway
 // leaves what it had assigned.
 template <class P, StructClass S>
 void read(P& p, std::shared_ptr<S>& v) {
     chargeFor(p, 1, HeapCost<std::shared_ptr<S>>::value);
-    if constexpr (std::is_same_v<P, Reader>)
-        v = p.arena().template make<S>();
-    else
-        v = std::make_shared<S>();
+    v = fresh<S>(p);
     readStruct(p, *v);
 }
 
@@ -215,7 +221,7 @@ void readElement(P& p, E& e) {
 template <class P, class E>
 void read(P& p, std::shared_ptr<std::vector<E>>& v) {
     chargeFor(p, 1, HeapCost<std::shared_ptr<std::vector<E>>>::value);
-    v = std::make_shared<std::vector<E>>();
+    v = fresh<std::vector<E>>(p);
     TType elemType;
     uint32_t count = 0;
     p.readListBegin(elemType, count);
@@ -252,7 +258,7 @@ void read(P& p, std::shared_ptr<std::vector<E>>& v) {
 template <class P, class E>
 void read(P& p, std::shared_ptr<OrderedSet<E>>& v) {
     chargeFor(p, 1, HeapCost<std::shared_ptr<OrderedSet<E>>>::value);
-    v = std::make_shared<OrderedSet<E>>();
+    v = fresh<OrderedSet<E>>(p);
     TType elemType;
     uint32_t count = 0;
     p.readSetBegin(elemType, count);
@@ -270,7 +276,7 @@ void read(P& p, std::shared_ptr<OrderedSet<E>>& v) {
 template <class P, class K, class V>
 void read(P& p, std::shared_ptr<OrderedMap<K, V>>& v) {
     chargeFor(p, 1, HeapCost<std::shared_ptr<OrderedMap<K, V>>>::value);
-    v = std::make_shared<OrderedMap<K, V>>();
+    v = fresh<OrderedMap<K, V>>(p);
     TType keyType;
     TType valueType;
     uint32_t count = 0;

@@ -1,8 +1,8 @@
 #pragma once
-// The single struct fields of one decode are carved from a few shared chunks instead of one heap
-// block each. Each struct still has its own count and is destroyed when its last pointer goes;
-// a chunk's memory goes back when every struct carved from it is gone, so a struct kept alone
-// keeps its chunk (at most kMaxChunkBytes) alive.
+// The single struct fields and the containers of one decode are carved from a few shared chunks
+// instead of one heap block each. Each still has its own count and is destroyed when its last
+// pointer goes; a chunk's memory goes back when everything carved from it is gone, so a struct
+// kept alone keeps its chunk (at most kMaxChunkBytes) alive.
 
 #include <algorithm>
 #include <atomic>

@@ -47,7 +47,7 @@ public:
     // Gives back bytes charged in advance.
     TK_WIRE_INLINE void refund(uint64_t bytes) { m_budget.remaining += static_cast<std::size_t>(bytes); }
 
-    // Where the read's single struct fields are built.
+    // Where the read's single struct fields and containers are built.
     StructArena& arena() { return m_arena; }
 
     Reader(const Reader&) = delete;

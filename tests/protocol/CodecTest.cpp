@@ -242,6 +242,26 @@ TEST(StructDecode, NestedStructsAreSeparateAndOutliveTheirMessage) {
     EXPECT_EQ(kept->toJson(), nlohmann::json::parse(R"({"value":-1})"));
 }
 
+// Containers are carved from the same chunks: a list kept alone outlives its message with every
+// element, and a list nobody keeps goes.
+TEST(StructDecode, ContainersKeptAloneOutliveTheirMessage) {
+    using tktest::shapes::Tree;
+    const auto tree = treeOfParents();
+    auto decoded = protocol::decode<Tree>(protocol::encode(*tree).bytes);
+    ASSERT_TRUE(decoded) << decoded.error;
+    auto list = decoded.value->Children();
+    const std::weak_ptr<Tree> root = decoded.value;
+    decoded.value.reset();
+    EXPECT_TRUE(root.expired());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 300u);
+    EXPECT_EQ((*list)[0]->Parent()->Value(), 0);
+    EXPECT_EQ((*list)[299]->Parent()->Value(), 299);
+    const std::weak_ptr<std::vector<std::shared_ptr<Tree>>> gone = list;
+    list.reset();
+    EXPECT_TRUE(gone.expired());
+}
+
 TEST(StructDecode, TruncatedInputFailsAndKeepsWhatWasAssigned) {
     const char* truncated[] = {
         "",
