@@ -4,6 +4,7 @@
 #include "net/Util.h"
 #include "platform/core/Log.h"
 #include "platform/lang/Md5.h"
+#include "protocol/StructArena.h"
 
 #include <zlib.h>
 
@@ -175,8 +176,12 @@ ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
     // One look at the table for the whole frame.
     const auto classes = table.snapshot();
     protocol::DecodeBudget budget{options.maxFrameMemoryBytes};
+    // The frame's structs, and the struct fields inside them, are carved from shared chunks:
+    // a response kept alone keeps its chunk.
+    protocol::wire::StructArena arena;
     protocol::DecodeLimits limits = options.limits;
     limits.budget = &budget;
+    limits.arena = &arena;
     // The frame's wrappers share one block, which lives while any of them does.
     std::shared_ptr<ResponseWrapper[]> wrappers;
     std::size_t used = 0;
@@ -200,7 +205,7 @@ ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
         auto bytes = body.subspan(pos, static_cast<std::size_t>(length));
         pos += static_cast<std::size_t>(length);
         if (id == 1) continue;
-        auto value = classes->InstanceProtocol(id);
+        auto value = classes->InstanceProtocol(id, arena);
         if (!value) {
             if (options.debug) platform::Log::warning("QueueCache:::deserialize:::error:::type=" + std::to_string(id));
             continue;

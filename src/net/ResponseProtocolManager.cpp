@@ -65,12 +65,22 @@ const ResponseProtocolManager::Snapshot::Entry* ResponseProtocolManager::Snapsho
 }
 
 std::shared_ptr<protocol::TBase> ResponseProtocolManager::Snapshot::InstanceProtocol(int Id) const {
+    return instance(Id, nullptr);
+}
+
+std::shared_ptr<protocol::TBase> ResponseProtocolManager::Snapshot::InstanceProtocol(
+    int Id, protocol::wire::StructArena& arena) const {
+    return instance(Id, &arena);
+}
+
+std::shared_ptr<protocol::TBase> ResponseProtocolManager::Snapshot::instance(int Id,
+                                                                             protocol::wire::StructArena* arena) const {
     const Entry* e = find(Id);
     std::string message;
     if (!e) {
         message = "no row";
     } else if (e->cls) {
-        return e->cls->create();
+        return arena && e->cls->createIn ? e->cls->createIn(*arena) : e->cls->create();
     } else {
         message = "no struct class " + e->clsName;
     }

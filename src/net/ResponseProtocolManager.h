@@ -23,6 +23,8 @@ public:
     public:
         // As ResponseProtocolManager::InstanceProtocol, on these rows.
         std::shared_ptr<protocol::TBase> InstanceProtocol(int Id) const;
+        // The same struct carved from `arena` (the frame decoder's, shared by a frame's messages).
+        std::shared_ptr<protocol::TBase> InstanceProtocol(int Id, protocol::wire::StructArena& arena) const;
 
     private:
         friend class ResponseProtocolManager;
@@ -32,6 +34,7 @@ public:
             std::string clsName;
         };
         const Entry* find(int id) const;
+        std::shared_ptr<protocol::TBase> instance(int Id, protocol::wire::StructArena* arena) const;
 
         std::shared_ptr<const ResponseItemList> m_rows;
         std::vector<Entry> m_entries;  // by id; the first row of each id

@@ -17,6 +17,10 @@ namespace protocol {
 
 using ByteView = std::span<const uint8_t>;
 
+namespace wire {
+class StructArena;
+}
+
 // What a decode may still build, in estimated bytes of memory: every struct and every
 // container element is charged its in-memory size before it is reserved or built. One budget
 // can be shared by several decodes (the messages of one frame).
@@ -33,6 +37,9 @@ struct DecodeLimits {
     std::size_t maxMemoryBytes = std::size_t{512} * 1024 * 1024;
     // When set, the decode draws on this budget instead (and leaves in it what it did not use).
     DecodeBudget* budget = nullptr;
+    // When set, the decode carves its single struct fields from this arena (several decodes of
+    // one frame share one) instead of an arena of its own.
+    wire::StructArena* arena = nullptr;
 };
 
 struct Encoded {

@@ -197,7 +197,10 @@ struct StructPointer<std::shared_ptr<S>> : std::true_type {
 template <class P, StructClass S>
 void read(P& p, std::shared_ptr<S>& v) {
     chargeFor(p, 1, HeapCost<std::shared_ptr<S>>::value);
-    v = std::make_shared<S>();
+    if constexpr (std::is_same_v<P, Reader>)
+        v = p.arena().template make<S>();
+    else
+        v = std::make_shared<S>();
     readStruct(p, *v);
 }
 

@@ -13,6 +13,8 @@ namespace protocol {
 struct ClassEntry {
     std::string_view name;
     std::shared_ptr<TBase> (*create)();
+    // The same, carved from an arena (see protocol/StructArena.h); null: use create.
+    std::shared_ptr<TBase> (*createIn)(wire::StructArena&) = nullptr;
 };
 
 // Sorted by name.

@@ -15,6 +15,7 @@
 #include <thrift/transport/TTransportException.h>
 
 #include "protocol/Codec.h"
+#include "protocol/StructArena.h"
 
 // Hot reads stay inline inside the protocol's shared library too.
 #define TK_WIRE_INLINE inline __attribute__((always_inline))
@@ -32,7 +33,8 @@ public:
           m_stringLimit(limits.maxStringBytes),
           m_containerLimit(limits.maxContainerCount),
           m_depthLimit(limits.maxDepth),
-          m_budget(budget) {}
+          m_budget(budget),
+          m_arena(limits.arena ? *limits.arena : m_ownArena) {}
 
     // Takes count x each bytes from the budget, or throws before anything is built.
     TK_WIRE_INLINE void charge(uint64_t count, uint64_t each) {
@@ -44,6 +46,9 @@ public:
     }
     // Gives back bytes charged in advance.
     TK_WIRE_INLINE void refund(uint64_t bytes) { m_budget.remaining += static_cast<std::size_t>(bytes); }
+
+    // Where the read's single struct fields are built.
+    StructArena& arena() { return m_arena; }
 
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
@@ -268,6 +273,8 @@ private:
     int m_depthLimit;
     int m_depth = 0;
     DecodeBudget& m_budget;
+    StructArena m_ownArena;
+    StructArena& m_arena;
 };
 
 } // namespace protocol::wire

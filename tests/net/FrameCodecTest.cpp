@@ -127,6 +127,27 @@ TEST_F(ResponseFrameTest, PlainAndGzipFramesGiveTheSameResponses) {
     }
 }
 
+// A frame's structs are carved from shared chunks: a response kept alone outlives the frame and
+// its neighbours, and one nobody keeps goes with the frame.
+TEST_F(ResponseFrameTest, ResponsesKeptAloneOutliveTheFrame) {
+    std::vector<std::pair<std::int16_t, Bytes>> messages;
+    for (int i = 0; i < 250; ++i) {
+        std::string text = "w";
+        text += std::to_string(i);
+        messages.emplace_back(27, nettest::warningBody(text));
+    }
+    auto result = decode(encodeResponseFrame(messages, 1));
+    ASSERT_TRUE(result) << result.error;
+    ASSERT_EQ(result.responses.size(), 250u);
+    ResponseWrapper first{27, result.responses[0]->response};
+    ResponseWrapper last{27, result.responses[249]->response};
+    const std::weak_ptr<protocol::TBase> middle = result.responses[150]->response;
+    result.responses.clear();
+    EXPECT_TRUE(middle.expired());
+    EXPECT_EQ(nettest::warningText(first), "w0");
+    EXPECT_EQ(nettest::warningText(last), "w249");
+}
+
 TEST_F(ResponseFrameTest, HeartbeatAnswerIsDroppedAndUnknownIdSkipped) {
     platform::LogCapture log;
     auto result = decode(encodeResponseFrame({{1, Bytes{0}}, {999, Bytes{0}}, {5, Bytes{0}}}));

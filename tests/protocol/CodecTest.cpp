@@ -205,6 +205,43 @@ TEST(StructDecode, ListedStructsAreSeparateAndOutliveTheirList) {
     EXPECT_EQ((*partial.Rewards())[2], nullptr);
 }
 
+// A tree whose 300 children each carry a parent of their own: the single struct fields of a
+// message are carved from shared chunks, several of them here.
+std::shared_ptr<tktest::shapes::Tree> treeOfParents() {
+    using tktest::shapes::Tree;
+    auto root = std::make_shared<Tree>();
+    auto children = std::make_shared<std::vector<std::shared_ptr<Tree>>>();
+    for (int i = 0; i < 300; ++i) {
+        auto parent = std::make_shared<Tree>();
+        parent->setValue(i);
+        auto child = std::make_shared<Tree>();
+        child->setParent(parent);
+        children->push_back(child);
+    }
+    root->setChildren(children);
+    return root;
+}
+
+// Each carved struct is still its own: it goes when its last pointer does, and one kept alone
+// outlives the message.
+TEST(StructDecode, NestedStructsAreSeparateAndOutliveTheirMessage) {
+    using tktest::shapes::Tree;
+    const auto tree = treeOfParents();
+    auto decoded = protocol::decode<Tree>(protocol::encode(*tree).bytes);
+    ASSERT_TRUE(decoded) << decoded.error;
+    EXPECT_EQ(decoded.value->toJson(), tree->toJson());
+    const auto& children = *decoded.value->Children();
+    std::shared_ptr<Tree> kept = children[150]->Parent();
+    kept->setValue(-1);
+    EXPECT_EQ(children[149]->Parent()->Value(), 149);
+    EXPECT_EQ(children[151]->Parent()->Value(), 151);
+    std::weak_ptr<Tree> dropped = children[10]->Parent();
+    children[10]->setParent(nullptr);
+    EXPECT_TRUE(dropped.expired());
+    decoded.value.reset();
+    EXPECT_EQ(kept->toJson(), nlohmann::json::parse(R"({"value":-1})"));
+}
+
 TEST(StructDecode, TruncatedInputFailsAndKeepsWhatWasAssigned) {
     const char* truncated[] = {
         "",

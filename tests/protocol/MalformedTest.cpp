@@ -206,6 +206,8 @@ TEST(MalformedInput, MemoryBudgetBoundsWhatADecodeBuilds) {
         {"empty lists over the budget", emptyRows(100000), 64 * 1024, false},
         {"set of short strings over the budget", names(200), 2000, false},
         {"set of short strings within the budget", names(200), 64 * 1024, true},
+        {"one struct field sent again and again over the budget", repeat("0c0008" "00", 200000) + "00",
+         1000 * perReward, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,6 +225,29 @@ TEST(MalformedInput, MemoryBudgetBoundsWhatADecodeBuilds) {
         // What the decode held at its peak: the struct graph, the protocol's own buffers.
         EXPECT_LT(g_peak.load() - before, static_cast<long long>(c.budget + 64 * 1024));
     }
+}
+
+// A struct field sent 5000 times is built 5000 times from shared chunks: what a kept struct
+// holds is at most its chunk, and once it goes too every byte comes back.
+TEST(MalformedInput, RepeatedStructFieldsGiveTheirMemoryBack) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i) {
+        char id[9];
+        std::snprintf(id, sizeof id, "%08x", i);
+        text += std::string("0c0008" "080002") + id + "00";
+    }
+    auto bytes = protocol::fromHex(text + "00");
+    ASSERT_TRUE(bytes);
+    const long long before = g_live.load();
+    auto decoded = protocol::decode<AllKinds>(*bytes);
+    ASSERT_TRUE(decoded) << decoded.error;
+    std::shared_ptr<Reward> kept = decoded.value->Reward();
+    decoded.value.reset();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Id(), 4999);
+    EXPECT_LE(g_live.load() - before, 40 * 1024);
+    kept.reset();
+    EXPECT_EQ(g_live.load(), before);
 }
 
 // Several decodes can draw on one budget: what the first used, the second cannot.
