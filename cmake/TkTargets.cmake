@@ -2,6 +2,11 @@
 
 function(tk_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter)
+  # GCC 12 at -O3 reports overlapping copies inside std::string's own concatenation
+  # ("literal" + std::string), a known false positive of its -Wrestrict: it stays a warning.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-error=restrict)
+  endif()
 endfunction()
 
 # tk_library(name SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
