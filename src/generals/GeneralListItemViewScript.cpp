@@ -1,9 +1,8 @@
 #include "generals/GeneralListItemViewScript.h"
 
-#include "battle/actors/AIBuffer.h"
+#include "battle/actors/ScreenFigure.h"
 #include "battle/actors/AIOrder.h"
 #include "battle/actors/AIRole.h"
-#include "battle/model/ModelManager.h"
 #include "protocol/battle/MotionSkill.h"
 #include "framework/targets/ItemsTargets.h"
 
@@ -283,14 +282,11 @@ AIOrder* GeneralListItemViewScript::order() const { return static_cast<AIOrder*>
 void GeneralListItemViewScript::loadRole() {
     isPressScale = true;
     if (!response) return;
-    if (AIOrder* figure = order()) {
-        auto* host = figure->_Host();
-        auto* data = host ? host->_Data() : nullptr;
-        if (data && data->InstanceId != response->General_id()) {
-            figure->node().setActive(false);
-            figure->node().destroyNow();
-            m_order = {};
-        }
+    if (AIOrder* figure = order();
+        figure && !com::oru::ai::screen_figure::standsFor(*figure, response->General_id())) {
+        figure->node().setActive(false);
+        figure->node().destroyNow();
+        m_order = {};
     }
     if (AIOrder* figure = order()) {
         figure->node().setActive(true);
@@ -299,25 +295,22 @@ void GeneralListItemViewScript::loadRole() {
     platform::Node* parent = transGeneral.get();
     if (!parent) return;
     const platform::ComponentRef<GeneralListItemViewScript> self(this);
-    AIOrder* made = com::oru::manager::ModelManager::Instance().Load(
-        response->Image(), parent, false, response->Chartlet_index(),
-        [self](AIOrder* loaded) {
-            if (auto* card = self.get()) card->OnLoadRole(loaded);
-        },
-        false, false, false, 1);
-    m_order = made;
+    m_order = com::oru::ai::screen_figure::load(response->Image(), parent, response->Chartlet_index(),
+                                                [self](AIOrder* loaded) {
+                                                    if (auto* card = self.get()) card->OnLoadRole(loaded);
+                                                });
 }
 
 void GeneralListItemViewScript::OnLoadRole(AIOrder* loaded) {
     if (!loaded) return;
-    loaded->Active(static_cast<com::oru::message::BehaviorState>(kIdleInCity));
-    if (!response) return;
-    auto* host = loaded->_Host();
-    if (auto* data = host ? host->_Data() : nullptr) data->InstanceId = response->General_id();
+    if (!response) {
+        loaded->Active(static_cast<com::oru::message::BehaviorState>(kIdleInCity));
+        return;
+    }
+    com::oru::ai::screen_figure::idleInCity(*loaded, response->General_id());
     std::optional<std::vector<std::int32_t>> buffs;
     if (const auto& list = response->Equipment_buff()) buffs = *list;
-    if (auto* container = host ? host->_BufferContainer() : nullptr)
-        container->HandleBuffer(buffs, com::oru::ai::AIBufferType::Self, kFigureBufferRenderQueue, 0, true, false);
+    com::oru::ai::screen_figure::wear(*loaded, buffs, kFigureBufferRenderQueue, false);
 }
 
 void GeneralListItemViewScript::OnDrop(platform::Node* dropped) {

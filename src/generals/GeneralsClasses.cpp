@@ -419,7 +419,9 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("spritePlayerIcon", &PlayerDetailInfo::spritePlayerIcon)
         .field("mConuntryLbl", &PlayerDetailInfo::mConuntryLbl)
         .field("buttonGuanzhu", &PlayerDetailInfo::buttonGuanzhu)
-        .field("labelGuanZhu", &PlayerDetailInfo::labelGuanZhu);
+        .field("labelGuanZhu", &PlayerDetailInfo::labelGuanZhu)
+        .field("isOrder", &PlayerDetailInfo::isOrder)
+        .field("roleRoot", &PlayerDetailInfo::roleRoot);
     classes.add<PlayerViewer>("PlayerViewer")
         .field("ComponentParents", &PlayerViewer::ComponentParents)
         .field("generalDetail", &PlayerViewer::generalDetail)

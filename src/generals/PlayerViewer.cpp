@@ -1,5 +1,9 @@
 #include "generals/PlayerViewer.h"
 
+#include <algorithm>
+
+#include "battle/actors/AIOrder.h"
+#include "battle/actors/ScreenFigure.h"
 #include "data/cache/GameCache.h"
 #include "data/tables/ConstDict.h"
 #include "framework/Utils.h"
@@ -12,6 +16,7 @@
 #include "platform/lang/Text.h"
 #include "protocol/account/PlayerInspection.h"
 #include "protocol/account/Social.h"
+#include "protocol/battle/MotionSkill.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/rules/account/InspectionRules.h"
 #include "startup/ComponentPrefabManager.h"
@@ -21,6 +26,7 @@ namespace com::varn::generals {
 namespace {
 
 namespace cache = com::varn::data::cache;
+namespace screen_figure = com::oru::ai::screen_figure;
 namespace rules = ::protocol::rules::account;
 using com::oru::data::ComponentPrefabManager;
 using com::varn::manager::Utils;
@@ -53,6 +59,10 @@ void PlayerDetailInfo::start() {
     m_registered = true;
 }
 
+void PlayerDetailInfo::onEnable() {
+    if (com::oru::ai::AIOrder* shown = order()) shown->Active(com::oru::message::BehaviorState::Idle_InCity);
+}
+
 void PlayerDetailInfo::onDestroy() {
     if (m_registered) cache::FriendManager::instance().unregist(this);
     m_registered = false;
@@ -72,8 +82,49 @@ void PlayerDetailInfo::setResponse(ProfilePtr value) {
     if (const std::string country = rules::countryLine(*response); !country.empty()) setText(mConuntryLbl, country);
     m_isGuanZhu = cache::FriendManager::instance().GetFriendByUserId(response->User_id()) != nullptr;
     if (m_isGuanZhu) showFollowed();
-    if (spritePlayerIcon) Utils::ChangeGeneralSpriteIcon(*spritePlayerIcon, std::to_string(response->Icon()));
+    if (isOrder)
+        showFigure();
+    else if (spritePlayerIcon)
+        Utils::ChangeGeneralSpriteIcon(*spritePlayerIcon, std::to_string(response->Icon()));
     isHideGuanZhu = false;
+}
+
+int PlayerDetailInfo::figureImageOf(std::int32_t icon) {
+    return icon == kMaleFigure || icon == kFemaleFigure ? icon : kMaleFigure;
+}
+
+std::uint8_t PlayerDetailInfo::figureTextureOf(std::uint8_t chartlet) {
+    return static_cast<std::uint8_t>(std::clamp<int>(chartlet, 1, kMaxFigureTexture));
+}
+
+com::oru::ai::AIOrder* PlayerDetailInfo::order() const { return static_cast<com::oru::ai::AIOrder*>(m_order.get()); }
+
+void PlayerDetailInfo::showFigure() {
+    const std::int32_t icon = response->Icon();
+    if (com::oru::ai::AIOrder* shown = order(); shown && !screen_figure::standsFor(*shown, icon)) {
+        shown->node().setActive(false);
+        shown->node().destroyNow();
+        m_order = {};
+    }
+    if (com::oru::ai::AIOrder* shown = order()) {
+        shown->Active(com::oru::message::BehaviorState::Idle_InCity);
+        return;
+    }
+    const platform::ComponentRef<PlayerDetailInfo> self(this);
+    m_order = screen_figure::load(figureImageOf(icon), roleRoot.get(), figureTextureOf(response->Chartlet_index()),
+                                  [self](com::oru::ai::AIOrder* loaded) {
+                                      if (PlayerDetailInfo* info = self.get()) info->OnLoadRole(loaded);
+                                  });
+}
+
+void PlayerDetailInfo::OnLoadRole(com::oru::ai::AIOrder* loaded) {
+    // A load may finish before it returns: the figure is known from here on.
+    if (!loaded || !response || (order() && order() != loaded)) return;
+    m_order = platform::ComponentHandle(loaded);
+    screen_figure::idleInCity(*loaded, response->Icon());
+    std::optional<std::vector<std::int32_t>> buffers;
+    if (const auto& list = response->Equipment_buff()) buffers = *list;
+    screen_figure::wear(*loaded, buffers, kFigureRenderQueue, false);
 }
 
 void PlayerDetailInfo::showFollowed() {

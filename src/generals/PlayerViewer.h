@@ -15,6 +15,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
+namespace com::oru::ai {
+class AIOrder;
+}
+
 namespace com::varn::messages {
 class GeneralResponse;
 class QueryPlayerDetailResponse;
@@ -30,12 +34,16 @@ class GeneralJunPai;
 
 using ProfilePtr = std::shared_ptr<messages::QueryPlayerDetailResponse>;
 
-// The player block of the profile.
+// The player block of the profile: his portrait is either the icon sprite or, with isOrder,
+// his battle figure standing under roleRoot.
 class PlayerDetailInfo : public platform::Component, public com::varn::data::cache::IFriendUpdater {
     TK_MESSAGES(PlayerDetailInfo, platform::Component) { t.on("Arrangement", &PlayerDetailInfo::Arrangement); }
 
     static constexpr int kLevelTextId = 10005;
     static constexpr int kFollowedTextId = 10074;
+    static constexpr int kMaleFigure = 10001, kFemaleFigure = 10002;
+    static constexpr int kMaxFigureTexture = 8;
+    static constexpr int kFigureRenderQueue = 3000;
 
     platform::ComponentRef<platform::ui::Label> labelPlayerName, labelPlayerOfficer, labelPlayerLevel, labelPlayerRank,
         labelPlayerZhanLi, labelPlayerFenSi;
@@ -43,6 +51,8 @@ class PlayerDetailInfo : public platform::Component, public com::varn::data::cac
     platform::ComponentRef<platform::ui::Label> mConuntryLbl;
     platform::NodeRef buttonGuanzhu;
     platform::ComponentRef<platform::ui::Label> labelGuanZhu;
+    bool isOrder = false;      // the figure instead of the icon
+    platform::NodeRef roleRoot;  // where the figure stands
 
     // A caller sets this before opening the profile to hide the follow button that once.
     static inline bool isHideGuanZhu = false;
@@ -52,6 +62,13 @@ class PlayerDetailInfo : public platform::Component, public com::varn::data::cac
     // The follow button: asks to follow the player unless he is followed already.
     void Arrangement();
     bool isGuanZhu() const { return m_isGuanZhu; }
+    // The figure standing under roleRoot, or null.
+    com::oru::ai::AIOrder* order() const;
+
+    // The figure of an icon: the lord images stand as they are, any other icon as the first.
+    static int figureImageOf(std::int32_t icon);
+    // The figure's look from the profile's chartlet index: 0 is the first, above 8 the last.
+    static std::uint8_t figureTextureOf(std::uint8_t chartlet);
 
     std::uint8_t getFriendType() override { return 0; }
     void UpdateFriend(const com::varn::data::cache::FriendPtr& response,
@@ -60,14 +77,18 @@ class PlayerDetailInfo : public platform::Component, public com::varn::data::cac
 
 protected:
     void start() override;
+    void onEnable() override;
     void onDestroy() override;
 
 private:
     void showFollowed();
+    void showFigure();
+    void OnLoadRole(com::oru::ai::AIOrder* loaded);
 
     ProfilePtr response;
     bool m_isGuanZhu = false;
     bool m_registered = false;
+    platform::ComponentHandle m_order;
 };
 
 // Screen screens::kPlayerViewer.

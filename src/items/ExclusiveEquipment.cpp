@@ -4,10 +4,9 @@
 #include <cctype>
 #include <charconv>
 
-#include "battle/actors/AIBuffer.h"
 #include "battle/actors/AIOrder.h"
+#include "battle/actors/ScreenFigure.h"
 #include "battle/actors/AIRole.h"
-#include "battle/model/ModelManager.h"
 #include "data/cache/GeneralManager.h"
 #include "data/tables/ConstDict.h"
 #include "framework/MyTool.h"
@@ -429,21 +428,16 @@ std::vector<std::int32_t> ExclusiveEquipment::figureEffects(bool sealed) const {
 }
 
 void ExclusiveEquipment::wearEffects(const std::vector<std::int32_t>& buffers) {
-    com::oru::ai::AIOrder* order = orderGeneral.get();
-    auto* host = order ? order->_Host() : nullptr;
-    if (auto* container = host ? host->_BufferContainer() : nullptr)
-        container->HandleBuffer(buffers, com::oru::ai::AIBufferType::Self, kFigureRenderQueue, 0, true, true);
+    if (com::oru::ai::AIOrder* order = orderGeneral.get())
+        com::oru::ai::screen_figure::wear(*order, buffers, kFigureRenderQueue, true);
 }
 
 void ExclusiveEquipment::createRole() {
-    if (com::oru::ai::AIOrder* order = orderGeneral.get()) {
-        auto* host = order->_Host();
-        auto* data = host ? host->_Data() : nullptr;
-        if (!data || data->InstanceId != m_currentId) {
-            order->node().setActive(false);
-            order->node().destroy();
-            orderGeneral = {};
-        }
+    if (com::oru::ai::AIOrder* order = orderGeneral.get();
+        order && !com::oru::ai::screen_figure::standsFor(*order, m_currentId)) {
+        order->node().setActive(false);
+        order->node().destroy();
+        orderGeneral = {};
     }
     if (orderGeneral || !currGeneral) return;
     platform::Node* root = roleRoot.get();
@@ -451,20 +445,17 @@ void ExclusiveEquipment::createRole() {
     root->setLocalEulerAngles({0, 0, 0});
     platform::ComponentRef<ExclusiveEquipment> self(this);
     const std::int32_t id = currGeneral->General_id();
-    com::oru::ai::AIOrder* made = com::oru::manager::ModelManager::Instance().Load(
-        currGeneral->Image(), root, false, currGeneral->Chartlet_index(),
-        [self, id](com::oru::ai::AIOrder* order) {
+    com::oru::ai::AIOrder* made = com::oru::ai::screen_figure::load(
+        currGeneral->Image(), root, currGeneral->Chartlet_index(), [self, id](com::oru::ai::AIOrder* order) {
             if (ExclusiveEquipment* me = self.get(); me && me->m_currentId == id) me->OnLoadRole(order);
-        },
-        false, false, false, 1);
+        });
     if (made && !orderGeneral) orderGeneral = platform::ComponentRef<com::oru::ai::AIOrder>(made);
 }
 
 void ExclusiveEquipment::OnLoadRole(com::oru::ai::AIOrder* order) {
     if (!order) return;
     orderGeneral = platform::ComponentRef<com::oru::ai::AIOrder>(order);
-    order->Active(com::oru::message::BehaviorState::Idle_InCity);
-    if (auto* data = order->_Host() ? order->_Host()->_Data() : nullptr) data->InstanceId = m_currentId;
+    com::oru::ai::screen_figure::idleInCity(*order, m_currentId);
     wearEffects(figureEffects(false));
 }
 

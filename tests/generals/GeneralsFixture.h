@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/ActorClasses.h"
+#include "battle/model/ModelManager.h"
+#include "battle/model/TempleteManager.h"
 #include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"
 #include "data/tables/ConstDict.h"
@@ -24,10 +27,12 @@
 #include "login/main/FunctionManager.h"
 #include "net/QueueCache.h"
 #include "net/RequestFactory.h"
+#include "platform/world/WorldClasses.h"
 #include "protocol/Codec.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ComponentPrefabManager.h"
+#include "startup/ResMgr.h"
 #include "startup/ScenePrefabManager.h"
 #include "data/tables/DataSources.h"
 #include "support/Eventually.h"
@@ -116,6 +121,11 @@ protected:
         ASSERT_TRUE(com::oru::data::ComponentPrefabManager::Instance().LoadBuiltIn());
     }
     void TearDown() override {
+        if (m_figures) {
+            com::oru::manager::ResMgr::reset();
+            com::oru::manager::ModelManager::Instance().shadowObj.reset();
+            com::oru::manager::TempleteManager::Instance().reset();
+        }
         app.reset();
         GeneralsListScript::buildPause = nullptr;
         com::varn::io::RequestFactory::requestQueue.reset();
@@ -128,6 +138,26 @@ protected:
         com::varn::data::function::FunctionManager::resetInstance();
         com::oru::data::ConstDict::Instance().reset();
         com::varn::robot::RobotScript::instance().reset();
+    }
+    // Screens that stand a general's figure: the 3D classes and the built-in lord roles
+    // 10001 and 10002 with their models.
+    void useFigures() {
+        using com::oru::manager::ResItem;
+        using com::oru::manager::ModelManager;
+        m_figures = true;
+        com::oru::ai::registerActorClasses(app->classes());
+        platform::world::registerWorldClasses(app->classes());
+        com::oru::manager::TempleteManager::Instance().reset();
+        ModelManager::Instance().shadowObj.reset();
+        com::oru::manager::ResMgr::onGetItem = [](std::int64_t id) -> std::optional<ResItem> {
+            const auto place = com::oru::manager::ResourcePositionType::Resources;
+            for (int role : {10001, 10002})
+                if (id == 1100000000000000000LL + role) return ResItem{id, place, "Configure/thrift/Role/" + std::to_string(role)};
+            for (int model : {1201, 1202})
+                if (id == ModelManager::modelResId(model)) return ResItem{id, place, "Role/Models/" + std::to_string(model)};
+            return std::nullopt;
+        };
+        com::oru::manager::ResMgr::CacheRootActived = &app->scene().createRoot("CacheRootActived");
     }
     static void roster(std::vector<GeneralPtr> generals) {
         com::varn::messages::GeneralListResponse r;
@@ -185,6 +215,9 @@ protected:
     com::varn::io::QueueCache queue;
     com::oru::manager::StaticVersionStore store;
     SceneManager* sm = nullptr;
+
+private:
+    bool m_figures = false;
 };
 
 }  // namespace tk::test

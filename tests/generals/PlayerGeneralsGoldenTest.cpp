@@ -1,11 +1,13 @@
-// Another player's profile with his generals, the comparison's pairs and values, and the
+// Another player's profile with his figure and his generals, the comparison's pairs and values, and the
 // secret manuals of one general, drawn by the software renderer. TK_UPDATE_GOLDEN=1 writes the pictures instead of comparing.
 
 #include "GeneralsFixture.h"
 #include "support/Golden.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "battle/actors/AIOrder.h"
 #include "dispatch/Handlers.h"
 #include "data/cache/PackageManager.h"
 #include "data/cache/PlayerManager.h"
@@ -17,6 +19,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
+#include "platform/world/WorldView.h"
 #include "protocol/account/PlayerInspection.h"
 #include "protocol/generals/GeneralUpdate.h"
 #include "protocol/generals/PlayerCompare.h"
@@ -53,11 +56,14 @@ protected:
     void SetUp() override {
         GeneralsTest::SetUp();
         com::varn::items::registerItemsClasses(app->classes());
+        useFigures();
         std::string error;
         ASSERT_TRUE(fonts.open(&error)) << error;
         app->app().setScreenSize(960, 640);
         app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
         system = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, atlases);
+        world = std::make_unique<platform::world::WorldView>(app->scene());
+        system->addScenePass([this](platform::render::DrawList& list) { world->fill(list); });
         platform::Node* uiRoot = app->scene().find("UI Root");
         ASSERT_NE(uiRoot, nullptr);
         uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
@@ -72,7 +78,8 @@ protected:
         p->setRanking(12);
         p->setFighting(68800);
         p->setFriend_size(31);
-        p->setIcon(101);
+        p->setIcon(10002);
+        p->setChartlet_index(3);
         p->setClan_name("魏");
         p->setClan_ranking_name("第二");
         auto generals = std::make_shared<std::vector<std::shared_ptr<msg::QueryPlayerGeneralDetailResponse>>>();
@@ -90,6 +97,7 @@ protected:
     }
     void TearDown() override {
         system.reset();
+        world.reset();
         com::varn::data::cache::package::PackageManager::resetInstance();
         com::varn::data::cache::PlayerManager::resetInstance();
         GeneralsTest::TearDown();
@@ -100,6 +108,7 @@ protected:
     RecordingRenderer recorder;
     AtlasLibrary atlases;
     std::unique_ptr<platform::ui::UISystem> system;
+    std::unique_ptr<platform::world::WorldView> world;
     com::varn::io::ResponseParser* parser = nullptr;
     PlayerViewer* viewer = nullptr;
 };
@@ -108,6 +117,11 @@ TEST_F(PlayerGeneralsGoldenTest, ProfileWithTheFirstGeneralsEquipment) {
     const DrawList& drawn = recorder.last();
     for (const char* shown : {"燕北行", "偏将军", "魏(第二)", "等级:46", "68800", "苏定远"})
         EXPECT_NE(drawn.find(shown), nullptr) << shown;
+    ASSERT_NE(viewer->PlayerInfo->order(), nullptr);
+    const std::string figure = viewer->PlayerInfo->order()->node().path();
+    EXPECT_TRUE(std::any_of(drawn.figures.begin(), drawn.figures.end(), [&](const FigureCommand& f) {
+        return f.node.starts_with(figure);
+    })) << "the player's figure stands in the block";
     EXPECT_EQ(compareWithGolden(app->app(), golden("player-profile.png")), "");
 }
 

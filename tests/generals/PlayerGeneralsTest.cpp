@@ -1,10 +1,13 @@
-// Another player's profile and his generals' tabs: the profile asked for and shown once, the
-// tab requests sent only for missing data, the ordnance cells, the star stone's attributes,
+// Another player's profile and his generals' tabs: the profile asked for and shown once, his
+// figure or icon, the tab requests sent only for missing data, the ordnance cells, the star stone's attributes,
 // the comparison's three pages with its requests, pairing, colours and picker, the back key
 // as a page stack, and following the player.
 
 #include "GeneralsFixture.h"
 
+#include "battle/actors/AIBuffer.h"
+#include "battle/actors/AIOrder.h"
+#include "battle/actors/AIRoleLoader.h"
 #include "data/cache/FriendManager.h"
 #include "dispatch/Handlers.h"
 #include "framework/widgets/UIButtonEventScript.h"
@@ -79,7 +82,11 @@ protected:
     void SetUp() override {
         GeneralsTest::SetUp();
         com::varn::items::registerItemsClasses(app->classes());
+        useFigures();
         parser = &app->app().scene().createRoot("Parser").addComponent<com::varn::io::ResponseParser>();
+        open();
+    }
+    void open() {
         viewer = sm->loadScene<PlayerViewer>(screens::kPlayerViewer);
         ASSERT_NE(viewer, nullptr);
         app->step();
@@ -87,6 +94,17 @@ protected:
     void TearDown() override {
         com::varn::data::cache::FriendManager::resetInstance();
         GeneralsTest::TearDown();
+    }
+    // The built-in lords have no idle of their own in the city: they get one, their plain idle.
+    static void lordsIdleInCity() {
+        for (int id : {10001, 10002}) {
+            auto role = com::oru::manager::TempleteManager::Instance().LoadRole(id, false, false);
+            ASSERT_TRUE(role && role->MotionList() && !role->MotionList()->empty());
+            auto idle = std::make_shared<com::oru::message::RoleMotion>(*role->MotionList()->front());
+            idle->setMotionId(5021);
+            idle->setBehaviorState(static_cast<std::uint8_t>(com::oru::message::BehaviorState::Idle_InCity));
+            role->MotionList()->push_back(idle);
+        }
     }
     void receive(std::shared_ptr<msg::QueryPlayerDetailResponse> p) {
         com::varn::io::handlers::rows().at(152)(*parser, std::move(p));
@@ -155,6 +173,89 @@ TEST_F(PlayerGeneralsTest, TheProfileIsAskedForShownAndItsCardsBuiltOnce) {
     EXPECT_EQ(info.labelPlayerName->text, "赵云");
     EXPECT_EQ(info.mConuntryLbl->text, "蜀");
     EXPECT_EQ(viewer->grid->node().childCount(), 3u) << "the card list is built from the first profile only";
+}
+
+// The figure asked of the model manager: the lord image of the icon and the profile's look
+// within 1..8; once loaded it idles under roleRoot and stands for the icon.
+TEST_F(PlayerGeneralsTest, TheFigureTakesTheLordImageAndALookWithinOneToEight) {
+    lordsIdleInCity();
+    struct Case {
+        int icon, chartlet, image, texture;
+    };
+    for (const Case c : {Case{10001, 0, 10001, 1}, {10002, 1, 10002, 1}, {10002, 5, 10002, 5}, {10001, 8, 10001, 8},
+                         {10002, 9, 10002, 8}, {10003, 12, 10001, 8}, {101, 255, 10001, 8}}) {
+        SCOPED_TRACE("icon " + std::to_string(c.icon) + " chartlet " + std::to_string(c.chartlet));
+        auto p = profile(77, {entry(77, general(1, 0))});
+        p->setIcon(c.icon);
+        p->setChartlet_index(static_cast<std::uint8_t>(c.chartlet));
+        receive(p);
+        auto& info = *viewer->PlayerInfo;
+        com::oru::ai::AIOrder* figure = info.order();
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->node().parent(), info.roleRoot.get());
+        auto* loader = figure->node().getComponent<com::oru::ai::AIRoleLoader>();
+        ASSERT_NE(loader, nullptr);
+        EXPECT_EQ(loader->ImageId, c.image);
+        EXPECT_EQ(loader->TextureIndex, c.texture);
+        EXPECT_FALSE(loader->IsAddShadow);
+        EXPECT_FALSE(loader->NeedCache);
+        EXPECT_EQ(figure->node().getComponent<com::oru::ai::AITeam>()->teamId, 1);
+        EXPECT_EQ(figure->_Host()->_Data()->InstanceId, c.icon);
+        EXPECT_EQ(figure->lastestBehaviorState, com::oru::message::BehaviorState::Idle_InCity);
+        sm->RemoveScene(screens::kPlayerViewer);
+        app->stepFrames(2);
+        open();
+    }
+}
+
+TEST_F(PlayerGeneralsTest, TheSameIconKeepsItsFigureAnotherReplacesItAndTheScreenTakesItAlong) {
+    lordsIdleInCity();
+    auto p = profile(77, {entry(77, general(1, 0))});
+    p->setEquipment_buff(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{1, 2}));
+    receive(p);
+    auto& info = *viewer->PlayerInfo;
+    platform::Node* root = info.roleRoot.get();
+    ASSERT_NE(root, nullptr);
+    const platform::ComponentRef<com::oru::ai::AIOrder> first(info.order());
+    ASSERT_TRUE(first);
+    auto* effects = first->_Host()->_BufferContainer();
+    EXPECT_TRUE(effects->ContainBuffer(1) && effects->ContainBuffer(2)) << "the equipment effects are worn";
+    for (const auto& b : effects->buffers) {
+        EXPECT_EQ(b->BufferType, com::oru::ai::AIBufferType::Self);
+        EXPECT_EQ(b->_renderQueue, 3000);
+    }
+
+    auto again = profile(77, {entry(77, general(1, 0))});
+    again->setChartlet_index(4);
+    first->Active(com::oru::message::BehaviorState::Idle);
+    receive(again);
+    EXPECT_EQ(info.order(), first.get()) << "the same icon is not loaded again";
+    EXPECT_EQ(first->lastestBehaviorState, com::oru::message::BehaviorState::Idle_InCity) << "but idles again";
+    EXPECT_EQ(root->childCount(), 1u);
+
+    auto other = profile(77, {entry(77, general(1, 0))});
+    other->setIcon(10001);
+    receive(other);
+    EXPECT_TRUE(first.expired()) << "another icon's figure replaces it";
+    ASSERT_NE(info.order(), nullptr);
+    EXPECT_EQ(info.order()->_Host()->_Data()->InstanceId, 10001);
+    EXPECT_FALSE(info.order()->_Host()->_BufferContainer()->ContainBuffer(1)) << "this profile wears nothing";
+    EXPECT_EQ(root->childCount(), 1u);
+
+    const platform::ComponentRef<com::oru::ai::AIOrder> second(info.order());
+    sm->RemoveScene(screens::kPlayerViewer);
+    app->stepFrames(2);
+    EXPECT_TRUE(second.expired()) << "the figure goes with the screen";
+}
+
+TEST_F(PlayerGeneralsTest, WithoutTheFigureTheIconShows) {
+    // The profile's template stands the figure; a block without it shows the icon.
+    viewer->PlayerInfo->isOrder = false;
+    viewer->PlayerInfo->spritePlayerIcon = &viewer->PlayerInfo->node().createChild("Icon").addComponent<platform::ui::Sprite>();
+    receive(profile(77, {entry(77, general(1, 0))}));
+    EXPECT_EQ(viewer->PlayerInfo->spritePlayerIcon->spriteName, "10002");
+    EXPECT_EQ(viewer->PlayerInfo->order(), nullptr);
+    EXPECT_EQ(viewer->PlayerInfo->roleRoot->childCount(), 0u);
 }
 
 TEST_F(PlayerGeneralsTest, TabsAskOnlyForWhatIsMissing) {
