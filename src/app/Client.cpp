@@ -14,6 +14,7 @@
 #include "app/Replay.h"
 #include "app/ScriptRunner.h"
 #include "framework/SceneManager.h"
+#include "framework/Utils.h"
 #include "net/NetSettings.h"
 #include "net/QueueCache.h"
 #include "platform/core/App.h"
@@ -86,6 +87,7 @@ int runClient(const Options& options, const FrameProbe& probe) {
         std::fprintf(stderr, "tkclient: %s\n", error.c_str());
         return 2;
     }
+    if (options.seed) com::varn::manager::Utils::seed(*options.seed);
     com::varn::io::NetSettings net;
     net.applyConfig(settings.values);
     if (!options.digestKey.empty()) net.digestKey = options.digestKey;

@@ -15,6 +15,7 @@
 #include "framework/dialog/DialogManager.h"
 #include "framework/dialog/SceneManagerLink.h"
 #include "framework/guide/ManagerHighLightHost.h"
+#include "framework/guide/RobotScript.h"
 #include "framework/pay/ClientPayServices.h"
 #include "framework/pay/PayHooks.h"
 #include "framework/sound/SoundClasses.h"
@@ -115,11 +116,13 @@ public:
     }
 };
 
-// The dispatcher's neighbours: the device report, the review game address and the fight routing
-// are built.
+// The dispatcher's neighbours: the generals' talk lines, the device report, the review game
+// address and the fight routing are built.
 class DispatchHooks final : public com::varn::io::IDispatchHooks {
 public:
-    void OperationByResponseWrapper(const com::varn::io::ResponseWrapper&) override { talkLines(); }
+    void OperationByResponseWrapper(const com::varn::io::ResponseWrapper& rw) override {
+        com::varn::robot::RobotScript::instance().OperationByResponseWrapper(rw);
+    }
     void guideInit() override { guide(); }
     void guideInitFunctionState(std::int32_t) override { guide(); }
     void guideLoginSetPreId(std::int32_t) override { guide(); }
@@ -139,7 +142,6 @@ public:
         return icm->gameUrl;
     }
 
-    NotBuilt talkLines{"ResponseParser.hooks OperationByResponseWrapper: the generals' talk lines"};
     NotBuilt guide{"ResponseParser.hooks guideInit: the tutorial engine at game entry"};
     NotBuilt helpTips{"ResponseParser.hooks addPendingHelpTip: the help assistant's pending tips"};
     NotBuilt functionStates{"ResponseParser.hooks setFunctionStateByOnline: the tutorial engine (feature states)"};
@@ -319,6 +321,8 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
 
     s.install(manager::dialog::DialogHooks::shell, framework::clientShell());
     s.install(io::ResponseParser::dispatchHooks, &s.dispatch);
+    // The talk lines space the events of responses on the game clock.
+    robot::RobotScript::instance().setClock([&app] { return app.clock().time(); });
     s.install(io::ResponseParser::connection, &io::SocketClient::instance());
     s.install(io::ResponseParser::requestQueue, &io::QueueCache::instance());
     s.install(io::RequestFactory::requestQueue, &io::QueueCache::instance());
@@ -349,6 +353,7 @@ CompositionRoot::~CompositionRoot() {
     for (platform::SeamBase* seam : s.installed) seam->reset();
     com::varn::manager::activite_Server::ActiviteManager::instance().clear();
     com::varn::manager::activite_Server::ActiviteManager::instance().setClock(nullptr);
+    com::varn::robot::RobotScript::instance().setClock(nullptr);
     if (s.ui) s.ui->removeScenePass(s.scenePass);
     com::varn::manager::pay::PayHooks::settings() = {};
     if (s.httpPool) s.app.hooks().remove(s.httpHook);

@@ -2,6 +2,8 @@
 
 #include "platform/lang/Text.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -39,6 +41,7 @@ const char* usageText() {
            "                     screen; status 2 when FILE does not decode, 1 when the result screen\n"
            "                     does not come up within 600 s of game time; with --screenshot the\n"
            "                     result screen is captured\n"
+           "  --seed N           seed of the shared random numbers (0 to 4294967295), for repeatable runs\n"
            "  --help             this text\n";
 }
 
@@ -90,6 +93,17 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                     r.error = "option --seconds needs a number of seconds, got \"" + *v + "\"";
                 else
                     r.options.seconds = s;
+            }
+        } else if (a == "--seed") {
+            if (auto v = value(i, a)) {
+                char* end = nullptr;
+                errno = 0;
+                const unsigned long long n = std::strtoull(v->c_str(), &end, 10);
+                if (v->empty() || !std::isdigit(static_cast<unsigned char>((*v)[0])) || *end != '\0' || errno == ERANGE ||
+                    n > 0xFFFFFFFFull)
+                    r.error = "option --seed needs a number from 0 to 4294967295, got \"" + *v + "\"";
+                else
+                    r.options.seed = static_cast<std::uint32_t>(n);
             }
         } else {
             r.error = "unknown option " + a;

@@ -1,6 +1,7 @@
 #pragma once
 // Command line of tkclient.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ struct Options {
     std::string loginServer;     // --login-server HOST:PORT (overrides loginServer in the settings)
     std::string script;          // --script FILE (steps run against the live client)
     std::string replay;          // --replay FILE (a fight record played without a server)
+    std::optional<std::uint32_t> seed;  // --seed N (the shared random numbers repeat)
     bool help = false;           // --help
 };
 

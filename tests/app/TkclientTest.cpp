@@ -46,7 +46,7 @@ struct TempDir {
 
 TEST(TkclientOptions, ParsesEveryOption) {
     auto r = app::parseOptions({"--data", "d", "--config", "c.cfg", "--headless", "--seconds", "2.5", "--screenshot",
-                                "s.png", "--login-server", "127.0.0.1:9001", "--script", "demo.steps"});
+                                "s.png", "--login-server", "127.0.0.1:9001", "--script", "demo.steps", "--seed", "4294967295"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.dataFolder, "d");
     EXPECT_EQ(r.options.configFile, "c.cfg");
@@ -55,6 +55,7 @@ TEST(TkclientOptions, ParsesEveryOption) {
     EXPECT_EQ(r.options.screenshot, "s.png");
     EXPECT_EQ(r.options.loginServer, "127.0.0.1:9001");
     EXPECT_EQ(r.options.script, "demo.steps");
+    EXPECT_EQ(r.options.seed, 4294967295u);
     EXPECT_TRUE(app::parseOptions({"--help"}).options.help);
 }
 
@@ -65,6 +66,7 @@ TEST(TkclientOptions, BadCommandLinesAreErrors) {
         {"--login-server"}, {"--login-server", "localhost"}, {"--login-server", ":80"}, {"--login-server", "h:"},
         {"--login-server", "h:0"}, {"--login-server", "h:65536"}, {"--login-server", "h:8o"},
         {"--login-server", "h:-1"}, {"--login-server", "h:123456"},
+        {"--seed"}, {"--seed", "-1"}, {"--seed", "+1"}, {"--seed", "4294967296"}, {"--seed", "7x"}, {"--seed", " 7"},
     };
     for (const auto& args : bad) EXPECT_NE(app::parseOptions(args).error, "") << args[0];
 }

@@ -70,6 +70,23 @@ protected:
                                                  })}};
         rules.insert(rules.begin(), {body, takeOff});
     }
+    // The server's answer to the helmet dragged onto the first general's card also names it
+    // as worn by him (container 1), ahead of the bag losing it and his new record.
+    void answerTheHelmetAsWornByTheGeneral() {
+        using Json = platform::lang::Json;
+        for (auto& rule : m_script["rules"])
+            if (rule["on"] == 12 && rule.contains("fields") &&
+                rule["fields"] == Json{{"type", 4}, {"general_id", 102}, {"instance_id", 91004}}) {
+                Json worn = rule["send"][0];
+                worn["fields"]["containerType"] = 1;
+                worn["fields"]["generalID"] = 102;
+                worn["fields"]["nums"] = 1;
+                worn["fields"]["index"] = 2;
+                rule["send"].insert(rule["send"].begin(), worn);
+                return;
+            }
+        FAIL() << "the demo answers the helmet's drag";
+    }
     // The bag requests the server saw, as their operation types.
     std::vector<int> bagRequests() const {
         std::vector<int> types;
@@ -160,6 +177,29 @@ TEST_F(BagRoad, UsesWearsIntensifiesAndRefinesFromTheServersAnswers) {
     // The refining panel's settings, then one refining with no trough locked.
     EXPECT_EQ(fieldsOf(95), (std::vector<nlohmann::json>{{{"reqType", 0}},
                                                          {{"reqType", 2}, {"instanceId", 91004}, {"lockTrough", nlohmann::json::array()}}}));
+}
+
+// The general's card on the bag screen speaks when the server's answer puts the helmet on him:
+// the built-in talk table's line for a worn item shows in a bubble over the card. The seed
+// makes the card's chance test pass whatever few draws come before it.
+TEST_F(BagRoad, TheGeneralsCardSpeaksWhenTheServerPutsTheHelmetOnHim) {
+    answerTheHelmetAsWornByTheGeneral();
+    m_clientArgs = " --seed 71";
+    const std::vector<std::string> steps = tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom2"})",
+        R"({"waitFor": "UI Root/PackageView/BagPanel/Grid/pack-047/PackageItem"})",
+        R"({"tap": "UI Root/PackageView/Buttons/Arrange"})",
+        R"({"waitFor": "UI Root/PackageView/BagPanel/Grid/pack-005/PackageItem"})",
+        R"({"drag": "UI Root/PackageView/BagPanel/Grid/pack-016/PackageItem", "to": "UI Root/PackageView/Generals/EquipGeneralsList/Scroll/Grid/GeneralCard"})",
+        R"({"waitFor": "UI Root/PackageView/Generals/EquipGeneralsList/Scroll/Grid/GeneralCard/GeneralTalk/Label", "timeout": 5})",
+        R"({"screenshot": "@/talk.png"})",
+        R"({"quit": true})",
+    });
+
+    const int status = runClient(steps);
+    ASSERT_EQ(status, 0) << clientLog();
+    EXPECT_TRUE(written("talk.png"));
+    EXPECT_NE(clientLog().find("RobotScript: event 6 for general 102"), std::string::npos) << clientLog();
 }
 
 TEST_F(BagRoad, TheBagButtonOpensTheNewerEquipmentScreenWhenTheScreenTableNamesIt) {

@@ -78,7 +78,7 @@ protected:
                                     " \"" + TKCLIENT_PATH +
                                     "\" --headless --data \"" + (m_dir / "data").string() + "\" --digest-key " +
                                     kDigestKey + " --login-server 127.0.0.1:" + std::to_string(m_server->port()) +
-                                    " --script \"" + steps.string() + "\" > \"" + (m_dir / "client.log").string() +
+                                    m_clientArgs + " --script \"" + steps.string() + "\" > \"" + (m_dir / "client.log").string() +
                                     "\" 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -99,6 +99,7 @@ protected:
 
     std::filesystem::path m_dir;
     platform::lang::Json m_script;
+    std::string m_clientArgs;  // more options of the client, each with a leading space
     std::unique_ptr<testserver::TestServer> m_server;
 };
 
