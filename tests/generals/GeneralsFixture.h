@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BuiltInFigures.h"
 #include "battle/actors/ActorClasses.h"
 #include "battle/model/ModelManager.h"
 #include "battle/model/TempleteManager.h"
@@ -142,21 +143,13 @@ protected:
     // Screens that stand a general's figure: the 3D classes and the built-in lord roles
     // 10001 and 10002 with their models.
     void useFigures() {
-        using com::oru::manager::ResItem;
         using com::oru::manager::ModelManager;
         m_figures = true;
         com::oru::ai::registerActorClasses(app->classes());
         platform::world::registerWorldClasses(app->classes());
         com::oru::manager::TempleteManager::Instance().reset();
         ModelManager::Instance().shadowObj.reset();
-        com::oru::manager::ResMgr::onGetItem = [](std::int64_t id) -> std::optional<ResItem> {
-            const auto place = com::oru::manager::ResourcePositionType::Resources;
-            for (int role : {10001, 10002})
-                if (id == 1100000000000000000LL + role) return ResItem{id, place, "Configure/thrift/Role/" + std::to_string(role)};
-            for (int model : {1201, 1202})
-                if (id == ModelManager::modelResId(model)) return ResItem{id, place, "Role/Models/" + std::to_string(model)};
-            return std::nullopt;
-        };
+        com::oru::manager::ResMgr::onGetItem = &builtInFigureItem;
         com::oru::manager::ResMgr::CacheRootActived = &app->scene().createRoot("CacheRootActived");
     }
     static void roster(std::vector<GeneralPtr> generals) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuiltInFigures.h"
 #include "battle/actors/AIBuffer.h"
 #include "battle/actors/AIOrder.h"
 #include "battle/actors/AIRole.h"
@@ -23,7 +24,6 @@ namespace {
 
 using com::oru::ai::AIOrder;
 using com::oru::manager::ModelManager;
-using com::oru::manager::ResItem;
 using com::oru::manager::ResMgr;
 using com::varn::generals::GeneralSoliderViewScript;
 using com::varn::messages::GeneralResponse;
@@ -52,14 +52,7 @@ protected:
         com::oru::manager::DataSources::Instance().setResources(&t.resources());
         com::oru::manager::TempleteManager::Instance().reset();
         ModelManager::Instance().shadowObj.reset();
-        ResMgr::onGetItem = [](std::int64_t id) -> std::optional<ResItem> {
-            const auto place = com::oru::manager::ResourcePositionType::Resources;
-            for (int role : {10001, 10002})
-                if (id == 1100000000000000000LL + role) return ResItem{id, place, "Configure/thrift/Role/" + std::to_string(role)};
-            for (int model : {1201, 1202})
-                if (id == ModelManager::modelResId(model)) return ResItem{id, place, "Role/Models/" + std::to_string(model)};
-            return std::nullopt;
-        };
+        ResMgr::onGetItem = &tk::test::builtInFigureItem;
         ResMgr::CacheRootActived = &t.scene().createRoot("CacheRootActived");
         auto& root = t.scene().createRoot("Preview");
         holder = &t.scene().createRoot("Holder");

@@ -333,21 +333,13 @@ class StarSlotPreviewsTest : public StarStonesTest {
 protected:
     void SetUp() override {
         StarStonesTest::SetUp();
-        using com::oru::manager::ResItem;
         using com::oru::manager::ResMgr;
         using com::oru::manager::ModelManager;
         com::oru::ai::registerActorClasses(app->classes());
         platform::world::registerWorldClasses(app->classes());
         com::oru::manager::TempleteManager::Instance().reset();
         ModelManager::Instance().shadowObj.reset();
-        ResMgr::onGetItem = [](std::int64_t id) -> std::optional<ResItem> {
-            const auto place = com::oru::manager::ResourcePositionType::Resources;
-            for (int role : {10001, 10002})
-                if (id == 1100000000000000000LL + role) return ResItem{id, place, "Configure/thrift/Role/" + std::to_string(role)};
-            for (int model : {1201, 1202})
-                if (id == ModelManager::modelResId(model)) return ResItem{id, place, "Role/Models/" + std::to_string(model)};
-            return std::nullopt;
-        };
+        ResMgr::onGetItem = &builtInFigureItem;
         ResMgr::CacheRootActived = &app->scene().createRoot("CacheRootActived");
     }
     void TearDown() override {

@@ -3,6 +3,7 @@
 // select all, the reward text, recruiting and the start with the chosen friends.
 
 #include "generals/GeneralsClasses.h"
+#include "platform/world/WorldClasses.h"
 #include "items/ItemsClasses.h"
 #include "PveFixture.h"
 #include "PveTips.h"
@@ -55,6 +56,7 @@ protected:
         // The profile screen a member's or friend's button opens.
         com::varn::generals::registerGeneralsClasses(app->classes());
         com::varn::items::registerItemsClasses(app->classes());
+        platform::world::registerWorldClasses(app->classes());  // the profile's figure camera
         com::varn::social::registerSocialClasses(app->classes());
         FriendManager::resetInstance();
         auto& root = app->app().scene().createRoot("Parser");

@@ -3,6 +3,7 @@
 // going, the captain's fight and auto fight, the slot buttons' requests, and picking a dungeon.
 
 #include "generals/GeneralsClasses.h"
+#include "platform/world/WorldClasses.h"
 #include "items/ItemsClasses.h"
 #include "PveFixture.h"
 #include "protocol/account/Social.h"
@@ -54,6 +55,7 @@ protected:
         // The profile screen a member's or friend's button opens.
         com::varn::generals::registerGeneralsClasses(app->classes());
         com::varn::items::registerItemsClasses(app->classes());
+        platform::world::registerWorldClasses(app->classes());  // the profile's figure camera
         PlayerManager::instance().SetProperty(Property::user_id, std::int32_t{kMe});
         PlayerManager::instance().SetProperty(Property::userName, std::string{"刘备"});
         PlayerManager::instance().Player_UserId = kMe;
