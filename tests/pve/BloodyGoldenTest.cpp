@@ -3,6 +3,7 @@
 
 #include "support/Golden.h"
 #include "BloodyFixture.h"
+#include "DrawnWithRealFonts.h"
 
 #include <filesystem>
 
@@ -13,28 +14,13 @@ namespace {
 
 using namespace platform::render;
 
-class BloodyGoldenTest : public BloodyTest {
+class BloodyGoldenTest : public DrawnWithRealFonts<BloodyTest> {
 protected:
     void SetUp() override {
-        BloodyTest::SetUp();
-        ui.reset();  // drawn with the real fonts instead
-        std::string error;
-        ASSERT_TRUE(fonts.open(&error)) << error;
-        app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-        system = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, library);
+        DrawnWithRealFonts::SetUp();
         app->useUi(*system);
-        app->scene().find("UI Root")->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
-    }
-    void TearDown() override {
-        system.reset();
-        BloodyTest::TearDown();
     }
     bool drawn(const char* text) { return recorder.last().find(text) != nullptr; }
-
-    FontLibrary fonts;
-    RecordingRenderer recorder;
-    AtlasLibrary library;
-    std::unique_ptr<platform::ui::UISystem> system;
 };
 
 TEST_F(BloodyGoldenTest, CheckpointMenu) {

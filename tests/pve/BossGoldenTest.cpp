@@ -4,6 +4,7 @@
 
 #include "support/Golden.h"
 #include "BossFixture.h"
+#include "DrawnWithRealFonts.h"
 
 #include <filesystem>
 
@@ -14,19 +15,9 @@ namespace {
 
 using namespace platform::render;
 
-class BossGoldenTest : public BossTest {};
+class BossGoldenTest : public DrawnWithRealFonts<BossTest> {};
 
 TEST_F(BossGoldenTest, BossFightScreen) {
-    ui.reset();  // drawn with the real fonts instead
-    FontLibrary fonts;
-    std::string error;
-    ASSERT_TRUE(fonts.open(&error)) << error;
-    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-    RecordingRenderer recorder;
-    AtlasLibrary library;
-    platform::ui::UISystem system(app->app(), recorder, fonts, library);
-    app->scene().find("UI Root")->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
-
     PlayerManager::instance().SetProperty(Property::gold, std::int32_t{1880});
     PlayerManager::instance().SetProperty(Property::recruit_money, std::int32_t{2400000});
     auto* v = openBoss(menu(72000));

@@ -22,19 +22,6 @@ namespace msg = com::varn::messages;
 using com::varn::data::cache::package::PackageManager;
 using com::varn::manager::dialog::DialogManager;
 
-// The tips the screens ask for, in order.
-class DungeonTips final : public com::varn::manager::DialogQueueLink {
-public:
-    void setLoadingType(int) override {}
-    void setSkipDialog(bool) override {}
-    bool callbackByLoaded() const override { return false; }
-    void pop() override {}
-    void popNotice() override {}
-    void clear() override {}
-    void openMessage(const std::string& text) override { tips.push_back(text); }
-    std::vector<std::string> tips;
-};
-
 inline std::shared_ptr<msg::DungeonGeneralModelResponse> enemyModel(int id, bool current, bool canFight,
                                                                    int image = 0) {
     auto m = std::make_shared<msg::DungeonGeneralModelResponse>();
@@ -109,8 +96,8 @@ protected:
         app->stepFrames(2);
     }
     std::vector<std::string> tips() {
-        auto out = std::move(tipLog->tips);
-        tipLog->tips.clear();
+        auto out = std::move(tipLog->messages);
+        tipLog->messages.clear();
         return out;
     }
     std::vector<SentRequest> requestsOf(int id) {
@@ -120,7 +107,7 @@ protected:
         return out;
     }
 
-    std::shared_ptr<DungeonTips> tipLog = std::make_shared<DungeonTips>();
+    std::shared_ptr<MessageLog> tipLog = std::make_shared<MessageLog>();
 };
 
 }  // namespace tk::test

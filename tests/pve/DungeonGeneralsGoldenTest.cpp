@@ -5,6 +5,7 @@
 
 #include "support/Golden.h"
 #include "PveFixture.h"
+#include "DrawnWithRealFonts.h"
 
 #include <filesystem>
 
@@ -18,26 +19,7 @@ namespace {
 namespace msg = com::varn::messages;
 using namespace platform::render;
 
-class DungeonGeneralsGoldenTest : public PveTest {
-protected:
-    void SetUp() override {
-        PveTest::SetUp();
-        ui.reset();  // drawn with the real fonts instead
-        std::string error;
-        ASSERT_TRUE(fonts.open(&error)) << error;
-        app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-        system = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, library);
-        app->scene().find("UI Root")->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
-    }
-    void TearDown() override {
-        system.reset();
-        PveTest::TearDown();
-    }
-    FontLibrary fonts;
-    RecordingRenderer recorder;
-    AtlasLibrary library;
-    std::unique_ptr<platform::ui::UISystem> system;
-};
+class DungeonGeneralsGoldenTest : public DrawnWithRealFonts<PveTest> {};
 
 TEST_F(DungeonGeneralsGoldenTest, FiveEnemiesOfAPoint) {
     auto* v = open<com::varn::pve::DungeonGeneral5>(screens::kDungeonGeneral5);

@@ -4,6 +4,7 @@
 #include "support/Golden.h"
 #include "protocol/rules/ScreenIds.h"
 #include "PveFixture.h"
+#include "DrawnWithRealFonts.h"
 
 #include <filesystem>
 
@@ -24,28 +25,17 @@ using namespace platform::render;
 namespace msg = com::varn::messages;
 using com::varn::data::cache::FriendManager;
 
-class ExpeditionGoldenTest : public PveTest {
+class ExpeditionGoldenTest : public DrawnWithRealFonts<PveTest> {
 protected:
     void SetUp() override {
-        PveTest::SetUp();
+        DrawnWithRealFonts::SetUp();
         com::varn::social::registerSocialClasses(app->classes());
         FriendManager::resetInstance();
-        ui.reset();  // drawn with the real fonts instead
-        std::string error;
-        ASSERT_TRUE(fonts.open(&error)) << error;
-        app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-        system = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, library);
-        app->scene().find("UI Root")->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
     }
     void TearDown() override {
-        system.reset();
-        PveTest::TearDown();
+        DrawnWithRealFonts::TearDown();
         FriendManager::resetInstance();
     }
-    FontLibrary fonts;
-    RecordingRenderer recorder;
-    AtlasLibrary library;
-    std::unique_ptr<platform::ui::UISystem> system;
 };
 
 TEST_F(ExpeditionGoldenTest, ExpeditionMenu) {

@@ -6,7 +6,6 @@
 #include "platform/world/WorldClasses.h"
 #include "items/ItemsClasses.h"
 #include "PveFixture.h"
-#include "PveTips.h"
 #include "data/cache/FriendManager.h"
 #include "dispatch/Handlers.h"
 #include "dispatch/ResponseParser.h"
@@ -99,7 +98,7 @@ protected:
             ->isChecked();
     }
     void check(int userId) { tap("WorldMenu/Friends/Friend" + std::to_string(userId) + "/Check"); }
-    const std::vector<std::string>& tips() const { return tipLog->tips; }
+    const std::vector<std::string>& tips() const { return tipLog->messages; }
     std::vector<SentRequest> expeditions() {
         std::vector<SentRequest> out;
         for (auto& r : sent())
@@ -112,7 +111,7 @@ protected:
     }
 
     com::varn::io::ResponseParser* parser = nullptr;
-    std::shared_ptr<PveTipLog> tipLog = std::make_shared<PveTipLog>();
+    std::shared_ptr<MessageLog> tipLog = std::make_shared<MessageLog>();
 };
 
 TEST_F(ExpeditionMenuTest, TheFriendsAreListedByLevelAndTheMenuShowsWhatTheServerSent) {

@@ -16,18 +16,6 @@ using com::varn::pve::FightGeneralItem;
 using com::varn::pve::FightGeneralList;
 using com::varn::pve::FightEventMoraViewScript;
 
-class TipLog final : public com::varn::manager::DialogQueueLink {
-public:
-    void setLoadingType(int) override {}
-    void setSkipDialog(bool) override {}
-    bool callbackByLoaded() const override { return false; }
-    void pop() override {}
-    void popNotice() override {}
-    void clear() override {}
-    void openMessage(const std::string& text) override { tips.push_back(text); }
-    std::vector<std::string> tips;
-};
-
 // n generals with ids 500.., the one at `current` current and those before it beaten.
 std::shared_ptr<msg::DungeonGeneralListResponse> generals(int n, int current) {
     auto r = std::make_shared<msg::DungeonGeneralListResponse>();
@@ -67,7 +55,7 @@ protected:
     FightGeneralItem& point(int k) { return *list->GItems.at(static_cast<std::size_t>(k)).get(); }
     std::string state(int k) { return point(k).LabelDungeonState->text; }
     void run(double seconds) { app->advance(seconds, 0.01); }
-    std::shared_ptr<TipLog> tipLog = std::make_shared<TipLog>();
+    std::shared_ptr<MessageLog> tipLog = std::make_shared<MessageLog>();
     FightGeneralList* list = nullptr;
 };
 
@@ -163,7 +151,7 @@ TEST_F(FightGeneralListTest, ATapFightsTheCurrentGeneralOrOpensItsEventOnce) {
     point(1).OnFight();
     PlayerManager::instance().SetProperty(Property::forces, std::int32_t{900});
     point(1).OnFight();
-    EXPECT_EQ(tipLog->tips, (std::vector<std::string>{"兵力不足，无法进入战斗", "体力不足，无法进入战斗"}));
+    EXPECT_EQ(tipLog->messages, (std::vector<std::string>{"兵力不足，无法进入战斗", "体力不足，无法进入战斗"}));
     EXPECT_TRUE(sent().empty());
 
     // Event kind 0 sends the fight on the current dungeon and map.

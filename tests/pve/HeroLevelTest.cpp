@@ -15,19 +15,6 @@ namespace msg = com::varn::messages;
 using com::varn::pve::HerolLevelView;
 using nlohmann::json;
 
-// The tips the screen asks for, in order.
-class TipLog final : public com::varn::manager::DialogQueueLink {
-public:
-    void setLoadingType(int) override {}
-    void setSkipDialog(bool) override {}
-    bool callbackByLoaded() const override { return false; }
-    void pop() override {}
-    void popNotice() override {}
-    void clear() override {}
-    void openMessage(const std::string& text) override { tips.push_back(text); }
-    std::vector<std::string> tips;
-};
-
 std::shared_ptr<msg::BossDungeonGeneralResponse> general(int id, bool current = false, bool canFight = true,
                                                          bool withModel = true) {
     auto g = std::make_shared<msg::BossDungeonGeneralResponse>();
@@ -99,7 +86,7 @@ protected:
     }
     // The virtual clock in short frames, for the entry's beat.
     void run(double seconds) { app->advance(seconds, 0.01); }
-    std::shared_ptr<TipLog> tipLog = std::make_shared<TipLog>();
+    std::shared_ptr<MessageLog> tipLog = std::make_shared<MessageLog>();
 };
 
 TEST_F(HeroLevelTest, TheFirstRequestAsksForTheDefaultMapOrTheQuestsTarget) {
@@ -236,10 +223,10 @@ TEST_F(HeroLevelTest, TappingAGeneralFightsItOrSaysWhyNot) {
                          Case{"no troops", 0, 5, 0, "兵力不足，无法进入战斗"}}) {
         PlayerManager::instance().SetProperty(Property::token, std::int32_t{c.token});
         PlayerManager::instance().SetProperty(Property::forces, std::int32_t{c.forces});
-        tipLog->tips.clear();
+        tipLog->messages.clear();
         tap("HeroLevel/Enemies/Grid/Enemy" + std::to_string(c.item));
         EXPECT_TRUE(bossRequests().empty()) << c.what;
-        EXPECT_EQ(tipLog->tips, std::vector<std::string>{c.tip}) << c.what;
+        EXPECT_EQ(tipLog->messages, std::vector<std::string>{c.tip}) << c.what;
     }
 }
 
@@ -252,7 +239,7 @@ TEST_F(HeroLevelTest, FightsDuringTheLayoutAreIgnoredWithoutATip) {
     ASSERT_TRUE(v->LockEnemy());
     v->OnFight(v->enemyList()[0]->ModeResponse());
     EXPECT_TRUE(bossRequests().empty());
-    EXPECT_TRUE(tipLog->tips.empty());
+    EXPECT_TRUE(tipLog->messages.empty());
 }
 
 TEST_F(HeroLevelTest, AnUpdateDuringTheLayoutLandsAfterTheLastEntry) {

@@ -5,7 +5,6 @@
 
 #include "PveFixture.h"
 #include "protocol/rules/ScreenIds.h"
-#include "PveTips.h"
 #include "framework/Color_.h"
 #include "framework/targets/GeneralsTargets.h"
 #include "protocol/pve/AltarMine.h"
@@ -80,14 +79,14 @@ protected:
     bool drawnEnabled(const std::string& button) {
         return label("MineDetail/Detail/" + button + "/Label")->color == Color_::GetColor(255, 250, 142);
     }
-    const std::vector<std::string>& tips() const { return tipLog->tips; }
+    const std::vector<std::string>& tips() const { return tipLog->messages; }
     std::vector<SentRequest> minings() {
         std::vector<SentRequest> out;
         for (auto& r : sent())
             if (r.id == 103) out.push_back(r);
         return out;
     }
-    std::shared_ptr<PveTipLog> tipLog = std::make_shared<PveTipLog>();
+    std::shared_ptr<MessageLog> tipLog = std::make_shared<MessageLog>();
 };
 
 TEST_F(MineDetailTest, TheMineShowsItsOwnerIncomeChanceAndQualityAndTheActionsByOwner) {
@@ -144,7 +143,7 @@ TEST_F(MineDetailTest, RobAndAttackAreDrawnAndCheckedByActivityTimeCoolDownAndOw
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        tipLog->tips.clear();
+        tipLog->messages.clear();
         ASSERT_NE(openDetail(mine(c.owner, "吕布"), c.inTime, c.canRob, true), nullptr);
         sent();
         EXPECT_EQ(drawnEnabled("BtnFight"), c.drawnEnabled);
@@ -186,7 +185,7 @@ TEST_F(MineDetailTest, AStealOutsideItsConditionsIsRefusedWithItsTip) {
     };
     for (const Case& c : {Case{false, true, "现在不在活动时间内！！"}, Case{true, false, "偷矿CD冷却中！！"}}) {
         SCOPED_TRACE(c.tip);
-        tipLog->tips.clear();
+        tipLog->messages.clear();
         auto* v = openDetail(mine(900, "吕布"), c.inTime, true, c.canSteal);
         ASSERT_NE(v, nullptr);
         tap("MineDetail/Detail/BtnSteal");

@@ -3,6 +3,7 @@
 
 #include "support/Golden.h"
 #include "PveFixture.h"
+#include "DrawnWithRealFonts.h"
 
 #include <filesystem>
 
@@ -16,18 +17,9 @@ namespace {
 using namespace platform::render;
 namespace msg = com::varn::messages;
 
-class TeamDungeonGoldenTest : public PveTest {};
+class TeamDungeonGoldenTest : public DrawnWithRealFonts<PveTest> {};
 
 TEST_F(TeamDungeonGoldenTest, TeamDungeonScreen) {
-    ui.reset();  // drawn with the real fonts instead
-    FontLibrary fonts;
-    std::string error;
-    ASSERT_TRUE(fonts.open(&error)) << error;
-    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-    RecordingRenderer recorder;
-    AtlasLibrary library;
-    platform::ui::UISystem system(app->app(), recorder, fonts, library);
-    app->scene().find("UI Root")->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
     PlayerManager::instance().SetProperty(Property::user_id, std::int32_t{501});
 
     auto* v = sm->loadScene<com::varn::pve::PeopleVierScript>(screens::kPeopleVierScript);

@@ -3,6 +3,7 @@
 
 #include "support/Golden.h"
 #include "PveFixture.h"
+#include "DrawnWithRealFonts.h"
 
 #include <filesystem>
 
@@ -16,19 +17,9 @@ namespace {
 using namespace platform::render;
 namespace msg = com::varn::messages;
 
-class TollgateGoldenTest : public PveTest {};
+class TollgateGoldenTest : public DrawnWithRealFonts<PveTest> {};
 
 TEST_F(TollgateGoldenTest, TollgateRunScreen) {
-    ui.reset();  // drawn with the real fonts instead
-    FontLibrary fonts;
-    std::string error;
-    ASSERT_TRUE(fonts.open(&error)) << error;
-    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-    RecordingRenderer recorder;
-    AtlasLibrary library;
-    platform::ui::UISystem system(app->app(), recorder, fonts, library);
-    app->scene().find("UI Root")->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
-
     auto* v = sm->loadScene<com::varn::pve::TollgateViewScript>(screens::kThroughDungeon);
     ASSERT_NE(v, nullptr);
     auto list = std::make_shared<msg::ThroughDungeonGeneralListResponse>();

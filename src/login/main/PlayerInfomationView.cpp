@@ -123,24 +123,9 @@ void PlayerInfomationViewScript::UpdatePlayerProperty(Property p, const Property
         case Property::icon:
             if (spritePlayerIcon) spritePlayerIcon->setSpriteName(text);
             break;
-        case Property::game_year:
-            cacheDate = text;
-            showDate(cacheDate);
-            lastUpdateDateTime = 0;
-            lastUpdateIndex = 0;
-            break;
-        case Property::population:
-            cachePop = text;
-            showDate(cachePop);
-            lastUpdateDateTime = 0;
-            lastUpdateIndex = 1;
-            break;
-        case Property::area:
-            cacheArea = text;
-            showDate(cacheArea);
-            lastUpdateDateTime = 0;
-            lastUpdateIndex = 2;
-            break;
+        case Property::game_year: keepTurn(cacheDate, text, 0); break;
+        case Property::population: keepTurn(cachePop, text, 1); break;
+        case Property::area: keepTurn(cacheArea, text, 2); break;
         default: break;
     }
 }
@@ -152,6 +137,13 @@ void PlayerInfomationViewScript::refreshExp() {
 void PlayerInfomationViewScript::showDate(const std::string& text) {
     if (labelDate) labelDate->setText(text);
     else if (ltuDate) ltuDate->setText(text);
+}
+
+void PlayerInfomationViewScript::keepTurn(std::string& cache, const std::string& text, int index) {
+    cache = text;
+    showDate(cache);
+    lastUpdateDateTime = 0;
+    lastUpdateIndex = index;
 }
 
 void PlayerInfomationViewScript::OnUpdate() {

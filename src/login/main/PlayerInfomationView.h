@@ -89,6 +89,8 @@ private:
     std::vector<com::varn::data::cache::Property> properties() const;
     bool hasDate() const { return labelDate || ltuDate; }
     void showDate(const std::string& text);
+    // A new date, population or area: kept, shown at once, and its turn starts over.
+    void keepTurn(std::string& cache, const std::string& text, int index);
     void refreshExp();
 
     platform::ComponentRef<PlayerDetailViewer> m_playerDetail;
