@@ -23,6 +23,9 @@
 #include "data/cache/GameCache.h"
 #include "dispatch/ResponseParser.h"
 #include "framework/HighLightHost.h"
+#include "framework/guide/RobotScript.h"
+#include "net/RequestWrapper.h"
+#include "protocol/items/Bag.h"
 #include "framework/SceneManager.h"
 #include "protocol/account/Payment.h"
 #include "protocol/pve/FightRecord.h"
@@ -329,6 +332,32 @@ TEST_F(Wiring, HighLightsAndFightRecordsReachTheManager) {
     com::varn::io::ResponseParser::dispatchHooks->processFightResponse();
     EXPECT_EQ(manager->LoadingType(), 9);
     com::varn::data::cache::GameCache::fightResp = nullptr;
+}
+
+// A general's response reaches the talk-line service before it is handled, spaced on the game
+// clock: a card of that general hears of it once the client has run for more than 5 s.
+TEST_F(Wiring, GeneralResponsesReachTheTalkLinesOnTheGameClock) {
+    TestApp app;
+    app::CompositionRoot root(app.app());
+    struct Card final : com::varn::robot::IRobotUpdater {
+        std::int32_t getRobotGeneralId() const override { return 7; }
+        void UpdateGeneral(com::varn::robot::RobotOperationType type, std::int32_t) override { heard.push_back(type); }
+        std::vector<com::varn::robot::RobotOperationType> heard;
+    } card;
+    auto& talk = com::varn::robot::RobotScript::instance();
+    talk.regist(&card, false);
+    talk.setRandom([](int, int) { return 0; });  // every draw passes
+    auto worn = std::make_shared<com::varn::messages::BagResponse>();
+    worn->setContainerType(1);
+    worn->setGeneralID(7);
+    worn->setNums(1);
+    const com::varn::io::ResponseWrapper rw{22, worn};
+    com::varn::io::ResponseParser::dispatchHooks->OperationByResponseWrapper(rw);
+    EXPECT_TRUE(card.heard.empty()) << "within the first 5 s of the game clock";
+    app.advance(5.5);
+    com::varn::io::ResponseParser::dispatchHooks->OperationByResponseWrapper(rw);
+    EXPECT_EQ(card.heard, std::vector{com::varn::robot::RobotOperationType::General_Add_Bag});
+    talk.reset();
 }
 
 TEST_F(Wiring, ThePaymentWebPageOpensWithTheSettingsOfTheBuild) {
