@@ -13,8 +13,6 @@ namespace protocol::rules::account {
 
 namespace msg = ::com::varn::messages;
 
-inline constexpr uint16_t kPlayerBagRequestId = 12;
-
 // Any bag operation. type, general_id, instance_id and index are always set; num only when
 // it is not -1.
 std::shared_ptr<msg::PlayerBagRequest> makePlayerBagRequest(uint8_t type, int32_t generalId, int32_t instanceId,

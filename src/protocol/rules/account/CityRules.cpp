@@ -24,12 +24,14 @@ std::shared_ptr<msg::PlayerCityRequest> makeBuildingUpgradeRequest(int32_t butto
     return makePlayerCityRequest(buttonArgument == 1 ? 1 : 4, constructType);
 }
 
-std::shared_ptr<msg::BuyRequest> makeStaminaBuyRequest() {
+std::shared_ptr<msg::BuyRequest> makeBuyRequest(uint8_t buyType, int32_t number) {
     auto r = std::make_shared<msg::BuyRequest>();
-    r->setBuyType(0);
-    r->setNumber(0);
+    r->setBuyType(buyType);
+    r->setNumber(number);
     return r;
 }
+
+std::shared_ptr<msg::BuyRequest> makeStaminaBuyRequest() { return makeBuyRequest(0, 0); }
 
 std::shared_ptr<msg::CollectRequest> makeCollectRequest(uint8_t type) {
     auto r = std::make_shared<msg::CollectRequest>();

@@ -12,14 +12,6 @@ namespace protocol::rules::account {
 
 namespace msg = ::com::varn::messages;
 
-inline constexpr uint16_t kPlayerCityRequestId = 24;
-inline constexpr uint16_t kCDTimeRequestId = 28;
-inline constexpr uint16_t kCollectRequestId = 34;
-inline constexpr uint16_t kConscriptRequestId = 36;
-inline constexpr uint16_t kFoodRequestId = 37;
-inline constexpr uint16_t kBuyRequestId = 54;
-inline constexpr uint16_t kFightDrumRequestId = 105;
-
 // Operations of CDTimeRequest.type.
 inline constexpr uint8_t kCoolDownClearRunning = 0;
 inline constexpr uint8_t kCoolDownClearKept = 1;
@@ -36,6 +28,9 @@ std::shared_ptr<msg::PlayerCityRequest> makePlayerCityRequest(uint8_t type, uint
 
 // The building upgrade of the building screen: type 1 when its button passes 1, else 4.
 std::shared_ptr<msg::PlayerCityRequest> makeBuildingUpgradeRequest(int32_t buttonArgument, uint8_t constructType);
+
+// A purchase of number pieces of buyType; both fields are always set.
+std::shared_ptr<msg::BuyRequest> makeBuyRequest(uint8_t buyType, int32_t number);
 
 // Stamina purchase: always buy type 0 and number 0 (the server decides the amount).
 std::shared_ptr<msg::BuyRequest> makeStaminaBuyRequest();

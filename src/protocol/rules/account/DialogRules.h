@@ -16,7 +16,6 @@ namespace protocol::rules::account {
 
 namespace msg = ::com::varn::messages;
 
-inline constexpr uint16_t kConfirmmationRequestId = 27;
 inline constexpr uint16_t kConfirmmationResponseId = 35;
 
 // The answer to a confirmation: type and check box, plus targetID when one is given.

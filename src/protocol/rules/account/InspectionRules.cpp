@@ -45,12 +45,17 @@ std::string countryLine(const msg::QueryPlayerDetailResponse& profile) {
     return rank.empty() ? name : name + "(" + rank + ")";
 }
 
-std::shared_ptr<msg::ToShowOffRequest> makeFightShare(int32_t fightId, std::optional<std::string> shareName) {
+std::shared_ptr<msg::ToShowOffRequest> makeToShowOffRequest(uint8_t type, int32_t id,
+                                                            std::optional<std::string> showName) {
     auto r = std::make_shared<msg::ToShowOffRequest>();
-    r->setShowOff_type(3);
-    r->setShowOff_id(fightId);
-    r->setShow_name(std::move(shareName));
+    r->setShowOff_type(type);
+    r->setShowOff_id(id);
+    if (showName) r->setShow_name(std::move(showName));
     return r;
+}
+
+std::shared_ptr<msg::ToShowOffRequest> makeFightShare(int32_t fightId, std::optional<std::string> shareName) {
+    return makeToShowOffRequest(3, fightId, std::move(shareName));
 }
 
 } // namespace protocol::rules::account

@@ -13,9 +13,6 @@ namespace protocol::rules::account {
 
 namespace msg = ::com::varn::messages;
 
-inline constexpr uint16_t kToShowOffRequestId = 64;
-inline constexpr uint16_t kQueryPlayerDetailRequestId = 72;
-
 // Sets type, user_id and generalId; user_id_long only when it is not -1.
 std::shared_ptr<msg::QueryPlayerDetailRequest> makeQueryPlayerDetailRequest(uint8_t type, int32_t userId,
                                                                             int32_t generalId, int64_t userIdLong);
@@ -39,6 +36,10 @@ int32_t figureRoleImage(const msg::QueryPlayerDetailResponse& profile);
 // The country line: the country name, then the rank in parentheses when there is one;
 // empty when the country name is.
 std::string countryLine(const msg::QueryPlayerDetailResponse& profile);
+
+// Shows off the thing of that type and id; the name is set only when given.
+std::shared_ptr<msg::ToShowOffRequest> makeToShowOffRequest(uint8_t type, int32_t id,
+                                                            std::optional<std::string> showName);
 
 // Shares a fight record (type 3) by its id and share title.
 std::shared_ptr<msg::ToShowOffRequest> makeFightShare(int32_t fightId, std::optional<std::string> shareName);

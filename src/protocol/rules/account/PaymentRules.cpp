@@ -33,12 +33,14 @@ std::optional<int32_t> integerMember(const nlohmann::ordered_json& object, const
 
 } // namespace
 
-std::shared_ptr<msg::PayRequest> makePayRequest(int32_t publisherId) {
+std::shared_ptr<msg::PayRequest> makePayRequest(uint8_t reqType, int32_t publisherId) {
     auto r = std::make_shared<msg::PayRequest>();
-    r->setReqType(0);
+    r->setReqType(reqType);
     r->setPublisher_id(publisherId);
     return r;
 }
+
+std::shared_ptr<msg::PayRequest> makePayRequest(int32_t publisherId) { return makePayRequest(0, publisherId); }
 
 std::shared_ptr<msg::YeePayRequest> makeYeePayRequest(uint8_t payType, uint8_t cardType, int32_t price,
                                                       std::optional<std::string> cardNo,

@@ -14,10 +14,8 @@ namespace protocol::rules::account {
 
 namespace msg = ::com::varn::messages;
 
-inline constexpr uint16_t kAlipayRequestId = 47;
-inline constexpr uint16_t kYeePayRequestId = 68;
-inline constexpr uint16_t kPayRequestId = 104;
-
+// A payment request of reqType for the given publisher; both fields are set.
+std::shared_ptr<msg::PayRequest> makePayRequest(uint8_t reqType, int32_t publisherId);
 // Asks for the payment settings (reqType 0) for the given publisher.
 std::shared_ptr<msg::PayRequest> makePayRequest(int32_t publisherId);
 

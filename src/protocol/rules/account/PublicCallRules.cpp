@@ -21,13 +21,14 @@ std::vector<std::string_view> splitCommas(std::string_view text) {
     }
 }
 
-// Alternating names and values; nothing when a name lacks its value.
-std::optional<std::vector<std::pair<std::string_view, std::string_view>>> namedValues(std::string_view text) {
+// Alternating names and values; nothing when the last name lacks its value and is not dropped.
+std::optional<std::vector<std::pair<std::string_view, std::string_view>>> namedValues(std::string_view text,
+                                                                                      UnpairedName unpaired) {
     std::vector<std::pair<std::string_view, std::string_view>> pairs;
     if (text.empty()) return pairs;
     const auto parts = splitCommas(text);
-    if (parts.size() % 2 != 0) return std::nullopt;
-    for (size_t i = 0; i < parts.size(); i += 2) pairs.emplace_back(parts[i], parts[i + 1]);
+    if (parts.size() % 2 != 0 && unpaired == UnpairedName::Refuse) return std::nullopt;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) pairs.emplace_back(parts[i], parts[i + 1]);
     return pairs;
 }
 
@@ -46,11 +47,12 @@ void replaceAll(std::string& text, std::string_view what, std::string_view with)
 } // namespace
 
 std::shared_ptr<msg::PublicRequest> makePublicRequest(int32_t functionId, std::optional<std::string_view> intData,
-                                                      std::optional<std::string_view> stringData) {
+                                                      std::optional<std::string_view> stringData,
+                                                      UnpairedName unpaired) {
     auto r = std::make_shared<msg::PublicRequest>();
     r->setFunctionId(functionId);
     if (intData) {
-        const auto pairs = namedValues(*intData);
+        const auto pairs = namedValues(*intData, unpaired);
         if (!pairs) return nullptr;
         auto map = std::make_shared<::protocol::OrderedMap<std::string, int32_t>>();
         for (const auto& [name, text] : *pairs) {
@@ -61,7 +63,7 @@ std::shared_ptr<msg::PublicRequest> makePublicRequest(int32_t functionId, std::o
         r->setIntParams(std::move(map));
     }
     if (stringData) {
-        const auto pairs = namedValues(*stringData);
+        const auto pairs = namedValues(*stringData, unpaired);
         if (!pairs) return nullptr;
         auto map = std::make_shared<::protocol::OrderedMap<std::string, std::string>>();
         for (const auto& [name, value] : *pairs) map->insert_or_assign(std::string(name), std::string(value));

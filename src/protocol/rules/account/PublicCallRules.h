@@ -14,14 +14,17 @@ namespace protocol::rules::account {
 
 namespace msg = ::com::varn::messages;
 
-inline constexpr uint16_t kPublicRequestId = 101;
+// What a text's last name without a value makes of the request: nothing (Refuse), or it is
+// left out (Drop).
+enum class UnpairedName { Refuse, Drop };
 
 // A generic answer. Each text is a comma-separated list of alternating names and values
 // ("type,1"); the values of intData are decimal integers. A text that is not given leaves
-// its map off the wire, an empty text gives an empty map. Null when a text has a name
-// without a value or a value that is not a 32-bit decimal integer.
+// its map off the wire, an empty text gives an empty map. Null when a value is not a 32-bit
+// decimal integer, and when a text ends in a name without a value unless that is dropped.
 std::shared_ptr<msg::PublicRequest> makePublicRequest(int32_t functionId, std::optional<std::string_view> intData,
-                                                      std::optional<std::string_view> stringData);
+                                                      std::optional<std::string_view> stringData,
+                                                      UnpairedName unpaired = UnpairedName::Refuse);
 
 // What the dismissal dialog shows.
 struct DismissalDialog {

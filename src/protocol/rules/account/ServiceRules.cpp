@@ -18,6 +18,12 @@ std::shared_ptr<msg::ServiceProblemRequest> makeQuestionSubmission(uint8_t categ
     return makeServiceProblemRequest(0, category, std::string(input));
 }
 
+std::shared_ptr<msg::ExceptionCollectionRequest> makeExceptionCollectionRequest(std::string content) {
+    auto r = std::make_shared<msg::ExceptionCollectionRequest>();
+    r->setException_content(std::move(content));
+    return r;
+}
+
 std::string formatServiceEntry(std::string_view format, std::string_view name, std::string_view question,
                                std::string_view replyLabel, std::string_view reply) {
     const std::array<std::string_view, 4> args{name, question, replyLabel, reply};

@@ -1,5 +1,6 @@
 #pragma once
-// Customer service: its request and the log text of the player's questions.
+// Customer service: its request and the log text of the player's questions; the client's
+// error report.
 
 #include <cstdint>
 #include <memory>
@@ -7,13 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "protocol/account/ClientReport.h"
 #include "protocol/account/CustomerService.h"
 
 namespace protocol::rules::account {
 
 namespace msg = ::com::varn::messages;
-
-inline constexpr uint16_t kServiceProblemRequestId = 56;
 
 // All three fields are set; a question text that is not given stays off the wire.
 std::shared_ptr<msg::ServiceProblemRequest> makeServiceProblemRequest(uint8_t type, uint8_t category,
@@ -21,6 +21,9 @@ std::shared_ptr<msg::ServiceProblemRequest> makeServiceProblemRequest(uint8_t ty
 
 // Filing the typed question (type 0) under the current category; null for an empty input.
 std::shared_ptr<msg::ServiceProblemRequest> makeQuestionSubmission(uint8_t category, std::string_view input);
+
+// The client's error report with its text.
+std::shared_ptr<msg::ExceptionCollectionRequest> makeExceptionCollectionRequest(std::string content);
 
 // The texts the log is made of.
 struct ServiceLogTexts {

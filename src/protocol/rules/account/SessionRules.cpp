@@ -23,6 +23,13 @@ std::shared_ptr<msg::LoginRequest> makeLoginRequest(uint8_t type, std::optional<
     return r;
 }
 
+std::shared_ptr<msg::LoginRequest> makeLoginRequest(std::string userName, std::string password) {
+    auto r = std::make_shared<msg::LoginRequest>();
+    r->setUserName(std::move(userName));
+    r->setPassword(std::move(password));
+    return r;
+}
+
 std::shared_ptr<msg::LoginRequest> makeQuickStartLogin(const LoginClientInfo& client) {
     return makeLoginRequest(3, std::string("0"), std::string("0"), std::string("0"), 0, std::nullopt, client);
 }
@@ -58,15 +65,21 @@ std::shared_ptr<msg::ServerRequest> makeServerRequest(uint8_t type, int32_t serv
     return r;
 }
 
-std::shared_ptr<msg::EnterGameRequest> makeEnterGameRequest(uint8_t type, uint8_t sdkClientType,
+std::shared_ptr<msg::EnterGameRequest> makeEnterGameRequest(uint8_t clientType, int16_t generalVersion, uint8_t type,
                                                             std::string clientVersion) {
-    const bool afterLogin = type == 0;
     auto r = std::make_shared<msg::EnterGameRequest>();
-    r->setClientType(afterLogin ? sdkClientType : 0);
-    r->setGeneralVersion(afterLogin ? 2 : 0);
+    r->setClientType(clientType);
+    r->setGeneralVersion(generalVersion);
     r->setType(type);
     r->setClient_version(std::move(clientVersion));
     return r;
+}
+
+std::shared_ptr<msg::EnterGameRequest> makeEnterGameRequest(uint8_t type, uint8_t sdkClientType,
+                                                            std::string clientVersion) {
+    const bool afterLogin = type == 0;
+    return makeEnterGameRequest(afterLogin ? sdkClientType : uint8_t{0}, afterLogin ? int16_t{2} : int16_t{0}, type,
+                                std::move(clientVersion));
 }
 
 std::shared_ptr<msg::ExitGameRequest> makeExitGameRequest(std::optional<std::vector<int32_t>> awardIds,

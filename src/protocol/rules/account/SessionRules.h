@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "protocol/account/Session.h"
+#include "protocol/rules/RequestIds.h"
 
 namespace protocol::rules::account {
 
 namespace msg = ::com::varn::messages;
 
-inline constexpr uint16_t kServerRequestId = 4;
-inline constexpr uint16_t kLoginRequestId = 5;
-inline constexpr uint16_t kEnterGameRequestId = 6;
-inline constexpr uint16_t kExitGameRequestId = 9;
+// The login screen's names of two ids of the request-id table.
+inline constexpr auto kServerRequestId = requests::kServer;
+inline constexpr auto kLoginRequestId = requests::kLogin;
 
 // The SDK configuration values every login carries, as decimal texts and the version name.
 struct LoginClientInfo {
@@ -33,6 +33,9 @@ std::shared_ptr<msg::LoginRequest> makeLoginRequest(uint8_t type, std::optional<
                                                     std::optional<std::string> newPassword, int32_t reqType,
                                                     std::optional<std::string> email,
                                                     const LoginClientInfo& client);
+
+// The bare login with a name and a password, the only two fields set.
+std::shared_ptr<msg::LoginRequest> makeLoginRequest(std::string userName, std::string password);
 
 // The quick start with a direct account: type 3 with "0" as name, password and new password.
 std::shared_ptr<msg::LoginRequest> makeQuickStartLogin(const LoginClientInfo& client);
@@ -62,6 +65,10 @@ uint8_t characterSex(uint8_t portraitIndex);
 std::shared_ptr<msg::ServerRequest> makeServerRequest(uint8_t type, int32_t serverId,
                                                       std::optional<std::string> nickName, uint8_t sax,
                                                       uint8_t headIcon, std::optional<int32_t> userId = std::nullopt);
+
+// Entering the game server with the given values; all four fields are set.
+std::shared_ptr<msg::EnterGameRequest> makeEnterGameRequest(uint8_t clientType, int16_t generalVersion, uint8_t type,
+                                                            std::string clientVersion);
 
 // Entering the game server. Type 0 (after login) carries the SDK client type and general
 // version 2; types 1 and 2 (entering again) carry 0 for both. All four fields are set.

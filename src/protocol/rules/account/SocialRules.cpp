@@ -35,12 +35,16 @@ bool setAndNotEmpty(const std::optional<std::string>& text) { return text && !te
 
 } // namespace
 
-std::shared_ptr<msg::ChatRequest> makeChatRequest(uint8_t chatType, std::string content) {
+std::shared_ptr<msg::ChatRequest> makeChatRequest(uint8_t chatType, std::string nickName, std::string content) {
     auto r = std::make_shared<msg::ChatRequest>();
     r->setChatType(chatType);
-    r->setNickName(std::string());
+    r->setNickName(std::move(nickName));
     r->setContent(std::move(content));
     return r;
+}
+
+std::shared_ptr<msg::ChatRequest> makeChatRequest(uint8_t chatType, std::string content) {
+    return makeChatRequest(chatType, std::string(), std::move(content));
 }
 
 uint8_t chatTabChannel(int32_t tabFunctionId) {
@@ -114,11 +118,15 @@ std::shared_ptr<msg::FriendsRequest> makePrivateLineAnswer(const msg::ChatRespon
     return makeFriendsRequest(firstButton ? 9 : 10, line.User_id(), std::nullopt, std::nullopt);
 }
 
-std::shared_ptr<msg::ShortMsgRequest> makeShortMsgRequest(const msg::ShortMsgResponse& message) {
+std::shared_ptr<msg::ShortMsgRequest> makeShortMsgRequest(uint8_t msgType, int64_t msgId) {
     auto r = std::make_shared<msg::ShortMsgRequest>();
-    r->setMsgType(message.MsgType());
-    r->setMsgID(message.MsgID());
+    r->setMsgType(msgType);
+    r->setMsgID(msgId);
     return r;
+}
+
+std::shared_ptr<msg::ShortMsgRequest> makeShortMsgRequest(const msg::ShortMsgResponse& message) {
+    return makeShortMsgRequest(message.MsgType(), message.MsgID());
 }
 
 ShortMsgAction shortMsgAction(const msg::ShortMsgResponse& message) {

@@ -17,10 +17,8 @@ namespace protocol::rules::account {
 
 namespace msg = ::com::varn::messages;
 
-inline constexpr uint16_t kShortMsgRequestId = 49;
-inline constexpr uint16_t kChatRequestId = 63;
-inline constexpr uint16_t kFriendsRequestId = 73;
-
+// A chat line under a nick name; all three fields are set.
+std::shared_ptr<msg::ChatRequest> makeChatRequest(uint8_t chatType, std::string nickName, std::string content);
 // A chat line; nickName is always the empty string.
 std::shared_ptr<msg::ChatRequest> makeChatRequest(uint8_t chatType, std::string content);
 
@@ -70,6 +68,8 @@ std::shared_ptr<msg::FriendsRequest> makeFriendsRequest(uint8_t reqType, int32_t
 // the second, with the sender's id.
 std::shared_ptr<msg::FriendsRequest> makePrivateLineAnswer(const msg::ChatResponse& line, bool firstButton);
 
+// Tells the server that the short message of that type and id is done; both fields are set.
+std::shared_ptr<msg::ShortMsgRequest> makeShortMsgRequest(uint8_t msgType, int64_t msgId);
 // Tells the server that a short message is done.
 std::shared_ptr<msg::ShortMsgRequest> makeShortMsgRequest(const msg::ShortMsgResponse& message);
 

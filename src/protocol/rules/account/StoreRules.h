@@ -14,9 +14,6 @@ namespace protocol::rules::account {
 
 namespace msg = ::com::varn::messages;
 
-inline constexpr uint16_t kStoreRequestId = 59;
-inline constexpr uint16_t kSyceeStoreRequestId = 99;
-
 // All three fields are always set.
 std::shared_ptr<msg::StoreRequest> makeStoreRequest(uint8_t type, int32_t instanceID, uint8_t num);
 

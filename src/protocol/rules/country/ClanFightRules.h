@@ -15,8 +15,6 @@
 
 namespace protocol::rules::country {
 
-inline constexpr uint16_t kClanFightRequestId = 96;
-
 // All four fields are set on every request, zeros included. targetPointId is a stronghold
 // id, or a way id for reqType 10.
 std::shared_ptr<com::varn::messages::ClanFightRequest> makeClanFightRequest(uint8_t reqType, int16_t targetPointId,

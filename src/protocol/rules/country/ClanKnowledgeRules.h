@@ -9,9 +9,6 @@
 
 namespace protocol::rules::country {
 
-inline constexpr uint16_t kClanKnowledgeRequestId = 94;
-inline constexpr uint16_t kClanRankingRequestId = 93;
-
 // reqType 0 lists the technologies (knowLedgeType 0); 1 invests, 2 starts research and 3
 // speeds it up for the technology whose type is knowLedgeType. speedType stays unset.
 std::shared_ptr<com::varn::messages::ClanKnowledgeRequest> makeClanKnowledgeRequest(uint8_t reqType,

@@ -13,8 +13,6 @@
 
 namespace protocol::rules::country {
 
-inline constexpr uint16_t kClanRequestId = 92;
-
 // Every country action. All seven fields are set, so the five numbers are always on the
 // wire; a name or notice that is not given stays off the wire.
 std::shared_ptr<com::varn::messages::ClanRequest> makeClanRequest(

@@ -15,8 +15,6 @@
 
 namespace protocol::rules::generals {
 
-inline constexpr uint16_t kArmyAdviserRequestId = 86;
-inline constexpr uint16_t kAltarAdviserRequestId = 102;
 inline constexpr uint16_t kArmyAdviserListResponseId = 186;
 inline constexpr uint16_t kArmyUnitsResponseId = 241;
 

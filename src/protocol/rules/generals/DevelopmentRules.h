@@ -16,14 +16,10 @@
 
 namespace protocol::rules::generals {
 
-inline constexpr uint16_t kPlayerKnowledgeRequestId = 14;
 inline constexpr uint16_t kPlayerKnowledgeResponseId = 14;
-inline constexpr uint16_t kPlayerKnowledgeUpgradeRequestId = 15;
 inline constexpr uint16_t kPlayerKnowledgeUpgradeResponseId = 15;
-inline constexpr uint16_t kPlayerStrategyRequestId = 62;
 inline constexpr uint16_t kPlayerStrategyResponseId = 126;
 inline constexpr uint16_t kPlayerStrategyListResponseId = 127;
-inline constexpr uint16_t kUniqueSkillRequestId = 55;
 inline constexpr uint16_t kUniqueSkillResponseId = 104;
 inline constexpr uint16_t kUniqueSkillGroupResponseId = 105;
 inline constexpr uint16_t kUniqueSkillListResponseId = 106;

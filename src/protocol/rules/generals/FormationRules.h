@@ -14,7 +14,6 @@
 
 namespace protocol::rules::generals {
 
-inline constexpr uint16_t kPlayerEmbattleRequestId = 29;
 inline constexpr uint16_t kEmbattleListResponseId = 36;
 
 // Cell numbers: 0 to 8 the grid, 9 to 11 the assist cells, 255 no cell.

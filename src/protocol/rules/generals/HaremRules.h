@@ -10,12 +10,10 @@
 
 namespace protocol::rules::generals {
 
-inline constexpr uint16_t kHaremRequestId = 51;
 inline constexpr uint16_t kHaremResponseId = 94;
 inline constexpr uint16_t kHaremListResponseId = 95;
 inline constexpr uint16_t kHaremOperateResponseId = 96;
 inline constexpr uint16_t kHaremOperateListResponseId = 97;
-inline constexpr uint16_t kPlayerBelleRequestId = 77;
 
 // Both fields are set.
 std::shared_ptr<com::varn::messages::HaremRequest> makeHaremRequest(uint8_t type, int32_t haremId);

@@ -20,20 +20,13 @@
 
 namespace protocol::rules::generals {
 
-inline constexpr uint16_t kRecruitGeneralRequestId = 26;
 inline constexpr uint16_t kRecruitGeneralResponseId = 34;
-inline constexpr uint16_t kPlayerRecruitGeneralRequestId = 70;
 inline constexpr uint16_t kPlayerRecruitGeneralResponseId = 147;
-inline constexpr uint16_t kPlayerTrainRequestId = 35;
 inline constexpr uint16_t kPlayerTrainResponseId = 52;
 inline constexpr uint16_t kPlayerTrainListResponseId = 53;
-inline constexpr uint16_t kPlayerWashPointRequestId = 30;
 inline constexpr uint16_t kPlayerWashPointResponseId = 40;
-inline constexpr uint16_t kCureWaterReqeustId = 53;
 inline constexpr uint16_t kCureWaterResponseId = 100;
-inline constexpr uint16_t kInheritRequestId = 81;
 inline constexpr uint16_t kInheritResponseId = 178;
-inline constexpr uint16_t kInvestitureRequestId = 84;
 inline constexpr uint16_t kInvestitureResponseId = 185;
 
 // Passed as use_type by the senders other than the tavern: the field stays off the wire.

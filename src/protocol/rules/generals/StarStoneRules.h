@@ -11,7 +11,6 @@
 
 namespace protocol::rules::generals {
 
-inline constexpr uint16_t kPlayerStarBagRequestId = 89;
 inline constexpr uint16_t kPlayerStarBagResponseId = 195;
 inline constexpr uint16_t kStarDetailResponseId = 196;
 inline constexpr uint16_t kStarBagResponseId = 197;

@@ -20,13 +20,9 @@
 
 namespace protocol::rules::items {
 
-inline constexpr uint16_t kEquipmentSynthesizeRequestId = 41;
 inline constexpr uint16_t kItemSynthesizeMaterialResponseId = 64;
-inline constexpr uint16_t kEquipmentIntensifyRequestId = 13;
 inline constexpr uint16_t kEquipmentIntensifyResponseId = 13;
-inline constexpr uint16_t kEquipmentWashRequestId = 95;
 inline constexpr uint16_t kEquipmentWashResponseId = 227;
-inline constexpr uint16_t kSpecialEquipmentRequestId = 98;
 inline constexpr uint16_t kPlayerDebrisBagResponseId = 233;
 inline constexpr uint16_t kSpecialEquipmentPanelResponseId = 234;
 

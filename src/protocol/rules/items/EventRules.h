@@ -19,23 +19,16 @@
 namespace protocol::rules::items {
 
 inline constexpr uint16_t kMorrowAwardListResponseId = 198;
-inline constexpr uint16_t kActivityRequestId = 45;
 inline constexpr uint16_t kListActivityResponseId = 78;
 inline constexpr uint16_t kActivityStartResponseId = 211;
-inline constexpr uint16_t kActiveDegreeRequestId = 90;
 inline constexpr uint16_t kActiveDegreeResponseId = 199;
-inline constexpr uint16_t kAwardMenuRequestId = 52;
 inline constexpr uint16_t kAwardMenuListResponseId = 93;
 inline constexpr uint16_t kAwardMenuResponseId = 110;
 inline constexpr uint16_t kAwardDeleteResponseId = 128;
-inline constexpr uint16_t kQianDaoRequestId = 60;
 inline constexpr uint16_t kQianDaoResponseId = 115;
-inline constexpr uint16_t kTurnplateRequestId = 78;
 inline constexpr uint16_t kTurnplateResponseId = 164;
 inline constexpr uint16_t kTurnplateRankingListResponseId = 165;
-inline constexpr uint16_t kTurntableRequestId = 91;
 inline constexpr uint16_t kTurntableResponseId = 200;
-inline constexpr uint16_t kRollDiceRequestId = 75;
 inline constexpr uint16_t kRollDiceResponseId = 160;
 
 // ---- Next-day awards

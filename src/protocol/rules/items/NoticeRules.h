@@ -19,7 +19,6 @@ inline constexpr uint16_t kFunctionHintResponseId = 149;
 inline constexpr uint16_t kFunctionHintListResponseId = 150;
 inline constexpr uint16_t kIconResponseId = 136;
 inline constexpr uint16_t kIconListResponseId = 135;
-inline constexpr uint16_t kOprationRequestId = 48;
 inline constexpr uint16_t kOprationNotifyResponseId = 124;
 inline constexpr uint16_t kOprationNotifyListResponseId = 125;
 

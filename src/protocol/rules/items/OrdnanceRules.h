@@ -11,8 +11,6 @@
 
 namespace protocol::rules::items {
 
-inline constexpr uint16_t kPlayerOrdnanceRequestId = 43;
-inline constexpr uint16_t kPlayerOrdnanceBagRequestId = 44;
 inline constexpr uint16_t kOrdnanceBusinessmanResponseId = 68;
 inline constexpr uint16_t kOrdnanceBagResponseId = 69;
 inline constexpr uint16_t kPlayerOrdnanceBagResponseId = 70;

@@ -9,7 +9,6 @@
 
 namespace protocol::rules::items {
 
-inline constexpr uint16_t kQuestRequestId = 38;
 inline constexpr uint16_t kQuestResponseId = 57;
 inline constexpr uint16_t kQuestProgressResponseId = 58;
 inline constexpr uint16_t kQuestListResponseId = 59;

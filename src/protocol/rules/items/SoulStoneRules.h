@@ -12,7 +12,6 @@
 
 namespace protocol::rules::items {
 
-inline constexpr uint16_t kLivingStoneRequestId = 106;
 inline constexpr uint16_t kPlayerLivingStoneBagResponseId = 249;
 inline constexpr uint16_t kLivingStoneShopResponseId = 250;
 inline constexpr uint16_t kLivingStoneUpgradeListResponseId = 251;

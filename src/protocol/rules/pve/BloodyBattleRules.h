@@ -11,8 +11,6 @@
 
 namespace protocol::rules::pve {
 
-inline constexpr uint16_t kBloodyBattleRequestId = 88;
-
 // A grid cell of 255 takes a general off the line-up.
 inline constexpr uint8_t kOffLineUpSite = 255;
 

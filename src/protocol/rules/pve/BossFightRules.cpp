@@ -6,14 +6,8 @@ using namespace com::varn::messages;
 
 BossFightOutgoing makeBossFightRequest(uint8_t type, uint8_t activityId, int32_t countryDungeonPos,
                                        int32_t countryDungeonLine) {
-    if (activityId == kCountryDungeonActivity) {
-        auto r = std::make_shared<NationFightRequest>();
-        r->setType(type);
-        r->setActivityId(kCountryDungeonActivity);
-        r->setPos(countryDungeonPos);
-        r->setLine(countryDungeonLine);
-        return r;
-    }
+    if (activityId == kCountryDungeonActivity)
+        return pvp::makeNationFightRequest(type, kCountryDungeonActivity, countryDungeonPos, countryDungeonLine);
     auto r = std::make_shared<BossFightRequest>();
     r->setType(type);
     r->setActivityId(activityId);

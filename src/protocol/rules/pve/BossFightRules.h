@@ -12,15 +12,12 @@
 #include "protocol/pve/BossFight.h"
 #include "protocol/pve/Expedition.h"
 #include "protocol/pvp/CountryDungeon.h"
+#include "protocol/rules/pvp/CountryDungeonRules.h"
 
 namespace protocol::rules::pve {
 
-inline constexpr uint16_t kBossFightRequestId = 46;
-inline constexpr uint16_t kNationFightRequestId = 104;
-inline constexpr uint16_t kExpeditionRequestId = 74;
-
 // The country dungeon's activity; its requests leave as NationFightRequest.
-inline constexpr uint8_t kCountryDungeonActivity = 7;
+using pvp::kCountryDungeonActivity;
 
 // The request for one boss-fight action: a BossFightRequest with both fields set, or for the
 // country dungeon (activity 7) a NationFightRequest with the same type, activity 7 and the

@@ -4,18 +4,25 @@ namespace protocol::rules::pve {
 
 using namespace com::varn::messages;
 
-std::shared_ptr<DungeonRequest> makeDungeonRequest(DungeonOp op, int32_t dungeonId, int32_t dungeonMapID,
-                                                   int32_t generalId, int32_t awardId,
+std::shared_ptr<DungeonRequest> makeDungeonRequest(uint8_t type, int32_t dungeonId, int32_t dungeonMapID,
+                                                   int32_t generalId, bool ischecked, int32_t awardId,
                                                    std::optional<int32_t> eventAward) {
     auto r = std::make_shared<DungeonRequest>();
-    r->setType(static_cast<uint8_t>(op));
+    r->setType(type);
     r->setDungeonId(dungeonId);
     r->setDungeonMapID(dungeonMapID);
     r->setGeneral_id(generalId);
-    r->setIschecked(op == DungeonOp::Sweep || op == DungeonOp::EventResult);
+    r->setIschecked(ischecked);
     r->setAward_id(awardId);
     if (eventAward) r->setEvent_award(*eventAward);
     return r;
+}
+
+std::shared_ptr<DungeonRequest> makeDungeonRequest(DungeonOp op, int32_t dungeonId, int32_t dungeonMapID,
+                                                   int32_t generalId, int32_t awardId,
+                                                   std::optional<int32_t> eventAward) {
+    return makeDungeonRequest(static_cast<uint8_t>(op), dungeonId, dungeonMapID, generalId,
+                              op == DungeonOp::Sweep || op == DungeonOp::EventResult, awardId, eventAward);
 }
 
 int32_t packEventAward(uint8_t kind, uint8_t first, uint8_t second, uint8_t third) {
@@ -51,17 +58,24 @@ std::optional<AwardBoxClaim> claimAwardBox(const AwardBoxRensponse& box) {
 
 bool isGrantedAwardList(const AwardBoxListRensponse& list) { return list.DungeonMapID() == -1; }
 
-std::shared_ptr<BossDungeonRequest> makeBossDungeonRequest(HeroDungeonOp op, int32_t dungeonId, int32_t dungeonMapID,
-                                                           int32_t generalId, int32_t borrowGeneralId, bool isSell) {
+std::shared_ptr<BossDungeonRequest> makeBossDungeonRequest(uint8_t type, int32_t dungeonId, int32_t dungeonMapID,
+                                                           int32_t generalId, bool ischecked, int32_t borrowGeneralId,
+                                                           bool isSell) {
     auto r = std::make_shared<BossDungeonRequest>();
-    r->setType(static_cast<uint8_t>(op));
+    r->setType(type);
     r->setDungeonId(dungeonId);
     r->setDungeonMapID(dungeonMapID);
     r->setGeneral_id(generalId);
-    r->setIschecked(false);
+    r->setIschecked(ischecked);
     r->setBorrow_general_id(borrowGeneralId);
-    r->setIsSell(op == HeroDungeonOp::AutoFight && isSell);
+    r->setIsSell(isSell);
     return r;
+}
+
+std::shared_ptr<BossDungeonRequest> makeBossDungeonRequest(HeroDungeonOp op, int32_t dungeonId, int32_t dungeonMapID,
+                                                           int32_t generalId, int32_t borrowGeneralId, bool isSell) {
+    return makeBossDungeonRequest(static_cast<uint8_t>(op), dungeonId, dungeonMapID, generalId, false, borrowGeneralId,
+                                  op == HeroDungeonOp::AutoFight && isSell);
 }
 
 std::shared_ptr<BossDungeonRequest> heroDungeonMapRequest(int32_t dungeonMapID, int32_t generalId) {
@@ -85,15 +99,8 @@ std::shared_ptr<BossDungeonRequest> heroDungeonAutoFightRequest(const BossDungeo
 }
 
 std::shared_ptr<BossDungeonRequest> withBorrowedGeneral(const BossDungeonRequest& saved, int32_t borrowGeneralId) {
-    auto r = std::make_shared<BossDungeonRequest>();
-    r->setType(saved.Type());
-    r->setDungeonId(saved.DungeonId());
-    r->setDungeonMapID(saved.DungeonMapID());
-    r->setGeneral_id(saved.General_id());
-    r->setIschecked(saved.Ischecked());
-    r->setBorrow_general_id(borrowGeneralId);
-    r->setIsSell(saved.IsSell());
-    return r;
+    return makeBossDungeonRequest(saved.Type(), saved.DungeonId(), saved.DungeonMapID(), saved.General_id(),
+                                  saved.Ischecked(), borrowGeneralId, saved.IsSell());
 }
 
 } // namespace protocol::rules::pve

@@ -11,9 +11,6 @@
 
 namespace protocol::rules::pve {
 
-inline constexpr uint16_t kDungeonRequestId = 32;
-inline constexpr uint16_t kBossDungeonRequestId = 42;
-
 // Operations of DungeonRequest.
 enum class DungeonOp : uint8_t {
     Map = 0,
@@ -25,8 +22,14 @@ enum class DungeonOp : uint8_t {
     EventResult = 9,
 };
 
-// A campaign request. Fields 1 to 6 are always set (ischecked is true exactly for the sweep
-// and the event result); field 8 is set only when eventAward is given; field 7 never.
+// A campaign request with the given values: fields 1 to 6 are always set, field 8 only when
+// eventAward is given, field 7 never.
+std::shared_ptr<com::varn::messages::DungeonRequest> makeDungeonRequest(uint8_t type, int32_t dungeonId,
+                                                                        int32_t dungeonMapID, int32_t generalId,
+                                                                        bool ischecked, int32_t awardId,
+                                                                        std::optional<int32_t> eventAward);
+// A campaign request by operation, with the fields set as above; ischecked is true exactly
+// for the sweep and the event result.
 std::shared_ptr<com::varn::messages::DungeonRequest> makeDungeonRequest(DungeonOp op, int32_t dungeonId,
                                                                         int32_t dungeonMapID, int32_t generalId,
                                                                         int32_t awardId,
@@ -74,8 +77,13 @@ enum class HeroDungeonOp : uint8_t {
 // The hero dungeon's own id, sent with every map request.
 inline constexpr int32_t kHeroDungeonId = 10000;
 
-// A hero-dungeon request with all seven fields set: ischecked is always false, isSell can be
-// true only for the automatic fight.
+// A hero-dungeon request with the given values; all seven fields are set.
+std::shared_ptr<com::varn::messages::BossDungeonRequest> makeBossDungeonRequest(uint8_t type, int32_t dungeonId,
+                                                                                int32_t dungeonMapID, int32_t generalId,
+                                                                                bool ischecked, int32_t borrowGeneralId,
+                                                                                bool isSell);
+// A hero-dungeon request by operation with all seven fields set: ischecked is always false,
+// isSell can be true only for the automatic fight.
 std::shared_ptr<com::varn::messages::BossDungeonRequest> makeBossDungeonRequest(HeroDungeonOp op, int32_t dungeonId,
                                                                                 int32_t dungeonMapID, int32_t generalId,
                                                                                 int32_t borrowGeneralId, bool isSell);

@@ -1,5 +1,8 @@
 #include "protocol/rules/pve/FightRequests.h"
 
+#include "protocol/rules/account/InspectionRules.h"
+#include "protocol/rules/pvp/PlunderRules.h"
+
 namespace protocol::rules::pve {
 
 using namespace com::varn::messages;
@@ -17,12 +20,16 @@ std::shared_ptr<PlayerFightRerunRequest> makePlayerFightRerunRequest(int32_t fig
     return r;
 }
 
-std::shared_ptr<QuestionRequest> makeQuestionRequest(int32_t questionId, int32_t answerId) {
+std::shared_ptr<QuestionRequest> makeQuestionRequest(uint8_t questionType, int32_t questionId, int32_t answerId) {
     auto r = std::make_shared<QuestionRequest>();
-    r->setQuestionType(1);
+    r->setQuestionType(questionType);
     r->setQuestion_id(questionId);
     r->setAnswer_id(answerId);
     return r;
+}
+
+std::shared_ptr<QuestionRequest> makeQuestionRequest(int32_t questionId, int32_t answerId) {
+    return makeQuestionRequest(1, questionId, answerId);
 }
 
 std::shared_ptr<PlayerFightRerunRequest> winningFightRerunRequest(const FightStrategyResponse& row) {
@@ -34,19 +41,11 @@ std::shared_ptr<QuestionRequest> quizAnswerRequest(const QuestionResponse& quest
 }
 
 std::shared_ptr<NewPlunderRequest> garrisonChoiceRequest(const PlunderGarrisonResponse& offer, bool forced) {
-    auto r = std::make_shared<NewPlunderRequest>();
-    r->setType(forced ? 5 : 4);
-    r->setUser_id(offer.User_id());
-    r->setMapId(offer.MapId());
-    return r;
+    return pvp::makeNewPlunderRequest(forced ? 5 : 4, offer.User_id(), offer.MapId(), std::nullopt);
 }
 
 std::shared_ptr<ToShowOffRequest> shareFightRequest(const PlayerFightResponse& fight) {
-    auto r = std::make_shared<ToShowOffRequest>();
-    r->setShowOff_type(3);
-    r->setShowOff_id(fight.Id());
-    r->setShow_name(fight.Fight_share_name());
-    return r;
+    return account::makeFightShare(fight.Id(), fight.Fight_share_name());
 }
 
 } // namespace protocol::rules::pve

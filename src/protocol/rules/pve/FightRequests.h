@@ -11,12 +11,6 @@
 
 namespace protocol::rules::pve {
 
-inline constexpr uint16_t kPlayerFightRequestId = 21;
-inline constexpr uint16_t kPlayerFightRerunRequestId = 23;
-inline constexpr uint16_t kQuestionRequestId = 71;
-inline constexpr uint16_t kNewPlunderRequestId = 87;
-inline constexpr uint16_t kToShowOffRequestId = 64;
-
 // Replay types of PlayerFightRerunRequest.
 inline constexpr uint8_t kRerunRecordedFight = 0;
 inline constexpr uint8_t kRerunWinningFight = 1;
@@ -29,6 +23,9 @@ std::shared_ptr<com::varn::messages::PlayerFightRequest> makePlayerFightRequest(
 std::shared_ptr<com::varn::messages::PlayerFightRerunRequest> makePlayerFightRerunRequest(int32_t fightId,
                                                                                           uint8_t rerunType);
 
+// An answer to the question of that type; all three fields are set.
+std::shared_ptr<com::varn::messages::QuestionRequest> makeQuestionRequest(uint8_t questionType, int32_t questionId,
+                                                                          int32_t answerId);
 // The quiz answer; this client always sends question type 1.
 std::shared_ptr<com::varn::messages::QuestionRequest> makeQuestionRequest(int32_t questionId, int32_t answerId);
 

@@ -1,5 +1,7 @@
 #include "protocol/rules/pve/ModeRequests.h"
 
+#include "protocol/rules/pvp/PlunderRules.h"
+
 namespace protocol::rules::pve {
 
 using namespace com::varn::messages;
@@ -91,36 +93,33 @@ std::shared_ptr<MiningRequest> makeMiningRequest(uint8_t type, uint8_t win, int3
 }
 
 std::shared_ptr<FarmlandOreRequest> makeFarmlandOreRequest(uint8_t type, int32_t cityId, int32_t areaType,
-                                                           int32_t positionIndex) {
+                                                           int32_t areaId, uint8_t index) {
     auto r = std::make_shared<FarmlandOreRequest>();
     r->setType(type);
     r->setCity_id(cityId);
     r->setArea_type(areaType);
-    r->setArea_id(areaType - 1);
-    r->setIndex(type == 0 ? uint8_t{0} : static_cast<uint8_t>(static_cast<uint32_t>(positionIndex) & 0xFFu));
+    r->setArea_id(areaId);
+    r->setIndex(index);
     return r;
 }
 
-namespace {
-
-std::shared_ptr<WordMapRequest> makeWordMapRequest(uint8_t type, int32_t mapId, int32_t itemId) {
-    auto r = std::make_shared<WordMapRequest>();
-    r->setType(type);
-    r->setMap_id(mapId);
-    r->setItemID(itemId);
-    return r;
+std::shared_ptr<FarmlandOreRequest> makeFarmlandOreRequest(uint8_t type, int32_t cityId, int32_t areaType,
+                                                           int32_t positionIndex) {
+    return makeFarmlandOreRequest(type, cityId, areaType, areaType - 1,
+                                  type == 0 ? uint8_t{0}
+                                            : static_cast<uint8_t>(static_cast<uint32_t>(positionIndex) & 0xFFu));
 }
 
-} // namespace
-
-std::shared_ptr<WordMapRequest> materialListRequest(int32_t regionId) { return makeWordMapRequest(1, regionId, 0); }
+std::shared_ptr<WordMapRequest> materialListRequest(int32_t regionId) {
+    return pvp::makeWordMapRequest(1, regionId, 0);
+}
 
 std::shared_ptr<WordMapRequest> collectMaterialRequest(int32_t regionId, int32_t itemId) {
-    return makeWordMapRequest(2, regionId, itemId);
+    return pvp::makeWordMapRequest(2, regionId, itemId);
 }
 
 std::shared_ptr<WordMapRequest> repeatCollectRequest(const PlayerMapItemsResponse& last) {
-    return makeWordMapRequest(2, last.Map_id(), last.Item_id());
+    return pvp::makeWordMapRequest(2, last.Map_id(), last.Item_id());
 }
 
 } // namespace protocol::rules::pve

@@ -19,15 +19,6 @@
 
 namespace protocol::rules::pve {
 
-inline constexpr uint16_t kThroughDungeonRequestId = 67;
-inline constexpr uint16_t kDoorsRequestId = 100;
-inline constexpr uint16_t kPickPeachRequestId = 76;
-inline constexpr uint16_t kPersonsDungeonRequestId = 61;
-inline constexpr uint16_t kGveFightCreateRequestId = 33;
-inline constexpr uint16_t kMiningRequestId = 103;
-inline constexpr uint16_t kFarmlandOreRequestId = 39;
-inline constexpr uint16_t kWordMapRequestId = 50;
-
 // Tollgate run. The run's own dungeon id, sent with operations 1 and 2.
 inline constexpr int32_t kThroughDungeonId = 20000;
 // All four fields are set on every request.
@@ -76,6 +67,10 @@ bool isTeamDissolved(const com::varn::messages::GVE_DissolutionResponse& respons
 // Altar mine: all three fields set.
 std::shared_ptr<com::varn::messages::MiningRequest> makeMiningRequest(uint8_t type, uint8_t win, int32_t mineId);
 
+// A farmland or silver-mine request with the given values; all five fields are set.
+std::shared_ptr<com::varn::messages::FarmlandOreRequest> makeFarmlandOreRequest(uint8_t type, int32_t cityId,
+                                                                                int32_t areaType, int32_t areaId,
+                                                                                uint8_t index);
 // Farmland (area type 1) and silver mine (2). All five fields are set: area_id is
 // area_type - 1, index the low byte of the position's index for types 1 to 3 and 0 for type 0.
 std::shared_ptr<com::varn::messages::FarmlandOreRequest> makeFarmlandOreRequest(uint8_t type, int32_t cityId,

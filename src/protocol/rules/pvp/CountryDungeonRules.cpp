@@ -6,13 +6,18 @@ namespace protocol::rules::pvp {
 
 using namespace com::varn::messages;
 
-std::shared_ptr<NationFightRequest> makeNationFightRequest(uint8_t type, int32_t fortCoordinate) {
+std::shared_ptr<NationFightRequest> makeNationFightRequest(uint8_t type, uint8_t activityId, int32_t pos,
+                                                           int32_t line) {
     auto r = std::make_shared<NationFightRequest>();
     r->setType(type);
-    r->setActivityId(kCountryDungeonActivity);
-    r->setPos(fortCoordinate / 10);
-    r->setLine(fortCoordinate % 10);
+    r->setActivityId(activityId);
+    r->setPos(pos);
+    r->setLine(line);
     return r;
+}
+
+std::shared_ptr<NationFightRequest> makeNationFightRequest(uint8_t type, int32_t fortCoordinate) {
+    return makeNationFightRequest(type, kCountryDungeonActivity, fortCoordinate / 10, fortCoordinate % 10);
 }
 
 std::vector<FortProgress> fortProgress(const NationMapResponse& map) {

@@ -20,12 +20,17 @@ std::shared_ptr<NewCrossServerKingsFightRequest> makeCrossServerKingsRequest(
     return r;
 }
 
-std::shared_ptr<NewCrossServerKingsFightRequest> makeCrossServerMatchRequest(int32_t warZone, int32_t fightId) {
+std::shared_ptr<NewCrossServerKingsFightRequest> makeCrossServerMatchRequest(uint8_t type, int32_t warZone,
+                                                                             int32_t fightId) {
     auto r = std::make_shared<NewCrossServerKingsFightRequest>();
-    r->setType(5);
+    r->setType(type);
     r->setWar_zone(warZone);
     r->setFight_id(fightId);
     return r;
+}
+
+std::shared_ptr<NewCrossServerKingsFightRequest> makeCrossServerMatchRequest(int32_t warZone, int32_t fightId) {
+    return makeCrossServerMatchRequest(5, warZone, fightId);
 }
 
 std::optional<int32_t> crossServerReplyScreen(const NewCrossServerKingsResponse& reply) {

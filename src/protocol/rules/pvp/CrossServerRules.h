@@ -14,8 +14,6 @@
 
 namespace protocol::rules::pvp {
 
-inline constexpr uint16_t kCrossServerKingsRequestId = 97;
-
 // The general sender: every number argument below 0 (callers pass -1 for an argument they do
 // not use) leaves its field unset; userId2 is widened with its sign; the list is set only
 // when given.
@@ -23,6 +21,10 @@ std::shared_ptr<com::varn::messages::NewCrossServerKingsFightRequest> makeCrossS
     uint8_t type, int32_t userId, int32_t userId2, int32_t fightId, int32_t warZone,
     const std::vector<int64_t>* fightPlayerList = nullptr);
 
+// The request of a war zone's fight: type, war_zone and fight_id are set whatever their values.
+std::shared_ptr<com::varn::messages::NewCrossServerKingsFightRequest> makeCrossServerMatchRequest(uint8_t type,
+                                                                                                  int32_t warZone,
+                                                                                                  int32_t fightId);
 // The match sender (operation 5): war_zone and fight_id are set whatever their values.
 std::shared_ptr<com::varn::messages::NewCrossServerKingsFightRequest> makeCrossServerMatchRequest(int32_t warZone,
                                                                                                   int32_t fightId);

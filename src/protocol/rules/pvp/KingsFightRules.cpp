@@ -12,7 +12,7 @@ KingsFightSend makeKingsFightRequest(uint8_t reqType, int32_t againstId, int32_t
     r->setBet_user_id(betUserId);
     r->setBet_money(betMoney);
     r->setBet_user_server_id(betUserServerId);
-    return {kind == 0 ? kKingsFightRequestId : kCrossKingsFightRequestId, std::move(r)};
+    return {kind == 0 ? requests::kKingsFight : requests::kCrossKingsFight, std::move(r)};
 }
 
 std::vector<KingsRoute> kingsFightRoutes(const KingsFightResponse& state) {

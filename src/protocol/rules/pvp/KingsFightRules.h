@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "protocol/pvp/KingsFight.h"
+#include "protocol/rules/RequestIds.h"
 #include "protocol/rules/ScreenIds.h"
 
 namespace protocol::rules::pvp {
 
-inline constexpr uint16_t kKingsFightRequestId = 80;
-inline constexpr uint16_t kCrossKingsFightRequestId = 82;
+// The king war's two ids of the request-id table.
+inline constexpr auto kKingsFightRequestId = requests::kKingsFight;
+inline constexpr auto kCrossKingsFightRequestId = requests::kCrossKingsFight;
 
 struct KingsFightSend {
-    uint16_t requestId = 0;
+    int16_t requestId = 0;
     std::shared_ptr<com::varn::messages::KingsFightRequest> request;
 };
 

@@ -6,30 +6,25 @@ namespace protocol::rules::pvp {
 
 using namespace com::varn::messages;
 
-std::shared_ptr<GVGFightRequest> makeGvgStartRequest() {
+std::shared_ptr<GVGFightRequest> makeGvgFightRequest(uint8_t reqType, int32_t skillId, uint8_t soldierType,
+                                                     int32_t cellX, int32_t cellY) {
     auto r = std::make_shared<GVGFightRequest>();
-    r->setReqType(0);
-    r->setCell_x(0);
-    r->setCell_y(0);
-    return r;
-}
-
-std::shared_ptr<GVGFightRequest> makeGvgSoldierRequest(uint8_t soldierType, int32_t cellX, int32_t cellY) {
-    auto r = std::make_shared<GVGFightRequest>();
-    r->setReqType(1);
-    r->setSoldierType(soldierType);
+    r->setReqType(reqType);
+    if (reqType == 1) r->setSoldierType(soldierType);
+    if (reqType == 2) r->setSkill_id(skillId);
     r->setCell_x(cellX);
     r->setCell_y(cellY);
     return r;
+}
+
+std::shared_ptr<GVGFightRequest> makeGvgStartRequest() { return makeGvgFightRequest(0, 0, 0, 0, 0); }
+
+std::shared_ptr<GVGFightRequest> makeGvgSoldierRequest(uint8_t soldierType, int32_t cellX, int32_t cellY) {
+    return makeGvgFightRequest(1, 0, soldierType, cellX, cellY);
 }
 
 std::shared_ptr<GVGFightRequest> makeGvgSkillRequest(int32_t skillId, int32_t cellX, int32_t cellY) {
-    auto r = std::make_shared<GVGFightRequest>();
-    r->setReqType(2);
-    r->setSkill_id(skillId);
-    r->setCell_x(cellX);
-    r->setCell_y(cellY);
-    return r;
+    return makeGvgFightRequest(2, skillId, 0, cellX, cellY);
 }
 
 std::optional<int32_t> laneCellIndex(int32_t cellX, int32_t cellY) {

@@ -9,12 +9,15 @@
 
 namespace protocol::rules::pvp {
 
-inline constexpr uint16_t kGvgFightRequestId = 82;
-
 inline constexpr int32_t kLaneColumns = 50;
 inline constexpr int32_t kLaneRows = 3;
 inline constexpr int32_t kAttackerEntryColumn = 7;
 
+// A lane-battle action: reqType and the cell always, the soldier type only for operation 1
+// and the skill id only for operation 2.
+std::shared_ptr<com::varn::messages::GVGFightRequest> makeGvgFightRequest(uint8_t reqType, int32_t skillId,
+                                                                         uint8_t soldierType, int32_t cellX,
+                                                                         int32_t cellY);
 // Operation 0, once when the screen starts: only the cell 0, 0.
 std::shared_ptr<com::varn::messages::GVGFightRequest> makeGvgStartRequest();
 // Operation 1: a soldier put in on a cell (in the attacker's frame); no skill id.

@@ -74,6 +74,17 @@ std::shared_ptr<WordMapRequest> makeWordMapRequest(uint8_t type, int32_t mapId, 
     return r;
 }
 
+std::shared_ptr<MapAreaRequest> makeMapAreaRequest(int32_t type, int32_t cityId, int32_t areaType, int32_t areaId,
+                                                   uint8_t index) {
+    auto r = std::make_shared<MapAreaRequest>();
+    r->setType(type);
+    r->setCity_id(cityId);
+    r->setArea_type(areaType);
+    r->setArea_id(areaId);
+    r->setIndex(index);
+    return r;
+}
+
 bool isPointHeld(const WorldCollectResponse& point) { return point.__isset.user_id && point.User_id() != 0; }
 
 std::optional<ResourceAmount> collectableResource(const WorldCollectResponse& p) {

@@ -14,11 +14,6 @@
 
 namespace protocol::rules::pvp {
 
-inline constexpr uint16_t kNewPlunderRequestId = 87;
-inline constexpr uint16_t kPlayerTreasuryRequestId = 66;
-inline constexpr uint16_t kWorldCollectRequestId = 65;
-inline constexpr uint16_t kWordMapRequestId = 50;
-
 // Resource codes of the amount fields (the ResourceResponse type codes).
 namespace resource {
 inline constexpr uint8_t kMoney = 1;
@@ -65,6 +60,10 @@ std::shared_ptr<com::varn::messages::WorldCollectRequest> makeWorldCollectReques
 
 // All three fields are set.
 std::shared_ptr<com::varn::messages::WordMapRequest> makeWordMapRequest(uint8_t type, int32_t mapId, int32_t itemId);
+
+// An area of a city on the conquest map; all five fields are set.
+std::shared_ptr<com::varn::messages::MapAreaRequest> makeMapAreaRequest(int32_t type, int32_t cityId, int32_t areaType,
+                                                                        int32_t areaId, uint8_t index);
 
 // A point is held when user_id is present and not 0.
 bool isPointHeld(const com::varn::messages::WorldCollectResponse& point);

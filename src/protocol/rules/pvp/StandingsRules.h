@@ -10,9 +10,6 @@
 
 namespace protocol::rules::pvp {
 
-inline constexpr uint16_t kTopRequestId = 83;
-inline constexpr uint16_t kRankingRequestId = 40;
-
 // kind 0 asks for the list of kinds; any other kind for its rows. The field is set also
 // when it is 0.
 std::shared_ptr<com::varn::messages::TopRequest> makeTopRequest(uint8_t kind);
