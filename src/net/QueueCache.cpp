@@ -4,6 +4,7 @@
 #include "platform/lang/Md5.h"
 #include "protocol/account/Confirmation.h"
 #include "protocol/account/Heartbeat.h"
+#include "protocol/rules/RequestIds.h"
 
 #include <stdexcept>
 
@@ -11,7 +12,6 @@ namespace com::varn::io {
 
 namespace {
 constexpr std::uint8_t kNoLoading = 99;
-constexpr std::int16_t kHeartbeatId = 1;
 constexpr std::uint8_t kConfirmationId = 35;
 constexpr std::uint8_t kLostConnectionRequestType = 253;
 }  // namespace
@@ -58,7 +58,7 @@ void QueueCache::sendRequest(std::shared_ptr<RequestWrapper> rw, bool checkLoadi
 
 void QueueCache::Heartbeat() {
     enqueueRequest(std::make_shared<RequestWrapper>(
-        kHeartbeatId, std::make_shared<com::palomint::wr::framework::messages::HeartBeatRequest>()));
+        requests::kHeartBeat, std::make_shared<com::palomint::wr::framework::messages::HeartBeatRequest>()));
 }
 
 void QueueCache::enqueueRequest(std::shared_ptr<RequestWrapper> request) {

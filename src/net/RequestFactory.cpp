@@ -1,78 +1,57 @@
 #include "net/RequestFactory.h"
 
+#include "protocol/rules/RequestIds.h"
 #include "protocol/rules/account/BagRules.h"
 #include "protocol/rules/account/CityRules.h"
+#include "protocol/rules/account/DialogRules.h"
+#include "protocol/rules/account/InspectionRules.h"
+#include "protocol/rules/account/PaymentRules.h"
+#include "protocol/rules/account/PublicCallRules.h"
+#include "protocol/rules/account/ServiceRules.h"
+#include "protocol/rules/account/SessionRules.h"
 #include "protocol/rules/account/SocialRules.h"
 #include "protocol/rules/account/StoreRules.h"
-
-#include "protocol/account/CityEconomy.h"
+#include "protocol/rules/country/ClanFightRules.h"
+#include "protocol/rules/country/ClanKnowledgeRules.h"
+#include "protocol/rules/country/ClanRules.h"
+#include "protocol/rules/generals/AdviserRules.h"
+#include "protocol/rules/generals/DevelopmentRules.h"
+#include "protocol/rules/generals/FormationRules.h"
+#include "protocol/rules/generals/HaremRules.h"
+#include "protocol/rules/generals/RosterRules.h"
+#include "protocol/rules/generals/StarStoneRules.h"
+#include "protocol/rules/items/EquipmentRules.h"
+#include "protocol/rules/items/EventRules.h"
+#include "protocol/rules/items/NoticeRules.h"
+#include "protocol/rules/items/OrdnanceRules.h"
+#include "protocol/rules/items/QuestRules.h"
+#include "protocol/rules/items/SoulStoneRules.h"
+#include "protocol/rules/pve/BloodyBattleRules.h"
+#include "protocol/rules/pve/BossFightRules.h"
+#include "protocol/rules/pve/DungeonRules.h"
+#include "protocol/rules/pve/FightRequests.h"
+#include "protocol/rules/pve/ModeRequests.h"
+#include "protocol/rules/pvp/CountryDungeonRules.h"
+#include "protocol/rules/pvp/CrossServerRules.h"
+#include "protocol/rules/pvp/KingsFightRules.h"
+#include "protocol/rules/pvp/LaneBattleRules.h"
+#include "protocol/rules/pvp/PlunderRules.h"
+#include "protocol/rules/pvp/StandingsRules.h"
 #include "protocol/account/ClientReport.h"
-#include "protocol/account/Confirmation.h"
-#include "protocol/account/CustomerService.h"
-#include "protocol/account/Payment.h"
-#include "protocol/account/PlayerInspection.h"
-#include "protocol/account/PublicCall.h"
-#include "protocol/account/Session.h"
-#include "protocol/account/Social.h"
-#include "protocol/account/Store.h"
-#include "protocol/country/Clan.h"
-#include "protocol/country/ClanFight.h"
-#include "protocol/country/ClanKnowledge.h"
-#include "protocol/country/ClanRanking.h"
-#include "protocol/generals/Adviser.h"
-#include "protocol/generals/Belle.h"
-#include "protocol/generals/Culture.h"
-#include "protocol/generals/Embattle.h"
-#include "protocol/generals/Harem.h"
-#include "protocol/generals/Inheritance.h"
-#include "protocol/generals/PlayerKnowledge.h"
-#include "protocol/generals/Recruitment.h"
-#include "protocol/generals/StarStone.h"
-#include "protocol/generals/Strategy.h"
-#include "protocol/generals/Training.h"
-#include "protocol/generals/UniqueSkill.h"
-#include "protocol/items/ActiveDegree.h"
-#include "protocol/items/Activity.h"
-#include "protocol/items/Bag.h"
-#include "protocol/items/ExclusiveEquipment.h"
-#include "protocol/items/GuideOperation.h"
-#include "protocol/items/Intensify.h"
-#include "protocol/items/OrdnanceBag.h"
-#include "protocol/items/OrdnanceOperation.h"
-#include "protocol/items/QianDao.h"
-#include "protocol/items/Quest.h"
-#include "protocol/items/Refining.h"
-#include "protocol/items/SoulStone.h"
-#include "protocol/items/Synthesis.h"
-#include "protocol/items/Turnplate.h"
-#include "protocol/pve/AltarMine.h"
-#include "protocol/pve/BloodyBattle.h"
-#include "protocol/pve/BossFight.h"
-#include "protocol/pve/Doors.h"
-#include "protocol/pve/Dungeon.h"
-#include "protocol/pve/Expedition.h"
-#include "protocol/pve/Farmland.h"
-#include "protocol/pve/FightRecord.h"
-#include "protocol/pve/GroupDungeon.h"
-#include "protocol/pve/HeroDungeon.h"
-#include "protocol/pve/PersonsDungeon.h"
-#include "protocol/pve/PickPeach.h"
-#include "protocol/pve/ThroughDungeon.h"
-#include "protocol/pvp/Arena.h"
-#include "protocol/pvp/CountryDungeon.h"
-#include "protocol/pvp/CrossServerKings.h"
-#include "protocol/pvp/KingsFight.h"
-#include "protocol/pvp/LaneBattle.h"
-#include "protocol/pvp/Plunder.h"
-#include "protocol/pvp/Standings.h"
-#include "protocol/pvp/WorldCollect.h"
 #include "platform/core/Log.h"
 
-#include <charconv>
+#include <string_view>
 
 namespace com::varn::io {
 
 using namespace com::varn::messages;
+
+namespace account = ::protocol::rules::account;
+namespace country = ::protocol::rules::country;
+namespace generals = ::protocol::rules::generals;
+namespace items = ::protocol::rules::items;
+namespace pve = ::protocol::rules::pve;
+namespace pvp = ::protocol::rules::pvp;
 
 namespace {
 
@@ -81,15 +60,13 @@ QueueCache& queue() {
     return installed ? *installed : QueueCache::instance();
 }
 
-std::vector<std::string> splitComma(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        auto comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return parts;
-        start = comma + 1;
-    }
+// Every sender but the dungeon event's queues with the loading-lock check on.
+void send(std::int16_t requestId, std::shared_ptr<protocol::TBase> request) {
+    RequestFactory::_sendRequest(requestId, std::move(request), true);
+}
+
+std::optional<std::string_view> viewOf(const std::optional<std::string>& text) {
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
 }
 
 }  // namespace
@@ -108,580 +85,299 @@ void RequestFactory::_sendRequest(std::int16_t requestType, std::shared_ptr<prot
     queue().sendRequest(std::make_shared<RequestWrapper>(requestType, std::move(data)), checkLoading);
 }
 
-void RequestFactory::GetServerRequest(std::uint8_t type, std::int32_t server_id, const std::string& name, std::uint8_t sex, std::uint8_t heroIcon) {
-    auto r = std::make_shared<ServerRequest>();
-    r->setType(type);
-    r->setServer_id(server_id);
-    r->setNickName(name);
-    r->setSax(sex);
-    r->setHeadIcon(heroIcon);
-    _sendRequest(4, r, true);
-}
-
-void RequestFactory::GetLoginRequest(const std::string& name, const std::string& password) {
-    auto r = std::make_shared<LoginRequest>();
-    r->setUserName(name);
-    r->setPassword(password);
-    _sendRequest(5, r, true);
-}
-
-void RequestFactory::GetMapAreaRequest(std::int32_t type, std::int32_t cityId, std::int32_t _area_type, std::int32_t _area_id, std::uint8_t index) {
-    auto r = std::make_shared<MapAreaRequest>();
-    r->setType(type);
-    r->setCity_id(cityId);
-    r->setArea_type(_area_type);
-    r->setArea_id(_area_id);
-    r->setIndex(index);
-    _sendRequest(20, r, true);
-}
-
-void RequestFactory::GetPlayerFightRequest(std::int32_t userId) {
-    auto r = std::make_shared<PlayerFightRequest>();
-    r->setUser_id(userId);
-    _sendRequest(21, r, true);
-}
-
-void RequestFactory::sendInquiresFightRequest(std::int32_t userId, std::uint8_t rerun_type) {
-    auto r = std::make_shared<PlayerFightRerunRequest>();
-    r->setId(userId);
-    r->setRerun_type(rerun_type);
-    _sendRequest(23, r, true);
-}
-
-void RequestFactory::GetPlayerCityRequest(std::uint8_t type, std::uint8_t constructType) {
-    _sendRequest(24, protocol::rules::account::makePlayerCityRequest(type, constructType), true);
-}
-
-void RequestFactory::sendCDTimeRequest(std::uint8_t type, std::int32_t id) {
-    _sendRequest(28, protocol::rules::account::makeCDTimeRequest(type, id), true);
-}
-
-void RequestFactory::GetConfirmmationRequest(std::uint8_t requestType, bool isChecked) {
-    auto r = std::make_shared<ConfirmmationRequest>();
-    r->setType(requestType);
-    r->setIschecked(isChecked);
-    _sendRequest(27, r, true);
-}
-
-void RequestFactory::sendConfirmmationRequest(std::uint8_t requestType, bool isChecked, std::int32_t msgId) {
-    auto r = std::make_shared<ConfirmmationRequest>();
-    r->setType(requestType);
-    r->setIschecked(isChecked);
-    r->setTargetID(msgId);
-    _sendRequest(27, r, true);
-}
-
-void RequestFactory::GetGeneralsOperation(std::int32_t generalsId, bool hasOwnership) {
-    auto r = std::make_shared<RecruitGeneralRequest>();
-    r->setGeneral_id(generalsId);
-    r->setIsRecruit(hasOwnership);
-    _sendRequest(26, r, true);
-}
-
-void RequestFactory::GetPlayerEmbattleRequest(std::int32_t generalsId, std::uint8_t site, std::uint8_t type) {
-    auto r = std::make_shared<PlayerEmbattleRequest>();
-    r->setGeneral_id(generalsId);
-    r->setSite(site);
-    r->setType(type);
-    _sendRequest(29, r, true);
-}
-
-void RequestFactory::GetPlayerKnowledgeRequest() {
-    auto r = std::make_shared<PlayerKnowledgeRequest>();
-    _sendRequest(14, r, true);
-}
-
-void RequestFactory::GetPlayerKnowledgeUpgradeRequest(std::int32_t id) {
-    auto r = std::make_shared<PlayerKnowledgeUpgradeRequest>();
-    r->setId(id);
-    _sendRequest(15, r, true);
-}
-
-void RequestFactory::GetEquipmentIntensifyRequest(std::uint8_t type, std::int32_t id) {
-    auto r = std::make_shared<EquipmentIntensifyRequest>();
-    r->setType(type);
-    r->setInstanceId(id);
-    _sendRequest(13, r, true);
-}
-
-void RequestFactory::SendCulTure(std::uint8_t cultureType, std::int32_t generalId, std::uint8_t washType) {
-    auto r = std::make_shared<PlayerWashPointRequest>();
-    r->setType(cultureType);
-    r->setGeneral_id(generalId);
-    r->setWashType(washType);
-    _sendRequest(30, r, true);
-}
-
-void RequestFactory::SendCollection(std::uint8_t type) {
-    auto r = std::make_shared<CollectRequest>();
-    r->setType(type);
-    _sendRequest(34, r, true);
-}
-
-void RequestFactory::GetGVE_FightCreateRequest(std::uint8_t type, std::int32_t instanceId, std::int32_t dungronId, std::int32_t playerId, std::int16_t limitLevel, bool limitClan, bool limitLegion) {
-    auto r = std::make_shared<GVE_FightCreateRequest>();
-    r->setType(type);
-    r->setInstance_id(instanceId);
-    r->setId(dungronId);
-    r->setLvl_limit(limitLevel);
-    r->setClan_limit(limitClan);
-    r->setGang_limit(limitLegion);
-    r->setUser_id(playerId);
-    _sendRequest(33, r, true);
-}
-
-void RequestFactory::GetPlayerTrainRequest(std::uint8_t type, std::uint8_t site, std::int32_t generalId) {
-    auto r = std::make_shared<PlayerTrainRequest>();
-    r->setType(type);
-    r->setSite(site);
-    r->setGeneral_id(generalId);
-    _sendRequest(35, r, true);
-}
-
-void RequestFactory::GetConscriptRequest(std::uint8_t type) {
-    auto r = std::make_shared<ConscriptRequest>();
-    r->setType(type);
-    _sendRequest(36, r, true);
-}
-
-void RequestFactory::GetFoodRequest(std::uint8_t type, std::int32_t num) {
-    auto r = std::make_shared<FoodRequest>();
-    r->setType(type);
-    r->setNumber(num);
-    _sendRequest(37, r, true);
-}
-
-void RequestFactory::GetFarmlandOreRequest(std::uint8_t type, std::int32_t city_id, std::int32_t area_type, std::int32_t area_id, std::uint8_t index) {
-    auto r = std::make_shared<FarmlandOreRequest>();
-    r->setType(type);
-    r->setCity_id(city_id);
-    r->setArea_type(area_type);
-    r->setArea_id(area_id);
-    r->setIndex(index);
-    _sendRequest(39, r, true);
-}
-
-void RequestFactory::GetQuestRequest(std::uint8_t type, std::uint8_t questType, std::int32_t questId) {
-    auto r = std::make_shared<QuestRequest>();
-    r->setType(type);
-    r->setQuestType(questType);
-    r->setQuestID(questId);
-    _sendRequest(38, r, true);
-}
-
-void RequestFactory::SendRankingRequest(std::uint8_t type, std::int32_t target_user_id, std::int32_t target_user_ranking) {
-    auto r = std::make_shared<RankingRequest>();
-    r->setType(type);
-    r->setTarget_user_id(target_user_id);
-    r->setTarget_user_ranking(target_user_ranking);
-    _sendRequest(40, r, true);
-}
-
-void RequestFactory::GetEquipmentSynthesizeRequest(std::uint8_t type, std::int32_t instanceId) {
-    auto r = std::make_shared<EquipmentSynthesizeRequest>();
-    r->setType(type);
-    r->setInstanceId(instanceId);
-    _sendRequest(41, r, true);
-}
-
-void RequestFactory::SendPlayerOrdnanceRequest(std::uint8_t opertionType, std::uint8_t ordnanceBusinessman, std::int32_t instanceId1, std::uint8_t index, std::int32_t ordnanceId, bool automaticSynthesis, std::uint8_t containerType, std::int32_t generalId) {
-    auto r = std::make_shared<PlayerOrdnanceRequest>();
-    r->setType(opertionType);
-    r->setOrdnanceBusinessman(ordnanceBusinessman);
-    r->setInstanceId(instanceId1);
-    r->setIndex(index);
-    r->setOrdnanceId(ordnanceId);
-    r->setAutomaticSynthesis(automaticSynthesis);
-    r->setContainerType(containerType);
-    r->setGeneralId(generalId);
-    _sendRequest(43, r, true);
-}
-
-void RequestFactory::SendPlayerOrdnanceBagRequest(std::uint8_t type, std::int32_t generalId) {
-    auto r = std::make_shared<PlayerOrdnanceBagRequest>();
-    r->setType(type);
-    r->setGeneralId(generalId);
-    _sendRequest(44, r, true);
-}
-
-void RequestFactory::SendActivityRequest(std::uint8_t type) {
-    auto r = std::make_shared<ActivityRequest>();
-    r->setType(type);
-    _sendRequest(45, r, true);
-}
-
-void RequestFactory::SendCountryDuplicateRequest(std::uint8_t type, std::uint8_t activityId, std::int32_t pos, std::int32_t line) {
-    auto r = std::make_shared<NationFightRequest>();
-    r->setType(type);
-    r->setActivityId(activityId);
-    r->setPos(pos);
-    r->setLine(line);
-    _sendRequest(104, r, true);
-}
-
-void RequestFactory::SendShortMsgRequest(std::uint8_t msgType, std::int64_t msgId) {
-    auto r = std::make_shared<ShortMsgRequest>();
-    r->setMsgType(msgType);
-    r->setMsgID(msgId);
-    _sendRequest(49, r, true);
-}
-
-void RequestFactory::SendWordMapRequest(std::uint8_t type, std::int32_t map_id, std::int32_t itemId) {
-    auto r = std::make_shared<WordMapRequest>();
-    r->setType(type);
-    r->setMap_id(map_id);
-    r->setItemID(itemId);
-    _sendRequest(50, r, true);
-}
-
-void RequestFactory::SendHaremRequest(std::uint8_t type, std::int32_t harmId) {
-    auto r = std::make_shared<HaremRequest>();
-    r->setType(type);
-    r->setHaremId(harmId);
-    _sendRequest(51, r, true);
-}
-
-void RequestFactory::SendOprationRequest(std::uint8_t type, std::int32_t opId, std::int32_t key) {
-    auto r = std::make_shared<OprationRequest>();
-    r->setType(type);
-    r->setOpration_id(opId);
-    r->setId(key);
-    _sendRequest(48, r, true);
-}
-
-void RequestFactory::SendAwardMenuRequest(std::uint8_t awardType) {
-    auto r = std::make_shared<AwardMenuRequest>();
-    r->setAward_type(awardType);
-    _sendRequest(52, r, true);
-}
-
-void RequestFactory::SendCureWaterReqeust(std::uint8_t type) {
-    auto r = std::make_shared<CureWaterReqeust>();
-    r->setType(type);
-    _sendRequest(53, r, true);
-}
-
-void RequestFactory::SendBuyRequest(std::uint8_t type, std::int32_t number) {
-    auto r = std::make_shared<BuyRequest>();
-    r->setBuyType(type);
-    r->setNumber(number);
-    _sendRequest(54, r, true);
-}
-
-void RequestFactory::SendUniqueSkillRequest(std::uint8_t type, std::uint8_t skill_group_id) {
-    auto r = std::make_shared<UniqueSkillRequest>();
-    r->setType(type);
-    r->setSkill_group_id(skill_group_id);
-    _sendRequest(55, r, true);
-}
-
-void RequestFactory::SendExceptionCollectionRequest(const std::string& content) {
-    auto r = std::make_shared<ExceptionCollectionRequest>();
-    r->setException_content(content);
-    _sendRequest(58, r, true);
-}
-
-void RequestFactory::SendServiceProblemRequest(std::uint8_t type, std::uint8_t operationType, const std::string& problem_desc) {
-    auto r = std::make_shared<ServiceProblemRequest>();
-    r->setType(type);
-    r->setProplemType(operationType);
-    r->setProblem_desc(problem_desc);
-    _sendRequest(56, r, true);
-}
-
-void RequestFactory::SendStoreRequest(std::uint8_t type, std::int32_t instanceID, std::uint8_t num) {
-    _sendRequest(59, protocol::rules::account::makeStoreRequest(type, instanceID, num), true);
-}
-
-void RequestFactory::SendQianDaoRequest(std::uint8_t type, std::uint8_t number) {
-    auto r = std::make_shared<QianDaoRequest>();
-    r->setType(type);
-    r->setNumber(number);
-    _sendRequest(60, r, true);
-}
-
-void RequestFactory::SendPersonsDungeonRequest(std::uint8_t type, std::int32_t instance_id, std::int32_t dungeon_id, std::int32_t user_id) {
-    auto r = std::make_shared<PersonsDungeonRequest>();
-    r->setType(type);
-    r->setInstance_id(instance_id);
-    r->setDungeon_id(dungeon_id);
-    r->setUser_id(user_id);
-    _sendRequest(61, r, true);
-}
-
-void RequestFactory::SendPlayerStrategyRequest(std::uint8_t type, std::int32_t strategy_id, std::int32_t exchange_num) {
-    auto r = std::make_shared<PlayerStrategyRequest>();
-    r->setType(type);
-    r->setStrategy_id(strategy_id);
-    r->setExchange_num(exchange_num);
-    _sendRequest(62, r, true);
-}
-
-void RequestFactory::sendChatRequest(std::uint8_t type, const std::string& nick, const std::string& content) {
-    auto r = std::make_shared<ChatRequest>();
-    r->setChatType(type);
-    r->setNickName(nick);
-    r->setContent(content);
-    _sendRequest(63, r, true);
-}
-
-void RequestFactory::sendToShowOffRequest(std::uint8_t type, std::int32_t id) {
-    auto r = std::make_shared<ToShowOffRequest>();
-    r->setShowOff_type(type);
-    r->setShowOff_id(id);
-    _sendRequest(64, r, true);
-}
-
-void RequestFactory::sendToShowOffRequest(std::uint8_t type, std::int32_t id, const std::string& msg) {
-    auto r = std::make_shared<ToShowOffRequest>();
-    r->setShowOff_type(type);
-    r->setShowOff_id(id);
-    r->setShow_name(msg);
-    _sendRequest(64, r, true);
-}
-
-void RequestFactory::SendThroughDungeonRequest(std::uint8_t type, std::int32_t dungeonId, std::int32_t dungeonMapID, std::int32_t general_id) {
-    auto r = std::make_shared<ThroughDungeonRequest>();
-    r->setType(type);
-    r->setDungeonId(dungeonId);
-    r->setDungeonMapID(dungeonMapID);
-    r->setGeneral_id(general_id);
-    _sendRequest(67, r, true);
-}
-
-void RequestFactory::sendQuestionRequest(std::uint8_t questionType, std::int32_t question_id, std::int32_t answer_id) {
-    auto r = std::make_shared<QuestionRequest>();
-    r->setQuestionType(questionType);
-    r->setQuestion_id(question_id);
-    r->setAnswer_id(answer_id);
-    _sendRequest(71, r, true);
-}
-
-void RequestFactory::SendFriendsRequest(std::uint8_t type, std::int32_t userId, const std::string& userName, const std::string& chatMes) {
-    _sendRequest(73, protocol::rules::account::makeFriendsRequest(type, userId, userName, chatMes), true);
-}
-
-void RequestFactory::SendRollDiceRequest(std::uint8_t type) {
-    auto r = std::make_shared<RollDiceRequest>();
-    r->setType(type);
-    _sendRequest(75, r, true);
-}
-
-void RequestFactory::SendPickPeachHandler(std::uint8_t type) {
-    auto r = std::make_shared<PickPeachRequest>();
-    r->setType(type);
-    _sendRequest(76, r, true);
-}
-
-void RequestFactory::SendTurnplateRequest(std::uint8_t type) {
-    auto r = std::make_shared<TurnplateRequest>();
-    r->setType(type);
-    _sendRequest(78, r, true);
-}
-
-void RequestFactory::SendInheritRequest(std::uint8_t type, std::int32_t general_id, std::int32_t be_general_id, std::uint8_t inherit_type) {
-    auto r = std::make_shared<InheritRequest>();
-    r->setType(type);
-    r->setGeneral_id(general_id);
-    r->setBe_general_id(be_general_id);
-    r->setInherit_type(inherit_type);
-    _sendRequest(81, r, true);
-}
-
-void RequestFactory::SendTopRequest(std::uint8_t type) {
-    auto r = std::make_shared<TopRequest>();
-    r->setType(type);
-    _sendRequest(83, r, true);
-}
-
-void RequestFactory::sendInvestitureRequest(std::uint8_t type, std::int32_t generalId) {
-    auto r = std::make_shared<InvestitureRequest>();
-    r->setType(type);
-    r->setGeneral_id(generalId);
-    _sendRequest(84, r, true);
-}
-
-void RequestFactory::sendArmyAdviserRequest(std::uint8_t type, std::int32_t adviserId) {
-    auto r = std::make_shared<ArmyAdviserRequest>();
-    r->setType(type);
-    r->setArmy_adviser_id(adviserId);
-    _sendRequest(86, r, true);
-}
-
-void RequestFactory::SendNewPlunderRequest(std::uint8_t type, std::int32_t user_id, std::int32_t mapId, const std::string& slogan) {
-    auto r = std::make_shared<NewPlunderRequest>();
-    r->setType(type);
-    r->setUser_id(user_id);
-    r->setMapId(mapId);
-    r->setSlogan(slogan);
-    _sendRequest(87, r, true);
-}
-
-void RequestFactory::SendPlayerStarBagRequest(std::uint8_t type, std::int32_t instance_id, std::int32_t star_id, std::int32_t general_id, std::int32_t synthetize_num, std::int32_t protection, std::int32_t wish, bool isBuyProtection, bool isBuyWish, std::int32_t automatic_num) {
-    auto r = std::make_shared<PlayerStarBagRequest>();
-    r->setType(type);
-    r->setInstance_id(instance_id);
-    r->setStar_id(star_id);
-    r->setGeneral_id(general_id);
-    r->setSynthetize_num(synthetize_num);
-    r->setProtection(protection);
-    r->setWish(wish);
-    r->setIsBuyProtection(isBuyProtection);
-    r->setIsBuyWish(isBuyWish);
-    r->setAutomatic_num(automatic_num);
-    _sendRequest(89, r, true);
-}
-
-void RequestFactory::SendActiveDegreeRequest(std::uint8_t type) {
-    auto r = std::make_shared<ActiveDegreeRequest>();
-    r->setReqType(type);
-    _sendRequest(90, r, true);
-}
-
-void RequestFactory::SendTurntableRequest(std::uint8_t type) {
-    auto r = std::make_shared<TurntableRequest>();
-    r->setReqType(type);
-    _sendRequest(91, r, true);
-}
-
-void RequestFactory::SendClanRequest(std::uint8_t reqType, std::int32_t clanId, const std::string& user_name, const std::string& notice, std::int32_t donate_money, std::int32_t donate_gold, std::uint8_t donate_type) {
-    auto r = std::make_shared<ClanRequest>();
-    r->setReqType(reqType);
-    r->setClan_id(clanId);
-    r->setUser_name(user_name);
-    r->setNotice(notice);
-    r->setDonate_money(donate_money);
-    r->setDonate_gold(donate_gold);
-    r->setDonate_type(donate_type);
-    _sendRequest(92, r, true);
-}
-
-void RequestFactory::SendClanRankingRequest(std::uint8_t type, std::int32_t clan_id, std::int32_t clan_ranking_id) {
-    auto r = std::make_shared<ClanRankingRequest>();
-    r->setType(type);
-    r->setClan_id(clan_id);
-    r->setClan_ranking_id(clan_ranking_id);
-    _sendRequest(93, r, true);
-}
-
-void RequestFactory::SendTechnologyRequest(std::uint8_t reqType, std::int32_t knowLedgeType) {
-    auto r = std::make_shared<ClanKnowledgeRequest>();
-    r->setReqType(reqType);
-    r->setKnowLedgeType(knowLedgeType);
-    _sendRequest(94, r, true);
-}
-
-void RequestFactory::SendClanFightRequest(std::uint8_t reqType, std::int16_t targetPointId, std::int32_t skillid, std::uint8_t ranking_type) {
-    auto r = std::make_shared<ClanFightRequest>();
-    r->setReqType(reqType);
-    r->setTargetPointId(targetPointId);
-    r->setSkillid(skillid);
-    r->setRanking_type(ranking_type);
-    _sendRequest(96, r, true);
-}
-
-void RequestFactory::SendSpecialEquipmentRequest(std::uint8_t type, std::int32_t generalid, std::int32_t debrisId) {
-    auto r = std::make_shared<SpecialEquipmentRequest>();
-    r->setType(type);
-    r->setGeneral_id(generalid);
-    r->setDebris_id(debrisId);
-    _sendRequest(98, r, true);
-}
-
-void RequestFactory::SendSyceeStoreRequest(std::uint8_t type, std::int32_t pos) {
-    auto r = std::make_shared<SyceeStoreRequest>();
-    r->setType(type);
-    r->setPos(pos);
-    _sendRequest(99, r, true);
-}
-
-void RequestFactory::SendDoorsRequest(std::uint8_t type) {
-    auto r = std::make_shared<DoorsRequest>();
-    r->setType(type);
-    _sendRequest(100, r, true);
-}
-
-void RequestFactory::SendArmyAdviserRequest(std::uint8_t type) {
-    auto r = std::make_shared<ArmyAdviserRequest>();
-    r->setType(type);
-    _sendRequest(102, r, true);
-}
-
-void RequestFactory::SendMiningRequest(std::uint8_t type, std::uint8_t win, std::int32_t id) {
-    auto r = std::make_shared<MiningRequest>();
-    r->setType(type);
-    r->setWin(win);
-    r->setId(id);
-    _sendRequest(103, r, true);
-}
-
-void RequestFactory::SendPayRequest(std::uint8_t type, std::int32_t publisherId) {
-    auto r = std::make_shared<PayRequest>();
-    r->setReqType(type);
-    r->setPublisher_id(publisherId);
-    _sendRequest(104, r, true);
-}
-
-void RequestFactory::SendSoulStoneSystemRequest(std::uint8_t type, std::int32_t kind, std::int32_t id, std::int32_t gereralId, std::int32_t stoneId, std::int32_t pos) {
-    auto r = std::make_shared<LivingStoneRequest>();
-    r->setType(type);
-    r->setKind(kind);
-    r->setId(id);
-    r->setGeneral_id(gereralId);
-    r->setStone_id(stoneId);
-    r->setPos(pos);
-    _sendRequest(106, r, true);
-}
-
-void RequestFactory::sendExitGameRequest(const std::optional<std::vector<std::int32_t>>& awardIds, bool isRealExit) {
-    auto r = std::make_shared<ExitGameRequest>();
-    if (awardIds) r->setAwardList(std::make_shared<std::vector<std::int32_t>>(*awardIds));
-    r->setReq_type(isRealExit ? 0 : 1);
-    _sendRequest(9, r, true);
-}
-
-void RequestFactory::GetLoginRequest(std::uint8_t requestType, const std::string& userName, const std::string& password,
-                                     const std::string& newpassword, std::int32_t reqType, const std::string& email) {
-    auto r = std::make_shared<LoginRequest>();
-    r->setType(requestType);
-    r->setUserName(userName);
-    r->setPassword(password);
-    r->setNewPassword(newpassword);
-    r->setReqType(reqType);
-    r->setEmail(email);
-    const auto& sdk = settings();
-    r->setPublisher(std::to_string(sdk.Publisher));
-    r->setClient_type(std::to_string(sdk.ClientType));
-    r->setClient_version(sdk.ClientVersion);
-    _sendRequest(5, r, true);
+// Session.
+
+void RequestFactory::GetServerRequest(std::uint8_t type, std::int32_t server_id, const std::string& name, std::uint8_t sex,
+                                      std::uint8_t heroIcon) {
+    send(requests::kServer, account::makeServerRequest(type, server_id, name, sex, heroIcon));
 }
 
 void RequestFactory::sendServerRequest(std::uint8_t type, std::int32_t server_id, const std::string& name, std::uint8_t sex,
                                        std::uint8_t heroIcon, std::int32_t userId) {
-    auto r = std::make_shared<ServerRequest>();
-    r->setType(type);
-    r->setServer_id(server_id);
-    r->setNickName(name);
-    r->setSax(sex);
-    r->setHeadIcon(heroIcon);
-    if (type == 4) r->setUser_id(userId);
-    _sendRequest(4, r, true);
+    send(requests::kServer, account::makeServerRequest(type, server_id, name, sex, heroIcon, userId));
+}
+
+void RequestFactory::GetLoginRequest(const std::string& name, const std::string& password) {
+    send(requests::kLogin, account::makeLoginRequest(name, password));
+}
+
+void RequestFactory::GetLoginRequest(std::uint8_t requestType, const std::string& userName, const std::string& password,
+                                     const std::string& newpassword, std::int32_t reqType, const std::string& email) {
+    const auto& sdk = settings();
+    const account::LoginClientInfo client{std::to_string(sdk.Publisher), std::to_string(sdk.ClientType), sdk.ClientVersion};
+    send(requests::kLogin, account::makeLoginRequest(requestType, userName, password, newpassword, reqType, email, client));
 }
 
 void RequestFactory::GetEnterGameRequest(std::uint8_t clientType, std::int16_t generalVersion, std::uint8_t type) {
-    auto r = std::make_shared<EnterGameRequest>();
-    r->setClientType(clientType);
-    r->setGeneralVersion(generalVersion);
-    r->setType(type);
-    r->setClient_version(settings().ClientVersion);
-    _sendRequest(6, r, true);
+    send(requests::kEnterGame, account::makeEnterGameRequest(clientType, generalVersion, type, settings().ClientVersion));
 }
+
+void RequestFactory::sendExitGameRequest(const std::optional<std::vector<std::int32_t>>& awardIds, bool isRealExit) {
+    send(requests::kExitGame, account::makeExitGameRequest(awardIds, isRealExit));
+}
+
+// Account, city and player.
 
 void RequestFactory::GetPackageOperation(std::uint8_t operationType, std::int32_t generalId, std::int32_t itemInstanceId,
                                          std::int16_t index, std::int16_t num) {
-    _sendRequest(12, protocol::rules::account::makePlayerBagRequest(operationType, generalId, itemInstanceId, index, num),
-                 true);
+    send(requests::kPlayerBag, account::makePlayerBagRequest(operationType, generalId, itemInstanceId, index, num));
 }
+
+void RequestFactory::GetPlayerCityRequest(std::uint8_t type, std::uint8_t constructType) {
+    send(requests::kPlayerCity, account::makePlayerCityRequest(type, constructType));
+}
+
+void RequestFactory::sendCDTimeRequest(std::uint8_t type, std::int32_t id) {
+    send(requests::kCDTime, account::makeCDTimeRequest(type, id));
+}
+
+void RequestFactory::GetConfirmmationRequest(std::uint8_t requestType, bool isChecked) {
+    send(requests::kConfirmmation, account::makeConfirmmationRequest(requestType, isChecked));
+}
+
+void RequestFactory::sendConfirmmationRequest(std::uint8_t requestType, bool isChecked, std::int32_t msgId) {
+    send(requests::kConfirmmation, account::makeConfirmmationRequest(requestType, isChecked, msgId));
+}
+
+void RequestFactory::SendCollection(std::uint8_t type) { send(requests::kCollect, account::makeCollectRequest(type)); }
+
+void RequestFactory::GetConscriptRequest(std::uint8_t type) {
+    send(requests::kConscript, account::makeConscriptRequest(type));
+}
+
+void RequestFactory::GetFoodRequest(std::uint8_t type, std::int32_t num) {
+    send(requests::kFood, account::makeFoodRequest(type, num));
+}
+
+void RequestFactory::SendBuyRequest(std::uint8_t type, std::int32_t number) {
+    send(requests::kBuy, account::makeBuyRequest(type, number));
+}
+
+void RequestFactory::SendDrumRequest(std::uint8_t type) {
+    platform::Log::info("Send Drum Request Type->" + std::to_string(type));
+    send(requests::kFightDrum, account::makeFightDrumRequest(type));
+}
+
+void RequestFactory::SendStoreRequest(std::uint8_t type, std::int32_t instanceID, std::uint8_t num) {
+    send(requests::kStore, account::makeStoreRequest(type, instanceID, num));
+}
+
+void RequestFactory::SendSyceeStoreRequest(std::uint8_t type, std::int32_t pos) {
+    send(requests::kSyceeStore, account::makeSyceeStoreRequest(type, pos));
+}
+
+void RequestFactory::SendQueryPlayerDetailRequest(std::uint8_t type, std::int32_t user_id, std::int32_t generalId,
+                                                  std::int64_t user_id_long) {
+    send(requests::kQueryPlayerDetail, account::makeQueryPlayerDetailRequest(type, user_id, generalId, user_id_long));
+}
+
+void RequestFactory::sendToShowOffRequest(std::uint8_t type, std::int32_t id) {
+    send(requests::kToShowOff, account::makeToShowOffRequest(type, id, std::nullopt));
+}
+
+void RequestFactory::sendToShowOffRequest(std::uint8_t type, std::int32_t id, const std::string& msg) {
+    send(requests::kToShowOff, account::makeToShowOffRequest(type, id, msg));
+}
+
+void RequestFactory::SendShortMsgRequest(std::uint8_t msgType, std::int64_t msgId) {
+    send(requests::kShortMsg, account::makeShortMsgRequest(msgType, msgId));
+}
+
+void RequestFactory::sendChatRequest(std::uint8_t type, const std::string& nick, const std::string& content) {
+    send(requests::kChat, account::makeChatRequest(type, nick, content));
+}
+
+void RequestFactory::SendFriendsRequest(std::uint8_t type, std::int32_t userId, const std::string& userName,
+                                        const std::string& chatMes) {
+    send(requests::kFriends, account::makeFriendsRequest(type, userId, userName, chatMes));
+}
+
+void RequestFactory::SendServiceProblemRequest(std::uint8_t type, std::uint8_t operationType, const std::string& problem_desc) {
+    send(requests::kServiceProblem, account::makeServiceProblemRequest(type, operationType, problem_desc));
+}
+
+void RequestFactory::SendExceptionCollectionRequest(const std::string& content) {
+    send(requests::kExceptionCollection, account::makeExceptionCollectionRequest(content));
+}
+
+void RequestFactory::SendDataCollectionRequest(std::shared_ptr<DataCollectionRequest> req) {
+    if (!req) return;
+    send(requests::kDataCollection, std::move(req));
+}
+
+void RequestFactory::SendPayRequest(std::uint8_t type, std::int32_t publisherId) {
+    send(requests::kPay, account::makePayRequest(type, publisherId));
+}
+
+void RequestFactory::sendAlipayRequest(const std::string& tradeNo, std::int32_t price) {
+    send(requests::kAlipay, account::makeAlipayRequest(tradeNo, price));
+}
+
+void RequestFactory::sendYeePayRequest(std::uint8_t payType, std::uint8_t cardType, std::int32_t price,
+                                       const std::string& cardNo, const std::string& cardPwd) {
+    send(requests::kYeePay, account::makeYeePayRequest(payType, cardType, price, cardNo, cardPwd));
+}
+
+bool RequestFactory::SendPublicRequest(std::int32_t functionId, const std::optional<std::string>& isData,
+                                       const std::optional<std::string>& ssData) {
+    auto r = account::makePublicRequest(functionId, viewOf(isData), viewOf(ssData), account::UnpairedName::Drop);
+    if (!r) return false;
+    send(requests::kPublic, std::move(r));
+    return true;
+}
+
+// Generals.
+
+void RequestFactory::GetGeneralsOperation(std::int32_t generalsId, bool hasOwnership) {
+    send(requests::kRecruitGeneral, generals::makeRecruitGeneralRequest(generalsId, hasOwnership));
+}
+
+void RequestFactory::SendPlayerRecruitGeneralRequest(std::uint8_t type, std::int32_t general_id, std::uint8_t useType) {
+    send(requests::kPlayerRecruitGeneral, generals::makePlayerRecruitGeneralRequest(type, general_id, useType));
+}
+
+void RequestFactory::GetPlayerEmbattleRequest(std::int32_t generalsId, std::uint8_t site, std::uint8_t type) {
+    send(requests::kPlayerEmbattle, generals::makePlayerEmbattleRequest(generalsId, site, type));
+}
+
+void RequestFactory::GetPlayerKnowledgeRequest() {
+    send(requests::kPlayerKnowledge, generals::makePlayerKnowledgeRequest());
+}
+
+void RequestFactory::GetPlayerKnowledgeUpgradeRequest(std::int32_t id) {
+    send(requests::kPlayerKnowledgeUpgrade, generals::makePlayerKnowledgeUpgradeRequest(id));
+}
+
+void RequestFactory::SendCulTure(std::uint8_t cultureType, std::int32_t generalId, std::uint8_t washType) {
+    send(requests::kPlayerWashPoint, generals::makePlayerWashPointRequest(cultureType, generalId, washType));
+}
+
+void RequestFactory::SendCureWaterReqeust(std::uint8_t type) {
+    send(requests::kCureWater, generals::makeCureWaterReqeust(type));
+}
+
+void RequestFactory::GetPlayerTrainRequest(std::uint8_t type, std::uint8_t site, std::int32_t generalId) {
+    send(requests::kPlayerTrain, generals::makePlayerTrainRequest(type, site, generalId));
+}
+
+void RequestFactory::SendInheritRequest(std::uint8_t type, std::int32_t general_id, std::int32_t be_general_id,
+                                        std::uint8_t inherit_type) {
+    send(requests::kInherit, generals::makeInheritRequest(type, general_id, be_general_id, inherit_type));
+}
+
+void RequestFactory::sendInvestitureRequest(std::uint8_t type, std::int32_t generalId) {
+    send(requests::kInvestiture, generals::makeInvestitureRequest(type, generalId));
+}
+
+void RequestFactory::SendPlayerStrategyRequest(std::uint8_t type, std::int32_t strategy_id, std::int32_t exchange_num) {
+    send(requests::kPlayerStrategy, generals::makePlayerStrategyRequest(type, strategy_id, exchange_num));
+}
+
+void RequestFactory::SendUniqueSkillRequest(std::uint8_t type, std::uint8_t skill_group_id) {
+    send(requests::kUniqueSkill, generals::makeUniqueSkillRequest(type, skill_group_id));
+}
+
+void RequestFactory::SendHaremRequest(std::uint8_t type, std::int32_t harmId) {
+    send(requests::kHarem, generals::makeHaremRequest(type, harmId));
+}
+
+void RequestFactory::SendPlayerBelleRequest(std::uint8_t reqType, std::int32_t itemId, std::int32_t eventId) {
+    send(requests::kPlayerBelle, generals::makePlayerBelleRequest(reqType, itemId, eventId));
+}
+
+void RequestFactory::sendArmyAdviserRequest(std::uint8_t type, std::int32_t adviserId) {
+    send(requests::kArmyAdviser, generals::makeArmyAdviserRequest(type, adviserId));
+}
+
+void RequestFactory::SendArmyAdviserRequest(std::uint8_t type) {
+    send(requests::kAltarAdviser, generals::makeAltarAdviserRequest(type));
+}
+
+void RequestFactory::SendPlayerStarBagRequest(std::uint8_t type, std::int32_t instance_id, std::int32_t star_id,
+                                              std::int32_t general_id, std::int32_t synthetize_num, std::int32_t protection,
+                                              std::int32_t wish, bool isBuyProtection, bool isBuyWish,
+                                              std::int32_t automatic_num) {
+    send(requests::kPlayerStarBag,
+         generals::makePlayerStarBagRequest(type, instance_id, star_id, general_id, synthetize_num, protection, wish,
+                                            isBuyProtection, isBuyWish, automatic_num));
+}
+
+// Items, quests and events.
+
+void RequestFactory::GetEquipmentIntensifyRequest(std::uint8_t type, std::int32_t id) {
+    send(requests::kEquipmentIntensify, items::makeEquipmentIntensifyRequest(type, id));
+}
+
+void RequestFactory::GetEquipmentSynthesizeRequest(std::uint8_t type, std::int32_t instanceId) {
+    send(requests::kEquipmentSynthesize, items::makeEquipmentSynthesizeRequest(type, instanceId));
+}
+
+void RequestFactory::SendEquipmentWashRequest(std::uint8_t reqType, std::int32_t instanceId,
+                                              const std::optional<std::vector<std::uint8_t>>& lockTrough,
+                                              std::uint8_t m_batchWashLockIndex, std::uint8_t buyWashStoneShopIndex) {
+    std::shared_ptr<protocol::OrderedSet<std::uint8_t>> locks;
+    if (lockTrough) {
+        locks = std::make_shared<protocol::OrderedSet<std::uint8_t>>();
+        for (auto trough : *lockTrough) locks->insert(trough);
+    }
+    send(requests::kEquipmentWash, items::makeEquipmentWashRequest(reqType, instanceId, std::move(locks),
+                                                                   m_batchWashLockIndex, buyWashStoneShopIndex));
+}
+
+void RequestFactory::SendSpecialEquipmentRequest(std::uint8_t type, std::int32_t generalid, std::int32_t debrisId) {
+    send(requests::kSpecialEquipment, items::makeSpecialEquipmentRequest(type, generalid, debrisId));
+}
+
+void RequestFactory::SendPlayerOrdnanceRequest(std::uint8_t opertionType, std::uint8_t ordnanceBusinessman,
+                                               std::int32_t instanceId1, std::uint8_t index, std::int32_t ordnanceId,
+                                               bool automaticSynthesis, std::uint8_t containerType, std::int32_t generalId) {
+    send(requests::kPlayerOrdnance,
+         items::makePlayerOrdnanceRequest(opertionType, ordnanceBusinessman, instanceId1, index, ordnanceId,
+                                          automaticSynthesis, containerType, generalId));
+}
+
+void RequestFactory::SendPlayerOrdnanceBagRequest(std::uint8_t type, std::int32_t generalId) {
+    send(requests::kPlayerOrdnanceBag, items::makePlayerOrdnanceBagRequest(type, generalId));
+}
+
+void RequestFactory::SendSoulStoneSystemRequest(std::uint8_t type, std::int32_t kind, std::int32_t id, std::int32_t gereralId,
+                                                std::int32_t stoneId, std::int32_t pos) {
+    send(requests::kLivingStone, items::makeLivingStoneRequest(type, kind, id, gereralId, stoneId, pos));
+}
+
+void RequestFactory::GetQuestRequest(std::uint8_t type, std::uint8_t questType, std::int32_t questId) {
+    send(requests::kQuest, items::makeQuestRequest(type, questType, questId));
+}
+
+void RequestFactory::SendOprationRequest(std::uint8_t type, std::int32_t opId, std::int32_t key) {
+    send(requests::kOpration, items::makeOprationRequest(type, opId, key));
+}
+
+void RequestFactory::SendActivityRequest(std::uint8_t type) { send(requests::kActivity, items::makeActivityRequest(type)); }
+
+void RequestFactory::SendActiveDegreeRequest(std::uint8_t type) {
+    send(requests::kActiveDegree, items::makeActiveDegreeRequest(type));
+}
+
+void RequestFactory::SendAwardMenuRequest(std::uint8_t awardType) {
+    send(requests::kAwardMenu, items::makeAwardMenuRequest(awardType));
+}
+
+void RequestFactory::SendQianDaoRequest(std::uint8_t type, std::uint8_t number) {
+    send(requests::kQianDao, items::makeQianDaoRequest(type, number));
+}
+
+void RequestFactory::SendTurnplateRequest(std::uint8_t type) {
+    send(requests::kTurnplate, items::makeTurnplateRequest(type));
+}
+
+void RequestFactory::SendTurntableRequest(std::uint8_t type) {
+    send(requests::kTurntable, items::makeTurntableRequest(type));
+}
+
+void RequestFactory::SendRollDiceRequest(std::uint8_t type) { send(requests::kRollDice, items::makeRollDiceRequest(type)); }
+
+// PvE.
 
 void RequestFactory::SendDungeonRequest(std::uint8_t dungeonType, std::int32_t dungeonId, std::int32_t generalId,
                                         std::int32_t dungeonMapID, bool ischecked, std::int32_t awardId, bool checkLoading) {
@@ -691,27 +387,15 @@ void RequestFactory::SendDungeonRequest(std::uint8_t dungeonType, std::int32_t d
 void RequestFactory::SendDungeonEventRequest(std::uint8_t dungeonType, std::int32_t dungeonId, std::int32_t generalId,
                                              std::int32_t dungeonMapID, bool ischecked, std::int32_t awardId,
                                              bool checkLoading, std::int32_t event_award) {
-    auto r = std::make_shared<DungeonRequest>();
-    r->setType(dungeonType);
-    r->setDungeonId(dungeonId);
-    r->setGeneral_id(generalId);
-    r->setDungeonMapID(dungeonMapID);
-    r->setIschecked(ischecked);
-    r->setAward_id(awardId);
-    r->setEvent_award(event_award);
-    _sendRequest(32, r, checkLoading);
+    _sendRequest(requests::kDungeon,
+                 pve::makeDungeonRequest(dungeonType, dungeonId, dungeonMapID, generalId, ischecked, awardId, event_award),
+                 checkLoading);
 }
 
 void RequestFactory::sendDungeonRequest(std::uint8_t dungeonType, std::int32_t dungeonId, std::int32_t generalId,
                                         std::int32_t dungeonMapID, bool ischecked, std::int32_t awardId) {
-    auto r = std::make_shared<DungeonRequest>();
-    r->setType(dungeonType);
-    r->setDungeonId(dungeonId);
-    r->setGeneral_id(generalId);
-    r->setDungeonMapID(dungeonMapID);
-    r->setIschecked(ischecked);
-    r->setAward_id(awardId);
-    _sendRequest(32, r, true);
+    send(requests::kDungeon,
+         pve::makeDungeonRequest(dungeonType, dungeonId, dungeonMapID, generalId, ischecked, awardId, std::nullopt));
 }
 
 void RequestFactory::GetBossDungeonRequest(std::uint8_t type, std::int32_t dungeonId, std::int32_t dungeonMapID,
@@ -722,105 +406,146 @@ void RequestFactory::GetBossDungeonRequest(std::uint8_t type, std::int32_t dunge
 void RequestFactory::GetBossDungeonRequest(std::uint8_t type, std::int32_t dungeonId, std::int32_t dungeonMapID,
                                            std::int32_t general_id, bool isChecked, std::int32_t borrow_general_id,
                                            bool isSell) {
-    auto r = std::make_shared<BossDungeonRequest>();
-    r->setType(type);
-    r->setDungeonId(dungeonId);
-    r->setDungeonMapID(dungeonMapID);
-    r->setGeneral_id(general_id);
-    r->setIschecked(isChecked);
-    r->setBorrow_general_id(borrow_general_id);
-    r->setIsSell(isSell);
+    auto r = pve::makeBossDungeonRequest(type, dungeonId, dungeonMapID, general_id, isChecked, borrow_general_id, isSell);
     if (type == 2) saveDugeon() = r;
-    _sendRequest(42, r, true);
+    send(requests::kBossDungeon, std::move(r));
 }
 
 void RequestFactory::SendBossFightRequest(std::uint8_t type, std::uint8_t activeId) {
-    if (activeId == 7) {
-        const auto& s = settings();
-        SendCountryDuplicateRequest(type, 7, s.CountryPositionIndex, s.CountryPositionLine);
-        return;
-    }
-    auto r = std::make_shared<BossFightRequest>();
-    r->setType(type);
-    r->setActivityId(activeId);
-    _sendRequest(46, r, true);
+    const auto& s = settings();
+    auto request = pve::makeBossFightRequest(type, activeId, s.CountryPositionIndex, s.CountryPositionLine);
+    if (auto* nation = std::get_if<std::shared_ptr<NationFightRequest>>(&request))
+        send(requests::kNationFight, std::move(*nation));
+    else
+        send(requests::kBossFight, std::get<std::shared_ptr<BossFightRequest>>(std::move(request)));
 }
 
-void RequestFactory::SendDataCollectionRequest(std::shared_ptr<DataCollectionRequest> req) {
-    if (!req) return;
-    _sendRequest(57, std::move(req), true);
-}
-
-void RequestFactory::sendWorldCollectRequest(std::uint8_t type, std::int32_t mapId) {
-    auto r = std::make_shared<WorldCollectRequest>();
-    r->setCollectType(type);
-    if (type == 0 || type == 2) r->setMapID(mapId);
-    _sendRequest(65, r, true);
-}
-
-void RequestFactory::sendPlayerTreasuryRequest(std::uint8_t type, std::uint8_t resourceType, std::int32_t user_id) {
-    auto r = std::make_shared<PlayerTreasuryRequest>();
-    r->setType(type);
-    r->setResource_type(resourceType);
-    if (type == 3) r->setUser_id(user_id);
-    _sendRequest(66, r, true);
-}
-
-void RequestFactory::sendAlipayRequest(const std::string& tradeNo, std::int32_t price) {
-    auto r = std::make_shared<AlipayRequest>();
-    r->setOut_trade_no(tradeNo);
-    r->setTotal_fee(price);
-    r->setSubject(std::string("1"));
-    _sendRequest(47, r, true);
-}
-
-void RequestFactory::sendYeePayRequest(std::uint8_t payType, std::uint8_t cardType, std::int32_t price,
-                                       const std::string& cardNo, const std::string& cardPwd) {
-    auto r = std::make_shared<YeePayRequest>();
-    r->setPayType(payType);
-    if (payType == 0) {
-        r->setCardType(cardType);
-        r->setCardFee(price);
-        r->setCardNo(cardNo);
-        r->setCardPw(cardPwd);
-    }
-    _sendRequest(68, r, true);
-}
-
-void RequestFactory::SendPlayerRecruitGeneralRequest(std::uint8_t type, std::int32_t general_id, std::uint8_t useType) {
-    auto r = std::make_shared<PlayerRecruitGeneralRequest>();
-    r->setType(type);
-    r->setGeneral_id(general_id);
-    if (useType != 255) r->setUse_type(useType);
-    _sendRequest(70, r, true);
-}
-
-void RequestFactory::SendQueryPlayerDetailRequest(std::uint8_t type, std::int32_t user_id, std::int32_t generalId,
-                                                  std::int64_t user_id_long) {
-    auto r = std::make_shared<QueryPlayerDetailRequest>();
-    r->setType(type);
-    r->setUser_id(user_id);
-    r->setGeneralId(generalId);
-    if (user_id_long != -1) r->setUser_id_long(user_id_long);
-    _sendRequest(72, r, true);
+void RequestFactory::SendCountryDuplicateRequest(std::uint8_t type, std::uint8_t activityId, std::int32_t pos, std::int32_t line) {
+    send(requests::kNationFight, pvp::makeNationFightRequest(type, activityId, pos, line));
 }
 
 void RequestFactory::SendExpeditionRequest(std::uint8_t type, std::int32_t mapId,
                                            const std::optional<std::vector<std::int32_t>>& friends) {
-    auto r = std::make_shared<ExpeditionRequest>();
-    r->setType(type);
-    r->setMap_id(mapId);
-    if (friends) r->setFriendList(std::make_shared<std::vector<std::int32_t>>(*friends));
-    _sendRequest(74, r, true);
+    send(requests::kExpedition, pve::makeExpeditionRequest(type, mapId, friends));
 }
 
-void RequestFactory::SendPlayerBelleRequest(std::uint8_t reqType, std::int32_t itemId, std::int32_t eventId) {
-    auto r = std::make_shared<PlayerBelleRequest>();
-    r->setReqType(reqType);
-    if (reqType == 2 || reqType == 3) r->setItem_id(itemId);
-    if (reqType == 4) r->setEventId(eventId);
-    _sendRequest(77, r, true);
+void RequestFactory::GetPlayerFightRequest(std::int32_t userId) {
+    send(requests::kPlayerFight, pve::makePlayerFightRequest(userId));
 }
+
+void RequestFactory::sendInquiresFightRequest(std::int32_t userId, std::uint8_t rerun_type) {
+    send(requests::kPlayerFightRerun, pve::makePlayerFightRerunRequest(userId, rerun_type));
+}
+
+void RequestFactory::sendQuestionRequest(std::uint8_t questionType, std::int32_t question_id, std::int32_t answer_id) {
+    send(requests::kQuestion, pve::makeQuestionRequest(questionType, question_id, answer_id));
+}
+
+void RequestFactory::SendThroughDungeonRequest(std::uint8_t type, std::int32_t dungeonId, std::int32_t dungeonMapID,
+                                               std::int32_t general_id) {
+    send(requests::kThroughDungeon, pve::makeThroughDungeonRequest(type, dungeonId, dungeonMapID, general_id));
+}
+
+void RequestFactory::SendDoorsRequest(std::uint8_t type) { send(requests::kDoors, pve::makeDoorsRequest(type)); }
+
+void RequestFactory::SendPickPeachHandler(std::uint8_t type) { send(requests::kPickPeach, pve::makePickPeachRequest(type)); }
+
+void RequestFactory::SendPersonsDungeonRequest(std::uint8_t type, std::int32_t instance_id, std::int32_t dungeon_id,
+                                               std::int32_t user_id) {
+    send(requests::kPersonsDungeon, pve::makePersonsDungeonRequest(type, instance_id, dungeon_id, user_id));
+}
+
+void RequestFactory::GetGVE_FightCreateRequest(std::uint8_t type, std::int32_t instanceId, std::int32_t dungronId,
+                                               std::int32_t playerId, std::int16_t limitLevel, bool limitClan,
+                                               bool limitLegion) {
+    send(requests::kGveFightCreate,
+         pve::makeGveFightCreateRequest(type, instanceId, dungronId, limitLevel, limitClan, limitLegion, playerId));
+}
+
+void RequestFactory::SendMiningRequest(std::uint8_t type, std::uint8_t win, std::int32_t id) {
+    send(requests::kMining, pve::makeMiningRequest(type, win, id));
+}
+
+void RequestFactory::GetFarmlandOreRequest(std::uint8_t type, std::int32_t city_id, std::int32_t area_type,
+                                           std::int32_t area_id, std::uint8_t index) {
+    send(requests::kFarmlandOre, pve::makeFarmlandOreRequest(type, city_id, area_type, area_id, index));
+}
+
+bool RequestFactory::sendBloodyBattleRequest(std::uint8_t requestType, const std::vector<Value>& args) {
+    auto intAt = [&](std::size_t i) -> const std::int32_t* {
+        return i < args.size() ? std::get_if<std::int32_t>(&args[i]) : nullptr;
+    };
+    auto byteAt = [&](std::size_t i) -> const std::uint8_t* {
+        return i < args.size() ? std::get_if<std::uint8_t>(&args[i]) : nullptr;
+    };
+    pve::BloodyBattleArgs values;
+    switch (requestType) {
+        case 2:
+        case 4:
+        case 8: {
+            auto dungeon = intAt(0);
+            if (!dungeon) return false;
+            values.dungeonId = *dungeon;
+            break;
+        }
+        case 5: {
+            auto dungeon = intAt(0), map = intAt(1), general = intAt(2);
+            if (!dungeon || !map || !general) return false;
+            values.dungeonId = *dungeon;
+            values.dungeonMapID = *map;
+            values.dungeonGeneralId = *general;
+            break;
+        }
+        case 6: {
+            auto general = intAt(0);
+            if (!general) return false;
+            values.generalId = *general;
+            break;
+        }
+        case 9: {
+            auto general = intAt(0);
+            auto site = byteAt(1);
+            if (!general || !site) return false;
+            values.generalId = *general;
+            values.site = *site;
+            break;
+        }
+        default:
+            break;
+    }
+    send(requests::kBloodyBattle, pve::makeBloodyBattleRequest(requestType, values));
+    return true;
+}
+
+// PvP and the conquest map.
+
+void RequestFactory::GetMapAreaRequest(std::int32_t type, std::int32_t cityId, std::int32_t _area_type, std::int32_t _area_id,
+                                       std::uint8_t index) {
+    send(requests::kMapArea, pvp::makeMapAreaRequest(type, cityId, _area_type, _area_id, index));
+}
+
+void RequestFactory::SendWordMapRequest(std::uint8_t type, std::int32_t map_id, std::int32_t itemId) {
+    send(requests::kWordMap, pvp::makeWordMapRequest(type, map_id, itemId));
+}
+
+void RequestFactory::sendWorldCollectRequest(std::uint8_t type, std::int32_t mapId) {
+    send(requests::kWorldCollect, pvp::makeWorldCollectRequest(type, mapId));
+}
+
+void RequestFactory::sendPlayerTreasuryRequest(std::uint8_t type, std::uint8_t resourceType, std::int32_t user_id) {
+    send(requests::kPlayerTreasury, pvp::makePlayerTreasuryRequest(type, resourceType, user_id));
+}
+
+void RequestFactory::SendNewPlunderRequest(std::uint8_t type, std::int32_t user_id, std::int32_t mapId,
+                                           const std::string& slogan) {
+    send(requests::kNewPlunder, pvp::makeNewPlunderRequest(type, user_id, mapId, slogan));
+}
+
+void RequestFactory::SendRankingRequest(std::uint8_t type, std::int32_t target_user_id, std::int32_t target_user_ranking) {
+    send(requests::kRanking, pvp::makeRankingRequest(type, target_user_id, target_user_ranking));
+}
+
+void RequestFactory::SendTopRequest(std::uint8_t type) { send(requests::kTop, pvp::makeTopRequest(type)); }
 
 void RequestFactory::SendKingsFightRequest(std::uint8_t reqType, std::int32_t against_id, std::int32_t bet_user_id,
                                            std::int32_t bet_money) {
@@ -835,178 +560,58 @@ void RequestFactory::SendKingsFightRequest(std::uint8_t reqType, std::int32_t ag
 void RequestFactory::SendKingsFightRequest(std::uint8_t reqType, std::int32_t against_id, std::int32_t bet_user_id,
                                            std::int32_t bet_money, std::uint8_t kings_fight_type,
                                            std::int32_t playerServerId) {
-    auto r = std::make_shared<KingsFightRequest>();
-    r->setReqType(reqType);
-    r->setAgainst_id(against_id);
-    r->setBet_user_id(bet_user_id);
-    r->setBet_money(bet_money);
-    r->setBet_user_server_id(playerServerId);
-    _sendRequest(kings_fight_type != 0 ? 82 : 80, r, true);
+    auto kings = pvp::makeKingsFightRequest(reqType, against_id, bet_user_id, bet_money, kings_fight_type, playerServerId);
+    send(kings.requestId, std::move(kings.request));
 }
 
 void RequestFactory::SendNewCrossServerKingsFightRequest(std::uint8_t type, std::int32_t user_id, std::int32_t user_id2,
                                                          std::int32_t fight_id, std::int32_t war_zone,
                                                          const std::optional<std::vector<std::int64_t>>& list) {
-    auto r = std::make_shared<NewCrossServerKingsFightRequest>();
-    r->setType(type);
-    if (user_id >= 0) r->setUser_id(user_id);
-    if (user_id2 >= 0) r->setUser_id2(user_id2);
-    if (fight_id >= 0) r->setFight_id(fight_id);
-    if (war_zone >= 0) r->setWar_zone(war_zone);
-    if (list) r->setFightPlayerList(std::make_shared<std::vector<std::int64_t>>(*list));
-    _sendRequest(97, r, true);
+    send(requests::kNewCrossServerKingsFight,
+         pvp::makeCrossServerKingsRequest(type, user_id, user_id2, fight_id, war_zone, list ? &*list : nullptr));
 }
 
 void RequestFactory::SendNewCrossServerKingsFightRequest16(std::uint8_t type, std::int32_t war_qone, std::int32_t fight_id) {
-    auto r = std::make_shared<NewCrossServerKingsFightRequest>();
-    r->setType(type);
-    r->setWar_zone(war_qone);
-    r->setFight_id(fight_id);
-    _sendRequest(97, r, true);
+    send(requests::kNewCrossServerKingsFight, pvp::makeCrossServerMatchRequest(type, war_qone, fight_id));
 }
 
 void RequestFactory::sendGVGFightRequest(std::uint8_t reqType, std::int32_t skillId, std::uint8_t soliderType,
                                          std::int32_t cellX, std::int32_t cellY) {
-    auto r = std::make_shared<GVGFightRequest>();
-    r->setReqType(reqType);
-    if (reqType == 1) r->setSoldierType(soliderType);
-    if (reqType == 2) r->setSkill_id(skillId);
-    r->setCell_x(cellX);
-    r->setCell_y(cellY);
-    _sendRequest(82, r, true);
+    send(requests::kGvgFight, pvp::makeGvgFightRequest(reqType, skillId, soliderType, cellX, cellY));
 }
 
-bool RequestFactory::sendBloodyBattleRequest(std::uint8_t requestType, const std::vector<Value>& args) {
-    auto r = std::make_shared<BloodyBattleRequest>();
-    r->setReqType(requestType);
-    auto intAt = [&](std::size_t i) -> const std::int32_t* {
-        return i < args.size() ? std::get_if<std::int32_t>(&args[i]) : nullptr;
-    };
-    auto byteAt = [&](std::size_t i) -> const std::uint8_t* {
-        return i < args.size() ? std::get_if<std::uint8_t>(&args[i]) : nullptr;
-    };
-    switch (requestType) {
-        case 2:
-        case 4:
-        case 8: {
-            auto dungeon = intAt(0);
-            if (!dungeon) return false;
-            r->setDungeonId(*dungeon);
-            break;
-        }
-        case 5: {
-            auto dungeon = intAt(0), map = intAt(1), general = intAt(2);
-            if (!dungeon || !map || !general) return false;
-            r->setDungeonId(*dungeon);
-            r->setDungeonMapID(*map);
-            r->setDungeon_general_id(*general);
-            break;
-        }
-        case 6: {
-            auto general = intAt(0);
-            if (!general) return false;
-            r->setGeneral_id(*general);
-            break;
-        }
-        case 9: {
-            auto general = intAt(0);
-            auto site = byteAt(1);
-            if (!general || !site) return false;
-            r->setGeneral_id(*general);
-            r->setSite(*site);
-            break;
-        }
-        default:
-            break;
-    }
-    _sendRequest(88, r, true);
-    return true;
+// Countries.
+
+void RequestFactory::SendClanRequest(std::uint8_t reqType, std::int32_t clanId, const std::string& user_name,
+                                     const std::string& notice, std::int32_t donate_money, std::int32_t donate_gold,
+                                     std::uint8_t donate_type) {
+    send(requests::kClan,
+         country::makeClanRequest(reqType, clanId, user_name, notice, donate_money, donate_gold, donate_type));
 }
 
-void RequestFactory::SendEquipmentWashRequest(std::uint8_t reqType, std::int32_t instanceId,
-                                              const std::optional<std::vector<std::uint8_t>>& lockTrough,
-                                              std::uint8_t m_batchWashLockIndex, std::uint8_t buyWashStoneShopIndex) {
-    auto r = std::make_shared<EquipmentWashRequest>();
-    r->setReqType(reqType);
-    auto setLocks = [&] {
-        if (!lockTrough) return;
-        auto set = std::make_shared<protocol::OrderedSet<std::uint8_t>>();
-        for (auto b : *lockTrough) set->insert(b);
-        r->setLockTrough(set);
-    };
-    if (reqType != 0) {
-        r->setInstanceId(instanceId);
-        switch (reqType) {
-            case 2:
-                setLocks();
-                break;
-            case 4:
-                setLocks();
-                if (m_batchWashLockIndex != 255) r->setBatchWashLockIndex(m_batchWashLockIndex);
-                break;
-            case 5:
-                if (m_batchWashLockIndex != 255) r->setBatchWashLockIndex(m_batchWashLockIndex);
-                break;
-            case 7:
-                r->setBuyWashStoneShopIndex(buyWashStoneShopIndex);
-                break;
-            default:
-                break;
-        }
-    }
-    _sendRequest(95, r, true);
+void RequestFactory::SendClanRankingRequest(std::uint8_t type, std::int32_t clan_id, std::int32_t clan_ranking_id) {
+    send(requests::kClanRanking, country::makeClanRankingRequest(type, clan_id, clan_ranking_id));
+}
+
+void RequestFactory::SendTechnologyRequest(std::uint8_t reqType, std::int32_t knowLedgeType) {
+    send(requests::kClanKnowledge, country::makeClanKnowledgeRequest(reqType, knowLedgeType));
 }
 
 void RequestFactory::SendClanFightRequest(std::uint8_t reqType, std::int16_t targetPointId) {
-    SendClanFightRequest(reqType, targetPointId, 0, 0);
+    send(requests::kClanFight, country::makeClanFightRequest(reqType, targetPointId));
 }
 
-bool RequestFactory::SendPublicRequest(std::int32_t functionId, const std::optional<std::string>& isData,
-                                       const std::optional<std::string>& ssData) {
-    auto r = std::make_shared<PublicRequest>();
-    r->setFunctionId(functionId);
-    if (isData) {
-        auto params = std::make_shared<protocol::OrderedMap<std::string, std::int32_t>>();
-        auto parts = splitComma(*isData);
-        for (std::size_t i = 0; 2 * i + 1 < parts.size(); ++i) {
-            const std::string& text = parts[2 * i + 1];
-            std::int32_t value = 0;
-            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (ec != std::errc() || end != text.data() + text.size()) return false;
-            params->insert_or_assign(parts[2 * i], value);
-        }
-        r->setIntParams(params);
-    }
-    if (ssData) {
-        auto params = std::make_shared<protocol::OrderedMap<std::string, std::string>>();
-        auto parts = splitComma(*ssData);
-        for (std::size_t i = 0; 2 * i + 1 < parts.size(); ++i) params->insert_or_assign(parts[2 * i], parts[2 * i + 1]);
-        r->setStringParams(params);
-    }
-    _sendRequest(101, r, true);
-    return true;
-}
-
-void RequestFactory::SendDrumRequest(std::uint8_t type) {
-    platform::Log::info("Send Drum Request Type->" + std::to_string(type));
-    auto r = std::make_shared<FightDrumRequest>();
-    r->setType(type);
-    _sendRequest(105, r, true);
+void RequestFactory::SendClanFightRequest(std::uint8_t reqType, std::int16_t targetPointId, std::int32_t skillid,
+                                          std::uint8_t ranking_type) {
+    send(requests::kClanFight, country::makeClanFightRequest(reqType, targetPointId, skillid, ranking_type));
 }
 
 void RequestHelper::GetCDTimeRequest(std::shared_ptr<RequestWrapper>& rw, std::uint8_t type, std::int32_t id) {
-    auto r = std::make_shared<CDTimeRequest>();
-    r->setType(type);
-    r->setId(id);
-    rw = std::make_shared<RequestWrapper>(28, r);
+    rw = std::make_shared<RequestWrapper>(requests::kCDTime, account::makeCDTimeRequest(type, id));
 }
 
 void RequestHelper::SendOprationRequest(std::uint8_t type, std::int32_t opId, std::int32_t key) {
-    auto r = std::make_shared<OprationRequest>();
-    r->setType(type);
-    r->setOpration_id(opId);
-    r->setId(key);
-    queue().sendRequest(std::make_shared<RequestWrapper>(48, r), true);
+    RequestFactory::SendOprationRequest(type, opId, key);
 }
 
 }  // namespace com::varn::io

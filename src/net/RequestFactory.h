@@ -1,7 +1,8 @@
 #pragma once
-// One static sender for every request the client sends: each fills a new request struct from
-// plain arguments and queues it under the request id that belongs to it. Screens never choose
-// request ids. Senders run on the main thread and return at once. No sender logs field values.
+// One static sender for every request the client sends: each builds its request struct from
+// plain arguments with the request's builder in protocol/rules and queues it under its id of
+// the request-id table (protocol/rules/RequestIds.h). Screens never choose request ids.
+// Senders run on the main thread and return at once. No sender logs field values.
 
 #include "platform/core/Seam.h"
 #include "net/QueueCache.h"
@@ -174,7 +175,7 @@ public:
 
 class RequestHelper {
 public:
-    // Builds request 28 into the caller's variable and sends nothing.
+    // Builds the cooldown request into the caller's variable and sends nothing.
     static void GetCDTimeRequest(std::shared_ptr<RequestWrapper>& rw, std::uint8_t type, std::int32_t id);
     static void SendOprationRequest(std::uint8_t type, std::int32_t opId, std::int32_t key);
 };
