@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/res/Repeats.h"
 #include "platform/res/Templates.h"
 #include "support/TestApp.h"
 
@@ -180,4 +184,32 @@ TEST_F(RepeatsTest, MistakesFailThePlacementAndNameTheRepeat) {
     EXPECT_EQ(t.templates().instantiate("Broken/Root", nullptr), nullptr);
     EXPECT_NE(t.templates().lastError().find("only an entry of a \"children\" list repeats"), std::string::npos)
         << t.templates().lastError();
+}
+
+TEST(RepeatsBuiltInTest, EveryRepeatOfTheBuiltInTemplatesExpands) {
+    // A template's repeats expand only when it is placed; a mistake in one would wait for its screen.
+    int repeats = 0;
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node,
+                                                                             const std::string& where) {
+        if (!node.is_object() || !node.contains("children") || !node["children"].is_array()) return;
+        for (const nlohmann::json& entry : node["children"]) {
+            std::vector<nlohmann::json> copies;
+            if (platform::res::isRepeat(entry)) {
+                ++repeats;
+                const std::string e = platform::res::expandRepeat(entry, copies);
+                EXPECT_EQ(e, "") << where << ": " << platform::res::repeatName(entry);
+            } else {
+                copies.push_back(entry);
+            }
+            for (const nlohmann::json& c : copies) walk(c, where);
+        }
+    };
+    for (const auto& f : std::filesystem::recursive_directory_iterator(TestApp::builtInAssets() / "templates")) {
+        if (f.path().extension() != ".json") continue;
+        std::ifstream in(f.path());
+        const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(root.is_discarded()) << f.path();
+        walk(root, f.path().string());
+    }
+    EXPECT_GT(repeats, 0) << "the built-in templates were found";
 }
