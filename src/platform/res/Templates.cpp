@@ -12,6 +12,7 @@
 
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
+#include "platform/res/Repeats.h"
 
 namespace platform::res {
 namespace {
@@ -71,6 +72,8 @@ public:
     using Loader = std::function<std::shared_ptr<const Template>(std::string_view path)>;
     // How deep templates may name templates (a cycle ends here).
     static constexpr int kMaxNesting = 8;
+    // How many copies the repeats of one placement may make in all (nested repeats multiply).
+    static constexpr std::size_t kMaxCopies = 20000;
     // Where "preset": "Button" is found: "Presets/Button".
     static constexpr std::string_view kPresetFolder = "Presets/";
 
@@ -133,6 +136,8 @@ public:
                 // A preset's own parameters; they only mean something to a node that names it.
                 if (!isRoot) return fail(nodePath, key, "only a preset's root declares parameters");
                 if (auto e = checkParams(value); !e.empty()) return fail(nodePath, key, e);
+            } else if (key == "repeat") {
+                return fail(nodePath, key, "only an entry of a \"children\" list repeats");
             } else if (key == "name") {
                 if (!value.is_string()) return fail(nodePath, "name", "expected text");
             } else if (key == "layer") {
@@ -159,21 +164,16 @@ public:
                     if (!addComponent(node, c, nodePath, bindRoot, merge)) return false;
             } else if (key == "children") {
                 if (!value.is_array()) return fail(nodePath, "children", "expected a list");
-                for (auto& child : value) {
-                    if (!child.is_object() || !child.contains("name") || !child["name"].is_string())
-                        return fail(nodePath, "children", "every child needs a \"name\"");
-                    std::string name = child["name"].get<std::string>();
-                    const std::string childPath = nodePath + "/" + name;
-                    if (Node* existing = merge ? childNamed(node, name) : nullptr) {
-                        if (child.contains("template") || child.contains("preset"))
-                            return fail(childPath, child.contains("preset") ? "preset" : "template",
-                                        "the node comes from the preset; name a new child instead");
-                        if (!build(*existing, child, childPath, false, bindRoot, true)) return false;
+                for (auto& entry : value) {
+                    if (!isRepeat(entry)) {
+                        if (!buildChild(node, entry, nodePath, bindRoot, merge)) return false;
                         continue;
                     }
-                    Node& n = node.createChild(name);
-                    n.setLayer(Layers::kDefault);
-                    if (!build(n, child, childPath, false, bindRoot)) return false;
+                    // The copies live with the builder: pending fields point into them.
+                    json& copies = m_contents.emplace_back(json::array());
+                    if (!expand(entry, copies, nodePath)) return false;
+                    for (const json& child : copies)
+                        if (!buildChild(node, child, nodePath, bindRoot, merge)) return false;
                 }
             } else if (params && params->contains(key)) {
                 // Applied above, before the node's own keys.
@@ -193,9 +193,37 @@ public:
     }
 
 private:
+    bool buildChild(Node& node, const json& child, const std::string& nodePath, Node* bindRoot, bool merge) {
+        if (!child.is_object() || !child.contains("name") || !child["name"].is_string())
+            return fail(nodePath, "children", "every child needs a \"name\"");
+        std::string name = child["name"].get<std::string>();
+        const std::string childPath = nodePath + "/" + name;
+        if (Node* existing = merge ? childNamed(node, name) : nullptr) {
+            if (child.contains("template") || child.contains("preset"))
+                return fail(childPath, child.contains("preset") ? "preset" : "template",
+                            "the node comes from the preset; name a new child instead");
+            return build(*existing, child, childPath, false, bindRoot, true);
+        }
+        Node& n = node.createChild(name);
+        n.setLayer(Layers::kDefault);
+        return build(n, child, childPath, false, bindRoot);
+    }
+
+    // A repeat's copies, counted against the placement's limit.
+    bool expand(const json& entry, json& copies, const std::string& nodePath) {
+        const std::string path = nodePath + "/" + repeatName(entry);
+        std::vector<json> out;
+        if (auto e = expandRepeat(entry, out); !e.empty()) return fail(path, "repeat", e);
+        m_copies += out.size();
+        if (m_copies > kMaxCopies)
+            return fail(path, "repeat", "more than " + std::to_string(kMaxCopies) + " repeated copies in one placement");
+        for (json& c : out) copies.push_back(std::move(c));
+        return true;
+    }
+
     static bool isNodeKey(const std::string& key) {
-        static const char* const kKeys[] = {"name",  "layer", "active",     "position", "rotation", "scale",
-                                            "template", "preset", "components", "children", "params"};
+        static const char* const kKeys[] = {"name",     "layer",  "active",     "position", "rotation", "scale",
+                                            "template", "preset", "components", "children", "params",   "repeat"};
         for (const char* k : kKeys)
             if (key == k) return true;
         return false;
@@ -338,6 +366,7 @@ private:
     std::string m_template;
     Loader m_loader;
     int m_nesting = 0;
+    std::size_t m_copies = 0;
     std::list<json> m_contents;
 };
 

@@ -27,6 +27,11 @@
 // A two-number value for a position or a scale keeps the preset's z. The preset's own
 // references resolve inside it, the node's from the template that names the preset. An
 // unknown preset, parameter, key or field fails like any other mistake.
+//
+// A child with "repeat" stands for several copies of itself (or of a group of siblings): a
+// count, a name pattern with the index ("Day{i}"), a step or a list of positions, per-copy
+// values and overrides (see Repeats.h). The copies are built like children written out by
+// hand; one placement makes at most 20000 of them.
 // Unknown keys, unknown classes, unknown fields, values of the wrong type and
 // references that do not resolve fail the whole placement: nothing is placed and
 // the error (template, node path, class and field) is logged and kept in lastError().
