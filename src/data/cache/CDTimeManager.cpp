@@ -2,6 +2,7 @@
 
 #include "data/cache/CacheHooks.h"
 #include "protocol/account/CityEconomy.h"
+#include "protocol/rules/RequestIds.h"
 
 namespace com::varn::data::cache {
 
@@ -16,7 +17,6 @@ const CDTimeItem* asCd(const ItemPtr& item) {
     return item ? dynamic_cast<const CDTimeItem*>(item.get()) : nullptr;
 }
 
-constexpr std::int16_t kCDTimeRequestId = 28;
 
 }  // namespace
 
@@ -163,7 +163,7 @@ void CDTimeManager::SendResetCDRequest(const messages::CDTimeResponse& response)
     auto request = std::make_shared<messages::CDTimeRequest>();
     request->setType(2);
     request->setId(response.Id());
-    CacheHooks::requests->sendRequest(kCDTimeRequestId, request, true);
+    CacheHooks::requests->sendRequest(::requests::kCDTime, request, true);
 }
 
 void CDTimeManager::ClearSession() { Clear(); }

@@ -38,7 +38,7 @@ void sendLoginRequest(std::uint8_t type, std::optional<std::string> userName, st
                       std::optional<std::string> newPassword, std::int32_t reqType, std::optional<std::string> email) {
     const auto& s = io::RequestFactory::settings();
     rules::LoginClientInfo client{std::to_string(s.Publisher), std::to_string(s.ClientType), s.ClientVersion};
-    io::RequestFactory::_sendRequest(rules::kLoginRequestId,
+    io::RequestFactory::_sendRequest(::requests::kLogin,
                                      rules::makeLoginRequest(type, std::move(userName), std::move(password),
                                                              std::move(newPassword), reqType, std::move(email), client),
                                      true);
@@ -46,7 +46,7 @@ void sendLoginRequest(std::uint8_t type, std::optional<std::string> userName, st
 
 void sendServerRequest(std::uint8_t type, std::int32_t serverId, std::optional<std::string> nickName, std::uint8_t sex,
                        std::uint8_t headIcon, std::optional<std::int32_t> userId) {
-    io::RequestFactory::_sendRequest(rules::kServerRequestId,
+    io::RequestFactory::_sendRequest(::requests::kServer,
                                      rules::makeServerRequest(type, serverId, std::move(nickName), sex, headIcon, userId),
                                      true);
 }

@@ -4,6 +4,7 @@
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "protocol/account/ClientReport.h"
+#include "protocol/rules/RequestIds.h"
 #include "startup/ClientApp.h"
 #include "startup/sdk/KWGameSdkPlugin.h"
 
@@ -64,7 +65,7 @@ std::shared_ptr<com::varn::messages::DataCollectionRequest> DeviceInfo::GetDevic
         return r;
     }
     s_sendDeviceInfo = false;
-    requests->sendRequest(kRequestId, r, false);
+    requests->sendRequest(::requests::kDataCollection, r, false);
     return r;
 }
 

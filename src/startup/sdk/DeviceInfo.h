@@ -15,7 +15,6 @@ namespace com::oru::sdk {
 
 class DeviceInfo {
 public:
-    static constexpr short kRequestId = 57;
     static constexpr std::size_t kIdentifierLimit = 64;
 
     // Builds the report and sends it when it is the first of this run and consent is recorded.

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/KeyValueStore.h"
 #include "protocol/pve/HeroDungeon.h"
+#include "protocol/rules/RequestIds.h"
 #include "protocol/rules/ScreenIds.h"
 #include "protocol/rules/pve/FightRequests.h"
 
@@ -93,7 +94,7 @@ void FightRequesGeneralHelpScript::OnShowResult() {
     const auto& general = (*boorowGenerals)[static_cast<std::size_t>(selectioGeneralIndex)];
     if (!general) return;
     saved->setBorrow_general_id(general->General_id());
-    com::varn::io::RequestFactory::_sendRequest(kRetryRequestId, saved, true);
+    com::varn::io::RequestFactory::_sendRequest(::requests::kBossDungeon, saved, true);
     GameCache::saveDugeon = nullptr;
     auto* sm = SceneManager::Instance();
     if (sm) sm->RemoveScene(screens::inMode(screens::kFightResult, reviewMode()));

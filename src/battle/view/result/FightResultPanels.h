@@ -32,7 +32,6 @@ class FightRequesGeneralHelpScript : public platform::Component {
 public:
     static constexpr int kFightKey = 4;
     static constexpr const char* kBorrowedKey = "borrowGeneral";
-    static constexpr std::uint16_t kRetryRequestId = 42;
 
     platform::NodeRef buttonFight;
     platform::ComponentRef<platform::ui::Label> labelGeneralTalk;

@@ -15,10 +15,6 @@ namespace protocol::rules::account {
 
 namespace msg = ::com::varn::messages;
 
-// The login screen's names of two ids of the request-id table.
-inline constexpr auto kServerRequestId = requests::kServer;
-inline constexpr auto kLoginRequestId = requests::kLogin;
-
 // The SDK configuration values every login carries, as decimal texts and the version name.
 struct LoginClientInfo {
     std::string publisher;

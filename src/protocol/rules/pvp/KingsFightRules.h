@@ -13,10 +13,6 @@
 
 namespace protocol::rules::pvp {
 
-// The king war's two ids of the request-id table.
-inline constexpr auto kKingsFightRequestId = requests::kKingsFight;
-inline constexpr auto kCrossKingsFightRequestId = requests::kCrossKingsFight;
-
 struct KingsFightSend {
     int16_t requestId = 0;
     std::shared_ptr<com::varn::messages::KingsFightRequest> request;

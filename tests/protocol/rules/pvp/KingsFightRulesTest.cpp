@@ -16,9 +16,9 @@ using rules_test::compact;
 using rules_test::wireHex;
 
 TEST(KingsFightRequest, RequestIdFollowsTheKind) {
-    EXPECT_EQ(makeKingsFightRequest(9, 0, 0, 0, 0).requestId, kKingsFightRequestId);
-    EXPECT_EQ(makeKingsFightRequest(9, 0, 0, 0, 1).requestId, kCrossKingsFightRequestId);
-    EXPECT_EQ(makeKingsFightRequest(9, 0, 0, 0, 2).requestId, kCrossKingsFightRequestId);
+    EXPECT_EQ(makeKingsFightRequest(9, 0, 0, 0, 0).requestId, ::requests::kKingsFight);
+    EXPECT_EQ(makeKingsFightRequest(9, 0, 0, 0, 1).requestId, ::requests::kCrossKingsFight);
+    EXPECT_EQ(makeKingsFightRequest(9, 0, 0, 0, 2).requestId, ::requests::kCrossKingsFight);
 }
 
 TEST(KingsFightRequest, EveryFieldIsWritten) {
