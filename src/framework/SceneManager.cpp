@@ -5,7 +5,7 @@
 
 #include "framework/LoadingViews.h"
 #include "framework/Logger.h"
-#include "framework/ScreenHooks.h"
+#include "framework/targets/ManagerTargets.h"
 #include "framework/Utils.h"
 #include "platform/core/App.h"
 #include "platform/core/Layers.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "framework/ScreenHooks.h"
+#include "framework/targets/ManagerTargets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/res/Resources.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ScreenHooks.h"
+#include "framework/targets/ManagerTargets.h"
 #include "framework/SceneViewer.h"
 #include "platform/core/Handle.h"
 #include "platform/lang/Json.h"

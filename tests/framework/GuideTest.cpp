@@ -10,7 +10,7 @@
 #include "data/cache/PlayerManager.h"
 #include "data/tables/TellInAdvanceManger.h"
 #include "framework/FrameworkFixture.h"
-#include "framework/guide/GuideScreens.h"
+#include "framework/targets/GuideTargets.h"
 #include "net/QueueCache.h"
 #include "net/RequestFactory.h"
 #include "platform/ui/BoxCollider.h"

@@ -9,7 +9,7 @@
 #include "framework/DialogQueueLink.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/LoadingViews.h"
-#include "framework/ScreenHooks.h"
+#include "framework/targets/ManagerTargets.h"
 #include "framework/SessionHooks.h"
 #include "net/QueueCache.h"
 #include "platform/sdk/DesktopSdkBridge.h"

@@ -4,7 +4,7 @@
 
 #include "FrameworkFixture.h"
 #include "data/cache/GameCache.h"
-#include "framework/ScreenHooks.h"
+#include "framework/targets/ManagerTargets.h"
 #include "platform/ui/UIRoot.h"
 #include "startup/sdk/SDKInfo.h"
 

@@ -7,7 +7,7 @@
 #include "data/tables/TellInAdvanceManger.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
-#include "framework/guide/GuideScreens.h"
+#include "framework/targets/GuideTargets.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"

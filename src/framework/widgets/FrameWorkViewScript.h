@@ -3,7 +3,7 @@
 // row of tabs and a bar of player numbers, filled from the screen's row of the
 // screen table. Its buttons and tabs become calls on the owning screen.
 
-#include "framework/ScreenHooks.h"
+#include "framework/targets/ManagerTargets.h"
 #include <string>
 #include <vector>
 
