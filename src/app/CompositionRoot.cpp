@@ -116,8 +116,8 @@ public:
     }
 };
 
-// The dispatcher's neighbours: the generals' talk lines, the device report, the review game
-// address and the fight routing are built.
+// The dispatcher's neighbours: the generals' talk lines, the device report and the review game
+// address are built.
 class DispatchHooks final : public com::varn::io::IDispatchHooks {
 public:
     void OperationByResponseWrapper(const com::varn::io::ResponseWrapper& rw) override {
@@ -128,9 +128,6 @@ public:
     void guideLoginSetPreId(std::int32_t) override { guide(); }
     void addPendingHelpTip(const std::string&) override { helpTips(); }
     void GetDeviceInfo() override { com::oru::sdk::DeviceInfo::GetDeviceInfo(); }
-    void processFightResponse() override {
-        if (auto* sm = liveManager()) sm->processFightResponse();
-    }
     void setFunctionStateByOnline(std::uint8_t, std::int32_t) override { functionStates(); }
     void chatResponse(const std::shared_ptr<com::varn::messages::ChatResponse>&) override { chatStore(); }
     void activityResponse(const std::shared_ptr<com::varn::messages::SkipHintResponse>& hint) override {

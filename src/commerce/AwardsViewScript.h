@@ -11,7 +11,7 @@
 
 #include "data/cache/IManager.h"
 #include "framework/SceneViewer.h"
-#include "framework/targets/MainTargets.h"
+#include "framework/targets/CommerceTargets.h"
 #include "generals/ExitView.h"
 #include "login/main/MainHooks.h"
 #include "platform/core/Component.h"

@@ -50,10 +50,9 @@ protected:
         com::varn::io::handlers::rows().at(id)(*parser, response);
         app->stepFrames(3);
     }
-    // A fight record as the network hands it over: kept, then routed.
+    // A fight record as the dispatcher hands it over.
     void fight(std::shared_ptr<msg::PlayerFightResponse> record) {
-        GameCache::fightResp = record;
-        sm->processFightResponse();
+        sm->routeFight(record);
         app->stepFrames(2);
     }
 

@@ -46,7 +46,7 @@ class IWeiPaiPackageViewScript;
 class IExclusiveOrdnanceViewScript;
 class IWaiPaiItemListScript;
 class IWeiPaiViewScript1;
-class IMaterialCollectionViewScript;
+class IMaterialCollectionView;
 class IMaterialDetailViewScript;
 class IExclusiveEquipmentViewScript;
 class IFightDrumPanel;
@@ -99,10 +99,12 @@ public:
 };
 
 // The MaterialCollectionViewScript screen (60031).
-class IMaterialCollectionViewScript {
+class IMaterialCollectionView {
 public:
-    virtual ~IMaterialCollectionViewScript() = default;
+    virtual ~IMaterialCollectionView() = default;
     virtual void setResponse(std::shared_ptr<msg::MapItemsListResponse> value) = 0;
+    // The map a quest points at.
+    virtual void setMapId(std::int32_t mapId) = 0;
 };
 
 // The MaterialDetailViewScript screen (60052).

@@ -25,7 +25,7 @@ public:
     virtual int Prop() const = 0;
 };
 
-class FrameWorkViewScript : public ComponentViewer, public IScreenFrame {
+class FrameWorkViewScript : public ComponentViewer, public targets::IScreenFrame {
     TK_MESSAGES(FrameWorkViewScript, ComponentViewer) {
         t.on("OnBack", &FrameWorkViewScript::OnBack);
         t.on("OnCloseSelf", &FrameWorkViewScript::OnCloseSelf);

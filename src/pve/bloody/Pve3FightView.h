@@ -16,7 +16,6 @@
 #include "data/cache/IManager.h"
 #include "data/cache/PlayerManager.h"
 #include "framework/SceneViewer.h"
-#include "framework/guide/RouteScreens.h"
 #include "framework/targets/PveTargets.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "framework/widgets/iTweenGroup.h"
@@ -37,7 +36,6 @@ namespace com::varn::pve::bloody {
 
 class Pve3FightView : public manager::SceneViewer,
                       public manager::targets::IPve3FightView,
-                      public manager::guide::IPve3FightView,
                       public data::cache::PlayerPropertyUpdater,
                       public data::cache::ICDUpdater {
     TK_MESSAGES(Pve3FightView, manager::SceneViewer) {
