@@ -5,7 +5,6 @@
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "login/main/MainHooks.h"
-#include "login/main/MainHud.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/rules/ScreenIds.h"

@@ -10,7 +10,6 @@
 #include "framework/Utils.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "login/main/MainHooks.h"
-#include "login/main/MainHud.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "protocol/items/Bag.h"

@@ -3,6 +3,7 @@
 #include "protocol/generals/GeneralRecord.h"
 
 #include "generals/ExitView.h"
+#include "generals/GeneralAdvancedView.h"
 #include "generals/GeneralAttributes.h"
 #include "generals/GeneralCore.h"
 #include "generals/GeneralListItemViewScript.h"

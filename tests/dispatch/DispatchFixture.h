@@ -83,6 +83,7 @@ class RecordingScreen : public SceneViewer,
     }
 
     void setSResponse(std::shared_ptr<com::varn::messages::ServerResponse> r) override { got("SResponse", r); }
+    void Init() override { record("Init"); }
     void setResponse(std::shared_ptr<com::varn::messages::ServerListResponse> r) override { got("ServerList", r); }
     void setResponse(std::shared_ptr<com::varn::messages::AccountResponse> r) override { got("Account", r); }
     void AddHelpMM(const std::string& text) override { record("AddHelpMM " + text); }

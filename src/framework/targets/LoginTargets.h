@@ -30,6 +30,8 @@ public:
     virtual ~ILoginView() = default;
     // The login server's answer naming the server to show.
     virtual void setSResponse(std::shared_ptr<ServerResponse> response) = 0;
+    // Starts the screen over, as after an account switch.
+    virtual void Init() = 0;
 };
 
 // The server list screen (screens::kServerList, its review variant in review mode).

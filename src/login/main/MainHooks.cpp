@@ -38,4 +38,6 @@ void ClientMainScene::UpdateTellInAdvance() {
     if (auto* listener = com::varn::data::cache::CacheHooks::scene.get()) listener->UpdateTellInAdvance();
 }
 
+IFunctionNotify* notifyOf(platform::Node* node) { return node ? node->getComponent<IFunctionNotify>() : nullptr; }
+
 }  // namespace com::varn::manager::mainui

@@ -33,8 +33,6 @@ const std::array<Property, 18> MainHud::kProperties = {
     Property::game_year, Property::population,    Property::area,        Property::recruit_money, Property::exploit,
     Property::token,     Property::clan,          Property::clan_office};
 
-IFunctionNotify* notifyOf(platform::Node* node) { return node ? node->getComponent<IFunctionNotify>() : nullptr; }
-
 namespace {
 
 void setText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {

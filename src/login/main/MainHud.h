@@ -137,8 +137,4 @@ private:
     platform::NodeRef m_notifyWonderfulActivity;
 };
 
-// The notice widget on a node, or null (shared by both HUDs).
-class IFunctionNotify;
-IFunctionNotify* notifyOf(platform::Node* node);
-
 }  // namespace com::varn::manager::mainui

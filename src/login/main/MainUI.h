@@ -29,7 +29,7 @@ class OpenWorldMapResponse;
 
 namespace com::varn::manager::mainui {
 
-class MainUI : public MainHud, public IChatUpdater, public IActiviteUpdater {
+class MainUI : public MainHud, public IChatUpdater, public IActiviteUpdater, public IActiviteHost {
     TK_MESSAGES(MainUI, MainHud) {
         t.on("OnChat", &MainUI::OnChat);
         t.on("StopChatTip", &MainUI::StopChatTip);
@@ -119,7 +119,7 @@ class MainUI : public MainHud, public IChatUpdater, public IActiviteUpdater {
     void EndCloseChat();
     void OnChat();
     void StopChatTip() {}
-    void OnDelActivite();
+    void OnDelActivite() override;
 
     // Rows and buttons.
     void InitButton();
