@@ -107,6 +107,7 @@ class RecordingScreen : public SceneViewer,
     }
     void setResponse(std::shared_ptr<com::varn::messages::DungeonGeneralListResponse> r) override { got("DungeonGeneralList", r); }
     void setPointModeResponse(std::shared_ptr<com::varn::messages::DungeonGeneralModelResponse> r) override { got("PointMode", r); }
+    void SetDungeonGeneralIsSucc(std::int32_t id) override { record("SetDungeonGeneralIsSucc " + std::to_string(id)); }
     void setListInfoResponse(std::shared_ptr<com::varn::messages::Player_GVE_InfoResponse> r) override { got("ListInfo", r); }
     void Dissolution(std::int32_t id, bool byLeader) override {
         record("Dissolution " + std::to_string(id) + (byLeader ? " leader" : " member"));
