@@ -28,9 +28,9 @@
 #include "login/account/HttpLoginHandler.h"
 #include "login/account/LoginViewScript.h"
 #include "login/boot/BootClasses.h"
-#include "login/main/FunctionManager.h"
+#include "game/FunctionManager.h"
 #include "login/main/MainClasses.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 #include "login/main/StartViews.h"
 #include "net/HttpClients.h"
 #include "net/QueueCache.h"
@@ -67,6 +67,7 @@
 #include "commerce/PayViewer.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
+#include "game/GameClasses.h"
 #include "generals/GeneralsClasses.h"
 #include "generals/RecruitView.h"
 #include "protocol/rules/ScreenIds.h"
@@ -222,6 +223,7 @@ void registerClasses(platform::App& app) {
     com::varn::login::registerAccountClasses(app.classes());
     com::varn::manager::mainui::registerMainClasses(app.classes());
     com::varn::io::registerDispatchClasses(app.classes());
+    com::varn::game::registerGameClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
     com::varn::generals::registerGeneralsClasses(app.classes());
     com::varn::pve::registerPveClasses(app.classes());

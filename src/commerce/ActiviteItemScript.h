@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "framework/SecondUpdater.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 #include "framework/SceneViewer.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Label.h"

@@ -4,7 +4,7 @@
 #include "data/cache/GameCache.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/rules/ScreenIds.h"

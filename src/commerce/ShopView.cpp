@@ -9,7 +9,7 @@
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "framework/widgets/UIButtonEventScript.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "protocol/items/Bag.h"

@@ -17,7 +17,7 @@
 #include "framework/targets/CountryTargets.h"
 #include "framework/targets/LoginTargets.h"
 #include "framework/dialog/DialogManager.h"
-#include "login/main/FunctionManager.h"
+#include "game/FunctionManager.h"
 #include "net/RequestFactory.h"
 #include "protocol/account/Payment.h"
 #include "protocol/account/PlayerInspection.h"

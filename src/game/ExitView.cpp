@@ -1,4 +1,4 @@
-#include "generals/ExitView.h"
+#include "game/ExitView.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "generals/GeneralListItemViewScript.h"
+#include "game/GeneralListItemViewScript.h"
 
 #include "battle/actors/ScreenFigure.h"
 #include "battle/actors/AIOrder.h"
@@ -11,8 +11,8 @@
 #include "data/tables/ConstDict.h"
 #include "framework/Color_.h"
 #include "framework/Utils.h"
-#include "generals/GeneralWidgets.h"
-#include "generals/GeneralsListScript.h"
+#include "game/GeneralWidgets.h"
+#include "game/GeneralsListScript.h"
 #include "net/RequestFactory.h"
 #include "protocol/generals/StarStone.h"
 #include "startup/ComponentPrefabManager.h"

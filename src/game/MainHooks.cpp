@@ -1,4 +1,4 @@
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 
 #include "data/cache/CacheHooks.h"
 #include "framework/SceneManager.h"

@@ -1,4 +1,4 @@
-#include "items/PackageCells.h"
+#include "game/PackageCells.h"
 
 #include <charconv>
 
@@ -149,7 +149,7 @@ void PackageItemCellViewScript::setResponse(const std::shared_ptr<messages::BagR
     auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(kItemComponentId);
     auto* widget = manager::Utils::getInst<PackageItemDataViewScript>(tmpl, &node());
     if (!widget) return;
-    widget->setPackageViewer(PackageViewer());
+    widget->setPackageViewer(packageViewer.get());
     widget->setCellViewer(this);
     widget->setResponse(response);
     setDataViewer(widget);

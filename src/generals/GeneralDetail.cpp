@@ -6,7 +6,7 @@
 #include "framework/Utils.h"
 #include "generals/GeneralAttributes.h"
 #include "framework/targets/ItemsTargets.h"
-#include "items/PackageCells.h"
+#include "game/PackageCells.h"
 #include "platform/ui/Controls.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/items/Bag.h"

@@ -12,7 +12,7 @@
 #include "framework/SceneViewer.h"
 #include "framework/targets/GeneralsTargets.h"
 #include "framework/widgets/DragDropItems.h"
-#include "generals/GeneralSoliderView.h"
+#include "game/GeneralSoliderView.h"
 #include "platform/core/Handle.h"
 #include "platform/res/Templates.h"
 #include "platform/ui/Controls.h"

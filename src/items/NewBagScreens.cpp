@@ -14,7 +14,7 @@
 #include "framework/Utils.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/targets/GeneralsTargets.h"
-#include "generals/GeneralCore.h"
+#include "game/GeneralCore.h"
 #include "net/RequestFactory.h"
 #include "platform/core/App.h"
 #include "platform/core/Node.h"

@@ -15,7 +15,7 @@
 #include "data/tables/RuleManager.h"
 #include "framework/SceneViewer.h"
 #include "framework/targets/ItemsTargets.h"
-#include "items/PackageCells.h"
+#include "game/PackageCells.h"
 #include "platform/core/Handle.h"
 #include "platform/thread/Liveness.h"
 #include "platform/thread/WorkerHelper.h"

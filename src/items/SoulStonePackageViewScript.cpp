@@ -7,7 +7,7 @@
 #include "framework/Logger.h"
 #include "framework/SceneManager.h"
 #include "framework/targets/GeneralsTargets.h"
-#include "generals/GeneralCore.h"
+#include "game/GeneralCore.h"
 #include "items/SoulStoneExchangeView.h"
 #include "items/SoulStoneWidgets.h"
 #include "net/RequestFactory.h"

@@ -15,7 +15,7 @@
 #include "framework/SceneViewer.h"
 #include "framework/SecondUpdater.h"
 #include "framework/widgets/iTweenGroup.h"
-#include "login/main/FunctionManager.h"
+#include "game/FunctionManager.h"
 #include "platform/core/Handle.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Controls.h"

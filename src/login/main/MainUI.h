@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "framework/widgets/UIButtonEventScript.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 #include "login/main/MainHud.h"
 #include "platform/core/Math.h"
 #include "platform/res/Resources.h"
