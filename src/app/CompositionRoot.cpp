@@ -28,9 +28,9 @@
 #include "login/account/HttpLoginHandler.h"
 #include "login/account/LoginViewScript.h"
 #include "login/boot/BootClasses.h"
-#include "login/main/FunctionManager.h"
+#include "game/FunctionManager.h"
 #include "login/main/MainClasses.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 #include "login/main/StartViews.h"
 #include "net/HttpClients.h"
 #include "net/QueueCache.h"
@@ -67,6 +67,7 @@
 #include "commerce/PayViewer.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
+#include "game/GameClasses.h"
 #include "generals/GeneralsClasses.h"
 #include "generals/RecruitView.h"
 #include "protocol/rules/ScreenIds.h"
@@ -116,8 +117,8 @@ public:
     }
 };
 
-// The dispatcher's neighbours: the generals' talk lines, the device report, the review game
-// address and the fight routing are built.
+// The dispatcher's neighbours: the generals' talk lines, the device report and the review game
+// address are built.
 class DispatchHooks final : public com::varn::io::IDispatchHooks {
 public:
     void OperationByResponseWrapper(const com::varn::io::ResponseWrapper& rw) override {
@@ -128,9 +129,6 @@ public:
     void guideLoginSetPreId(std::int32_t) override { guide(); }
     void addPendingHelpTip(const std::string&) override { helpTips(); }
     void GetDeviceInfo() override { com::oru::sdk::DeviceInfo::GetDeviceInfo(); }
-    void processFightResponse() override {
-        if (auto* sm = liveManager()) sm->processFightResponse();
-    }
     void setFunctionStateByOnline(std::uint8_t, std::int32_t) override { functionStates(); }
     void chatResponse(const std::shared_ptr<com::varn::messages::ChatResponse>&) override { chatStore(); }
     void activityResponse(const std::shared_ptr<com::varn::messages::SkipHintResponse>& hint) override {
@@ -225,6 +223,7 @@ void registerClasses(platform::App& app) {
     com::varn::login::registerAccountClasses(app.classes());
     com::varn::manager::mainui::registerMainClasses(app.classes());
     com::varn::io::registerDispatchClasses(app.classes());
+    com::varn::game::registerGameClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
     com::varn::generals::registerGeneralsClasses(app.classes());
     com::varn::pve::registerPveClasses(app.classes());

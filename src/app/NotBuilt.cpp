@@ -8,7 +8,7 @@
 #include "framework/HighLightHost.h"
 #include "framework/ManagerServices.h"
 #include "framework/SessionHooks.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 #include "platform/core/Seam.h"
 #include "startup/sdk/KWGameSdkCallback.h"
 

@@ -79,7 +79,7 @@ void ActiviteItemScript::OnUpdate() {
     if (labelName) labelName->setText(Utils::GetDurationTimeString(std::max(0, response->Time())));
     if (response->Time() < 1) {
         leaveTick();
-        if (auto* hud = Mui.get()) hud->OnDelActivite();
+        if (auto* hud = dynamic_cast<com::varn::manager::mainui::IActiviteHost*>(Mui.get())) hud->OnDelActivite();
     }
 }
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "framework/SecondUpdater.h"
-#include "login/main/MainHooks.h"
-#include "login/main/MainUI.h"
+#include "game/MainHooks.h"
+#include "framework/SceneViewer.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -30,7 +30,8 @@ class ActiviteItemScript : public platform::Component,
     platform::ComponentRef<platform::ui::Label> labelName;
     platform::NodeRef objGeneral;
     platform::NodeRef buttonActivite;
-    platform::ComponentRef<com::varn::manager::mainui::MainUI> Mui;
+    // The HUD that shows the item, an IActiviteHost.
+    platform::ComponentRef<com::varn::manager::ComponentViewer> Mui;
 
     std::shared_ptr<com::varn::messages::SkipHintResponse> Response() const override { return response; }
     void setResponse(std::shared_ptr<com::varn::messages::SkipHintResponse> hint) override;

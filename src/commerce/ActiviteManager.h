@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/SessionHooks.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 
 namespace com::varn::messages {
 class SkipHintResponse;

@@ -10,7 +10,7 @@
 
 #include "framework/SceneViewer.h"
 #include "framework/widgets/UIButtonEventScript.h"
-#include "login/main/FunctionManager.h"
+#include "game/FunctionManager.h"
 
 namespace com::varn::commerce {
 

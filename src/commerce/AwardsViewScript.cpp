@@ -9,7 +9,7 @@
 #include "framework/Color_.h"
 #include "framework/Utils.h"
 #include "framework/widgets/UIButtonEventScript.h"
-#include "generals/ExitView.h"
+#include "game/ExitView.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Controls.h"

@@ -11,9 +11,9 @@
 
 #include "data/cache/IManager.h"
 #include "framework/SceneViewer.h"
-#include "framework/targets/MainTargets.h"
-#include "generals/ExitView.h"
-#include "login/main/MainHooks.h"
+#include "framework/targets/CommerceTargets.h"
+#include "game/ExitView.h"
+#include "game/MainHooks.h"
 #include "platform/core/Component.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Grid.h"

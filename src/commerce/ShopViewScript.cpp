@@ -209,11 +209,11 @@ void ShopViewScript::flyToBag(ShopItemScript& sis) {
 void ShopViewScript::CheckItemDetail(ShopItemScript* sis) {
     if (!sis || !sis->Response()) return;
     SceneManager* sm = SceneManager::Instance();
-    auto* popup = sm ? sm->loadScene<items::ItemDetailViewScript>(screens::kItemDetail) : nullptr;
+    auto* popup = sm ? sm->loadScene<manager::targets::IItemDetailView>(screens::kItemDetail) : nullptr;
     if (!popup) return;
     sisItem = sis;
-    popup->ShopView = ref();
-    popup->ItemType = static_cast<std::uint8_t>(type + 3);
+    popup->setShopView(this);
+    popup->setItemType(static_cast<std::uint8_t>(type + 3));
     popup->setItemDetail(sis->Response()->ItemDetail());
 }
 

@@ -12,7 +12,7 @@
 
 #include "framework/SceneViewer.h"
 #include "framework/targets/CommerceTargets.h"
-#include "items/ItemDetailViewScript.h"
+#include "framework/targets/ItemsTargets.h"
 #include "platform/core/Math.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Grid.h"
@@ -86,7 +86,7 @@ class ShopItemBuyScript : public platform::Component {
 
 class ShopViewScript : public manager::SceneViewer,
                        public manager::targets::IShopViewScript,
-                       public items::IShopItemOperator {
+                       public manager::targets::IShopItemOperator {
     TK_MESSAGES(ShopViewScript, manager::SceneViewer) {
         t.on("OnShopList", &ShopViewScript::OnShopList);
         t.on("OnPackage", &ShopViewScript::OnPackage);

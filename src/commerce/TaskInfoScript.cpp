@@ -6,7 +6,7 @@
 #include "data/cache/TaskManager.h"
 #include "data/tables/ConstDict.h"
 #include "framework/Utils.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "protocol/items/Quest.h"

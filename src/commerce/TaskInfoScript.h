@@ -8,7 +8,7 @@
 
 #include "data/cache/IManager.h"
 #include "framework/SceneViewer.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"

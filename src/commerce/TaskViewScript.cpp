@@ -8,7 +8,7 @@
 #include "framework/Color_.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
-#include "items/ItemDetailViewScript.h"
+#include "framework/targets/ItemsTargets.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "protocol/items/Bag.h"
@@ -117,9 +117,9 @@ void TaskListItemViewScript::OnPressTaskRapidCompletion() {
 void TaskListItemViewScript::OnPressDetail() {
     if (!response) return;
     SceneManager* sm = SceneManager::Instance();
-    auto* popup = sm ? sm->loadScene<com::varn::items::ItemDetailViewScript>(screens::kItemDetail) : nullptr;
+    auto* popup = sm ? sm->loadScene<manager::targets::IItemDetailView>(screens::kItemDetail) : nullptr;
     if (!popup) return;
-    popup->ItemType = kRewardItemType;
+    popup->setItemType(kRewardItemType);
     popup->setItemDetail(response->ItemDetailResponse());
 }
 

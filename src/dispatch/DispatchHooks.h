@@ -1,7 +1,7 @@
 #pragma once
 // What the response dispatcher asks of subsystems that sit beside it: the tutorial engine, the
 // general talk lines, the help assistant's pending texts, the chat store, the activity cache,
-// the device report, the battle routing of fight records and the review-mode endpoint record. The application installs one
+// the device report and the review-mode endpoint record. The application installs one
 // implementation; until then each call does nothing and each query gives no answer.
 
 #include <cstdint>
@@ -35,9 +35,6 @@ public:
 
     // Collects the device description and sends it (at most once per run; the report decides).
     virtual void GetDeviceInfo() = 0;
-
-    // Routes the fight record in GameCache::fightResp to its battle.
-    virtual void processFightResponse() = 0;
 
     // The tutorial engine's state of one feature, as the server reports it (responses 135, 136).
     virtual void setFunctionStateByOnline(std::uint8_t state, std::int32_t functionId) = 0;

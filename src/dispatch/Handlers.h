@@ -92,8 +92,6 @@ T* findConquer() {
     return m ? dynamic_cast<T*>(m->getSceneViewer(m->ConquerSceneId())) : nullptr;
 }
 
-// Opens the screen of that id behind the loading overlay of style 8.
-void openBehindLoading(int id);
 // Refreshes the award button of the main HUD, when one is awake.
 void resetAwardButton();
 

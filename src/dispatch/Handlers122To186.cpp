@@ -15,9 +15,9 @@
 #include "framework/targets/GeneralsTargets.h"
 #include "framework/targets/SocialTargets.h"
 #include "framework/targets/CountryTargets.h"
-#include "framework/targets/MainTargets.h"
+#include "framework/targets/LoginTargets.h"
 #include "framework/dialog/DialogManager.h"
-#include "login/main/FunctionManager.h"
+#include "game/FunctionManager.h"
 #include "net/RequestFactory.h"
 #include "protocol/account/Payment.h"
 #include "protocol/account/PlayerInspection.h"
@@ -134,24 +134,20 @@ void onChatResponse(ResponseParser&, const Struct& response) {
 }
 
 void onBossFightPeopleNumberResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::BossFightPeopleNumberResponse>(response);
-    if (auto* v = find<tg::IBossFightViewScript>(screens::kBossFight)) {
-        v->setBossFightPeopleNumber(s);
-        return;
-    }
-    GameCache::bossFightPeopleNumberResponse = s;
-    openBehindLoading(screens::kBossFight);
+    if (auto* m = manager())
+        m->openWithRecord(screens::kBossFight, as<msg::BossFightPeopleNumberResponse>(response),
+                          &tg::IBossFightViewScript::setBossFightPeopleNumber, &GameCache::bossFightPeopleNumberResponse);
 }
 
 void onWorldCollectResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::WorldCollectResponse>(response);
-    if (auto* v = findConquer<tg::IConquerMapViewScript>()) v->setCollectResponse(s);
+    if (auto* v = findConquer<tg::IConquerMapView>()) v->setCollectResponse(s);
 }
 
 void onWorldCollectListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::WorldCollectListResponse>(response);
     if (GameCache::IsIOSChkMode) return;
-    if (auto* v = findConquer<tg::IConquerMapViewScript>()) v->setResponses(s);
+    if (auto* v = findConquer<tg::IConquerMapView>()) v->setResponses(s);
 }
 
 void onWorldMapInfluenceResponse(ResponseParser&, const Struct& response) {

@@ -13,7 +13,7 @@
 #include "framework/targets/GeneralsTargets.h"
 #include "framework/targets/SocialTargets.h"
 #include "framework/targets/CountryTargets.h"
-#include "framework/targets/MainTargets.h"
+#include "framework/targets/LoginTargets.h"
 #include "framework/targets/FrameworkTargets.h"
 #include "framework/SceneViewer.h"
 #include "net/RequestFactory.h"
@@ -397,8 +397,8 @@ void onOpenWorldMapResponse(ResponseParser&, const Struct& response) {
         return;
     }
     auto* m = manager();
-    if (auto* v = m ? dynamic_cast<tg::IConquerMapViewScript*>(m->loadScene(m->ConquerSceneId())) : nullptr)
-        v->setworldMapResponse(s);
+    if (auto* v = m ? dynamic_cast<tg::IConquerMapView*>(m->loadScene(m->ConquerSceneId())) : nullptr)
+        v->setWorldMapResponse(s);
 }
 
 void onKillNumRankListResponse(ResponseParser&, const Struct& response) {
@@ -472,10 +472,7 @@ void onClanNoticeListResponse(ResponseParser&, const Struct& response) {
 void onNationMapResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::NationMapResponse>(response);
     GameCache::setNationMap(s);
-    if (auto* v = find<tg::ICountryDungeonView>(screens::kCountryDungeon))
-        v->setMapResponse(s);
-    else
-        openBehindLoading(screens::kCountryDungeon);
+    if (auto* m = manager()) m->openWithRecord(screens::kCountryDungeon, s, &tg::ICountryDungeonView::setMapResponse);
 }
 
 void onPayResponse(ResponseParser&, const Struct& response) {

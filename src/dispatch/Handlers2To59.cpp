@@ -226,8 +226,8 @@ void onBag(ResponseParser&, const Struct& response) {
 }
 
 void onPlayerFight(ResponseParser&, const Struct& response) {
-    GameCache::fightResp = as<msg::PlayerFightResponse>(response);
-    if (auto* hooks = ResponseParser::hooks()) hooks->processFightResponse();
+    auto s = as<msg::PlayerFightResponse>(response);
+    if (auto* m = manager()) m->routeFight(s);
 }
 
 // 27: help-assistant text (6), reward popup (99), any other type a queued warning.

@@ -98,7 +98,7 @@ void onBossDungeonGeneralResponse(ResponseParser&, const Struct& response) {
 
 void onDungeonGeneralResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::DungeonGeneralResponse>(response);
-    if (auto* v = find<tg::IDungeonGeneral5>(reviewed(screens::kDungeonGeneral5))) v->UpdateDungeonGeneral(s);
+    if (auto* v = find<tg::IDungeonGeneral5View>(reviewed(screens::kDungeonGeneral5))) v->UpdateDungeonGeneral(s);
 }
 
 void onOrdnanceBusinessmanResponse(ResponseParser&, const Struct& response) {
@@ -176,13 +176,9 @@ void onListActivityResponse(ResponseParser&, const Struct& response) {
 
 // 79: the boss menu; stored and opened behind the loading screen when the boss screen is closed.
 void onBossFightMenuResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::BossFightMenuResponse>(response);
-    if (auto* v = find<tg::IBossFightViewScript>(screens::kBossFight)) {
-        v->setBossFightMenu(s);
-        return;
-    }
-    GameCache::bossFightMenuResponse = s;
-    openBehindLoading(screens::kBossFight);
+    if (auto* m = manager())
+        m->openWithRecord(screens::kBossFight, as<msg::BossFightMenuResponse>(response),
+                          &tg::IBossFightViewScript::setBossFightMenu, &GameCache::bossFightMenuResponse);
 }
 
 void onBossFightResponse(ResponseParser&, const Struct& response) {
@@ -235,7 +231,7 @@ void onShortMsgListResponse(ResponseParser&, const Struct& response) {
 
 void onMapItemsListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::MapItemsListResponse>(response);
-    if (auto* v = find<tg::IMaterialCollectionViewScript>(screens::kMaterialCollection)) v->setResponse(s);
+    if (auto* v = find<tg::IMaterialCollectionView>(screens::kMaterialCollection)) v->setResponse(s);
 }
 
 // 93: the whole award menu; an empty list keeps the cached one.
@@ -270,10 +266,10 @@ void onHaremOperateListResponse(ResponseParser&, const Struct& response) {
 void onAwardBoxListRensponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::AwardBoxListRensponse>(response);
     if (s->DungeonMapID() == -1) {
-        if (auto* v = find<tg::IDungeonGeneral5>(reviewed(screens::kDungeonGeneral5))) v->OnBack();
-        if (auto* v = find<tg::INewConquerMapViewScript>(screens::kNewConquerMap)) v->OnBack();
+        if (auto* v = find<tg::IDungeonGeneral5View>(reviewed(screens::kDungeonGeneral5))) v->OnBack();
+        if (auto* v = find<tg::INewConquerMapView>(screens::kNewConquerMap)) v->OnBack();
         if (auto* v = open<tg::IRewardViewer>(screens::kReward)) v->setAwardLis(s->AwardBoxRensponseList());
-    } else if (auto* v = find<tg::IDungeonGeneral5>(reviewed(screens::kDungeonGeneral5))) {
+    } else if (auto* v = find<tg::IDungeonGeneral5View>(reviewed(screens::kDungeonGeneral5))) {
         v->setRewardResponse(s);
     }
 }
@@ -284,13 +280,9 @@ void onCureWaterResponse(ResponseParser&, const Struct& response) {
 }
 
 void onBossFightSynopsisListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::BossFightSynopsisListResponse>(response);
-    if (auto* v = find<tg::IBossFightViewScript>(screens::kBossFight)) {
-        v->setBossFightSynopsis(s);
-        return;
-    }
-    GameCache::bossFightSynopsisListResponse = s;
-    openBehindLoading(screens::kBossFight);
+    if (auto* m = manager())
+        m->openWithRecord(screens::kBossFight, as<msg::BossFightSynopsisListResponse>(response),
+                          &tg::IBossFightViewScript::setBossFightSynopsis, &GameCache::bossFightSynopsisListResponse);
 }
 
 void onUpdateGeneralAttributeListResponse(ResponseParser&, const Struct& response) {

@@ -18,13 +18,6 @@
 
 namespace com::varn::io {
 
-namespace {
-
-// The loading overlay a screen opens behind when a response brings it up.
-constexpr std::uint8_t kBehindLoadingStyle = 8;
-
-}  // namespace
-
 namespace handlers {
 
 const HandlerTable& rows() {
@@ -60,15 +53,6 @@ int reviewed(int id) {
 
 void open(int id) {
     if (auto* m = manager()) m->loadScene(id);
-}
-
-void openBehindLoading(int id) {
-    auto* m = manager();
-    if (!m) return;
-    com::varn::data::cache::lockscene::LockSceneItem item;
-    item.setSceneId(id);
-    item.setStyle(kBehindLoadingStyle);
-    m->AddLockScene(item);
 }
 
 void resetAwardButton() {

@@ -318,7 +318,7 @@ void LoadingFightViewer::UnLockScene() {
         return;
     }
     if (setData || !data::cache::GameCache::fightResp) return;
-    if (auto* view = dynamic_cast<IFightView*>(battleScreen())) handOver(*view);
+    if (auto* view = dynamic_cast<targets::IFightView*>(battleScreen())) handOver(*view);
 }
 
 void LoadingFightViewer::PlayEnd() {
@@ -326,7 +326,7 @@ void LoadingFightViewer::PlayEnd() {
     if (unlockNet && unlockScene) BackToFight();
 }
 
-void LoadingFightViewer::handOver(IFightView& view) {
+void LoadingFightViewer::handOver(targets::IFightView& view) {
     setData = true;
     view.setResponse(data::cache::GameCache::fightResp);
 }
@@ -337,7 +337,7 @@ void LoadingFightViewer::BackToFight() {
         pollAgain("BackToFight", [this] { BackToFight(); });
         return;
     }
-    auto* view = dynamic_cast<IFightView*>(screen);
+    auto* view = dynamic_cast<targets::IFightView*>(screen);
     if (!view) {
         wrongScreen("3D battle screen");
         return;
@@ -458,7 +458,7 @@ void LoadingFightViewer2::BackToFight() {
         pollAgain("BackToFight", [this] { BackToFight(); });
         return;
     }
-    auto* view = dynamic_cast<IFightView*>(screen);
+    auto* view = dynamic_cast<targets::IFightView*>(screen);
     if (!view) {
         wrongScreen("3D battle screen");
         return;
@@ -556,7 +556,7 @@ platform::Routine LoadingFightJunCheViewer::showFrames() {
 void LoadingFightJunCheViewer::StartFightGame() {
     SceneViewer* screen = battleScreen();
     if (!screen) return;
-    auto* replay = dynamic_cast<IFightQueueScript*>(screen);
+    auto* replay = dynamic_cast<targets::IFightQueueScript*>(screen);
     if (!replay) {
         wrongScreen("2D replay screen");
         return;
@@ -584,7 +584,7 @@ void LoadingFightJunCheViewer::BackToFight() {
         return;
     }
     if (setData) return;
-    auto* replay = dynamic_cast<IFightQueueScript*>(screen);
+    auto* replay = dynamic_cast<targets::IFightQueueScript*>(screen);
     if (!replay) {
         wrongScreen("2D replay screen");
         return;

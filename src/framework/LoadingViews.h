@@ -15,6 +15,7 @@
 
 #include "data/tables/LockSceneManager.h"
 #include "framework/SceneViewer.h"
+#include "framework/targets/BattleTargets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Controls.h"
@@ -163,22 +164,6 @@ private:
     void fadeBack();
 };
 
-// The battle screens as the battle overlays reach them: the 3D battle screen and the 2D
-// formation replay take the fight record and start.
-class IFightView {
-public:
-    virtual ~IFightView() = default;
-    virtual void setResponse(std::shared_ptr<com::varn::messages::PlayerFightResponse> value) = 0;
-    virtual void OnBeginFight() = 0;
-};
-
-class IFightQueueScript {
-public:
-    virtual ~IFightQueueScript() = default;
-    virtual void setResponse(std::shared_ptr<com::varn::messages::PlayerFightResponse> value) = 0;
-    virtual void OnBeginFight() = 0;
-};
-
 // The star row of a general (component 8106).
 class IGeneralStar {
 public:
@@ -233,7 +218,7 @@ public:
     void BackToFight();
 
 private:
-    void handOver(IFightView& view);
+    void handOver(targets::IFightView& view);
 };
 
 // One side's line-up: portraits, trait-coloured slot backgrounds and star rows on the

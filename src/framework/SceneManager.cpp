@@ -5,7 +5,7 @@
 
 #include "framework/LoadingViews.h"
 #include "framework/Logger.h"
-#include "framework/ScreenHooks.h"
+#include "framework/targets/ManagerTargets.h"
 #include "framework/Utils.h"
 #include "platform/core/App.h"
 #include "platform/core/Layers.h"
@@ -572,6 +572,13 @@ void SceneManager::AddLockScene(float lockTime) {
     showLoading(item);
 }
 
+void SceneManager::openBehindLoading(int id) {
+    LockSceneItem item;
+    item.setSceneId(id);
+    item.setStyle(kBehindLoadingStyle);
+    AddLockScene(item);
+}
+
 void SceneManager::loadFightScene() {
     LockSceneItem item;
     item.setSceneId(screens::inMode(screens::kBattle, reviewMode()));
@@ -739,7 +746,7 @@ void SceneManager::LoadExitView(bool isChangeUser) {
     const std::optional<platform::lang::Json> exitConfig = readExitConfig();
 
     if (GameCache::MorrowAward) {
-        auto* view = dynamic_cast<IExitView*>(loadScene(screens::kExitAwards));
+        auto* view = dynamic_cast<targets::IExitView*>(loadScene(screens::kExitAwards));
         if (!view) return;
         if (isChangeUser) view->setIsChangeUser(true);
         if (exitConfig) {
@@ -751,7 +758,7 @@ void SceneManager::LoadExitView(bool isChangeUser) {
         view->setResponse(GameCache::MorrowAward);
         return;
     }
-    auto* view = dynamic_cast<IExitView*>(loadScene(screens::inMode(screens::kExit, reviewMode())));
+    auto* view = dynamic_cast<targets::IExitView*>(loadScene(screens::inMode(screens::kExit, reviewMode())));
     if (view && isChangeUser) view->setIsChangeUser(true);
 }
 

@@ -38,6 +38,9 @@
 namespace com::oru::data {
 class TellInAdvanceItem;
 }
+namespace com::varn::messages {
+class PlayerFightResponse;
+}
 
 namespace com::varn::manager {
 
@@ -173,6 +176,23 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     void AddLockScene(int id, std::uint8_t style);
     void AddLockScene(float lockTime);
     void loadFightScene();
+    // A record for the screen of that id, reached as I: the open screen takes it at once
+    // (through take); otherwise the record waits in `kept` (when given) and the screen opens
+    // behind the loading overlay of style kBehindLoadingStyle, taking the kept record when it
+    // starts.
+    template <class I, class R>
+    void openWithRecord(int id, std::shared_ptr<R> record, void (I::*take)(std::shared_ptr<R>),
+                        std::shared_ptr<R>* kept = nullptr) {
+        if (auto* open = dynamic_cast<I*>(getSceneViewer(id))) {
+            (open->*take)(std::move(record));
+            return;
+        }
+        if (kept) *kept = std::move(record);
+        openBehindLoading(id);
+    }
+    // Opens the screen of that id behind the loading overlay of style kBehindLoadingStyle.
+    void openBehindLoading(int id);
+    static constexpr std::uint8_t kBehindLoadingStyle = 8;
     void AddNetLoadScene();
     void RemoveNetLoadScene();
     void UnLockNetData();
@@ -237,9 +257,11 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     // Quest navigation: "id" or "id#n#m", the screen or feature and the place inside it.
     void GetTaskGuide(const std::string& QuestTarget) { GetTaskGuide(QuestTarget, true); }
     void GetTaskGuide(const std::string& QuestTarget, bool isAddLoading);
-    // Routes the fight record of the game-state cache: the battle screen, the bloody
-    // battle, the dungeon map's beaten general.
-    void processFightResponse();
+    // A fight record to its battle: kept in the game-state cache for the battle overlay, which
+    // hands it to the battle screen it opens; the bloody battle's fight screen, while it is
+    // loaded, takes it too (the battle screen shows only its last fight or a replay the
+    // player asked for); a won fight tells the dungeon map its beaten general.
+    void routeFight(std::shared_ptr<com::varn::messages::PlayerFightResponse> fight);
 
     // Payments. The recharge screen when the platform has a payment type, else the tip.
     void Recharge();

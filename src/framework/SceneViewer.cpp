@@ -84,7 +84,7 @@ void SceneViewer::OnHelp() {
     if (!help) return;
     auto* sm = SceneManager::Instance();
     if (!sm) return;
-    if (auto* view = dynamic_cast<IHelpView*>(sm->loadScene(screens::kHelp))) {
+    if (auto* view = dynamic_cast<targets::IHelpView*>(sm->loadScene(screens::kHelp))) {
         view->setParentView(this);
         view->setHelpText(*help);
     }
@@ -121,19 +121,19 @@ void SceneViewer::_InitData() {
             }
         }
     }
-    if (IScreenFrame* f = frame())
+    if (targets::IScreenFrame* f = frame())
         f->SetBackCmd(mConfig && mConfig->CacheInMemory() ? BackCmdCloseSelf : BackCmdNormal);
 }
 
-IScreenFrame* SceneViewer::frame() const {
+targets::IScreenFrame* SceneViewer::frame() const {
     if (!m_components) return nullptr;
     for (auto& c : *m_components)
-        if (auto* f = dynamic_cast<IScreenFrame*>(c.get())) return f;
+        if (auto* f = dynamic_cast<targets::IScreenFrame*>(c.get())) return f;
     return nullptr;
 }
 
 void SceneViewer::UpdateNavipaneIndexByTask() {
-    IScreenFrame* f = frame();
+    targets::IScreenFrame* f = frame();
     if (!f || !mConfig || !mConfig->Navipanes() || mConfig->Navipanes()->empty()) return;
     const auto& info = com::varn::data::cache::GameCache::cachedSceneInfoFromTask;
     if (!info || info->empty() || (*info)[0] != SceneId()) return;
@@ -193,7 +193,7 @@ void SceneViewer::OnBackground(bool topViewerIsfullScreen, int topSceneId) {
     _setFocus(false);
     SetVisiable(!topViewerIsfullScreen);
     if (com::oru::data::ConstDict::Instance().Get(kGuideSwitchTextId) != "true") return;
-    IGuideClickView* arrow = guideClickView();
+    targets::IGuideClickView* arrow = guideClickView();
     if (!arrow || arrow->parentView() != this) return;
     auto* sm = SceneManager::Instance();
     if (!sm) return;
@@ -203,8 +203,8 @@ void SceneViewer::OnBackground(bool topViewerIsfullScreen, int topSceneId) {
     m_guideClickView = nullptr;
 }
 
-IGuideClickView* SceneViewer::guideClickView() const {
-    return dynamic_cast<IGuideClickView*>(m_guideClickView.get());
+targets::IGuideClickView* SceneViewer::guideClickView() const {
+    return dynamic_cast<targets::IGuideClickView*>(m_guideClickView.get());
 }
 
 platform::ui::Vec2 SceneViewer::screenPoint(const platform::Node& target) {
@@ -219,7 +219,7 @@ void SceneViewer::showGuideClick(platform::Node* target) {
     m_cacheGuideClickTarget = nullptr;
     auto* sm = SceneManager::Instance();
     SceneViewer* opened = sm ? sm->loadScene(screens::kGuideClick) : nullptr;
-    auto* arrow = dynamic_cast<IGuideClickView*>(opened);
+    auto* arrow = dynamic_cast<targets::IGuideClickView*>(opened);
     m_guideClickView = arrow ? opened : nullptr;
     if (!arrow || !target) return;
     arrow->setParentView(this);
@@ -232,13 +232,13 @@ void SceneViewer::SetGuideClickNotify(platform::Node* target) {
         showGuideClick(target);
         return;
     }
-    IGuideClickView* arrow = guideClickView();
+    targets::IGuideClickView* arrow = guideClickView();
     if (arrow && arrow->Target() == target) return;
     m_cacheGuideClickTarget = target;
 }
 
 void SceneViewer::RepostionGuideClickNotify() {
-    IGuideClickView* arrow = guideClickView();
+    targets::IGuideClickView* arrow = guideClickView();
     if (!arrow) return;
     platform::Node* target = arrow->Target();
     if (target) arrow->SetTraget(target, screenPoint(*target));

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "framework/ScreenHooks.h"
+#include "framework/targets/ManagerTargets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/res/Resources.h"
@@ -116,7 +116,7 @@ class SceneViewer : public platform::Component {
 
     // The guide arrow: the open arrow this screen owns, and the control kept
     // for it until this screen is on top again.
-    IGuideClickView* guideClickView() const;
+    targets::IGuideClickView* guideClickView() const;
     void clearGuideClickView() { m_guideClickView = nullptr; }
     platform::Node* cacheGuideClickTarget() const { return m_cacheGuideClickTarget.get(); }
 
@@ -170,7 +170,7 @@ private:
     // Plays the root's closing tween backwards with that end handler, or calls it now.
     void closeWith(const char* handler);
     // The first panel that is a window frame.
-    IScreenFrame* frame() const;
+    targets::IScreenFrame* frame() const;
     void showGuideClick(platform::Node* target);
     // The target's position in screen pixels, through the UI root of this screen's camera.
     platform::ui::Vec2 screenPoint(const platform::Node& target);

@@ -95,7 +95,7 @@ private:
 
 // The attribute screen: screens::kGeneralAttribute for a general selected somewhere and
 // screens::kGeneralAttributeRecruit for one offered for recruitment.
-class GeneralAttributeViewScript : public com::varn::manager::SceneViewer {
+class GeneralAttributeViewScript : public com::varn::manager::SceneViewer, public com::varn::manager::targets::IGeneralAttributeView {
     TK_MESSAGES(GeneralAttributeViewScript, com::varn::manager::SceneViewer) {
         t.on("OnRecruit", &GeneralAttributeViewScript::OnRecruit);
         t.on("ChuanCheng", &GeneralAttributeViewScript::ChuanCheng);
@@ -115,7 +115,7 @@ class GeneralAttributeViewScript : public com::varn::manager::SceneViewer {
     int inheritanceLv = 0;
 
     GeneralPtr Response() const;
-    void setResponse(GeneralPtr general);
+    void setResponse(GeneralPtr general) override;
     // Recruits the shown general (request 26) and closes.
     void OnRecruit();
     // Opens the inheritance screen for the shown general, or tells the level it needs.

@@ -5,8 +5,8 @@
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "generals/GeneralAttributes.h"
-#include "items/ItemDetailViewScript.h"
-#include "items/PackageCells.h"
+#include "framework/targets/ItemsTargets.h"
+#include "game/PackageCells.h"
 #include "platform/ui/Controls.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/items/Bag.h"
@@ -43,9 +43,9 @@ void GeneralPackageItem::Init() {
 void GeneralPackageItem::OnActivate(bool isChecked) {
     if (!isChecked || !response) return;
     auto* sm = com::varn::manager::SceneManager::Instance();
-    auto* detail = sm ? dynamic_cast<com::varn::items::ItemDetailViewScript*>(sm->loadScene(screens::kItemDetail)) : nullptr;
+    auto* detail = sm ? dynamic_cast<com::varn::manager::targets::IItemDetailView*>(sm->loadScene(screens::kItemDetail)) : nullptr;
     if (!detail) return;
-    detail->ItemType = kViewOnly;
+    detail->setItemType(kViewOnly);
     detail->setResponse(response);
 }
 

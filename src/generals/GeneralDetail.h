@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "items/PackageCells.h"
+#include "game/PackageCells.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/res/Resources.h"

@@ -12,7 +12,7 @@
 #include "framework/dialog/DialogManager.h"
 #include "framework/widgets/GuideNotify.h"
 #include "generals/GeneralAttributes.h"
-#include "generals/GeneralWidgets.h"
+#include "game/GeneralWidgets.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Log.h"
 #include "platform/lang/Text.h"

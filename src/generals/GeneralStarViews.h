@@ -12,7 +12,7 @@
 #include "framework/SceneViewer.h"
 #include "framework/targets/GeneralsTargets.h"
 #include "framework/widgets/DragDropItems.h"
-#include "generals/GeneralSoliderView.h"
+#include "game/GeneralSoliderView.h"
 #include "platform/core/Handle.h"
 #include "platform/res/Templates.h"
 #include "platform/ui/Controls.h"
@@ -40,7 +40,7 @@ std::optional<std::string> starOverlay(std::int64_t iconId);
 void showOverlay(platform::ui::Sprite* sprite, const std::optional<std::string>& name);
 
 // One stone (template 40201): a bag entry with its count, or the stone a general wears.
-class GeneralStarItem : public com::varn::manager::DraggableItem {
+class GeneralStarItem : public com::varn::manager::DraggableItem, public com::varn::manager::targets::IStarStoneItem {
     TK_MESSAGES(GeneralStarItem, com::varn::manager::DraggableItem) {
         t.on("OnSelection", &GeneralStarItem::OnSelection);
         t.on("OnDrop", &GeneralStarItem::OnDrop);
@@ -56,7 +56,7 @@ class GeneralStarItem : public com::varn::manager::DraggableItem {
 
     const StarBagPtr& Response() const { return m_response; }
     void setResponse(StarBagPtr entry);
-    const StarDetailPtr& StarDetail() const { return m_detail; }
+    const StarDetailPtr& StarDetail() const override { return m_detail; }
     void setStarDetail(StarDetailPtr stone);
     void SetStarInfo(const StarDetailPtr& stone);
     void OnSelection(bool isActivate);
@@ -65,6 +65,7 @@ class GeneralStarItem : public com::varn::manager::DraggableItem {
     // A released stone always returns to its place; the cell or stone it was dropped on
     // decides what is sent.
     void Drop() override { Back(); }
+    void returnToPlace() override { Back(); }
 
 protected:
     void awake() override;

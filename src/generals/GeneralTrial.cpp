@@ -6,7 +6,7 @@
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "framework/dialog/DialogManager.h"
-#include "generals/GeneralListItemViewScript.h"
+#include "game/GeneralListItemViewScript.h"
 #include "net/RequestFactory.h"
 #include "platform/lang/Text.h"
 #include "platform/tween/Tweens.h"

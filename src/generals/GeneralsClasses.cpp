@@ -2,18 +2,16 @@
 
 #include "protocol/generals/GeneralRecord.h"
 
-#include "generals/ExitView.h"
+#include "game/GeneralCore.h"
+#include "game/GeneralListItemViewScript.h"
+#include "game/GeneralSoliderView.h"
+#include "generals/GeneralAdvancedView.h"
 #include "generals/GeneralAttributes.h"
-#include "generals/GeneralCore.h"
-#include "generals/GeneralListItemViewScript.h"
 #include "generals/GeneralRecruit.h"
 #include "generals/GeneralStarSynthesis.h"
 #include "generals/GeneralStarViews.h"
-#include "generals/GeneralWidgets.h"
-#include "generals/GeneralsListScript.h"
 #include "generals/GeneralDetail.h"
 #include "generals/GeneralFireViewer.h"
-#include "generals/GeneralSoliderView.h"
 #include "generals/GeneralTrial.h"
 #include "generals/NewGeneralList.h"
 #include "generals/MiJiView.h"
@@ -24,68 +22,7 @@
 
 namespace com::varn::generals {
 
-namespace {
-
-template <class T>
-platform::res::ClassBuilder<T>& core(platform::res::ClassBuilder<T>& c) {
-    return c.field("labelName", &T::labelName)
-        .field("labelLv", &T::labelLv)
-        .field("spriteFlag", &T::spriteFlag)
-        .field("spriteIcon", &T::spriteIcon)
-        .field("labelSpecialty", &T::labelSpecialty)
-        .field("tweenGeneralIcon", &T::tweenGeneralIcon)
-        .field("IsFlopCard", &T::IsFlopCard);
-}
-
-}  // namespace
-
 void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
-    classes.add<GeneralsListScript>("GeneralsListScript")
-        .field("dragPanel", &GeneralsListScript::dragPanel)
-        .field("grid", &GeneralsListScript::grid)
-        .field("spriteHightLight", &GeneralsListScript::spriteHightLight)
-        .field("talkRoot", &GeneralsListScript::talkRoot)
-        .field("labelTalk", &GeneralsListScript::labelTalk);
-    classes.add<GeneralListItemViewScript>("GeneralListItemViewScript")
-        .field("distance", &GeneralListItemViewScript::distance)
-        .field("isPressScale", &GeneralListItemViewScript::isPressScale)
-        .field("isOrder", &GeneralListItemViewScript::isOrder)
-        .field("labelName", &GeneralListItemViewScript::labelName)
-        .field("labelLv", &GeneralListItemViewScript::labelLv)
-        .field("spriteIcon", &GeneralListItemViewScript::spriteIcon)
-        .field("spriteFlag", &GeneralListItemViewScript::spriteFlag)
-        .field("spriteGeneralStar", &GeneralListItemViewScript::spriteGeneralStar)
-        .field("spriteBackground", &GeneralListItemViewScript::spriteBackground)
-        .field("spriteNameBackground", &GeneralListItemViewScript::spriteNameBackground)
-        .field("labelSpecialty", &GeneralListItemViewScript::labelSpecialty)
-        .field("offsetUI", &GeneralListItemViewScript::offsetUI)
-        .field("transGeneral", &GeneralListItemViewScript::transGeneral);
-    classes.add<GeneralStar>("GeneralStar")
-        .field("stars", &GeneralStar::stars)
-        .field("effect", &GeneralStar::effect)
-        .field("star", &GeneralStar::star);
-    classes.add<GeneralTalk>("GeneralTalk").field("labelTalk", &GeneralTalk::labelTalk);
-    classes.add<GeneralTouchDrag>("GeneralTouchDrag").field("generalTRANS", &GeneralTouchDrag::generalTRANS);
-    classes.add<GeneralsAttributeScript>("GeneralsAttributeScript")
-        .field("generalsAttributeL1", &GeneralsAttributeScript::generalsAttributeL1)
-        .field("generalsAttributeL2", &GeneralsAttributeScript::generalsAttributeL2)
-        .field("generalsExplain", &GeneralsAttributeScript::generalsExplain)
-        .field("spriteZhanFa", &GeneralsAttributeScript::spriteZhanFa)
-        .field("opertionName", &GeneralsAttributeScript::opertionName);
-    classes.add<GeneralsOperationScript>("GeneralsOperationScript").field("objl", &GeneralsOperationScript::objl);
-    core(classes.add<GeneralCore>("GeneralCore"));
-    core(classes.add<NewGeneralListItem>("NewGeneralListItem")).field("boxSelectoion", &NewGeneralListItem::boxSelectoion);
-    core(classes.add<NewGeneralAttribute>("NewGeneralAttribute"))
-        .field("labelBZ", &NewGeneralAttribute::labelBZ)
-        .field("labelBL", &NewGeneralAttribute::labelBL)
-        .field("labelSkill", &NewGeneralAttribute::labelSkill)
-        .field("labelWL", &NewGeneralAttribute::labelWL)
-        .field("labelJJ", &NewGeneralAttribute::labelJJ)
-        .field("labelZM", &NewGeneralAttribute::labelZM)
-        .field("spriteAttributeYou", &NewGeneralAttribute::spriteAttributeYou)
-        .field("sliderExp", &NewGeneralAttribute::sliderExp)
-        .field("transGeneral", &NewGeneralAttribute::transGeneral)
-        .field("mBtnZhuanShu", &NewGeneralAttribute::mBtnZhuanShu);
     classes.add<NewGeneralList>("NewGeneralList")
         .field("dragPanel", &NewGeneralList::dragPanel)
         .field("grid", &NewGeneralList::grid)
@@ -147,32 +84,6 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
     screen(classes.add<GeneralAttributeViewScript>("GeneralAttributeViewScript"));
     screen(classes.add<GeneralListAttributeViewScript>("GeneralListAttributeViewScript"))
         .field("grid", &GeneralListAttributeViewScript::grid);
-    classes.add<ExitAwardItem>("ExitAwardItem")
-        .field("labelName", &ExitAwardItem::labelName)
-        .field("labelNum", &ExitAwardItem::labelNum)
-        .field("spriteIcon", &ExitAwardItem::spriteIcon)
-        .field("checkbox", &ExitAwardItem::checkbox)
-        .field("mViewer", &ExitAwardItem::mViewer)
-        .field("tweenSelection", &ExitAwardItem::tweenSelection)
-        .field("tweenSelectionS", &ExitAwardItem::tweenSelectionS)
-        .field("MParnt", &ExitAwardItem::MParnt);
-    classes.add<ExitViewScript>("ExitViewScript")
-        .field("ComponentParents", &ExitViewScript::ComponentParents)
-        .field("GameCam", &ExitViewScript::GameCam)
-        .field("textureAdviser", &ExitViewScript::textureAdviser)
-        .field("labelAdviserName", &ExitViewScript::labelAdviserName)
-        .field("labelDesc", &ExitViewScript::labelDesc)
-        .field("labelViewInfo", &ExitViewScript::labelViewInfo)
-        .field("objQianDao", &ExitViewScript::objQianDao)
-        .field("objForce", &ExitViewScript::objForce)
-        .field("spriteExitButtonBackground", &ExitViewScript::spriteExitButtonBackground)
-        .field("Awards", &ExitViewScript::Awards);
-    classes.add<ExitView3>("ExitView3")
-        .field("ComponentParents", &ExitView3::ComponentParents)
-        .field("GameCam", &ExitView3::GameCam)
-        .field("textureAdviser", &ExitView3::textureAdviser)
-        .field("labelAdviserName", &ExitView3::labelAdviserName)
-        .field("labelDesc", &ExitView3::labelDesc);
     classes.add<GeneralRecruitItemScript>("GeneralRecruitItemScript")
         .field("labelGeneralName", &GeneralRecruitItemScript::labelGeneralName)
         .field("spriteGeneralIcon", &GeneralRecruitItemScript::spriteGeneralIcon)
@@ -337,18 +248,6 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
     classes.add<GeneralDetail>("GeneralDetail")
         .field("generalAttribute", &GeneralDetail::generalAttribute)
         .field("bodyCells", &GeneralDetail::bodyCells);
-    classes.add<GeneralSoliderViewScript>("GeneralSoliderViewScript")
-        .field("textures", &GeneralSoliderViewScript::textures)
-        .field("transGeneral", &GeneralSoliderViewScript::transGeneral)
-        .field("transEffect", &GeneralSoliderViewScript::transEffect)
-        .field("labelSoliderKind", &GeneralSoliderViewScript::labelSoliderKind)
-        .field("isOrder", &GeneralSoliderViewScript::isOrder)
-        .field("transOrder", &GeneralSoliderViewScript::transOrder)
-        .field("IsEnemy", &GeneralSoliderViewScript::IsEnemy)
-        .field("spriteIconBackground", &GeneralSoliderViewScript::spriteIconBackground)
-        .field("spriteFire", &GeneralSoliderViewScript::spriteFire)
-        .field("spriteIcon", &GeneralSoliderViewScript::spriteIcon)
-        .field("frameWaitTime", &GeneralSoliderViewScript::frameWaitTime);
     classes.add<WeiPaiItemInfoScript>("WeiPaiItemInfoScript")
         .field("spriteIcon", &WeiPaiItemInfoScript::spriteIcon)
         .field("labelName", &WeiPaiItemInfoScript::labelName);

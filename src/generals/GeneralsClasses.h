@@ -1,5 +1,5 @@
 #pragma once
-// Makes the general cards, the generals list and their companions known to templates.
+// Makes the generals' screens and their panels known to templates.
 
 namespace platform::res {
 class ComponentClasses;

@@ -12,7 +12,7 @@
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "framework/widgets/KeyboardViewScript.h"
-#include "generals/GeneralListItemViewScript.h"
+#include "game/GeneralListItemViewScript.h"
 #include "generals/PlayerGenerals.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Log.h"

@@ -9,7 +9,7 @@
 #include "framework/Utils.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "generals/GeneralDetail.h"
-#include "generals/GeneralListItemViewScript.h"
+#include "game/GeneralListItemViewScript.h"
 #include "generals/PlayerGenerals.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Log.h"

@@ -9,7 +9,7 @@
 #include "framework/Utils.h"
 #include "framework/widgets/GuideNotify.h"
 #include "generals/GeneralAttributes.h"
-#include "generals/GeneralWidgets.h"
+#include "game/GeneralWidgets.h"
 #include "net/RequestFactory.h"
 #include "platform/lang/Text.h"
 #include "platform/ui/BoxCollider.h"

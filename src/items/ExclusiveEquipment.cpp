@@ -14,7 +14,7 @@
 #include "framework/Utils.h"
 #include "framework/dialog/Tip.h"
 #include "framework/widgets/UIButtonEventScript.h"
-#include "generals/GeneralListItemViewScript.h"
+#include "game/GeneralListItemViewScript.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"

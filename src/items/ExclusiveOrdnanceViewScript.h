@@ -12,7 +12,7 @@
 
 #include "framework/SceneViewer.h"
 #include "framework/targets/ItemsTargets.h"
-#include "generals/GeneralSoliderView.h"
+#include "game/GeneralSoliderView.h"
 #include "platform/core/Handle.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Controls.h"

@@ -154,7 +154,7 @@ void ItemDetailViewScript::OnItemOp(int code) {
         bag->OperationItem(code, response);
         handed = true;
     }
-    if (auto* shop = dynamic_cast<IShopItemOperator*>(ShopView.get())) {
+    if (auto* shop = dynamic_cast<manager::targets::IShopItemOperator*>(ShopView.get())) {
         shop->OperationItem(code, itemDetail);
         handed = true;
     }

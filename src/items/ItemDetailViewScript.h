@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/SceneViewer.h"
+#include "framework/targets/ItemsTargets.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Grid.h"
@@ -25,13 +26,6 @@ namespace com::varn::items {
 
 class PackageViewScript;
 
-// The shop list as an opener: it buys the offer whose detail it opened.
-class IShopItemOperator {
-public:
-    virtual ~IShopItemOperator() = default;
-    virtual bool OperationItem(int code, const std::shared_ptr<messages::ItemDetailResponse>& detail) = 0;
-};
-
 // The new bag page as an opener.
 class IPackageBagOperator {
 public:
@@ -39,7 +33,7 @@ public:
     virtual void OperationBagItem(int code, const std::shared_ptr<messages::BagResponse>& entry) = 0;
 };
 
-class ItemDetailViewScript : public manager::SceneViewer {
+class ItemDetailViewScript : public manager::SceneViewer, public manager::targets::IItemDetailView {
     TK_MESSAGES(ItemDetailViewScript, manager::SceneViewer) { t.on("OnItemOp", &ItemDetailViewScript::OnItemOp); }
 
 public:
@@ -47,7 +41,7 @@ public:
 
     // Openers; each sets the one that is itself.
     platform::ComponentRef<PackageViewScript> PackageViewer;
-    platform::ComponentHandle ShopView;       // an IShopItemOperator
+    platform::ComponentHandle ShopView;       // a targets::IShopItemOperator
     platform::ComponentHandle NewPackageBag;  // an IPackageBagOperator
     std::uint8_t ItemType = 0;
 
@@ -65,9 +59,11 @@ public:
     std::vector<platform::ComponentRef<manager::UIButtonEventScript>> buttons;
 
     const std::shared_ptr<messages::BagResponse>& Response() const { return response; }
-    void setResponse(std::shared_ptr<messages::BagResponse> value);
+    void setResponse(std::shared_ptr<messages::BagResponse> value) override;
     const std::shared_ptr<messages::ItemDetailResponse>& ItemDetail() const { return itemDetail; }
-    void setItemDetail(std::shared_ptr<messages::ItemDetailResponse> value);
+    void setItemDetail(std::shared_ptr<messages::ItemDetailResponse> value) override;
+    void setItemType(std::uint8_t type) override { ItemType = type; }
+    void setShopView(platform::Component* shop) override { ShopView = shop; }
 
     void Init();
     void InstLabel(const std::string& text);

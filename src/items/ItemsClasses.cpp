@@ -14,7 +14,6 @@
 #include "items/IntensifyViewScript.h"
 #include "items/IntensifyWidgets.h"
 #include "framework/widgets/RollingLabels.h"
-#include "items/PackageCells.h"
 #include "items/PackageDrawer.h"
 #include "items/PackageViewScript.h"
 #include "items/RefiningViews.h"
@@ -45,27 +44,6 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("labelPrice", &EasyGoodsBuyViewer::labelPrice)
         .field("labelBuyNum", &EasyGoodsBuyViewer::labelBuyNum)
         .field("buttonBuyList", &EasyGoodsBuyViewer::buttonBuyList);
-    classes.add<PackageItemCellViewScript>("PackageItemCellViewScript")
-        .field("sprite", &PackageItemCellViewScript::sprite)
-        .field("spriteSelectionItem", &PackageItemCellViewScript::spriteSelectionItem)
-        .field("checkBox", &PackageItemCellViewScript::checkBox)
-        .field("spriteAdd", &PackageItemCellViewScript::spriteAdd)
-        .field("functionName", &PackageItemCellViewScript::functionName);
-    classes.add<PackageItemDataViewScript>("PackageItemDataViewScript")
-        .field("distance", &PackageItemDataViewScript::distance)
-        .field("icon", &PackageItemDataViewScript::icon)
-        .field("upgrade", &PackageItemDataViewScript::upgrade)
-        .field("icon_frame", &PackageItemDataViewScript::icon_frame)
-        .field("num", &PackageItemDataViewScript::num)
-        .field("checkBox", &PackageItemDataViewScript::checkBox)
-        .field("packTween", &PackageItemDataViewScript::packTween)
-        .field("packScal", &PackageItemDataViewScript::packScal)
-        .field("functionName", &PackageItemDataViewScript::functionName);
-    classes.add<PackageItemViewScript>("PackageItemViewScript")
-        .field("icon", &PackageItemViewScript::icon)
-        .field("num", &PackageItemViewScript::num)
-        .field("objectUp", &PackageItemViewScript::objectUp)
-        .field("functionName", &PackageItemViewScript::functionName);
     classes.add<PackageViewScript>("PackageViewScript")
         .field("ComponentParents", &PackageViewScript::ComponentParents)
         .field("dragPanel", &PackageViewScript::dragPanel)

@@ -13,8 +13,8 @@
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "framework/dialog/DialogManager.h"
-#include "generals/GeneralAttributes.h"
-#include "generals/GeneralCore.h"
+#include "framework/targets/GeneralsTargets.h"
+#include "game/GeneralCore.h"
 #include "net/RequestFactory.h"
 #include "platform/core/App.h"
 #include "platform/core/Node.h"
@@ -151,7 +151,7 @@ void NewPackageViewer::OnGeneralAttribute() {
     if (auto fresh = cache::general::GeneralManager::instance().GetGeneralById(m_currentGeneral->General_id()))
         m_currentGeneral = fresh;
     if (auto* sm = scenes())
-        if (auto* view = dynamic_cast<generals::GeneralAttributeViewScript*>(sm->loadScene(screens::kGeneralAttribute)))
+        if (auto* view = dynamic_cast<manager::targets::IGeneralAttributeView*>(sm->loadScene(screens::kGeneralAttribute)))
             view->setResponse(m_currentGeneral);
 }
 

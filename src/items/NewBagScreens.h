@@ -15,7 +15,7 @@
 #include "framework/targets/ItemsTargets.h"
 #include "framework/widgets/DragDropItems.h"
 #include "items/ItemDetailViewScript.h"
-#include "items/PackageCells.h"
+#include "game/PackageCells.h"
 #include "items/PackageDrawer.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"

@@ -8,7 +8,7 @@
 #include "framework/dialog/DialogManager.h"
 #include "items/ItemDetailViewScript.h"
 #include "items/NewBagScreens.h"
-#include "items/PackageCells.h"
+#include "game/PackageCells.h"
 #include "net/RequestFactory.h"
 #include "platform/core/App.h"
 #include "platform/core/Node.h"

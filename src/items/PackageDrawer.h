@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/cache/IManager.h"
-#include "items/PackageCells.h"
+#include "game/PackageCells.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"

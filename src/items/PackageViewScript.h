@@ -15,7 +15,7 @@
 #include "data/tables/RuleManager.h"
 #include "framework/SceneViewer.h"
 #include "framework/targets/ItemsTargets.h"
-#include "items/PackageCells.h"
+#include "game/PackageCells.h"
 #include "platform/core/Handle.h"
 #include "platform/thread/Liveness.h"
 #include "platform/thread/WorkerHelper.h"
@@ -42,6 +42,7 @@ enum class OperationType : int {
 };
 
 class PackageViewScript : public manager::SceneViewer,
+                          public IPackageCellsHost,
                           public data::cache::IPackageUpdater,
                           public data::cache::IGeneralUpdater,
                           public data::cache::IGeneralAttriUpdater,
@@ -70,8 +71,6 @@ public:
     static constexpr int kBodySlots = 6;
     static constexpr int kFirstUnlocked = 8;
     static constexpr float kTipInterval = 0.5f;
-    static constexpr int kTakeOffFullText = 50018;
-    static constexpr int kNoGeneralOrLevelText = 50017;
     static constexpr const char* kBagFull = "背包已满";
     static constexpr const char* kWrongVocation = "类型不符,请选择合适武器";
     static constexpr const char* kInheritLevel = "级才能传承";
@@ -101,17 +100,17 @@ public:
     void OnActivateGeneral(GeneralPtr general);
     void OnDeleteGeneral(GeneralPtr general);
     void OnSwitchPackage(int keyEvent);
-    void OnActivatePackageItem(PackageItemCellViewScript& picvs);
-    void OnActivatePackageItem(PackageItemDataViewScript& pidvs);
-    void OnActivatePackageItem(PackageItemViewScript& pivs);
-    void CallbackNotify();
+    void OnActivatePackageItem(PackageItemCellViewScript& picvs) override;
+    void OnActivatePackageItem(PackageItemDataViewScript& pidvs) override;
+    void OnActivatePackageItem(PackageItemViewScript& pivs) override;
+    void CallbackNotify() override;
 
     // Cache notices.
     void UpdateItem(const data::cache::ItemPtr& item, data::cache::UpdateType type) override;
     void UpdateItemList(const data::cache::ItemListPtr&) override {}
     void UpdateUnLock() override;
 
-    const GeneralPtr& currentGeneral() const { return m_currentGeneral; }
+    const GeneralPtr& currentGeneral() const override { return m_currentGeneral; }
     void setCurrentGeneral(GeneralPtr general) { m_currentGeneral = std::move(general); }
 
     // Operations.

@@ -6,8 +6,8 @@
 #include "framework/EventHander.h"
 #include "framework/Logger.h"
 #include "framework/SceneManager.h"
-#include "generals/GeneralAttributes.h"
-#include "generals/GeneralCore.h"
+#include "framework/targets/GeneralsTargets.h"
+#include "game/GeneralCore.h"
 #include "items/SoulStoneExchangeView.h"
 #include "items/SoulStoneWidgets.h"
 #include "net/RequestFactory.h"
@@ -215,7 +215,7 @@ void SoulStonePackageViewScript::OnGeneralAttribute() {
     if (auto fresh = data::cache::general::GeneralManager::instance().GetGeneralById(m_currentGeneral->General_id()))
         m_currentGeneral = fresh;
     if (auto* sm = scenes())
-        if (auto* view = dynamic_cast<generals::GeneralAttributeViewScript*>(sm->loadScene(screens::kGeneralAttribute)))
+        if (auto* view = dynamic_cast<manager::targets::IGeneralAttributeView*>(sm->loadScene(screens::kGeneralAttribute)))
             view->setResponse(m_currentGeneral);
 }
 

@@ -10,7 +10,7 @@
 
 #include "framework/SceneViewer.h"
 #include "framework/targets/ItemsTargets.h"
-#include "generals/GeneralCore.h"
+#include "game/GeneralCore.h"
 #include "items/SoulStoneData.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Grid.h"

@@ -3,8 +3,8 @@
 #include "data/cache/PlayerManager.h"
 #include "framework/Utils.h"
 #include "framework/widgets/UIButtonEventScript.h"
-#include "login/main/FunctionManager.h"
-#include "login/main/MainHooks.h"
+#include "game/FunctionManager.h"
+#include "game/MainHooks.h"
 #include "platform/core/Node.h"
 
 namespace com::varn::pve {

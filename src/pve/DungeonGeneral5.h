@@ -97,7 +97,6 @@ private:
 };
 
 class DungeonGeneral5 : public manager::SceneViewer,
-                        public manager::targets::IDungeonGeneral5,
                         public manager::targets::IDungeonGeneral5View {
     TK_MESSAGES(DungeonGeneral5, manager::SceneViewer) {
         t.on("OpenAwardBox", &DungeonGeneral5::OpenAwardBox);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "framework/SceneViewer.h"
-#include "framework/guide/RouteScreens.h"
 #include "framework/targets/PveTargets.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
@@ -136,8 +135,7 @@ private:
 // The dungeon map screen, as far as its generals list needs it: it passes the won generals
 // and the changed ones to the list, at once on top, else when it comes back to the top.
 class DungeonMapViewScript : public manager::SceneViewer,
-                             public manager::targets::IDungeonMapView,
-                             public manager::guide::IDungeonMapBeatenView {
+                             public manager::targets::IDungeonMapView {
     TK_MESSAGES(DungeonMapViewScript, manager::SceneViewer) {}
 
 public:

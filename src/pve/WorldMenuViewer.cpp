@@ -15,7 +15,7 @@
 #include "protocol/pve/Expedition.h"
 #include "protocol/rules/ScreenIds.h"
 #include "pve/boss/BossPanels.h"
-#include "social/FriendItem.h"
+#include "game/FriendItem.h"
 #include "startup/ComponentPrefabManager.h"
 
 namespace com::varn::pve {

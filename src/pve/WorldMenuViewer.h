@@ -14,7 +14,7 @@
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
-#include "social/FriendItem.h"
+#include "game/FriendItem.h"
 
 namespace com::varn::messages {
 class FriendResponse;

@@ -1,7 +1,6 @@
 #include "social/SocialClasses.h"
 
 #include "platform/res/ComponentClasses.h"
-#include "social/FriendItem.h"
 #include "social/NoticeButtonCountry.h"
 #include "social/NoticeSceneView.h"
 #include "social/NoticeView.h"
@@ -23,12 +22,6 @@ void registerSocialClasses(platform::res::ComponentClasses& classes) {
         .field("lineMoveTime", &NoticeView::lineMoveTime)
         .field("lineWaitTime", &NoticeView::lineWaitTime);
     classes.add<NoticeButtonCountry>("NoticeButtonCountry").field("tranButton", &NoticeButtonCountry::tranButton);
-    classes.add<FriendItem>("FriendItem")
-        .field("labelName", &FriendItem::labelName)
-        .field("labelLevel", &FriendItem::labelLevel)
-        .field("labelState", &FriendItem::labelState)
-        .field("spriteSex", &FriendItem::spriteSex)
-        .field("checkSelection", &FriendItem::checkSelection);
 }
 
 }  // namespace com::varn::social

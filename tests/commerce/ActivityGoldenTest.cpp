@@ -17,6 +17,7 @@
 #include "protocol/items/MorrowAward.h"
 #include "protocol/items/Quest.h"
 #include "support/Golden.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 namespace {
@@ -30,6 +31,7 @@ protected:
         std::string error;
         ASSERT_TRUE(fonts.open(&error)) << error;
         CommerceTest::SetUp();
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::generals::registerGeneralsClasses(app->classes());
         TaskManager::resetInstance();
         PlayerManager::resetInstance();

@@ -9,13 +9,14 @@
 #include "commerce/CommerceFixture.h"
 #include "data/cache/CDTimeManager.h"
 #include "data/cache/PlayerManager.h"
-#include "generals/ExitView.h"
+#include "game/ExitView.h"
 #include "generals/GeneralsClasses.h"
 #include "protocol/account/CityEconomy.h"
 #include "protocol/account/PlayerRecord.h"
 #include "protocol/items/ActiveDegree.h"
 #include "protocol/items/MorrowAward.h"
 #include "protocol/rules/ScreenIds.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 namespace {
@@ -55,6 +56,7 @@ class AwardMenuTest : public CommerceTest {
 protected:
     void SetUp() override {
         CommerceTest::SetUp();
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::generals::registerGeneralsClasses(app->classes());
         PlayerManager::resetInstance();
         CDTimeManager::resetInstance();

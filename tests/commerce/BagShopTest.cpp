@@ -15,6 +15,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/ui/UIRoot.h"
 #include "support/Golden.h"
+#include "game/GameClasses.h"
 
 #include <filesystem>
 
@@ -49,6 +50,7 @@ class BagShopTest : public CommerceTest {
 protected:
     void SetUp() override {
         CommerceTest::SetUp();
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::items::registerItemsClasses(app->classes());
         com::varn::generals::registerGeneralsClasses(app->classes());
         PlayerManager::resetInstance();

@@ -12,7 +12,7 @@
 #include "commerce/TouZiViewScript.h"
 #include "data/cache/PlayerManager.h"
 #include "framework/Utils.h"
-#include "login/main/FunctionManager.h"
+#include "game/FunctionManager.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/ui/UIRoot.h"
 #include "protocol/account/PlayerRecord.h"

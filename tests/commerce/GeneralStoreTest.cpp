@@ -7,7 +7,7 @@
 #include "commerce/ShopView.h"
 #include "framework/targets/CommerceTargets.h"
 #include "framework/widgets/UIButtonEventScript.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 
 namespace tk::test {
 namespace {

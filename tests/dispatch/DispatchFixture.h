@@ -83,9 +83,18 @@ class RecordingScreen : public SceneViewer,
     }
 
     void setSResponse(std::shared_ptr<com::varn::messages::ServerResponse> r) override { got("SResponse", r); }
+    void Init() override { record("Init"); }
     void setResponse(std::shared_ptr<com::varn::messages::ServerListResponse> r) override { got("ServerList", r); }
     void setResponse(std::shared_ptr<com::varn::messages::AccountResponse> r) override { got("Account", r); }
     void AddHelpMM(const std::string& text) override { record("AddHelpMM " + text); }
+    void setCollectResponse(std::shared_ptr<com::varn::messages::WorldCollectResponse> r) override { got("CollectResponse", r); }
+    void setResponses(std::shared_ptr<com::varn::messages::WorldCollectListResponse> r) override { got("Responses", r); }
+    void setWorldMapResponse(std::shared_ptr<com::varn::messages::OpenWorldMapResponse> r) override { got("WorldMap", r); }
+    void OnBack() override { record("OnBack"); }
+    void UpdateDungeonGeneral(std::shared_ptr<com::varn::messages::DungeonGeneralResponse> r) override {
+        got("UpdateDungeonGeneral", r);
+    }
+    void setRewardResponse(std::shared_ptr<com::varn::messages::AwardBoxListRensponse> r) override { got("RewardResponse", r); }
     void setKnowledges(std::shared_ptr<com::varn::messages::PlayerKnowledgeResponse> r) override { got("Knowledges", r); }
     void setKnowledge(std::shared_ptr<com::varn::messages::PlayerKnowledgeUpgradeResponse> r) override { got("Knowledge", r); }
     void setEmbattleListResponse(std::shared_ptr<com::varn::messages::EmbattleListResponse> r) override { got("EmbattleList", r); }
@@ -98,6 +107,7 @@ class RecordingScreen : public SceneViewer,
     }
     void setResponse(std::shared_ptr<com::varn::messages::DungeonGeneralListResponse> r) override { got("DungeonGeneralList", r); }
     void setPointModeResponse(std::shared_ptr<com::varn::messages::DungeonGeneralModelResponse> r) override { got("PointMode", r); }
+    void SetDungeonGeneralIsSucc(std::int32_t id) override { record("SetDungeonGeneralIsSucc " + std::to_string(id)); }
     void setListInfoResponse(std::shared_ptr<com::varn::messages::Player_GVE_InfoResponse> r) override { got("ListInfo", r); }
     void Dissolution(std::int32_t id, bool byLeader) override {
         record("Dissolution " + std::to_string(id) + (byLeader ? " leader" : " member"));
@@ -152,7 +162,6 @@ public:
         com::varn::io::RequestFactory::SendDataCollectionRequest(
             std::make_shared<com::varn::messages::DataCollectionRequest>());
     }
-    void processFightResponse() override { calls.push_back("fight"); }
     void setFunctionStateByOnline(std::uint8_t state, std::int32_t id) override {
         calls.push_back("function state " + std::to_string(state) + " " + std::to_string(id));
     }

@@ -131,6 +131,9 @@ const std::vector<ScreenRow>& screenRows() {
         {122, "DungeonWarListResponse", {60048}, {"60048 setResponse set"}, false, true, false},
         {123, "PersonsDungeonListResponse", {}, {"60047 setResponse set"}, false, true, true},
         {129, "PlayerMapItemsResponse", {}, {"60052 setResponse set"}, false, true, true},
+        // The conquest map's rows reach the conquer screen as the one interface the map implements.
+        {132, "WorldCollectResponse", {50110}, {"50110 setCollectResponse set"}, false, true, false},
+        {133, "WorldCollectListResponse", {50110}, {"50110 setResponses set"}, false, true, false},
         {134, "WorldMapInfluenceResponse", {}, {"60058 setResponse set"}, false, true, true},
         {137, "SystemAnnouncesResponse", {}, {"60069 setResponse set"}, false, true, true},
         {140, "ThroughDungeonGeneralListResponse", {}, {"60071 setResponse set"}, false, true, true},
@@ -183,6 +186,7 @@ const std::vector<ScreenRow>& screenRows() {
         {222, "ClanFightWaytResponse", {50130}, {"50130 setWaytResponse set"}, false, true, false},
         {226, "ClanFightPlayerSelfResponse", {50130}, {"50130 setPlayerSelfResponse set"}, false, true, false},
         {228, "ClanFightResponse", {50130}, {"50130 addResponse set"}, false, true, false},
+        {231, "OpenWorldMapResponse", {}, {"50110 setWorldMapResponse set"}, false, true, true},
         {232, "KillNumRankListResponse", {}, {"60242 setResponse set"}, false, true, true},
         {233, "PlayerDebrisBagResponse", {60618}, {"60618 setPDebrisBagResponse set"}, false, true, false},
         {234, "SpecialEquipmentPanelResponse", {60618}, {"60618 setEEquipmentResponse set"}, false, true, false},

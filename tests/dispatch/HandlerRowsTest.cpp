@@ -358,7 +358,7 @@ TEST_F(HandlerRowsTest, CacheAndRequestRows) {
     push(42, legion);
     auto gve = make<msg::Player_GVE_InfoListResponse>();
     push(48, gve);
-    // 26 stores the fight record and hands it to the battle routing.
+    // 26 hands the fight record to the manager's fight routing, which keeps it for the battle overlay.
     auto fight = make<msg::PlayerFightResponse>();
     push(26, fight);
     auto dungeonMap = make<msg::DungeonMapResponse>();
@@ -377,7 +377,8 @@ TEST_F(HandlerRowsTest, CacheAndRequestRows) {
     EXPECT_TRUE(isOpen(60014));
     EXPECT_EQ(GameCache::fightResp, fight);
     EXPECT_EQ(GameCache::dungeonMapResponse, dungeonMap);
-    EXPECT_EQ(hooks.without("talk"), (std::vector<std::string>{"fight", "help tip later"}));
+    EXPECT_EQ(manager->LoadingType(), 9) << "the battle overlay";
+    EXPECT_EQ(hooks.without("talk"), (std::vector<std::string>{"help tip later"}));
     EXPECT_EQ(takeRequests(), (std::vector<std::int16_t>{65}));
 }
 

@@ -9,7 +9,6 @@
 #include "framework/targets/FrameworkTargets.h"
 #include "framework/targets/GeneralsTargets.h"
 #include "framework/targets/ItemsTargets.h"
-#include "framework/targets/MainTargets.h"
 #include "framework/targets/PveTargets.h"
 #include "framework/targets/PvpTargets.h"
 #include "framework/targets/SocialTargets.h"
@@ -22,7 +21,7 @@ class RowScreen : public SceneViewer,
                   public tg::IArenaViewScript,
                   public tg::IArenaHeroesScript,
                   public tg::IHerolLevelView,
-                  public tg::IDungeonGeneral5,
+                  public tg::IDungeonGeneral5View,
                   public tg::IWeiPaiViewScript,
                   public tg::IWeiPaiPackageViewScript,
                   public tg::IExclusiveOrdnanceViewScript,
@@ -32,9 +31,9 @@ class RowScreen : public SceneViewer,
                   public tg::IBossFightViewScript,
                   public tg::IBossFightViewScriptBossFightInfo,
                   public tg::IBossFightViewScriptBossViewInfo,
-                  public tg::IMaterialCollectionViewScript,
+                  public tg::IMaterialCollectionView,
                   public tg::IHouGongViewScript,
-                  public tg::INewConquerMapViewScript,
+                  public tg::INewConquerMapView,
                   public tg::IRewardViewer,
                   public tg::ICureWaterViewScript,
                   public tg::IUniqueSkillGroupViewNew,
@@ -55,7 +54,7 @@ class RowScreen : public SceneViewer,
                   public tg::IStrategyViewScript,
                   public tg::IAwardsViewScript,
                   public tg::IMaterialDetailViewScript,
-                  public tg::IConquerMapViewScript,
+                  public tg::IConquerMapView,
                   public tg::ICountyIntroduceViewScript,
                   public tg::IAnnouncementViewer2,
                   public tg::ITollgateViewScript,
@@ -421,10 +420,20 @@ public:
         keep(a0);
         record(std::string("setResponses") + " " + text(a0));
     }
-    void setworldMapResponse(std::shared_ptr<msg::OpenWorldMapResponse> a0) override {
+    void setWorldMapResponse(std::shared_ptr<msg::OpenWorldMapResponse> a0) override {
         keep(a0);
-        record(std::string("setworldMapResponse") + " " + text(a0));
+        record(std::string("setWorldMapResponse") + " " + text(a0));
     }
+    // The calls of the rows below 61 (their own screen class records them there).
+    void AddHelpMM(const std::string& a0) override { record("AddHelpMM " + a0); }
+    void UpdateDungeonModel(std::shared_ptr<msg::DungeonModelResponse> a0) override { record("UpdateDungeonModel " + text(a0)); }
+    void setResponse(std::shared_ptr<msg::DungeonMapResponse> a0) override { record("setResponse " + text(a0)); }
+    void UpdateDungeonModelResponse(std::shared_ptr<msg::DungeonModelResponse> a0) override {
+        record("UpdateDungeonModelResponse " + text(a0));
+    }
+    void setResponse(std::shared_ptr<msg::DungeonGeneralListResponse> a0) override { record("setResponse " + text(a0)); }
+    void setFightResponse(std::shared_ptr<msg::PlayerFightResponse> a0) override { record("setFightResponse " + text(a0)); }
+    void setMapId(std::int32_t a0) override { record("setMapId " + text(a0)); }
     void setResponse(std::shared_ptr<msg::WorldMapInfluenceResponse> a0) override {
         keep(a0);
         record(std::string("setResponse") + " " + text(a0));

@@ -11,6 +11,7 @@
 #include "framework/Color_.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/LoadingViews.h"
+#include "framework/targets/BattleTargets.h"
 #include "protocol/data/ConfigTables.h"
 #include "protocol/pve/FightRecord.h"
 #include "startup/ComponentPrefabManager.h"
@@ -19,8 +20,8 @@ namespace tk::test {
 namespace {
 
 using com::varn::data::cache::GameCache;
-using com::varn::manager::IFightQueueScript;
-using com::varn::manager::IFightView;
+using com::varn::manager::targets::IFightQueueScript;
+using com::varn::manager::targets::IFightView;
 using com::varn::manager::LoadingFightBase;
 using com::varn::manager::LoadingFightJunCheViewer;
 using com::varn::manager::LoadingFightViewer;
@@ -48,6 +49,9 @@ public:
     }
     void OnBeginFight() override {
         if (log) log->calls.push_back("begin");
+    }
+    void ShowResult() override {
+        if (log) log->calls.push_back("result");
     }
 };
 

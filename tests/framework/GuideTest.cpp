@@ -10,7 +10,7 @@
 #include "data/cache/PlayerManager.h"
 #include "data/tables/TellInAdvanceManger.h"
 #include "framework/FrameworkFixture.h"
-#include "framework/guide/GuideScreens.h"
+#include "framework/targets/GuideTargets.h"
 #include "net/QueueCache.h"
 #include "net/RequestFactory.h"
 #include "platform/ui/BoxCollider.h"
@@ -28,11 +28,12 @@ using com::varn::data::cache::PlayerManager;
 using com::varn::data::cache::Property;
 using com::varn::manager::guide::GuideItem;
 namespace guide = com::varn::manager::guide;
+namespace targets = com::varn::manager::targets;
 
 // One screen class for every step screen: it records what it was given.
-class StepScreen : public FixtureScreen, public guide::IGuideMovieView, public guide::ISixSecView,
-                   public guide::IGuideMoneyView, public guide::IGuideBoxView, public guide::IGuideCityView,
-                   public guide::IGuideIconView, public guide::IGuideSceneView {
+class StepScreen : public FixtureScreen, public targets::IGuideMovieView, public targets::ISixSecView,
+                   public targets::IGuideMoneyView, public targets::IGuideBoxView, public targets::IGuideCityView,
+                   public targets::IGuideIconView, public targets::IGuideSceneView {
     TK_MESSAGES(StepScreen, FixtureScreen) {}
 
     static inline std::vector<std::string>* log = nullptr;
@@ -50,7 +51,7 @@ private:
 };
 
 // The advance-notice banner of the main screen's HUD.
-class Banner : public platform::Component, public guide::ITellInAdvanceView {
+class Banner : public platform::Component, public targets::ITellInAdvanceView {
     TK_MESSAGES(Banner, platform::Component) {}
 
     static inline std::vector<std::string>* log = nullptr;

@@ -9,7 +9,7 @@
 #include "framework/DialogQueueLink.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/LoadingViews.h"
-#include "framework/ScreenHooks.h"
+#include "framework/targets/ManagerTargets.h"
 #include "framework/SessionHooks.h"
 #include "net/QueueCache.h"
 #include "platform/sdk/DesktopSdkBridge.h"
@@ -354,7 +354,7 @@ TEST_F(BackKey, APauseAfterAKeyPressShowsNoToast) {
 }
 
 // An exit screen that records what the manager gives it.
-class ExitScreen : public FixtureScreen, public com::varn::manager::IExitView {
+class ExitScreen : public FixtureScreen, public com::varn::manager::targets::IExitView {
     TK_MESSAGES(ExitScreen, FixtureScreen) {}
     void setIsChangeUser(bool value) override { isChangeUser = value; }
     void setExitConfig(const platform::lang::Json&, int count) override { qianDaoCount = count; }

@@ -8,7 +8,8 @@
 #include "framework/FrameworkFixture.h"
 #include "framework/LoadingViews.h"
 #include "framework/ManagerServices.h"
-#include "framework/guide/RouteScreens.h"
+#include "framework/targets/ItemsTargets.h"
+#include "framework/targets/PveTargets.h"
 #include "net/QueueCache.h"
 #include "net/RequestFactory.h"
 #include "protocol/Codec.h"
@@ -20,7 +21,7 @@ namespace tk::test {
 namespace {
 
 using com::varn::data::cache::GameCache;
-namespace guide = com::varn::manager::guide;
+namespace targets = com::varn::manager::targets;
 
 std::vector<std::string>* g_log = nullptr;
 void note(const std::string& what) {
@@ -28,9 +29,15 @@ void note(const std::string& what) {
 }
 
 // A screen of every routed kind; it records what it is told, and the loading style shown then.
-class RouteScreen : public FixtureScreen, public guide::IMaterialCollectionView, public guide::IPve3FightView,
-                    public guide::IDungeonMapBeatenView {
+class RouteScreen : public FixtureScreen, public targets::IMaterialCollectionView, public targets::IPve3FightView,
+                    public targets::IDungeonMapView {
     TK_MESSAGES(RouteScreen, FixtureScreen) {}
+
+    // What the dispatcher hands these screens; the routes do not.
+    void setResponse(std::shared_ptr<com::varn::messages::MapItemsListResponse>) override { note("map items"); }
+    void setEmbattleResponse(std::shared_ptr<com::varn::messages::BloodyBattleEmbattleResponse>) override { note("embattle"); }
+    void setResponse(std::shared_ptr<com::varn::messages::BloodyBattleResponse>) override { note("bloody battle"); }
+    void setPointModeResponse(std::shared_ptr<com::varn::messages::DungeonGeneralModelResponse>) override { note("point mode"); }
 
     void UpdateNavipaneIndexByTask() override { note(std::to_string(SceneId()) + " tab"); }
     void setMapId(std::int32_t mapId) override { note(std::to_string(SceneId()) + " map " + std::to_string(mapId)); }
@@ -197,8 +204,7 @@ TEST_F(Routes, FightRecordsReachTheirBattle) {
         if (c.bloodyOpen) sm->loadScene(50127);
         if (c.mapOpen) sm->loadScene(60220);
         GameCache::bloodBattleFightLogId = c.replayId;
-        GameCache::fightResp = c.record;
-        sm->processFightResponse();
+        sm->routeFight(c.record);
         EXPECT_EQ(sm->LoadingType() == 9, c.battle);
         EXPECT_EQ(log, c.log);
         EXPECT_EQ(GameCache::bloodBattleFightLogId, c.replayIdAfter);

@@ -4,7 +4,7 @@
 
 #include "FrameworkFixture.h"
 #include "data/cache/GameCache.h"
-#include "framework/ScreenHooks.h"
+#include "framework/targets/ManagerTargets.h"
 #include "platform/ui/UIRoot.h"
 #include "startup/sdk/SDKInfo.h"
 
@@ -14,7 +14,7 @@ namespace {
 using com::varn::manager::ComponentViewer;
 
 // A window frame panel that records what the screen tells it.
-class FramePanel : public ComponentViewer, public com::varn::manager::IScreenFrame {
+class FramePanel : public ComponentViewer, public com::varn::manager::targets::IScreenFrame {
     TK_MESSAGES(FramePanel, ComponentViewer) {}
     std::string backCmd;
     std::optional<int> tab;
@@ -22,7 +22,7 @@ class FramePanel : public ComponentViewer, public com::varn::manager::IScreenFra
     void SetNavipaneIndex(int index) override { tab = index; }
 };
 
-class HelpScreen : public SceneViewer, public com::varn::manager::IHelpView {
+class HelpScreen : public SceneViewer, public com::varn::manager::targets::IHelpView {
     TK_MESSAGES(HelpScreen, SceneViewer) {}
     SceneViewer* parent = nullptr;
     std::string text;
@@ -30,7 +30,7 @@ class HelpScreen : public SceneViewer, public com::varn::manager::IHelpView {
     void setHelpText(const std::string& t) override { text = t; }
 };
 
-class ArrowScreen : public SceneViewer, public com::varn::manager::IGuideClickView {
+class ArrowScreen : public SceneViewer, public com::varn::manager::targets::IGuideClickView {
     TK_MESSAGES(ArrowScreen, SceneViewer) {}
     platform::ComponentRef<SceneViewer> parent;
     platform::NodeRef target;

@@ -4,7 +4,7 @@
 #include "GeneralsFixture.h"
 
 #include "data/cache/PlayerManager.h"
-#include "generals/ExitView.h"
+#include "game/ExitView.h"
 #include "protocol/account/PlayerRecord.h"
 #include "protocol/items/MorrowAward.h"
 

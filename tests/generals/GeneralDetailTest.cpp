@@ -8,10 +8,11 @@
 #include "framework/Utils.h"
 #include "generals/GeneralAttributes.h"
 #include "generals/GeneralDetail.h"
-#include "generals/GeneralListItemViewScript.h"
+#include "game/GeneralListItemViewScript.h"
 #include "items/ItemDetailViewScript.h"
 #include "items/ItemsClasses.h"
 #include "protocol/items/Bag.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 namespace {
@@ -41,6 +42,7 @@ class GeneralDetailTest : public GeneralsTest {
 protected:
     void SetUp() override {
         GeneralsTest::SetUp();
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::items::registerItemsClasses(app->classes());
         // Any screen of the built-in table hosts the widget; the table keeps its other rows.
         screen = sm->loadScene(screens::kGeneralAdvanced);

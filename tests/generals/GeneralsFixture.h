@@ -19,13 +19,13 @@
 #include "framework/FrameworkFixture.h"
 #include "framework/guide/RobotScript.h"
 #include "framework/widgets/WidgetClasses.h"
-#include "generals/GeneralCore.h"
-#include "generals/GeneralListItemViewScript.h"
+#include "game/GeneralCore.h"
+#include "game/GeneralListItemViewScript.h"
 #include "generals/NewGeneralList.h"
-#include "generals/GeneralWidgets.h"
+#include "game/GeneralWidgets.h"
 #include "generals/GeneralsClasses.h"
-#include "generals/GeneralsListScript.h"
-#include "login/main/FunctionManager.h"
+#include "game/GeneralsListScript.h"
+#include "game/FunctionManager.h"
 #include "net/QueueCache.h"
 #include "net/RequestFactory.h"
 #include "platform/world/WorldClasses.h"
@@ -38,6 +38,7 @@
 #include "data/tables/DataSources.h"
 #include "support/Eventually.h"
 #include "testserver/TestServer.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 
@@ -108,6 +109,7 @@ protected:
     void SetUp() override {
         FrameworkTest::SetUp();
         framework::registerWidgetClasses(app->classes());
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::generals::registerGeneralsClasses(app->classes());
         app->classes().add<HostScreen>("HostScreen");
         app->writeAsset("templates/test/Host.json", kHostTemplate);

@@ -5,6 +5,8 @@
 
 #include "GeneralsFixture.h"
 
+#include "generals/GeneralAdvancedView.h"
+
 namespace tk::test {
 namespace {
 

@@ -24,6 +24,7 @@
 #include "protocol/generals/GeneralUpdate.h"
 #include "protocol/generals/PlayerCompare.h"
 #include "protocol/items/Bag.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 namespace {
@@ -55,6 +56,7 @@ class PlayerGeneralsGoldenTest : public GeneralsTest {
 protected:
     void SetUp() override {
         GeneralsTest::SetUp();
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::items::registerItemsClasses(app->classes());
         useFigures();
         std::string error;

@@ -11,7 +11,7 @@
 #include "data/cache/FriendManager.h"
 #include "dispatch/Handlers.h"
 #include "framework/widgets/UIButtonEventScript.h"
-#include "generals/GeneralSoliderView.h"
+#include "game/GeneralSoliderView.h"
 #include "generals/GeneralStarViews.h"
 #include "generals/PlayerGenerals.h"
 #include "generals/PlayerViewer.h"
@@ -21,6 +21,7 @@
 #include "protocol/generals/PlayerCompare.h"
 #include "protocol/generals/StarStone.h"
 #include "protocol/items/OrdnanceBag.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 namespace {
@@ -81,6 +82,7 @@ class PlayerGeneralsTest : public GeneralsTest {
 protected:
     void SetUp() override {
         GeneralsTest::SetUp();
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::items::registerItemsClasses(app->classes());
         useFigures();
         parser = &app->app().scene().createRoot("Parser").addComponent<com::varn::io::ResponseParser>();

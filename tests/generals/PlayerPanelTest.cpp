@@ -17,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 namespace {
@@ -31,6 +32,7 @@ class PlayerPanelTest : public GeneralsTest {
 protected:
     void SetUp() override {
         GeneralsTest::SetUp();
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::items::registerItemsClasses(app->classes());
         com::varn::manager::mainui::registerMainClasses(app->classes());
         std::string error;

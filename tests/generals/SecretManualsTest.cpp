@@ -7,12 +7,13 @@
 #include "data/cache/PackageManager.h"
 #include "data/cache/PlayerManager.h"
 #include "framework/widgets/KeyboardViewScript.h"
-#include "generals/GeneralSoliderView.h"
+#include "game/GeneralSoliderView.h"
 #include "generals/MiJiView.h"
 #include "generals/PlayerGenerals.h"
 #include "items/ItemsClasses.h"
 #include "protocol/generals/GeneralUpdate.h"
 #include "protocol/items/Bag.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 namespace {
@@ -61,6 +62,7 @@ class SecretManualsTest : public GeneralsTest {
 protected:
     void SetUp() override {
         GeneralsTest::SetUp();
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::items::registerItemsClasses(app->classes());
         SceneManager::dialogQueueSeam.install(&tips);
         PlayerManager::instance().SetProperty(Property::through_dungeon, std::int32_t{10});

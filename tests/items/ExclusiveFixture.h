@@ -22,6 +22,7 @@
 #include "protocol/items/ExclusiveEquipment.h"
 #include "protocol/items/SpecialEquipmentDetail.h"
 #include "protocol/rules/ScreenIds.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 
@@ -39,6 +40,7 @@ protected:
     void SetUp() override {
         ItemsTest::SetUp();
         com::varn::data::cache::general::GeneralManager::resetInstance();
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::generals::registerGeneralsClasses(app->classes());
         com::varn::manager::dialog::registerDialogClasses(app->classes());
     }

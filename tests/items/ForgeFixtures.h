@@ -7,8 +7,8 @@
 
 #include "data/cache/GeneralManager.h"
 #include "generals/GeneralsClasses.h"
-#include "generals/GeneralsListScript.h"
-#include "generals/GeneralListItemViewScript.h"
+#include "game/GeneralsListScript.h"
+#include "game/GeneralListItemViewScript.h"
 #include "protocol/account/CityEconomy.h"
 #include "protocol/generals/GeneralRecord.h"
 

@@ -32,6 +32,7 @@
 #include "startup/ComponentPrefabManager.h"
 #include "support/SentRequests.h"
 #include "testserver/TestServer.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 
@@ -45,6 +46,7 @@ protected:
         FrameworkTest::SetUp();
         resetState();
         framework::registerWidgetClasses(app->classes());
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::items::registerItemsClasses(app->classes());
         // The bag and forge screens hold a general list.
         com::varn::generals::registerGeneralsClasses(app->classes());

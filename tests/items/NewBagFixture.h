@@ -4,7 +4,7 @@
 
 #include "BagFixtures.h"
 
-#include "generals/GeneralCore.h"
+#include "game/GeneralCore.h"
 #include "items/NewBagScreens.h"
 #include "items/PackageDrawer.h"
 #include "startup/ScenePrefabManager.h"

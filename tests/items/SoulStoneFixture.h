@@ -20,6 +20,7 @@
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/items/SoulStone.h"
 #include "protocol/rules/ScreenIds.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         ItemsTest::SetUp();
         com::varn::data::cache::general::GeneralManager::resetInstance();
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::generals::registerGeneralsClasses(app->classes());
         com::varn::manager::dialog::registerDialogClasses(app->classes());
     }

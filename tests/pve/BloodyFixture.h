@@ -14,13 +14,14 @@
 #include "dispatch/ResponseParser.h"
 #include "framework/LoadingViews.h"
 #include "generals/GeneralsClasses.h"
-#include "login/main/FunctionManager.h"
+#include "game/FunctionManager.h"
 #include "protocol/account/PlayerRecord.h"
 #include "protocol/pve/BloodyBattle.h"
 #include "protocol/pve/FightRecord.h"
 #include "pve/bloody/BloodyClasses.h"
 #include "pve/bloody/Pve3FightView.h"
 #include "pve/bloody/Pve3MenuView.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 
@@ -33,6 +34,7 @@ protected:
     void SetUp() override {
         PveTest::SetUp();
         com::varn::manager::registerLoadingClasses(app->classes());
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::generals::registerGeneralsClasses(app->classes());
         com::varn::pve::bloody::registerBloodyClasses(app->classes());
         auto& node = app->app().scene().createRoot("Parser");
@@ -50,10 +52,9 @@ protected:
         com::varn::io::handlers::rows().at(id)(*parser, response);
         app->stepFrames(3);
     }
-    // A fight record as the network hands it over: kept, then routed.
+    // A fight record as the dispatcher hands it over.
     void fight(std::shared_ptr<msg::PlayerFightResponse> record) {
-        GameCache::fightResp = record;
-        sm->processFightResponse();
+        sm->routeFight(record);
         app->stepFrames(2);
     }
 

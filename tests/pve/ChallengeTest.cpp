@@ -4,7 +4,7 @@
 
 #include "PveFixture.h"
 #include "framework/dialog/DialogManager.h"
-#include "login/main/FunctionManager.h"
+#include "game/FunctionManager.h"
 #include "protocol/pve/PickPeach.h"
 #include "pve/ChallengeList.h"
 #include "pve/HuaRongDaoView.h"

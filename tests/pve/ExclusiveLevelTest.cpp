@@ -10,7 +10,7 @@
 #include "dispatch/ResponseParser.h"
 #include "framework/EventHander.h"
 #include "framework/dialog/DialogManager.h"
-#include "login/main/FunctionManager.h"
+#include "game/FunctionManager.h"
 #include "platform/ui/BoxCollider.h"
 #include "protocol/account/PlayerRecord.h"
 #include "protocol/pve/Doors.h"

@@ -17,6 +17,7 @@
 #include "pve/MineDetailViewer.h"
 #include "pve/WorldMenuViewer.h"
 #include "social/SocialClasses.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 namespace {
@@ -29,6 +30,7 @@ class ExpeditionGoldenTest : public DrawnWithRealFonts<PveTest> {
 protected:
     void SetUp() override {
         DrawnWithRealFonts::SetUp();
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::social::registerSocialClasses(app->classes());
         FriendManager::resetInstance();
     }

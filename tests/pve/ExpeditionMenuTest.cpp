@@ -15,6 +15,7 @@
 #include "protocol/pve/Expedition.h"
 #include "pve/WorldMenuViewer.h"
 #include "social/SocialClasses.h"
+#include "game/GameClasses.h"
 
 #include <algorithm>
 
@@ -53,6 +54,7 @@ protected:
     void SetUp() override {
         PveTest::SetUp();
         // The profile screen a member's or friend's button opens.
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::generals::registerGeneralsClasses(app->classes());
         com::varn::items::registerItemsClasses(app->classes());
         platform::world::registerWorldClasses(app->classes());  // the profile's figure camera

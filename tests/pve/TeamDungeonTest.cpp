@@ -12,6 +12,7 @@
 #include "pve/TeamDungeonList.h"
 #include "pve/team/PropleDungeonList.h"
 #include "pve/team/PropleTeamList.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 namespace {
@@ -53,6 +54,7 @@ protected:
     void SetUp() override {
         PveTest::SetUp();
         // The profile screen a member's or friend's button opens.
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::generals::registerGeneralsClasses(app->classes());
         com::varn::items::registerItemsClasses(app->classes());
         platform::world::registerWorldClasses(app->classes());  // the profile's figure camera

@@ -7,7 +7,7 @@
 #include "data/tables/TellInAdvanceManger.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
-#include "framework/guide/GuideScreens.h"
+#include "framework/targets/GuideTargets.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -54,16 +54,16 @@ bool commonStep(SceneManager& sm, const std::shared_ptr<GuideItem>& item) {
         case kSilentStep2:
             return true;
         case kMoneyStep:
-            giveStep<guide::IGuideMoneyView>(sm, screens::kGuideMoney, item);
+            giveStep<targets::IGuideMoneyView>(sm, screens::kGuideMoney, item);
             return true;
         case kBoxStep:
-            giveStep<guide::IGuideBoxView>(sm, screens::kGuideBox, item);
+            giveStep<targets::IGuideBoxView>(sm, screens::kGuideBox, item);
             return true;
         case kCityStep:
-            giveStep<guide::IGuideCityView>(sm, screens::kGuideCity, item);
+            giveStep<targets::IGuideCityView>(sm, screens::kGuideCity, item);
             return true;
         case kIconStep:
-            giveStep<guide::IGuideIconView>(sm, screens::kGuideIcon, item);
+            giveStep<targets::IGuideIconView>(sm, screens::kGuideIcon, item);
             return true;
         default:
             return false;
@@ -94,13 +94,13 @@ void SceneManager::activeGuideView(const std::shared_ptr<GuideItem>& item, platf
         case kMovieStep:
             return;
         case kSixSecStep:
-            if (giveStep<guide::ISixSecView>(*this, screens::kSixSec, item)) {
+            if (giveStep<targets::ISixSecView>(*this, screens::kSixSec, item)) {
                 RemoveScene(screens::kLogin);
                 RemoveScene(screens::kCreatePlayer);
             }
             return;
         default:
-            if (auto* view = loadScene<guide::IGuideSceneView>(screens::kGuideScene)) {
+            if (auto* view = loadScene<targets::IGuideSceneView>(screens::kGuideScene)) {
                 view->setOnBackEventReceiver(eventReceiver);
                 view->setGuideItem(item);
             }
@@ -113,13 +113,13 @@ void SceneManager::activeGuideView(const std::shared_ptr<GuideItem>& item, platf
     if (commonStep(*this, item)) return;
     switch (item->Type) {
         case kMovieStep:
-            giveStep<guide::IGuideMovieView>(*this, screens::kGuideMovie, item);
+            giveStep<targets::IGuideMovieView>(*this, screens::kGuideMovie, item);
             return;
         case kSixSecStep:
-            if (giveStep<guide::ISixSecView>(*this, screens::kSixSec, item)) RemoveScene(screens::kCreatePlayer);
+            if (giveStep<targets::ISixSecView>(*this, screens::kSixSec, item)) RemoveScene(screens::kCreatePlayer);
             return;
         default:
-            if (auto* view = loadScene<guide::IGuideSceneView>(screens::kGuideScene)) {
+            if (auto* view = loadScene<targets::IGuideSceneView>(screens::kGuideScene)) {
                 if (eventReceiver) view->setOnBackEventReceiver(eventReceiver);
                 if (!functionName.empty()) view->setFunctionName(functionName);
                 view->setIsOut(isOut);
@@ -189,8 +189,8 @@ std::shared_ptr<com::oru::data::TellInAdvanceItem> SceneManager::getTellInAdvanc
 void SceneManager::UpdateTellInAdvance() {
     auto row = getTellInAdvanceItem();
     SceneViewer* conquer = getSceneViewer(ConquerSceneId());
-    guide::ITellInAdvanceView* banner =
-        conquer ? conquer->node().getComponentInChildren<guide::ITellInAdvanceView>(true) : nullptr;
+    targets::ITellInAdvanceView* banner =
+        conquer ? conquer->node().getComponentInChildren<targets::ITellInAdvanceView>(true) : nullptr;
     if (!banner) return;
     if (!row) {
         banner->HideSlef();

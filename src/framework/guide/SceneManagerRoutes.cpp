@@ -1,4 +1,4 @@
-// The scene manager's routes: a quest's target to its screen, a fight record to its battle.
+// The scene manager's quest routes: a quest's target to its screen.
 
 #include <charconv>
 #include <string>
@@ -8,10 +8,9 @@
 #include "data/cache/GameCache.h"
 #include "framework/ManagerServices.h"
 #include "framework/SceneManager.h"
-#include "framework/guide/RouteScreens.h"
+#include "framework/targets/ItemsTargets.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Log.h"
-#include "protocol/pve/FightRecord.h"
 
 namespace com::varn::manager {
 
@@ -69,7 +68,7 @@ void SceneManager::GetTaskGuide(const std::string& QuestTarget, bool isAddLoadin
             }
             const std::int32_t third = parts.size() > 2 ? readInt(parts[2]).value_or(0) : 0;
             GameCache::cachedSceneInfoFromTask = std::vector<std::int32_t>{id, *mapId, third};
-            if (auto* view = dynamic_cast<guide::IMaterialCollectionView*>(loadScene(id))) view->setMapId(*mapId);
+            if (auto* view = dynamic_cast<targets::IMaterialCollectionView*>(loadScene(id))) view->setMapId(*mapId);
             return;
         }
         std::vector<std::int32_t> numbers;
@@ -109,28 +108,6 @@ void SceneManager::GetTaskGuide(const std::string& QuestTarget, bool isAddLoadin
         loadScene(id);
     else
         AddLockScene(id, kTargetLockStyle);
-}
-
-void SceneManager::processFightResponse() {
-    const auto fight = GameCache::fightResp;
-    if (!fight) return;
-    if (auto* bloody = getSceneViewer(screens::kBloodyFight); dynamic_cast<guide::IPve3FightView*>(bloody)) {
-        // A replay the player asked for goes to the battle screen only; 0 means none was asked.
-        if (GameCache::bloodBattleFightLogId != 0 && GameCache::bloodBattleFightLogId == fight->Id()) {
-            GameCache::bloodBattleFightLogId = 0;
-            loadFightScene();
-            return;
-        }
-        if (fight->IsLast()) loadFightScene();
-        if (auto* view = dynamic_cast<guide::IPve3FightView*>(getSceneViewer(screens::kBloodyFight)))
-            view->setFightResponse(fight);
-        return;
-    }
-    loadFightScene();
-    if (fight->IsSucc() && !fight->IsFightStrategy()) {
-        if (auto* map = dynamic_cast<guide::IDungeonMapBeatenView*>(getSceneViewer(screens::kDungeonMap)))
-            map->SetDungeonGeneralIsSucc(fight->General_id());
-    }
 }
 
 }  // namespace com::varn::manager

@@ -47,6 +47,7 @@ class ITurntableRankViewScript;
 class IDialogEventViewScript;
 class IDialySceneView;
 class ITurntableAwardScript;
+class IAwardsViewScript;
 
 // The ActiveteListViewScript screen (60029).
 class IActiveteListViewScript {
@@ -151,6 +152,13 @@ public:
     virtual void setResponse(std::shared_ptr<msg::TurntableResponse> value) = 0;
 };
 
+
+// The AwardsViewScript screen (the award menu, screens::kAwards).
+class IAwardsViewScript {
+public:
+    virtual ~IAwardsViewScript() = default;
+    virtual void Init(std::int32_t value) = 0;
+};
 
 // The granary screen (screens::kGarin).
 class IGarinView {

@@ -215,4 +215,20 @@ public:
     virtual void setTrainResponse(std::shared_ptr<com::varn::messages::PlayerTrainListResponse> response) = 0;
 };
 
+// The general attribute screen (GeneralAttributeViewScript, screens::kGeneralAttribute).
+class IGeneralAttributeView {
+public:
+    virtual ~IGeneralAttributeView() = default;
+    virtual void setResponse(std::shared_ptr<com::varn::messages::GeneralResponse> general) = 0;
+};
+
+// A star stone widget dropped on a general card: the card asks for the stone on its general
+// and sends the stone back to its place.
+class IStarStoneItem {
+public:
+    virtual ~IStarStoneItem() = default;
+    virtual const std::shared_ptr<com::varn::messages::StarDetailResponse>& StarDetail() const = 0;
+    virtual void returnToPlace() = 0;
+};
+
 }  // namespace com::varn::manager::targets

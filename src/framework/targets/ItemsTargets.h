@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Component;
+}
+
 namespace com::varn::messages {
 class BagResponse;
 class DeletePlayerOrdnanceResponse;
@@ -46,7 +50,7 @@ class IWeiPaiPackageViewScript;
 class IExclusiveOrdnanceViewScript;
 class IWaiPaiItemListScript;
 class IWeiPaiViewScript1;
-class IMaterialCollectionViewScript;
+class IMaterialCollectionView;
 class IMaterialDetailViewScript;
 class IExclusiveEquipmentViewScript;
 class IFightDrumPanel;
@@ -99,10 +103,12 @@ public:
 };
 
 // The MaterialCollectionViewScript screen (60031).
-class IMaterialCollectionViewScript {
+class IMaterialCollectionView {
 public:
-    virtual ~IMaterialCollectionViewScript() = default;
+    virtual ~IMaterialCollectionView() = default;
     virtual void setResponse(std::shared_ptr<msg::MapItemsListResponse> value) = 0;
+    // The map a quest points at.
+    virtual void setMapId(std::int32_t mapId) = 0;
 };
 
 // The MaterialDetailViewScript screen (60052).
@@ -229,6 +235,26 @@ public:
     virtual void setLockStates(const std::vector<bool>& states) = 0;
     virtual void setWashStoneShopResponse(std::shared_ptr<com::varn::messages::WashStoneShopResponse> offer) = 0;
     virtual void setWashStoneNum(std::int32_t stones) = 0;
+};
+
+// The shop list as an opener of the item detail popup: it buys the offer whose detail it opened.
+class IShopItemOperator {
+public:
+    virtual ~IShopItemOperator() = default;
+    virtual bool OperationItem(int code, const std::shared_ptr<com::varn::messages::ItemDetailResponse>& detail) = 0;
+};
+
+// The item detail popup (ItemDetailViewScript, screens::kItemDetail): one item, with the
+// buttons of the place it was touched (its item type); a button's operation goes back to the
+// opener that set itself.
+class IItemDetailView {
+public:
+    virtual ~IItemDetailView() = default;
+    virtual void setItemType(std::uint8_t type) = 0;
+    // A shop list component that is an IShopItemOperator.
+    virtual void setShopView(platform::Component* shop) = 0;
+    virtual void setItemDetail(std::shared_ptr<com::varn::messages::ItemDetailResponse> detail) = 0;
+    virtual void setResponse(std::shared_ptr<com::varn::messages::BagResponse> entry) = 0;
 };
 
 }  // namespace com::varn::manager::targets

@@ -13,6 +13,9 @@ namespace com::varn::messages {
 class CollectResponse;
 class ConscriptResponse;
 class ConstructResponse;
+class OpenWorldMapResponse;
+class WorldCollectListResponse;
+class WorldCollectResponse;
 }  // namespace com::varn::messages
 
 namespace com::varn::manager::targets {
@@ -27,6 +30,8 @@ public:
     virtual ~ILoginView() = default;
     // The login server's answer naming the server to show.
     virtual void setSResponse(std::shared_ptr<ServerResponse> response) = 0;
+    // Starts the screen over, as after an account switch.
+    virtual void Init() = 0;
 };
 
 // The server list screen (screens::kServerList, its review variant in review mode).
@@ -50,12 +55,19 @@ public:
     virtual void setResponse(std::shared_ptr<AccountResponse> response) = 0;
 };
 
-// The conquest map (the conquer screen, screens::kConquerMap, its review variant in review mode).
+// The conquest map (ConquerMapViewScript, the conquer screen, screens::kConquerMap, its review
+// variant in review mode).
 class IConquerMapView {
 public:
     virtual ~IConquerMapView() = default;
     // A help-assistant text; the conquest map drops it.
     virtual void AddHelpMM(const std::string& text) = 0;
+    // What one city gave when it was collected (response 132).
+    virtual void setCollectResponse(std::shared_ptr<com::varn::messages::WorldCollectResponse> response) = 0;
+    // The cities' states, or what a collection of all gave (response 133).
+    virtual void setResponses(std::shared_ptr<com::varn::messages::WorldCollectListResponse> response) = 0;
+    // World mode, with the country panel of the HUD (response 231).
+    virtual void setWorldMapResponse(std::shared_ptr<com::varn::messages::OpenWorldMapResponse> response) = 0;
 };
 
 // The levy screen (screens::kCollection).

@@ -44,6 +44,7 @@ class PersonsDungeonPlayersResponse;
 class PersonsDungeonResponse;
 class PersonsDungeonUpdateNumberResponse;
 class PickPeachResponse;
+class PlayerFightResponse;
 class PlayerBossFightHarmResponse;
 class PlayerBossFightResponse;
 class Player_GVE_InfoResponse;
@@ -57,11 +58,9 @@ namespace com::varn::manager::targets {
 namespace msg = com::varn::messages;
 
 class IHerolLevelView;
-class IDungeonGeneral5;
 class IBossFightViewScript;
 class IBossFightViewScriptBossFightInfo;
 class IBossFightViewScriptBossViewInfo;
-class INewConquerMapViewScript;
 class IRewardViewer;
 class IPeopleVierScript;
 class IPeopleVierScriptTeamList;
@@ -80,15 +79,6 @@ public:
     virtual ~IHerolLevelView() = default;
     virtual void setBossDungeonListResponse(std::shared_ptr<msg::BossDungeonGeneralListResponse> value) = 0;
     virtual void setBossDungeonResponse(std::shared_ptr<msg::BossDungeonGeneralResponse> value) = 0;
-};
-
-// The DungeonGeneral5 screen (69220, 169220 in review mode).
-class IDungeonGeneral5 {
-public:
-    virtual ~IDungeonGeneral5() = default;
-    virtual void UpdateDungeonGeneral(std::shared_ptr<msg::DungeonGeneralResponse> value) = 0;
-    virtual void OnBack() = 0;
-    virtual void setRewardResponse(std::shared_ptr<msg::AwardBoxListRensponse> value) = 0;
 };
 
 // The BossFightViewScript screen (50112, 50122).
@@ -124,13 +114,6 @@ public:
     virtual ~IBossFightViewScriptBossViewInfo() = default;
     virtual void setRealHP(std::int32_t value) = 0;
     virtual void SetHp(bool value) = 0;
-};
-
-// The NewConquerMapViewScript screen.
-class INewConquerMapViewScript {
-public:
-    virtual ~INewConquerMapViewScript() = default;
-    virtual void OnBack() = 0;
 };
 
 // The RewardViewer screen (60043).
@@ -202,6 +185,8 @@ public:
     virtual ~IPve3FightView() = default;
     virtual void setEmbattleResponse(std::shared_ptr<msg::BloodyBattleEmbattleResponse> value) = 0;
     virtual void setResponse(std::shared_ptr<msg::BloodyBattleResponse> value) = 0;
+    // A fight record the fight routing hands on while the screen is loaded.
+    virtual void setFightResponse(std::shared_ptr<msg::PlayerFightResponse> value) = 0;
 };
 
 // The ExclusiveLevel screen (60620).
@@ -220,20 +205,26 @@ public:
 };
 
 
-// The dungeon map of the conquest (screens::kNewConquerMap, its review variant in review mode).
+// The dungeon map of the conquest (NewConquerMapViewScript, screens::kNewConquerMap, its review
+// variant in review mode).
 class INewConquerMapView {
 public:
     virtual ~INewConquerMapView() = default;
     virtual void UpdateDungeonModel(std::shared_ptr<com::varn::messages::DungeonModelResponse> response) = 0;
     virtual void setResponse(std::shared_ptr<com::varn::messages::DungeonMapResponse> response) = 0;
+    virtual void OnBack() = 0;
 };
 
-// The five-general dungeon screen (screens::kDungeonGeneral5, its review variant in review mode).
+// The enemy generals of a campaign point (DungeonGeneral5, screens::kDungeonGeneral5, its review
+// variant in review mode).
 class IDungeonGeneral5View {
 public:
     virtual ~IDungeonGeneral5View() = default;
     virtual void UpdateDungeonModelResponse(std::shared_ptr<com::varn::messages::DungeonModelResponse> response) = 0;
     virtual void setResponse(std::shared_ptr<com::varn::messages::DungeonGeneralListResponse> response) = 0;
+    virtual void UpdateDungeonGeneral(std::shared_ptr<msg::DungeonGeneralResponse> value) = 0;
+    virtual void setRewardResponse(std::shared_ptr<msg::AwardBoxListRensponse> value) = 0;
+    virtual void OnBack() = 0;
 };
 
 // The dungeon point map (screens::kDungeonMap).
@@ -241,6 +232,8 @@ class IDungeonMapView {
 public:
     virtual ~IDungeonMapView() = default;
     virtual void setPointModeResponse(std::shared_ptr<com::varn::messages::DungeonGeneralModelResponse> response) = 0;
+    // A general of the map was beaten (a won fight that was no strategy fight).
+    virtual void SetDungeonGeneralIsSucc(std::int32_t generalId) = 0;
 };
 
 // The group dungeon screen (screens::kGroup).

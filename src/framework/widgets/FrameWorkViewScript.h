@@ -3,7 +3,7 @@
 // row of tabs and a bar of player numbers, filled from the screen's row of the
 // screen table. Its buttons and tabs become calls on the owning screen.
 
-#include "framework/ScreenHooks.h"
+#include "framework/targets/ManagerTargets.h"
 #include <string>
 #include <vector>
 
@@ -25,7 +25,7 @@ public:
     virtual int Prop() const = 0;
 };
 
-class FrameWorkViewScript : public ComponentViewer, public IScreenFrame {
+class FrameWorkViewScript : public ComponentViewer, public targets::IScreenFrame {
     TK_MESSAGES(FrameWorkViewScript, ComponentViewer) {
         t.on("OnBack", &FrameWorkViewScript::OnBack);
         t.on("OnCloseSelf", &FrameWorkViewScript::OnCloseSelf);

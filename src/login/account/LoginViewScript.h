@@ -61,7 +61,7 @@ class LoginViewScript : public manager::SceneViewer, public manager::targets::IL
     int port = 0;
 
     // Also run by the exit dialog when the player changes account.
-    void Init();
+    void Init() override;
     void setSResponse(std::shared_ptr<com::varn::messages::ServerResponse> response) override;
     // The panel under the host now, or null.
     LoginManagerScript* currentPanel() const;

@@ -31,7 +31,7 @@ void ConquerMapViewScript::OnForceground(bool topViewerIsfullScreen) {
     }
 }
 
-void ConquerMapViewScript::setWorldMapResponse(const std::shared_ptr<com::varn::messages::OpenWorldMapResponse>& response) {
+void ConquerMapViewScript::setWorldMapResponse(std::shared_ptr<com::varn::messages::OpenWorldMapResponse> response) {
     if (!response) return;
     GameCache::isfirst = false;
     GameCache::IsWorldMap = true;

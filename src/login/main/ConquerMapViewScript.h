@@ -4,17 +4,15 @@
 // main HUD. This class carries what the HUD needs of its host: it finds the
 // HUD when it starts, rebuilds the HUD's buttons whenever it comes to the
 // front (showing the shop hint when a store offer waits), and hands world map
-// responses to the HUD.
+// responses to the HUD. The map's cities are not built: their collect and state
+// records are not-built calls.
 
 #include <memory>
 #include <string>
 
 #include "framework/targets/LoginTargets.h"
 #include "framework/SceneViewer.h"
-
-namespace com::varn::messages {
-class OpenWorldMapResponse;
-}
+#include "platform/core/Seam.h"
 
 namespace com::varn::manager::mainui {
 
@@ -27,8 +25,10 @@ class ConquerMapViewScript : public SceneViewer, public targets::IConquerMapView
 
     // A help-assistant text (response 27 of type 6): the map drops it.
     void AddHelpMM(const std::string&) override {}
+    void setCollectResponse(std::shared_ptr<com::varn::messages::WorldCollectResponse>) override { collectNotBuilt(); }
+    void setResponses(std::shared_ptr<com::varn::messages::WorldCollectListResponse>) override { statesNotBuilt(); }
     // Response 231: world mode, with the country panel of the HUD.
-    void setWorldMapResponse(const std::shared_ptr<com::varn::messages::OpenWorldMapResponse>& response);
+    void setWorldMapResponse(std::shared_ptr<com::varn::messages::OpenWorldMapResponse> response) override;
 
     void OnForceground(bool topViewerIsfullScreen) override;
 
@@ -38,6 +38,8 @@ protected:
 private:
     MainUI* findMain();
     platform::ComponentRef<MainUI> m_main;
+    platform::NotBuilt collectNotBuilt{"ConquerMapViewScript setCollectResponse: the conquest map's cities"};
+    platform::NotBuilt statesNotBuilt{"ConquerMapViewScript setResponses: the conquest map's cities"};
 };
 
 }  // namespace com::varn::manager::mainui

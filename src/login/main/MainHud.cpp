@@ -10,7 +10,7 @@
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "framework/widgets/iTweenGroup.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 #include "net/RequestFactory.h"
 #include "protocol/items/Quest.h"
 
@@ -32,8 +32,6 @@ const std::array<Property, 18> MainHud::kProperties = {
     Property::money,     Property::vipLvl,        Property::exp,         Property::expNextLevel, Property::fight_capacity,
     Property::game_year, Property::population,    Property::area,        Property::recruit_money, Property::exploit,
     Property::token,     Property::clan,          Property::clan_office};
-
-IFunctionNotify* notifyOf(platform::Node* node) { return node ? node->getComponent<IFunctionNotify>() : nullptr; }
 
 namespace {
 

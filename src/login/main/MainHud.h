@@ -15,7 +15,7 @@
 #include "framework/SceneViewer.h"
 #include "framework/SecondUpdater.h"
 #include "framework/widgets/iTweenGroup.h"
-#include "login/main/FunctionManager.h"
+#include "game/FunctionManager.h"
 #include "platform/core/Handle.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Controls.h"
@@ -136,9 +136,5 @@ private:
 
     platform::NodeRef m_notifyWonderfulActivity;
 };
-
-// The notice widget on a node, or null (shared by both HUDs).
-class IFunctionNotify;
-IFunctionNotify* notifyOf(platform::Node* node);
 
 }  // namespace com::varn::manager::mainui

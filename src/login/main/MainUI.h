@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "framework/widgets/UIButtonEventScript.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 #include "login/main/MainHud.h"
 #include "platform/core/Math.h"
 #include "platform/res/Resources.h"
@@ -29,7 +29,7 @@ class OpenWorldMapResponse;
 
 namespace com::varn::manager::mainui {
 
-class MainUI : public MainHud, public IChatUpdater, public IActiviteUpdater {
+class MainUI : public MainHud, public IChatUpdater, public IActiviteUpdater, public IActiviteHost {
     TK_MESSAGES(MainUI, MainHud) {
         t.on("OnChat", &MainUI::OnChat);
         t.on("StopChatTip", &MainUI::StopChatTip);
@@ -119,7 +119,7 @@ class MainUI : public MainHud, public IChatUpdater, public IActiviteUpdater {
     void EndCloseChat();
     void OnChat();
     void StopChatTip() {}
-    void OnDelActivite();
+    void OnDelActivite() override;
 
     // Rows and buttons.
     void InitButton();

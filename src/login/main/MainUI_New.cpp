@@ -2,7 +2,7 @@
 
 #include "data/cache/GameCache.h"
 #include "data/cache/TaskManager.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 
 namespace com::varn::manager::mainui {
 

@@ -3,7 +3,7 @@
 #include "data/tables/ConstDict.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
-#include "login/main/FunctionManager.h"
+#include "game/FunctionManager.h"
 #include "platform/core/Log.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ScenePrefabManager.h"

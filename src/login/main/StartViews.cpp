@@ -2,7 +2,7 @@
 
 #include "data/cache/CacheHooks.h"
 #include "framework/Utils.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "login/boot/PrivancyPrompt.h"

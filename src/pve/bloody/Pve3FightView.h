@@ -16,12 +16,11 @@
 #include "data/cache/IManager.h"
 #include "data/cache/PlayerManager.h"
 #include "framework/SceneViewer.h"
-#include "framework/guide/RouteScreens.h"
 #include "framework/targets/PveTargets.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "framework/widgets/iTweenGroup.h"
-#include "generals/GeneralListItemViewScript.h"
-#include "generals/GeneralsListScript.h"
+#include "game/GeneralListItemViewScript.h"
+#include "game/GeneralsListScript.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -37,7 +36,6 @@ namespace com::varn::pve::bloody {
 
 class Pve3FightView : public manager::SceneViewer,
                       public manager::targets::IPve3FightView,
-                      public manager::guide::IPve3FightView,
                       public data::cache::PlayerPropertyUpdater,
                       public data::cache::ICDUpdater {
     TK_MESSAGES(Pve3FightView, manager::SceneViewer) {

@@ -10,7 +10,7 @@
 #include "framework/Param.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "protocol/account/PlayerRecord.h"

@@ -20,6 +20,7 @@
 #include "battle/view/core/BattleFieldCoreController.h"
 #include "battle/view/core/FightDataLoader.h"
 #include "data/cache/PlayerManager.h"
+#include "framework/targets/BattleTargets.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/world/Animation.h"
@@ -174,7 +175,7 @@ struct FakeBar : IRoleCoreUI {
     int count(const std::string& c) const { return static_cast<int>(std::count(calls.begin(), calls.end(), c)); }
 };
 
-struct FakeScreen : IFightCoreUI, IFightView {
+struct FakeScreen : IFightCoreUI, com::varn::manager::targets::IFightView {
     platform::Scene* scene = nullptr;
     std::vector<std::unique_ptr<FakeBar>> bars;
     std::map<int, FakeBar*> barOf;  // by instance id
@@ -195,6 +196,9 @@ struct FakeScreen : IFightCoreUI, IFightView {
         bars.push_back(std::move(bar));
         return bars.back().get();
     }
+    // The playback stands in for the overlay here: the record is the loader's.
+    void setResponse(std::shared_ptr<PlayerFightResponse>) override {}
+    void OnBeginFight() override {}
     void ShowResult() override {
         ++results;
         resultAt = clock->time();

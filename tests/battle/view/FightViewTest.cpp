@@ -181,11 +181,10 @@ protected:
         FrameworkTest::TearDown();
     }
 
-    // The record arrives: the manager caches it and asks for the battle screen behind the
+    // The record arrives: the manager keeps it and asks for the battle screen behind the
     // battle loading overlay, which opens the screen and hands it the record.
     FightView* arrive(std::shared_ptr<PlayerFightResponse> fight) {
-        GameCache::fightResp = fight;
-        sm->processFightResponse();
+        sm->routeFight(fight);
         EXPECT_EQ(sm->LoadingType(), 9);
         FightView* view = nullptr;
         until([&] {

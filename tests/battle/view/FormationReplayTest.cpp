@@ -170,11 +170,10 @@ protected:
         table.setRows(std::move(rows));
     }
 
-    // The record arrives: the manager caches it and opens the battle screen behind the 2D
+    // The record arrives: the manager keeps it and opens the battle screen behind the 2D
     // battle overlay, which hands it the record and starts it.
     FightQueueScript* arrive(std::shared_ptr<PlayerFightResponse> fight) {
-        GameCache::fightResp = fight;
-        sm->processFightResponse();
+        sm->routeFight(fight);
         FightQueueScript* view = nullptr;
         until([&] {
             view = sm->getSceneViewer<FightQueueScript>(screens::kBattle);
@@ -454,8 +453,7 @@ TEST_F(FormationReplayTest, TheStrategyPanelsGetTheirListsAndTheReplayWaitsForTh
     auto own = std::make_shared<Attributes>();
     own->insert_or_assign(5, 30);
     fight->setAttackerStrategyAttributeMap(own);
-    GameCache::fightResp = fight;
-    sm->processFightResponse();
+    sm->routeFight(fight);
     FightQueueScript* v = nullptr;
     ASSERT_TRUE(until([&] { return (v = view()) && v->Response() == fight && v->value() > 0; }, 10));
     EXPECT_EQ(v->value(), 2);

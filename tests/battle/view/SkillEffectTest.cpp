@@ -38,7 +38,7 @@ struct Group : IFightSoliderScript {
     void beginTargetSkill(float d) override { hits.push_back(d); }
 };
 
-struct Pace : IFightQueueScript {
+struct Pace : IFightPace {
     float rate = 1;
     float speedRate() const override { return rate; }
 };

@@ -257,7 +257,8 @@ std::shared_ptr<OpenWorldMapResponse> worldMap(int getState) {
 TEST_F(MainButtonsTest, CountryPanelFromTheWorldMapResponse) {
     MainUI* hud = open();
     ASSERT_NE(hud, nullptr);
-    auto* screen = dynamic_cast<ConquerMapViewScript*>(hud->ParentViewer());
+    // The conquest map as the dispatcher reaches it with response 231.
+    auto* screen = dynamic_cast<com::varn::manager::targets::IConquerMapView*>(hud->ParentViewer());
     ASSERT_NE(screen, nullptr);
     auto& dict = com::oru::data::ConstDict::Instance();
     auto* getLabel = hud->m_GetButton->find("Label")->getComponent<platform::ui::Label>();

@@ -11,7 +11,7 @@
 #include "framework/ClientStart.h"
 #include "framework/widgets/WidgetClasses.h"
 #include "login/main/MainClasses.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 #include "login/main/StartViews.h"
 #include "login/boot/PrivancyPrompt.h"
 #include "platform/core/Scene.h"

@@ -12,6 +12,7 @@
 #include "battle/view/core/BattleActions.h"
 #include "battle/view/core/IOrbitCamera.h"
 #include "data/tables/ConstDict.h"
+#include "framework/targets/BattleTargets.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/App.h"
@@ -345,7 +346,7 @@ void BattleFieldCoreController::CallShowFightResult() {
 void BattleFieldCoreController::showResultScene(int) {
     if (isShowFightResult) return;
     isShowFightResult = true;
-    if (auto* view = dynamic_cast<IFightView*>(loader().UI())) view->ShowResult();
+    if (auto* view = dynamic_cast<com::varn::manager::targets::IFightView*>(loader().UI())) view->ShowResult();
 }
 
 // ---------------------------------------------------------------- attacks

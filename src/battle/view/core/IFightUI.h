@@ -1,7 +1,8 @@
 #pragma once
 // What the battle core reaches of the battle's screens: the battle UI base (skill-part names,
-// the role bars it hands out), the battle screen that opens the result, a role's bar, and the
-// screen block of skill highlights. The screens implement them; the core only calls.
+// the role bars it hands out), a role's bar, and the screen block of skill highlights. The
+// screens implement them; the core only calls. The battle screen that opens the result is
+// targets::IFightView (framework/targets/BattleTargets.h).
 
 #include <cstdint>
 #include <string>
@@ -42,13 +43,6 @@ public:
     // Null when no bar can be made.
     virtual IRoleCoreUI* AttachRoleBar(com::oru::ai::AIOrder& role, int poolId,
                                        platform::world::Camera3D* battleCamera) = 0;
-};
-
-// The battle screen; only it opens the result.
-class IFightView {
-public:
-    virtual ~IFightView() = default;
-    virtual void ShowResult() = 0;
 };
 
 // The screen block of skill highlights.

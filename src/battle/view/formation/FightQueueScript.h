@@ -14,8 +14,8 @@
 #include "battle/view/formation/FightAction.h"
 #include "battle/view/formation/FightSoliderScript.h"
 #include "battle/view/formation/FormationWidgets.h"
-#include "framework/LoadingViews.h"
 #include "framework/SceneViewer.h"
+#include "framework/targets/BattleTargets.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "framework/widgets/iTweenGroup.h"
 #include "platform/core/Handle.h"
@@ -40,7 +40,7 @@ class SkillEffectCreator;
 class FightQueueScript : public com::varn::manager::SceneViewer,
                          public IFightQueue,
                          public IStrategyCarOwner,
-                         public com::varn::manager::IFightQueueScript {
+                         public com::varn::manager::targets::IFightQueueScript {
     TK_MESSAGES(FightQueueScript, com::varn::manager::SceneViewer) {
         t.on("OnResult", &FightQueueScript::OnResult);
         t.on("OnSpeed", &FightQueueScript::OnSpeed);

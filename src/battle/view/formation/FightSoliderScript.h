@@ -33,7 +33,7 @@ struct SoliderItem;
 namespace com::oru::ai {
 
 // What a unit needs of the formation screen that owns it.
-class IFightQueue : public IFightQueueScript {
+class IFightQueue : public IFightPace {
 public:
     // Whether the current action's attacker has this fighter instance id.
     virtual bool isAttacker(int id) const = 0;

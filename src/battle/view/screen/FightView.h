@@ -11,7 +11,7 @@
 
 #include "battle/view/screen/IFightScreens.h"
 #include "battle/view/ui/FightCoreUI.h"
-#include "framework/LoadingViews.h"
+#include "framework/targets/BattleTargets.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "framework/widgets/iTweenGroup.h"
 #include "platform/core/Seam.h"
@@ -27,8 +27,7 @@ namespace com::oru::ai {
 class FightSkillCreator;
 
 class FightView : public FightCoreUI,
-                  public com::oru::fight::IFightView,
-                  public com::varn::manager::IFightView {
+                  public com::varn::manager::targets::IFightView {
     TK_MESSAGES(FightView, FightCoreUI) {
         t.on("OnResult", &FightView::OnResult);
         t.on("OnSpeed", &FightView::OnSpeed);

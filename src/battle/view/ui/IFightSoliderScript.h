@@ -18,9 +18,10 @@ public:
     virtual void beginTargetSkill(float duration) = 0;
 };
 
-class IFightQueueScript {
+// The pace of the formation screen that owns the effects.
+class IFightPace {
 public:
-    virtual ~IFightQueueScript() = default;
+    virtual ~IFightPace() = default;
     // 1 is the normal pace; smaller is faster.
     virtual float speedRate() const = 0;
 };

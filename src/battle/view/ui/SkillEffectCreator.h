@@ -28,8 +28,8 @@ class SkillEffectCreator : public platform::Component {
     static constexpr int kOwnSideOffset = 10000;
     static constexpr float kDefaultSkillTime = 0.5f;
 
-    IFightQueueScript* FightQueue() const { return m_queue; }
-    void FightQueue(IFightQueueScript* queue) { m_queue = queue; }
+    IFightPace* FightQueue() const { return m_queue; }
+    void FightQueue(IFightPace* queue) { m_queue = queue; }
 
     // The gathering effect, attached to the attacker; null without its template.
     platform::Node* createXiQiS(IFightSoliderScript* attacker);
@@ -44,7 +44,7 @@ class SkillEffectCreator : public platform::Component {
 
 private:
     float rate() const { return m_queue ? m_queue->speedRate() : 1.0f; }
-    IFightQueueScript* m_queue = nullptr;
+    IFightPace* m_queue = nullptr;
 };
 
 // The battle screen's twin of the effect creator: only its link to the screen.

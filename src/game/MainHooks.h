@@ -130,6 +130,13 @@ public:
     virtual void setResponse(std::shared_ptr<com::varn::messages::SkipHintResponse> hint) = 0;
 };
 
+// The HUD that shows the activity hint item: a timed hint that ran out leaves it.
+class IActiviteHost {
+public:
+    virtual ~IActiviteHost() = default;
+    virtual void OnDelActivite() = 0;
+};
+
 // The award menu made from the HUD's award template.
 class IAwardsView {
 public:
@@ -137,5 +144,8 @@ public:
     // The object that receives "AddAwardLight" and "CloseAwardLight".
     virtual void setParnt(platform::Node* parent) = 0;
 };
+
+// The notice widget on a node, or null (shared by both HUDs and the feature buttons).
+IFunctionNotify* notifyOf(platform::Node* node);
 
 }  // namespace com::varn::manager::mainui

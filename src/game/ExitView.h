@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ScreenHooks.h"
+#include "framework/targets/ManagerTargets.h"
 #include "framework/SceneViewer.h"
 #include "platform/core/Handle.h"
 #include "platform/lang/Json.h"
@@ -53,7 +53,7 @@ private:
 };
 
 // Screens screens::kExit and screens::kExitAwards.
-class ExitViewScript : public com::varn::manager::SceneViewer, public com::varn::manager::IExitView {
+class ExitViewScript : public com::varn::manager::SceneViewer, public com::varn::manager::targets::IExitView {
     TK_MESSAGES(ExitViewScript, com::varn::manager::SceneViewer) { t.on("OnExit", &ExitViewScript::OnExit); }
 
     static constexpr int kTooManyTextId = 10012;
@@ -94,7 +94,7 @@ private:
 };
 
 // The reduced exit prompt (screens::kExitNotice).
-class ExitView3 : public com::varn::manager::SceneViewer, public com::varn::manager::IExitView {
+class ExitView3 : public com::varn::manager::SceneViewer, public com::varn::manager::targets::IExitView {
     TK_MESSAGES(ExitView3, com::varn::manager::SceneViewer) { t.on("OnExit", &ExitView3::OnExit); }
 
     platform::ComponentRef<platform::ui::Texture> textureAdviser;

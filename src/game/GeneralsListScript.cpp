@@ -1,12 +1,12 @@
-#include "generals/GeneralsListScript.h"
+#include "game/GeneralsListScript.h"
 
 #include <algorithm>
 
 #include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"
 #include "framework/Utils.h"
-#include "generals/GeneralListItemViewScript.h"
-#include "generals/GeneralWidgets.h"
+#include "game/GeneralListItemViewScript.h"
+#include "game/GeneralWidgets.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

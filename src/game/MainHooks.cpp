@@ -1,4 +1,4 @@
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 
 #include "data/cache/CacheHooks.h"
 #include "framework/SceneManager.h"
@@ -37,5 +37,7 @@ void ClientMainScene::closeHightLight(int id) { SceneManager::closeHightLight(id
 void ClientMainScene::UpdateTellInAdvance() {
     if (auto* listener = com::varn::data::cache::CacheHooks::scene.get()) listener->UpdateTellInAdvance();
 }
+
+IFunctionNotify* notifyOf(platform::Node* node) { return node ? node->getComponent<IFunctionNotify>() : nullptr; }
 
 }  // namespace com::varn::manager::mainui

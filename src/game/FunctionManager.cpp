@@ -1,4 +1,4 @@
-#include "login/main/FunctionManager.h"
+#include "game/FunctionManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 
 #include "data/cache/GameCache.h"
 #include "data/cache/PlayerManager.h"
-#include "login/main/MainHooks.h"
+#include "game/MainHooks.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Log.h"
 #include "platform/lang/Json.h"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/SceneViewer.h"
 #include "framework/targets/ItemsTargets.h"
 #include "framework/widgets/DragDropItems.h"
 #include "platform/core/Handle.h"
@@ -23,8 +24,21 @@ class GeneralResponse;
 
 namespace com::varn::items {
 
-class PackageViewScript;
+class PackageItemCellViewScript;
 class PackageItemDataViewScript;
+class PackageItemViewScript;
+
+// The screen that holds the cells (the bag screen): it takes the touches of its cells and item
+// widgets, hears of every drop, and names the general whose body slots they are.
+class IPackageCellsHost {
+public:
+    virtual ~IPackageCellsHost() = default;
+    virtual void OnActivatePackageItem(PackageItemCellViewScript& cell) = 0;
+    virtual void OnActivatePackageItem(PackageItemDataViewScript& item) = 0;
+    virtual void OnActivatePackageItem(PackageItemViewScript& item) = 0;
+    virtual void CallbackNotify() = 0;
+    virtual const std::shared_ptr<messages::GeneralResponse>& currentGeneral() const = 0;
+};
 
 namespace cellkind {
 inline constexpr std::uint8_t kBag = 0;
@@ -46,6 +60,8 @@ public:
     static constexpr int kItemComponentId = 40180;
     static constexpr float kLightSeconds = 0.3f;
     static constexpr int kWrongVocationText = 10330;
+    static constexpr int kTakeOffFullText = 50018;
+    static constexpr int kNoGeneralOrLevelText = 50017;
 
     // Template fields.
     platform::ComponentRef<platform::ui::Sprite> sprite;
@@ -60,8 +76,9 @@ public:
 
     bool IsLock() const { return isLock; }
     void setIsLock(bool value);
-    PackageViewScript* PackageViewer() const;
-    void setPackageViewer(PackageViewScript* viewer);
+    IPackageCellsHost* PackageViewer() const;
+    // A screen that is an IPackageCellsHost.
+    void setPackageViewer(manager::SceneViewer* viewer);
     // A screen other than the bag screen that hears the touches of the cell and of its item
     // widget by name (functionName, with the cell or the widget).
     platform::Node* Owner() const { return owner.get(); }
@@ -92,7 +109,7 @@ protected:
 private:
     bool isLock = false;
     float saveSpriteSelectionItemAlpha = 1;
-    platform::ComponentRef<PackageViewScript> packageViewer;
+    platform::ComponentRef<manager::SceneViewer> packageViewer;
     platform::NodeRef owner;
     platform::ComponentRef<PackageItemDataViewScript> m_dataViewer;
 };
@@ -117,8 +134,9 @@ public:
 
     const std::shared_ptr<messages::BagResponse>& Response() const { return response; }
     void setResponse(std::shared_ptr<messages::BagResponse> value);
-    PackageViewScript* PackageViewer() const;
-    void setPackageViewer(PackageViewScript* viewer);
+    IPackageCellsHost* PackageViewer() const;
+    // A screen that is an IPackageCellsHost.
+    void setPackageViewer(manager::SceneViewer* viewer);
     PackageItemCellViewScript* CellViewer() const { return cellViewer.get(); }
     void setCellViewer(PackageItemCellViewScript* cell) { cellViewer = cell; }
 
@@ -136,7 +154,7 @@ public:
 
 private:
     std::shared_ptr<messages::BagResponse> response;
-    platform::ComponentRef<PackageViewScript> packageViewer;
+    platform::ComponentRef<manager::SceneViewer> packageViewer;
     platform::ComponentRef<PackageItemCellViewScript> cellViewer;
 };
 
@@ -160,15 +178,16 @@ public:
 
     const std::shared_ptr<messages::BagResponse>& Response() const { return response; }
     void setResponse(std::shared_ptr<messages::BagResponse> value);
-    PackageViewScript* PackageViewer() const;
-    void setPackageViewer(PackageViewScript* viewer);
+    IPackageCellsHost* PackageViewer() const;
+    // A screen that is an IPackageCellsHost.
+    void setPackageViewer(manager::SceneViewer* viewer);
 
     void Init();
     void OnActivate(bool isChecked);
 
 private:
     std::shared_ptr<messages::BagResponse> response;
-    platform::ComponentRef<PackageViewScript> packageViewer;
+    platform::ComponentRef<manager::SceneViewer> packageViewer;
 };
 
 // True when the entry may go on a general of that soldier type: the entry's allowed types

@@ -1,4 +1,4 @@
-#include "items/PackageCells.h"
+#include "game/PackageCells.h"
 
 #include <charconv>
 
@@ -7,7 +7,6 @@
 #include "framework/SceneManager.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/Utils.h"
-#include "items/PackageViewScript.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "platform/ui/BoxCollider.h"
@@ -45,14 +44,14 @@ void tip(int textId) {
 
 // The shared end of a drop on a cell of `targetKind` from `source`'s cell: take off into the
 // bag or wear on the selected general. False when the widget must go back.
-bool dropOn(std::uint8_t targetKind, PackageItemDataViewScript& dragged, PackageViewScript* screen) {
+bool dropOn(std::uint8_t targetKind, PackageItemDataViewScript& dragged, IPackageCellsHost* screen) {
     PackageItemCellViewScript* source = dragged.CellViewer();
     const auto& entry = dragged.Response();
     if (!entry) return false;
     if (entry->Type() == 0) return false;
     if (targetKind == cellkind::kBag || targetKind == cellkind::kBagZone) {
         if (bagCount() >= PackageManager::PlayerBagUnLoackMaxNum) {
-            tip(PackageViewScript::kTakeOffFullText);
+            tip(PackageItemCellViewScript::kTakeOffFullText);
             return false;
         }
         const auto& general = screen ? screen->currentGeneral() : nullptr;
@@ -70,7 +69,7 @@ bool dropOn(std::uint8_t targetKind, PackageItemDataViewScript& dragged, Package
         const auto& general = screen ? screen->currentGeneral() : nullptr;
         const auto& detail = entry->ItemDetail();
         if (!general || !detail || general->Level() < detail->RequiredLevel()) {
-            tip(PackageViewScript::kNoGeneralOrLevelText);
+            tip(PackageItemCellViewScript::kNoGeneralOrLevelText);
             return false;
         }
         if (!source || !source->wear(entry, *general)) return false;
@@ -112,9 +111,9 @@ void PackageItemCellViewScript::setIsLock(bool value) {
     refresh();
 }
 
-PackageViewScript* PackageItemCellViewScript::PackageViewer() const { return packageViewer.get(); }
+IPackageCellsHost* PackageItemCellViewScript::PackageViewer() const { return dynamic_cast<IPackageCellsHost*>(packageViewer.get()); }
 
-void PackageItemCellViewScript::setPackageViewer(PackageViewScript* viewer) {
+void PackageItemCellViewScript::setPackageViewer(manager::SceneViewer* viewer) {
     packageViewer = viewer;
     if (checkBox && viewer) checkBox->radioButtonRoot = &viewer->node();
 }
@@ -150,7 +149,7 @@ void PackageItemCellViewScript::setResponse(const std::shared_ptr<messages::BagR
     auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(kItemComponentId);
     auto* widget = manager::Utils::getInst<PackageItemDataViewScript>(tmpl, &node());
     if (!widget) return;
-    widget->setPackageViewer(PackageViewer());
+    widget->setPackageViewer(packageViewer.get());
     widget->setCellViewer(this);
     widget->setResponse(response);
     setDataViewer(widget);
@@ -198,14 +197,14 @@ bool PackageItemCellViewScript::IsCanBuyItem() const {
 
 void PackageItemCellViewScript::OnActivate(bool isChecked) {
     if (!isChecked) return;
-    if (PackageViewScript* screen = PackageViewer()) screen->OnActivatePackageItem(*this);
+    if (IPackageCellsHost* screen = PackageViewer()) screen->OnActivatePackageItem(*this);
     else if (platform::Node* screen = owner.get()) screen->sendMessage(functionName, platform::Arg(this));
 }
 
 void PackageItemCellViewScript::doDrop(manager::DraggableItem* dragItem) {
     auto* dragged = dynamic_cast<PackageItemDataViewScript*>(dragItem);
     if (!dragged || !dragged->IsDragging()) return;
-    PackageViewScript* screen = PackageViewer();
+    IPackageCellsHost* screen = PackageViewer();
     if (screen) screen->CallbackNotify();
     PackageItemCellViewScript* source = dragged->CellViewer();
     // Without an owning screen (the bag drawer) a drop sends nothing.
@@ -239,9 +238,9 @@ void PackageItemDataViewScript::setResponse(std::shared_ptr<messages::BagRespons
     Init();
 }
 
-PackageViewScript* PackageItemDataViewScript::PackageViewer() const { return packageViewer.get(); }
+IPackageCellsHost* PackageItemDataViewScript::PackageViewer() const { return dynamic_cast<IPackageCellsHost*>(packageViewer.get()); }
 
-void PackageItemDataViewScript::setPackageViewer(PackageViewScript* viewer) { packageViewer = viewer; }
+void PackageItemDataViewScript::setPackageViewer(manager::SceneViewer* viewer) { packageViewer = viewer; }
 
 void PackageItemDataViewScript::Init() {
     if (!response || response->Nums() < 1 || !response->ItemDetail()) return;
@@ -263,7 +262,7 @@ void PackageItemDataViewScript::Init() {
 
 void PackageItemDataViewScript::OnActivate(bool isChecked) {
     if (!isChecked) return;
-    if (PackageViewScript* screen = PackageViewer()) screen->OnActivatePackageItem(*this);
+    if (IPackageCellsHost* screen = PackageViewer()) screen->OnActivatePackageItem(*this);
     else if (PackageItemCellViewScript* cell = cellViewer.get())
         if (platform::Node* screen = cell->Owner()) screen->sendMessage(functionName, platform::Arg(this));
 }
@@ -296,7 +295,7 @@ bool PackageItemDataViewScript::wearOn(const messages::GeneralResponse& general)
 void PackageItemDataViewScript::OnDrop(platform::Node* go) {
     auto* dragged = go ? go->getComponent<PackageItemDataViewScript>() : nullptr;
     if (!dragged || !dragged->IsDragging() || dragged == this) return;
-    PackageViewScript* screen = PackageViewer();
+    IPackageCellsHost* screen = PackageViewer();
     if (screen) screen->CallbackNotify();
     PackageItemCellViewScript* source = dragged->CellViewer();
     PackageItemCellViewScript* target = CellViewer();
@@ -319,9 +318,9 @@ void PackageItemViewScript::setResponse(std::shared_ptr<messages::BagResponse> v
     Init();
 }
 
-PackageViewScript* PackageItemViewScript::PackageViewer() const { return packageViewer.get(); }
+IPackageCellsHost* PackageItemViewScript::PackageViewer() const { return dynamic_cast<IPackageCellsHost*>(packageViewer.get()); }
 
-void PackageItemViewScript::setPackageViewer(PackageViewScript* viewer) { packageViewer = viewer; }
+void PackageItemViewScript::setPackageViewer(manager::SceneViewer* viewer) { packageViewer = viewer; }
 
 void PackageItemViewScript::Init() {
     platform::Node* up = objectUp.get();
@@ -351,7 +350,7 @@ void PackageItemViewScript::Init() {
 
 void PackageItemViewScript::OnActivate(bool isChecked) {
     if (!isChecked) return;
-    if (PackageViewScript* screen = PackageViewer()) screen->OnActivatePackageItem(*this);
+    if (IPackageCellsHost* screen = PackageViewer()) screen->OnActivatePackageItem(*this);
 }
 
 }  // namespace com::varn::items

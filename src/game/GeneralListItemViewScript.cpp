@@ -1,18 +1,18 @@
-#include "generals/GeneralListItemViewScript.h"
+#include "game/GeneralListItemViewScript.h"
 
 #include "battle/actors/ScreenFigure.h"
 #include "battle/actors/AIOrder.h"
 #include "battle/actors/AIRole.h"
 #include "protocol/battle/MotionSkill.h"
+#include "framework/targets/GeneralsTargets.h"
 #include "framework/targets/ItemsTargets.h"
 
 #include "data/cache/GameCache.h"
 #include "data/tables/ConstDict.h"
 #include "framework/Color_.h"
 #include "framework/Utils.h"
-#include "generals/GeneralStarViews.h"
-#include "generals/GeneralWidgets.h"
-#include "generals/GeneralsListScript.h"
+#include "game/GeneralWidgets.h"
+#include "game/GeneralsListScript.h"
 #include "net/RequestFactory.h"
 #include "protocol/generals/StarStone.h"
 #include "startup/ComponentPrefabManager.h"
@@ -317,14 +317,14 @@ void GeneralListItemViewScript::OnDrop(platform::Node* dropped) {
     if (!dropped) return;
     // A star stone dropped on the card goes on its general: the card is chosen and the equip
     // asked for; the stone returns to its place and the answer redraws it where it went.
-    if (auto* stone = dropped->getComponent<GeneralStarItem>()) {
+    if (auto* stone = dropped->getComponent<com::varn::manager::targets::IStarStoneItem>()) {
         const auto& detail = stone->StarDetail();
         if (response && detail) {
             if (auto* box = checkBox()) box->Set(true, true);
             com::varn::io::RequestFactory::SendPlayerStarBagRequest(kEquipStar, detail->Star_id(), detail->Star_id(),
                                                                    response->General_id(), 0, 0, 0, false, false, 0);
         }
-        stone->Back();
+        stone->returnToPlace();
         return;
     }
     // A bag item dropped on the card goes on its general; the card is chosen when it went.

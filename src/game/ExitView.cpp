@@ -1,4 +1,4 @@
-#include "generals/ExitView.h"
+#include "game/ExitView.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +9,7 @@
 #include "framework/Param.h"
 #include "framework/SceneManager.h"
 #include "framework/SessionHooks.h"
-#include "login/account/LoginViewScript.h"
+#include "framework/targets/LoginTargets.h"
 #include "net/QueueCache.h"
 #include "net/RequestFactory.h"
 #include "platform/core/App.h"
@@ -259,7 +259,7 @@ void ExitViewScript::OnExit() {
     com::oru::sdk::KWGameSdkPlugin::logout();
     if (sm) {
         sm->setIsExitDialog(false);
-        if (auto* login = dynamic_cast<com::varn::login::LoginViewScript*>(
+        if (auto* login = dynamic_cast<com::varn::manager::targets::ILoginView*>(
                 sm->loadScene(screens::inMode(screens::kLogin, cache::GameCache::IsIOSChkMode))))
             login->Init();
     }

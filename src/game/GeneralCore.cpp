@@ -1,4 +1,4 @@
-#include "generals/GeneralCore.h"
+#include "game/GeneralCore.h"
 
 #include "data/cache/GameCache.h"
 #include "framework/Color_.h"

@@ -1,7 +1,6 @@
 #pragma once
 // The small companions of the general cards: the star row, the speech bubble, the drag that
-// turns a 3D figure, the plain-text attribute block with its recruit or dismiss press, and the
-// screen class without behaviour of its own.
+// turns a 3D figure, the plain-text attribute block with its recruit or dismiss press.
 
 #include <cstdint>
 #include <memory>
@@ -120,11 +119,6 @@ class GeneralsOperationScript : public platform::Component {
 
 private:
     bool m_down = false;
-};
-
-// A screen with no behaviour of its own beyond the screen base; the screen table names it.
-class GeneralAdvancedViewScript : public com::varn::manager::SceneViewer {
-    TK_MESSAGES(GeneralAdvancedViewScript, com::varn::manager::SceneViewer) {}
 };
 
 }  // namespace com::varn::generals

@@ -14,12 +14,12 @@ namespace com::oru::data {
 class TellInAdvanceItem;
 }
 
-namespace com::varn::manager::guide {
+namespace com::varn::manager::targets {
 
 class IGuideStepView {
 public:
     virtual ~IGuideStepView() = default;
-    virtual void setGuideItem(std::shared_ptr<GuideItem> item) = 0;
+    virtual void setGuideItem(std::shared_ptr<guide::GuideItem> item) = 0;
 };
 
 // The guide film (59004).
@@ -49,4 +49,4 @@ public:
     virtual void Response(std::shared_ptr<com::oru::data::TellInAdvanceItem> row) = 0;
 };
 
-}  // namespace com::varn::manager::guide
+}  // namespace com::varn::manager::targets

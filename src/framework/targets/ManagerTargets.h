@@ -15,8 +15,10 @@ class MorrowAwardListResponse;
 }
 
 namespace com::varn::manager {
-
 class SceneViewer;
+}
+
+namespace com::varn::manager::targets {
 
 // The window frame panel of a screen.
 class IScreenFrame {
@@ -58,4 +60,4 @@ public:
     virtual void setResponse(std::shared_ptr<com::varn::messages::MorrowAwardListResponse> awards) = 0;
 };
 
-}  // namespace com::varn::manager
+}  // namespace com::varn::manager::targets

@@ -1,4 +1,4 @@
-#include "social/FriendItem.h"
+#include "game/FriendItem.h"
 
 #include <string>
 

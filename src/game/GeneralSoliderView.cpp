@@ -1,4 +1,4 @@
-#include "generals/GeneralSoliderView.h"
+#include "game/GeneralSoliderView.h"
 
 #include "battle/actors/AIBuffer.h"
 #include "battle/actors/AIOrder.h"

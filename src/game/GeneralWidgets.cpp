@@ -1,4 +1,4 @@
-#include "generals/GeneralWidgets.h"
+#include "game/GeneralWidgets.h"
 
 #include <algorithm>
 

@@ -1,0 +1,35 @@
+// The scene manager's fight routing: a fight record to its battle.
+
+#include "data/cache/GameCache.h"
+#include "framework/SceneManager.h"
+#include "framework/targets/PveTargets.h"
+#include "protocol/pve/FightRecord.h"
+
+namespace com::varn::manager {
+
+using com::varn::data::cache::GameCache;
+
+void SceneManager::routeFight(std::shared_ptr<com::varn::messages::PlayerFightResponse> fight) {
+    if (!fight) return;
+    // Kept for the battle overlay, which hands it to the battle screen it opens.
+    GameCache::fightResp = fight;
+    if (auto* bloody = getSceneViewer(screens::kBloodyFight); dynamic_cast<targets::IPve3FightView*>(bloody)) {
+        // A replay the player asked for goes to the battle screen only; 0 means none was asked.
+        if (GameCache::bloodBattleFightLogId != 0 && GameCache::bloodBattleFightLogId == fight->Id()) {
+            GameCache::bloodBattleFightLogId = 0;
+            loadFightScene();
+            return;
+        }
+        if (fight->IsLast()) loadFightScene();
+        if (auto* view = dynamic_cast<targets::IPve3FightView*>(getSceneViewer(screens::kBloodyFight)))
+            view->setFightResponse(fight);
+        return;
+    }
+    loadFightScene();
+    if (fight->IsSucc() && !fight->IsFightStrategy()) {
+        if (auto* map = dynamic_cast<targets::IDungeonMapView*>(getSceneViewer(screens::kDungeonMap)))
+            map->SetDungeonGeneralIsSucc(fight->General_id());
+    }
+}
+
+}  // namespace com::varn::manager
