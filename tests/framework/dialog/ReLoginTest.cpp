@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "data/cache/GameCache.h"
+#include "framework/ConnectionHosts.h"
 #include "framework/dialog/DialogFixture.h"
 #include "framework/dialog/SceneManagerLink.h"
 #include "net/QueueCache.h"
@@ -49,7 +50,8 @@ TEST_F(ReturnToLogin, ResetEmptiesTheQueueAndItsNoticeLeadsBackToLogin) {
     for (const char* text : {"一", "二", "三"}) dm().OpenDialog(text);
     ASSERT_EQ(dm().items().size(), 3u);
 
-    std::thread worker([this] { sm->UpdateNetState(com::varn::io::NetState::Reset); });
+    com::varn::manager::ConnectionResetNotice notice(app->app());
+    std::thread worker([&notice] { notice.UpdateNetState(com::varn::io::NetState::Reset); });
     worker.join();
     EXPECT_EQ(dm().items().size(), 3u) << "the worker only hands the news on";
     app->step();
@@ -87,9 +89,10 @@ TEST_F(ReturnToLogin, ResetEmptiesTheQueueAndItsNoticeLeadsBackToLogin) {
 
 TEST_F(ReturnToLogin, OtherNetStatesAreIgnored) {
     dm().OpenDialog("一");
+    com::varn::manager::ConnectionResetNotice notice(app->app());
     for (auto state : {com::varn::io::NetState::Waiting, com::varn::io::NetState::Normal,
                        com::varn::io::NetState::NoNetwork, com::varn::io::NetState::Retry})
-        sm->UpdateNetState(state);
+        notice.UpdateNetState(state);
     app->step();
     EXPECT_EQ(QueueCache::instance().dequeue(), nullptr);
 }
