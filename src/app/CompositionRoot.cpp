@@ -8,7 +8,10 @@
 #include "dispatch/DispatchClasses.h"
 #include "dispatch/DispatchHooks.h"
 #include "dispatch/ResponseParser.h"
+#include "data/tables/KWConfigures.h"
 #include "framework/ClientStart.h"
+#include "framework/ConnectionHosts.h"
+#include "framework/TavRuntimeUtils.h"
 #include "framework/LoadingViews.h"
 #include "framework/SceneManager.h"
 #include "framework/dialog/DialogClasses.h"
@@ -22,6 +25,7 @@
 #include "framework/widgets/FPropertyItem.h"
 #include "framework/widgets/TapMarkerHost.h"
 #include "framework/widgets/WidgetClasses.h"
+#include "framework/sound/AudioController.h"
 #include "framework/sound/BackgroundMusic.h"
 #include "login/account/AccountClasses.h"
 #include "login/account/AccountServices.h"
@@ -40,12 +44,15 @@
 #include "platform/core/Node.h"
 #include "platform/core/Seam.h"
 #include "platform/res/Templates.h"
+#include "platform/sdk/DesktopAnalytics.h"
 #include "platform/sdk/DesktopMoviePlayer.h"
 #include "platform/sdk/DesktopStorePurchase.h"
 #include "login/boot/WebPageScene.h"
 #include "startup/sdk/DeviceInfo.h"
 #include "startup/sdk/KWGameSdkCallback.h"
 #include "startup/sdk/SdkCacheHooks.h"
+#include "startup/sdk/TrakingIOMonitor.h"
+#include "startup/ResMgr.h"
 #include "battle/actors/TavStudioTimeScale.h"
 #include "startup/ShaderHandler.h"
 #include "startup/StartupClasses.h"
@@ -272,6 +279,12 @@ struct CompositionRoot::State {
     std::unique_ptr<platform::sdk::DesktopStorePurchase> store;
     std::unique_ptr<com::varn::manager::pay::ClientPayServices> payServices;
     com::varn::commerce::PayStoreHost payStoreHost;
+    com::oru::manager::DownloadedBundles bundles;
+    com::varn::manager::AudioSoundSwitch soundSwitch;
+    com::oru::manager::VersionStoreConfigs configs;
+    // Handed to the request queue and the socket client, taken back on the way out.
+    com::varn::manager::ManagerLockHost lockHost;
+    com::varn::manager::ConnectionResetNotice connectionReset{app};
     // Every seam installed here, emptied again on the way out.
     std::vector<platform::SeamBase*> installed;
 
@@ -289,12 +302,20 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     // (CacheHooks.store, CacheHooks.secrets), HTTP, worker threads, the SDK bridge and the
     // system shell (KWGameSdkPlugin.services), the sync's services (VersionController.services).
     framework::prepareClient(app);
-    // The battle's speed factor and freezes drive the game clock.
-    TavStudioTimeScale::bind(&app.clock());
-    // Loaded materials are bound to this App's shaders by name.
-    ShaderHandler::bind(&app);
 
     using namespace com::varn;
+    // The battle's speed factor and freezes drive the game clock.
+    s.install(TavStudioTimeScale::clock, &app.clock());
+    // Loaded materials are bound to this App's shaders by name.
+    s.install(ShaderHandler::library, std::make_shared<ShaderHandler::Library>(app));
+    // Resource ids find the downloaded asset bundles; the single-struct configs come from the
+    // version store.
+    s.install(com::oru::manager::ResMgr::items, &s.bundles);
+    s.install(com::oru::manager::KWConfigures::source, &s.configs);
+    // One-shot sounds follow the sound setting; install attribution goes to the desktop stand-in.
+    s.install(com::oru::core::TavRuntimeUtils::soundSwitch, &s.soundSwitch);
+    s.install(com::oru::sdk::TrakingIOMonitor::analytics,
+              std::make_shared<platform::sdk::DesktopAnalytics>(app.device().deviceUniqueIdentifier));
     s.install(CacheHooks::scene, &s.cacheScene);
     s.install(CacheHooks::requests, &s.cacheRequests);
     s.install(CacheHooks::sdk, &s.sdk);
@@ -308,7 +329,7 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(manager::mainui::MainHooks::sceneSeam, &s.mainScene);
     // The activity hints count on the real-time clock; the return to login empties them.
     auto& hints = manager::activite_Server::ActiviteManager::instance();
-    hints.setClock([&app] { return app.clock().realtimeSinceStartup(); });
+    s.install(manager::activite_Server::ActiviteManager::clock, &app.clock());
     s.install(manager::mainui::MainHooks::activites, &hints);
     s.install(manager::SessionHooks::activities, &hints);
     s.install(manager::mainui::PlayMovie::player, &s.movie);
@@ -321,8 +342,11 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(manager::dialog::DialogHooks::shell, framework::clientShell());
     s.install(io::ResponseParser::dispatchHooks, &s.dispatch);
     // The talk lines space the events of responses on the game clock.
-    robot::RobotScript::instance().setClock([&app] { return app.clock().time(); });
+    s.install(robot::RobotScript::clock, &app.clock());
     s.install(io::ResponseParser::connection, &io::SocketClient::instance());
+    // Requests open their loading overlays on the manager; a lost connection reaches it.
+    io::QueueCache::instance().setLockSceneHost(&s.lockHost);
+    io::SocketClient::instance().setNsNotify(&s.connectionReset);
     s.install(io::ResponseParser::requestQueue, &io::QueueCache::instance());
     s.install(io::RequestFactory::requestQueue, &io::QueueCache::instance());
     s.install(manager::FPropertyItem::recharge, &s.recharge);
@@ -351,13 +375,13 @@ CompositionRoot::~CompositionRoot() {
     State& s = *m_state;
     for (platform::SeamBase* seam : s.installed) seam->reset();
     com::varn::manager::activite_Server::ActiviteManager::instance().clear();
-    com::varn::manager::activite_Server::ActiviteManager::instance().setClock(nullptr);
-    com::varn::robot::RobotScript::instance().setClock(nullptr);
+    auto& queue = com::varn::io::QueueCache::instance();
+    if (queue.lockSceneHost() == &s.lockHost) queue.setLockSceneHost(nullptr);
+    auto& socket = com::varn::io::SocketClient::instance();
+    if (socket.NsNotify() == &s.connectionReset) socket.setNsNotify(nullptr);
     if (s.ui) s.ui->removeScenePass(s.scenePass);
     com::varn::manager::pay::PayHooks::settings() = {};
     if (s.httpPool) s.app.hooks().remove(s.httpHook);
-    TavStudioTimeScale::bind(nullptr);
-    ShaderHandler::bind(nullptr);
     framework::stopClient(s.app);
 }
 

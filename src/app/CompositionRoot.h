@@ -1,8 +1,9 @@
 #pragma once
 // The client's composition root: the one place that creates the implementations the layers
 // reach through their seams (platform/core/Seam.h) and installs each of them, or the "not
-// built" stand-in of a subsystem that does not exist yet. The app builds it right after the
-// App and keeps it until the App goes; everything it installed is removed on destruction.
+// built" stand-in of a subsystem that does not exist yet; it also hands the network layer the
+// manager's loading host and connection-reset notice. The app builds it right after the App
+// and keeps it until the App goes; everything it installed is removed on destruction.
 
 #include <memory>
 

@@ -12,6 +12,8 @@
 
 #include "framework/SessionHooks.h"
 #include "game/MainHooks.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Seam.h"
 
 namespace com::varn::messages {
 class SkipHintResponse;
@@ -25,12 +27,11 @@ using mainui::SkipHintItem;
 
 class ActiviteManager final : public mainui::IActiviteStore, public IActivityCache {
 public:
-    using Now = std::function<double()>;
-
     static ActiviteManager& instance();
 
-    // The time source of the store, in seconds (the app's real-time clock).
-    void setClock(Now now) { m_now = std::move(now); }
+    // The clock whose real time the store counts on (the composition root installs the
+    // client's); without one the time stands at 0.
+    static inline platform::Seam<platform::Clock> clock{"ActiviteManager.clock"};
 
     void regist(IActiviteUpdater* updater, bool getValueNow) override;
     void unregist(IActiviteUpdater* updater) override;
@@ -52,13 +53,12 @@ private:
         int timeAtStore = 0;
     };
 
-    double now() const { return m_now ? m_now() : 0.0; }
+    double now() const { return clock ? clock->realtimeSinceStartup() : 0.0; }
     Item stamped(std::shared_ptr<messages::SkipHintResponse> hint) const;
     void announce(const Item& item, ActiviteType type);
 
     std::vector<IActiviteUpdater*> m_updaters;
     std::vector<Item> m_items;
-    Now m_now;
 };
 
 }  // namespace com::varn::manager::activite_Server

@@ -161,7 +161,7 @@ void prepareClient(platform::App& app) {
     // The shipped table entries answer until the client carries a version list of its own.
     static com::oru::manager::StaticVersionStore builtinTables = com::oru::manager::StaticVersionStore::builtin();
     registerFrameworkClasses(app.classes());
-    com::oru::core::setClientApp(&app);
+    com::oru::core::ClientApp::app.install(&app);
     auto& versions = com::oru::data::VersionManager::Instance();
     versions.attach(&app.files(), &app.resources());
     versions.setStandIn(&builtinTables);
@@ -178,7 +178,7 @@ bool startClient(platform::App& app) {
 
 void stopClient(platform::App& app) {
     if (com::oru::core::clientApp() != &app) return;
-    com::oru::core::setClientApp(nullptr);
+    com::oru::core::ClientApp::app.reset();
     removeStartServices(app);
     com::oru::manager::DataSources::Instance().reset();
 }

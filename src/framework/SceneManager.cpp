@@ -1,4 +1,5 @@
 #include "framework/SceneManager.h"
+#include "framework/ConnectionHosts.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -47,19 +48,6 @@ using com::oru::manager::ResItem;
 using com::oru::manager::ResMgr;
 using com::oru::manager::ResourceDef;
 using com::oru::manager::ResourcePositionType;
-
-// The request queue's loading-overlay host: the registered manager, when there is one.
-class ManagerLockHost final : public com::varn::io::ILockSceneHost {
-public:
-    void AddLockScene(const com::varn::data::cache::lockscene::LockSceneItem& item) override {
-        if (auto* sm = SceneManager::Instance()) sm->AddLockScene(item);
-    }
-};
-
-ManagerLockHost& lockHost() {
-    static ManagerLockHost host;
-    return host;
-}
 
 constexpr std::int16_t kConfirmResponseId = 35;
 constexpr std::uint8_t kReLoginRequestType = 253;
@@ -139,14 +127,12 @@ void SceneManager::awake() {
     m_backTime = static_cast<float>(clock().realtimeSinceStartup());
 
     platform::App* app = scene().app();
-    if (app && !com::oru::core::clientApp()) com::oru::core::setClientApp(app);
     if (app) {
         ResourceDef::setDownloadRootPath(app->dataFolder().string());
         app->setTargetFrameRate(30);
         app->setRunInBackground(true);
         app->setScreenNeverSleeps(true);
     }
-    com::oru::data::SDKInfo::instance().onGetValue = &SceneManager::GetSdkInfoValue;
 
     services().setSocketTimeouts(10, 8, 15);
     services().switchNetDiagnosticsOff();
@@ -154,8 +140,6 @@ void SceneManager::awake() {
     Logger::switchOff();
 
     if (app) {
-        auto& sources = com::oru::manager::DataSources::Instance();
-        if (!sources.resources()) sources.install(*app, sources.versionStore());
         ScenePrefabManager::Instance().LoadBuiltIn();
         ComponentPrefabManager::Instance().LoadBuiltIn();
         services().loadResponseTable(*app, false);
@@ -163,7 +147,6 @@ void SceneManager::awake() {
 
     ISceneManager::Instance().SceneManager = this;
     ISceneManager::Instance().cachedComponentParent = cachedComponentParent;
-    connectLockHost(this, true);
 
     if (!versionController)
         if (platform::Node* holder = scene().find("VersionController"))
@@ -194,16 +177,6 @@ void SceneManager::onDestroy() {
     services().disconnect();
     if (instance == this) instance = nullptr;
     if (ISceneManager::Instance().SceneManager == this) ISceneManager::Instance().SceneManager = nullptr;
-    connectLockHost(this, false);
-}
-
-void SceneManager::connectLockHost(SceneManager* manager, bool on) {
-    com::varn::io::QueueCache::instance().setLockSceneHost(on ? &lockHost() : nullptr);
-    auto& socket = com::varn::io::SocketClient::instance();
-    if (on)
-        socket.setNsNotify(manager);
-    else if (socket.NsNotify() == static_cast<com::varn::io::INetStateNotify*>(manager))
-        socket.setNsNotify(nullptr);
 }
 
 void SceneManager::onApplicationQuit() {
@@ -224,7 +197,6 @@ void SceneManager::onApplicationFocus(bool isFocus) {
 
 void SceneManager::PrepareData() {
     auto& configures = com::oru::manager::KWConfigures::Instance();
-    configures.setOnGetVersionData(com::oru::manager::KWConfigures::versionStoreHook());
     if (ManagerHooks::configs) ManagerHooks::configs->registFightDataDefinition();
     configures.Regist<com::oru::data::RuleConfig>();
 
@@ -250,10 +222,6 @@ void SceneManager::PrepareData() {
     ResMgr::maxTaskCount = 64;
     ResMgr::CacheRoot = cacheRoot;
     ResMgr::CacheRootActived = cacheRootActived;
-    ResMgr::onGetItem = [](std::int64_t id) -> std::optional<ResItem> {
-        if (!instance) return std::nullopt;
-        return instance->OnGetResItem(id);
-    };
     if (ResMgr* mgr = ResMgr::Instance()) mgr->cacheTaskCount = 0;
 
     if (platform::App* app = scene().app()) {
@@ -265,11 +233,6 @@ void SceneManager::PrepareData() {
     }
 }
 
-std::optional<std::string> SceneManager::GetSdkInfoValue(const std::string& methodName, const std::string& keyName,
-                                                         const std::string& className) {
-    return com::oru::sdk::KWGameSdkPlugin::GetSdkInfoValue(methodName, keyName, className);
-}
-
 void SceneManager::AddTips(const std::string& text) {
     if (DialogQueueLink* queue = dialogQueue())
         queue->openMessage(text);
@@ -279,15 +242,6 @@ void SceneManager::AddTips(const std::string& text) {
 
 void SceneManager::UserCenter(int uiType) {
     if (com::oru::data::SDKInfo::instance().UserCenter()) com::oru::sdk::KWGameSdkPlugin::enterUI(uiType);
-}
-
-std::optional<ResItem> SceneManager::OnGetResItem(std::int64_t id) const {
-    auto base = ResourceDef::GetResourcePath(ResourcePositionType::AssetBundle, id);
-    if (!base) return std::nullopt;
-    ResItem item{id, ResourcePositionType::AssetBundle, *base + ResourceDef::FileSuffix};
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(item.path, ec)) return std::nullopt;
-    return item;
 }
 
 ResItem SceneManager::CreateUIResItem(int id) {
@@ -313,10 +267,7 @@ void SceneManager::lockAllKey() {
 
 void SceneManager::unlockAll() { LockAllKey = false; }
 
-bool SceneManager::reviewMode() {
-    if (isReviewMode) return isReviewMode();
-    return com::varn::data::cache::GameCache::IsIOSChkMode;
-}
+bool SceneManager::reviewMode() { return com::varn::data::cache::GameCache::IsIOSChkMode; }
 
 int SceneManager::ConquerSceneId() const { return screens::inMode(screens::kConquerMap, reviewMode()); }
 
@@ -643,12 +594,14 @@ void SceneManager::setIsSkipDialog(bool value) {
     }
 }
 
-void SceneManager::UpdateNetState(com::varn::io::NetState state) {
+void ManagerLockHost::AddLockScene(const com::varn::data::cache::lockscene::LockSceneItem& item) {
+    if (auto* sm = SceneManager::Instance()) sm->AddLockScene(item);
+}
+
+void ConnectionResetNotice::UpdateNetState(com::varn::io::NetState state) {
     if (state != com::varn::io::NetState::Reset) return;
     // Runs on the network thread: everything else happens on the main thread.
-    platform::App* app = com::oru::core::clientApp();
-    if (!app) return;
-    app->dispatcher().post([] {
+    m_app.dispatcher().post([] {
         if (SceneManager::HasInstance()) SceneManager::Instance()->OnConnectionReset();
     });
 }

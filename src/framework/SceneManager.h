@@ -61,7 +61,7 @@ public:
     void setIsLoading(bool value);
 };
 
-class SceneManager : public platform::Component, public com::varn::io::INetStateNotify {
+class SceneManager : public platform::Component {
     TK_MESSAGES(SceneManager, platform::Component) {
         t.on("unlockAll", &SceneManager::unlockAll);
         t.on("collectGc", &SceneManager::collectGc);
@@ -91,9 +91,6 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     // services, the client's own (ClientManagerServices) while none is.
     static inline platform::Seam<ManagerServices> servicesSeam{"SceneManager.services"};
     static ManagerServices& services();
-    // Review mode (the store's review build): the game-state cache's flag
-    // unless a test or tool sets this.
-    static inline std::function<bool()> isReviewMode;
     // The dialog queue as the manager drives it; none until it is installed.
     static inline platform::Seam<DialogQueueLink> dialogQueueSeam{"SceneManager.dialogQueue"};
     static DialogQueueLink* dialogQueue() { return dialogQueueSeam.get(); }
@@ -115,18 +112,12 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
 
     // The preload at the end of the version sync.
     void PrepareData();
-    // The platform SDK's value reader given to SDKInfo: the static method with one text
-    // argument on the Java class; none when the call fails.
-    static std::optional<std::string> GetSdkInfoValue(const std::string& methodName, const std::string& keyName,
-                                                      const std::string& className);
     // A short self-closing message through the dialog queue.
     void AddTips(const std::string& text);
     void FunctionClose() { AddTips("功能未开放"); }
     void LockFunction() { AddTips("功能未开放"); }
     // Opens the SDK's user centre when the channel has one.
     void UserCenter(int uiType = 1001);
-    // The resource-lookup hook: the downloaded id-named file, when it exists.
-    std::optional<com::oru::manager::ResItem> OnGetResItem(std::int64_t id) const;
     static com::oru::manager::ResItem CreateUIResItem(int id);
 
     void CallGC(bool immediate = false);
@@ -211,9 +202,8 @@ class SceneManager : public platform::Component, public com::varn::io::INetState
     bool IsCallBackFunctionManagerByLoaded() const { return isCallbackFunctionManagerByLoaded; }
     void setIsCallBackFunctionManagerByLoaded(bool value) { isCallbackFunctionManagerByLoaded = value; }
 
-    // Connection state, from the network worker: handed to the main thread.
-    void UpdateNetState(com::varn::io::NetState state) override;
-    // The main-thread side of a reset connection: queues the lost-connection notice.
+    // The main-thread side of a reset connection (ConnectionResetNotice): queues the
+    // lost-connection notice.
     void OnConnectionReset();
     void ReLogin();
     // Empties the activity cache.
@@ -314,7 +304,6 @@ private:
     void showCachedLoadItem();
     // The adviser tip table of the exit screen; none when it is missing or has no rows.
     static std::optional<platform::lang::Json> readExitConfig();
-    static void connectLockHost(SceneManager* manager, bool on);
 
     static inline SceneManager* instance = nullptr;
     static inline bool mIsQuit = false;

@@ -26,7 +26,7 @@ bool usable(const platform::audio::AudioListener* l) { return l && l->enabled() 
 }  // namespace
 
 void TavRuntimeUtils::playSound(int, float volume, int audioId) {
-    if (soundSwitch && !soundSwitch()) return;
+    if (soundSwitch && !soundSwitch->soundOn()) return;
     platform::App* app = clientApp();
     if (!app) return;
     if (!usable(mListener.get())) {

@@ -15,9 +15,17 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Node.h"
+#include "platform/core/Seam.h"
 #include "platform/res/Resources.h"
 
 namespace com::oru::core {
+
+// The player's sound setting, as the one-shot sounds follow it.
+class ISoundSwitch {
+public:
+    virtual ~ISoundSwitch() = default;
+    virtual bool soundOn() = 0;
+};
 
 class TavRuntimeUtils {
 public:
@@ -63,8 +71,8 @@ public:
         return value == T{};
     }
 
-    // The sound switch of the settings; unset means sound is on.
-    static inline std::function<bool()> soundSwitch;
+    // The sound switch of the settings (the sound controller's); without one sound is on.
+    static inline platform::Seam<ISoundSwitch> soundSwitch{"TavRuntimeUtils.soundSwitch"};
     // The listener playSound last found or made.
     static inline platform::ComponentRef<platform::audio::AudioListener> mListener;
     // Plays the built-in clip "Audio/<audioId>" once at the listener; soundType is not used.

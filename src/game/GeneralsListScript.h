@@ -44,8 +44,8 @@ class GeneralsListScript : public com::varn::manager::ComponentViewer,
     static constexpr float kTalkGrowSeconds = 0.3f;
     static constexpr double kTalkSeconds = 1.5;
 
-    // The pause before each card of a background build; tests replace it.
-    static inline platform::thread::WorkerHelper::SleepFn buildPause;
+    // The pause before each card of a background build; tests set none.
+    static inline std::chrono::milliseconds buildPause = platform::thread::WorkerHelper::kStepInterval;
 
     // Template fields.
     platform::ComponentRef<platform::ui::ScrollView> dragPanel;

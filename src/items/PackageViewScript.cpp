@@ -76,7 +76,6 @@ platform::ui::UISystem* systemOf(const platform::Node& n) {
 
 }  // namespace
 
-platform::thread::WorkerHelper::SleepFn PackageViewScript::cellPause;
 
 // ---- lifecycle ----
 
@@ -118,8 +117,7 @@ void PackageViewScript::InitPackage() {
     m_cellsMade = 0;
     platform::App* app = node().scene().app();
     if (!app) return;
-    auto pause = cellPause ? cellPause : platform::thread::WorkerHelper::SleepFn{};
-    m_worker = std::make_unique<platform::thread::WorkerHelper>(app->dispatcher(), pause);
+    m_worker = std::make_unique<platform::thread::WorkerHelper>(app->dispatcher(), cellPause);
     m_worker->run(
         m_alive.token(), PackageManager::maxPackBoxNum, [this](int i) { makeCell(i); }, [this] { afterGrid(); });
 }

@@ -78,8 +78,8 @@ public:
     static constexpr const char* autoBuyItemTip = "是否花费&%购买[ff0000]#[-]？";
     static constexpr const char* noEnouthTip = "不足！";
 
-    // The pause between two bag cells on the worker; tests replace it with none.
-    static platform::thread::WorkerHelper::SleepFn cellPause;
+    // The pause between two bag cells on the worker; tests set none.
+    static inline std::chrono::milliseconds cellPause = platform::thread::WorkerHelper::kStepInterval;
 
     // Template fields.
     platform::ComponentRef<platform::ui::ScrollView> dragPanel;

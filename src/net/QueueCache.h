@@ -48,6 +48,7 @@ public:
     const com::oru::data::ResponseProtocolManager& responseTable() const { return *m_table; }
     void setLockTable(com::varn::data::cache::lockscene::LockSceneManager* table) { m_lockTable = table; }
     void setLockSceneHost(ILockSceneHost* host) { m_lockHost = host; }
+    ILockSceneHost* lockSceneHost() const { return m_lockHost.load(); }
 
     void applySettings(const NetSettings& settings);
 

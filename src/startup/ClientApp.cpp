@@ -1,11 +1,7 @@
 #include "startup/ClientApp.h"
 
 namespace com::oru::core {
-namespace {
-platform::App* g_app = nullptr;
-}
 
-platform::App* clientApp() { return g_app; }
-void setClientApp(platform::App* app) { g_app = app; }
+platform::App* clientApp() { return ClientApp::app.get(); }
 
 }  // namespace com::oru::core

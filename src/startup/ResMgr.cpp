@@ -40,7 +40,6 @@ void ResMgr::reset() {
     maxTaskCount = 1;
     CacheRoot = nullptr;
     CacheRootActived = nullptr;
-    onGetItem = nullptr;
     if (ResMgr* r = IsActive() ? Instance() : nullptr) {
         setInstance(nullptr);
         r->node().destroy();
@@ -52,8 +51,17 @@ ResItem ResMgr::CreateResItem(std::int64_t id, std::string path, ResourcePositio
 }
 
 std::optional<ResItem> ResMgr::GetItem(std::int64_t id) {
-    if (!onGetItem) return std::nullopt;
-    return onGetItem(id);
+    if (!items) return std::nullopt;
+    return items->GetItem(id);
+}
+
+std::optional<ResItem> DownloadedBundles::GetItem(std::int64_t id) {
+    auto base = ResourceDef::GetResourcePath(ResourcePositionType::AssetBundle, id);
+    if (!base) return std::nullopt;
+    ResItem item{id, ResourcePositionType::AssetBundle, *base + ResourceDef::FileSuffix};
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(item.path, ec)) return std::nullopt;
+    return item;
 }
 
 bool ResMgr::pinned(std::int64_t id) const {
@@ -259,7 +267,6 @@ void ResMgr::refill() {
     }
     taskCount = static_cast<int>(m_tasks.size());
     cacheTaskCount = static_cast<int>(m_queue.size());
-    if (onloadedTask && m_tasks.empty() && m_queue.empty()) onloadedTask();
 }
 
 void ResMgr::poll() {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
+#include "platform/core/Seam.h"
 #include "platform/res/Resources.h"
 #include "startup/ResourceDef.h"
 #include "startup/SigletonManager.h"
@@ -58,6 +59,20 @@ struct LoadOptions {
     bool loadAllAssets = false;
 };
 
+// The rows of resource ids: where the file of an id is, when there is one.
+class IResItemSource {
+public:
+    virtual ~IResItemSource() = default;
+    virtual std::optional<ResItem> GetItem(std::int64_t id) = 0;
+};
+
+// The client's rows: the downloaded asset bundle of an id
+// (<download root>/assetbundles/<id>.bytes), when that file exists.
+class DownloadedBundles final : public IResItemSource {
+public:
+    std::optional<ResItem> GetItem(std::int64_t id) override;
+};
+
 class ResMgr : public core::SigletonManager<ResMgr> {
     TK_MESSAGES(ResMgr, platform::Component) {}
 
@@ -67,8 +82,9 @@ class ResMgr : public core::SigletonManager<ResMgr> {
     static inline int maxTaskCount = 1;
     static inline platform::NodeRef CacheRoot;
     static inline platform::NodeRef CacheRootActived;
-    static inline std::function<std::optional<ResItem>(std::int64_t)> onGetItem;
-    // Back to the first state: settings, hook and the instance's object.
+    // Where GetItem finds rows; without a source no id has one.
+    static inline platform::Seam<IResItemSource> items{"ResMgr.items"};
+    // Back to the first state: settings and the instance's object (the installed source stays).
     static void reset();
 
     static ResItem CreateResItem(std::int64_t id, std::string path,
@@ -98,7 +114,6 @@ class ResMgr : public core::SigletonManager<ResMgr> {
     bool isAllAssetsCached(std::int64_t id) const { return m_caches2.count(id) != 0; }
     platform::Node* GetCacheRoot(std::int64_t id) const;
 
-    std::function<void()> onloadedTask;
     int taskCount = 0;
     int cacheTaskCount = 0;
 

@@ -16,27 +16,29 @@ std::string mobileName(const std::string& n) {
 }
 }  // namespace
 
-void ShaderHandler::bind(platform::App* app) {
-    s_app = app;
-    s_shaders.clear();
+const ShaderHandler::ShaderMap& ShaderHandler::shaders() {
+    static const ShaderMap none;
+    return library ? library->cache() : none;
 }
 
 const Shader* ShaderHandler::FindShader(std::string_view name) {
-    if (auto it = s_shaders.find(name); it != s_shaders.end()) return it->second;
-    const Shader* shader = s_app ? s_app->shaders().find(name) : nullptr;
-    if (shader) s_shaders.emplace(std::string(name), shader);
+    if (!library) return nullptr;
+    ShaderMap& cache = library->cache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    const Shader* shader = library->app().shaders().find(name);
+    if (shader) cache.emplace(std::string(name), shader);
     return shader;
 }
 
 void ShaderHandler::AddShader(std::string name, const Shader* shader) {
-    if (!s_shaders.contains(name)) s_shaders.emplace(std::move(name), shader);
+    if (library && !library->cache().contains(name)) library->cache().emplace(std::move(name), shader);
 }
 
 void ShaderHandler::ReplaceShader(platform::render::Material& mat) {
     if (!mat.shader()) return;
     const std::string n = mat.shader()->name;
     const Shader* found = nullptr;
-    const bool android = s_app && s_app->platform() == platform::PlatformKind::Android;
+    const bool android = library && library->app().platform() == platform::PlatformKind::Android;
     if (android) {
         if (n.find(ShaderNameParticles) != std::string::npos && n.find(ShaderNameMobileParticles) == std::string::npos)
             found = FindShader(mobileName(n));

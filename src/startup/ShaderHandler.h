@@ -2,12 +2,14 @@
 // Re-binds materials to the running engine's shaders by name, with a cache of shaders by name.
 // Loaded content names its shaders; before it is shown its materials are bound to the engine's
 // shader of the same name, particle materials to the mobile particle shaders on Android and
-// to the full ones elsewhere. The handler looks up in the shaders of the App it is bound to
-// (the composition root binds the client's App); unbound it finds nothing.
+// to the full ones elsewhere. The handler looks up in the shader library installed in its seam
+// (the composition root installs the client App's); without one it finds nothing.
 
 #include <map>
 #include <string>
 #include <string_view>
+
+#include "platform/core/Seam.h"
 
 namespace platform {
 class App;
@@ -20,6 +22,22 @@ struct Shader;
 
 class ShaderHandler {
 public:
+    using ShaderMap = std::map<std::string, const platform::render::Shader*, std::less<>>;
+
+    // The shaders of one App, with the cache of shaders by name; the cache lives as long as
+    // the library and points into that App's shaders.
+    class Library {
+    public:
+        explicit Library(platform::App& app) : m_app(app) {}
+        platform::App& app() const { return m_app; }
+        ShaderMap& cache() { return m_cache; }
+
+    private:
+        platform::App& m_app;
+        ShaderMap m_cache;
+    };
+    static inline platform::Seam<Library> library{"ShaderHandler.library"};
+
     static constexpr std::string_view ShaderNameParticles = "Particles";
     static constexpr std::string_view ShaderNameMobileParticles = "Mobile/Particles";
     static constexpr std::string_view ShaderNameMobileTemp = "Mobile/{0}";
@@ -27,15 +45,11 @@ public:
     static constexpr std::string_view SDN_1 = "KW/UnlitCutoutEtcHalf";
     static constexpr std::string_view SDN_2 = "Custom/UnlitAlphaAdv";
 
-    // The App whose shaders are looked up and whose platform decides the particle swap; null
-    // unbinds. Binding empties the cache, which points into the previous App's shaders.
-    static void bind(platform::App* app);
-
     // A cached shader, else the engine's of that name (cached when found); null when neither
     // has it, and then it is asked again next time.
     static const platform::render::Shader* FindShader(std::string_view name);
-    // Puts a shader into the cache unless the name is there. The shader must live as long as
-    // the binding.
+    // Puts a shader into the cache unless the name is there (nothing without a library). The
+    // shader must live as long as the library.
     static void AddShader(std::string name, const platform::render::Shader* shader);
 
     // Binds the material to the engine's shader of its shader's name (null when the engine
@@ -47,9 +61,6 @@ public:
     // renderers.
     static void ReplaceParticleShader(platform::Node& o);
 
-    static const std::map<std::string, const platform::render::Shader*, std::less<>>& shaders() { return s_shaders; }
-
-private:
-    static inline platform::App* s_app = nullptr;
-    static inline std::map<std::string, const platform::render::Shader*, std::less<>> s_shaders;
+    // The cached shaders; none without a library.
+    static const ShaderMap& shaders();
 };

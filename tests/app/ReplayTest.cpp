@@ -178,14 +178,14 @@ protected:
         s.assetRoots.push_back(com::oru::manager::DataSources::builtinDataRoot());
     }};
     void SetUp() override {
-        com::oru::core::setClientApp(&t.app());
+        com::oru::core::ClientApp::app.install(&t.app());
         com::oru::manager::DataSources::Instance().setResources(&t.resources());
         TempleteManager::Instance().reset();
     }
     void TearDown() override {
         TempleteManager::Instance().reset();
         com::oru::manager::DataSources::Instance().reset();
-        com::oru::core::setClientApp(nullptr);
+        com::oru::core::ClientApp::app.reset();
     }
     static app::FightRecordPtr load(const char* name) {
         std::string error;

@@ -18,6 +18,7 @@
 #include "startup/ResMgr.h"
 #include "battle/actors/TavStudioTimeScale.h"
 #include "battle/view/camera/CameraPathController.h"
+#include "battle/view/screen/FightView.h"
 #include "battle/view/result/FightResultOperationScript2.h"
 #include "data/cache/CacheHooks.h"
 #include "data/cache/GameCache.h"
@@ -42,9 +43,16 @@
 #include "protocol/account/ClientReport.h"
 #include "social/NoticeSceneView.h"
 #include "startup/sdk/SDKInfo.h"
+#include "net/SocketClient.h"
 #include "platform/render/Material.h"
+#include "platform/sdk/DesktopAnalytics.h"
+#include "platform/world/Camera3D.h"
+#include "protocol/battle/MotionSkill.h"
+#include "pve/tollgate/TollgateView.h"
+#include "startup/sdk/TrakingIOMonitor.h"
 #include "platform/world/Renderer3D.h"
 #include "startup/ShaderHandler.h"
+#include "support/ResRows.h"
 #include "support/TestApp.h"
 
 namespace tk::test {
@@ -64,6 +72,26 @@ const std::set<std::string> kNotBuilt = {
     "FightResultHooks.pvp",
     "FightResultHooks.guide",
     "SigleSoliderItem.bundles",
+};
+
+// The built-in battle roles 10001, 10002 and 20001 and their models 1201, 1202 and 1301.
+std::optional<com::oru::manager::ResItem> builtInBattleRow(std::int64_t id) {
+    using com::oru::manager::ResItem;
+    const auto place = com::oru::manager::ResourcePositionType::Resources;
+    for (int role : {10001, 10002, 20001})
+        if (id == 1100000000000000000LL + role) return ResItem{id, place, "Configure/thrift/Role/" + std::to_string(role)};
+    for (int model : {1201, 1202, 1301})
+        if (id == com::oru::manager::ModelManager::modelResId(model))
+            return ResItem{id, place, "Role/Models/" + std::to_string(model)};
+    return std::nullopt;
+}
+
+// Forgets the roles and models the built-in rows loaded.
+struct ForgetRoles {
+    ~ForgetRoles() {
+        com::oru::manager::ResMgr::reset();
+        com::oru::manager::TempleteManager::Instance().reset();
+    }
 };
 
 class Wiring : public ::testing::Test {
@@ -101,23 +129,10 @@ TEST_F(Wiring, EverySeamIsInstalledAndTheMissingSubsystemsAreTheListedOnes) {
 }
 
 TEST_F(Wiring, TheCharacterCreationStageBuildsItsFiguresOnTheActors) {
-    using com::oru::manager::ResItem;
-    using com::oru::manager::ResMgr;
     TestApp app;
     app::CompositionRoot root(app.app());
-    // Role 10001 and its model among the built-in resources.
-    ResMgr::onGetItem = [](std::int64_t id) -> std::optional<ResItem> {
-        const auto place = com::oru::manager::ResourcePositionType::Resources;
-        if (id == 1100000000000000000LL + 10001) return ResItem{id, place, "Configure/thrift/Role/10001"};
-        if (id == com::oru::manager::ModelManager::modelResId(1201)) return ResItem{id, place, "Role/Models/1201"};
-        return std::nullopt;
-    };
-    struct Undo {
-        ~Undo() {
-            ResMgr::reset();
-            com::oru::manager::TempleteManager::Instance().reset();
-        }
-    } undo;
+    tk::test::ResRows roleRows(&builtInBattleRow);
+    ForgetRoles forget;
     auto* stage = com::varn::login::CreatePlayerSceneController::stage.get();
     ASSERT_NE(stage, nullptr);
     ASSERT_TRUE(stage->loadFigure(0, 10001, 1, {2, 0, 0}));
@@ -133,29 +148,16 @@ TEST_F(Wiring, TheCharacterCreationStageBuildsItsFiguresOnTheActors) {
 
 TEST_F(Wiring, ABattleFieldOfATemplateMakesTheRolesOfAFightOnTheActors) {
     using com::oru::fight::FightDataLoader;
-    using com::oru::manager::ResItem;
-    using com::oru::manager::ResMgr;
     using com::varn::messages::FightFriendDataResponse;
     TestApp app;
     app::CompositionRoot root(app.app());
     // The built-in battle roles and their models.
-    ResMgr::onGetItem = [](std::int64_t id) -> std::optional<ResItem> {
-        const auto place = com::oru::manager::ResourcePositionType::Resources;
-        for (int role : {10001, 10002, 20001})
-            if (id == 1100000000000000000LL + role) return ResItem{id, place, "Configure/thrift/Role/" + std::to_string(role)};
-        for (int model : {1201, 1202, 1301})
-            if (id == com::oru::manager::ModelManager::modelResId(model))
-                return ResItem{id, place, "Role/Models/" + std::to_string(model)};
-        return std::nullopt;
-    };
+    tk::test::ResRows roleRows(&builtInBattleRow);
+    ForgetRoles forget;
     FightDataLoader& loader = FightDataLoader::Instance();
     struct Undo {
         FightDataLoader& loader;
-        ~Undo() {
-            loader.ClearAll(false);
-            ResMgr::reset();
-            com::oru::manager::TempleteManager::Instance().reset();
-        }
+        ~Undo() { loader.ClearAll(false); }
     } undo{loader};
     app.writeAsset("templates/Prefabs/test/Field.json", R"({
       "components": [{"class": "BattleFieldController", "fields": {"mCamera": {"component": "Eye"}}}],
@@ -235,14 +237,38 @@ TEST_F(Wiring, LoadedEffectsAreBoundToTheClientsShaders) {
     EXPECT_EQ(ShaderHandler::FindShader("Particles/Additive"), nullptr) << "unbound when the root goes";
 }
 
-TEST_F(Wiring, TheBattleCameraAndTheResultScreenBuildFromTheirTemplates) {
+// The client's battlefield carries the battle camera director and the orbit camera, so the
+// battle core's and the role events' camera effects run: the director is the actors' camera
+// handler while the field lives.
+TEST_F(Wiring, TheClientsBattlefieldCarriesTheCameraDirectorAndTheOrbitCamera) {
+    using com::oru::ai::CameraPathController;
     TestApp app;
     app::CompositionRoot root(app.app());
-    auto& camera = app.scene().createRoot("BattleCamera");
-    camera.addComponent<com::oru::ai::CameraPathController>();
-    EXPECT_EQ(CameraAnimationController::_Handler, camera.getComponent<com::oru::ai::CameraPathController>());
-    camera.destroyNow();
-    EXPECT_EQ(CameraAnimationController::_Handler, nullptr);
+    platform::Node* field = app.templates().instantiate(com::oru::ai::FightView::kBattlefieldTemplate, nullptr);
+    ASSERT_NE(field, nullptr) << app.templates().lastError();
+    auto* director = field->getComponent<CameraPathController>();
+    auto* orbit = field->getComponent<com::oru::ai::CameraZYLController>();
+    ASSERT_NE(director, nullptr);
+    ASSERT_NE(orbit, nullptr);
+    EXPECT_EQ(CameraAnimationController::handler.get(), director);
+    EXPECT_EQ(director->animatorController.get(), orbit);
+    auto* eye = field->findChild("MainCamera")->getComponent<platform::world::Camera3D>();
+    EXPECT_EQ(orbit->mainCam.get(), eye);
+    EXPECT_EQ(director->mCamera.get(), eye);
+    // Effect 601 gives the orbit camera its home pose; effect 101 shakes the battle camera's view.
+    CameraAnimationController::handler->play(601, 0, nullptr);
+    EXPECT_FLOAT_EQ(orbit->cacheData.radius, CameraPathController::kHomeRadius);
+    EXPECT_FLOAT_EQ(orbit->cacheData.fov, CameraPathController::kHomeFov);
+    CameraAnimationController::handler->play(101, 0, nullptr);
+    app.stepFrames(3);
+    EXPECT_TRUE(eye->viewOverridden());
+    field->destroyNow();
+    EXPECT_EQ(CameraAnimationController::handler.get(), nullptr);
+}
+
+TEST_F(Wiring, TheResultScreenBuildsFromItsTemplates) {
+    TestApp app;
+    app::CompositionRoot root(app.app());
     platform::Node* screen = app.templates().instantiate("Prefabs/battle/FightResult", nullptr);
     ASSERT_NE(screen, nullptr);
     auto* result = screen->getComponent<com::oru::ai::FightResultOperationScript2>();
@@ -253,6 +279,71 @@ TEST_F(Wiring, TheBattleCameraAndTheResultScreenBuildFromTheirTemplates) {
                               "Prefabs/battle/FightResultQuestion", "Prefabs/lock/LoadingFight",
                               "Prefabs/lock/LoadingFight2"})
         EXPECT_NE(app.templates().instantiate(panel, nullptr), nullptr) << panel;
+}
+
+// A battle opened over the tollgate run takes the skills the figures launch while it lasts and
+// leaves the tollgate's own entry alone: after the fight the tollgate launches them again.
+TEST_F(Wiring, TheTollgateKeepsItsSkillHookThroughABattle) {
+    using com::oru::ai::AIEventDelegate;
+    TestApp app;
+    app::CompositionRoot root(app.app());
+    tk::test::ResRows roleRows(&builtInBattleRow);
+    ForgetRoles forget;
+    auto* manager = com::varn::manager::SceneManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->loadScene<com::varn::pve::TollgateViewScript>(screens::kThroughDungeon), nullptr);
+    ASSERT_TRUE(com::varn::login::CreatePlayerSceneController::stage->loadFigure(0, 10001, 1, {}));
+    auto* figure = com::oru::ai::TGFC_RoleRoot::Root(app.scene())->child(0)->getComponent<com::oru::ai::AIOrder>();
+    ASSERT_NE(figure, nullptr);
+    // Whoever takes a launched skill marks it as not a follow-up and launches it.
+    auto launched = [&] {
+        auto skill = std::make_shared<com::oru::message::SkillLite>();
+        skill->setIsNextSkill(true);
+        AIEventDelegate::onLanuch(figure, com::oru::ai::Args{std::any(skill)});
+        return !skill->IsNextSkill();
+    };
+    ASSERT_TRUE(launched()) << "the tollgate takes the skills while it is open";
+    platform::Node* field = app.templates().instantiate(com::oru::ai::FightView::kBattlefieldTemplate, nullptr);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(AIEventDelegate::onLanuch.size(), 2u) << "the battle's entry over the tollgate's";
+    EXPECT_TRUE(launched());
+    field->destroyNow();
+    EXPECT_EQ(AIEventDelegate::onLanuch.size(), 1u);
+    EXPECT_TRUE(launched()) << "the tollgate's entry survives the battle";
+}
+
+// The install-attribution monitor reaches the client's analytics, which sends once the player
+// has agreed.
+TEST_F(Wiring, InstallAttributionReachesTheClientsAnalyticsAfterConsent) {
+    using com::oru::sdk::TrakingIOMonitor;
+    TestApp app;
+    app::CompositionRoot root(app.app());
+    auto* analytics = dynamic_cast<platform::sdk::DesktopAnalytics*>(TrakingIOMonitor::analytics.get());
+    ASSERT_NE(analytics, nullptr);
+    struct Undo {
+        ~Undo() { TrakingIOMonitor::Reset(); }
+    } undo;
+    app.scene().createRoot("Tracking").addComponent<TrakingIOMonitor>("app-1");
+    TrakingIOMonitor::SetConsent(true);
+    TrakingIOMonitor::Login("acc-1");
+    std::vector<std::string> sent;
+    for (const auto& e : analytics->sent()) sent.push_back(e.name);
+    EXPECT_EQ(sent, (std::vector<std::string>{"init", "login"}));
+}
+
+// What the root hands down instead of installing: the request queue's loading-overlay host and
+// the socket's connection-state listener, taken back when the root goes.
+TEST_F(Wiring, TheNetworkLayerGetsTheManagersHostsFromTheRoot) {
+    TestApp app;
+    auto& queue = com::varn::io::QueueCache::instance();
+    auto& socket = com::varn::io::SocketClient::instance();
+    {
+        app::CompositionRoot root(app.app());
+        EXPECT_NE(queue.lockSceneHost(), nullptr);
+        EXPECT_NE(socket.NsNotify(), nullptr);
+    }
+    EXPECT_EQ(queue.lockSceneHost(), nullptr);
+    EXPECT_EQ(socket.NsNotify(), nullptr);
 }
 
 TEST_F(Wiring, ANotBuiltEntryWarnsOnceWhenFirstReached) {
@@ -381,9 +472,9 @@ TEST_F(Wiring, ReviewModeMakesThePublisherTheSessionId) {
     app::CompositionRoot root(app.app());
     auto* manager = com::varn::manager::SceneManager::Instance();
     ASSERT_NE(manager, nullptr);
-    com::varn::manager::SceneManager::isReviewMode = [] { return true; };
+    com::varn::data::cache::GameCache::IsIOSChkMode = true;
     manager->PrepareData();
-    com::varn::manager::SceneManager::isReviewMode = nullptr;
+    com::varn::data::cache::GameCache::IsIOSChkMode = false;
     auto& queue = com::varn::io::QueueCache::instance();
     EXPECT_EQ(queue.SessionId(), 4015);
     // The preload also reads the fight definition of the battle data model, from the built-in table.

@@ -60,16 +60,17 @@ class ActivityHintStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         store.clear();
-        store.setClock([this] { return now; });
+        clock.advanceRealTime(100.0);
+        ActiviteManager::clock.install(&clock);
     }
     void TearDown() override {
         store.unregist(&a);
         store.unregist(&b);
         store.clear();
-        store.setClock(nullptr);
+        ActiviteManager::clock.reset();
     }
     ActiviteManager& store = ActiviteManager::instance();
-    double now = 100.0;
+    platform::Clock clock;
     Listener a{store}, b{store};
 };
 
@@ -122,17 +123,17 @@ TEST_F(ActivityHintStoreTest, TimedHintsExpireAtTheHeadAndComeUpWithTheRestOfThe
     store.setResponse(pushed(2, 5, 1, 5));           // waited longer than its time
     store.setResponse(pushed(3, 4, 1, 20));          // waited less
     a.calls.clear();
-    now += 7.6;
+    clock.advanceRealTime(7.6);
     store.RemoveSkipHintItem(1);
     EXPECT_EQ(a.calls, std::vector<std::string>{"+3"}) << "the expired one is dropped untold";
     EXPECT_EQ(ids(store), std::vector<int>{3});
     EXPECT_EQ(store.hints()[0]->Time(), 13);
 
     // Nothing removed: the head is still brought up to date and announced.
-    now += 2;
+    clock.advanceRealTime(2);
     store.RemoveSkipHintItem(99);
     EXPECT_EQ(store.hints()[0]->Time(), 11);
-    now += 11;
+    clock.advanceRealTime(11);
     EXPECT_EQ(store.GetLastSkipHintItem(), nullptr);
     EXPECT_TRUE(store.hints().empty());
 }
@@ -144,12 +145,12 @@ TEST_F(ActivityHintStoreTest, AShownTimedHintLosesEachSecondOnce) {
     store.setResponse(pushed(2, 1));
     auto shown = store.hints()[0];
     for (int s = 0; s < 3; ++s) {
-        now += 1;
+        clock.advanceRealTime(1);
         shown->setTime(shown->Time() - 1);  // the button's tick
     }
     store.RemoveSkipHintItem(2);
     EXPECT_EQ(shown->Time(), 7);
-    now += 1;
+    clock.advanceRealTime(1);
     store.RemoveSkipHintItem(2);
     EXPECT_EQ(shown->Time(), 6);
 }
@@ -161,7 +162,7 @@ protected:
     void SetUp() override {
         MainTest::SetUp();
         store.clear();
-        store.setClock([this] { return app->app().clock().realtimeSinceStartup(); });
+        ActiviteManager::clock.install(&app->app().clock());
         com::varn::manager::mainui::MainHooks::activites.install(&store);
         hud = openMain();
         ASSERT_NE(hud, nullptr);
@@ -171,7 +172,7 @@ protected:
     }
     void TearDown() override {
         store.clear();
-        store.setClock(nullptr);
+        ActiviteManager::clock.reset();
         MainTest::TearDown();
     }
     std::string label() const { return button->labelName->text; }

@@ -55,10 +55,10 @@ protected:
         com::varn::generals::registerGeneralsClasses(app->classes());
         PlayerManager::resetInstance();
         com::varn::data::cache::package::PackageManager::resetInstance();
-        com::varn::items::PackageViewScript::cellPause = [](std::chrono::milliseconds) {};
+        com::varn::items::PackageViewScript::cellPause = std::chrono::milliseconds{0};
     }
     void TearDown() override {
-        com::varn::items::PackageViewScript::cellPause = {};
+        com::varn::items::PackageViewScript::cellPause = platform::thread::WorkerHelper::kStepInterval;
         CommerceTest::TearDown();
         PlayerManager::resetInstance();
         com::varn::data::cache::package::PackageManager::resetInstance();

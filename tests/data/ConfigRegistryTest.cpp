@@ -6,6 +6,7 @@
 #include "data/tables/SuperManager.h"
 #include "platform/core/Log.h"
 #include "protocol/data/ConfigTables.h"
+#include "support/ConfigFetches.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
     KWConfigures& configs = KWConfigures::Instance();
 };
 
-TEST_F(KWConfiguresTest, NothingRegistersBeforeTheHookIsSet) {
+TEST_F(KWConfiguresTest, NothingRegistersWithoutASource) {
     EXPECT_FALSE(configs.Regist<RuleConfig>());
     EXPECT_FALSE(configs.IsRegistered<RuleConfig>());
     EXPECT_FALSE(configs.GetDirect<RuleConfig>());
@@ -35,8 +36,8 @@ TEST_F(KWConfiguresTest, NothingRegistersBeforeTheHookIsSet) {
 TEST_F(KWConfiguresTest, RegistersOnceUnderTheStructNameOrTheGivenName) {
     int fetches = 0;
     std::vector<std::string> names;
-    configs.setOnGetVersionData([&](std::string_view cls, std::string_view name)
-                                    -> std::optional<std::shared_ptr<protocol::TBase>> {
+    tk::test::ConfigFetches source([&](std::string_view, std::string_view name)
+                                       -> std::optional<std::shared_ptr<protocol::TBase>> {
         ++fetches;
         names.emplace_back(name);
         if (name == "Missing") return std::shared_ptr<protocol::TBase>();
@@ -66,7 +67,7 @@ TEST_F(KWConfiguresTest, RegistersOnceUnderTheStructNameOrTheGivenName) {
 }
 
 TEST_F(KWConfiguresTest, FailedFetchLeavesTheTypeUnregistered) {
-    configs.setOnGetVersionData(
+    tk::test::ConfigFetches source(
         [](std::string_view, std::string_view) -> std::optional<std::shared_ptr<protocol::TBase>> {
             return std::nullopt;
         });
@@ -74,12 +75,16 @@ TEST_F(KWConfiguresTest, FailedFetchLeavesTheTypeUnregistered) {
     EXPECT_FALSE(configs.IsRegistered<RuleConfig>());
 }
 
-TEST_F(KWConfiguresTest, VersionStoreHookReadsTheRowAndMasksItsSecrets) {
+TEST_F(KWConfiguresTest, TheVersionStoreSourceReadsTheRowAndMasksItsSecrets) {
     versions.add({"RuleConfig", "Configure/thrift/RuleConfig.bytes", "Configure/thrift/RuleConfig"});
     writeDownloaded("Configure/thrift/RuleConfig.bytes",
                     encodeJson("com.oru.data.RuleConfig",
                                {{"isOpenPay", false}, {"webPaySecretKey", "s3cr3t"}, {"iappayPrivateKey", "k3y"}}));
-    configs.setOnGetVersionData(KWConfigures::versionStoreHook());
+    VersionStoreConfigs store;
+    KWConfigures::source.install(&store);
+    struct Undo {
+        ~Undo() { KWConfigures::source.reset(); }
+    } undo;
     ASSERT_TRUE(configs.Regist<RuleConfig>());
     auto rule = configs.Get<RuleConfig>();
     ASSERT_TRUE(rule);

@@ -1,7 +1,7 @@
 // A fight record replayed by the client program from the command line: tkclient --replay,
-// headless and without a server, through the battle loading overlay and the battle screen to
-// the result screen, which it captures. Each case has its own folder; the screenshots are kept
-// in the build tree (replay-shots/).
+// headless and without a server, through the battle loading overlay and the battle screen (and
+// its camera effects) to the result screen, which it captures. Each case has its own folder;
+// the screenshots are kept in the build tree (replay-shots/).
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,12 @@ TEST_P(ReplayRoad, TheRecordPlaysToTheResultScreenWhichIsCaptured) {
     if (name == "formation-leader") {
         EXPECT_NE(text.find("replay: the record plays in the 2D formation replay"), std::string::npos) << text;
         EXPECT_NE(text.find("FightQueueScript: the replay ends after 3 of 3 actions"), std::string::npos) << text;
+    } else {
+        // The 3D battle's own camera director plays the fight's start effect on its orbit camera.
+        const auto effect = text.find("battle camera: effect 601");
+        EXPECT_NE(effect, std::string::npos) << text;
+        EXPECT_LT(handed, effect);
+        EXPECT_LT(effect, up);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/cache/GameCache.h"
 #include "data/tables/DataSources.h"
 #include "framework/ClientStart.h"
 #include "framework/EventHander.h"
@@ -134,17 +135,17 @@ inline std::string encodeTable(std::initializer_list<RowDef> defs) {
 
 inline void resetServices() {
     SceneManager::reset();
-    SceneManager::isReviewMode = nullptr;
+    com::varn::data::cache::GameCache::IsIOSChkMode = false;
     com::oru::data::ScenePrefabManager::Instance().reset();
     com::oru::data::ComponentPrefabManager::Instance().reset();
     com::oru::manager::ResMgr::maxTaskCount = 1;
     com::oru::manager::ResMgr::CacheRoot = nullptr;
     com::oru::manager::ResMgr::CacheRootActived = nullptr;
-    com::oru::manager::ResMgr::onGetItem = nullptr;
+    com::oru::manager::ResMgr::items.reset();
     com::oru::manager::ResPathMgr::reset();
     com::oru::core::EventHander::reset();
     com::varn::manager::Logger::switchOn();
-    com::oru::core::setClientApp(nullptr);
+    com::oru::core::ClientApp::app.reset();
     com::oru::manager::DataSources::Instance().reset();
     com::varn::manager::ManagerHooks::ResetAll();
     com::oru::data::URLSelector::Instance().reset();
@@ -181,7 +182,9 @@ protected:
         framework::registerFrameworkClasses(app->classes());
         app->classes().add<FixtureScreen>("FixtureScreen");
         app->writeAsset("templates/test/FixtureScreen.json", kFixtureScreen);
-        com::oru::core::setClientApp(&app->app());
+        // What the client's start gives the manager: the app and its tables' sources.
+        com::oru::core::ClientApp::app.install(&app->app());
+        com::oru::manager::DataSources::Instance().install(app->app(), nullptr);
     }
     void TearDown() override {
         app.reset();

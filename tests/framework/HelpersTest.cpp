@@ -51,8 +51,8 @@ private:
 
 class Helpers : public ::testing::Test {
 protected:
-    void SetUp() override { com::oru::core::setClientApp(&t.app()); }
-    void TearDown() override { com::oru::core::setClientApp(nullptr); }
+    void SetUp() override { com::oru::core::ClientApp::app.install(&t.app()); }
+    void TearDown() override { com::oru::core::ClientApp::app.reset(); }
     void writePng(const std::string& relative, int w, int h) {
         platform::render::Image image(w, h, {0, 255, 0, 255});
         std::filesystem::create_directories((t.assetFolder() / relative).parent_path());
@@ -232,9 +232,9 @@ TEST(TavRuntimeUtils, ProjectPathAndTextureLists) {
     };
     for (const auto& c : cases) {
         TestApp t([&](platform::AppSettings& s) { s.engineDataFolder = c.engineData; });
-        com::oru::core::setClientApp(&t.app());
+        com::oru::core::ClientApp::app.install(&t.app());
         EXPECT_EQ(TavRuntimeUtils::getProjectPath(), c.project) << c.engineData;
-        com::oru::core::setClientApp(nullptr);
+        com::oru::core::ClientApp::app.reset();
     }
     EXPECT_EQ(TavRuntimeUtils::getProjectPath(), "") << "no client app";
 
@@ -291,23 +291,23 @@ TEST_F(PublisherLookups, MissingEntriesGiveNoneAndOne) {
 
 class Preload : public FrameworkTest {};
 
-TEST_F(Preload, ConfigHookAndReviewRequestSettings) {
+TEST_F(Preload, RulesAndReviewRequestSettings) {
     auto& queue = com::varn::io::QueueCache::instance();
     queue.setSessionId(0);
     queue.setAddRandData(false);
     com::oru::manager::KWConfigures::Instance().reset();
+    com::oru::manager::VersionStoreConfigs configs;
+    com::oru::manager::KWConfigures::source.install(&configs);
     SceneManager* sm = wake(0);
     ASSERT_NE(sm, nullptr);
 
     auto& configures = com::oru::manager::KWConfigures::Instance();
-    EXPECT_FALSE(configures.hasHook());
     sm->PrepareData();
-    EXPECT_TRUE(configures.hasHook());
     EXPECT_TRUE(configures.IsRegistered<com::oru::data::RuleConfig>()) << "from the built-in data";
     EXPECT_EQ(queue.SessionId(), 0) << "outside review mode the session id stays";
     EXPECT_FALSE(queue.AddRandData());
 
-    SceneManager::isReviewMode = [] { return true; };
+    com::varn::data::cache::GameCache::IsIOSChkMode = true;
     FixtureSdk sdk(4321);
     sm->PrepareData();
     EXPECT_EQ(queue.SessionId(), 4321);
@@ -316,6 +316,7 @@ TEST_F(Preload, ConfigHookAndReviewRequestSettings) {
     queue.setSessionId(0);
     queue.setAddRandData(false);
     com::oru::manager::KWConfigures::Instance().reset();
+    com::oru::manager::KWConfigures::source.reset();
 }
 
 }  // namespace

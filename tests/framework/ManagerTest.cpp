@@ -48,7 +48,7 @@ TEST_F(Manager, WakeUpSetsTimeOutsLoadsTablesAndOpensTheFirstScreenHalfASecondLa
 
 TEST_F(Manager, ReviewModeOpensTheReviewIdOfTheUpdateScreen) {
     app->writeAsset("Configure/thrift/ScenePrefabItemList.bytes", encodeTable({{50100, 1}}));
-    SceneManager::isReviewMode = [] { return true; };
+    com::varn::data::cache::GameCache::IsIOSChkMode = true;
     SceneManager* sm = wake(50100);
     app->advance(0.6);
     EXPECT_TRUE(opened(sm, 50100));
@@ -114,16 +114,7 @@ TEST_F(Manager, DestroyingTheManagerResetsTheQueueAndDisconnects) {
     EXPECT_FALSE(SceneManager::HasInstance());
 }
 
-TEST_F(Manager, ResourceLookupFindsOnlyDownloadedFiles) {
-    SceneManager* sm = wake(0);
-    const std::int64_t id = 2000000000000000001LL;
-    EXPECT_FALSE(sm->OnGetResItem(id));
-    std::filesystem::create_directories(app->dataFolder() / "assetbundles");
-    std::ofstream(app->dataFolder() / "assetbundles" / (std::to_string(id) + ".bytes")) << "x";
-    auto item = sm->OnGetResItem(id);
-    ASSERT_TRUE(item);
-    EXPECT_EQ(item->positionType, com::oru::manager::ResourcePositionType::AssetBundle);
-    EXPECT_TRUE(item->path.ends_with("/assetbundles/2000000000000000001.bytes")) << item->path;
+TEST_F(Manager, UiResourcesAreBuiltInRowsOfTheirOwnIdRange) {
     auto ui = SceneManager::CreateUIResItem(7);
     EXPECT_EQ(ui.id, 1800000000000000007LL);
     EXPECT_EQ(ui.path, "Ui/7");
@@ -305,7 +296,6 @@ TEST_F(Manager, WakeUpAndPreloadReachTheGuideTheConfigsThePaymentListAndTheEndpo
     EXPECT_EQ(log, (std::vector<std::string>{"guide debug off", "guide listener"}));
     EXPECT_EQ(hooks.registered, sm);
     EXPECT_EQ(sm->versionController.get(), &controller) << "taken from the scene object";
-    EXPECT_TRUE(com::oru::data::SDKInfo::instance().onGetValue) << "the SDK value reader is given";
 
     auto bytes = *protocol::fromHex(endpointTable(7));
     app->files().write("Configure/thrift/URLItemList.bytes", bytes);
@@ -317,7 +307,7 @@ TEST_F(Manager, WakeUpAndPreloadReachTheGuideTheConfigsThePaymentListAndTheEndpo
 
     // Review mode: no endpoint reload, padded frames.
     com::oru::data::URLSelector::Instance().reset();
-    SceneManager::isReviewMode = [] { return true; };
+    com::varn::data::cache::GameCache::IsIOSChkMode = true;
     sm->PrepareData();
     EXPECT_FALSE(com::oru::data::URLSelector::Instance().List());
     auto& queue = com::varn::io::QueueCache::instance();

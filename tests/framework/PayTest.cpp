@@ -28,6 +28,7 @@
 #include "startup/sdk/SDKInfo.h"
 #include "support/Eventually.h"
 #include "support/LoopbackHttp.h"
+#include "support/ConfigFetches.h"
 
 namespace tk::test {
 namespace {
@@ -226,7 +227,7 @@ TEST_F(Payments, NoAmountOrClosedPaymentsShowATipAndMakeNoOrder) {
     auto rules = std::make_shared<com::oru::data::RuleConfig>();
     rules->setIsOpenPay(false);
     auto& configures = com::oru::manager::KWConfigures::Instance();
-    configures.setOnGetVersionData([rules](std::string_view, std::string_view) {
+    ConfigFetches fetches([rules](std::string_view, std::string_view) {
         return std::optional<std::shared_ptr<protocol::TBase>>(rules);
     });
     ASSERT_TRUE(configures.Regist<com::oru::data::RuleConfig>());

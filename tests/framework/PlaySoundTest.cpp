@@ -24,8 +24,8 @@ class PlaySound : public ::testing::Test {
 protected:
     void SetUp() override {
         TavRuntimeUtils::mListener = nullptr;
-        TavRuntimeUtils::soundSwitch = nullptr;
-        com::oru::core::setClientApp(&t.app());
+        TavRuntimeUtils::soundSwitch.install(&soundSwitch);
+        com::oru::core::ClientApp::app.install(&t.app());
         const auto folder = t.dataFolder() / "clips";
         std::filesystem::create_directories(folder / "Audio");
         for (const char* name : {"101", "102"}) std::ofstream(folder / "Audio" / (std::string(name) + ".ogg")) << "clip";
@@ -37,8 +37,8 @@ protected:
     }
     void TearDown() override {
         TavRuntimeUtils::mListener = nullptr;
-        TavRuntimeUtils::soundSwitch = nullptr;
-        com::oru::core::setClientApp(nullptr);
+        TavRuntimeUtils::soundSwitch.reset();
+        com::oru::core::ClientApp::app.reset();
     }
     // (clip stem, volume) of each clip started.
     std::vector<std::pair<std::string, float>> played() const {
@@ -49,6 +49,10 @@ protected:
     }
     using Played = std::vector<std::pair<std::string, float>>;
 
+    struct Switch final : com::oru::core::ISoundSwitch {
+        bool on = true;
+        bool soundOn() override { return on; }
+    } soundSwitch;
     platform::audio::NullAudio audio;
     std::unique_ptr<platform::audio::ClipLibrary> clips;
     TestApp t;
@@ -95,7 +99,7 @@ TEST_F(PlaySound, NothingPlays) {
             l.setEnabled(false);
             TavRuntimeUtils::mListener = &l;
         }
-        TavRuntimeUtils::soundSwitch = [on = c.soundOn] { return on; };
+        soundSwitch.on = c.soundOn;
         TavRuntimeUtils::playSound(0, 1.0f, c.audioId);
         EXPECT_TRUE(played().empty()) << c.what;
         if (c.disabledListenerCached) {

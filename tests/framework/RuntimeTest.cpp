@@ -27,7 +27,7 @@ std::vector<std::uint8_t> sampleBytes() {
 
 TEST(TavThriftUtils, BytesFilesAndResources) {
     TestApp t;
-    com::oru::core::setClientApp(&t.app());
+    com::oru::core::ClientApp::app.install(&t.app());
     com::oru::manager::ResPathMgr::reset();
 
     auto bytes = sampleBytes();
@@ -59,7 +59,7 @@ TEST(TavThriftUtils, BytesFilesAndResources) {
     com::oru::manager::ResPathMgr::reset();  // the map is read on the first lookup only
     EXPECT_TRUE(TavThriftUtils::loadThrift<ComponentPrefabItemList>("Configure/thrift/Old", false));
     com::oru::manager::ResPathMgr::reset();
-    com::oru::core::setClientApp(nullptr);
+    com::oru::core::ClientApp::app.reset();
 }
 
 TEST(TavRuntimeUtils, DigitTextsAndStreams) {

@@ -72,7 +72,7 @@ class Lone : public com::oru::core::Singleton<Lone> {};
 
 TEST(SigletonManager, CreatesOnePersistentObjectAndASecondDestroysItself) {
     TestApp t;
-    com::oru::core::setClientApp(&t.app());
+    com::oru::core::ClientApp::app.install(&t.app());
     Pooled::awakes = Pooled::destroys = 0;
     Pooled* a = Pooled::Instance();
     ASSERT_NE(a, nullptr);
@@ -91,7 +91,7 @@ TEST(SigletonManager, CreatesOnePersistentObjectAndASecondDestroysItself) {
     t.step();
     EXPECT_EQ(Pooled::destroys, 1);
     EXPECT_FALSE(Pooled::IsActive());
-    com::oru::core::setClientApp(nullptr);
+    com::oru::core::ClientApp::app.reset();
 }
 
 TEST(Singleton, NeverCreatesAndTheFirstOneWins) {

@@ -95,7 +95,7 @@ TEST(Utils, RandomNumbersStayInRange) {
 
 TEST(Utils, ObjectsAndCopies) {
     TestApp t;
-    com::oru::core::setClientApp(&t.app());
+    com::oru::core::ClientApp::app.install(&t.app());
     t.writeAsset("templates/test/Copy.json", R"({"name": "Copy", "layer": "Dialog", "scale": [2, 2, 2]})");
     platform::Node& plain = t.scene().createRoot("Plain");
     platform::Node* copy = Utils::getInst(Utils::LoadResource("test/Copy"), &plain);
@@ -109,7 +109,7 @@ TEST(Utils, ObjectsAndCopies) {
     EXPECT_FALSE(copy->activeSelf());
     EXPECT_EQ(Utils::GetLayerMask("Dialog"), 1 << platform::Layers::nameToLayer("Dialog"));
     EXPECT_EQ(Utils::GetLayerMask("NoSuchLayer"), 0);
-    com::oru::core::setClientApp(nullptr);
+    com::oru::core::ClientApp::app.reset();
 }
 
 TEST(Color_, ChannelsPackedValuesAndStates) {
@@ -125,7 +125,7 @@ TEST(Color_, ChannelsPackedValuesAndStates) {
 
 TEST(Color_, TraitTable) {
     TestApp t;
-    com::oru::core::setClientApp(&t.app());
+    com::oru::core::ClientApp::app.install(&t.app());
     Color_::reset();
     t.writeAsset("json/trait-color-mapping.json", R"({"resource": [
         {"id": 3, "red": 255, "green": "128", "blue": 0},
@@ -141,7 +141,7 @@ TEST(Color_, TraitTable) {
     Color_::GetTraitColor(3);
     EXPECT_FALSE(Color_::isLoaed()) << "a repeated id fails the load";
     Color_::reset();
-    com::oru::core::setClientApp(nullptr);
+    com::oru::core::ClientApp::app.reset();
 }
 
 TEST(MyTool, ShortTextsPositionsAndRatios) {
@@ -179,7 +179,7 @@ TEST(Loggers, LevelsAndSwitches) {
 
 TEST(Loggers, FileLoggerWritesOnlyWhenSwitchedOn) {
     TestApp t;
-    com::oru::core::setClientApp(&t.app());
+    com::oru::core::ClientApp::app.install(&t.app());
     FileLogger::Clear();
     FileLogger::Add("dropped");
     EXPECT_FALSE(FileLogger::ToFile());
@@ -195,7 +195,7 @@ TEST(Loggers, FileLoggerWritesOnlyWhenSwitchedOn) {
         EXPECT_TRUE(e.path().filename().string().starts_with("log"));
     }
     EXPECT_EQ(files, 1);
-    com::oru::core::setClientApp(nullptr);
+    com::oru::core::ClientApp::app.reset();
 }
 
 }  // namespace
@@ -211,7 +211,7 @@ namespace {
 
 TEST(Utils, PortraitAtlasesAreSharedOrGoWithTheirUser) {
     TestApp t;
-    com::oru::core::setClientApp(&t.app());
+    com::oru::core::ClientApp::app.install(&t.app());
     Utils::resetPortraits();
     platform::render::Image image(2, 2, {255, 0, 0, 255});
     std::filesystem::create_directories(t.assetFolder() / "Look");
@@ -256,7 +256,7 @@ TEST(Utils, PortraitAtlasesAreSharedOrGoWithTheirUser) {
     t.step();
     EXPECT_TRUE(counted.expired());
     Utils::resetPortraits();
-    com::oru::core::setClientApp(nullptr);
+    com::oru::core::ClientApp::app.reset();
 }
 
 }  // namespace

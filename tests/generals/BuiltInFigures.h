@@ -8,6 +8,7 @@
 
 #include "battle/model/ModelManager.h"
 #include "startup/ResourceDef.h"
+#include "support/ResRows.h"
 
 namespace tk::test {
 

@@ -46,7 +46,7 @@ protected:
             lastRange = {min, max};
             return next;
         });
-        RobotScript::instance().setClock([this] { return now; });
+        RobotScript::clock.install(&gameClock);
     }
     // The 100 draws of one chance test: all far below any rate's bound, or none below it.
     void passing() { draws.insert(draws.end(), 100, 0); }
@@ -64,9 +64,15 @@ protected:
         if (!talk || !talk->node().activeInHierarchy() || !talk->labelTalk) return std::nullopt;
         return talk->labelTalk->text;
     }
+    void TearDown() override {
+        RobotScript::clock.reset();
+        GeneralsTest::TearDown();
+    }
+    // The game clock at `seconds` since the start.
+    void at(double seconds) { gameClock.step(seconds - gameClock.time()); }
     std::deque<int> draws;
     std::pair<int, int> lastRange{0, 0};
-    double now = 0;
+    platform::Clock gameClock;
 };
 
 // A receiver that writes down what it is told.
@@ -229,7 +235,7 @@ TEST_F(GeneralTalkTest, ResponsesStandForTheirEvents) {
     RobotScript::instance().regist(&six, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        now += 10;
+        at(gameClock.time() + 10);
         five.told.clear();
         six.told.clear();
         passing();
@@ -264,22 +270,22 @@ TEST_F(GeneralTalkTest, ResponsesFiveSecondsApartAtLeastAndTrainingEventsAtAnyTi
         r->setAttribute_value(2);
         return ResponseWrapper(41, r);
     };
-    now = 5;  // not more than 0 + 5 s
+    at(5);  // not more than 0 + 5 s
     RobotScript::instance().OperationByResponseWrapper(placed());
     EXPECT_TRUE(five.told.empty());
-    now = 6;
+    at(6);
     passing();
     RobotScript::instance().OperationByResponseWrapper(placed());
     ASSERT_EQ(five.told.size(), 1u) << "a card registered twice is told once";
-    now = 8;
+    at(8);
     RobotScript::instance().OperationByResponseWrapper(placed());
-    now = 10;
+    at(10);
     passing();
     RobotScript::instance().AddGeneralEventToTrain(5);
-    now = 11;
+    at(11);
     RobotScript::instance().OperationByResponseWrapper(placed());
     EXPECT_EQ(five.told.size(), 2u) << "dropped until more than 5 s after the last response's event";
-    now = 11.5;
+    at(11.5);
     passing();
     RobotScript::instance().OperationByResponseWrapper(placed());
     EXPECT_EQ(five.told, (std::vector<std::pair<RobotOperationType, std::int32_t>>{
@@ -289,14 +295,14 @@ TEST_F(GeneralTalkTest, ResponsesFiveSecondsApartAtLeastAndTrainingEventsAtAnyTi
 
     auto intensified = std::make_shared<msg::EquipmentIntensifyResponse>();
     intensified->setBagResponse(std::make_shared<msg::BagResponse>());
-    now = 20;
+    at(20);
     RobotScript::instance().OperationByResponseWrapper({13, intensified});
     EXPECT_TRUE(none.told.empty());
     EXPECT_TRUE(draws.empty());
 
     RobotScript::instance().unregist(&five);
     EXPECT_FALSE(RobotScript::instance().isRegistered(&five));
-    now = 30;
+    at(30);
     RobotScript::instance().OperationByResponseWrapper(placed());
     EXPECT_EQ(five.told.size(), 3u);
 }

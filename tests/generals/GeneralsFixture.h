@@ -117,7 +117,7 @@ protected:
         store = com::oru::manager::StaticVersionStore::builtin();
         com::oru::manager::DataSources::Instance().install(app->app(), &store);
         com::varn::io::RequestFactory::requestQueue.install(&queue);
-        GeneralsListScript::buildPause = [](std::chrono::milliseconds) {};
+        GeneralsListScript::buildPause = std::chrono::milliseconds{0};
         sm = wake(0);
         ASSERT_NE(sm, nullptr);
         ASSERT_TRUE(com::oru::data::ScenePrefabManager::Instance().LoadBuiltIn());
@@ -125,12 +125,13 @@ protected:
     }
     void TearDown() override {
         if (m_figures) {
+            m_figureRows.reset();
             com::oru::manager::ResMgr::reset();
             com::oru::manager::ModelManager::Instance().shadowObj.reset();
             com::oru::manager::TempleteManager::Instance().reset();
         }
         app.reset();
-        GeneralsListScript::buildPause = nullptr;
+        GeneralsListScript::buildPause = platform::thread::WorkerHelper::kStepInterval;
         com::varn::io::RequestFactory::requestQueue.reset();
         resetState();
         FrameworkTest::TearDown();
@@ -151,7 +152,7 @@ protected:
         platform::world::registerWorldClasses(app->classes());
         com::oru::manager::TempleteManager::Instance().reset();
         ModelManager::Instance().shadowObj.reset();
-        com::oru::manager::ResMgr::onGetItem = &builtInFigureItem;
+        m_figureRows.emplace(&builtInFigureItem);
         com::oru::manager::ResMgr::CacheRootActived = &app->scene().createRoot("CacheRootActived");
     }
     static void roster(std::vector<GeneralPtr> generals) {
@@ -213,6 +214,7 @@ protected:
 
 private:
     bool m_figures = false;
+    std::optional<tk::test::ResRows> m_figureRows;
 };
 
 }  // namespace tk::test

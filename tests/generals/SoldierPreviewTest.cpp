@@ -48,11 +48,11 @@ protected:
         com::oru::ai::registerActorClasses(t.app().classes());
         platform::world::registerWorldClasses(t.app().classes());
         t.app().classes().add<GeneralSoliderViewScript>("GeneralSoliderViewScript");
-        com::oru::core::setClientApp(&t.app());
+        com::oru::core::ClientApp::app.install(&t.app());
         com::oru::manager::DataSources::Instance().setResources(&t.resources());
         com::oru::manager::TempleteManager::Instance().reset();
         ModelManager::Instance().shadowObj.reset();
-        ResMgr::onGetItem = &tk::test::builtInFigureItem;
+        rows.emplace(&tk::test::builtInFigureItem);
         ResMgr::CacheRootActived = &t.scene().createRoot("CacheRootActived");
         auto& root = t.scene().createRoot("Preview");
         holder = &t.scene().createRoot("Holder");
@@ -60,13 +60,15 @@ protected:
         view->transOrder = holder->ref();
     }
     void TearDown() override {
+        rows.reset();
         ResMgr::reset();
         ModelManager::Instance().shadowObj.reset();
         com::oru::manager::TempleteManager::Instance().reset();
         com::oru::manager::DataSources::Instance().reset();
-        com::oru::core::setClientApp(nullptr);
+        com::oru::core::ClientApp::app.reset();
     }
     static com::oru::ai::AIData* dataOf(AIOrder* o) { return o ? o->_Host()->_Data() : nullptr; }
+    std::optional<tk::test::ResRows> rows;
     platform::Node* holder = nullptr;
     GeneralSoliderViewScript* view = nullptr;
 };

@@ -339,10 +339,11 @@ protected:
         platform::world::registerWorldClasses(app->classes());
         com::oru::manager::TempleteManager::Instance().reset();
         ModelManager::Instance().shadowObj.reset();
-        ResMgr::onGetItem = &builtInFigureItem;
+        rows.emplace(&builtInFigureItem);
         ResMgr::CacheRootActived = &app->scene().createRoot("CacheRootActived");
     }
     void TearDown() override {
+        rows.reset();
         com::oru::manager::ResMgr::reset();
         com::oru::manager::ModelManager::Instance().shadowObj.reset();
         com::oru::manager::TempleteManager::Instance().reset();
@@ -354,6 +355,7 @@ protected:
         auto* data = order ? order->_Host()->_Data() : nullptr;
         return data ? std::pair<int, int>{data->ConfigId, data->TextureIndex} : std::pair<int, int>{0, 0};
     }
+    std::optional<tk::test::ResRows> rows;
 };
 
 TEST_F(StarSlotPreviewsTest, TheSlotsShowTheFigureNowAndInTheNextCategorysSkin) {

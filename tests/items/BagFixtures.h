@@ -78,10 +78,10 @@ class BagTest : public ItemsTest {
 protected:
     void SetUp() override {
         ItemsTest::SetUp();
-        PackageViewScript::cellPause = [](std::chrono::milliseconds) {};
+        PackageViewScript::cellPause = std::chrono::milliseconds{0};
     }
     void TearDown() override {
-        PackageViewScript::cellPause = {};
+        PackageViewScript::cellPause = platform::thread::WorkerHelper::kStepInterval;
         ItemsTest::TearDown();
     }
     static void setBag(std::vector<std::shared_ptr<BagResponse>> entries, int size = 8) {

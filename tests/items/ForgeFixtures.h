@@ -21,11 +21,11 @@ class ForgeTest : public BagTest {
 protected:
     void SetUp() override {
         BagTest::SetUp();
-        GeneralsListScript::buildPause = [](std::chrono::milliseconds) {};
+        GeneralsListScript::buildPause = std::chrono::milliseconds{0};
         GeneralManager::resetInstance();
     }
     void TearDown() override {
-        GeneralsListScript::buildPause = nullptr;
+        GeneralsListScript::buildPause = platform::thread::WorkerHelper::kStepInterval;
         BagTest::TearDown();
         GeneralManager::resetInstance();
     }

@@ -41,7 +41,7 @@ protected:
         parser = &node.addComponent<com::varn::io::ResponseParser>();
     }
     void TearDown() override {
-        com::varn::generals::GeneralsListScript::buildPause = nullptr;
+        com::varn::generals::GeneralsListScript::buildPause = platform::thread::WorkerHelper::kStepInterval;
         com::varn::data::cache::CDTimeManager::resetInstance();
         com::varn::data::cache::general::GeneralManager::resetInstance();
         com::varn::data::function::FunctionManager::resetInstance();

@@ -432,7 +432,7 @@ TEST_F(BloodyFight, DraggingAFigureAsksToPlaceItAndADeadOneSnapsBack) {
 }
 
 TEST_F(BloodyFight, TheRosterHidesPlacedGeneralsAndTradesThemWithTheLineUp) {
-    com::varn::generals::GeneralsListScript::buildPause = [](std::chrono::milliseconds) {};
+    com::varn::generals::GeneralsListScript::buildPause = std::chrono::milliseconds{0};
     std::vector<std::shared_ptr<msg::GeneralResponse>> owned;
     for (std::int32_t instance : {5001, 5002, 5003}) {
         auto g = std::make_shared<msg::GeneralResponse>();

@@ -10,6 +10,7 @@
 #include "startup/ClientApp.h"
 #include "startup/ResMgr.h"
 #include "startup/ResourceDef.h"
+#include "support/ResRows.h"
 #include "support/TestApp.h"
 
 namespace tk::test {
@@ -22,20 +23,20 @@ class AllAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResMgr::reset();
-        com::oru::core::setClientApp(&t.app());
+        com::oru::core::ClientApp::app.install(&t.app());
         ResourceDef::setDownloadRootPath(t.dataFolder().string());
         ResMgr::maxTaskCount = 64;
         ResMgr::CacheRoot = &t.scene().createRoot("CacheRoot");
         ResMgr::CacheRootActived = &t.scene().createRoot("CacheRootActived");
         owner = &t.scene().createRoot("Owner");
         std::filesystem::create_directories(t.dataFolder() / "assetbundles");
-        ResMgr::onGetItem = [this](std::int64_t id) -> std::optional<ResItem> {
+        resRows.emplace([this](std::int64_t id) -> std::optional<ResItem> {
             if (id == kBuiltIn) return ResMgr::CreateResItem(id, "templates/test/Thing");
             if (id == kOutside) return ResMgr::CreateResItem(id, "/etc/hostname", ResourcePositionType::AssetBundle);
             if (!files.count(id)) return std::nullopt;
             return ResMgr::CreateResItem(id, ResourceDef::DownloadAssetBundlePath() + std::to_string(id) + ".bytes",
                                          ResourcePositionType::AssetBundle);
-        };
+        });
         write(1, R"([{"name": "A"}, {"name": "B"}, {"name": "C"}])");
         write(2, R"({"name": "Single"})");
         write(3, "raw bytes");
@@ -46,7 +47,7 @@ protected:
     }
     void TearDown() override {
         ResMgr::reset();
-        com::oru::core::setClientApp(nullptr);
+        com::oru::core::ClientApp::app.reset();
     }
     void write(std::int64_t id, const std::string& text) {
         files[id] = text;
@@ -65,6 +66,7 @@ protected:
     std::map<std::int64_t, std::string> files;
     platform::Node* owner = nullptr;
     ResMgr* mgr = nullptr;
+    std::optional<tk::test::ResRows> resRows;
 };
 
 TEST_F(AllAssetsTest, SynchronousLoadsGiveEveryAssetOfTheFile) {

@@ -36,7 +36,7 @@ protected:
         com::oru::manager::ResPathMgr::reset();
         ComponentPrefabManager::Instance().reset();
         ScenePrefabManager::Instance().reset();
-        com::oru::core::setClientApp(&t.app());
+        com::oru::core::ClientApp::app.install(&t.app());
         com::oru::manager::DataSources::Instance().install(t.app(), nullptr);
         t.writeAsset("templates/test/Panel.json", R"({"name": "Panel"})");
         t.writeAsset("templates/test/Other.json", R"({"name": "Other"})");
@@ -45,7 +45,7 @@ protected:
     void TearDown() override {
         ComponentPrefabManager::Instance().reset();
         ScenePrefabManager::Instance().reset();
-        com::oru::core::setClientApp(nullptr);
+        com::oru::core::ClientApp::app.reset();
         com::oru::manager::DataSources::Instance().reset();
     }
     TestApp t;

@@ -12,6 +12,7 @@
 #include "startup/ResPathMgr.h"
 #include "startup/ResourceDef.h"
 #include "support/TestApp.h"
+#include "support/ResRows.h"
 
 namespace tk::test {
 namespace {
@@ -64,7 +65,7 @@ class ResMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResMgr::reset();
-        com::oru::core::setClientApp(&t.app());
+        com::oru::core::ClientApp::app.install(&t.app());
         ResourceDef::setDownloadRootPath(t.dataFolder().string());
         ResMgr::maxTaskCount = 64;
         holder = &t.scene().createRoot("CacheRoot");
@@ -79,7 +80,7 @@ protected:
     }
     void TearDown() override {
         ResMgr::reset();
-        com::oru::core::setClientApp(nullptr);
+        com::oru::core::ClientApp::app.reset();
     }
     ResCallback record(std::vector<ResObject>& out, std::vector<int>* extras = nullptr) {
         return ResCallback{owner, [&out, extras](const ResObject& r, const std::any& extra) {
@@ -97,16 +98,18 @@ protected:
 
 TEST_F(ResMgrTest, AnIdResolvesToItsDownloadedFile) {
     const std::int64_t id = 2000000000000000001LL;
-    ResMgr::onGetItem = [](std::int64_t i) -> std::optional<ResItem> {
-        ResItem item{i, ResourcePositionType::AssetBundle, ResourceDef::DownloadAssetBundlePath() + std::to_string(i) + ".bytes"};
-        if (!std::filesystem::exists(item.path)) return std::nullopt;
-        return item;
-    };
+    DownloadedBundles bundles;
+    ResMgr::items.install(&bundles);
+    struct Undo {
+        ~Undo() { ResMgr::items.reset(); }
+    } undo;
     EXPECT_FALSE(ResMgr::GetItem(id));
     std::filesystem::create_directories(t.dataFolder() / "assetbundles");
     std::ofstream(t.dataFolder() / "assetbundles" / (std::to_string(id) + ".bytes")) << R"({"name": "Role"})";
     auto item = ResMgr::GetItem(id);
     ASSERT_TRUE(item);
+    EXPECT_EQ(item->positionType, ResourcePositionType::AssetBundle);
+    EXPECT_TRUE(item->path.ends_with("/assetbundles/2000000000000000001.bytes")) << item->path;
 
     std::vector<ResObject> got;
     mgr->LoadAsync(id, record(got), LoadOptions{.cache = true});
@@ -155,7 +158,7 @@ TEST_F(ResMgrTest, QueueStartsTheHighestPriorityFirst) {
 }
 
 TEST_F(ResMgrTest, MissingResourcesCallBackWithNothing) {
-    ResMgr::onGetItem = [](std::int64_t) { return std::optional<ResItem>{}; };
+    tk::test::ResRows noRows([](std::int64_t) { return std::optional<ResItem>{}; });
     std::vector<ResObject> got;
     mgr->LoadAsync(ResMgr::CreateResItem(1, "test/Nothing"), record(got), LoadOptions{.cache = true});
     mgr->LoadAsync(std::int64_t{2}, record(got));  // no row at all
@@ -219,13 +222,13 @@ namespace {
 class Pools : public ::testing::Test {
 protected:
     void SetUp() override {
-        com::oru::core::setClientApp(&t.app());
+        com::oru::core::ClientApp::app.install(&t.app());
         t.writeAsset("templates/test/Bar.json", R"({"name": "Bar"})");
         t.writeAsset("templates/test/Other.json", R"({"name": "Other"})");
         pools = PoolManager::Instance();
         ASSERT_NE(pools, nullptr);
     }
-    void TearDown() override { com::oru::core::setClientApp(nullptr); }
+    void TearDown() override { com::oru::core::ClientApp::app.reset(); }
     TestApp t;
     PoolManager* pools = nullptr;
 };

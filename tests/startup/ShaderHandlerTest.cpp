@@ -17,8 +17,8 @@ class ShaderHandlerTest : public ::testing::Test {
 protected:
     tk::test::TestApp t;
 
-    void SetUp() override { ShaderHandler::bind(&t.app()); }
-    void TearDown() override { ShaderHandler::bind(nullptr); }
+    void SetUp() override { ShaderHandler::library.install(std::make_shared<ShaderHandler::Library>(t.app())); }
+    void TearDown() override { ShaderHandler::library.reset(); }
 
     // The name of the engine shader a material ends on, "" for none; it must be the
     // registry's own shader, not the copy that came with the content.
@@ -79,8 +79,8 @@ TEST_F(ShaderHandlerTest, TheCacheKeepsWhatWasFoundAndAsksAgainForWhatWasNot) {
     ShaderHandler::AddShader("Studio/Extra", &extra);
     EXPECT_EQ(ShaderHandler::FindShader("Studio/Extra"), &extra);
 
-    // Binding another App (or none) forgets the shaders of the last one.
-    ShaderHandler::bind(nullptr);
+    // The cache goes with its library.
+    ShaderHandler::library.reset();
     EXPECT_TRUE(ShaderHandler::shaders().empty());
     EXPECT_EQ(ShaderHandler::FindShader("Particles/Additive"), nullptr);
 }

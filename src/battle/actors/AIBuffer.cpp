@@ -279,7 +279,7 @@ void AIBuffer::Scale(float pScale) {
 }
 
 void AIBuffer::OnBufferMotion(AIOrder* host, const Args&) {
-    if (auto& hook = AIEventDelegate::Instance().onBufferMotion) hook(host);
+    AIEventDelegate::onBufferMotion(host);
 }
 
 void AIBuffer::ClearBuffer() {

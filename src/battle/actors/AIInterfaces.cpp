@@ -2,13 +2,6 @@
 
 namespace com::oru::ai {
 
-AIEventDelegate& AIEventDelegate::Instance() {
-    static AIEventDelegate instance;
-    return instance;
-}
-
-void AIEventDelegate::clear() { *this = AIEventDelegate(); }
-
 namespace {
 void call(const AIOrderEvent::Callback& fn, AIOrder* host, const Args& params) {
     if (fn) fn(host, params);

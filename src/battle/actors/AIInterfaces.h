@@ -1,7 +1,7 @@
 #pragma once
-// What the battle actors call outwards: the process-wide hooks, the callback bundle of one
-// command, the role lookup of the battle, the camera player and the role's bar on screen.
-// Every caller tests a hook or handler before it uses it.
+// What the battle actors call outwards: the callbacks of whoever plays them, the callback
+// bundle of one command, the role lookup of the battle, the camera player and the role's bar on
+// screen. A callback or handler that nobody registered is skipped.
 
 #include <any>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Handlers.h"
 #include "protocol/battle/BattleCamera.h"
 #include "protocol/battle/MotionSkill.h"
 
@@ -24,34 +25,24 @@ class AIOrder;
 // The arguments of a callback ("object[]").
 using Args = std::vector<std::any>;
 
-class AIEventDelegate {
-public:
-    using OnProcessHarm = std::function<void(AIOrder* host, const std::vector<std::shared_ptr<com::oru::message::SkillHarm>>& harmList)>;
-    using OnProcessBlock = std::function<void(AIOrder* host, std::uint8_t blockType, std::uint8_t blockColorIndex,
-                                              int blockParticleId, float blockColorAlpha, float cancelBlockDelay)>;
-    using OnLanuch = std::function<void(AIOrder* host, const Args& args)>;
-    using OnShowSkillPartName = std::function<void(AIOrder* host, const std::string& partName, std::uint8_t showType)>;
-    using OnOutage = std::function<void(AIOrder* host, std::uint8_t state, float duration)>;
-    using OnDeleteRole = std::function<void(AIOrder* host)>;
-    using OnGuideOpType = std::function<void(std::uint8_t opType)>;
-    using OnBufferMotion = std::function<void(AIOrder* host)>;
+// What the actors report to whoever plays them: a battle field, the tollgate screen's fights,
+// the character creation stage. Each of those registers the callbacks it serves for as long as
+// it lives and drops only its own registrations; the latest registration of a callback hears
+// it, so a battle opened over the tollgate takes its skills and hands them back when it ends.
+struct AIEventDelegate {
+    using HarmList = std::vector<std::shared_ptr<com::oru::message::SkillHarm>>;
 
-    static AIEventDelegate& Instance();
-
-    OnProcessHarm onProcessHarm;
-    OnProcessBlock onProcessBlock;
-    OnLanuch onLanuch;
-    OnShowSkillPartName onShowSkillPartName;
-    OnOutage onOutage;
-    OnDeleteRole onDeleteRole;
-    OnGuideOpType onGuideOpType;
-    OnBufferMotion onBufferMotion;
-
-    // Every hook back to empty.
-    void clear();
-
-private:
-    AIEventDelegate() = default;
+    static inline platform::Callbacks<void(AIOrder* host, const HarmList& harmList)> onProcessHarm;
+    static inline platform::Callbacks<void(AIOrder* host, std::uint8_t blockType, std::uint8_t blockColorIndex,
+                                           int blockParticleId, float blockColorAlpha, float cancelBlockDelay)>
+        onProcessBlock;
+    static inline platform::Callbacks<void(AIOrder* host, const Args& args)> onLanuch;
+    static inline platform::Callbacks<void(AIOrder* host, const std::string& partName, std::uint8_t showType)>
+        onShowSkillPartName;
+    static inline platform::Callbacks<void(AIOrder* host, std::uint8_t state, float duration)> onOutage;
+    static inline platform::Callbacks<void(AIOrder* host)> onDeleteRole;
+    static inline platform::Callbacks<void(std::uint8_t opType)> onGuideOpType;
+    static inline platform::Callbacks<void(AIOrder* host)> onBufferMotion;
 };
 
 // The callbacks of one command of one role.
@@ -90,9 +81,9 @@ public:
     virtual std::vector<AIOrder*> GetTargetList(const std::vector<int32_t>& instanceIds) = 0;
 };
 
-class AIBattleFieldController {
-public:
-    static inline AIBattleFieldHandler* _Handler = nullptr;
+// The battle field that is playing registers itself here while it lives.
+struct AIBattleFieldController {
+    static inline platform::Handlers<AIBattleFieldHandler> handler;
 };
 
 }  // namespace com::oru::ai
@@ -105,10 +96,11 @@ public:
                                 platform::Node* lookAt, com::oru::ai::AIOrder* triggleRole) = 0;
 };
 
-class CameraAnimationController {
-public:
+// The battle camera director registers itself here while it lives; CloseAnimation switches
+// the moves of role animation events off.
+struct CameraAnimationController {
     static inline bool CloseAnimation = false;
-    static inline CameraAnimationHandler* _Handler = nullptr;
+    static inline platform::Handlers<CameraAnimationHandler> handler;
 };
 
 class AIRoleUIListener {

@@ -125,7 +125,7 @@ AIOrder::Acceptance AIOrder::Active(RoleMotionPtr motion, AIOrderEventPtr e, boo
 }
 
 void AIOrder::setTargets() {
-    auto* handler = AIBattleFieldController::_Handler;
+    AIBattleFieldHandler* handler = AIBattleFieldController::handler;
     if (!handler || !currentRoleMotion || !currentRoleAnimation) return;
     if (!attackLike(static_cast<BehaviorState>(currentRoleMotion->BehaviorState()))) return;
     auto* attr = _Host()->_Attribute();
@@ -450,7 +450,6 @@ std::shared_ptr<SkillLite> AIOrder::GetSkillData(const std::shared_ptr<SkillLite
 }
 
 void AIOrder::setTimeScale(float v) {
-    TavStudioTimeScale::bind(&scene().app()->clock());
     TavStudioTimeScale::Scale(v);
     ownsTimeScale = v != 1.0f;
 }
@@ -474,7 +473,7 @@ platform::Node* AIOrder::cameraSubject(std::uint8_t targetType, bool indexSet, i
 }
 
 void AIOrder::startCamera(const CameraZYLAnimation& anim) {
-    auto* handler = CameraAnimationController::_Handler;
+    CameraAnimationHandler* handler = CameraAnimationController::handler;
     platform::Node* position = nullptr;
     platform::Node* lookAt = nullptr;
     auto& field = BattleFieldPositionHandler::Instance();
@@ -507,7 +506,7 @@ void AIOrder::startCamera(const CameraZYLAnimation& anim) {
 }
 
 void AIOrder::lanuchRoleAnimationEvent(RoleAnimationEvent& ev) {
-    auto& hooks = AIEventDelegate::Instance();
+    using hooks = AIEventDelegate;
     const auto& is = ev.__isset;
     auto* attr = _Host()->_Attribute();
     const auto bundle = currentOrderEvent;  // an event may replace the current bundle
@@ -516,7 +515,7 @@ void AIOrder::lanuchRoleAnimationEvent(RoleAnimationEvent& ev) {
     if (is.skillData && ev.SkillData()) {
         auto record = GetSkillData(ev.SkillData());
         if (bundle && bundle->onLanuch) bundle->onLanuch(this, Args{std::any(record)});
-        else if (hooks.onLanuch) hooks.onLanuch(this, Args{std::any(record)});
+        else if (hooks::onLanuch) hooks::onLanuch(this, Args{std::any(record)});
     }
     if (is.timeScale) {
         const auto scale = static_cast<float>(ev.TimeScale());
@@ -527,8 +526,8 @@ void AIOrder::lanuchRoleAnimationEvent(RoleAnimationEvent& ev) {
             UpdateTimeScaleFlag = true;
         }
     }
-    if (is.blockType && hooks.onProcessBlock)
-        hooks.onProcessBlock(this, ev.BlockType(), ev.BlockColorIndex(), ev.BlockParticleId(),
+    if (is.blockType && hooks::onProcessBlock)
+        hooks::onProcessBlock(this, ev.BlockType(), ev.BlockColorIndex(), ev.BlockParticleId(),
                              is.blockColorAlpha ? ev.BlockColorAlpha() / 255.0f : 0.9f,
                              static_cast<float>(ev.CancelBlockDelay()));
     if (is.sendMessageMethod && ev.SendMessageMethod()) {
@@ -552,9 +551,9 @@ void AIOrder::lanuchRoleAnimationEvent(RoleAnimationEvent& ev) {
             receiver->sendMessage(method);
         }
     }
-    if (CameraAnimationController::_Handler) {
+    if (CameraAnimationHandler* camera = CameraAnimationController::handler) {
         if (is.cameraAnimationType)
-            CameraAnimationController::_Handler->play(
+            camera->play(
                 ev.CameraAnimationType(), is.cameraAnimationDuration ? static_cast<float>(ev.CameraAnimationDuration()) : 0,
                 nullptr);
         if (is.cameraZYLAnim && ev.CameraZYLAnim()) startCamera(*ev.CameraZYLAnim());
@@ -586,8 +585,8 @@ void AIOrder::lanuchRoleAnimationEvent(RoleAnimationEvent& ev) {
                      ev.ForceXMoveBackAfterHarm());
         });
     if (is.scale) SetScaleDirect(static_cast<float>(ev.Scale()));
-    if (is.skillPartName && hooks.onShowSkillPartName)
-        hooks.onShowSkillPartName(this, ev.SkillPartName() ? *ev.SkillPartName() : std::string(), ev.SkillPartType());
+    if (is.skillPartName)
+        hooks::onShowSkillPartName(this, ev.SkillPartName() ? *ev.SkillPartName() : std::string(), ev.SkillPartType());
     auto* target = attr->Target.get();
     if (is.activeTargetBufferId && target)
         target->_Host()->_BufferContainer()->ActiveBuffer(ev.ActiveTargetBufferId(), AIBufferType::Outside, 0, false,
@@ -595,8 +594,8 @@ void AIOrder::lanuchRoleAnimationEvent(RoleAnimationEvent& ev) {
     if (is.cancelTargetBufferId && target) target->_Host()->_BufferContainer()->CancelBuffer(ev.CancelTargetBufferId());
     if (is.activeSelfBufferId) own->ActiveBuffer(ev.ActiveSelfBufferId(), AIBufferType::Outside, 0, false, false);
     if (is.cancelSelfBufferId) own->CancelBuffer(ev.CancelSelfBufferId());
-    if (is.outageType && hooks.onOutage) hooks.onOutage(this, ev.OutageType(), 0);
-    if (is.guideOpType && hooks.onGuideOpType) hooks.onGuideOpType(ev.GuideOpType());
+    if (is.outageType) hooks::onOutage(this, ev.OutageType(), 0);
+    if (is.guideOpType) hooks::onGuideOpType(ev.GuideOpType());
     if (is.disapper) SetVisiable(ev.Disapper() == 0);
 }
 
@@ -1063,7 +1062,7 @@ void AIOrder::updateHide() {
     if (clock().unscaledTime() < static_cast<double>(hideStartTime) + hideDelay) return;
     UpdateHideFlag = false;
     node().setActive(false);
-    if (auto& hook = AIEventDelegate::Instance().onDeleteRole) hook(this);
+    AIEventDelegate::onDeleteRole(this);
 }
 
 void AIOrder::SetVisiable(bool visiable) {

@@ -190,9 +190,9 @@ void AISkillLiteLanucher::createSkillPrefab(Node& t, Node* target, const std::sh
     if (ignoreTimeScale) TGFC_Utils::IgnoreParticleTimeScale(*effect);
     TGFC_Utils::ReplayParticle(*effect);
     if (data.__isset.audioId) lite.PlayAudio(data.AudioId());
-    if (data.__isset.cameraZYLAnim && data.CameraZYLAnim() && !CameraAnimationController::CloseAnimation &&
-        CameraAnimationController::_Handler)
-        CameraAnimationController::_Handler->StartAnimation(data.CameraZYLAnim(), effect, effect, nullptr);
+    CameraAnimationHandler* camera = CameraAnimationController::handler;
+    if (data.__isset.cameraZYLAnim && data.CameraZYLAnim() && !CameraAnimationController::CloseAnimation && camera)
+        camera->StartAnimation(data.CameraZYLAnim(), effect, effect, nullptr);
     particles.emplace_back(effect);
 }
 
@@ -225,12 +225,11 @@ void AISkillLite::start() {
 }
 
 void AISkillLite::processSkillEffect() {
-    auto& hook = AIEventDelegate::Instance().onProcessHarm;
     auto data = _ValidData();
-    if (!IsValid || !hook || !data) return;
+    if (!IsValid || !AIEventDelegate::onProcessHarm || !data) return;
     std::vector<std::shared_ptr<com::oru::message::SkillHarm>> harms;
     if (data->Harms()) harms = *data->Harms();
-    hook(_Host()->_Order(), harms);
+    AIEventDelegate::onProcessHarm(_Host()->_Order(), harms);
 }
 
 void AISkillLite::update() {

@@ -30,8 +30,6 @@ void CreatePlayerStageParts::onDestroy() {
 
 // ---- CreatePlayerStage
 
-CreatePlayerStage::~CreatePlayerStage() { removeHooks(); }
-
 AIOrder* CreatePlayerStage::figure(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= m_figures.size()) return nullptr;
     return m_figures[static_cast<std::size_t>(index)].get();
@@ -45,29 +43,24 @@ int CreatePlayerStage::indexOf(const AIOrder* order) const {
 }
 
 void CreatePlayerStage::installHooks(BlockHook block, LaunchHook launch) {
-    auto& hooks = AIEventDelegate::Instance();
-    hooks.onProcessBlock = [this, block = std::move(block)](AIOrder* host, std::uint8_t type, std::uint8_t color, int,
-                                                            float, float) {
-        if (block) block(indexOf(host), type, color);
-    };
-    hooks.onLanuch = [this, launch = std::move(launch)](AIOrder* host, const Args& args) {
+    m_blockHook = AIEventDelegate::onProcessBlock.add(
+        [this, block = std::move(block)](AIOrder* host, std::uint8_t type, std::uint8_t color, int, float, float) {
+            if (block) block(indexOf(host), type, color);
+        });
+    m_launchHook = AIEventDelegate::onLanuch.add([this, launch = std::move(launch)](AIOrder* host, const Args& args) {
         if (args.empty() || args[0].type() != typeid(std::shared_ptr<SkillLite>)) return;
         auto skill = std::any_cast<std::shared_ptr<SkillLite>>(args[0]);
         if (!skill) return;
         std::erase_if(m_handed, [](const auto& w) { return w.expired(); });
         m_handed.push_back(skill);
         if (launch) launch(indexOf(host), skill);
-    };
-    m_hooked = true;
+    });
 }
 
 void CreatePlayerStage::removeHooks() {
-    if (!m_hooked) return;
-    auto& hooks = AIEventDelegate::Instance();
-    hooks.onProcessBlock = nullptr;
-    hooks.onLanuch = nullptr;
+    m_blockHook.release();
+    m_launchHook.release();
     m_handed.clear();
-    m_hooked = false;
 }
 
 bool CreatePlayerStage::loadFigure(int index, int roleConfigId, int textureIndex, platform::Vec3 standPoint) {

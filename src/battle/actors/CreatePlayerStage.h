@@ -54,7 +54,6 @@ public:
     using LaunchHook = std::function<void(int figure, const std::shared_ptr<com::oru::message::SkillLite>& skill)>;
 
     explicit CreatePlayerStage(platform::Scene& scene) : m_scene(scene) {}
-    ~CreatePlayerStage();
 
     void installHooks(BlockHook block, LaunchHook launch);
     void removeHooks();
@@ -82,7 +81,9 @@ private:
     platform::Scene& m_scene;
     std::vector<platform::ComponentRef<AIOrder>> m_figures;
     std::vector<std::weak_ptr<com::oru::message::SkillLite>> m_handed;
-    bool m_hooked = false;
+    // The stage's own entries of the actors' callbacks (AIEventDelegate), while hooked.
+    platform::Registration m_blockHook;
+    platform::Registration m_launchHook;
 };
 
 }  // namespace com::oru::ai

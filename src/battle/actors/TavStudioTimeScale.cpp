@@ -2,15 +2,13 @@
 
 #include "platform/core/Clock.h"
 
-void TavStudioTimeScale::bind(platform::Clock* clock) { _clock = clock; }
-
 void TavStudioTimeScale::reset() {
     _frozen = false;
     _factor = 1;
     _cacheScale = 1;
     _scale = 1;
     _realScale = 1;
-    if (_clock) _clock->setTimeScale(1);
+    if (clock) clock->setTimeScale(1);
 }
 
 float TavStudioTimeScale::Scale() { return _frozen ? _cacheScale : _scale; }
@@ -46,7 +44,7 @@ void TavStudioTimeScale::Frozen(bool v) {
 void TavStudioTimeScale::RealScale(float v) {
     if (v == _realScale) return;
     _realScale = v;
-    if (_clock) _clock->setTimeScale(v);
+    if (clock) clock->setTimeScale(v);
 }
 
 #include "platform/core/Node.h"

@@ -1,7 +1,10 @@
 #pragma once
 // The battle's playback speed: one global time scale made of the slow-motion scale of
 // skills and the player's speed factor, with a freeze that keeps the slow-motion value for
-// when it ends. It writes the engine clock it is bound to.
+// when it ends. It writes the time scale of the game clock installed in its seam (the
+// composition root installs the client's); without one it only keeps the values.
+
+#include "platform/core/Seam.h"
 
 namespace platform {
 class Clock;
@@ -9,8 +12,7 @@ class Clock;
 
 class TavStudioTimeScale {
 public:
-    // The clock whose time scale this drives; null unbinds.
-    static void bind(platform::Clock* clock);
+    static inline platform::Seam<platform::Clock> clock{"TavStudioTimeScale.clock"};
     // Back to the first state (unfrozen, scale 1, factor 1), writing the clock.
     static void reset();
 
@@ -25,7 +27,6 @@ public:
     static void RealScale(float v);
 
 private:
-    static inline platform::Clock* _clock = nullptr;
     static inline float _factor = 1;
     static inline bool _frozen = false;
     static inline float _cacheScale = 1;

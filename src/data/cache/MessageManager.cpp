@@ -20,7 +20,7 @@ void MessageManager::resetInstance() { slot().reset(new MessageManager()); }
 void MessageManager::acceptMessage(MessageType type, std::shared_ptr<protocol::TBase> message) {
     auto item = std::make_shared<MessageItem>(MessageItem{type, std::move(message)});
     m_messages.push_back(item);
-    if (m_callback) m_callback(item);
+    onMessage(item);
 }
 
 void MessageManager::acceptMessage(MessageType type, const std::vector<std::shared_ptr<protocol::TBase>>& messages) {
@@ -30,7 +30,7 @@ void MessageManager::acceptMessage(MessageType type, const std::vector<std::shar
         added.push_back(std::make_shared<MessageItem>(MessageItem{type, m}));
         m_messages.push_back(added.back());
     }
-    if (m_listCallback) m_listCallback(added);
+    onMessages(added);
 }
 
 }  // namespace com::varn::data::cache

@@ -1,11 +1,13 @@
 #pragma once
-// The short messages and help-assistant hints the server pushes, kept in arrival order. One
-// callback hears each single message, another each list that arrived at once.
+// The short messages and help-assistant hints the server pushes, kept in arrival order. The
+// screens that show them register for as long as they live: one callback hears each single
+// message, another each list that arrived at once.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/core/Handlers.h"
 
 namespace protocol {
 class TBase;
@@ -23,8 +25,6 @@ struct MessageItem {
 class MessageManager {
 public:
     using ItemPtr = std::shared_ptr<MessageItem>;
-    using Callback = std::function<void(const ItemPtr&)>;
-    using ListCallback = std::function<void(const std::vector<ItemPtr>&)>;
 
     static MessageManager& instance();
     static void resetInstance();
@@ -34,16 +34,14 @@ public:
     // Several at once: each kept in list order, then the list callback hears them once.
     void acceptMessage(MessageType type, const std::vector<std::shared_ptr<protocol::TBase>>& messages);
 
-    void setCallback(Callback callback) { m_callback = std::move(callback); }
-    void setListCallback(ListCallback callback) { m_listCallback = std::move(callback); }
+    platform::Callbacks<void(const ItemPtr&)> onMessage;
+    platform::Callbacks<void(const std::vector<ItemPtr>&)> onMessages;
     const std::vector<ItemPtr>& messages() const { return m_messages; }
 
 private:
     MessageManager() = default;
 
     std::vector<ItemPtr> m_messages;
-    Callback m_callback;
-    ListCallback m_listCallback;
 };
 
 }  // namespace com::varn::data::cache

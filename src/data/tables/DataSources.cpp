@@ -34,25 +34,25 @@ DataSources& DataSources::Instance() {
 }
 
 void DataSources::reset() {
-    m_resources = nullptr;
-    m_files = nullptr;
-    m_versions = nullptr;
+    resourcesSeam.reset();
+    filesSeam.reset();
+    versionsSeam.reset();
 }
 
 std::optional<std::vector<std::uint8_t>> DataSources::builtinBytes(std::string_view assetPath) const {
-    if (m_resources == nullptr || assetPath.empty()) return std::nullopt;
-    auto text = m_resources->loadText(assetPath);
+    if (!resourcesSeam || assetPath.empty()) return std::nullopt;
+    auto text = resourcesSeam->loadText(assetPath);
     if (!text) return std::nullopt;
     return text->bytes();
 }
 
 bool DataSources::downloadedExists(std::string_view localPath) const {
-    return m_files != nullptr && !localPath.empty() && m_files->exists(localPath);
+    return filesSeam && !localPath.empty() && filesSeam->exists(localPath);
 }
 
 std::optional<std::vector<std::uint8_t>> DataSources::downloadedBytes(std::string_view localPath) const {
     if (!downloadedExists(localPath)) return std::nullopt;
-    return m_files->readBytes(localPath);
+    return filesSeam->readBytes(localPath);
 }
 
 std::filesystem::path DataSources::builtinDataRoot() { return TK_BUILTIN_DATA_ROOT; }

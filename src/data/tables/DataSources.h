@@ -1,8 +1,10 @@
 #pragma once
 // Where config tables come from: the built-in resources, the writable data folder that holds
-// downloaded copies, and the version store that names the copies of versioned tables.
-// The app installs its own objects once; tests install their own and reset afterwards.
+// downloaded copies, and the version store that names the copies of versioned tables. Each is
+// a seam: the client's start installs the App's objects once; tests install their own and
+// reset afterwards.
 
+#include "platform/core/Seam.h"
 #include "platform/res/DataFiles.h"
 #include "platform/res/Resources.h"
 
@@ -59,14 +61,18 @@ class DataSources {
 public:
     static DataSources& Instance();
 
-    // Not owned; each must outlive its use. Null leaves that source empty.
-    void setResources(platform::res::Resources* resources) { m_resources = resources; }
-    void setDataFiles(const platform::res::DataFiles* files) { m_files = files; }
-    void setVersionStore(IVersionStore* store) { m_versions = store; }
+    static inline platform::Seam<platform::res::Resources> resourcesSeam{"DataSources.resources"};
+    static inline platform::Seam<const platform::res::DataFiles> filesSeam{"DataSources.files"};
+    static inline platform::Seam<IVersionStore> versionsSeam{"DataSources.versions"};
+
+    // Not owned; each must outlive its installation. Null empties that source.
+    void setResources(platform::res::Resources* resources) { put(resourcesSeam, resources); }
+    void setDataFiles(const platform::res::DataFiles* files) { put(filesSeam, files); }
+    void setVersionStore(IVersionStore* store) { put(versionsSeam, store); }
     void reset();
 
-    IVersionStore* versionStore() const { return m_versions; }
-    platform::res::Resources* resources() const { return m_resources; }
+    IVersionStore* versionStore() const { return versionsSeam; }
+    platform::res::Resources* resources() const { return resourcesSeam; }
 
     // The bytes of the built-in text asset at a resource path, or none.
     std::optional<std::vector<std::uint8_t>> builtinBytes(std::string_view assetPath) const;
@@ -83,9 +89,13 @@ public:
     void install(platform::App& app, IVersionStore* store);
 
 private:
-    platform::res::Resources* m_resources = nullptr;
-    const platform::res::DataFiles* m_files = nullptr;
-    IVersionStore* m_versions = nullptr;
+    template <class I>
+    static void put(platform::Seam<I>& seam, I* impl) {
+        if (impl)
+            seam.install(impl);
+        else
+            seam.reset();
+    }
 };
 
 }  // namespace com::oru::manager

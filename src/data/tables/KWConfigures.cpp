@@ -12,16 +12,14 @@ KWConfigures& KWConfigures::Instance() {
     return instance;
 }
 
-KWConfigures::GetVersionData KWConfigures::versionStoreHook() {
-    return [](std::string_view className,
-              std::string_view versionName) -> std::optional<std::shared_ptr<protocol::TBase>> {
-        auto loaded = loadVersionStruct(className, versionName, false);
-        if (!loaded && !loaded.error.empty()) {
-            platform::Log::error("KWConfigures:::" + std::string(versionName) + ":::" + loaded.error);
-            return std::nullopt;
-        }
-        return loaded.data;
-    };
+std::optional<std::shared_ptr<protocol::TBase>> VersionStoreConfigs::fetch(std::string_view className,
+                                                                            std::string_view versionName) {
+    auto loaded = loadVersionStruct(className, versionName, false);
+    if (!loaded && !loaded.error.empty()) {
+        platform::Log::error("KWConfigures:::" + std::string(versionName) + ":::" + loaded.error);
+        return std::nullopt;
+    }
+    return loaded.data;
 }
 
 std::string KWConfigures::structName(std::string_view className) {
@@ -35,16 +33,16 @@ std::string KWConfigures::versionNameOf(std::type_index type, const std::string&
 }
 
 bool KWConfigures::registType(std::type_index type, std::string className, const std::string& versionName) {
-    if (!m_hook || m_configures.count(type) != 0) return false;
+    if (!source || m_configures.count(type) != 0) return false;
     if (!versionName.empty()) m_configureVersionNames[type] = versionName;
-    auto got = m_hook(className, versionNameOf(type, className));
+    auto got = source->fetch(className, versionNameOf(type, className));
     if (!got) return false;
     m_configures[type] = Entry{std::move(className), std::move(*got)};
     return true;
 }
 
 bool KWConfigures::Reload() {
-    if (!m_hook) return false;
+    if (!source) return false;
     std::vector<std::type_index> types;
     for (const auto& [type, entry] : m_configures) types.push_back(type);
     for (const auto& type : types) {
@@ -53,10 +51,10 @@ bool KWConfigures::Reload() {
         platform::Log::error("t=" + current.className + "/OnGetVersionData=versionStore");
         platform::Log::error("vn=" + name);
         platform::Log::error("old=" + (current.value ? current.value->ToString() : std::string()));
-        auto fresh = m_hook(current.className, name);
+        auto fresh = source->fetch(current.className, name);
         if (!fresh) return false;
         platform::Log::error("new=" + (*fresh ? (*fresh)->ToString() : std::string()));
-        auto again = m_hook(current.className, name);
+        auto again = source->fetch(current.className, name);
         if (!again) return false;
         m_configures[type].value = std::move(*again);
     }
@@ -64,7 +62,6 @@ bool KWConfigures::Reload() {
 }
 
 void KWConfigures::reset() {
-    m_hook = nullptr;
     m_configures.clear();
     m_configureVersionNames.clear();
 }

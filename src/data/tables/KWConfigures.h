@@ -1,10 +1,10 @@
 #pragma once
-// The registry of single-struct configs (one struct per type, no rows), fetched through a
-// hook that the preload sets to the version store.
+// The registry of single-struct configs (one struct per type, no rows), fetched from the
+// config source installed in its seam (the composition root installs the version store's).
 
+#include "platform/core/Seam.h"
 #include "protocol/TBase.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,21 +14,30 @@
 
 namespace com::oru::manager {
 
-class KWConfigures {
+// Where the configs come from.
+class IConfigSource {
 public:
+    virtual ~IConfigSource() = default;
     // (qualified class name, version name) -> the struct, null when the store has none, or
     // nothing when the fetch failed.
-    using GetVersionData =
-        std::function<std::optional<std::shared_ptr<protocol::TBase>>(std::string_view, std::string_view)>;
+    virtual std::optional<std::shared_ptr<protocol::TBase>> fetch(std::string_view className,
+                                                                  std::string_view versionName) = 0;
+};
 
+// The client's source: the version store's copy (a downloaded one allowed).
+class VersionStoreConfigs final : public IConfigSource {
+public:
+    std::optional<std::shared_ptr<protocol::TBase>> fetch(std::string_view className,
+                                                          std::string_view versionName) override;
+};
+
+class KWConfigures {
+public:
     static KWConfigures& Instance();
 
-    void setOnGetVersionData(GetVersionData hook) { m_hook = std::move(hook); }
-    bool hasHook() const { return static_cast<bool>(m_hook); }
-    // The hook that reads through the version store (downloaded copy allowed).
-    static GetVersionData versionStoreHook();
+    static inline platform::Seam<IConfigSource> source{"KWConfigures.source"};
 
-    // Registers T once: fetched under versionName (empty: T's struct name). No hook, or T
+    // Registers T once: fetched under versionName (empty: T's struct name). No source, or T
     // registered already: nothing happens. A failed fetch leaves T unregistered.
     template <class T>
     bool Regist(const std::string& versionName = {}) {
@@ -47,8 +56,8 @@ public:
     template <class T>
     std::shared_ptr<T> GetDirect(const std::string& versionName = {}) const {
         if (auto held = Get<T>()) return held;
-        if (!m_hook) return nullptr;
-        auto got = m_hook(T::kClassName, versionName.empty() ? structName(T::kClassName) : versionName);
+        if (!source) return nullptr;
+        auto got = source->fetch(T::kClassName, versionName.empty() ? structName(T::kClassName) : versionName);
         return got ? std::dynamic_pointer_cast<T>(*got) : nullptr;
     }
     template <class T>
@@ -60,6 +69,7 @@ public:
     // returns false.
     bool Reload();
 
+    // Forgets every registration (the installed source stays).
     void reset();
 
     // "com.oru.data.RuleConfig" -> "RuleConfig".
@@ -73,7 +83,6 @@ private:
     bool registType(std::type_index type, std::string className, const std::string& versionName);
     std::string versionNameOf(std::type_index type, const std::string& className) const;
 
-    GetVersionData m_hook;
     std::map<std::type_index, Entry> m_configures;
     std::map<std::type_index, std::string> m_configureVersionNames;
 };

@@ -83,17 +83,11 @@ void DialogEnvironment::sendInquiresFight(std::int32_t userId, std::uint8_t reru
 }
 
 void DialogEnvironment::reLogin() {
-    if (m_reLogin)
-        m_reLogin();
-    else
-        platform::Log::error("DialogManager: no return to login is configured");
+    if (SceneManager* sm = sceneManager()) sm->ReLogin();
 }
 
 void DialogEnvironment::openRealNameVerification() {
-    if (m_realName)
-        m_realName();
-    else
-        platform::Log::error("DialogManager: no identity verification is configured");
+    if (SceneManager* sm = sceneManager()) sm->OpenShiMingRenZheng();
 }
 
 void DialogEnvironment::quitApplication() {

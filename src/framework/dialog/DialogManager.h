@@ -11,7 +11,6 @@
 // owns them (and by tests).
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -73,6 +72,7 @@ public:
     virtual void sendConfirmation(std::uint8_t type, bool isChecked);
     virtual void sendConfirmationWithTarget(std::uint8_t type, bool isChecked, std::int32_t targetId);
     virtual void sendInquiresFight(std::int32_t userId, std::uint8_t rerunType);
+    // The scene manager's return to login and its real-name verification page.
     virtual void reLogin();
     virtual void openRealNameVerification();
     virtual void quitApplication();
@@ -88,16 +88,12 @@ public:
     void setSkipDialog(bool skip) { m_skipDialog = skip; }
     bool callbackDialogManagerByLoaded() const { return m_callbackByLoaded; }
     void setNoticeHost(INoticeHost* host) { m_noticeHost = host; }
-    void setReLogin(std::function<void()> fn) { m_reLogin = std::move(fn); }
-    void setRealNameVerification(std::function<void()> fn) { m_realName = std::move(fn); }
 
 private:
     int m_loadingType = 0;
     bool m_skipDialog = false;
     bool m_callbackByLoaded = false;
     INoticeHost* m_noticeHost = nullptr;
-    std::function<void()> m_reLogin;
-    std::function<void()> m_realName;
 };
 
 // One handler that a server warning may call: the scene object by name, the

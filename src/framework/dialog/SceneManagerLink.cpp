@@ -26,9 +26,6 @@ public:
 
 void LinkDialogQueueToSceneManager() {
     SceneManager::dialogQueueSeam.install(std::make_shared<DialogQueueLinkImpl>());
-    DialogManager::instance().environment().setReLogin([] {
-        if (SceneManager* sm = SceneManager::Instance()) sm->ReLogin();
-    });
 }
 
 }  // namespace com::varn::manager::dialog

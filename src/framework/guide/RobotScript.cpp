@@ -145,15 +145,12 @@ void RobotScript::setRandom(std::function<int(int, int)> source) {
     random = source ? std::move(source) : std::function<int(int, int)>(&manager::Utils::GetRand);
 }
 
-void RobotScript::setClock(std::function<double()> source) { clock = std::move(source); }
-
 void RobotScript::reset() {
     updaters.clear();
     generalEventDetail.clear();
     isLoad = false;
     lastTime = 0;
     random = &manager::Utils::GetRand;
-    clock = nullptr;
 }
 
 void RobotScript::load() {
@@ -226,7 +223,7 @@ void RobotScript::raise(RobotOperationType type, std::int32_t generalId) {
 void RobotScript::OperationByResponseWrapper(const io::ResponseWrapper& rw) {
     const auto event = eventOf(rw);
     if (!event) return;
-    const double now = clock ? clock() : 0;
+    const double now = clock ? clock->time() : 0;
     if (now <= lastTime + IntervalTime) return;
     lastTime = now;
     raise(event->type, event->generalId);

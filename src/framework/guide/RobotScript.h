@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Clock.h"
+#include "platform/core/Seam.h"
+
 namespace com::varn::io {
 class ResponseWrapper;
 }
@@ -58,6 +61,9 @@ public:
     static constexpr double IntervalTime = 5.0;
 
     static RobotScript& instance();
+    // The game clock the response-driven events are spaced on (the composition root installs
+    // the client's); without one the time stands at 0.
+    static inline platform::Seam<platform::Clock> clock{"RobotScript.clock"};
 
     // Adds the receiver once; the flag is not used.
     void regist(IRobotUpdater* updater, bool getValueNow);
@@ -81,10 +87,8 @@ public:
 
     // The random source: inclusive integers from min to max (the shared one by default).
     void setRandom(std::function<int(int, int)> source);
-    // The engine's time since start, in seconds; without one the time stands at 0.
-    void setClock(std::function<double()> clock);
     // Forgets the receivers, the table and the last event's time, and goes back to the shared
-    // random source and no clock.
+    // random source.
     void reset();
 
 private:
@@ -99,7 +103,6 @@ private:
     double lastTime = 0;
     bool isLoad = false;
     std::function<int(int, int)> random;
-    std::function<double()> clock;
 };
 
 }  // namespace com::varn::robot

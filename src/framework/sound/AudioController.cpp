@@ -37,11 +37,11 @@ void AudioController::Reset() {
 
 void AudioController::awake() {
     if (!_instance) _instance = this;
-    // One-shot sounds of the framework ask the same switch.
-    com::oru::core::TavRuntimeUtils::soundSwitch = [] {
-        AudioController* a = AudioController::Instance();
-        return !a || a->Sound();
-    };
+}
+
+bool AudioSoundSwitch::soundOn() {
+    AudioController* a = AudioController::Instance();
+    return !a || a->Sound();
 }
 
 void AudioController::onDestroy() {

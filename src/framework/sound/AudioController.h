@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/TavRuntimeUtils.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 
@@ -20,6 +21,13 @@ namespace com::varn::manager {
 enum class AudioType : std::int32_t { Music = 0, Sound = 1 };
 
 class AudioClient;
+
+// The one-shot sounds of the framework follow the controller's sound setting; on while there
+// is no controller.
+class AudioSoundSwitch final : public com::oru::core::ISoundSwitch {
+public:
+    bool soundOn() override;
+};
 
 class AudioController : public platform::Component {
     TK_MESSAGES(AudioController, platform::Component) {}

@@ -58,13 +58,12 @@ std::string PrivancyView::EncodeUrl(const std::string& url) {
 
 void PrivancyView::awake() {
     s_instance = this;
-    com::oru::sdk::KWGameSdkCallback::permissionListener = this;
+    m_permissionListener = com::oru::sdk::KWGameSdkCallback::permissionListener.add(*this);
 }
 
 void PrivancyView::onDestroy() {
     if (s_instance == this) s_instance = nullptr;
-    auto*& listener = com::oru::sdk::KWGameSdkCallback::permissionListener;
-    if (listener == this) listener = nullptr;
+    m_permissionListener.release();
 }
 
 std::string PrivancyView::NoticeUrl() const {

@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Handlers.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "login/boot/PrivancyPrompt.h"
@@ -106,6 +107,7 @@ private:
     std::function<void()> onFailure;
     std::string extendPermissions;
     std::unique_ptr<com::oru::manager::TimedFetch> m_fetch;
+    platform::Registration m_permissionListener;
 };
 
 class AgreementViewScript : public platform::Component {

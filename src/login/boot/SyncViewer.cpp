@@ -78,19 +78,21 @@ void SyncViewer::StartSync() {
         return;
     }
     const platform::ComponentHandle self = ref();
-    controller->onApplicationUpdate = [this, self](VersionController::ApplicationUpdateType type,
-                                                   const com::oru::data::ApplicationUpdateData& data) {
-        if (self) OnApplicationUpdate(type, data);
-    };
-    controller->onFinish = [this, self] {
+    m_syncHooks.clear();
+    m_syncHooks.push_back(controller->onApplicationUpdate.add(
+        [this, self](VersionController::ApplicationUpdateType type, const com::oru::data::ApplicationUpdateData& data) {
+            if (self) OnApplicationUpdate(type, data);
+        }));
+    m_syncHooks.push_back(controller->onFinish.add([this, self] {
         if (self) OnFinish();
-    };
-    controller->onError = [this, self](VersionController::ErrorType type, const std::string& text) {
-        if (self) OnError(type, text);
-    };
-    controller->onPreload = [] {
+    }));
+    m_syncHooks.push_back(
+        controller->onError.add([this, self](VersionController::ErrorType type, const std::string& text) {
+            if (self) OnError(type, text);
+        }));
+    m_syncHooks.push_back(controller->onPreload.add([] {
         if (auto* sm = com::varn::manager::SceneManager::Instance()) sm->PrepareData();
-    };
+    }));
     controller->setCurrentUrlItem(com::oru::data::URLSelector::Instance().Current());
     controller->IsPassHttp = chk;
     controller->OnStart();
@@ -125,12 +127,7 @@ void SyncViewer::OnFinish() {
 }
 
 void SyncViewer::_OnDestroy() {
-    if (VersionController* controller = VersionController::Live()) {
-        controller->onApplicationUpdate = nullptr;
-        controller->onFinish = nullptr;
-        controller->onError = nullptr;
-        controller->onPreload = nullptr;
-    }
+    m_syncHooks.clear();
     SceneViewer::_OnDestroy();
 }
 

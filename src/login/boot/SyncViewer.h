@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class SyncViewer : public com::varn::manager::SceneViewer {
     TK_MESSAGES(SyncViewer, com::varn::manager::SceneViewer) {
@@ -67,4 +68,6 @@ private:
     double checkTime = 0;
     double refreshTime = 0;
     std::unique_ptr<com::oru::manager::ReviewProbe> m_probe;
+    // The screen's entries of the sync's callbacks, while it lives.
+    std::vector<platform::Registration> m_syncHooks;
 };

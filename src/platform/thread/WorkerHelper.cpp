@@ -43,6 +43,11 @@ WorkerHelper::WorkerHelper(MainDispatcher& dispatcher, SleepFn sleep)
     if (!m_sleep) m_sleep = [](std::chrono::milliseconds d) { std::this_thread::sleep_for(d); };
 }
 
+WorkerHelper::WorkerHelper(MainDispatcher& dispatcher, std::chrono::milliseconds stepPause)
+    : WorkerHelper(dispatcher, [stepPause](std::chrono::milliseconds) {
+          if (stepPause.count() > 0) std::this_thread::sleep_for(stepPause);
+      }) {}
+
 WorkerHelper::~WorkerHelper() { stop(); }
 
 void WorkerHelper::run(LivenessToken owner, int stepCount, StepFn step, FinishFn finish) {

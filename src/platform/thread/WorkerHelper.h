@@ -30,6 +30,8 @@ public:
 
     // sleep replaces the pause between steps (tests pass one that returns at once).
     explicit WorkerHelper(MainDispatcher& dispatcher, SleepFn sleep = {});
+    // A pause of its own length between steps; none at zero.
+    WorkerHelper(MainDispatcher& dispatcher, std::chrono::milliseconds stepPause);
     ~WorkerHelper();  // stop()
     WorkerHelper(const WorkerHelper&) = delete;
     WorkerHelper& operator=(const WorkerHelper&) = delete;

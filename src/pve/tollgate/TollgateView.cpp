@@ -278,9 +278,9 @@ void TollgateViewScript::_OnAwake() {
     SceneViewer::_OnAwake();
     s_instance = this;
     platform::ComponentRef<TollgateViewScript> self(this);
-    com::oru::ai::AIEventDelegate::Instance().onLanuch = [self](AIOrder* host, const com::oru::ai::Args& args) {
+    m_launchHook = com::oru::ai::AIEventDelegate::onLanuch.add([self](AIOrder* host, const com::oru::ai::Args& args) {
         if (auto* v = self.get()) v->lanuchSkill(host, args);
-    };
+    });
     if (platform::Node* track = grid.get()) m_gridInit = track->localPosition();
     if (TollgateFightScript* runner = fight.get()) {
         m_startInit = runner->node().localPosition();
@@ -291,7 +291,7 @@ void TollgateViewScript::_OnAwake() {
 }
 
 void TollgateViewScript::_OnDestroy() {
-    com::oru::ai::AIEventDelegate::Instance().onLanuch = nullptr;
+    m_launchHook.release();
     if (s_instance == this) s_instance = nullptr;
     SceneViewer::_OnDestroy();
 }

@@ -12,6 +12,7 @@
 
 #include "framework/SceneViewer.h"
 #include "framework/targets/PveTargets.h"
+#include "platform/core/Handlers.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
@@ -205,6 +206,8 @@ private:
     int m_tollGateLevel = -1;
     int m_maxTollGateNum = 3;
     int m_backgroundMove = 0;
+    // The screen's entry of the actors' launch callback: its gates' skills, while it lives.
+    platform::Registration m_launchHook;
 };
 
 }  // namespace com::varn::pve

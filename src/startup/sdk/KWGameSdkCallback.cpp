@@ -67,7 +67,6 @@ void KWGameSdkCallback::Reset() {
     loginRoad.reset();
     storeHost.reset();
     secrets.reset();
-    permissionListener = nullptr;
     listeners() = Listeners();
     registered() = nullptr;
 }

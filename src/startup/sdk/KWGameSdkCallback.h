@@ -7,6 +7,7 @@
 //
 // The SDK's data is never logged by the dispatcher: it can carry login credentials.
 
+#include "platform/core/Handlers.h"
 #include "platform/core/Seam.h"
 #include "startup/sdk/SdkHosts.h"
 
@@ -41,8 +42,8 @@ class KWGameSdkCallback final : public platform::Component {
     static inline platform::Seam<ISdkStoreHost> storeHost{"KWGameSdkCallback.store"};
     // Where the SDK's open id and token of a YSDK publisher are kept.
     static inline platform::Seam<platform::store::ProtectedStore> secrets{"KWGameSdkCallback.secrets"};
-    // The privacy prompt registers itself here while it waits for the permission answer.
-    static inline ISdkPermissionListener* permissionListener = nullptr;
+    // The privacy prompt registers itself here while it lives, to hear the permission answer.
+    static inline platform::Handlers<ISdkPermissionListener> permissionListener;
     // Uninstalls the hosts and the iOS listeners (tests).
     static void Reset();
 

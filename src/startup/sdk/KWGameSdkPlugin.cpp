@@ -61,11 +61,6 @@ std::optional<std::string> call(const std::string& method, ArgKind kind = ArgKin
 
 std::string propertyText(Property p) { return PropertyAsText(PlayerManager::instance().GetProperty(p)); }
 
-void useBridgeReader() {
-    auto& info = data::SDKInfo::instance();
-    if (!info.onGetValue) info.onGetValue = &KWGameSdkPlugin::GetSdkInfoValue;
-}
-
 }  // namespace
 
 void KWGameSdkPlugin::Install(Services s) { sdkServices.install(std::make_shared<Services>(std::move(s))); }
@@ -172,7 +167,6 @@ std::optional<std::string> KWGameSdkPlugin::GetPluginValue(const std::string& fu
 
 std::optional<std::string> KWGameSdkPlugin::getExtraValue(std::int32_t valueType,
                                                           const std::function<void(std::string)>&) {
-    useBridgeReader();
     auto& info = data::SDKInfo::instance();
     if (valueType == SdkConstant::ExtraValueType_Publisher) {
         if (const auto publisher = info.Publisher(); publisher != 0) return std::to_string(publisher);

@@ -38,7 +38,7 @@ void SDKInfo::resetInstance() { slot().reset(); }
 
 void SDKInfo::load() {
     isLoaded = true;  // one attempt only, also when it fails
-    const OnGetSdkInfoValue reader = onGetValue ? onGetValue : OnGetSdkInfoValue(&sdk::KWGameSdkPlugin::GetSdkInfoValue);
+    const auto reader = &sdk::KWGameSdkPlugin::GetSdkInfoValue;
     const std::string cls = platform::sdk::kSdkRootClass;
     try {
         if (auto version = reader("getVersionName", "versionName", cls); version && !version->empty())

@@ -1,11 +1,11 @@
 #pragma once
 // The publishing channel the client runs under: account and payment roads, the SDK's exit
 // screen and user centre, and the numbers that identify the client to the game server.
-// Read once, on the first getter call, from the platform SDK through a value reader:
-// the version name, then the channel string "sdkConfig" of ten '-'-joined integers.
+// Read once, on the first getter call, from the platform SDK through its bridge's value reader
+// (KWGameSdkPlugin::GetSdkInfoValue): the version name, then the channel string "sdkConfig" of
+// ten '-'-joined integers.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,10 +13,6 @@ namespace com::oru::data {
 
 class SDKInfo {
 public:
-    // (method name, key name, class name) -> text; none when the SDK has no answer.
-    using OnGetSdkInfoValue =
-        std::function<std::optional<std::string>(const std::string&, const std::string&, const std::string&)>;
-
     static constexpr std::int32_t SdkType_Self = 0;
     static constexpr std::int32_t LoginType_Self = 1;
     static constexpr std::int32_t LoginType_QuickSdk = 2;
@@ -60,8 +56,6 @@ public:
     void setLogData(bool v) { mIsLogData = v; }
 
     bool isLoaded = false;
-    // Unset: the SDK bridge's reader (KWGameSdkPlugin::GetSdkInfoValue) serves.
-    OnGetSdkInfoValue onGetValue;
 
 private:
     void load();

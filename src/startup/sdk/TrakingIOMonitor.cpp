@@ -1,7 +1,6 @@
 #include "startup/sdk/TrakingIOMonitor.h"
 
 #include "startup/sdk/KWGameSdkPlugin.h"
-#include "startup/sdk/SDKInfo.h"
 #include "startup/sdk/SdkConstant.h"
 
 #include "platform/core/Log.h"
@@ -13,7 +12,6 @@ namespace com::oru::sdk {
 namespace {
 
 struct State {
-    platform::sdk::Analytics* analytics = nullptr;
     std::optional<bool> consent;
     std::string pendingAppId;  // woke with an app id, waiting for consent
 };
@@ -30,8 +28,6 @@ std::string TrakingIOMonitor::cacheAppID;
 std::string TrakingIOMonitor::cacheTradeNo;
 std::string TrakingIOMonitor::cachePaymentType;
 float TrakingIOMonitor::cacheMount = 0.0f;
-
-void TrakingIOMonitor::Install(platform::sdk::Analytics* analytics) { state().analytics = analytics; }
 
 void TrakingIOMonitor::Reset() {
     state() = State();
@@ -52,7 +48,7 @@ void TrakingIOMonitor::awake() {
 void TrakingIOMonitor::SetConsent(bool granted) {
     State& s = state();
     s.consent = granted;
-    if (s.analytics) s.analytics->setConsent(granted);
+    if (analytics) analytics->setConsent(granted);
     if (granted && cacheAppID.empty() && !s.pendingAppId.empty()) startTracking();
     if (!granted) cacheAppID.clear();  // a withdrawn consent stops collection
 }
@@ -60,37 +56,35 @@ void TrakingIOMonitor::SetConsent(bool granted) {
 void TrakingIOMonitor::startTracking() {
     State& s = state();
     cacheAppID = s.pendingAppId;
-    auto& info = data::SDKInfo::instance();
-    if (!info.onGetValue) info.onGetValue = &KWGameSdkPlugin::GetSdkInfoValue;
     if (channel.empty())
         channel = KWGameSdkPlugin::getExtraValue(SdkConstant::ExtraValueType_Publisher).value_or(std::string());
     platform::Log::info("TalkingDataChannel=" + channel);
-    if (!channel.empty() && s.analytics) s.analytics->init(cacheAppID, channel);
+    if (!channel.empty() && analytics) analytics->init(cacheAppID, channel);
 }
 
 void TrakingIOMonitor::Register(const std::string& account) {
-    if (cacheAppID.empty() || !state().analytics) return;
-    auto* a = state().analytics;
+    if (cacheAppID.empty() || !analytics) return;
+    auto* a = analytics.get();
     a->registerAccount(account.empty() ? a->deviceId() : account);
 }
 
 void TrakingIOMonitor::Login(const std::string& account) {
-    if (cacheAppID.empty() || !state().analytics) return;
-    auto* a = state().analytics;
+    if (cacheAppID.empty() || !analytics) return;
+    auto* a = analytics.get();
     a->login(account.empty() ? a->deviceId() : account);
 }
 
 void TrakingIOMonitor::RechareRequest(const std::string& tradeNo, float mount, const std::string& paymentType) {
-    if (cacheAppID.empty() || !state().analytics) return;
+    if (cacheAppID.empty() || !analytics) return;
     cacheTradeNo = tradeNo;
     cacheMount = mount;
     cachePaymentType = paymentType;
-    state().analytics->paymentStart(tradeNo, paymentType, Currency, mount);
+    analytics->paymentStart(tradeNo, paymentType, Currency, mount);
 }
 
 void TrakingIOMonitor::RechargeSucc() {
-    if (cacheAppID.empty() || cachePaymentType.empty() || cacheTradeNo.empty() || !state().analytics) return;
-    state().analytics->paymentSuccess(cacheTradeNo, cachePaymentType, Currency, cacheMount);
+    if (cacheAppID.empty() || cachePaymentType.empty() || cacheTradeNo.empty() || !analytics) return;
+    analytics->paymentSuccess(cacheTradeNo, cachePaymentType, Currency, cacheMount);
     // Reported once: a later change of paid gold without a new order reports nothing.
     cacheTradeNo.clear();
     cachePaymentType.clear();

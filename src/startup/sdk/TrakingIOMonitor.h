@@ -9,13 +9,11 @@
 // once it has been reported.
 
 #include "platform/core/Component.h"
+#include "platform/core/Seam.h"
+#include "platform/sdk/Analytics.h"
 
 #include <optional>
 #include <string>
-
-namespace platform::sdk {
-class Analytics;
-}
 
 namespace com::oru::sdk {
 
@@ -29,8 +27,9 @@ public:
     // A per-build setting of the template; empty means that tracking is off.
     std::string appId;
 
-    static void Install(platform::sdk::Analytics* analytics);
-    // Back to the first state (tests).
+    // The install-attribution SDK (the composition root installs the desktop stand-in).
+    static inline platform::Seam<platform::sdk::Analytics> analytics{"TrakingIOMonitor.analytics"};
+    // Back to the first state, the installed SDK aside (tests).
     static void Reset();
 
     // The privacy prompt's outcome, also when an earlier run's acceptance is on record and the

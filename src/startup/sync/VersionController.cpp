@@ -140,7 +140,7 @@ void VersionController::SetProgress(float total, float current) {
 
 void VersionController::error(ErrorType type, const std::string& text) {
     platform::Log::warning("VersionController:::" + text);
-    if (onError) onError(type, text);
+    onError(type, text);
 }
 
 void VersionController::get(const std::string& url) {
@@ -389,7 +389,7 @@ platform::Routine VersionController::Preload() {
 void VersionController::finish() {
     if (isCalledFinish) return;
     isCalledFinish = true;
-    if (onFinish) onFinish();
+    onFinish();
 }
 
 }  // namespace com::oru::manager

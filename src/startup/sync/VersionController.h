@@ -9,8 +9,9 @@
 // LocalPath must stay inside the data folder; the list and the version file are decoded with
 // tight caps.
 
-#include "platform/core/Seam.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handlers.h"
+#include "platform/core/Seam.h"
 #include "platform/core/Routine.h"
 #include "protocol/data/VersionTables.h"
 #include "startup/sync/TimedFetch.h"
@@ -70,10 +71,11 @@ class VersionController final : public platform::Component, private IUnzipLocalR
     // The component when it exists; never creates one.
     static VersionController* Live() { return s_instance; }
 
-    std::function<void(ApplicationUpdateType, const com::oru::data::ApplicationUpdateData&)> onApplicationUpdate;
-    std::function<void()> onFinish;
-    std::function<void(ErrorType, const std::string&)> onError;
-    std::function<void()> onPreload;
+    // What the sync tells the update screen; the screen registers for as long as it lives.
+    platform::Callbacks<void(ApplicationUpdateType, const com::oru::data::ApplicationUpdateData&)> onApplicationUpdate;
+    platform::Callbacks<void()> onFinish;
+    platform::Callbacks<void(ErrorType, const std::string&)> onError;
+    platform::Callbacks<void()> onPreload;
     // Review mode: no application check, no test flag, no resource update.
     bool IsPassHttp = false;
 

@@ -144,19 +144,13 @@ protected:
     tk::test::TestApp t;
 
     void SetUp() override {
-        AIEventDelegate::Instance().clear();
-        AIBattleFieldController::_Handler = nullptr;
-        CameraAnimationController::_Handler = nullptr;
-        TavStudioTimeScale::bind(&t.clock());
+        TavStudioTimeScale::clock.install(&t.clock());
         TavStudioTimeScale::reset();
         AIData::random().seed(7);
     }
     void TearDown() override {
-        AIEventDelegate::Instance().clear();
-        AIBattleFieldController::_Handler = nullptr;
-        CameraAnimationController::_Handler = nullptr;
         TavStudioTimeScale::reset();
-        TavStudioTimeScale::bind(nullptr);
+        TavStudioTimeScale::clock.reset();
     }
 
     // A role with engine clips named after the clip ids, each `clipLength` long.

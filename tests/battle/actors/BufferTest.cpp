@@ -106,10 +106,10 @@ TEST_F(BufferTest, IdleAndHurtMotionsPassBetweenBuffers) {
     install();
     auto r = role();
     int motions = 0;
-    AIEventDelegate::Instance().onBufferMotion = [&](AIOrder* o) {
+    auto hook = AIEventDelegate::onBufferMotion.add([&](AIOrder* o) {
         ++motions;
         EXPECT_EQ(o, r.order);
-    };
+    });
     auto& c = *r.root->getComponent<AIHost>()->_BufferContainer();
     EXPECT_TRUE(c.ActiveBuffer(3, AIBufferType::Outside, 0, false, false));
     EXPECT_EQ(r.order->lastestMotionId, 60);

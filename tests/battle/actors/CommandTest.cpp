@@ -174,7 +174,7 @@ TEST_F(CommandTest, AttackMotionsTakeTargetsFromTheBattlefield) {
     EXPECT_FALSE(attr->hasHarmList);
     Field field;
     field.roles[2] = d.order;
-    AIBattleFieldController::_Handler = &field;
+    auto fieldHandler = AIBattleFieldController::handler.add(field);
     a.order->Active(70, nullptr, false, true);
     EXPECT_EQ(attr->Target.get(), d.order);
     ASSERT_EQ(attr->HarmList.size(), 2u);
@@ -214,14 +214,15 @@ TEST_F(CommandTest, TimedEventsReachHooksBundlesAndHitRoles) {
     Field field;
     field.roles[2] = foe.order;
     field.roles[3] = ally.order;
-    AIBattleFieldController::_Handler = &field;
-    auto& hooks = AIEventDelegate::Instance();
+    auto fieldHandler = AIBattleFieldController::handler.add(field);
+    using hooks = AIEventDelegate;
     std::vector<float> alphas;
     std::vector<std::string> parts;
     int hookLaunches = 0;
-    hooks.onProcessBlock = [&](AIOrder*, uint8_t, uint8_t, int, float alpha, float) { alphas.push_back(alpha); };
-    hooks.onShowSkillPartName = [&](AIOrder*, const std::string& n, uint8_t type) { parts.push_back(n + std::to_string(type)); };
-    hooks.onLanuch = [&](AIOrder*, const Args&) { ++hookLaunches; };
+    auto blockHook = hooks::onProcessBlock.add([&](AIOrder*, uint8_t, uint8_t, int, float alpha, float) { alphas.push_back(alpha); });
+    auto partHook = hooks::onShowSkillPartName.add(
+        [&](AIOrder*, const std::string& n, uint8_t type) { parts.push_back(n + std::to_string(type)); });
+    auto launchHook = hooks::onLanuch.add([&](AIOrder*, const Args&) { ++hookLaunches; });
     std::shared_ptr<SkillLite> launched;
     auto b = rec.bundle();
     b->onLanuch = [&](AIOrder*, const Args& args) {
@@ -247,8 +248,10 @@ TEST_F(CommandTest, TimedEventsReachHooksBundlesAndHitRoles) {
     EXPECT_EQ(parts, std::vector<std::string>{"烈火2"});
     EXPECT_FALSE(a.order->IsVisiable());
     EXPECT_FALSE(a.body->enabled());
-    // A hook fires only while assigned.
-    hooks.clear();
+    // A hook fires only while registered.
+    blockHook.release();
+    partHook.release();
+    launchHook.release();
     a.order->resetRoleMotion(*m);
     a.order->Active(80, nullptr, false, true);
     t.stepFrames(6, 0.05);
@@ -412,10 +415,10 @@ TEST_F(CommandTest, DeadRolesHideOnUnscaledTimeAndRevive) {
     auto r = fighter("hide", 2);
     r.data->BaseAttribute(vitals(10, 100));
     int deletes = 0;
-    AIEventDelegate::Instance().onDeleteRole = [&](AIOrder* o) {
+    auto hook = AIEventDelegate::onDeleteRole.add([&](AIOrder* o) {
         ++deletes;
         EXPECT_EQ(o, r.order);
-    };
+    });
     SkillHarm kill;
     kill.setDamageHp(-10);
     kill.setIsDead(true);

@@ -21,8 +21,8 @@ protected:
     tk::test::TestApp t;
     Node* root = nullptr;
 
-    void SetUp() override { ShaderHandler::bind(&t.app()); }
-    void TearDown() override { ShaderHandler::bind(nullptr); }
+    void SetUp() override { ShaderHandler::library.install(std::make_shared<ShaderHandler::Library>(t.app())); }
+    void TearDown() override { ShaderHandler::library.reset(); }
 
     template <class R>
     R& renderer(Node& n, std::initializer_list<const char*> shaders) {

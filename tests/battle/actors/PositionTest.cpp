@@ -207,7 +207,7 @@ TEST_F(PositionTest, CameraMovesAddTheFieldOffsetAndFindTheirPoints) {
             where.push_back((position ? position->name() : "-") + "/" + (lookAt ? lookAt->name() : "-"));
         }
     } camera;
-    CameraAnimationController::_Handler = &camera;
+    auto cameraHandler = CameraAnimationController::handler.add(camera);
     wave->toCameraData.horizontalAngle = 90;
     auto move = [](double angle, uint8_t type, int pos, int look) {
         auto e = event(0);

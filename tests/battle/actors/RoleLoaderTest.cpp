@@ -21,6 +21,7 @@
 #include "startup/ClientApp.h"
 #include "startup/ResMgr.h"
 #include "startup/ShaderHandler.h"
+#include "support/ResRows.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -55,18 +56,18 @@ protected:
     void SetUp() override {
         registerActorClasses(t.app().classes());
         platform::world::registerWorldClasses(t.app().classes());
-        com::oru::core::setClientApp(&t.app());
+        com::oru::core::ClientApp::app.install(&t.app());
         com::oru::manager::DataSources::Instance().setResources(&t.resources());
         com::oru::manager::TempleteManager::Instance().reset();
         manager.shadowObj.reset();
         for (int id : {10001, 10002, 20001})
             row(kRoleRid + id, "Configure/thrift/Role/" + std::to_string(id));
         for (int id : {1201, 1202, 1301}) row(ModelManager::modelResId(id), "Role/Models/" + std::to_string(id));
-        ResMgr::onGetItem = [this](std::int64_t id) -> std::optional<ResItem> {
+        resRows.emplace([this](std::int64_t id) -> std::optional<ResItem> {
             auto it = rows.find(id);
             if (it == rows.end()) return std::nullopt;
             return it->second;
-        };
+        });
         ResMgr::CacheRootActived = &t.scene().createRoot("CacheRootActived");
         parent = &t.scene().createRoot("Roles");
         parent->setLayer(9);
@@ -76,7 +77,7 @@ protected:
         manager.shadowObj.reset();
         com::oru::manager::TempleteManager::Instance().reset();
         com::oru::manager::DataSources::Instance().reset();
-        com::oru::core::setClientApp(nullptr);
+        com::oru::core::ClientApp::app.reset();
     }
     void row(std::int64_t id, std::string path, ResourcePositionType where = ResourcePositionType::Resources) {
         rows[id] = ResItem{id, where, std::move(path)};
@@ -93,6 +94,7 @@ protected:
     static platform::world::Renderer3D* body(AIOrder* order) {
         return order->_Host()->_Skin()->renders.at(0).get();
     }
+    std::optional<tk::test::ResRows> resRows;
 };
 
 TEST_F(RoleLoaderTest, ABuiltRoleCarriesItsComponentsInOrderAndTheVitalValues) {
@@ -216,7 +218,7 @@ TEST_F(RoleLoaderTest, TexturesBindByMaterialNamePrefixThenTheRoleIsReady) {
 TEST_F(RoleLoaderTest, ADownloadedModelWithoutItsTextureBundleStaysUntextured) {
     // Model 1202 downloaded; its look-1 texture bundle is not there. Its body slot was made
     // with an engine shader: the body materials are bound to the running one all the same.
-    ShaderHandler::bind(&t.app());
+    ShaderHandler::library.install(std::make_shared<ShaderHandler::Library>(t.app()));
     com::oru::manager::ResourceDef::setDownloadRootPath(t.dataFolder().string());
     const auto file = t.dataFolder() / "assetbundles" / "2000000000000001202.bytes";
     std::filesystem::create_directories(file.parent_path());
@@ -232,7 +234,7 @@ TEST_F(RoleLoaderTest, ADownloadedModelWithoutItsTextureBundleStaysUntextured) {
     EXPECT_FALSE(body(order)->materials.at(0)->mainTexture());
     EXPECT_EQ(body(order)->materials.at(0)->shader(), t.app().shaders().find("KW/UnlitCutoutEtcHalf"));
     EXPECT_EQ(body(order)->materials.at(1)->shader(), nullptr);  // the weapon slot names none
-    ShaderHandler::bind(nullptr);
+    ShaderHandler::library.reset();
     EXPECT_TRUE(logs.contains("no textures in bundle 3000000000012021000"));
     EXPECT_EQ(order->ResIds().back(), 3000000000012021000LL);
     // The screen form leaves the own buffers off.

@@ -12,6 +12,7 @@
 #include "startup/ClientApp.h"
 #include "startup/ResMgr.h"
 #include "startup/ShaderHandler.h"
+#include "support/ResRows.h"
 
 using namespace actors_test;
 
@@ -49,16 +50,18 @@ struct Field : AIBattleFieldHandler {
 class SkillTest : public ActorTest {
 protected:
     Field field;
+    platform::Registration fieldHandler;
     platform::Node* fx = nullptr;  // the loaded effect template
 
     void SetUp() override {
         ActorTest::SetUp();
-        AIBattleFieldController::_Handler = &field;
+        fieldHandler = AIBattleFieldController::handler.add(field);
         AISkillLiteLanucher::prefabIds().clear();
         fx = &t.scene().createRoot("fx900");
         fx->setActive(false);
     }
     void TearDown() override {
+        fieldHandler.release();
         AISkillLiteLanucher::prefabIds().clear();
         com::oru::manager::TempleteManager::Instance().reset();
         ActorTest::TearDown();
@@ -129,11 +132,11 @@ TEST_F(SkillTest, AHitChainsTheNextDataAndTheHarmGoesOutOnce) {
     harm->setDamageHp(-5);
     second->setHarms(std::make_shared<std::vector<std::shared_ptr<SkillHarm>>>(1, harm));
     int harms = 0;
-    AIEventDelegate::Instance().onProcessHarm = [&](AIOrder* host, const std::vector<std::shared_ptr<SkillHarm>>& list) {
+    auto hook = AIEventDelegate::onProcessHarm.add([&](AIOrder* host, const std::vector<std::shared_ptr<SkillHarm>>& list) {
         ++harms;
         EXPECT_EQ(host, a.order);
         EXPECT_EQ(list.size(), 1u);
-    };
+    });
     auto skill = record(first, second);
     auto* launcher = a.root->getComponent<AIHost>()->_Lanucher();
     AISkillLiteLanucher::AddPrefabId(900);
@@ -173,7 +176,7 @@ TEST_F(SkillTest, VolleysPlacedEffectsAndLayers) {
     }
     a.order->Active(9, nullptr, false, false);
     int harms = 0;
-    AIEventDelegate::Instance().onProcessHarm = [&](AIOrder*, const std::vector<std::shared_ptr<SkillHarm>>&) { ++harms; };
+    auto hook = AIEventDelegate::onProcessHarm.add([&](AIOrder*, const std::vector<std::shared_ptr<SkillHarm>>&) { ++harms; });
     a.root->getComponent<AIHost>()->_Lanucher()->_lanuchLite(*fx, record(volley), false, -1);
     t.step(0.02);
     int placed = 0;
@@ -234,33 +237,33 @@ TEST_F(SkillTest, ScriptedFightFrameByFrame) {
     platform::world::registerWorldClasses(t.app().classes());
     // The effect template, a built-in resource.
     using com::oru::manager::ResMgr;
-    com::oru::core::setClientApp(&t.app());
+    com::oru::core::ClientApp::app.install(&t.app());
     ResMgr::CacheRoot = &t.scene().createRoot("CacheRoot");
-    ResMgr::onGetItem = [](std::int64_t id) -> std::optional<com::oru::manager::ResItem> {
+    tk::test::ResRows effectRows([](std::int64_t id) -> std::optional<com::oru::manager::ResItem> {
         return com::oru::manager::ResItem{id, com::oru::manager::ResourcePositionType::Resources, "skill/900"};
-    };
+    });
     t.writeAsset("templates/skill/900.json", R"({"name": "fx900", "components": [{"class": "MeshRenderer"}]})");
     struct Undo {
         ~Undo() {
             ResMgr::reset();
-            com::oru::core::setClientApp(nullptr);
+            com::oru::core::ClientApp::app.reset();
         }
     } undo;
 
     // The screen's hooks: launch through the role's launcher, apply the hits to their targets.
-    AIEventDelegate::Instance().onLanuch = [&](AIOrder* host, const Args& args) {
+    auto launchHook = AIEventDelegate::onLanuch.add([&](AIOrder* host, const Args& args) {
         auto skill = std::any_cast<std::shared_ptr<SkillLite>>(args[0]);
         skill->setIsNextSkill(false);
         host->_Host()->_Lanucher()->LanuchLite(skill, false, -1);
-    };
-    AIEventDelegate::Instance().onProcessHarm = [&](AIOrder*, const std::vector<std::shared_ptr<SkillHarm>>&) {
+    });
+    auto hitHook = AIEventDelegate::onProcessHarm.add([&](AIOrder*, const std::vector<std::shared_ptr<SkillHarm>>&) {
         SkillHarm kill;
         kill.setDamageHp(-10);
         kill.setIsDead(true);
         auto done = std::make_shared<AIOrderEvent>();
         done->onStopMotion = [](AIOrder* o, const Args&) { o->Hide(0.2f, 0.2f); };
         d.order->Harm(kill, nullptr, done);
-    };
+    });
     // The killing blow comes with the chained effect that carries the hits.
     shot->setIsValid(false);
     blast->setIsValid(true);
@@ -337,10 +340,10 @@ TEST_F(SkillTest, ScriptedFightFrameByFrame) {
 // emitters keep running while the game stands still.
 TEST_F(SkillTest, EffectsComeOutWithEngineShadersAndRealTimeParticles) {
     platform::world::registerWorldClasses(t.app().classes());
-    ShaderHandler::bind(&t.app());
+    ShaderHandler::library.install(std::make_shared<ShaderHandler::Library>(t.app()));
     struct Undo {
         ~Undo() {
-            ShaderHandler::bind(nullptr);
+            ShaderHandler::library.reset();
             AISkillLiteLanucher::UseBundle(true);
         }
     } undo;

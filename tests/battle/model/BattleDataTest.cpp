@@ -108,9 +108,11 @@ TEST_F(BattleDataTest, FightColoursAreBuiltOnceAndFallBackToTheFirstOrBlack) {
 TEST_F(BattleDataTest, TheShippedFightDefinitionRegistersThroughTheManagerHook) {
     versions = com::oru::manager::StaticVersionStore::builtin();
     auto& configs = com::oru::manager::KWConfigures::Instance();
-    configs.setOnGetVersionData(com::oru::manager::KWConfigures::versionStoreHook());
+    com::oru::manager::VersionStoreConfigs store;
+    com::oru::manager::KWConfigures::source.install(&store);
     com::oru::manager::FightConfigHook hook;
     hook.registFightDataDefinition();
+    com::oru::manager::KWConfigures::source.reset();
     auto def = configs.Get<com::oru::message::FightDataDefinition>();
     ASSERT_TRUE(def);
     EXPECT_TRUE(def->__isset.timeScale);

@@ -7,6 +7,8 @@
 #include "data/tables/KWConfigures.h"
 #include "protocol/battle/FightDefinition.h"
 #include "startup/ResMgr.h"
+#include "support/ResRows.h"
+#include "support/ConfigFetches.h"
 
 #include <map>
 
@@ -18,15 +20,14 @@ protected:
         DataFixture::SetUp();
         com::oru::manager::TempleteManager::Instance().reset();
         com::oru::manager::KWConfigures::Instance().reset();
-        com::oru::manager::ResMgr::onGetItem = [this](std::int64_t id) -> std::optional<com::oru::manager::ResItem> {
+        resRows.emplace([this](std::int64_t id) -> std::optional<com::oru::manager::ResItem> {
             ++lookups;
             auto it = rows.find(id);
             if (it == rows.end()) return std::nullopt;
             return it->second;
-        };
+        });
     }
     void TearDown() override {
-        com::oru::manager::ResMgr::onGetItem = nullptr;
         com::oru::manager::KWConfigures::Instance().reset();
         com::oru::manager::TempleteManager::Instance().reset();
         DataFixture::TearDown();
@@ -35,8 +36,8 @@ protected:
     // Registers a fight definition built from its JSON form.
     void setFightDefinition(const nlohmann::json& value) {
         auto& configs = com::oru::manager::KWConfigures::Instance();
-        configs.setOnGetVersionData([value](std::string_view, std::string_view)
-                                        -> std::optional<std::shared_ptr<protocol::TBase>> {
+        ConfigFetches fetches([value](std::string_view, std::string_view)
+                                  -> std::optional<std::shared_ptr<protocol::TBase>> {
             auto def = std::make_shared<com::oru::message::FightDataDefinition>();
             def->fromJson(value);
             return def;
@@ -62,6 +63,7 @@ protected:
 
     std::map<std::int64_t, com::oru::manager::ResItem> rows;
     int lookups = 0;
+    std::optional<tk::test::ResRows> resRows;
 };
 
 }  // namespace tk::test

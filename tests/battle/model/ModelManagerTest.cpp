@@ -114,13 +114,13 @@ class ModelManagerPinTest : public ModelManagerTest {
 protected:
     void SetUp() override {
         ModelManagerTest::SetUp();
-        com::oru::core::setClientApp(&app.app());
+        com::oru::core::ClientApp::app.install(&app.app());
         mgr = com::oru::manager::ResMgr::Instance();
         ASSERT_NE(mgr, nullptr);
     }
     void TearDown() override {
         com::oru::manager::ResMgr::reset();
-        com::oru::core::setClientApp(nullptr);
+        com::oru::core::ClientApp::app.reset();
         ModelManagerTest::TearDown();
     }
     tk::test::TestApp app;

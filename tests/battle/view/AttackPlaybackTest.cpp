@@ -171,10 +171,10 @@ TEST_F(AttackPlaybackTest, ABuffersOnlyActionWaitsForTheBuffersTransit) {
 
 TEST_F(AttackPlaybackTest, SkillEffectAndSkillPartReportsReachTheirPlaces) {
     play({{0, unit(1, 1001)}}, {{0, unit(2, 1002)}}, {});
-    AIEventDelegate::Instance().onShowSkillPartName(role(2), "火攻", 2);
+    AIEventDelegate::onShowSkillPartName(role(2), "火攻", 2);
     EXPECT_EQ(screen.partNames, std::vector<std::string>{"火攻/2/2"});
     // The actors' role lookups go to the loader: unknown ids give empty entries.
-    auto list = AIBattleFieldController::_Handler->GetTargetList({2, 99, 1});
+    auto list = AIBattleFieldController::handler->GetTargetList({2, 99, 1});
     EXPECT_EQ(list, (std::vector<AIOrder*>{role(2), nullptr, role(1)}));
 }
 

@@ -69,7 +69,7 @@ protected:
 
     void SetUp() override {
         ActorTest::SetUp();
-        com::oru::core::setClientApp(&t.app());
+        com::oru::core::ClientApp::app.install(&t.app());
         framework::registerFrameworkClasses(t.classes());
         framework::registerWidgetClasses(t.classes());
         platform::world::registerWorldClasses(t.classes());
@@ -98,7 +98,7 @@ protected:
         IFightDataLoader::Instance = real;
         RoleUIResources::clear();
         ui.reset();
-        com::oru::core::setClientApp(nullptr);
+        com::oru::core::ClientApp::app.reset();
         ActorTest::TearDown();
     }
 

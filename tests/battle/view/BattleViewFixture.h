@@ -269,6 +269,7 @@ protected:
     TestBuilder builder;
     FakeScreen screen;
     Camera camera;
+    platform::Registration cameraHandler;
     BattleFieldController* controller = nullptr;
     platform::Node* fieldNode = nullptr;
     std::unique_ptr<platform::LogCapture> logs;
@@ -277,11 +278,9 @@ protected:
     std::map<std::pair<int, int>, float> pathLength;
 
     void SetUp() override {
-        AIEventDelegate::Instance().clear();
-        AIBattleFieldController::_Handler = nullptr;
-        CameraAnimationController::_Handler = &camera;
+        cameraHandler = CameraAnimationController::handler.add(camera);
         camera.clock = &t.clock();
-        TavStudioTimeScale::bind(&t.clock());
+        TavStudioTimeScale::clock.install(&t.clock());
         TavStudioTimeScale::reset();
         AIData::random().seed(7);
         field.reset();
@@ -299,12 +298,10 @@ protected:
         if (fieldNode) fieldNode->destroyNow();
         t.step();
         FightDataLoader::roleBuilder.reset();
-        AIEventDelegate::Instance().clear();
-        AIBattleFieldController::_Handler = nullptr;
-        CameraAnimationController::_Handler = nullptr;
+        cameraHandler.release();
         field.reset();
         TavStudioTimeScale::reset();
-        TavStudioTimeScale::bind(nullptr);
+        TavStudioTimeScale::clock.reset();
         com::oru::manager::TempleteManager::Instance().reset();
         BattleFieldCoreController::Debug = false;
     }
@@ -420,7 +417,7 @@ protected:
         auto& anim = *(*host.currentRoleMotion->Animtions())[0];
         auto& ev = *(*(*anim.Clips())[0]->Events())[static_cast<std::size_t>(effect)];
         const auto& harms = ev.SkillData()->CurrentSkillData()->Harms();
-        AIEventDelegate::Instance().onProcessHarm(&host, harms ? *harms : HarmList{});
+        AIEventDelegate::onProcessHarm(&host, harms ? *harms : HarmList{});
     }
 };
 

@@ -9,6 +9,7 @@
 #include "protocol/battle/FightDefinition.h"
 #include "platform/core/Scene.h"
 #include "platform/world/Renderer3D.h"
+#include "support/ConfigFetches.h"
 
 using namespace view_test;
 using platform::Node;
@@ -30,7 +31,7 @@ protected:
         com::oru::manager::TempleteManager::Instance().reset();
         auto& configs = com::oru::manager::KWConfigures::Instance();
         configs.reset();
-        configs.setOnGetVersionData([](std::string_view, std::string_view) -> std::optional<std::shared_ptr<protocol::TBase>> {
+        tk::test::ConfigFetches fetches([](std::string_view, std::string_view) -> std::optional<std::shared_ptr<protocol::TBase>> {
             auto def = std::make_shared<com::oru::message::FightDataDefinition>();
             def->fromJson(nlohmann::json::parse(
                 R"({"colors": [{"red": 102, "green": 0, "blue": 0, "alpha": 160}, {"red": 0, "green": 0, "blue": 255, "alpha": 90}]})"));

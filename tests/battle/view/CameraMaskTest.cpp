@@ -33,7 +33,7 @@ protected:
     }
 
     void SetUp() override {
-        com::oru::core::setClientApp(&t.app());
+        com::oru::core::ClientApp::app.install(&t.app());
         main = screen("Main", 1, -300);
         pve = screen("PVE", 2, 0);
         notice = screen("Notice", 3, 300);
@@ -41,7 +41,7 @@ protected:
         t.step();
     }
     std::uint32_t noticeMask() const { return Layers::mask(Layers::nameToLayer("Notice")); }
-    void TearDown() override { com::oru::core::setClientApp(nullptr); }
+    void TearDown() override { com::oru::core::ClientApp::app.reset(); }
 
     Screen main{}, pve{}, notice{};
 };

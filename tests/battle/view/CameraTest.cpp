@@ -183,8 +183,8 @@ TEST_F(CameraTest, FollowingMoveNeverFinishes) {
 TEST_F(CameraTest, HomePoseFromEffect601AndBackMovesOnlyFromTheRoleThatLeft) {
     auto roleA = makeRole("RoleA", nullptr);
     auto roleB = makeRole("RoleB", nullptr);
-    ASSERT_EQ(CameraAnimationController::_Handler, director);
-    CameraAnimationController::_Handler->play(601, 0, nullptr);
+    ASSERT_EQ(CameraAnimationController::handler.get(), director);
+    CameraAnimationController::handler->play(601, 0, nullptr);
     // Nothing moves yet.
     expectPose(poseAround(center), 20, 30, 180);
     EXPECT_FLOAT_EQ(cam->fieldOfView, 20);
@@ -192,18 +192,18 @@ TEST_F(CameraTest, HomePoseFromEffect601AndBackMovesOnlyFromTheRoleThatLeft) {
     auto away = orbit(10, 50, 200, 0);
     away->setEnableZoom(true);
     away->setZoomValue(40);
-    CameraAnimationController::_Handler->StartAnimation(away, target, target, roleA.order);
+    CameraAnimationController::handler->StartAnimation(away, target, target, roleA.order);
     t.stepFrames(3);
     expectPose(poseAround(target), 10, 50, 200);
 
     // Another role's back move is dropped; the camera stays away.
-    CameraAnimationController::_Handler->StartAnimation(back(2), nullptr, nullptr, roleB.order);
+    CameraAnimationController::handler->StartAnimation(back(2), nullptr, nullptr, roleB.order);
     EXPECT_FALSE(ctl->enableBack);
     t.stepFrames(3);
     expectPose(poseAround(target), 10, 50, 200);
 
     auto home = back(2);
-    CameraAnimationController::_Handler->StartAnimation(home, nullptr, nullptr, roleA.order);
+    CameraAnimationController::handler->StartAnimation(home, nullptr, nullptr, roleA.order);
     EXPECT_FLOAT_EQ(ctl->positionDuration, 0.4f);
     EXPECT_FLOAT_EQ(ctl->lookatDuration, 0.1f);  // capped
     EXPECT_FLOAT_EQ(ctl->zoomDuration, 0.4f);
@@ -277,7 +277,7 @@ TEST_F(CameraTest, StopFreezesAndSetImmediatelyPlacesWithoutSmoothing) {
 
 TEST_F(CameraTest, ShakeDriftsTheViewWithinItsOffsetsThenSnapsBack) {
     const ViewMatrix normal = cam->worldToCameraMatrix();
-    CameraAnimationController::_Handler->play(101, 3, nullptr);  // the duration argument is not used
+    CameraAnimationController::handler->play(101, 3, nullptr);  // the duration argument is not used
     EXPECT_TRUE(director->isBusy);
     EXPECT_FALSE(ctl->isEnable);
     ViewMatrix last = normal;
@@ -302,7 +302,7 @@ TEST_F(CameraTest, ShakeDriftsTheViewWithinItsOffsetsThenSnapsBack) {
 
 TEST_F(CameraTest, OrbitMovesDuringAShakeAreHeldAndOnlyTheLastStarts) {
     auto roleA = makeRole("RoleA", nullptr);
-    auto* handler = CameraAnimationController::_Handler;
+    CameraAnimationHandler* handler = CameraAnimationController::handler;
     handler->play(101, 0, nullptr);
     handler->StartAnimation(nullptr, target, target, roleA.order);  // ignored
     EXPECT_EQ(director->tempData, nullptr);
@@ -324,7 +324,7 @@ TEST_F(CameraTest, EffectsWithoutSettingsChangeNothing) {
     const auto pos = camNode->position();
     const auto cache = ctl->cacheData;
     for (int effect : {0, 102, 103, 22102, 22601}) {
-        CameraAnimationController::_Handler->play(effect, 1, nullptr);
+        CameraAnimationController::handler->play(effect, 1, nullptr);
         t.stepFrames(2);
         EXPECT_EQ(camNode->position(), pos) << effect;
         EXPECT_EQ(ctl->cacheData.radius, cache.radius) << effect;
@@ -347,8 +347,12 @@ TEST_F(CameraTest, ASecondShakeRestartsTheOneShakeInsteadOfRunningTwo) {
     EXPECT_FALSE(cam->viewOverridden());
 }
 
-TEST_F(CameraTest, DirectorIsTheHandlerWhileItLives) {
-    EXPECT_EQ(CameraAnimationController::_Handler, director);
+TEST_F(CameraTest, DirectorIsTheHandlerWhileItLivesAndAnEarlierOneServesAgainAfterALaterOne) {
+    EXPECT_EQ(CameraAnimationController::handler.get(), director);
+    auto& later = t.scene().createRoot("LaterCamera").addComponent<CameraPathController>();
+    EXPECT_EQ(CameraAnimationController::handler.get(), &later);
+    later.node().destroyNow();
+    EXPECT_EQ(CameraAnimationController::handler.get(), director);
     camNode->destroyNow();
-    EXPECT_EQ(CameraAnimationController::_Handler, nullptr);
+    EXPECT_EQ(CameraAnimationController::handler.get(), nullptr);
 }

@@ -154,7 +154,7 @@ TEST_F(FightLoaderTest, ABattleFieldFromItsTemplateFindsItsPathsAndCamera) {
     controller = fieldNode->getComponent<BattleFieldController>();
     ASSERT_TRUE(controller);
     EXPECT_EQ(loader.Controller, controller);
-    EXPECT_EQ(AIBattleFieldController::_Handler, controller);
+    EXPECT_EQ(AIBattleFieldController::handler.get(), controller);
     EXPECT_TRUE(controller->mCamera.get());
     auto* path = loader.GetPath(1900);
     ASSERT_TRUE(path);
@@ -166,8 +166,8 @@ TEST_F(FightLoaderTest, ABattleFieldFromItsTemplateFindsItsPathsAndCamera) {
     fieldNode = nullptr;
     t.step();
     EXPECT_EQ(loader.Controller, nullptr);
-    EXPECT_EQ(AIBattleFieldController::_Handler, nullptr);
-    EXPECT_FALSE(AIEventDelegate::Instance().onProcessHarm);
+    EXPECT_EQ(AIBattleFieldController::handler.get(), nullptr);
+    EXPECT_FALSE(AIEventDelegate::onProcessHarm);
 }
 
 TEST_F(FightLoaderTest, TheNextActionIsReadPastABuffersOnlyOne) {

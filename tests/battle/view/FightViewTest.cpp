@@ -16,6 +16,7 @@
 #include "battle/actors/TavStudioTimeScale.h"
 #include "battle/model/ModelManager.h"
 #include "battle/model/TempleteManager.h"
+#include "battle/view/camera/CameraClasses.h"
 #include "battle/view/core/BattleFieldCoreController.h"
 #include "battle/view/core/CoreClasses.h"
 #include "battle/view/core/FightDataLoader.h"
@@ -36,6 +37,7 @@
 #include "platform/world/WorldClasses.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ResMgr.h"
+#include "support/ResRows.h"
 
 namespace tk::test {
 namespace {
@@ -140,16 +142,17 @@ protected:
         com::oru::ai::registerActorClasses(app->classes());
         com::oru::ai::registerBattleViewUIClasses(app->classes());
         com::oru::fight::registerBattleCoreClasses(app->classes());
+        com::oru::ai::registerCameraClasses(app->classes());
         com::oru::ai::registerResultClasses(app->classes());
         app->classes().add<Panel>("Panel");
-        TavStudioTimeScale::bind(&app->clock());
+        TavStudioTimeScale::clock.install(&app->clock());
         TavStudioTimeScale::reset();
         com::oru::ai::BattleFieldPositionHandler::Instance().reset();
         FightView::guide.install(&guide);
         FightDataLoader::roleBuilder.install(&roles);
         CacheHooks::store.install(&store);
         // The built-in battle roles and their models.
-        com::oru::manager::ResMgr::onGetItem = [](std::int64_t id) -> std::optional<com::oru::manager::ResItem> {
+        resRows.emplace([](std::int64_t id) -> std::optional<com::oru::manager::ResItem> {
             const auto place = com::oru::manager::ResourcePositionType::Resources;
             for (int role : {10001, 10002, 20001})
                 if (id == 1100000000000000000LL + role)
@@ -158,7 +161,7 @@ protected:
                 if (id == com::oru::manager::ModelManager::modelResId(model))
                     return com::oru::manager::ResItem{id, place, "Role/Models/" + std::to_string(model)};
             return std::nullopt;
-        };
+        });
         sm = wake(0);
         ASSERT_NE(sm, nullptr);
         // The built-in screen table: the battle, loading and result screens' rows.
@@ -177,7 +180,7 @@ protected:
         com::oru::ai::RoleUIResources::clear();
         com::oru::ai::BattleFieldPositionHandler::Instance().reset();
         TavStudioTimeScale::reset();
-        TavStudioTimeScale::bind(nullptr);
+        TavStudioTimeScale::clock.reset();
         FrameworkTest::TearDown();
     }
 
@@ -221,6 +224,7 @@ protected:
         return n && n->activeInHierarchy();
     }
     SceneManager* sm = nullptr;
+    std::optional<tk::test::ResRows> resRows;
 };
 
 // A fight without roles: it ends as soon as it is set.
@@ -251,18 +255,18 @@ TEST_F(FightViewTest, AShortFightPlaysToItsResultWithTheNamesCapacitiesAndBarsSh
     }
     // The actors' hooks reach the real screen and field: a skill-part banner on the acting
     // side, and a screen block that swaps the field's cameras until it is cancelled.
-    auto& hooks = com::oru::ai::AIEventDelegate::Instance();
-    hooks.onShowSkillPartName(loader.GetRole(1), "火攻", 1);
-    hooks.onShowSkillPartName(loader.GetRole(3), "落石", 1);
+    using hooks = com::oru::ai::AIEventDelegate;
+    hooks::onShowSkillPartName(loader.GetRole(1), "火攻", 1);
+    hooks::onShowSkillPartName(loader.GetRole(3), "落石", 1);
     ASSERT_EQ(view->banners().size(), 2u);
     EXPECT_EQ(view->banners()[0]->node().parent(), view->leftAnchor.get());
     EXPECT_EQ(view->banners()[0]->label->text, "火攻");
     EXPECT_EQ(view->banners()[1]->node().parent(), view->rightAnchor.get());
     auto* field = loader.Controller;
-    hooks.onProcessBlock(loader.GetRole(1), 1, 0, 0, 0, 0);
+    hooks::onProcessBlock(loader.GetRole(1), 1, 0, 0, 0, 0);
     EXPECT_TRUE(field->blackCamera->enabled());
     EXPECT_FALSE(field->mCamera->enabled());
-    hooks.onProcessBlock(loader.GetRole(1), 2, 0, 0, 0, 0);
+    hooks::onProcessBlock(loader.GetRole(1), 2, 0, 0, 0, 0);
     EXPECT_FALSE(field->blackCamera->enabled());
     EXPECT_TRUE(field->mCamera->enabled());
     // The built-in models lack the attack clips: each step is closed by the bounded wait.

@@ -62,7 +62,7 @@ protected:
     std::unique_ptr<platform::LogCapture> logs;
 
     void SetUp() override {
-        com::oru::core::setClientApp(&t.app());
+        com::oru::core::ClientApp::app.install(&t.app());
         com::oru::manager::DataSources::Instance().install(t.app(), nullptr);
         com::oru::data::ComponentPrefabManager::Instance().reset();
         com::varn::manager::solider::SoliderManager::instance().reset();
@@ -103,7 +103,7 @@ protected:
         com::varn::manager::solider::SoliderManager::instance().reset();
         com::oru::data::ComponentPrefabManager::Instance().reset();
         com::oru::manager::DataSources::Instance().reset();
-        com::oru::core::setClientApp(nullptr);
+        com::oru::core::ClientApp::app.reset();
     }
 
     // Twelve frames "<prefix>00" to "<prefix>11", each 10 × 20 pixels.

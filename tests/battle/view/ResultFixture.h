@@ -34,6 +34,7 @@
 #include "platform/world/Animation.h"
 #include "platform/world/WorldClasses.h"
 #include "protocol/pve/HeroDungeon.h"
+#include "support/ResRows.h"
 
 namespace tk::test {
 
@@ -108,12 +109,12 @@ protected:
         registerResultClasses(app->classes());
         registerActorClasses(app->classes());
         platform::world::registerWorldClasses(app->classes());
-        TavStudioTimeScale::bind(&app->clock());
+        TavStudioTimeScale::clock.install(&app->clock());
         FightResultHooks::pvp.install(&pvp);
         FightResultHooks::guide.install(&guide);
         // The lords are the built-in data set's roles 10001 and 10002 with their models.
         com::oru::manager::TempleteManager::Instance().reset();
-        ResMgr::onGetItem = [](std::int64_t id) -> std::optional<ResItem> {
+        resRows.emplace([](std::int64_t id) -> std::optional<ResItem> {
             for (int role : {10001, 10002})
                 if (id == ResourceDef::RID_GeneralConfig + role)
                     return ResItem{id, ResourcePositionType::Resources, "Configure/thrift/Role/" + std::to_string(role)};
@@ -121,7 +122,7 @@ protected:
                 if (id == ModelManager::modelResId(model))
                     return ResItem{id, ResourcePositionType::Resources, "Role/Models/" + std::to_string(model)};
             return std::nullopt;
-        };
+        });
         ResMgr::CacheRootActived = &app->scene().createRoot("CacheRootActived");
         FightDataLoader::Instance().ClearAll(false);
         FightDataLoader::Instance().cacheTextureIndex = 1;
@@ -146,7 +147,7 @@ protected:
         com::varn::data::cache::CacheHooks::store.reset();
         FightResultOperationScript2::UnRegist(nullptr);
         FightResultOperationScript2::UnRegist(this);
-        TavStudioTimeScale::bind(nullptr);
+        TavStudioTimeScale::clock.reset();
         ui.reset();
         MainTest::TearDown();
     }
@@ -223,6 +224,7 @@ protected:
     Pvp pvp;
     Guide guide;
     platform::store::MemoryKeyValueStore store;
+    std::optional<tk::test::ResRows> resRows;
 };
 
 }  // namespace tk::test

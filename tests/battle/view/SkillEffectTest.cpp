@@ -54,7 +54,7 @@ protected:
     void SetUp() override {
         com::oru::manager::ResPathMgr::reset();
         com::oru::data::ComponentPrefabManager::Instance().reset();
-        com::oru::core::setClientApp(&t.app());
+        com::oru::core::ClientApp::app.install(&t.app());
         com::oru::manager::DataSources::Instance().install(t.app(), nullptr);
         framework::registerFrameworkClasses(t.classes());
         framework::registerWidgetClasses(t.classes());
@@ -87,7 +87,7 @@ protected:
     void TearDown() override {
         com::oru::data::ComponentPrefabManager::Instance().reset();
         com::oru::manager::DataSources::Instance().reset();
-        com::oru::core::setClientApp(nullptr);
+        com::oru::core::ClientApp::app.reset();
     }
 
     com::varn::messages::FightActionResponse skill(int id) {

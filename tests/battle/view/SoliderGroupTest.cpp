@@ -45,7 +45,7 @@ protected:
     std::unique_ptr<platform::LogCapture> logs;
 
     void SetUp() override {
-        com::oru::core::setClientApp(&t.app());
+        com::oru::core::ClientApp::app.install(&t.app());
         com::oru::manager::DataSources::Instance().install(t.app(), nullptr);
         com::varn::manager::solider::SoliderManager::instance().reset();
         platform::world::registerWorldClasses(t.classes());
@@ -62,7 +62,7 @@ protected:
         logs.reset();
         com::varn::manager::solider::SoliderManager::instance().reset();
         com::oru::manager::DataSources::Instance().reset();
-        com::oru::core::setClientApp(nullptr);
+        com::oru::core::ClientApp::app.reset();
     }
     SoliderGroup* makeGroup(Node& n) {
         auto* g = &n.addComponent<SoliderGroup>();

@@ -2,12 +2,18 @@
 #include <thread>
 
 #include "data/cache/GameCache.h"
+#include "data/tables/ConstDict.h"
+#include "framework/ConnectionHosts.h"
 #include "framework/dialog/DialogFixture.h"
+#include "framework/pay/PayHooks.h"
 #include "framework/dialog/SceneManagerLink.h"
 #include "net/QueueCache.h"
 #include "net/RequestWrapper.h"
 #include "net/SocketClient.h"
+#include "protocol/Codec.h"
+#include "protocol/Registry.h"
 #include "protocol/account/Confirmation.h"
+#include "startup/sdk/SDKInfo.h"
 
 namespace tk::test {
 namespace {
@@ -49,7 +55,8 @@ TEST_F(ReturnToLogin, ResetEmptiesTheQueueAndItsNoticeLeadsBackToLogin) {
     for (const char* text : {"一", "二", "三"}) dm().OpenDialog(text);
     ASSERT_EQ(dm().items().size(), 3u);
 
-    std::thread worker([this] { sm->UpdateNetState(com::varn::io::NetState::Reset); });
+    com::varn::manager::ConnectionResetNotice notice(app->app());
+    std::thread worker([&notice] { notice.UpdateNetState(com::varn::io::NetState::Reset); });
     worker.join();
     EXPECT_EQ(dm().items().size(), 3u) << "the worker only hands the news on";
     app->step();
@@ -87,11 +94,56 @@ TEST_F(ReturnToLogin, ResetEmptiesTheQueueAndItsNoticeLeadsBackToLogin) {
 
 TEST_F(ReturnToLogin, OtherNetStatesAreIgnored) {
     dm().OpenDialog("一");
+    com::varn::manager::ConnectionResetNotice notice(app->app());
     for (auto state : {com::varn::io::NetState::Waiting, com::varn::io::NetState::Normal,
                        com::varn::io::NetState::NoNetwork, com::varn::io::NetState::Retry})
-        sm->UpdateNetState(state);
+        notice.UpdateNetState(state);
     app->step();
     EXPECT_EQ(QueueCache::instance().dequeue(), nullptr);
+}
+
+// The confirm button of the real-name notice (request type 250) opens the identity page of the
+// text table on the manager's web-page screen, the publisher and the user name filled in.
+TEST_F(ReturnToLogin, TheRealNameButtonOpensTheIdentityPage) {
+    namespace pay = com::varn::manager::pay;
+    struct Pages final : pay::IPayServices {
+        bool startExtraSdk(const pay::IapSdkObj&, const std::string&, const std::string&) override { return false; }
+        void post(const std::string&, const platform::http::FormFields&, float,
+                  std::function<void(bool, const std::string&)>) override {}
+        void openWebPage(const std::string& url) override { opened.push_back(url); }
+        std::string deviceAddress() override { return {}; }
+        std::string deviceId() override { return {}; }
+        platform::sdk::StorePurchase* store() override { return nullptr; }
+        std::vector<std::string> opened;
+    } pages;
+    pay::PayHooks::services.install(&pages);
+    pay::PayHooks::settings().hosts = {"id.example"};
+    auto dict = protocol::createStruct("com.oru.data.ConstStringDict");
+    dict->fromJson(nlohmann::json::parse(R"({"version": "t", "dicts": [[400010, "https://id.example/?p={0}&u={1}"]]})"));
+    const auto bytes = protocol::encode(*dict).bytes;
+    app->writeAsset("Configure/thrift/ConstStringDict.bytes", std::string(bytes.begin(), bytes.end()));
+    com::oru::data::ConstDict::Instance().reset();
+    ASSERT_TRUE(com::oru::data::ConstDict::Instance().LoadData(true));
+    com::oru::data::SDKInfo::instance().isLoaded = true;
+    com::oru::data::SDKInfo::instance().setPublisher(4015);
+    GameCache::userName = "li";
+    struct Undo {
+        ~Undo() {
+            pay::PayHooks::services.reset();
+            pay::PayHooks::settings() = {};
+            com::oru::data::ConstDict::Instance().reset();
+            GameCache::userName.reset();
+        }
+    } undo;
+
+    auto notice = std::make_shared<com::varn::messages::ConfirmmationResponse>();
+    notice->setRequestType(250);
+    notice->setContent("实名");
+    dm().setConfirm(notice);
+    settle();
+    ASSERT_EQ(shown(), "实名");
+    press("OnApply");
+    EXPECT_EQ(pages.opened, std::vector<std::string>{"https://id.example/?p=4015&u=li"});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/world/WorldClasses.h"
 #include "platform/world/WorldView.h"
 #include "startup/ResMgr.h"
+#include "support/ResRows.h"
 
 namespace tk::test {
 namespace {
@@ -30,9 +31,8 @@ protected:
         com::oru::ai::registerActorClasses(app->classes());
         platform::world::registerWorldClasses(app->classes());
         com::oru::manager::TempleteManager::Instance().reset();
-        com::oru::ai::AIEventDelegate::Instance().clear();
         // The built-in roles and their models.
-        ResMgr::onGetItem = [](std::int64_t id) -> std::optional<ResItem> {
+        resRows.emplace([](std::int64_t id) -> std::optional<ResItem> {
             using com::oru::manager::ModelManager;
             const auto place = com::oru::manager::ResourcePositionType::Resources;
             for (int role : {10001, 10002, 20001})
@@ -42,7 +42,7 @@ protected:
                 if (id == ModelManager::modelResId(model))
                     return ResItem{id, place, "Role/Models/" + std::to_string(model)};
             return std::nullopt;
-        };
+        });
         world = std::make_shared<app::CreatePlayerStageWorld>(app->scene());
         CreatePlayerSceneController::stage.install(world);
         view3d = std::make_unique<platform::world::WorldView>(app->scene());
@@ -54,7 +54,6 @@ protected:
         world.reset();
         ResMgr::reset();
         com::oru::manager::TempleteManager::Instance().reset();
-        com::oru::ai::AIEventDelegate::Instance().clear();
         AccountTest::TearDown();
     }
 
@@ -80,6 +79,7 @@ protected:
 
     std::shared_ptr<app::CreatePlayerStageWorld> world;
     std::unique_ptr<platform::world::WorldView> view3d;
+    std::optional<tk::test::ResRows> resRows;
 };
 
 TEST_F(CreatePlayerStageTest, TheStageShowsEveryCharacterAndTheChosenOneInColour) {
@@ -128,9 +128,9 @@ TEST_F(CreatePlayerStageTest, ChoosingAnotherCharacterMovesTheShowAndTheBuffers)
 
 TEST_F(CreatePlayerStageTest, ASkillsBlockDarkensAllButItsFigureThenLifts) {
     ASSERT_NE(open(), nullptr);
-    auto& hooks = com::oru::ai::AIEventDelegate::Instance();
-    ASSERT_TRUE(hooks.onProcessBlock);
-    hooks.onProcessBlock(figure(1), 1, 0, 0, 0.5f, 0);
+    using hooks = com::oru::ai::AIEventDelegate;
+    ASSERT_TRUE(hooks::onProcessBlock);
+    hooks::onProcessBlock(figure(1), 1, 0, 0, 0.5f, 0);
     app->stepFrames(1);
     // Only the black camera draws: the acting figure before the dark plane.
     std::vector<std::string> drawn;
@@ -147,7 +147,7 @@ TEST_F(CreatePlayerStageTest, ASkillsBlockDarkensAllButItsFigureThenLifts) {
         }
     }
 
-    hooks.onProcessBlock(figure(1), 2, 0, 0, 0, 0);
+    hooks::onProcessBlock(figure(1), 2, 0, 0, 0, 0);
     app->stepFrames(1);
     EXPECT_EQ(bodies().size(), 3u) << "the figure stays on the black camera's layer until the next block";
     platform::Node* plane = app->node("CreatePlayerRoot/BlockPlane");
@@ -158,11 +158,11 @@ TEST_F(CreatePlayerStageTest, ASkillsBlockDarkensAllButItsFigureThenLifts) {
 TEST_F(CreatePlayerStageTest, ClosingTheScreenTakesTheHooksAway) {
     auto* screen = open();
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(com::oru::ai::AIEventDelegate::Instance().onLanuch);
+    EXPECT_TRUE(com::oru::ai::AIEventDelegate::onLanuch);
     screen->node().destroy();
     app->stepFrames(2);
-    EXPECT_FALSE(com::oru::ai::AIEventDelegate::Instance().onLanuch);
-    EXPECT_FALSE(com::oru::ai::AIEventDelegate::Instance().onProcessBlock);
+    EXPECT_FALSE(com::oru::ai::AIEventDelegate::onLanuch);
+    EXPECT_FALSE(com::oru::ai::AIEventDelegate::onProcessBlock);
 }
 
 }  // namespace

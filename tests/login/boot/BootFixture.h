@@ -38,6 +38,7 @@ protected:
     // A start of the client: the app, the SDK stand-ins, the classes and the tables.
     void startClient(const std::function<void(platform::AppSettings&)>& configure = {}) {
         startApp(configure);
+        com::oru::manager::DataSources::Instance().install(app->app(), nullptr);
         bridge = std::make_unique<platform::sdk::DesktopSdkBridge>(app->app().dispatcher());
         shell = std::make_unique<platform::sdk::DesktopSystemShell>(
             platform::sdk::DesktopShellSettings{{"store.example"}, false});

@@ -43,7 +43,7 @@ protected:
         SdkFixture::SetUp();
         KWGameSdkCallback::sceneHost.install(&rec);
         KWGameSdkCallback::loginRoad.install(&rec);
-        KWGameSdkCallback::permissionListener = &rec;
+        permission = KWGameSdkCallback::permissionListener.add(rec);
         KWGameSdkCallback::storeHost.install(&rec);
         KWGameSdkCallback::secrets.install(&secrets);
         receiver = &app.scene().createRoot("SdkCallback").addComponent<KWGameSdkCallback>();
@@ -60,6 +60,7 @@ protected:
     }
 
     Recorder rec;
+    platform::Registration permission;
     platform::store::MemoryProtectedStore secrets;
     KWGameSdkCallback* receiver = nullptr;
 };
@@ -247,7 +248,7 @@ TEST_F(KWGameSdkCallbackTest, AnOlderReceiverGoingAwayLeavesTheNewOneHooked) {
 
 TEST_F(KWGameSdkCallbackTest, WithoutTheSceneManagerNothingIsTouched) {
     KWGameSdkCallback::sceneHost.reset();
-    KWGameSdkCallback::permissionListener = nullptr;
+    permission.release();
     setChannel("11-4015-0-3-30-1-1-0-0-0");
     for (const auto& m : {msg("Logout", 10, R"("")"), msg("ExitSdk", 13, R"("")"), msg("Pay", 11, R"("x")"),
                           msg("CheckPermissions", 10, R"("")")})

@@ -18,9 +18,13 @@ class TelemetryTest : public sdktest::SdkFixture {
 protected:
     void SetUp() override {
         SdkFixture::SetUp();
-        TrakingIOMonitor::Install(&analytics);
+        TrakingIOMonitor::analytics.install(&analytics);
         CacheHooks::telemetry.install(&hooks);
         CacheHooks::sdk.install(&hooks);
+    }
+    void TearDown() override {
+        TrakingIOMonitor::analytics.reset();
+        SdkFixture::TearDown();
     }
     // The monitor's object waking in the first scene with the template's app id.
     void wake(const std::string& appId) { app.scene().createRoot("Tracking").addComponent<TrakingIOMonitor>(appId); }
@@ -62,7 +66,6 @@ TEST_F(TelemetryTest, NothingStartsBeforeConsentAndThePublisherIsTheChannel) {
 TEST_F(TelemetryTest, RefusedConsentOrNoAppIdLeavesTrackingOff) {
     for (const std::string appId : {"app-1", ""}) {
         TrakingIOMonitor::Reset();
-        TrakingIOMonitor::Install(&analytics);
         wake(appId);
         TrakingIOMonitor::SetConsent(appId.empty());  // no app id: off even with consent
         TrakingIOMonitor::Register();

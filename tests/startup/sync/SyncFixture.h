@@ -90,7 +90,7 @@ protected:
             if (configure) configure(s);
         });
         for (const auto& [path, content] : assets) app->writeAsset(path, content);
-        com::oru::core::setClientApp(&app->app());
+        com::oru::core::ClientApp::app.install(&app->app());
         platform::http::HttpSettings settings;
         settings.plainHttpHosts = {"127.0.0.1"};
         http = std::make_unique<platform::http::HttpClient>(app->app().dispatcher(), settings);
@@ -109,7 +109,7 @@ protected:
         if (!app) return;
         com::oru::manager::VersionController::Install({});
         http.reset();
-        com::oru::core::setClientApp(nullptr);
+        com::oru::core::ClientApp::app.reset();
         app.reset();
     }
     virtual void resetSingletons() {

@@ -63,10 +63,12 @@ class Controller : public SyncFixture {
 protected:
     VersionController* start(bool passHttp = false) {
         VersionController* c = VersionController::Instance();
-        c->onError = [this](ErrorType type, const std::string& text) { errors.push_back(text); };
-        c->onFinish = [this] { ++finished; };
-        c->onPreload = [this] { ++preloads; };
-        c->onApplicationUpdate = [this](UpdateType type, const ApplicationUpdateData&) { prompts.push_back(type); };
+        hooks.clear();
+        hooks.push_back(c->onError.add([this](ErrorType, const std::string& text) { errors.push_back(text); }));
+        hooks.push_back(c->onFinish.add([this] { ++finished; }));
+        hooks.push_back(c->onPreload.add([this] { ++preloads; }));
+        hooks.push_back(
+            c->onApplicationUpdate.add([this](UpdateType type, const ApplicationUpdateData&) { prompts.push_back(type); }));
         c->IsPassHttp = passHttp;
         c->OnStart();
         return c;
@@ -76,6 +78,7 @@ protected:
             if (e.rfind(prefix, 0) == 0) return true;
         return false;
     }
+    std::vector<platform::Registration> hooks;
     std::vector<std::string> errors;
     std::vector<UpdateType> prompts;
     int finished = 0;

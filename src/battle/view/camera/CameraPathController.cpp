@@ -2,27 +2,29 @@
 
 #include "battle/actors/BattleFieldPosition.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
 namespace com::oru::ai {
 
 void CameraPathController::awake() {
     animatorController = node().getComponent<CameraZYLController>();
-    CameraAnimationController::_Handler = this;
+    m_registration = CameraAnimationController::handler.add(*this);
 }
 
-void CameraPathController::onDestroy() {
-    // A newer director may have taken over; leave it registered.
-    if (CameraAnimationController::_Handler == this) CameraAnimationController::_Handler = nullptr;
-}
+// Only this director's entry goes; a director that woke earlier and still lives serves again.
+void CameraPathController::onDestroy() { m_registration.release(); }
 
 void CameraPathController::play(int animationIndex, float /*duration*/, const std::vector<AIOrder*>* /*teamMembers*/) {
     switch (static_cast<CameraAnimationType>(animationIndex)) {
     case CameraAnimationType::Shake:
+        platform::Log::info("battle camera: effect 101, the view shakes");
         StartShake(kShakeSeconds);
         break;
     case CameraAnimationType::SetImmediately:
-        if (animatorController) animatorController->SetCache(kHomeRadius, kHomeVertical, kHomeHorizontal, kHomeFov);
+        if (!animatorController) break;
+        platform::Log::info("battle camera: effect 601, the orbit camera's home pose is set");
+        animatorController->SetCache(kHomeRadius, kHomeVertical, kHomeHorizontal, kHomeFov);
         break;
     default:
         break;

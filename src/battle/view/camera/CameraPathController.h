@@ -53,6 +53,7 @@ private:
     void resetViews();
     void applyView(const platform::world::ViewMatrix& view);
 
+    platform::Registration m_registration;
     platform::RoutineHandle m_shake;
     platform::world::ViewMatrix m_storedView;
     double m_shakeStart = 0;

@@ -2,13 +2,15 @@
 // The 3D battle camera: it keeps the camera on a sphere around a target point (radius,
 // vertical and horizontal angle in degrees) and moves it smoothly to a requested place on
 // that sphere; beside that it smooths the field of view and the camera's orientation towards
-// a look-at target. The battle camera director on the same object drives it.
+// a look-at target. The battle camera director on the same object drives it; the battle field
+// it sits on stops it when the fight is over.
 
 #include <functional>
 #include <memory>
 #include <random>
 
 #include "battle/actors/BattleFieldPosition.h"
+#include "battle/view/core/IOrbitCamera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
 #include "platform/world/Camera3D.h"
@@ -20,7 +22,7 @@ class AIOrder;
 
 using OnFinishCameraZYL = std::function<void()>;
 
-class CameraZYLController : public platform::Component {
+class CameraZYLController : public platform::Component, public com::oru::fight::IOrbitCamera {
     TK_MESSAGES(CameraZYLController, platform::Component) {}
 
 public:
@@ -91,7 +93,7 @@ public:
     void SetImmediately(const Animation& data, platform::Node* positionTarget, platform::Node* lookAtTarget);
     void Cache();
     void SetCache(float radius, float vertical, float horizontal, float fov);
-    void Stop();
+    void Stop() override;
     void shake();
     void shakeBack();
     void callShake() {}

@@ -92,7 +92,7 @@ float pitchToward(platform::Vec3 from, platform::Vec3 to) {
 void BattleFieldCoreController::awake() {
     _SetDelegateMethod();
     loader().Controller = this;
-    AIBattleFieldController::_Handler = this;
+    m_fieldHandler = AIBattleFieldController::handler.add(*this);
     loader().Paths().clear();
     loader().Paths().registerUnder(sceneRoot ? *sceneRoot.get() : node());
 }
@@ -100,34 +100,37 @@ void BattleFieldCoreController::awake() {
 void BattleFieldCoreController::start() { _OnStart(); }
 
 void BattleFieldCoreController::onDestroy() {
-    AIEventDelegate::Instance().clear();
+    // Only this field's own entries go: a screen below the battle keeps what it registered.
+    m_delegates.clear();
+    m_fieldHandler.release();
     if (loader().Controller == this) loader().Controller = nullptr;
-    if (AIBattleFieldController::_Handler == this) AIBattleFieldController::_Handler = nullptr;
     _OnDestroy();
 }
 
 void BattleFieldCoreController::_SetDelegateMethod() {
-    auto& hooks = AIEventDelegate::Instance();
+    using hooks = AIEventDelegate;
     platform::ComponentRef<BattleFieldCoreController> self(this);
-    hooks.onProcessHarm = [self](AIOrder* host, const HarmList& harms) {
+    m_delegates.clear();
+    m_delegates.push_back(hooks::onProcessHarm.add([self](AIOrder* host, const HarmList& harms) {
         if (auto* c = self.get()) c->processHaram(host, harms);
-    };
-    hooks.onProcessBlock = [self](AIOrder* host, std::uint8_t type, std::uint8_t color, int particle, float alpha,
-                                  float delay) {
-        if (auto* c = self.get(); c && c->block) c->block->processBlock(host, type, color, particle, alpha, delay);
-    };
-    hooks.onLanuch = [self](AIOrder* host, const Args& args) {
+    }));
+    m_delegates.push_back(hooks::onProcessBlock.add(
+        [self](AIOrder* host, std::uint8_t type, std::uint8_t color, int particle, float alpha, float delay) {
+            if (auto* c = self.get(); c && c->block) c->block->processBlock(host, type, color, particle, alpha, delay);
+        }));
+    m_delegates.push_back(hooks::onLanuch.add([self](AIOrder* host, const Args& args) {
         if (auto* c = self.get()) c->lanuchSkill(host, args);
-    };
-    hooks.onShowSkillPartName = [self](AIOrder* host, const std::string& name, std::uint8_t type) {
-        if (auto* c = self.get()) c->showSkillPartName(host, name, type);
-    };
-    hooks.onDeleteRole = [self](AIOrder* host) {
+    }));
+    m_delegates.push_back(
+        hooks::onShowSkillPartName.add([self](AIOrder* host, const std::string& name, std::uint8_t type) {
+            if (auto* c = self.get()) c->showSkillPartName(host, name, type);
+        }));
+    m_delegates.push_back(hooks::onDeleteRole.add([self](AIOrder* host) {
         if (auto* c = self.get()) c->onDeleteRole(host);
-    };
-    hooks.onBufferMotion = [self](AIOrder* host) {
+    }));
+    m_delegates.push_back(hooks::onBufferMotion.add([self](AIOrder* host) {
         if (auto* c = self.get()) c->OnBufferMotion(host);
-    };
+    }));
 }
 
 void BattleFieldCoreController::update() {
@@ -899,7 +902,7 @@ void BattleFieldCoreController::ExecuteAction(std::function<void()> callback, fl
 // ---------------------------------------------------------------- the concrete field
 
 void BattleFieldController::_CameraAnimation(int animIndex, const std::vector<AIOrder*>* orders) {
-    if (auto* h = CameraAnimationController::_Handler) h->play(animIndex, 0, orders);
+    if (CameraAnimationHandler* camera = CameraAnimationController::handler) camera->play(animIndex, 0, orders);
 }
 
 void BattleFieldController::ResetLayer(int layer) {

@@ -170,6 +170,9 @@ private:
     platform::ui::UISystem* inputSystem();
 
     std::string watchedStage;
+    // This field's entries of the actors' callbacks and of their battle field handler.
+    std::vector<platform::Registration> m_delegates;
+    platform::Registration m_fieldHandler;
     platform::ComponentRef<platform::ui::UIRoot> uiRoot;
     double nextUiLookup = 0;
 
