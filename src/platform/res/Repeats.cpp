@@ -176,9 +176,11 @@ std::string expandRepeat(const json& entry, std::vector<json>& copies) {
     if (!spec.is_object()) return "expected an object";
     static const char* const kKeys[] = {"count", "from",      "index",     "step",
                                         "wrap",  "wrapStep", "positions", "values", "overrides"};
-    for (auto& [key, v] : spec.items())
+    for (const auto& item : spec.items()) {
+        const std::string& key = item.key();
         if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }))
             return "unknown key \"" + key + "\"";
+    }
 
     // The nodes that are copied: the entry itself, or its group.
     const bool group = entry.contains("nodes");
