@@ -359,8 +359,8 @@ void GeneralDuiBi::InitGeneralDuiBi3() {
         {6, text(&messages::GeneralResponse::Category)},
         {8, text(&messages::GeneralResponse::TacticsName)},
         {20, text(&messages::GeneralResponse::General_intro)}};
-    const G own = *generalSource;
-    const G other = *generalTarget;
+    G own = *generalSource;
+    G other = *generalTarget;
     for (const auto& [i, read] : texts) {
         setTextAt(playerSource, i, read(own));
         setTextAt(playerTarget, i, read(other));
