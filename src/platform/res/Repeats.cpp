@@ -26,11 +26,11 @@ bool isName(const std::string& s) {
 // The names a repeat declares: its index and its values.
 std::set<std::string> declared(const json& entry) {
     std::set<std::string> out;
-    const json& spec = entry["repeat"];
-    if (!spec.is_object()) return out;
-    out.insert(spec.contains("index") && spec["index"].is_string() ? spec["index"].get<std::string>() : "i");
-    if (spec.contains("values") && spec["values"].is_object())
-        for (auto& [name, list] : spec["values"].items()) out.insert(name);
+    const json& repeat = entry["repeat"];
+    if (!repeat.is_object()) return out;
+    out.insert(repeat.contains("index") && repeat["index"].is_string() ? repeat["index"].get<std::string>() : "i");
+    if (repeat.contains("values") && repeat["values"].is_object())
+        for (auto& [name, list] : repeat["values"].items()) out.insert(name);
     return out;
 }
 
@@ -150,9 +150,9 @@ std::optional<Vec> vec(const json& j, std::size_t minCount) {
     return out;
 }
 
-std::optional<long long> whole(const json& spec, const char* key, long long fallback) {
-    if (!spec.contains(key)) return fallback;
-    const json& v = spec[key];
+std::optional<long long> whole(const json& repeat, const char* key, long long fallback) {
+    if (!repeat.contains(key)) return fallback;
+    const json& v = repeat[key];
     if (!v.is_number_integer()) return std::nullopt;
     return v.get<long long>();
 }
@@ -172,11 +172,11 @@ std::string repeatName(const json& entry) {
 
 std::string expandRepeat(const json& entry, std::vector<json>& copies) {
     if (!isRepeat(entry)) return "not a repeat";
-    const json& spec = entry["repeat"];
-    if (!spec.is_object()) return "expected an object";
+    const json& repeat = entry["repeat"];
+    if (!repeat.is_object()) return "expected an object";
     static const char* const kKeys[] = {"count", "from",      "index",     "step",
                                         "wrap",  "wrapStep", "positions", "values", "overrides"};
-    for (const auto& item : spec.items()) {
+    for (const auto& item : repeat.items()) {
         const std::string& key = item.key();
         if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; }))
             return "unknown key \"" + key + "\"";
@@ -194,8 +194,8 @@ std::string expandRepeat(const json& entry, std::vector<json>& copies) {
         body.erase("repeat");
         bodies.push_back(std::move(body));
     }
-    const std::string index = spec.contains("index") && spec["index"].is_string() ? spec["index"].get<std::string>() : "i";
-    if (spec.contains("index") && (!spec["index"].is_string() || !isName(index)))
+    const std::string index = repeat.contains("index") && repeat["index"].is_string() ? repeat["index"].get<std::string>() : "i";
+    if (repeat.contains("index") && (!repeat["index"].is_string() || !isName(index)))
         return "index: expected a name of letters, digits and '_'";
     for (const json& b : bodies)
         if (!b.is_object() || !b.contains("name") || !b["name"].is_string() ||
@@ -203,25 +203,25 @@ std::string expandRepeat(const json& entry, std::vector<json>& copies) {
             return "every repeated node needs a name with \"{" + index + "}\" in it";
 
     // How many copies, and where.
-    const json* positions = spec.contains("positions") ? &spec["positions"] : nullptr;
+    const json* positions = repeat.contains("positions") ? &repeat["positions"] : nullptr;
     if (positions && !positions->is_array()) return "positions: expected a list";
-    if (positions && spec.contains("step")) return "a repeat takes a step or a list of positions, not both";
-    if (!positions && !spec.contains("count")) return "count: missing (or a list of positions)";
-    const auto count = whole(spec, "count", positions ? static_cast<long long>(positions->size()) : 0);
+    if (positions && repeat.contains("step")) return "a repeat takes a step or a list of positions, not both";
+    if (!positions && !repeat.contains("count")) return "count: missing (or a list of positions)";
+    const auto count = whole(repeat, "count", positions ? static_cast<long long>(positions->size()) : 0);
     if (!count || *count < 1 || *count > kMaxRepeatCount)
         return "count: expected a whole number from 1 to " + std::to_string(kMaxRepeatCount);
     if (positions && static_cast<long long>(positions->size()) != *count)
         return "positions: " + std::to_string(positions->size()) + " for " + std::to_string(*count) + " copies";
-    const auto from = whole(spec, "from", 0);
+    const auto from = whole(repeat, "from", 0);
     if (!from || *from < -1000000000 || *from > 1000000000) return "from: expected a whole number";
-    const bool wraps = spec.contains("wrap") || spec.contains("wrapStep");
-    if (wraps && !(spec.contains("wrap") && spec.contains("wrapStep") && spec.contains("step")))
+    const bool wraps = repeat.contains("wrap") || repeat.contains("wrapStep");
+    if (wraps && !(repeat.contains("wrap") && repeat.contains("wrapStep") && repeat.contains("step")))
         return "wrap and wrapStep go together, with a step";
-    const auto wrap = whole(spec, "wrap", *count);
+    const auto wrap = whole(repeat, "wrap", *count);
     if (!wrap || *wrap < 1) return "wrap: expected a whole number from 1";
     std::optional<Vec> step, wrapStep = Vec{0, 0, 0};
-    if (spec.contains("step") && !(step = vec(spec["step"], 2))) return "step: expected 2 or 3 numbers";
-    if (spec.contains("wrapStep") && !(wrapStep = vec(spec["wrapStep"], 2))) return "wrapStep: expected 2 or 3 numbers";
+    if (repeat.contains("step") && !(step = vec(repeat["step"], 2))) return "step: expected 2 or 3 numbers";
+    if (repeat.contains("wrapStep") && !(wrapStep = vec(repeat["wrapStep"], 2))) return "wrapStep: expected 2 or 3 numbers";
     std::vector<Vec> offsets;
     if (positions)
         for (std::size_t k = 0; k < positions->size(); ++k) {
@@ -239,7 +239,7 @@ std::string expandRepeat(const json& entry, std::vector<json>& copies) {
 
     // Values and overrides.
     const json noValues = json::object();
-    const json& values = spec.contains("values") ? spec["values"] : noValues;
+    const json& values = repeat.contains("values") ? repeat["values"] : noValues;
     if (!values.is_object()) return "values: expected an object of lists";
     for (auto& [name, list] : values.items()) {
         if (!isName(name) || name == index) return "values: \"" + name + "\" is no name for a value";
@@ -247,7 +247,7 @@ std::string expandRepeat(const json& entry, std::vector<json>& copies) {
             return "values: \"" + name + "\": expected a list of " + std::to_string(*count) + " values";
     }
     const json noOverrides = json::object();
-    const json& overrides = spec.contains("overrides") ? spec["overrides"] : noOverrides;
+    const json& overrides = repeat.contains("overrides") ? repeat["overrides"] : noOverrides;
     if (!overrides.is_object()) return "overrides: expected an object";
     for (auto& [key, patch] : overrides.items()) {
         long long k = 0;
