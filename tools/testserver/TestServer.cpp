@@ -193,6 +193,9 @@ bool parseScript(const Json& json, Script& script, std::string* error) {
                     }
                 rule.close = item.value("close", false);
                 rule.abort = item.value("abort", false);
+                rule.sets = item.value("sets", std::string());
+                rule.when = item.value("when", std::string());
+                rule.unless = item.value("unless", std::string());
                 script.rules.push_back(std::move(rule));
             }
         }
@@ -521,7 +524,12 @@ void TestServer::onFrame(const std::shared_ptr<Connection>& connection, std::spa
         }
         for (const auto& rule : m_script.rules) {
             if (rule.on != r.id || (rule.fields && !matches(*rule.fields, r.fields))) continue;
+            if (!flagsAllow(rule)) continue;
             answer(connection, rule);
+            if (!rule.sets.empty()) {
+                std::lock_guard lock(m_mutex);
+                m_flags.insert(rule.sets);
+            }
             break;
         }
     }
@@ -534,6 +542,13 @@ void TestServer::onFrame(const std::shared_ptr<Connection>& connection, std::spa
     if (sink)
         for (const auto& r : records) sink(platform::lang::writeJson(r.toJson()));
     notify();
+}
+
+bool TestServer::flagsAllow(const Rule& rule) const {
+    std::lock_guard lock(m_mutex);
+    if (!rule.when.empty() && !m_flags.contains(rule.when)) return false;
+    if (!rule.unless.empty() && m_flags.contains(rule.unless)) return false;
+    return true;
 }
 
 void TestServer::answer(const std::shared_ptr<Connection>& connection, const Rule& rule) {

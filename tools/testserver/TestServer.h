@@ -10,12 +10,16 @@
 //   "requestClasses": [{"id": 5, "clsName": "com.varn.messages.LoginRequest"}],  // extra rows
 //   "rules": [{ "on": 5, "fields": {"userName": "liubei"},          // fields optional
 //               "frames": [{"zip": 0, "send": [{"id": 5, "class": "...", "fields": {...}}]}],
-//               "close": false, "abort": false }],                  // close after answering;
+//               "close": false, "abort": false,                     // close after answering;
 //                                                                   // abort resets the connection
+//               "sets": "newRole", "when": "newRole", "unless": "newRole" }],  // flags, below
 //   "pushes": [{"after": 1.5, "zip": 1, "send": [...]}]            // seconds after accepting
 // }
 // "send" directly in a rule is one frame (with the rule's "zip"). The first rule that
-// matches a request answers it. A response may give its body as raw bytes instead of a class:
+// matches a request answers it. Flags are the server's own memory across its connections: a
+// rule with "sets" raises its flag once it answers, one with "when" matches only while its
+// flag is up, one with "unless" only while it is down (a road that logs in to a new server
+// gets the new player's answers from then on). A response may give its body as raw bytes instead of a class:
 // {"id": 11, "raw": ["0f00010c000f4240", {"repeat": "00", "times": 1000000}, "00"]} (hex
 // pieces and repeated hex pieces, joined), to send what no well-behaved server would. A
 // response's "class" may be left out: the client's response-id table names it. With "fixture":
@@ -63,6 +67,9 @@ struct Rule {
     std::vector<ScriptFrame> frames;
     bool close = false;
     bool abort = false;
+    std::string sets;    // raised after answering; empty: none
+    std::string when;    // must be up; empty: no condition
+    std::string unless;  // must be down; empty: no condition
 };
 
 struct Push {
@@ -158,6 +165,8 @@ private:
     void onFrame(const std::shared_ptr<Connection>& connection, std::span<const std::uint8_t> frame);
     void send(const std::shared_ptr<Connection>& connection, std::shared_ptr<const Bytes> bytes);
     void answer(const std::shared_ptr<Connection>& connection, const Rule& rule);
+    // Whether the rule's "when" and "unless" flags let it answer now.
+    bool flagsAllow(const Rule& rule) const;
     void closeConnection(const std::shared_ptr<Connection>& connection, bool abort);
     void notify();
     void runOnServer(const std::function<void()>& job);
@@ -175,6 +184,7 @@ private:
     std::vector<std::shared_ptr<Connection>> m_open;
     int m_connections = 0;
     bool m_answerHeartbeats = true;
+    std::set<std::string> m_flags;
     std::function<void(const std::string&)> m_sink;
     bool m_stopped = false;
 };
