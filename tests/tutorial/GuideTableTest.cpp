@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "framework/guide/GuideManager.h"
 #include "platform/core/Log.h"
 #include "startup/VersionManager.h"
+#include "net/QueueCache.h"
+#include "net/RequestFactory.h"
+#include "support/SentRequests.h"
 #include "support/TestApp.h"
 
 namespace tk::test {
@@ -149,32 +153,129 @@ TEST_F(GuideTable, TheDebugLogFormOfAStep) {
 }
 
 // The client's own table, read from the version store's built-in copy as at game entry.
-TEST_F(GuideTable, TheBuiltInTableDrivesEveryStepKindFromTheOpening) {
+class BuiltInGuide : public GuideTable {
+protected:
+    void SetUp() override {
+        GuideTable::SetUp();
+        auto& versions = com::oru::data::VersionManager::Instance();
+        com::oru::manager::DataSources::Instance().install(app.app(), &versions);
+        versions.attach(&app.app().files(), &app.app().resources());
+        versions.setStandIn(&store);
+        com::varn::io::RequestFactory::requestQueue.install(&queue);
+    }
+    void TearDown() override {
+        com::varn::io::RequestFactory::requestQueue.reset();
+        com::oru::manager::DataSources::Instance().reset();
+        com::oru::data::VersionManager::Instance().reset();
+        GuideTable::TearDown();
+    }
+    // Enters the game with that saved step id, as the dispatcher does.
+    void enter(int saved) {
+        engine().init();
+        engine().initFunctionState(saved);
+        engine().loginSetPreId(saved);
+    }
+    std::vector<int> savedIds() {
+        std::vector<int> ids;
+        for (const auto& r : drainRequests(queue)) ids.push_back(r.fields.value("id", -1));
+        return ids;
+    }
+
     TestApp app;
-    auto store = com::oru::manager::StaticVersionStore::builtin();
-    auto& versions = com::oru::data::VersionManager::Instance();
-    com::oru::manager::DataSources::Instance().install(app.app(), &versions);
-    versions.attach(&app.app().files(), &app.app().resources());
-    versions.setStandIn(&store);
+    com::oru::manager::StaticVersionStore store = com::oru::manager::StaticVersionStore::builtin();
+    com::varn::io::QueueCache queue;
+};
+
+TEST_F(BuiltInGuide, ItDrivesEveryStepKindFromTheOpening) {
     platform::LogCapture log;
     engine().init();
     for (const auto& l : log.lines()) EXPECT_EQ(l.find("Guide error"), std::string::npos) << l;
     const auto& steps = engine().items();
     ASSERT_FALSE(steps.empty());
-    std::set<int> types;
-    for (const auto& s : steps) types.insert(s->Type);
+    std::set<int> types, ids;
+    for (const auto& s : steps) {
+        types.insert(s->Type);
+        EXPECT_TRUE(ids.insert(s->Id).second) << "step " << s->Id << " twice";
+    }
     for (int type : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 20, 25, 26, 27, 30})
         EXPECT_TRUE(types.contains(type)) << "no step of type " << type;
     EXPECT_EQ(steps.front()->Type, 20) << "the opening comes first";
-    EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [](const auto& s) { return s->Id == 30030; }));
-    EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [](const auto& s) { return s->condition.level() > 0; }));
-    EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [](const auto& s) { return s->condition.vip() > 0; }));
-    EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [](const auto& s) { return s->condition.taskId() > 0; }));
-    EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [](const auto& s) { return s->condition.generalId() > 0; }));
-    // Step ids grow along the table.
-    for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_LT(steps[i - 1]->Id, steps[i]->Id);
-    com::oru::manager::DataSources::Instance().reset();
-    versions.reset();
+    EXPECT_TRUE(ids.contains(30030)) << "the borrowed generals' fight";
+}
+
+// A new player's whole road: each step done as its screen or widget would hand it back, each
+// requirement met as the caches and fights report it; progress saved along the way.
+TEST_F(BuiltInGuide, ANewPlayerWalksItToTheEnd) {
+    enter(0);
+    auto active = [this] {
+        std::vector<int> ids;
+        for (const auto& s : engine().actives())
+            if (s->Type != 10) ids.push_back(s->Id);
+        return ids;
+    };
+    EXPECT_EQ(active(), std::vector<int>{1});
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<int> next;
+    };
+    auto done = [this](int id) { return [this, id] { engine().handleGuide(id); }; };
+    const Step road[] = {
+        {"opening", done(1), {2}},
+        {"general's dialog", done(2), {3}},
+        {"player's dialog", done(3), {4}},
+        {"story", done(4), {6}},
+        {"story page", done(6), {8}},
+        {"generals pointer", done(8), {201}},
+        {"money", done(201), {203}},
+        {"dungeon finger", done(203), {}},
+        {"first fight won", [this] { engine().setGeneralId(1, 1); }, {204}},
+        {"victory dialog", done(204), {205}},
+        {"box", done(205), {207}},
+        {"bag pointer: the first equipment", done(207), {}},
+        {"quest 100 claimed", [this] { engine().setTask(100, 3); }, {208}},
+        {"story", done(208), {210}},
+        {"icon", done(210), {212}},
+        {"city", done(212), {}},
+        {"level 10", [this] { engine().setPlayerLevel(10); }, {213}},
+        {"level dialog", done(213), {215}},
+        {"hero dungeon pointer", done(215), {}},
+        {"VIP 1", [this] { engine().setVipLevel(1); }, {216}},
+        {"VIP dialog", done(216), {218}},
+        {"sign-in pointer", done(218), {}},
+    };
+    for (const Step& s : road) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        EXPECT_EQ(active(), s.next);
+    }
+    EXPECT_EQ(savedIds(), (std::vector<int>{1, 2, 3, 5, 7, 202, 203, 204, 206, 207, 209, 211, 212, 214, 215, 217, 219}));
+    for (int function : {60012, 60006, 60007, 60015, 60022, 60045})
+        EXPECT_EQ(engine().getFunctionState(function), 2) << function;
+}
+
+// Every id the road saves (and 200, which the report step saves) resumes the step after it.
+TEST_F(BuiltInGuide, EverySavedStepResumesTheNextOne) {
+    const std::pair<int, int> cases[] = {{0, 1},     {1, 2},     {2, 3},     {3, 4},     {5, 6},     {7, 8},
+                                         {200, 201}, {202, 203}, {203, 204}, {204, 205}, {206, 207}, {207, 208},
+                                         {209, 210}, {211, 212}, {212, 213}, {214, 215}, {215, 216}, {217, 218}};
+    for (const auto& [saved, next] : cases) {
+        SCOPED_TRACE(saved);
+        enter(saved);
+        std::vector<int> resumed;
+        for (const auto* list : {&engine().items(), &engine().actives()})
+            for (const auto& s : *list)
+                if (s->condition.preId() == 0 && s->PreOperationId == 0 && s->Id != 30030) resumed.push_back(s->Id);
+        EXPECT_EQ(resumed, std::vector<int>{next});
+    }
+    enter(219);
+    EXPECT_TRUE(engine().actives().empty()) << "a finished tutorial resumes nothing";
+    for (int function : {60012, 60006, 60007, 60015, 60022, 60045})
+        EXPECT_EQ(engine().getFunctionState(function), 2) << function;
+    // Before the tutorial every feature it opens is hidden.
+    enter(0);
+    for (int function : {60012, 60006, 60007, 60015, 60022, 60045})
+        EXPECT_EQ(engine().getFunctionState(function), 0) << function;
 }
 
 }  // namespace
