@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/guide/GuideItem.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 class Node;
@@ -39,6 +40,18 @@ public:
     virtual void setOnBackEventReceiver(platform::Node* receiver) = 0;
     virtual void setFunctionName(const std::string& name) = 0;
     virtual void setIsOut(bool isOut) = 0;
+};
+
+// The text balloon of a guide arrow: the step's message beside the widget the arrow points at.
+class IGuideBalloon {
+public:
+    virtual ~IGuideBalloon() = default;
+    // The widget pointed at.
+    virtual void setGuideTarget(platform::Node* widget) = 0;
+    // The balloon's local position.
+    virtual void setTarget(platform::Vec3 localPosition) = 0;
+    // Shows the step's message and fits the background to it.
+    virtual void setGuideItem(std::shared_ptr<guide::GuideItem> item) = 0;
 };
 
 // The advance-notice banner on the main screen's HUD.
