@@ -159,6 +159,9 @@ public:
     void OnFunction(std::int32_t functionId) override {
         com::varn::data::function::FunctionManager::instance().OnFunction(functionId);
     }
+    bool IsFunction(std::int32_t functionId) override {
+        return com::varn::data::function::FunctionManager::instance().getFunction(functionId) != nullptr;
+    }
 };
 
 // What the platform SDK's callbacks ask of the scene manager, its dialog queue and its music.

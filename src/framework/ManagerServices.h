@@ -89,6 +89,8 @@ public:
     virtual ~IManagerFunctionHook() = default;
     // The feature table is told that a feature was used.
     virtual void OnFunction(std::int32_t functionId) = 0;
+    // Whether the feature table has a feature under that id.
+    virtual bool IsFunction(std::int32_t functionId) = 0;
 };
 
 struct ManagerHooks {

@@ -53,6 +53,7 @@ class RouteScreen : public FixtureScreen, public targets::IMaterialCollectionVie
 class Functions : public com::varn::manager::IManagerFunctionHook {
 public:
     void OnFunction(std::int32_t id) override { note("function " + std::to_string(id)); }
+    bool IsFunction(std::int32_t) override { return true; }
 };
 
 class Routes : public FrameworkTest {
