@@ -7,12 +7,13 @@
 #include "framework/targets/GuideTargets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Math.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
 namespace com::varn::tutorial {
 
-class GuideViewScript : public platform::Component, public manager::targets::IGuideBalloon {
+class GuideViewScript : public platform::Component, public manager::targets::IGuideViewScript {
     TK_MESSAGES(GuideViewScript, platform::Component) {}
 
     // The way the arrow points.
@@ -29,7 +30,8 @@ class GuideViewScript : public platform::Component, public manager::targets::IGu
     platform::ComponentRef<platform::ui::Sprite> spriteBackgroundRight;
 
     void setGuideTarget(platform::Node* widget) override { guideTarget = widget; }
-    void setTarget(platform::Vec3 localPosition) override { node().setLocalPosition(localPosition); }
+    // The balloon's local position.
+    void setTarget(platform::Vec3 localPosition) { node().setLocalPosition(localPosition); }
     void setGuideItem(std::shared_ptr<manager::guide::GuideItem> item) override;
 };
 

@@ -14,6 +14,7 @@
 #include "battle/model/TempleteManager.h"
 #include "battle/view/core/BattleFieldCoreController.h"
 #include "battle/view/core/FightDataLoader.h"
+#include "battle/view/formation/SigleSoliderItem.h"
 #include "login/account/CreatePlayerViewScript.h"
 #include "startup/ResMgr.h"
 #include "battle/actors/TavStudioTimeScale.h"
@@ -63,14 +64,10 @@ using platform::SeamBase;
 
 // The seams whose subsystems are not built yet; each later subsystem takes its line out.
 const std::set<std::string> kNotBuilt = {
-    "CacheHooks.guide",
     "SessionHooks.chatLogs",
-    "ManagerHooks.guide",
     "MainHooks.chat",
     "ResponseAdapter.warMap",
-    "FightView.guide",
     "FightResultHooks.pvp",
-    "FightResultHooks.guide",
     "SigleSoliderItem.bundles",
 };
 
@@ -350,11 +347,11 @@ TEST_F(Wiring, ANotBuiltEntryWarnsOnceWhenFirstReached) {
     TestApp app;
     app::CompositionRoot root(app.app());
     platform::LogCapture log;
-    CacheHooks::guide->setTask(1, 2);
-    CacheHooks::guide->setTask(3, 4);
+    com::oru::ai::SigleSoliderItem::bundles->Remove("a");
+    com::oru::ai::SigleSoliderItem::bundles->Remove("b");
     const auto lines = log.lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("not built: CacheHooks.guide") != std::string::npos; }),
+                            [](const std::string& l) { return l.find("not built: SigleSoliderItem.bundles") != std::string::npos; }),
               1);
 }
 

@@ -179,40 +179,35 @@ TEST_F(GuideClickTest, APressPulsesAndTheClickFollowsOnRelease) {
     EXPECT_EQ(pointer(), nullptr);
 }
 
-TEST_F(GuideClickTest, ABalloonFitsItsBackgroundToTheMessage) {
-    app->writeAsset("templates/test/Balloon.json", R"({"name": "Balloon",
-        "components": [{"class": "GuideViewScript", "fields": {"labelMsg": {"component": "Msg"},
-            "spriteBackgroundLeft": {"component": "Left"}, "spriteBackgroundRight": {"component": "Right"}}}],
-        "children": [{"name": "Msg", "preset": "Label", "size": [20, 20]},
-                     {"name": "Left", "preset": "Frame", "size": [10, 40]},
-                     {"name": "Right", "preset": "Frame", "size": [10, 40]}]})");
+TEST_F(GuideClickTest, AnArrowsBalloonFitsItsBackgroundToTheMessage) {
     auto item = std::make_shared<GuideItem>();
-    item->Message = "一二三四五";  // 100 units at size 20
+    item->Message = "一二三四五";  // 80 units at the balloon's size 16
     struct Case {
-        GuideViewScript::Direction direction;
+        const char* arrow;
         platform::Vec3 halves;
     };
     const Case cases[] = {
-        {GuideViewScript::Direction::Up, {85, 40, 1}},
-        {GuideViewScript::Direction::Down, {85, 40, 1}},
-        {GuideViewScript::Direction::Left, {10, 192, 1}},
-        {GuideViewScript::Direction::Right, {10, 192, 1}},
+        {"Up", {75, 36, 1}},     // across: each half 80 / 2 + 35
+        {"Down", {75, 36, 1}},
+        {"Left", {18, 172, 1}},  // along: each half 80 + 92
+        {"Right", {18, 172, 1}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.direction));
-        platform::Node* made = app->templates().instantiate("test/Balloon", &holder->node());
+        SCOPED_TRACE(c.arrow);
+        platform::Node* made =
+            app->templates().instantiate(std::string("Prefabs/guide/Guide - ") + c.arrow, &holder->node());
         ASSERT_NE(made, nullptr);
-        auto* balloon = made->getComponent<GuideViewScript>();
-        balloon->direction = static_cast<int>(c.direction);
-        com::varn::manager::targets::IGuideBalloon& face = *balloon;
+        auto* balloon = made->getComponentInChildren<GuideViewScript>(true);
+        ASSERT_NE(balloon, nullptr);
+        com::varn::manager::targets::IGuideViewScript& face = *balloon;
         face.setGuideTarget(&holder->node());
-        face.setTarget({30, 40, 0});
         face.setGuideItem(item);
-        EXPECT_EQ(made->findChild("Msg")->getComponent<platform::ui::Label>()->text, "一二三四五");
-        EXPECT_EQ(made->findChild("Left")->localScale(), c.halves);
-        EXPECT_EQ(made->findChild("Right")->localScale(), c.halves);
-        EXPECT_EQ(made->localPosition(), (platform::Vec3{30, 40, 0}));
+        EXPECT_EQ(balloon->labelMsg->text, "一二三四五");
+        EXPECT_EQ(balloon->spriteBackgroundLeft->node().localScale(), c.halves);
+        EXPECT_EQ(balloon->spriteBackgroundRight->node().localScale(), c.halves);
         EXPECT_EQ(balloon->guideTarget.get(), &holder->node());
+        balloon->setTarget({30, 40, 0});
+        EXPECT_EQ(balloon->node().localPosition(), (platform::Vec3{30, 40, 0}));
         made->destroy();
     }
 }

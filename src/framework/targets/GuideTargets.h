@@ -6,7 +6,6 @@
 #include <string>
 
 #include "framework/guide/GuideItem.h"
-#include "platform/core/Math.h"
 
 namespace platform {
 class Node;
@@ -42,15 +41,12 @@ public:
     virtual void setIsOut(bool isOut) = 0;
 };
 
-// The text balloon of a guide arrow: the step's message beside the widget the arrow points at.
-class IGuideBalloon {
+// The text balloon of a guide arrow (on the arrow templates "Prefabs/guide/Guide - Left",
+// "- Right", "- Up", "- Down"): shows the pointer step's message next to the widget pointed at.
+class IGuideViewScript {
 public:
-    virtual ~IGuideBalloon() = default;
-    // The widget pointed at.
-    virtual void setGuideTarget(platform::Node* widget) = 0;
-    // The balloon's local position.
-    virtual void setTarget(platform::Vec3 localPosition) = 0;
-    // Shows the step's message and fits the background to it.
+    virtual ~IGuideViewScript() = default;
+    virtual void setGuideTarget(platform::Node* target) = 0;
     virtual void setGuideItem(std::shared_ptr<guide::GuideItem> item) = 0;
 };
 
