@@ -1,5 +1,6 @@
-// The guide's screens over the main screen, drawn by the software renderer: the click pointer
-// on a HUD button and a dialog step. TK_UPDATE_GOLDEN=1 writes the pictures instead of comparing.
+// The guide's screens over the main screen: a pointer step on a HUD button through its feature
+// hook, and, drawn by the software renderer, the click pointer on a HUD button and a dialog step.
+// TK_UPDATE_GOLDEN=1 writes the pictures instead of comparing.
 
 #include "login/main/MainFixture.h"
 #include "support/Golden.h"
@@ -7,6 +8,8 @@
 #include <filesystem>
 
 #include "framework/guide/GuideManager.h"
+#include "game/GameClasses.h"
+#include "platform/ui/Label.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Renderer.h"
 #include "platform/tween/TweenClasses.h"
@@ -29,7 +32,13 @@ protected:
         MainTest::SetUp();
         platform::tween::registerTweenClasses(app->classes());
         com::varn::tutorial::registerTutorialClasses(app->classes());
+        // The HUD's buttons carry the tutorial's real feature hook.
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::manager::guide::GuideManager::resetInstance();
+        com::varn::manager::guide::GuideManager::instance().setTextSource(
+            [this] { return std::optional<std::string>(guideTable); });
+        store.add({"SixSecond", "json/SixSecond.json", "json/SixSecond"});
+        app->writeAsset("json/SixSecond.json", R"({"guideIdLast": 900, "generals": []})");
         app->app().setScreenSize(960, 640);
         app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
         system = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, atlases);
@@ -56,7 +65,34 @@ protected:
     AtlasLibrary atlases;
     std::unique_ptr<platform::ui::UISystem> system;
     MainUI* hud = nullptr;
+    std::string guideTable;
 };
+
+TEST_F(GuideGoldenTest, APointerStepOnAHudButtonLeadsThroughTheClickToTheNextStep) {
+    // The activity quests button of the HUD (function 2002), then a dialog once it was used.
+    guideTable = "1,2002,0,0,4,0,0,0,0,-1,0,看看今日的活动,0,2,0,0,0,0,0,0\n"
+                 "2,0,0,0,5,0,0,0,0,1,0,做得好！,1500,4,0,0,0,0,0,0\n";
+    auto& engine = com::varn::manager::guide::GuideManager::instance();
+    engine.init();
+    engine.initFunctionState(0);
+    engine.loginSetPreId(0);
+    app->stepFrames(2);
+    // The arrow's balloon and the click pointer over the button.
+    auto* pointer = sm->getSceneViewer<com::varn::tutorial::GuideClickView>(screens::kGuideClick);
+    ASSERT_NE(pointer, nullptr);
+    ASSERT_NE(pointer->Target(), nullptr);
+    EXPECT_EQ(pointer->Target()->getComponent<com::varn::manager::UIButtonEventScript>()->keyEvent, 60074);
+    EXPECT_NE(recorder.last().find("看看今日的活动"), nullptr);
+    log.clear();
+    ASSERT_EQ(app->tap("UI Root/GuideClick/Offset/Touch"), "");
+    app->advance(0.6);
+    EXPECT_EQ(sm->getSceneViewer(screens::kGuideClick), nullptr);
+    // The button did its own work and the step was done: the dialog of the next one is up.
+    EXPECT_FALSE(log.empty());
+    EXPECT_EQ(engine.triggeredIds(), std::vector<std::int32_t>{1});
+    EXPECT_NE(recorder.last().find("做得好！"), nullptr);
+    EXPECT_EQ(recorder.last().find("看看今日的活动"), nullptr);
+}
 
 TEST_F(GuideGoldenTest, ThePointerOnAHudButton) {
     platform::Node* shownButton = nullptr;
