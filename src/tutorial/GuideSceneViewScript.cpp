@@ -319,12 +319,16 @@ void GuideStoryView::OnNext() {
 
 void GuideSceneViewScript::_OnStart() {
     SceneViewer::_OnStart();
-    if (SceneManager* sm = SceneManager::Instance()) sm->setIsSkipDialog(true);
+    if (SceneManager::HasInstance()) SceneManager::Instance()->setIsSkipDialog(true);
 }
 
 void GuideSceneViewScript::_OnDestroy() {
     SceneViewer::_OnDestroy();
-    if (SceneManager::HasInstance()) SceneManager::Instance()->setIsSkipDialog(false);
+    if (!SceneManager::HasInstance()) return;
+    // A chain that goes on in a new guide screen keeps the dialogs held back.
+    SceneManager* sm = SceneManager::Instance();
+    SceneViewer* open = sm->getSceneViewer(screens::kGuideScene);
+    if (!open || open == this) sm->setIsSkipDialog(false);
 }
 
 GuideComponentView* GuideSceneViewScript::addComponent(int templateId, platform::Node* parent) {
@@ -414,8 +418,8 @@ void GuideSceneViewScript::advance(const GuideItemPtr& item, GuideComponentView*
     }
     mLastGuideType = item->Type;
     // Only a screen or a function of the tables is followed, without the loading overlay.
-    if (GuideManager::isGuideTarget(item->Uid))
-        if (SceneManager* sm = SceneManager::Instance()) sm->GetTaskGuide(item->Uid, false);
+    if (SceneManager::HasInstance() && GuideManager::isGuideTarget(item->Uid))
+        SceneManager::Instance()->GetTaskGuide(item->Uid, false);
     std::erase_if(gcvs, [](const platform::ComponentRef<GuideComponentView>& c) { return !c; });
     if (gcvs.size() >= 2) {
         auto ended = std::find_if(gcvs.begin(), gcvs.end(), [&](const platform::ComponentRef<GuideComponentView>& c) {

@@ -1,5 +1,5 @@
 #pragma once
-// Makes the tutorial's screens and components known to templates.
+// Makes the tutorial's screens and their parts known to templates.
 
 namespace platform::res {
 class ComponentClasses;

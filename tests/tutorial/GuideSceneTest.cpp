@@ -259,6 +259,28 @@ TEST_F(GuideSceneTest, AChainOpenedForACallerTellsItOnceAtItsLastStep) {
     app->step();
     EXPECT_EQ(caller.calls, 1);
     EXPECT_EQ(guideScreen(), nullptr);
+    // The dialog queue stayed held from one screen of the chain to the next.
+    EXPECT_EQ(dialogs->held, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(dialogs->pops, 1);
+}
+
+TEST_F(GuideSceneTest, ADoneStepOpensItsTargetOnlyWhenTheScreenTableHasIt) {
+    constexpr int kTarget = 60998;
+    auto rows = com::oru::data::ScenePrefabManager::Instance().rows();
+    rows.push_back(makeRow({kTarget, 1}));
+    com::oru::data::ScenePrefabManager::Instance().setRows(std::move(rows));
+    // 60997 is no screen of the table, 60998 is.
+    for (const char* uid : {"60997#2", "60998#2"}) {
+        SCOPED_TRACE(uid);
+        auto item = step(11, 5, "去看看。");
+        item->Uid = uid;
+        sm->activeGuideView(item, nullptr);
+        app->advance(0.5);
+        tap("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next");
+        app->step();
+        EXPECT_EQ(guideScreen(), nullptr);
+        EXPECT_EQ(sm->getSceneViewer(kTarget) != nullptr, std::string(uid) == "60998#2");
+    }
 }
 
 }  // namespace
