@@ -78,6 +78,7 @@
 #include "commerce/PayViewer.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
+#include "tutorial/TutorialClasses.h"
 #include "game/GameClasses.h"
 #include "generals/GeneralsClasses.h"
 #include "generals/RecruitView.h"
@@ -277,6 +278,7 @@ void registerClasses(platform::App& app) {
     com::varn::io::registerDispatchClasses(app.classes());
     com::varn::game::registerGameClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
+    com::varn::tutorial::registerTutorialClasses(app.classes());
     com::varn::generals::registerGeneralsClasses(app.classes());
     com::varn::pve::registerPveClasses(app.classes());
     com::varn::pve::bloody::registerBloodyClasses(app.classes());

@@ -152,9 +152,17 @@ void registerFrameworkClasses(platform::res::ComponentClasses& classes) {
         .field("duration", &BlackView::duration);
     classes.add<ComponentViewer>("ComponentViewer");
     classes.add<MoveUpAlphaTip>("MoveUpAlphaTip").field("label", &MoveUpAlphaTip::label);
-    classes.add<guide::GuideHightLight>("GuideHightLight").field("duration", &guide::GuideHightLight::duration);
+    classes.add<TweenLoop>("TweenLoop")
+        .field("positions", &TweenLoop::positions)
+        .field("duration", &TweenLoop::duration)
+        .field("index", &TweenLoop::index);
+    classes.add<guide::GuideHightLight>("GuideHightLight")
+        .field("duration", &guide::GuideHightLight::duration)
+        .field("loops", &guide::GuideHightLight::loops);
     classes.add<guide::GuideHightLightCircle>("GuideHightLightCircle")
-        .field("duration", &guide::GuideHightLightCircle::duration);
+        .field("duration", &guide::GuideHightLightCircle::duration)
+        .field("trans", &guide::GuideHightLightCircle::trans)
+        .field("circles", &guide::GuideHightLightCircle::circles);
 }
 
 void prepareClient(platform::App& app) {

@@ -218,18 +218,20 @@ platform::Node& makeTarget(platform::Node& parent) {
 }
 
 TEST_F(GuideViews, HighLightTypesPickTheirTemplatesAndFitTheTarget) {
+    // Box lights start a corner apart around the measured size; circle points sit half its width
+    // to each side.
     struct Case {
         int type;
         int bounds;
         const char* name;  // the copy's name, or null when none is made
-        platform::Vec3 scale;
+        float halfWidth, halfHeight;
     };
     const Case cases[] = {
-        {0, 0, "HightLight1", {100, 50, 1}},
-        {1, 1, "HightLight2", {80, 40, 1}},
-        {2, 1, "HightLightCircle3", {80, 80, 1}},
-        {3, 0, "HightLightCircleSmall4", {100, 100, 1}},
-        {4, 0, nullptr, {}},
+        {0, 0, "HightLight1", 50, 25},
+        {1, 1, "HightLight2", 40, 20},
+        {2, 1, "HightLightCircle3", 40, 0},
+        {3, 0, "HightLightCircleSmall4", 50, 0},
+        {4, 0, nullptr, 0, 0},
     };
     platform::Node& root = sm->root->node();
     int id = 0;
@@ -243,9 +245,62 @@ TEST_F(GuideViews, HighLightTypesPickTheirTemplatesAndFitTheTarget) {
             continue;
         }
         ASSERT_NE(light, nullptr);
-        EXPECT_EQ(light->localScale(), c.scale);
+        EXPECT_EQ(light->localScale(), (platform::Vec3{1, 1, 1}));
         EXPECT_TRUE(sm->hightLights()->contains(id));
+        const float a = c.halfWidth, b = c.halfHeight;
+        if (auto* box = light->getComponent<guide::GuideHightLight>()) {
+            ASSERT_EQ(box->loops.size(), 4u);
+            const std::vector<platform::Vec3> corners{{a, b, -1}, {a, -b, -1}, {-a, -b, -1}, {-a, b, -1}};
+            for (std::size_t i = 0; i < 4; ++i) {
+                const std::vector<platform::Vec3> lap{corners[i], corners[(i + 1) % 4], corners[(i + 2) % 4],
+                                                      corners[(i + 3) % 4]};
+                EXPECT_EQ(box->loops[i]->positions, lap) << i;
+                EXPECT_FLOAT_EQ(box->loops[i]->duration, 0.4f);
+            }
+            continue;
+        }
+        auto* circle = light->getComponent<guide::GuideHightLightCircle>();
+        ASSERT_NE(circle, nullptr);
+        EXPECT_EQ(light->findChild("Point0")->localPosition(), (platform::Vec3{a, 0, -1}));
+        EXPECT_EQ(light->findChild("Point1")->localPosition(), (platform::Vec3{-a, 0, -1}));
     }
+}
+
+TEST_F(GuideViews, BoxLightsRunAnEdgeAndCircleTurnsHalfATurnPerDuration) {
+    platform::Node& root = sm->root->node();
+    platform::Node& wide = root.createChild("Wide");
+    wide.addComponent<platform::ui::BoxCollider>().size = {200, 80, 0};
+    sm->createHighLight(1, &wide, 0, 0, 0);
+    auto* box = wide.findChild("HightLight1")->getComponent<guide::GuideHightLight>();
+    ASSERT_NE(box, nullptr);
+    app->step(0.0);
+    // Light 0 leaves (100, 40) for (100, -40): 0.4 s an edge, 1.6 s a lap.
+    platform::Node& light0 = box->loops[0]->node();
+    EXPECT_EQ(light0.localPosition(), (platform::Vec3{100, 40, -1}));
+    app->advance(0.2, 0.05);
+    EXPECT_NEAR(light0.localPosition().x, 100, 0.01);
+    EXPECT_NEAR(light0.localPosition().y, 0, 4);
+    app->advance(0.2, 0.05);
+    EXPECT_NEAR(light0.localPosition().y, -40, 4);
+    app->advance(1.2, 0.05);
+    EXPECT_NEAR(light0.localPosition().x, 100, 8);
+    EXPECT_NEAR(light0.localPosition().y, 40, 8);
+
+    platform::Node& round = root.createChild("Round");
+    round.addComponent<platform::ui::BoxCollider>().size = {120, 120, 0};
+    sm->createHighLight(2, &round, 2, 0, 0);
+    platform::Node* circle = round.findChild("HightLightCircle2");
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->findChild("Point0")->localPosition(), (platform::Vec3{60, 0, -1}));
+    std::vector<float> turns;
+    app->advance(0.1, 0.05);
+    for (int i = 0; i < 6; ++i) {
+        turns.push_back(circle->localEulerAngles().z);
+        app->advance(0.2, 0.05);
+    }
+    // 0 to 180, 180 to 360, then 0 to 180 again.
+    const std::vector<float> expected{45, 135, 225, 315, 45, 135};
+    for (std::size_t i = 0; i < turns.size(); ++i) EXPECT_NEAR(turns[i], expected[i], 25) << i;
 }
 
 TEST_F(GuideViews, TimedHighLightClosesItselfAndEmptiesTheMap) {

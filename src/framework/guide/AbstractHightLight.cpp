@@ -1,7 +1,8 @@
 #include "framework/guide/AbstractHightLight.h"
 
-#include <algorithm>
+#include <iterator>
 
+#include "platform/tween/Tweens.h"
 #include "platform/ui/BoxCollider.h"
 
 namespace com::varn::manager::guide {
@@ -23,14 +24,16 @@ platform::Vec3 centreOf(platform::Node& t, int type) {
     return b.valid ? b.center() : platform::Vec3{};
 }
 
-void shape(AbstractHightLight& light, platform::Node* t, int type, bool square) {
-    if (!t) return;
-    Vec2 size = type != 0 ? AbstractHightLight::getBoundSize(*t) : AbstractHightLight::getColliderSize(*t);
-    if (square) size.x = size.y = std::max(size.x, size.y);
+// What the highlight surrounds, in t's units.
+Vec2 measure(platform::Node& t, int type) {
+    return type != 0 ? AbstractHightLight::getBoundSize(t) : AbstractHightLight::getColliderSize(t);
+}
+
+// The highlight stands at the middle of what it surrounds.
+void centreOn(AbstractHightLight& light, platform::Node& t, int type) {
     platform::Node& n = light.node();
-    const platform::Vec3 c = centreOf(*t, type);
+    const platform::Vec3 c = centreOf(t, type);
     n.setLocalPosition({c.x, c.y, n.localPosition().z});
-    n.setLocalScale({size.x, size.y, 1});
 }
 
 }  // namespace
@@ -62,8 +65,52 @@ void AbstractHightLight::OnClose() {
     node().destroy();
 }
 
-void GuideHightLight::create(platform::Node* t, int type) { shape(*this, t, type, false); }
+void GuideHightLight::create(platform::Node* t, int type) {
+    if (!t) return;
+    centreOn(*this, *t, type);
+    const Vec2 size = measure(*t, type);
+    const float a = size.x * 0.5f, b = size.y * 0.5f;
+    // The corners in the order every light visits them; light i starts i corners on.
+    const platform::Vec3 corners[] = {{a, b, -1}, {a, -b, -1}, {-a, -b, -1}, {-a, b, -1}};
+    constexpr std::size_t kCorners = std::size(corners);
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        TweenLoop* loop = loops[i].get();
+        if (!loop) continue;
+        loop->positions.clear();
+        for (std::size_t k = 0; k < kCorners; ++k) loop->positions.push_back(corners[(i + k) % kCorners]);
+        loop->duration = duration;
+        loop->index = 0;
+        loop->node().setLocalPosition(loop->positions.front());
+        if (loop->hasStarted()) loop->OnNext();
+    }
+}
 
-void GuideHightLightCircle::create(platform::Node* t, int type) { shape(*this, t, type, true); }
+void GuideHightLightCircle::create(platform::Node* t, int type) {
+    if (!t) return;
+    centreOn(*this, *t, type);
+    const float half = measure(*t, type).x * 0.5f;
+    if (trans.size() > 0 && trans[0]) trans[0]->setLocalPosition({half, 0, -1});
+    if (trans.size() > 1 && trans[1]) trans[1]->setLocalPosition({-half, 0, -1});
+    m_index = 0;
+    OnNext();
+}
+
+void GuideHightLightCircle::OnNext() {
+    if (circles.empty()) return;
+    platform::Node& n = node();
+    if (auto* old = n.getComponentExact<platform::tween::TweenRotation>()) old->destroyNow();
+    if (m_index < 0 || static_cast<std::size_t>(m_index) >= circles.size()) m_index = 0;
+    const std::size_t from = static_cast<std::size_t>(m_index);
+    const std::size_t to = from + 1 < circles.size() ? from + 1 : 0;
+    platform::Vec3 angles = n.localEulerAngles();
+    angles.z = circles[from];
+    n.setLocalEulerAngles(angles);
+    auto& turn = platform::tween::beginTween<platform::tween::TweenRotation>(n, duration, {angles.x, angles.y, circles[to]});
+    turn.from = angles;
+    turn.eventReceiver = &n;
+    turn.callWhenFinished = "OnNext";
+    ++m_index;
+    if (static_cast<std::size_t>(m_index) >= circles.size() - 1) m_index = 0;
+}
 
 }  // namespace com::varn::manager::guide

@@ -1,9 +1,11 @@
 #pragma once
-// A highlight laid over a control: a frame or a circle that fits the control,
-// kept by the scene manager under an id. The base measures the target and,
-// when given a time, closes itself after it and tells its owner; the frame and
-// the circle shape themselves from the measure.
+// A highlight laid over a control, kept by the scene manager under an id: four lights that run
+// around the control's edge, or two that circle its centre. The base measures the target and,
+// when given a time, closes itself after it and tells its owner.
 
+#include <vector>
+
+#include "framework/guide/TweenLoop.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Node.h"
@@ -40,18 +42,33 @@ private:
     platform::NodeRef m_eventReceiver;
 };
 
-// The frame: its widget takes the target's size.
+// Four lights that chase one another around the target's edge, a quarter lap apart,
+// `duration` seconds per edge.
 class GuideHightLight : public AbstractHightLight {
     TK_MESSAGES(GuideHightLight, AbstractHightLight) {}
+
+    // Template field: the four lights.
+    std::vector<platform::ComponentRef<TweenLoop>> loops;
 
     void create(platform::Node* t, int type) override;
 };
 
-// The circle: as wide and as high as the larger side of the target.
+// Two lights on either side of the target's centre, turning half a turn every `duration`
+// seconds.
 class GuideHightLightCircle : public AbstractHightLight {
-    TK_MESSAGES(GuideHightLightCircle, AbstractHightLight) {}
+    TK_MESSAGES(GuideHightLightCircle, AbstractHightLight) { t.on("OnNext", &GuideHightLightCircle::OnNext); }
+
+    // Template fields: the two light points and the angles the turn runs through, in degrees.
+    std::vector<platform::NodeRef> trans;
+    std::vector<float> circles{0, 180, 360};
 
     void create(platform::Node* t, int type) override;
+    // The next part of the turn.
+    void OnNext();
+    int index() const { return m_index; }
+
+private:
+    int m_index = 0;
 };
 
 }  // namespace com::varn::manager::guide

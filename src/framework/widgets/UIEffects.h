@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/guide/TweenLoop.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/tween/Tweens.h"
@@ -33,19 +34,6 @@ protected:
     void awake() override {
         if (!target) target = &node();
     }
-};
-
-class TweenLoop : public platform::Component {
-    TK_MESSAGES(TweenLoop, platform::Component) { t.on("OnNext", &TweenLoop::OnNext); }
-
-    std::vector<platform::Vec3> positions;
-    float duration = 0.5f;
-    int index = 0;
-
-    void OnNext();
-
-protected:
-    void start() override { OnNext(); }
 };
 
 class DestroyTween : public platform::Component {

@@ -168,10 +168,6 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("waitDuration", &Scrollable::waitDuration)
         .field("vertical", &Scrollable::vertical);
     classes.add<TweenAnim>("TweenAnim").field("target", &TweenAnim::target);
-    classes.add<TweenLoop>("TweenLoop")
-        .field("positions", &TweenLoop::positions)
-        .field("duration", &TweenLoop::duration)
-        .field("index", &TweenLoop::index);
     classes.add<DestroyTween>("DestroyTween");
     classes.add<SAlphaScript>("SAlphaScript").field("wids", &SAlphaScript::wids);
     classes.add<AlphaScript>("AlphaScript")

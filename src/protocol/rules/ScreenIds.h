@@ -18,7 +18,7 @@ inline constexpr int32_t kGameScreenBase = 60000;
 // Lock screens, overlays and hosts.
 inline constexpr int32_t kLoading = 50001;      // the loading overlay (LoadingViewScript)
 inline constexpr int32_t kDialogHost = 50002;   // the dialog host
-inline constexpr int32_t kGuideClick = 50004;   // the guide arrow (GuideClickView)
+inline constexpr int32_t kGuideClick = 50004;   // the guide click pointer (GuideClickView); the film has 59004
 inline constexpr int32_t kGuideMovie = 59004;   // GuideMovieView, moved off 50004
 
 // Tutorial steps.

@@ -1,0 +1,81 @@
+#include "tutorial/GuideClickView.h"
+
+#include "framework/Utils.h"
+#include "framework/widgets/GuideNotify.h"
+#include "framework/widgets/NavipaneItem.h"
+#include "framework/widgets/UIButtonEventScript.h"
+#include "platform/core/Node.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISystem.h"
+
+namespace com::varn::tutorial {
+
+using manager::Utils;
+
+void GuideClickView::SetTraget(platform::Node* widget, platform::ui::Vec2 point) {
+    target = widget;
+    if (platform::Node* o = offset.get()) {
+        platform::ui::UICamera* cam = UICam();
+        auto* root = cam ? cam->node().findInParents<platform::ui::UIRoot>(1 << 20) : nullptr;
+        if (root && root->system()) {
+            o->setPosition(root->system()->screenToWorld(point));
+            const platform::Vec3 p = o->localPosition();
+            o->setLocalPosition({p.x, p.y, 0});
+        }
+    }
+    auto* source = widget ? widget->getComponent<platform::ui::BoxCollider>() : nullptr;
+    if (!source || !col) return;
+    col->center = {source->center.x, source->center.y, kInFront};
+    col->size = source->size;
+}
+
+void GuideClickView::OnFunction(int keyEvent) {
+    if (keyEvent == kPress) {
+        ShowScaleAnim();
+        return;
+    }
+    if (keyEvent != kClick) return;
+    if (manager::SceneViewer* parent = m_parentView.get()) parent->clearGuideClickView();
+    OnBack();
+    if (platform::Node* widget = target.get()) passClick(*widget);
+}
+
+void GuideClickView::passClick(platform::Node& widget) {
+    const platform::NodeRef alive = &widget;
+    if (auto* button = widget.getComponent<manager::UIButtonEventScript>(); button && button->receiver) {
+        button->notifyMessage();
+    } else if (auto* tab = widget.getComponent<manager::NavipaneItem>()) {
+        tab->OnClick();
+    } else {
+        auto* box = widget.getComponent<platform::ui::UICheckbox>();
+        widget.sendMessage(box && box->eventReceiver ? "OnClick" : "OnPress", platform::Arg(false));
+    }
+    if (!alive) return;
+    if (manager::iGuideNotify* hook = manager::iGuideNotify::of(manager::iGuideNotify::findOn(widget))) hook->CallbackNotify();
+}
+
+void GuideClickView::beat(const char* then) {
+    platform::tween::TweenScale* t = tScale.get();
+    if (!t) return;
+    t->resetToBeginning();
+    t->eventReceiver = &node();
+    t->callWhenFinished = then;
+    t->play(true);
+}
+
+void GuideClickView::ShowScaleAnim() {
+    cancelInvoke("HideScaleAnim");
+    if (tScale) Utils::SetActive(&tScale->node(), true);
+    beat("OnEndScale1");
+}
+
+void GuideClickView::OnEndScale1() { beat("OnEndScale2"); }
+
+void GuideClickView::OnEndScale2() { invoke("HideScaleAnim", kPulseHold); }
+
+void GuideClickView::HideScaleAnim() {
+    if (tScale) Utils::SetActive(&tScale->node(), false);
+}
+
+}  // namespace com::varn::tutorial
