@@ -146,7 +146,7 @@ void GuideMoneyView::OnActive() {
 }
 
 void GuideMoneyView::aimAtGoldCounter() {
-    SceneManager* sm = SceneManager::Instance();
+    SceneManager* sm = SceneManager::HasInstance() ? SceneManager::Instance() : nullptr;
     com::varn::manager::SceneViewer* conquer = sm ? sm->getSceneViewer(sm->ConquerSceneId()) : nullptr;
     auto* hud = conquer ? conquer->node().getComponentInChildren<manager::targets::IMainGoldCounter>(true) : nullptr;
     platform::Node* counter = hud ? hud->GoldCounter() : nullptr;
@@ -239,11 +239,12 @@ iTweenSequence* GuideMovieView::sequenceAt(int index) const {
 
 void GuideMovieView::_OnStart() {
     SceneViewer::_OnStart();
-    if (SceneManager* sm = SceneManager::Instance()) sm->setIsSkipDialog(true);
+    if (SceneManager::HasInstance()) SceneManager::Instance()->setIsSkipDialog(true);
 }
 
 void GuideMovieView::_OnDestroy() {
-    if (SceneManager* sm = SceneManager::Instance()) sm->setIsSkipDialog(false);
+    // The manager may already be gone when the whole scene closes.
+    if (SceneManager::HasInstance()) SceneManager::Instance()->setIsSkipDialog(false);
     SceneViewer::_OnDestroy();
 }
 

@@ -6,9 +6,15 @@
 #include "GuideAnimFixture.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "data/cache/PlayerManager.h"
 #include "framework/Utils.h"
+#include "framework/sound/AudioController.h"
+#include "framework/sound/BackgroundMusic.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioSource.h"
 #include "framework/targets/LoginTargets.h"
 #include "platform/core/Node.h"
 #include "tutorial/GuideAnimationViews.h"
@@ -265,6 +271,37 @@ TEST_F(GuideAnimationTest, FilmWithoutScenesCompletesByItself) {
     EXPECT_EQ(completed.ids, std::vector<int>{503});
     app->step();
     EXPECT_FALSE(isOpen(screens::kGuideMovie));
+}
+
+// The film with the game's music: the null backend and a folder holding the film's clip.
+class FilmMusicTest : public GuideAnimationTest {
+protected:
+    void SetUp() override {
+        GuideAnimationTest::SetUp();
+        const auto folder = app->dataFolder() / "clips";
+        std::filesystem::create_directories(folder / "Audio");
+        std::ofstream(folder / "Audio" / "open_catoon.ogg") << "clip";
+        audio.setAcceptAll(true);
+        clips = std::make_unique<platform::audio::ClipLibrary>(audio, std::vector<std::string>{folder.string()});
+        app->scene().createRoot("Audio").addComponent<platform::audio::AudioSystem>().attach(&audio, clips.get());
+        music = &app->scene().createRoot("Music").addComponent<com::varn::manager::BackgroundMusic>();
+    }
+    void TearDown() override {
+        GuideAnimationTest::TearDown();
+        com::varn::manager::AudioController::Reset();
+    }
+    platform::audio::NullAudio audio;
+    std::unique_ptr<platform::audio::ClipLibrary> clips;
+    com::varn::manager::BackgroundMusic* music = nullptr;
+};
+
+TEST_F(FilmMusicTest, FilmPlaysItsClipOnce) {
+    openStep<GuideMovieView>(step(9, 504), screens::kGuideMovie, true);
+    std::vector<std::string> played;
+    for (const auto& c : audio.calls())
+        if (c.op == "play") played.push_back(std::filesystem::path(c.clip).stem().string());
+    EXPECT_EQ(played, std::vector<std::string>{"open_catoon"});
+    EXPECT_FALSE(music->source().loop);
 }
 
 }  // namespace
