@@ -58,6 +58,19 @@ platform::ui::UISystem* uiSystemOf(const platform::Node& node) {
 
 }  // namespace
 
+// ---- every step screen ----
+
+void GuideStepScreen::_OnStart() {
+    SceneViewer::_OnStart();
+    if (SceneManager::HasInstance()) SceneManager::Instance()->setIsSkipDialog(true);
+}
+
+void GuideStepScreen::_OnDestroy() {
+    // The manager may already be gone when the whole scene closes.
+    if (SceneManager::HasInstance()) SceneManager::Instance()->setIsSkipDialog(false);
+    SceneViewer::_OnDestroy();
+}
+
 // ---- box and city ----
 
 void GuideGroupView::OnActive() {
@@ -237,17 +250,6 @@ iTweenSequence* GuideMovieView::sequenceAt(int index) const {
     return sequences[static_cast<std::size_t>(index)].get();
 }
 
-void GuideMovieView::_OnStart() {
-    SceneViewer::_OnStart();
-    if (SceneManager::HasInstance()) SceneManager::Instance()->setIsSkipDialog(true);
-}
-
-void GuideMovieView::_OnDestroy() {
-    // The manager may already be gone when the whole scene closes.
-    if (SceneManager::HasInstance()) SceneManager::Instance()->setIsSkipDialog(false);
-    SceneViewer::_OnDestroy();
-}
-
 void GuideMovieView::setGuideItem(GuideItemPtr item) {
     mGuideItem = std::move(item);
     if (iTweenSequence* first = sequenceAt(seqIndex)) {
@@ -263,6 +265,7 @@ void GuideMovieView::setGuideItem(GuideItemPtr item) {
 }
 
 void GuideMovieView::OnNext() {
+    if (m_done) return;
     iTweenSequence* ended = sequenceAt(seqIndex);
     iTweenSequence* next = sequenceAt(seqIndex + 1);
     if (!next) {
@@ -278,6 +281,7 @@ void GuideMovieView::OnNext() {
 }
 
 void GuideMovieView::afterAlpha() {
+    if (m_done) return;
     iTweenSequence* current = sequenceAt(seqIndex);
     iTweenSequence* next = sequenceAt(seqIndex + 1);
     if (current) current->node().setActive(false);

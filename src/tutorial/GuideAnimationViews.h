@@ -21,9 +21,18 @@ namespace com::varn::tutorial {
 
 using GuideItemPtr = std::shared_ptr<com::varn::manager::guide::GuideItem>;
 
+// A tutorial screen: queued dialogs wait while it is open.
+class GuideStepScreen : public com::varn::manager::SceneViewer {
+    TK_MESSAGES(GuideStepScreen, com::varn::manager::SceneViewer) {}
+
+protected:
+    void _OnStart() override;
+    void _OnDestroy() override;
+};
+
 // The box and the city: a button that starts one tween group, whose end completes the step.
-class GuideGroupView : public com::varn::manager::SceneViewer {
-    TK_MESSAGES(GuideGroupView, com::varn::manager::SceneViewer) {
+class GuideGroupView : public GuideStepScreen {
+    TK_MESSAGES(GuideGroupView, GuideStepScreen) {
         t.on("OnActive", &GuideGroupView::OnActive);
         t.on("OnEndAnimation", &GuideGroupView::OnEndAnimation);
     }
@@ -54,8 +63,8 @@ class GuideCityView : public GuideGroupView, public com::varn::manager::targets:
 // A new feature's icon: shown with the step's text, pressed, then it returns to its own size
 // while it flies onto the button of the feature (when that button has a hook), and a last
 // group plays before the step completes.
-class GuideIconView : public com::varn::manager::SceneViewer, public com::varn::manager::targets::IGuideIconView {
-    TK_MESSAGES(GuideIconView, com::varn::manager::SceneViewer) {
+class GuideIconView : public GuideStepScreen, public com::varn::manager::targets::IGuideIconView {
+    TK_MESSAGES(GuideIconView, GuideStepScreen) {
         t.on("OnActive", &GuideIconView::OnActive);
         t.on("EndPressAnimation", &GuideIconView::EndPressAnimation);
         t.on("OnEndAnimation", &GuideIconView::OnEndAnimation);
@@ -90,8 +99,8 @@ private:
 // Gold coins burst out of one coin, then fly one by one to the gold counter; when the last has
 // arrived the final group plays, the counter shows the player's real gold and the step
 // completes.
-class GuideMoneyView : public com::varn::manager::SceneViewer, public com::varn::manager::targets::IGuideMoneyView {
-    TK_MESSAGES(GuideMoneyView, com::varn::manager::SceneViewer) {
+class GuideMoneyView : public GuideStepScreen, public com::varn::manager::targets::IGuideMoneyView {
+    TK_MESSAGES(GuideMoneyView, GuideStepScreen) {
         t.on("OnActive", &GuideMoneyView::OnActive);
         t.on("OnEndMove", &GuideMoneyView::OnEndMove);
         t.on("OnEndAnimation", &GuideMoneyView::OnEndAnimation);
@@ -137,9 +146,9 @@ private:
 };
 
 // The guide film: the template's sequences play in order, each reporting "OnNext" at its end;
-// the skip button completes the step at once. Queued dialogs wait while it is open.
-class GuideMovieView : public com::varn::manager::SceneViewer, public com::varn::manager::targets::IGuideMovieView {
-    TK_MESSAGES(GuideMovieView, com::varn::manager::SceneViewer) {
+// the skip button completes the step at once.
+class GuideMovieView : public GuideStepScreen, public com::varn::manager::targets::IGuideMovieView {
+    TK_MESSAGES(GuideMovieView, GuideStepScreen) {
         t.on("OnNext", &GuideMovieView::OnNext);
         t.on("afterAlpha", &GuideMovieView::afterAlpha);
         t.on("OnSkip", &GuideMovieView::OnSkip);
@@ -156,10 +165,6 @@ class GuideMovieView : public com::varn::manager::SceneViewer, public com::varn:
     void OnNext();
     void afterAlpha();
     void OnSkip();
-
-protected:
-    void _OnStart() override;
-    void _OnDestroy() override;
 
 private:
     com::varn::manager::iTweenSequence* sequenceAt(int index) const;

@@ -89,7 +89,7 @@ void SixSecGeneralItem::OnActive() {
 // ---- the choice screen ----
 
 void SixSecView::_OnStart() {
-    SceneViewer::_OnStart();
+    GuideStepScreen::_OnStart();
     const auto list = GeneralManager::instance().SixSecGeneralList();
     if (!list) return;
     const std::size_t shown = std::min({kSlots, generals.size(), list->generals.size()});
@@ -108,12 +108,12 @@ void SixSecView::showFigures(bool shown) {
 }
 
 void SixSecView::OnForceground(bool topViewerIsfullScreen) {
-    SceneViewer::OnForceground(topViewerIsfullScreen);
+    GuideStepScreen::OnForceground(topViewerIsfullScreen);
     showFigures(true);
 }
 
 void SixSecView::OnBackground(bool topViewerIsfullScreen, int topSceneId) {
-    SceneViewer::OnBackground(topViewerIsfullScreen, topSceneId);
+    GuideStepScreen::OnBackground(topViewerIsfullScreen, topSceneId);
     showFigures(!topViewerIsfullScreen);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/SceneViewer.h"
 #include "framework/guide/GuideItem.h"
 #include "framework/targets/GuideTargets.h"
+#include "tutorial/GuideAnimationViews.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Handlers.h"
 #include "platform/ui/Label.h"
@@ -60,8 +61,8 @@ private:
 };
 
 // The choice screen.
-class SixSecView : public com::varn::manager::SceneViewer, public com::varn::manager::targets::ISixSecView {
-    TK_MESSAGES(SixSecView, com::varn::manager::SceneViewer) {}
+class SixSecView : public GuideStepScreen, public com::varn::manager::targets::ISixSecView {
+    TK_MESSAGES(SixSecView, GuideStepScreen) {}
 
     static constexpr std::size_t kSlots = 3;
 

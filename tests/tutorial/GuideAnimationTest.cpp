@@ -113,6 +113,7 @@ TEST_F(GuideAnimationTest, BoxAndCityPlayTheirGroupThenOpenTheTargetAndCompleteT
         EXPECT_EQ(labelText(std::string(c.path) + "/Title"), c.title);
         EXPECT_TRUE(shown(std::string(c.path) + "/Button/Shadow"));
         EXPECT_FALSE(shown(std::string(c.path) + "/Animation"));
+        EXPECT_TRUE(sm->IsSkipDialog()) << "queued dialogs wait while a step screen is open";
 
         ASSERT_EQ(app->tap(std::string("UI Root/") + c.path + "/Button"), "");
         EXPECT_FALSE(shown(std::string(c.path) + "/Button")) << "the button goes as the animation starts";
@@ -125,6 +126,8 @@ TEST_F(GuideAnimationTest, BoxAndCityPlayTheirGroupThenOpenTheTargetAndCompleteT
         EXPECT_FALSE(isOpen(c.screen));
         EXPECT_EQ(isOpen(kTargetScreen), c.opensTarget);
         EXPECT_EQ(sm->LoadingViewer(), nullptr) << "no loading overlay over the target";
+        app->step();
+        EXPECT_FALSE(sm->IsSkipDialog());
     }
 }
 
