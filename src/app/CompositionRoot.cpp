@@ -17,6 +17,7 @@
 #include "framework/dialog/DialogClasses.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/dialog/SceneManagerLink.h"
+#include "framework/guide/GuideManager.h"
 #include "framework/guide/ManagerHighLightHost.h"
 #include "framework/guide/RobotScript.h"
 #include "framework/pay/ClientPayServices.h"
@@ -65,7 +66,10 @@
 #include "battle/view/core/ModelRoleBuilder.h"
 #include "battle/view/ui/ViewUIClasses.h"
 #include "battle/view/camera/CameraClasses.h"
+#include "battle/view/result/FightResultHooks.h"
 #include "battle/view/result/ResultClasses.h"
+#include "battle/view/screen/FightView.h"
+#include "data/cache/PlayerManager.h"
 #include "battle/view/formation/FormationClasses.h"
 #include "platform/world/WorldView.h"
 #include "items/ItemsClasses.h"
@@ -125,19 +129,59 @@ public:
     }
 };
 
-// The dispatcher's neighbours: the generals' talk lines, the device report and the review game
-// address are built.
+// The tutorial engine as the caches (quest states, the player's level and VIP level), the manager
+// (debug switch, step listener, openings held back while loading) and the fight screens (fight
+// outcomes, steps opened from outside) reach it. As the engine's step listener it tells the live
+// manager every handled step.
+class GuideHooks final : public com::varn::data::cache::ICacheGuide,
+                         public com::varn::manager::IManagerGuideHook,
+                         public com::oru::ai::IFightGuide,
+                         public com::oru::ai::IGuideFromOutside,
+                         public com::varn::manager::guide::HandleGuideListener {
+public:
+    static com::varn::manager::guide::GuideManager& engine() {
+        return com::varn::manager::guide::GuideManager::instance();
+    }
+    void setTask(std::int32_t taskId, std::uint8_t state) override { engine().setTask(taskId, state); }
+    void setPlayerLevel(std::int16_t level) override { engine().setPlayerLevel(level); }
+    void setVipLevel(std::uint8_t vip) override { engine().setVipLevel(vip); }
+    void switchDebugOff() override { engine().setIsDebug(false); }
+    void registHandle(com::varn::manager::SceneManager&) override { engine().registHandle(this); }
+    void processCachedFunctionGuide() override { engine().processCachedFunctionGuide(); }
+    void setGeneralId(int generalId, int state) override {
+        engine().setGeneralId(generalId, static_cast<std::uint8_t>(std::clamp(state, 0, 255)));
+    }
+    bool activeGuideFromOutside(int stepId, platform::Node* receiver, const std::string& method) override {
+        return engine().activeGuideFromOutside(stepId, receiver, method);
+    }
+    void handleGuide(int guideId) override {
+        if (auto* sm = liveManager()) sm->handleGuide(guideId);
+    }
+};
+
+// The dispatcher's neighbours: the generals' talk lines, the device report, the review game
+// address and the tutorial engine at game entry and for the server's feature states are built.
 class DispatchHooks final : public com::varn::io::IDispatchHooks {
 public:
     void OperationByResponseWrapper(const com::varn::io::ResponseWrapper& rw) override {
         com::varn::robot::RobotScript::instance().OperationByResponseWrapper(rw);
     }
-    void guideInit() override { guide(); }
-    void guideInitFunctionState(std::int32_t) override { guide(); }
-    void guideLoginSetPreId(std::int32_t) override { guide(); }
+    void guideInit() override { GuideHooks::engine().init(); }
+    void guideInitFunctionState(std::int32_t guideId) override { GuideHooks::engine().initFunctionState(guideId); }
+    // After the resumed step, the level and VIP level the enter-game response brought, so that
+    // steps waiting for them act in this session.
+    void guideLoginSetPreId(std::int32_t guideId) override {
+        auto& engine = GuideHooks::engine();
+        engine.loginSetPreId(guideId);
+        const auto& players = com::varn::data::cache::PlayerManager::instance();
+        engine.setPlayerLevel(static_cast<std::int16_t>(std::clamp(players.PlayerLevel(), 0, 32767)));
+        engine.setVipLevel(static_cast<std::uint8_t>(std::clamp(players.VipLevel(), 0, 255)));
+    }
     void addPendingHelpTip(const std::string&) override { helpTips(); }
     void GetDeviceInfo() override { com::oru::sdk::DeviceInfo::GetDeviceInfo(); }
-    void setFunctionStateByOnline(std::uint8_t, std::int32_t) override { functionStates(); }
+    void setFunctionStateByOnline(std::uint8_t state, std::int32_t functionId) override {
+        GuideHooks::engine().setFunctionStateByOnline(state, functionId);
+    }
     void chatResponse(const std::shared_ptr<com::varn::messages::ChatResponse>&) override { chatStore(); }
     void activityResponse(const std::shared_ptr<com::varn::messages::SkipHintResponse>& hint) override {
         com::varn::manager::activite_Server::ActiviteManager::instance().setResponse(hint);
@@ -148,9 +192,7 @@ public:
         return icm->gameUrl;
     }
 
-    NotBuilt guide{"ResponseParser.hooks guideInit: the tutorial engine at game entry"};
     NotBuilt helpTips{"ResponseParser.hooks addPendingHelpTip: the help assistant's pending tips"};
-    NotBuilt functionStates{"ResponseParser.hooks setFunctionStateByOnline: the tutorial engine (feature states)"};
     NotBuilt chatStore{"ResponseParser.hooks chatResponse: the chat store (social)"};
 };
 
@@ -264,6 +306,7 @@ struct CompositionRoot::State {
     CacheScene cacheScene;
     CacheRequests cacheRequests;
     DispatchHooks dispatch;
+    GuideHooks guide;
     com::varn::login::LoginScreenRegistry loginScreen;
     com::varn::manager::mainui::ClientMainScene mainScene;
     com::varn::login::AccountServices accountServices;
@@ -323,6 +366,11 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
               std::make_shared<platform::sdk::DesktopAnalytics>(app.device().deviceUniqueIdentifier));
     s.install(CacheHooks::scene, &s.cacheScene);
     s.install(CacheHooks::requests, &s.cacheRequests);
+    // The tutorial engine.
+    s.install(CacheHooks::guide, &s.guide);
+    s.install(manager::ManagerHooks::guide, &s.guide);
+    s.install(com::oru::ai::FightView::guide, &s.guide);
+    s.install(com::oru::ai::FightResultHooks::guide, &s.guide);
     s.install(CacheHooks::sdk, &s.sdk);
     s.install(CacheHooks::telemetry, &s.sdk);
     s.install(manager::SessionHooks::loginScreen, &s.loginScreen);
@@ -379,6 +427,7 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
 CompositionRoot::~CompositionRoot() {
     State& s = *m_state;
     for (platform::SeamBase* seam : s.installed) seam->reset();
+    GuideHooks::engine().unregistHandle(&s.guide);
     com::varn::manager::activite_Server::ActiviteManager::instance().clear();
     auto& queue = com::varn::io::QueueCache::instance();
     if (queue.lockSceneHost() == &s.lockHost) queue.setLockSceneHost(nullptr);

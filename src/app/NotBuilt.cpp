@@ -1,12 +1,9 @@
 #include "app/NotBuilt.h"
 
-#include "battle/view/screen/FightView.h"
 #include "battle/view/result/FightResultHooks.h"
 #include "battle/view/formation/SigleSoliderItem.h"
-#include "data/cache/CacheHooks.h"
 #include "dispatch/ResponseAdapter.h"
 #include "framework/HighLightHost.h"
-#include "framework/ManagerServices.h"
 #include "framework/SessionHooks.h"
 #include "game/MainHooks.h"
 #include "platform/core/Seam.h"
@@ -17,40 +14,14 @@
 namespace app {
 namespace {
 
-using com::varn::data::cache::CacheHooks;
-using com::varn::manager::ManagerHooks;
 using com::varn::manager::SessionHooks;
 using com::varn::manager::mainui::MainHooks;
 using platform::NotBuilt;
-
-class TutorialTasks final : public com::varn::data::cache::ICacheGuide {
-public:
-    void setTask(std::int32_t, std::uint8_t) override { missing(); }
-    NotBuilt missing{"CacheHooks.guide: the tutorial engine (quest states)"};
-};
-
-class BattleGuide final : public com::oru::ai::IFightGuide {
-public:
-    void setGeneralId(int, int) override { missing(); }
-    bool activeGuideFromOutside(int, platform::Node*, const std::string&) override {
-        missing();
-        return false;
-    }
-    NotBuilt missing{"FightView.guide: the tutorial engine (fight outcomes, the borrowed-general step)"};
-};
 
 class ChatLogs final : public com::varn::manager::IChatLogs {
 public:
     void AllFriendChatLogSave() override { missing(); }
     NotBuilt missing{"SessionHooks.chatLogs: the friend chat logs (social)"};
-};
-
-class GuideEngine final : public com::varn::manager::IManagerGuideHook {
-public:
-    void switchDebugOff() override { missing(); }
-    void registHandle(com::varn::manager::SceneManager&) override { missing(); }
-    void processCachedFunctionGuide() override { missing(); }
-    NotBuilt missing{"ManagerHooks.guide: the tutorial engine (debug switch, step listener)"};
 };
 
 class ChatStore final : public com::varn::manager::mainui::IChatStore {
@@ -86,15 +57,6 @@ public:
     NotBuilt missing{"FightResultHooks.pvp: the plunder and cross-server screens (PvP)"};
 };
 
-class GuideSteps final : public com::oru::ai::IGuideFromOutside {
-public:
-    bool activeGuideFromOutside(int, platform::Node*, const std::string&) override {
-        missing();
-        return false;
-    }
-    NotBuilt missing{"FightResultHooks.guide: guide steps opened from outside (tutorial engine)"};
-};
-
 class SoliderBundles final : public com::oru::ai::ISoliderBundles {
 public:
     bool Used() const override {
@@ -122,41 +84,29 @@ void clearStandIn(platform::Seam<I>& seam) {
 }  // namespace
 
 struct NotBuiltSeams::StandIns {
-    std::shared_ptr<TutorialTasks> tutorialTasks = std::make_shared<TutorialTasks>();
     std::shared_ptr<ChatLogs> chatLogs = std::make_shared<ChatLogs>();
-    std::shared_ptr<GuideEngine> guideEngine = std::make_shared<GuideEngine>();
     std::shared_ptr<ChatStore> chatStore = std::make_shared<ChatStore>();
     std::shared_ptr<WarMap> warMap = std::make_shared<WarMap>();
-    std::shared_ptr<BattleGuide> battleGuide = std::make_shared<BattleGuide>();
     std::shared_ptr<PvpFightState> pvpFightState = std::make_shared<PvpFightState>();
-    std::shared_ptr<GuideSteps> guideSteps = std::make_shared<GuideSteps>();
     std::shared_ptr<SoliderBundles> soliderBundles = std::make_shared<SoliderBundles>();
 };
 
 NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     StandIns& s = *m_standIns;
-    standIn(CacheHooks::guide, s.tutorialTasks);
     standIn(SessionHooks::chatLogs, s.chatLogs);
-    standIn(ManagerHooks::guide, s.guideEngine);
     standIn(MainHooks::chat, s.chatStore);
     standIn(com::varn::io::ResponseAdapter::warMap, s.warMap);
-    standIn(com::oru::ai::FightView::guide, s.battleGuide);
     using com::oru::ai::FightResultHooks;
     standIn(FightResultHooks::pvp, s.pvpFightState);
-    standIn(FightResultHooks::guide, s.guideSteps);
     standIn(com::oru::ai::SigleSoliderItem::bundles, s.soliderBundles);
 }
 
 NotBuiltSeams::~NotBuiltSeams() {
-    clearStandIn(CacheHooks::guide);
-    clearStandIn(com::oru::ai::FightView::guide);
     clearStandIn(SessionHooks::chatLogs);
-    clearStandIn(ManagerHooks::guide);
     clearStandIn(MainHooks::chat);
     clearStandIn(com::varn::io::ResponseAdapter::warMap);
     using com::oru::ai::FightResultHooks;
     clearStandIn(FightResultHooks::pvp);
-    clearStandIn(FightResultHooks::guide);
     clearStandIn(com::oru::ai::SigleSoliderItem::bundles);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/ExitView.h"
 #include "game/FriendItem.h"
+#include "game/FunctionNotify.h"
 #include "game/GeneralCore.h"
 #include "game/GeneralListItemViewScript.h"
 #include "game/GeneralSoliderView.h"
@@ -34,6 +35,15 @@ platform::res::ClassBuilder<T>& core(platform::res::ClassBuilder<T>& c) {
 }  // namespace
 
 void registerGameClasses(platform::res::ComponentClasses& classes) {
+    using com::varn::manager::guide::FunctionNotify;
+    classes.add<FunctionNotify>("FunctionNotify")
+        .field("functionId", &FunctionNotify::functionId)
+        .field("keepCenter", &FunctionNotify::keepCenter)
+        .field("hightLightType", &FunctionNotify::hightLightType)
+        .field("hightLightBoundsType", &FunctionNotify::hightLightBoundsType)
+        .field("isClientControl", &FunctionNotify::isClientControl)
+        .field("linkObj", &FunctionNotify::linkObj)
+        .field("receiver", &FunctionNotify::receiver);
     classes.add<GeneralsListScript>("GeneralsListScript")
         .field("dragPanel", &GeneralsListScript::dragPanel)
         .field("grid", &GeneralsListScript::grid)

@@ -112,8 +112,9 @@ public:
     virtual int FunctionId() const = 0;
     // A new non-zero id registers the widget with the guide; 0 clears it.
     virtual void setFunctionId(int id) = 0;
-    // 0 hidden, 1 shown but disabled, 2 enabled, 3 enabled and highlighted.
-    virtual void SetState(int state, int time, bool isClientControl) = 0;
+    // 0 hidden, 1 shown but disabled, 2 enabled, 3 enabled and highlighted; with a time above
+    // 0 enabled again after that many seconds; isClientControl: a press closes the highlight.
+    virtual void SetState(std::uint8_t state, float time, bool isClientControl) = 0;
     virtual void CloseHightLight() = 0;
     virtual void createHightLight() = 0;
     virtual void setHightLightType(std::uint8_t type) = 0;

@@ -26,7 +26,7 @@ public:
     int id = 0;
     int FunctionId() const override { return id; }
     void setFunctionId(int v) override { id = v; }
-    void SetState(int, int, bool) override {}
+    void SetState(std::uint8_t, float, bool) override {}
     void CloseHightLight() override {}
     void createHightLight() override {}
     void setHightLightType(std::uint8_t) override {}

@@ -8,7 +8,8 @@
 // image, sit in SOURCE_DIR/thrift/Role/<id>.json and become OUT_DIR/Configure/thrift/Role/<id>.bytes.
 // Rows can also come from fragments: every SOURCE_DIR/thrift/<Name>.d/*.json is an object whose arrays are appended, in file
 // name order, to the arrays of the same name in "value", so each subsystem keeps its own rows. SOURCE_DIR/json/<Name>.json is checked to be
-// JSON and copied to OUT_DIR/json/<Name>.json. Any error fails the whole run, so the
+// JSON and copied to OUT_DIR/json/<Name>.json; SOURCE_DIR/text/<Name>.txt (a plain text table) is
+// checked to be UTF-8 and copied to OUT_DIR/text/<Name>.txt. Any error fails the whole run, so the
 // built-in data always matches the IDL. A response-id table naming a class the client does
 // not have is an error.
 
@@ -55,11 +56,11 @@ bool writeFile(const fs::path& path, const void* data, std::size_t size) {
     return !ec;
 }
 
-std::vector<fs::path> sourcesIn(const fs::path& dir) {
+std::vector<fs::path> sourcesIn(const fs::path& dir, const char* extension = ".json") {
     std::vector<fs::path> files;
     if (!fs::is_directory(dir)) return files;
     for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     return files;
@@ -166,6 +167,38 @@ bool copyJson(const fs::path& source, const fs::path& outDir) {
     return true;
 }
 
+// Whether the bytes are well-formed UTF-8.
+bool isUtf8(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + n > text.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
+        i += n;
+    }
+    return true;
+}
+
+bool copyText(const fs::path& source, const fs::path& outDir) {
+    std::string text;
+    if (!readFile(source, text)) {
+        std::cerr << source.string() << ": cannot read\n";
+        return false;
+    }
+    if (!isUtf8(text)) {
+        std::cerr << source.string() << ": not UTF-8\n";
+        return false;
+    }
+    const fs::path target = outDir / "text" / source.filename();
+    if (!writeFile(target, text.data(), text.size())) {
+        std::cerr << target.string() << ": cannot write\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,5 +212,6 @@ int main(int argc, char** argv) {
     for (const auto& source : sourcesIn(sourceDir / "thrift")) ok = compileThrift(source, outDir) && ok;
     for (const auto& source : sourcesIn(sourceDir / "thrift" / "Role")) ok = compileThrift(source, outDir, "Role") && ok;
     for (const auto& source : sourcesIn(sourceDir / "json")) ok = copyJson(source, outDir) && ok;
+    for (const auto& source : sourcesIn(sourceDir / "text", ".txt")) ok = copyText(source, outDir) && ok;
     return ok ? 0 : 1;
 }

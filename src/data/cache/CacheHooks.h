@@ -71,6 +71,9 @@ class ICacheGuide {
 public:
     virtual ~ICacheGuide() = default;
     virtual void setTask(std::int32_t taskId, std::uint8_t state) = 0;
+    // The player's level and VIP level as the server changes them in the game.
+    virtual void setPlayerLevel(std::int16_t level) = 0;
+    virtual void setVipLevel(std::uint8_t vip) = 0;
 };
 
 struct CacheHooks {

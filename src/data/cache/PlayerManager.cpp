@@ -98,13 +98,23 @@ void PlayerManager::SetProperty(Property p, PropertyValue o) {
 
 void PlayerManager::applySideEffect(Property p, const PropertyValue& o) {
     switch (p) {
-    case Property::vipLvl: mVipLevel = PropertyAsInt32(&o); break;
+    case Property::vipLvl: {
+        const std::int32_t vip = PropertyAsInt32(&o);
+        const bool changed = vip != mVipLevel;
+        mVipLevel = vip;
+        // The enter-game fill reaches the guide once its table is loaded (the dispatcher).
+        if (!isInst && changed && CacheHooks::guide != nullptr)
+            CacheHooks::guide->setVipLevel(static_cast<std::uint8_t>(std::clamp(vip, 0, 255)));
+        break;
+    }
     case Property::sex: mSex = static_cast<std::uint8_t>(PropertyAsInt32(&o)); break;
     case Property::playerLevel: {
         const std::int32_t level = PropertyAsInt32(&o);
         const bool changed = level != mPlayerLevel;
         mPlayerLevel = level;
         if (!isInst && changed && CacheHooks::scene != nullptr) CacheHooks::scene->LevelUp(level);
+        if (!isInst && changed && CacheHooks::guide != nullptr)
+            CacheHooks::guide->setPlayerLevel(static_cast<std::int16_t>(std::clamp(level, 0, 32767)));
         if (CacheHooks::scene != nullptr) CacheHooks::scene->UpdateTellInAdvance();
         break;
     }

@@ -25,6 +25,11 @@ StaticVersionStore StaticVersionStore::builtin() {
         const std::string asset = std::string("json/") + name;
         store.add({name, asset + ".json", asset});
     }
+    // Plain text tables: the tutorial's steps.
+    for (const char* name : {"Guide"}) {
+        const std::string asset = std::string("text/") + name;
+        store.add({name, asset + ".txt", asset});
+    }
     return store;
 }
 

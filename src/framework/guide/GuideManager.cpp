@@ -154,6 +154,7 @@ void GuideManager::init() {
     m_tempActiveList.clear();
     m_actives.clear();
     m_items.clear();
+    m_resumedFrom.reset();
     std::optional<std::string> text;
     if (m_source)
         text = m_source();
@@ -188,6 +189,7 @@ void GuideManager::initFunctionState(std::int32_t gid) {
 }
 
 void GuideManager::loginSetPreId(std::int32_t preId) {
+    m_resumedFrom = preId;
     for (const auto& item : m_items) {
         const std::int32_t wanted = item->condition.preId();
         if (item->Id <= preId || wanted == 0 || wanted > preId) continue;
@@ -247,7 +249,7 @@ void GuideManager::setPreId(std::int32_t preId) {
 void GuideManager::setPlayerLevel(std::int16_t level) {
     for (const auto& item : m_items) {
         Condition& c = item->condition;
-        if (c.GetActive(Condition::CI_LEVEL) || c.level() > level) continue;
+        if (c.GetActive(Condition::CI_LEVEL) || c.level() > level || passedBefore(*item)) continue;
         if (c.SetActive(Condition::CI_LEVEL)) m_tempActiveList.push_back(item);
     }
     moveToActive();
@@ -256,7 +258,7 @@ void GuideManager::setPlayerLevel(std::int16_t level) {
 void GuideManager::setVipLevel(std::uint8_t vip) {
     for (const auto& item : m_items) {
         Condition& c = item->condition;
-        if (c.GetActive(Condition::CI_VIP) || c.vip() > vip) continue;
+        if (c.GetActive(Condition::CI_VIP) || c.vip() > vip || passedBefore(*item)) continue;
         if (c.SetActive(Condition::CI_VIP)) m_tempActiveList.push_back(item);
     }
     moveToActive();
@@ -282,6 +284,8 @@ void GuideManager::moveToActive() {
     for (const auto& item : collected)
         if (std::find(m_actives.begin(), m_actives.end(), item) != m_actives.end()) checkGuide(item);
 }
+
+bool GuideManager::passedBefore(const GuideItem& item) const { return m_resumedFrom && item.Id <= *m_resumedFrom; }
 
 bool GuideManager::preOperationDone(const GuideItem& item) const {
     return item.PreOperationId == 0 || contains(m_triggeredIds, item.PreOperationId);

@@ -149,6 +149,7 @@ private:
     void moveToActive();
     void checkGuide(const std::shared_ptr<GuideItem>& item);
     bool preOperationDone(const GuideItem& item) const;
+    bool passedBefore(const GuideItem& item) const;
     void applyState(const std::shared_ptr<GuideItem>& item, GuideNotify* notify);
     void openGuideView(const std::shared_ptr<GuideItem>& item);
     void handleSteps(const std::shared_ptr<GuideItem>& item);
@@ -166,6 +167,9 @@ private:
     std::vector<HandleGuideListener*> m_handleList;
     // The openings put off while the scene manager loads, in their order.
     std::deque<Cached> m_cached;
+    // The saved step id this session resumed from: a level or VIP level does not run again a
+    // step the player passed in an earlier session.
+    std::optional<std::int32_t> m_resumedFrom;
     // Off until a developer switches it on; the scene manager switches it off when it wakes.
     bool mIsDebug = false;
     char _split1 = '\n';

@@ -49,6 +49,15 @@ public:
     virtual void setIsOut(bool isOut) = 0;
 };
 
+// The text balloon of a guide arrow (on the arrow templates "Prefabs/guide/Guide - Left",
+// "- Right", "- Up", "- Down"): shows the pointer step's message next to the widget pointed at.
+class IGuideViewScript {
+public:
+    virtual ~IGuideViewScript() = default;
+    virtual void setGuideTarget(platform::Node* target) = 0;
+    virtual void setGuideItem(std::shared_ptr<guide::GuideItem> item) = 0;
+};
+
 // The advance-notice banner on the main screen's HUD.
 class ITellInAdvanceView {
 public:

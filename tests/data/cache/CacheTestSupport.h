@@ -127,6 +127,8 @@ public:
         events.push_back("send " + std::to_string(id) + " " + request->toJson().dump() +
                          (checkLoading ? " locked" : ""));
     }
+    void setPlayerLevel(std::int16_t level) override { events.push_back("setPlayerLevel " + std::to_string(level)); }
+    void setVipLevel(std::uint8_t vip) override { events.push_back("setVipLevel " + std::to_string(vip)); }
     void setTask(std::int32_t taskId, std::uint8_t state) override {
         events.push_back("setTask " + std::to_string(taskId) + " " + std::to_string(state));
     }

@@ -59,11 +59,13 @@ private:
     std::vector<std::string>& m_log;
 };
 
-// A notice widget that remembers what it was told.
+// A notice widget that remembers what it was told; it stands in for the tutorial's hook on the
+// HUD's template.
 class FakeNotify : public platform::Component, public com::varn::manager::mainui::IFunctionNotify {
     TK_MESSAGES(FakeNotify, platform::Component) {}
 
 public:
+    platform::NodeRef receiver;
     int id = 0;
     int state = -1;
     int closes = 0;
@@ -72,7 +74,7 @@ public:
 
     int FunctionId() const override { return id; }
     void setFunctionId(int v) override { id = v; }
-    void SetState(int s, int, bool) override { state = s; }
+    void SetState(std::uint8_t s, float, bool) override { state = s; }
     void CloseHightLight() override { ++closes; }
     void createHightLight() override { ++highlights; }
     void setHightLightType(std::uint8_t t) override { highlightType = t; }
@@ -111,7 +113,7 @@ protected:
         com::varn::manager::mainui::registerMainClasses(app->classes());
         // The hint button on the HUD's template.
         com::varn::commerce::registerCommerceClasses(app->classes());
-        app->classes().add<FakeNotify>("FakeNotify");
+        app->classes().add<FakeNotify>("FunctionNotify").field("receiver", &FakeNotify::receiver);
         resetState();
         store = com::oru::manager::StaticVersionStore::builtin();
         com::oru::manager::DataSources::Instance().install(app->app(), &store);
@@ -154,7 +156,7 @@ protected:
     static void addNotices(MainUI& hud) {
         for (auto* row : {&hud.leftButtons, &hud.topButtons, &hud.bottomButtons, &hud.rightButtons})
             for (auto& b : *row)
-                if (b) b->node().addComponent<FakeNotify>();
+                if (b && !b->node().getComponent<FakeNotify>()) b->node().addComponent<FakeNotify>();
     }
     static FakeNotify* notice(const MainUI::Button& b) { return b ? b->node().getComponent<FakeNotify>() : nullptr; }
 
@@ -171,6 +173,8 @@ protected:
         void setTask(std::int32_t taskId, std::uint8_t state) override {
             calls.push_back(std::to_string(taskId) + " " + std::to_string(state));
         }
+        void setPlayerLevel(std::int16_t) override {}
+        void setVipLevel(std::uint8_t) override {}
         std::vector<std::string> calls;
     };
 

@@ -141,7 +141,8 @@ std::shared_ptr<QuestNotifyResponse> questNotice(int id, int type, int state, co
 TEST_F(MainHudTest, TaskTrackerShowsTheNoticeAndActsOnAPress) {
     MainUI* hud = openMain();
     ASSERT_NE(hud, nullptr);
-    auto& tracker = hud->taskNotify->addComponent<FakeNotify>();
+    ASSERT_NE(hud->taskNotify->getComponent<FakeNotify>(), nullptr) << "the template carries the tracker's notice";
+    auto& tracker = *hud->taskNotify->getComponent<FakeNotify>();
     TaskManager::instance().setNotifyResponse(questNotice(101, 0, 2, "讨伐黄巾"));
     EXPECT_EQ(text(hud->labelTaskName), "讨伐黄巾");
     EXPECT_EQ(text(hud->labelTaskState), com::oru::data::ConstDict::Instance().Get(10284));
