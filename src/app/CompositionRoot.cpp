@@ -82,6 +82,7 @@
 #include "game/GameClasses.h"
 #include "generals/GeneralsClasses.h"
 #include "generals/RecruitView.h"
+#include "tutorial/TutorialClasses.h"
 #include "protocol/rules/ScreenIds.h"
 #include "pve/PveClasses.h"
 #include "pve/bloody/BloodyClasses.h"
@@ -281,6 +282,7 @@ void registerClasses(platform::App& app) {
     com::varn::tutorial::registerTutorialClasses(app.classes());
     com::varn::generals::registerGeneralsClasses(app.classes());
     com::varn::pve::registerPveClasses(app.classes());
+    com::varn::tutorial::registerTutorialClasses(app.classes());
     com::varn::pve::bloody::registerBloodyClasses(app.classes());
     com::varn::items::registerItemsClasses(app.classes());
     com::varn::commerce::registerCommerceClasses(app.classes());

@@ -280,6 +280,10 @@ void onCDTimeList(ResponseParser&, const Struct& response) {
 
 void onRecruitGeneral(ResponseParser&, const Struct& response) {
     auto s = as<msg::RecruitGeneralResponse>(response);
+    if (s->IsRecruit()) {
+        const std::int32_t id = s->__isset.general_id ? s->General_id() : (s->General() ? s->General()->General_id() : 0);
+        GameCache::FirstGeneralAnswered(id, s->IsSuccess());
+    }
     if (!s->IsSuccess()) return;
     if (s->IsRecruit())
         GeneralManager::instance().AddGeneral(s->General());

@@ -87,6 +87,7 @@ GameCache::Ptr<messages::ClanfightPointInsideResponse> GameCache::clanPointFight
 GameCache::Ptr<messages::NationMapResponse> GameCache::nationMap;
 bool GameCache::isInGame = false;
 std::int32_t GameCache::mFirstGeneralId = 0;
+std::int32_t GameCache::mPendingFirstGeneralId = 0;
 std::map<std::uint8_t, std::string> GameCache::propertiesGeneralNameMapping;
 std::map<std::uint8_t, std::string> GameCache::propertiesNameMapping;
 std::map<std::uint8_t, std::string> GameCache::upgradeColorsMapping;
@@ -99,6 +100,21 @@ std::int32_t GameCache::FirstGeneralId() {
     if (mFirstGeneralId == 0 && CacheHooks::store != nullptr)
         mFirstGeneralId = CacheHooks::store->getInt(PLAYER_PREFS_GENERAL_ID, 0);
     return mFirstGeneralId;
+}
+
+void GameCache::ChooseFirstGeneral(std::int32_t generalId) {
+    mPendingFirstGeneralId = generalId;
+    mFirstGeneralId = generalId;
+}
+
+void GameCache::FirstGeneralAnswered(std::int32_t generalId, bool recruited) {
+    if (mPendingFirstGeneralId == 0 || generalId != mPendingFirstGeneralId) return;
+    mPendingFirstGeneralId = 0;
+    if (recruited) {
+        if (CacheHooks::store != nullptr) CacheHooks::store->setInt(PLAYER_PREFS_GENERAL_ID, generalId);
+        return;
+    }
+    mFirstGeneralId = 0;
 }
 
 void GameCache::setDefaultNavipaneIndex() { SceneNavipaneIndexs[screens::kBuildInfo] = 0; }
@@ -220,6 +236,7 @@ void GameCache::ClearSession() {
     cachedGold = 40;
     lastestGuideId = 0;
     mFirstGeneralId = 0;
+    mPendingFirstGeneralId = 0;
     plunder_map_id = -1;
     plunder_user_id = -1;
     materialId = -1;

@@ -137,6 +137,13 @@ public:
     static bool IsYSDKPublisher(std::int32_t publisher);
     static bool IsYSDKPublisher();
     static std::int32_t FirstGeneralId();
+    // The first general the player chose: shown from now on, stored on the device only when
+    // the server's answer confirms the recruit (FirstGeneralAnswered).
+    static void ChooseFirstGeneral(std::int32_t generalId);
+    // The server's answer to a recruit of that general: the chosen first general is stored when
+    // it joined and forgotten when the server refused it; other generals change nothing.
+    static void FirstGeneralAnswered(std::int32_t generalId, bool recruited);
+    static std::int32_t PendingFirstGeneralId() { return mPendingFirstGeneralId; }
     static void setDefaultNavipaneIndex();
 
     // Banner sprite of a country id (1 to 3); empty for any other id.
@@ -177,6 +184,7 @@ private:
     static Ptr<messages::NationMapResponse> nationMap;
     static bool isInGame;
     static std::int32_t mFirstGeneralId;
+    static std::int32_t mPendingFirstGeneralId;
     static std::map<std::uint8_t, std::string> propertiesGeneralNameMapping;
     static std::map<std::uint8_t, std::string> propertiesNameMapping;
     static std::map<std::uint8_t, std::string> upgradeColorsMapping;

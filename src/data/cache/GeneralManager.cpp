@@ -383,10 +383,12 @@ std::shared_ptr<SSGemeralList> GeneralManager::SixSecGeneralList() {
             auto g = std::make_shared<SSGeneralItem>();
             g->generalId = static_cast<std::int32_t>(jsonInt(e, "generalId", 0));
             g->generalName = jsonText(e, "generalName", "");
-            g->generalIcon = jsonText(e, "generalIcon", "");
-            g->generalImage = jsonText(e, "generalImage", "");
-            g->generalTextureIndex = static_cast<std::int32_t>(jsonInt(e, "generalTextureIndex", 0));
-            g->generalSpec = jsonText(e, "generalSpec", "");
+            g->generalIcon = static_cast<std::int32_t>(jsonInt(e, "generalIcon", 0));
+            g->generalImage = static_cast<std::int32_t>(jsonInt(e, "generalImage", 0));
+            // A texture variant is one byte; any other value takes the first variant.
+            const std::int64_t texture = jsonInt(e, "generalTextureIndex", 0);
+            g->generalTextureIndex = texture >= 0 && texture <= 255 ? static_cast<std::uint8_t>(texture) : 0;
+            g->generalSpec = static_cast<std::int32_t>(jsonInt(e, "generalSpec", 0));
             g->generalInfomation = jsonText(e, "generalInfomation", "");
             g->generalTalk = jsonText(e, "generalTalk", "");
             g->generalSpecialDesc = jsonText(e, "generalSpecialDesc", "");

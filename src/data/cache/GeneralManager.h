@@ -34,10 +34,10 @@ using cache::IGeneralUpdater;
 struct SSGeneralItem {
     std::int32_t generalId = 0;
     std::string generalName;
-    std::string generalIcon;
-    std::string generalImage;
-    std::int32_t generalTextureIndex = 0;
-    std::string generalSpec;
+    std::int32_t generalIcon = 0;
+    std::int32_t generalImage = 0;
+    std::uint8_t generalTextureIndex = 0;
+    std::int32_t generalSpec = 0;
     std::string generalInfomation;
     std::string generalTalk;
     std::string generalSpecialDesc;

@@ -13,6 +13,9 @@ class Node;
 namespace com::oru::data {
 class TellInAdvanceItem;
 }
+namespace com::varn::data::cache::general {
+struct SSGeneralItem;
+}
 
 namespace com::varn::manager::targets {
 
@@ -26,6 +29,11 @@ public:
 class IGuideMovieView : public IGuideStepView {};
 // The first general's choice (50125).
 class ISixSecView : public IGuideStepView {};
+// One candidate of that choice in detail (60305): the step and the candidate.
+class ISixSecGeneralInfo : public IGuideStepView {
+public:
+    virtual void setGeneral(std::shared_ptr<com::varn::data::cache::general::SSGeneralItem> general) = 0;
+};
 // The special guide screens: money 60302, box 60303, city 60304, icon 60306.
 class IGuideMoneyView : public IGuideStepView {};
 class IGuideBoxView : public IGuideStepView {};

@@ -17,6 +17,9 @@ class OpenWorldMapResponse;
 class WorldCollectListResponse;
 class WorldCollectResponse;
 }  // namespace com::varn::messages
+namespace platform {
+class Node;
+}
 
 namespace com::varn::manager::targets {
 
@@ -68,6 +71,13 @@ public:
     virtual void setResponses(std::shared_ptr<com::varn::messages::WorldCollectListResponse> response) = 0;
     // World mode, with the country panel of the HUD (response 231).
     virtual void setWorldMapResponse(std::shared_ptr<com::varn::messages::OpenWorldMapResponse> response) = 0;
+};
+
+// The main screen's panel (MainUI) as the tutorial's coins see it: they fly to its gold counter.
+class IMainGoldCounter {
+public:
+    virtual ~IMainGoldCounter() = default;
+    virtual platform::Node* GoldCounter() const = 0;
 };
 
 // The levy screen (screens::kCollection).

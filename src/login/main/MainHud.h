@@ -14,6 +14,7 @@
 #include "data/cache/PlayerManager.h"
 #include "framework/SceneViewer.h"
 #include "framework/SecondUpdater.h"
+#include "framework/targets/LoginTargets.h"
 #include "framework/widgets/iTweenGroup.h"
 #include "game/FunctionManager.h"
 #include "platform/core/Handle.h"
@@ -38,7 +39,8 @@ class MainHud : public ComponentViewer,
                 public com::varn::data::cache::PlayerPropertyUpdater,
                 public com::varn::data::cache::IUpdater,
                 public com::oru::core::ISecondUpdate,
-                public com::varn::data::function::ILastFunctionUpdater {
+                public com::varn::data::function::ILastFunctionUpdater,
+                public com::varn::manager::targets::IMainGoldCounter {
     TK_MESSAGES(MainHud, ComponentViewer) {
         t.on("OnTask", &MainHud::OnTask);
         t.on("EndCloseDetail", &MainHud::EndCloseDetail);
@@ -62,6 +64,7 @@ class MainHud : public ComponentViewer,
     platform::ComponentRef<platform::ui::Label> labelMoney;
     platform::ComponentRef<platform::ui::Label> labelGold;
     platform::ComponentRef<platform::ui::Sprite> spritePlayerIcon;
+    platform::Node* GoldCounter() const override { return labelGold ? &labelGold->node() : nullptr; }
     platform::ComponentRef<platform::ui::Slider> sliderExp;
     platform::ComponentRef<platform::ui::Slider> sliderExp2;
     // Player detail panel.

@@ -24,6 +24,7 @@ inline constexpr int32_t kGuideMovie = 59004;   // GuideMovieView, moved off 500
 // Tutorial steps.
 inline constexpr int32_t kGuideScene = 50003;      // the story step (IGuideSceneView)
 inline constexpr int32_t kSixSec = 50125;          // the six-second opening (ISixSecView)
+inline constexpr int32_t kSixSecGeneralInfo = 60305;  // one candidate of the opening (ISixSecGeneralInfo)
 inline constexpr int32_t kGuideClose = 60029;      // closed when a step of type 7 arrives
 inline constexpr int32_t kGuideMoney = 60302;      // the money step (IGuideMoneyView)
 inline constexpr int32_t kGuideBox = 60303;        // the box step (IGuideBoxView)
