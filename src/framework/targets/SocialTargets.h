@@ -1,6 +1,6 @@
 #pragma once
-// What the response handlers hand to the screens of announcements, the player view and the customer
-// service.
+// What the response handlers and other screens hand to the screens of announcements, the player
+// view and the customer service.
 // A screen class implements the interface of its rows; a handler finds the screen by id and
 // reaches it by cast, so a screen of another class, or none, changes nothing.
 
@@ -47,6 +47,8 @@ public:
 class IPlayerViewer {
 public:
     virtual ~IPlayerViewer() = default;
+    // Asks the server for that player's profile.
+    virtual void setUserID(std::int32_t id) = 0;
     virtual void UpdatePlayerGeneral(std::shared_ptr<msg::QueryPlayerGeneralDetailResponse> value) = 0;
     virtual void setResponse(std::shared_ptr<msg::QueryPlayerDetailResponse> value) = 0;
 };
