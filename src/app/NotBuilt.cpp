@@ -7,8 +7,6 @@
 #include "dispatch/ResponseAdapter.h"
 #include "framework/HighLightHost.h"
 #include "framework/ManagerServices.h"
-#include "framework/SessionHooks.h"
-#include "game/MainHooks.h"
 #include "platform/core/Seam.h"
 #include "startup/sdk/KWGameSdkCallback.h"
 
@@ -19,8 +17,6 @@ namespace {
 
 using com::varn::data::cache::CacheHooks;
 using com::varn::manager::ManagerHooks;
-using com::varn::manager::SessionHooks;
-using com::varn::manager::mainui::MainHooks;
 using platform::NotBuilt;
 
 class TutorialTasks final : public com::varn::data::cache::ICacheGuide {
@@ -39,25 +35,12 @@ public:
     NotBuilt missing{"FightView.guide: the tutorial engine (fight outcomes, the borrowed-general step)"};
 };
 
-class ChatLogs final : public com::varn::manager::IChatLogs {
-public:
-    void AllFriendChatLogSave() override { missing(); }
-    NotBuilt missing{"SessionHooks.chatLogs: the friend chat logs (social)"};
-};
-
 class GuideEngine final : public com::varn::manager::IManagerGuideHook {
 public:
     void switchDebugOff() override { missing(); }
     void registHandle(com::varn::manager::SceneManager&) override { missing(); }
     void processCachedFunctionGuide() override { missing(); }
     NotBuilt missing{"ManagerHooks.guide: the tutorial engine (debug switch, step listener)"};
-};
-
-class ChatStore final : public com::varn::manager::mainui::IChatStore {
-public:
-    void regist(com::varn::manager::mainui::IChatUpdater*, bool) override { missing(); }
-    void unregist(com::varn::manager::mainui::IChatUpdater*) override { missing(); }
-    NotBuilt missing{"MainHooks.chat: the chat store (social)"};
 };
 
 // Reached from the network side, hence the once flag: the map is never showing, so its events
@@ -123,9 +106,7 @@ void clearStandIn(platform::Seam<I>& seam) {
 
 struct NotBuiltSeams::StandIns {
     std::shared_ptr<TutorialTasks> tutorialTasks = std::make_shared<TutorialTasks>();
-    std::shared_ptr<ChatLogs> chatLogs = std::make_shared<ChatLogs>();
     std::shared_ptr<GuideEngine> guideEngine = std::make_shared<GuideEngine>();
-    std::shared_ptr<ChatStore> chatStore = std::make_shared<ChatStore>();
     std::shared_ptr<WarMap> warMap = std::make_shared<WarMap>();
     std::shared_ptr<BattleGuide> battleGuide = std::make_shared<BattleGuide>();
     std::shared_ptr<PvpFightState> pvpFightState = std::make_shared<PvpFightState>();
@@ -136,9 +117,7 @@ struct NotBuiltSeams::StandIns {
 NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     StandIns& s = *m_standIns;
     standIn(CacheHooks::guide, s.tutorialTasks);
-    standIn(SessionHooks::chatLogs, s.chatLogs);
     standIn(ManagerHooks::guide, s.guideEngine);
-    standIn(MainHooks::chat, s.chatStore);
     standIn(com::varn::io::ResponseAdapter::warMap, s.warMap);
     standIn(com::oru::ai::FightView::guide, s.battleGuide);
     using com::oru::ai::FightResultHooks;
@@ -150,9 +129,7 @@ NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
 NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(CacheHooks::guide);
     clearStandIn(com::oru::ai::FightView::guide);
-    clearStandIn(SessionHooks::chatLogs);
     clearStandIn(ManagerHooks::guide);
-    clearStandIn(MainHooks::chat);
     clearStandIn(com::varn::io::ResponseAdapter::warMap);
     using com::oru::ai::FightResultHooks;
     clearStandIn(FightResultHooks::pvp);

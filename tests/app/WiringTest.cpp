@@ -64,9 +64,7 @@ using platform::SeamBase;
 // The seams whose subsystems are not built yet; each later subsystem takes its line out.
 const std::set<std::string> kNotBuilt = {
     "CacheHooks.guide",
-    "SessionHooks.chatLogs",
     "ManagerHooks.guide",
-    "MainHooks.chat",
     "ResponseAdapter.warMap",
     "FightView.guide",
     "FightResultHooks.pvp",
