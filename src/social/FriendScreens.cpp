@@ -74,6 +74,7 @@ void FriendBlackListView::AddFriendBlask(const FriendPtr& entry, bool relayoutNo
     if (!row) return;
     row->setResponse(entry);
     row->MParnt = node().ref();
+    row->node().setName("Black" + std::to_string(entry->User_id()));
     if (platform::ui::UICheckbox* box = row->selectionCheckbox.get()) {
         box->radioButtonRoot = node().ref();
         box->Set(false, false);

@@ -77,7 +77,7 @@ void FriendChatItem::OnOperation(int key) {
     else if (key == 2) RequestFactory::SendFriendsRequest(kSecondAnswer, sender);
     show(objButtons, false);
     response->setChatType(kPrivateLine);
-    // The store holds the same line in most cases; a copy with the same time is marked too.
+    // The first stored line of the sender with the same time counts as answered too.
     if (auto* lines = ChatManager::instance().getItemByUserId(sender)) {
         const auto same = std::find_if(lines->begin(), lines->end(), [&](const ChatLinePtr& l) {
             return l && l->ChatTime() == response->ChatTime();
@@ -140,12 +140,17 @@ void FriendInfoScript::setAddChat(const ChatLinePtr& line) {
     if (!row) return;
     row->setResponse(line);
     m_friendChats.push_back(row);
-    if (m_friendChats.size() > kMaxLines) {
+    const bool trimmed = m_friendChats.size() > kMaxLines;
+    if (trimmed) {
         if (FriendChatItem* oldest = m_friendChats.front().get()) oldest->node().destroyNow();
         m_friendChats.erase(m_friendChats.begin());
     }
+    // The grid puts the lowest name on top, so the newest line stands first. The new row is
+    // named count minus the rows held; once the oldest went, the others move up one number so
+    // that no two rows share a name and the order holds.
+    for (std::size_t k = trimmed ? 0 : m_friendChats.size() - 1; k < m_friendChats.size(); ++k)
+        if (FriendChatItem* r = m_friendChats[k].get()) r->node().setName("chat" + std::to_string(m_count - static_cast<int>(k + 1)));
     chatGrid->reposition();
-    row->node().setName("chat" + std::to_string(m_count - static_cast<int>(m_friendChats.size())));
 }
 
 void FriendInfoScript::FriendOperation(int operation) {
