@@ -13,6 +13,7 @@
 #include "data/cache/FriendManager.h"
 #include "data/cache/PlayerManager.h"
 #include "framework/SceneViewer.h"
+#include "framework/targets/SocialTargets.h"
 #include "game/FriendItem.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Controls.h"
@@ -118,7 +119,8 @@ private:
 // The friends panel (component 40040).
 class FriendScript : public com::varn::manager::ComponentViewer,
                      public com::varn::data::cache::IFriendUpdater,
-                     public com::varn::data::cache::PlayerPropertyUpdater {
+                     public com::varn::data::cache::PlayerPropertyUpdater,
+                     public com::varn::manager::targets::IChatFriendPanel {
     TK_MESSAGES(FriendScript, com::varn::manager::ComponentViewer) {
         t.on("OnSelectionFriend", &FriendScript::OnSelectionFriend);
         t.on("OnSubmit", &FriendScript::OnSubmit);
@@ -165,7 +167,7 @@ public:
     void BlakFriendList();
     void AddMaxFocusOnNum();
     // A private line the chat screen got while its friends tab is shown.
-    void AddChatItem(const ChatLinePtr& line);
+    void AddChatItem(const ChatLinePtr& line) override;
 
     const std::vector<platform::ComponentRef<FriendItem>>& friends() const { return m_friends; }
     // The object name of a row: "A" online, "B" offline, then its number.

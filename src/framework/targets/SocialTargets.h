@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace com::varn::messages {
+class ChatResponse;
 class ClanNoticeListResponse;
 class QueryPlayerDetailResponse;
 class QueryPlayerGeneralDetailResponse;
@@ -51,6 +52,14 @@ public:
     virtual void setUserID(std::int32_t id) = 0;
     virtual void UpdatePlayerGeneral(std::shared_ptr<msg::QueryPlayerGeneralDetailResponse> value) = 0;
     virtual void setResponse(std::shared_ptr<msg::QueryPlayerDetailResponse> value) = 0;
+};
+
+// The friends panel the chat screen shows on its friends tab (component 40040): the screen
+// hands it each private line that arrives while the tab is chosen.
+class IChatFriendPanel {
+public:
+    virtual ~IChatFriendPanel() = default;
+    virtual void AddChatItem(const std::shared_ptr<msg::ChatResponse>& line) = 0;
 };
 
 }  // namespace com::varn::manager::targets
