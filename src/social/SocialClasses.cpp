@@ -1,6 +1,7 @@
 #include "social/SocialClasses.h"
 
 #include "platform/res/ComponentClasses.h"
+#include "social/ChatView.h"
 #include "social/FriendScreens.h"
 #include "social/FriendScript.h"
 #include "social/NoticeButtonCountry.h"
@@ -24,6 +25,28 @@ void registerSocialClasses(platform::res::ComponentClasses& classes) {
         .field("lineMoveTime", &NoticeView::lineMoveTime)
         .field("lineWaitTime", &NoticeView::lineWaitTime);
     classes.add<NoticeButtonCountry>("NoticeButtonCountry").field("tranButton", &NoticeButtonCountry::tranButton);
+    classes.add<ChatView>("ChatView")
+        .field("ComponentParents", &ChatView::ComponentParents)
+        .field("prefabItem", &ChatView::prefabItem)
+        .field("table", &ChatView::table)
+        .field("draggablePanel", &ChatView::draggablePanel)
+        .field("input", &ChatView::input)
+        .field("mParntOtherChat", &ChatView::mParntOtherChat);
+    classes.add<ChatItemView>("ChatItemView")
+        .field("spriteLook", &ChatItemView::spriteLook)
+        .field("labelContent", &ChatItemView::labelContent)
+        .field("spriteBackground", &ChatItemView::spriteBackground)
+        .field("spriteIcon", &ChatItemView::spriteIcon)
+        .field("transformButtonRoot", &ChatItemView::transformButtonRoot);
+    classes.add<ChatMenuView>("ChatMenuView")
+        .field("labelLink", &ChatMenuView::labelLink)
+        .field("labelCheckPlayer", &ChatMenuView::labelCheckPlayer);
+    classes.add<ChatFaceView>("ChatFaceView")
+        .field("prefabItem", &ChatFaceView::prefabItem)
+        .field("table", &ChatFaceView::table)
+        .field("endId", &ChatFaceView::endId);
+    classes.add<ChatFaceItemView>("ChatFaceItemView").field("spriteIcon", &ChatFaceItemView::spriteIcon);
+    classes.add<ChatViewScript>("ChatViewScript").field("labelChat", &ChatViewScript::labelChat);
     classes.add<FriendScript>("FriendScript")
         .field("labelPlayerName", &FriendScript::labelPlayerName)
         .field("labelPlayerLevel", &FriendScript::labelPlayerLevel)
