@@ -76,6 +76,7 @@
 #include "commerce/ActiviteManager.h"
 #include "commerce/CommerceClasses.h"
 #include "commerce/PayViewer.h"
+#include "social/ChatManager.h"
 #include "social/NoticeSceneView.h"
 #include "social/SocialClasses.h"
 #include "tutorial/TutorialClasses.h"
@@ -183,7 +184,9 @@ public:
     void setFunctionStateByOnline(std::uint8_t state, std::int32_t functionId) override {
         GuideHooks::engine().setFunctionStateByOnline(state, functionId);
     }
-    void chatResponse(const std::shared_ptr<com::varn::messages::ChatResponse>&) override { chatStore(); }
+    void chatResponse(const std::shared_ptr<com::varn::messages::ChatResponse>& line) override {
+        com::varn::manager::chat::ChatManager::instance().setResponse(line);
+    }
     void activityResponse(const std::shared_ptr<com::varn::messages::SkipHintResponse>& hint) override {
         com::varn::manager::activite_Server::ActiviteManager::instance().setResponse(hint);
     }
@@ -194,7 +197,6 @@ public:
     }
 
     NotBuilt helpTips{"ResponseParser.hooks addPendingHelpTip: the help assistant's pending tips"};
-    NotBuilt chatStore{"ResponseParser.hooks chatResponse: the chat store (social)"};
 };
 
 // Quest navigation tells the feature table which feature was used.
@@ -309,6 +311,7 @@ struct CompositionRoot::State {
     CacheRequests cacheRequests;
     DispatchHooks dispatch;
     GuideHooks guide;
+    com::varn::manager::chat::DataFolderChatLogs chatLogFiles{app.files()};
     com::varn::login::LoginScreenRegistry loginScreen;
     com::varn::manager::mainui::ClientMainScene mainScene;
     com::varn::login::AccountServices accountServices;
@@ -387,6 +390,13 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(manager::activite_Server::ActiviteManager::clock, &app.clock());
     s.install(manager::mainui::MainHooks::activites, &hints);
     s.install(manager::SessionHooks::activities, &hints);
+    // The chat store: its logs go under the data folder, lines without a time take the wall
+    // clock's; the return to login and the quit paths save the logs.
+    auto& chats = manager::chat::ChatManager::instance();
+    s.install(manager::chat::ChatManager::files, &s.chatLogFiles);
+    s.install(manager::chat::ChatManager::clock, &app.clock());
+    s.install(manager::mainui::MainHooks::chat, &chats);
+    s.install(manager::SessionHooks::chatLogs, &chats);
     s.install(manager::mainui::PlayMovie::player, &s.movie);
     s.install(com::varn::login::AccountServices::seam, &s.accountServices);
     s.install(com::varn::login::CreatePlayerSceneController::stage, &s.createPlayerStage);
@@ -431,6 +441,7 @@ CompositionRoot::~CompositionRoot() {
     for (platform::SeamBase* seam : s.installed) seam->reset();
     GuideHooks::engine().unregistHandle(&s.guide);
     com::varn::manager::activite_Server::ActiviteManager::instance().clear();
+    com::varn::manager::chat::ChatManager::instance().reset();
     auto& queue = com::varn::io::QueueCache::instance();
     if (queue.lockSceneHost() == &s.lockHost) queue.setLockSceneHost(nullptr);
     auto& socket = com::varn::io::SocketClient::instance();

@@ -4,8 +4,6 @@
 #include "battle/view/formation/SigleSoliderItem.h"
 #include "dispatch/ResponseAdapter.h"
 #include "framework/HighLightHost.h"
-#include "framework/SessionHooks.h"
-#include "game/MainHooks.h"
 #include "platform/core/Seam.h"
 #include "startup/sdk/KWGameSdkCallback.h"
 
@@ -14,22 +12,7 @@
 namespace app {
 namespace {
 
-using com::varn::manager::SessionHooks;
-using com::varn::manager::mainui::MainHooks;
 using platform::NotBuilt;
-
-class ChatLogs final : public com::varn::manager::IChatLogs {
-public:
-    void AllFriendChatLogSave() override { missing(); }
-    NotBuilt missing{"SessionHooks.chatLogs: the friend chat logs (social)"};
-};
-
-class ChatStore final : public com::varn::manager::mainui::IChatStore {
-public:
-    void regist(com::varn::manager::mainui::IChatUpdater*, bool) override { missing(); }
-    void unregist(com::varn::manager::mainui::IChatUpdater*) override { missing(); }
-    NotBuilt missing{"MainHooks.chat: the chat store (social)"};
-};
 
 // Reached from the network side, hence the once flag: the map is never showing, so its events
 // are dropped.
@@ -84,8 +67,6 @@ void clearStandIn(platform::Seam<I>& seam) {
 }  // namespace
 
 struct NotBuiltSeams::StandIns {
-    std::shared_ptr<ChatLogs> chatLogs = std::make_shared<ChatLogs>();
-    std::shared_ptr<ChatStore> chatStore = std::make_shared<ChatStore>();
     std::shared_ptr<WarMap> warMap = std::make_shared<WarMap>();
     std::shared_ptr<PvpFightState> pvpFightState = std::make_shared<PvpFightState>();
     std::shared_ptr<SoliderBundles> soliderBundles = std::make_shared<SoliderBundles>();
@@ -93,8 +74,6 @@ struct NotBuiltSeams::StandIns {
 
 NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     StandIns& s = *m_standIns;
-    standIn(SessionHooks::chatLogs, s.chatLogs);
-    standIn(MainHooks::chat, s.chatStore);
     standIn(com::varn::io::ResponseAdapter::warMap, s.warMap);
     using com::oru::ai::FightResultHooks;
     standIn(FightResultHooks::pvp, s.pvpFightState);
@@ -102,8 +81,6 @@ NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
 }
 
 NotBuiltSeams::~NotBuiltSeams() {
-    clearStandIn(SessionHooks::chatLogs);
-    clearStandIn(MainHooks::chat);
     clearStandIn(com::varn::io::ResponseAdapter::warMap);
     using com::oru::ai::FightResultHooks;
     clearStandIn(FightResultHooks::pvp);

@@ -640,6 +640,7 @@ void SceneManager::ReLogin() {
 
 void SceneManager::Release() {
     if (IActivityCache* activities = SessionHooks::activities) activities->clear();
+    if (IChatLogs* logs = SessionHooks::chatLogs) logs->EndSession();
 }
 
 INoticeView* SceneManager::NoticeView() const { return dynamic_cast<INoticeView*>(noticeView.get()); }

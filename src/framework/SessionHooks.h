@@ -39,6 +39,8 @@ public:
     virtual ~IChatLogs() = default;
     // Writes the logs of every friend conversation.
     virtual void AllFriendChatLogSave() = 0;
+    // The player leaves for the login screen: his lines go to his logs and leave memory.
+    virtual void EndSession() = 0;
 };
 
 struct SessionHooks {

@@ -150,11 +150,14 @@ void registerGameClasses(platform::res::ComponentClasses& classes) {
         .field("objectUp", &PackageItemViewScript::objectUp)
         .field("functionName", &PackageItemViewScript::functionName);
     classes.add<FriendItem>("FriendItem")
+        .field("spriteBackground", &FriendItem::spriteBackground)
+        .field("spriteGender", &FriendItem::spriteGender)
+        .field("spriteChat", &FriendItem::spriteChat)
         .field("labelName", &FriendItem::labelName)
         .field("labelLevel", &FriendItem::labelLevel)
         .field("labelState", &FriendItem::labelState)
-        .field("spriteSex", &FriendItem::spriteSex)
-        .field("checkSelection", &FriendItem::checkSelection);
+        .field("selectionCheckbox", &FriendItem::selectionCheckbox)
+        .field("levelTextId", &FriendItem::levelTextId);
 }
 
 }  // namespace com::varn::game

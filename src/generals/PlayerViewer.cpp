@@ -135,7 +135,7 @@ void PlayerDetailInfo::showFollowed() {
 
 void PlayerDetailInfo::Arrangement() {
     if (m_isGuanZhu || !response) return;
-    com::varn::io::RequestFactory::SendFriendsRequest(kFollowRequest, response->User_id(), response->Name().value_or(""), "");
+    com::varn::io::RequestFactory::SendFriendsRequest(kFollowRequest, response->User_id());
 }
 
 void PlayerDetailInfo::UpdateFriend(const cache::FriendPtr& friendRow, cache::friend_::UpdateType type) {

@@ -114,7 +114,7 @@ class PlayerViewer : public com::varn::manager::SceneViewer, public com::varn::m
     platform::NodeRef mGeneralList;
 
     // Ask for the profile by user id or by the 64-bit id of a player of another server.
-    void setUserID(std::int32_t id);
+    void setUserID(std::int32_t id) override;
     void setUserIDLong(std::int64_t id);
 
     const ProfilePtr& Response() const { return response; }

@@ -187,9 +187,9 @@ void RequestFactory::sendChatRequest(std::uint8_t type, const std::string& nick,
     send(requests::kChat, account::makeChatRequest(type, nick, content));
 }
 
-void RequestFactory::SendFriendsRequest(std::uint8_t type, std::int32_t userId, const std::string& userName,
-                                        const std::string& chatMes) {
-    send(requests::kFriends, account::makeFriendsRequest(type, userId, userName, chatMes));
+void RequestFactory::SendFriendsRequest(std::uint8_t type, std::int32_t userId, std::optional<std::string> userName,
+                                        std::optional<std::string> chatMes) {
+    send(requests::kFriends, account::makeFriendsRequest(type, userId, std::move(userName), std::move(chatMes)));
 }
 
 void RequestFactory::SendServiceProblemRequest(std::uint8_t type, std::uint8_t operationType, const std::string& problem_desc) {

@@ -92,7 +92,9 @@ public:
     static void sendToShowOffRequest(std::uint8_t type, std::int32_t id, const std::string& msg);
     static void SendThroughDungeonRequest(std::uint8_t type, std::int32_t dungeonId, std::int32_t dungeonMapID, std::int32_t general_id);
     static void sendQuestionRequest(std::uint8_t questionType, std::int32_t question_id, std::int32_t answer_id);
-    static void SendFriendsRequest(std::uint8_t type, std::int32_t userId, const std::string& userName, const std::string& chatMes);
+    // A name or text that is not given stays off the wire.
+    static void SendFriendsRequest(std::uint8_t type, std::int32_t userId, std::optional<std::string> userName = std::nullopt,
+                                   std::optional<std::string> chatMes = std::nullopt);
     static void SendRollDiceRequest(std::uint8_t type);
     static void SendPickPeachHandler(std::uint8_t type);
     static void SendTurnplateRequest(std::uint8_t type);

@@ -1,5 +1,6 @@
 #pragma once
-// Makes the notice host, the notice view and the country notice button known to templates.
+// Makes the notice host, the notice view, the country notice button and the friends panel with
+// its rows, lines and screens known to templates.
 
 namespace platform::res {
 class ComponentClasses;

@@ -67,8 +67,6 @@ using platform::SeamBase;
 
 // The seams whose subsystems are not built yet; each later subsystem takes its line out.
 const std::set<std::string> kNotBuilt = {
-    "SessionHooks.chatLogs",
-    "MainHooks.chat",
     "ResponseAdapter.warMap",
     "FightResultHooks.pvp",
     "SigleSoliderItem.bundles",

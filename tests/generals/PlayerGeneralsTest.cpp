@@ -463,7 +463,8 @@ TEST_F(PlayerGeneralsTest, FollowingSendsOnceAndTheButtonGreys) {
     EXPECT_EQ(out[0].first, 73);
     EXPECT_EQ(out[0].second.value("reqType", -1), 1);
     EXPECT_EQ(out[0].second.value("user_id", -1), 77);
-    EXPECT_EQ(out[0].second.value("userName", ""), "[ff0000]赵云飞[-]");
+    EXPECT_FALSE(out[0].second.contains("userName")) << "following names the player by id only";
+    EXPECT_FALSE(out[0].second.contains("chatMsg"));
 
     auto added = std::make_shared<msg::FriendResponse>();
     added->setUser_id(77);

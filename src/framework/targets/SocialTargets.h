@@ -1,6 +1,6 @@
 #pragma once
-// What the response handlers hand to the screens of announcements, the player view and the customer
-// service.
+// What the response handlers and other screens hand to the screens of announcements, the player
+// view and the customer service.
 // A screen class implements the interface of its rows; a handler finds the screen by id and
 // reaches it by cast, so a screen of another class, or none, changes nothing.
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace com::varn::messages {
+class ChatResponse;
 class ClanNoticeListResponse;
 class QueryPlayerDetailResponse;
 class QueryPlayerGeneralDetailResponse;
@@ -47,8 +48,18 @@ public:
 class IPlayerViewer {
 public:
     virtual ~IPlayerViewer() = default;
+    // Asks the server for that player's profile.
+    virtual void setUserID(std::int32_t id) = 0;
     virtual void UpdatePlayerGeneral(std::shared_ptr<msg::QueryPlayerGeneralDetailResponse> value) = 0;
     virtual void setResponse(std::shared_ptr<msg::QueryPlayerDetailResponse> value) = 0;
+};
+
+// The friends panel the chat screen shows on its friends tab (component 40040): the screen
+// hands it each private line that arrives while the tab is chosen.
+class IChatFriendPanel {
+public:
+    virtual ~IChatFriendPanel() = default;
+    virtual void AddChatItem(const std::shared_ptr<msg::ChatResponse>& line) = 0;
 };
 
 }  // namespace com::varn::manager::targets

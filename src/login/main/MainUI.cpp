@@ -83,6 +83,7 @@ void MainUI::awake() {
 
 void MainUI::onDestroy() {
     chatLists.clear();
+    chatPlainList.clear();
     chatTypeList.clear();
     if (s_award == this) s_award = nullptr;
     MainHud::onDestroy();
@@ -136,17 +137,21 @@ platform::Node* MainUI::chatPanel() const {
 void MainUI::UpdateChat(const std::shared_ptr<com::varn::messages::ChatResponse>& chat) {
     if (!chat || !labelChat) return;
     const std::string text = chat->Content().value_or("");
+    // A player's line is shown as written; the server's own lines (no sender) keep their colours.
+    const bool plain = chat->User_id() != 0;
     if (labelChat->text.empty()) {
-        AddChat(text);
+        AddChat(text, plain);
         currentChatType = chat->ChatType();
     } else {
         chatLists.push_back(text);
+        chatPlainList.push_back(plain);
         chatTypeList.push_back(chat->ChatType());
     }
 }
 
-void MainUI::AddChat(const std::string& text) {
+void MainUI::AddChat(const std::string& text, bool plain) {
     if (!labelChat) return;
+    labelChat->markup = !plain;
     labelChat->setText(text);
     platform::Node* panel = chatPanel();
     platform::Node* slider = chatSlider();
@@ -191,12 +196,17 @@ void MainUI::AddChatByTime() {
     if (!chatLists.empty()) {
         const std::string text = chatLists.front();
         chatLists.pop_front();
+        bool plain = true;
+        if (!chatPlainList.empty()) {
+            plain = chatPlainList.front();
+            chatPlainList.pop_front();
+        }
         std::uint8_t type = 0;
         if (!chatTypeList.empty()) {
             type = chatTypeList.front();
             chatTypeList.pop_front();
         }
-        AddChat(text);
+        AddChat(text, plain);
         currentChatType = type;
         return;
     }

@@ -98,6 +98,8 @@ class MainUI : public MainHud, public IChatUpdater, public IActiviteUpdater, pub
 
     // Chat state.
     std::deque<std::string> chatLists;
+    // Per queued line: shown without colour mark-up (a player's line).
+    std::deque<bool> chatPlainList;
     std::deque<std::uint8_t> chatTypeList;
     std::uint8_t currentChatType = 0;
 
@@ -113,7 +115,7 @@ class MainUI : public MainHud, public IChatUpdater, public IActiviteUpdater, pub
     void UpdateActiviteUpdate(const SkipHintItem& hint, ActiviteType type) override;
     void UpdateLastFunction(const com::varn::data::function::FunctionItemPtr& entry) override;
 
-    void AddChat(const std::string& text);
+    void AddChat(const std::string& text, bool plain);
     void AddChatByTime();
     void EndChatPosition();
     void EndCloseChat();

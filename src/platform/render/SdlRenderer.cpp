@@ -65,6 +65,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
 std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title, int width, int height,
                                                        const FontLibrary* fonts, std::string* error) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    // Input methods show their candidates, and long compositions arrive whole.
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         setError(error, "cannot start SDL video");
         return nullptr;

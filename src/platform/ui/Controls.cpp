@@ -175,6 +175,8 @@ void UIInput::setText(const std::string& value) {
 }
 
 void UIInput::insert(std::string_view typed) {
+    // Committed text ends the composition it came from.
+    m_composition.clear();
     std::u32string current = render::decodeUtf8(text);
     const Validation v = validation >= 0 && validation <= 3 ? static_cast<Validation>(validation) : Validation::None;
     for (char32_t c : render::decodeUtf8(typed)) {
@@ -185,7 +187,18 @@ void UIInput::insert(std::string_view typed) {
     refresh();
 }
 
+void UIInput::setComposition(std::string_view editing) {
+    m_composition = std::string(editing);
+    refresh();
+}
+
+std::string UIInput::shownText() const {
+    if (isPassword) return std::string(render::decodeUtf8(text).size() + render::decodeUtf8(m_composition).size(), '*');
+    return text + m_composition;
+}
+
 void UIInput::backspace() {
+    if (!m_composition.empty()) return;
     std::u32string current = render::decodeUtf8(text);
     if (!current.empty()) current.pop_back();
     text = render::encodeUtf8(current);
@@ -193,6 +206,7 @@ void UIInput::backspace() {
 }
 
 void UIInput::submit() {
+    if (!m_composition.empty()) return;
     const ComponentHandle self = ref();
     const std::string value = text;
     if (onSubmit) onSubmit(value);
@@ -216,7 +230,7 @@ void UIInput::refresh() {
     Label* l = label.get();
     if (!l) return;
     l->markup = false;  // typed text is shown as typed
-    l->text = isPassword ? std::string(render::decodeUtf8(text).size(), '*') : text;
+    l->text = shownText();
 }
 
 // ---- pop-up list ----

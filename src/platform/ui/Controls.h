@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -103,7 +104,10 @@ protected:
 enum class Validation { None = 0, Integer = 1, Float = 2, Alphanumeric = 3 };
 
 // Text typed into a label. Clicked, it takes the keyboard focus; typed text
-// arrives through the UI system. Enter submits.
+// arrives through the UI system. Enter submits. While an input method composes
+// (Chinese pinyin, say), the label shows the committed text followed by the
+// composition; the composition is no part of `text` until the method commits it,
+// and backspace and enter belong to the input method meanwhile.
 class UIInput : public Component {
     TK_MESSAGES(UIInput, Component) {
         t.on("OnClick", &UIInput::OnClick);
@@ -127,6 +131,11 @@ class UIInput : public Component {
     void insert(std::string_view typed);
     void backspace();
     void submit();
+    // The input method's text being composed; empty when it composes nothing.
+    const std::string& composition() const { return m_composition; }
+    void setComposition(std::string_view editing);
+    // What the label shows: the text and the composition.
+    std::string shownText() const;
     bool selected() const;
     void OnClick();
 
@@ -135,6 +144,7 @@ protected:
 
 private:
     void refresh();
+    std::string m_composition;
 };
 
 // A closed list that shows its selection and opens, clicked, into one row per

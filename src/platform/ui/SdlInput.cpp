@@ -64,6 +64,15 @@ bool feedSdlEvent(UISystem& ui, const SDL_Event& e) {
         case SDL_TEXTINPUT:
             ui.typeText(e.text.text);
             return true;
+        case SDL_TEXTEDITING:
+            // The whole composition each time; an empty one ends it.
+            ui.typeComposition(e.edit.text);
+            return true;
+        case SDL_TEXTEDITING_EXT:
+            // A composition too long for the event's own buffer; the text is ours to free.
+            ui.typeComposition(e.editExt.text ? e.editExt.text : "");
+            SDL_free(e.editExt.text);
+            return true;
         default:
             return false;
     }

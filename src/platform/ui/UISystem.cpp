@@ -378,7 +378,15 @@ Node* UISystem::hitTest(Vec2 screen) const {
 
 UIInput* UISystem::focusedInput() const { return dynamic_cast<UIInput*>(m_focus.get()); }
 
-void UISystem::setFocusedInput(UIInput* input) { m_focus = input ? input->ref() : ComponentHandle(); }
+void UISystem::setFocusedInput(UIInput* input) {
+    // A composition does not follow the focus to another field.
+    if (UIInput* old = focusedInput(); old && old != input) old->setComposition({});
+    m_focus = input ? input->ref() : ComponentHandle();
+}
+
+void UISystem::typeComposition(std::string_view utf8) {
+    if (UIInput* in = focusedInput(); in && in->editable && in->isActiveAndEnabled()) in->setComposition(utf8);
+}
 
 void UISystem::typeText(std::string_view utf8) {
     if (UIInput* in = focusedInput(); in && in->editable && in->isActiveAndEnabled()) in->insert(utf8);

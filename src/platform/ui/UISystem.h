@@ -121,6 +121,8 @@ public:
     void setFocusedInput(class UIInput* input);
     // Typed text and editing keys for the focused input field.
     void typeText(std::string_view utf8);
+    // The input method's composition for the focused input field ("" when it ends).
+    void typeComposition(std::string_view utf8);
     void typeBackspace();
     void typeEnter();
 

@@ -1,5 +1,8 @@
 #include <SDL.h>
 
+#include <cstring>
+
+#include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/SdlInput.h"
 #include "platform/ui/ScrollView.h"
@@ -260,6 +263,66 @@ TEST_F(InputTest, DesktopEventsBecomeTouchesKeysAndTyping) {
     EXPECT_TRUE(ui->keyUp(Key::Back));
     k.key.keysym.sym = SDLK_a;
     EXPECT_FALSE(feedSdlEvent(*ui, k));
+}
+
+TEST_F(InputTest, AnInputMethodsCompositionShowsUntilItIsCommitted) {
+    Node& field = sprite(*root, "Field", {}, {200, 30}, true);
+    auto& input = field.addComponent<UIInput>();
+    input.label = &field.createChild("Text").addComponent<Label>();
+    t.step();
+    tap(field);
+    ASSERT_TRUE(input.selected());
+    auto editing = [&](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTEDITING;
+        std::strncpy(e.edit.text, text, sizeof(e.edit.text) - 1);
+        EXPECT_TRUE(feedSdlEvent(*ui, e));
+    };
+    auto commit = [&](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, text, sizeof(e.text.text) - 1);
+        EXPECT_TRUE(feedSdlEvent(*ui, e));
+    };
+    auto key = [&](SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        feedSdlEvent(*ui, e);
+    };
+
+    commit("你");
+    editing("h");
+    editing("hao");
+    EXPECT_EQ(input.label->text, "你hao");  // the composition shows after the text
+    EXPECT_EQ(input.text, "你");            // and is not yet typed
+    key(SDLK_BACKSPACE);                     // the input method's keys while it composes
+    key(SDLK_RETURN);
+    EXPECT_EQ(input.text, "你");
+    editing("好");
+    commit("好");
+    EXPECT_EQ(input.text, "你好");
+    EXPECT_EQ(input.label->text, "你好");  // the committed text replaces the composition
+
+    // A long composition arrives in the extended event, whose text the backend frees.
+    const char* longText = "zhongguorenminjiefangjunzhongguo";
+    SDL_Event ext{};
+    ext.type = SDL_TEXTEDITING_EXT;
+    ext.editExt.text = SDL_strdup(longText);
+    EXPECT_TRUE(feedSdlEvent(*ui, ext));
+    EXPECT_EQ(input.label->text, std::string("你好") + longText);
+    editing("");  // cancelled
+    EXPECT_EQ(input.label->text, "你好");
+
+    // A composition stays with its field when the focus moves.
+    editing("ni");
+    Node& other = sprite(*root, "Other", {0, -100, 0}, {200, 30}, true);
+    auto& second = other.addComponent<UIInput>();
+    t.step();
+    tap(other);
+    EXPECT_TRUE(second.selected());
+    EXPECT_EQ(input.label->text, "你好");
+    EXPECT_EQ(input.text, "你好");
 }
 
 TEST_F(InputTest, AReleasedScrollPanelCoastsThenSpringsBackInsideItsBounds) {
