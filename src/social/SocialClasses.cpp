@@ -4,6 +4,7 @@
 #include "social/NoticeButtonCountry.h"
 #include "social/NoticeSceneView.h"
 #include "social/NoticeView.h"
+#include "social/ShortMsgViewScript.h"
 
 namespace com::varn::social {
 
@@ -22,6 +23,7 @@ void registerSocialClasses(platform::res::ComponentClasses& classes) {
         .field("lineMoveTime", &NoticeView::lineMoveTime)
         .field("lineWaitTime", &NoticeView::lineWaitTime);
     classes.add<NoticeButtonCountry>("NoticeButtonCountry").field("tranButton", &NoticeButtonCountry::tranButton);
+    registerShortMsgClasses(classes);
 }
 
 }  // namespace com::varn::social

@@ -72,6 +72,7 @@ inline constexpr int32_t kTask = 60019;           // the quest screen
 inline constexpr int32_t kChat = 60055;           // the chat screen (ChatView)
 inline constexpr int32_t kCollectSolider = 60067;  // the conscription screen (CollectSoliderViewScript)
 inline constexpr int32_t kAnnouncement = 60069;   // the announcements (AnnouncementViewer2)
+inline constexpr int32_t kShortMsg = 60311;       // the short messages (ShortMsgViewScript)
 inline constexpr int32_t kPlayerDetail = 60079;    // the player detail popup of the player panel (PlayerDetailViewer)
 
 // Generals.
