@@ -1,6 +1,7 @@
 #include "social/SocialClasses.h"
 
 #include "platform/res/ComponentClasses.h"
+#include "social/AnnouncementViewer2.h"
 #include "social/NoticeButtonCountry.h"
 #include "social/NoticeSceneView.h"
 #include "social/NoticeView.h"
@@ -24,6 +25,7 @@ void registerSocialClasses(platform::res::ComponentClasses& classes) {
         .field("lineWaitTime", &NoticeView::lineWaitTime);
     classes.add<NoticeButtonCountry>("NoticeButtonCountry").field("tranButton", &NoticeButtonCountry::tranButton);
     registerShortMsgClasses(classes);
+    registerAnnouncementClasses(classes);
 }
 
 }  // namespace com::varn::social
