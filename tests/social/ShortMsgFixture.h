@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +86,11 @@ protected:
         ASSERT_NE(sm, nullptr);
         ASSERT_TRUE(com::oru::data::ScenePrefabManager::Instance().LoadBuiltIn());
         ASSERT_TRUE(com::oru::data::ComponentPrefabManager::Instance().LoadBuiltIn());
+        // The function table as the client ships it.
+        com::varn::data::function::FunctionManager::instance().setTextSource([] {
+            std::ifstream in(TK_FUNCTIONS_JSON);
+            return std::optional<std::string>(std::string(std::istreambuf_iterator<char>(in), {}));
+        });
         auto& root = app->app().scene().createRoot("Parser");
         parser = &root.addComponent<com::varn::io::ResponseParser>();
     }

@@ -140,6 +140,7 @@ TEST_F(ShortMsgTest, EachKindOpensItsDialogAndIsAcknowledgedOnlyOnceAnswered) {
         {"replay refused", 1, 7788, false, true, {}, 0},
         {"open a known screen", 2, screens::kAnnouncement, true, true, {}, screens::kAnnouncement},
         {"open an unknown id", 2, 4242, true, true, {}, 0},
+        {"open a function", 2, 90007, true, true, {}, screens::kAnnouncement},
         {"confirmation", 7, 31, true, true, {{27, {{"type", 7}, {"ischecked", false}, {"targetID", 31}}}}, 0},
         {"confirmation refused", 4, 31, false, true, {}, 0},
     };
