@@ -135,7 +135,14 @@ void ShortMsgEventScript::DeleteRequest() {
 void ShortMsgEventScript::acknowledge() {
     m_done = true;
     if (m_response) RequestFactory::SendShortMsgRequest(m_response->MsgType(), m_response->MsgID());
-    if (ShortMsgViewScript* view = ParentView()) view->RemoveMessage(this);
+    if (ShortMsgViewScript* view = ParentView(); view && !view->node().isDestroying()) {
+        view->RemoveMessage(this);
+        return;
+    }
+    // The list went while the dialog was up (a screen the message opened took its place): the
+    // message still leaves the store and the badge.
+    cache::MessageManager::instance().removeMessage(m_item);
+    if (ShortMsgBtnScript::Exit()) ShortMsgBtnScript::instance()->OnMessageCountDelete();
 }
 
 void ShortMsgEventScript::openTarget(std::int32_t targetId) {

@@ -170,6 +170,7 @@ TEST_F(ShortMsgTest, EachKindOpensItsDialogAndIsAcknowledgedOnlyOnceAnswered) {
         EXPECT_EQ(out.back().id, 49);
         EXPECT_EQ(out.back().fields, (nlohmann::json{{"msgType", c.type}, {"msgID", id}}));
         EXPECT_TRUE(shownRows("ShortMsgView/Messages/Grid").empty());
+        EXPECT_TRUE(MessageManager::instance().messages().empty());
         EXPECT_EQ(sm->getSceneViewer(screens::kAnnouncement) != nullptr, c.opened == screens::kAnnouncement);
         sm->RemoveScene(screens::kAnnouncement);
         app->stepFrames(2);
