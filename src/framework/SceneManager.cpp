@@ -7,6 +7,7 @@
 #include "framework/LoadingViews.h"
 #include "framework/Logger.h"
 #include "framework/targets/ManagerTargets.h"
+#include "framework/targets/SocialTargets.h"
 #include "framework/Utils.h"
 #include "platform/core/App.h"
 #include "platform/core/Layers.h"
@@ -633,6 +634,8 @@ void SceneManager::ReLogin() {
     loadingViewer = nullptr;
     com::varn::io::SocketClient::instance().setIsInGame(false);
     com::varn::data::cache::ClearSessionCaches();
+    // The announcements kept for the session (the country notices are the account's own).
+    targets::IAnnouncementViewer2::mResponse = nullptr;
     if (ILoginScreenRegistry* login = SessionHooks::loginScreen)
         if (SceneViewer* screen = login->Instance()) screen->OnBack();
     loadScene(screens::inMode(screens::kLogin, reviewMode()));

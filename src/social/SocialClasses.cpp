@@ -1,12 +1,14 @@
 #include "social/SocialClasses.h"
 
 #include "platform/res/ComponentClasses.h"
+#include "social/AnnouncementViewer2.h"
 #include "social/ChatView.h"
 #include "social/FriendScreens.h"
 #include "social/FriendScript.h"
 #include "social/NoticeButtonCountry.h"
 #include "social/NoticeSceneView.h"
 #include "social/NoticeView.h"
+#include "social/ShortMsgViewScript.h"
 
 namespace com::varn::social {
 
@@ -72,6 +74,8 @@ void registerSocialClasses(platform::res::ComponentClasses& classes) {
         .field("objectMove", &FriendBlackListView::objectMove)
         .field("grid", &FriendBlackListView::grid);
     classes.add<FriendAddView>("FriendAddView").field("input", &FriendAddView::input);
+    registerShortMsgClasses(classes);
+    registerAnnouncementClasses(classes);
 }
 
 }  // namespace com::varn::social

@@ -748,10 +748,12 @@ TEST_F(Rows61To252Test, RowsThatQueueRequests) {
 }
 
 TEST_F(Rows61To252Test, MessagesHintsIconsChatAndActivitiesReachTheirStores) {
-    run(89, make<msg::ShortMsgResponse>());
-    run(90, make<msg::ShortMsgListResponse>([](auto& s) {
-            s.setShortMsgResponseList(
-                listOf<msg::ShortMsgResponse>({make<msg::ShortMsgResponse>(), make<msg::ShortMsgResponse>()}));
+    const auto withId = [](std::int64_t id) {
+        return make<msg::ShortMsgResponse>([id](auto& s) { s.setMsgID(id); });
+    };
+    run(89, withId(1));
+    run(90, make<msg::ShortMsgListResponse>([&](auto& s) {
+            s.setShortMsgResponseList(listOf<msg::ShortMsgResponse>({withId(2), withId(3)}));
         }));
     run(149, make<msg::FunctionHintResponse>());
     const auto& kept = MessageManager::instance().messages();

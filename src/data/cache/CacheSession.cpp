@@ -4,6 +4,7 @@
 #include "data/cache/FriendManager.h"
 #include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"
+#include "data/cache/MessageManager.h"
 #include "data/cache/PackageManager.h"
 #include "data/cache/PlayerManager.h"
 #include "data/cache/TaskManager.h"
@@ -16,6 +17,7 @@ void ClearSessionCaches() {
     general::GeneralManager::instance().ClearSession();
     CDTimeManager::instance().ClearSession();
     FriendManager::instance().ClearSession();
+    MessageManager::instance().ClearSession();
     GameCache::ClearSession();
     PlayerManager::instance().ClearSession();
 }

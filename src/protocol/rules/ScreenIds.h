@@ -75,6 +75,7 @@ inline constexpr int32_t kChatMenu = 60056;       // the menu of one chat line (
 inline constexpr int32_t kChatFace = 60057;       // the face picker of the chat input (ChatFaceView)
 inline constexpr int32_t kCollectSolider = 60067;  // the conscription screen (CollectSoliderViewScript)
 inline constexpr int32_t kAnnouncement = 60069;   // the announcements (AnnouncementViewer2)
+inline constexpr int32_t kShortMsg = 60311;       // the short messages (ShortMsgViewScript)
 inline constexpr int32_t kPlayerDetail = 60079;    // the player detail popup of the player panel (PlayerDetailViewer)
 
 // Generals.

@@ -28,6 +28,7 @@
 #include "net/RequestFactory.h"
 #include "protocol/Codec.h"
 #include "protocol/Registry.h"
+#include "social/SocialClasses.h"
 #include "support/SentRequests.h"
 #include "testserver/TestServer.h"
 
@@ -113,6 +114,7 @@ protected:
         com::varn::manager::mainui::registerMainClasses(app->classes());
         // The hint button on the HUD's template.
         com::varn::commerce::registerCommerceClasses(app->classes());
+        com::varn::social::registerSocialClasses(app->classes());
         app->classes().add<FakeNotify>("FunctionNotify").field("receiver", &FakeNotify::receiver);
         resetState();
         store = com::oru::manager::StaticVersionStore::builtin();

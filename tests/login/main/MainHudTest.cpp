@@ -6,6 +6,7 @@
 
 #include <regex>
 
+#include "data/cache/MessageManager.h"
 #include "login/main/MainUI_New.h"
 #include "protocol/account/CityEconomy.h"
 #include "protocol/account/Social.h"
@@ -413,6 +414,39 @@ TEST_F(ReducedHudTest, FixedButtonsAndTheTrackerOpenTheirScreens) {
         EXPECT_EQ(takeLog(), std::vector<std::string>{"load 160019"});
         EXPECT_EQ(GameCache::SceneNavipaneIndexs.count(60019), 0u);
     }
+}
+
+// Both HUDs carry the message button: its badge counts the short messages that wait.
+std::string shortMsgBadge(platform::Component* hud) {
+    platform::Node* count = hud->node().find("ShortMsg/Badge/Count");
+    return count && count->parent()->activeSelf() ? count->getComponent<platform::ui::Label>()->text : "<hidden>";
+}
+void pushShortMsg(std::int64_t id) {
+    auto m = std::make_shared<com::varn::messages::ShortMsgResponse>();
+    m->setMsgID(id);
+    com::varn::data::cache::MessageManager::instance().acceptMessage(com::varn::data::cache::MessageType::ShortMessage, m);
+}
+
+TEST_F(MainHudTest, TheMessageBadgeCountsTheWaitingShortMessages) {
+    com::varn::data::cache::MessageManager::resetInstance();
+    pushShortMsg(1);
+    MainUI* hud = openMain();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(shortMsgBadge(hud), "1") << "the message that waited before the HUD woke";
+    pushShortMsg(2);
+    pushShortMsg(2);
+    EXPECT_EQ(shortMsgBadge(hud), "2");
+    com::varn::data::cache::MessageManager::resetInstance();
+}
+
+TEST_F(ReducedHudTest, TheMessageBadgeCountsTheWaitingShortMessages) {
+    com::varn::data::cache::MessageManager::resetInstance();
+    MainUI_New* hud = open();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(shortMsgBadge(hud), "<hidden>");
+    pushShortMsg(7);
+    EXPECT_EQ(shortMsgBadge(hud), "1");
+    com::varn::data::cache::MessageManager::resetInstance();
 }
 
 }  // namespace
