@@ -466,6 +466,7 @@ public:
         keep(a0);
         record(std::string("setExchangeResponse") + " " + text(a0));
     }
+    void setUserID(std::int32_t id) override { record("setUserID " + std::to_string(id)); }
     void UpdatePlayerGeneral(std::shared_ptr<msg::QueryPlayerGeneralDetailResponse> a0) override {
         keep(a0);
         record(std::string("UpdatePlayerGeneral") + " " + text(a0));

@@ -378,6 +378,7 @@ struct SessionRecorder : com::varn::manager::IActivityCache,
         return loginScreen;
     }
     void AllFriendChatLogSave() override { log.push_back("chat logs saved"); }
+    void EndSession() override { log.push_back("chat session ended"); }
     bool LogData() override { return true; }
     std::int32_t Publisher() override { return 0; }
     void enterUI(std::int32_t uiType, const Pairs& values) override {
@@ -465,8 +466,8 @@ TEST_F(ExitAndReLogin, ReLoginClearsTheSessionOwnersBeforeTheScreensAndReopensLo
     FixtureScreen::events = &log;
 
     sm->ReLogin();
-    const std::vector<std::string> expected{"activities cleared", "notice cleared", "login screen asked",
-                                            "50101 front"};
+    const std::vector<std::string> expected{"activities cleared", "chat session ended", "notice cleared",
+                                            "login screen asked", "50101 front"};
     std::vector<std::string> seen;
     for (const auto& e : log)
         if (std::find(expected.begin(), expected.end(), e) != expected.end()) seen.push_back(e);

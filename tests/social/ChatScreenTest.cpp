@@ -7,6 +7,7 @@
 #include "dispatch/DispatchClasses.h"
 #include "dispatch/DispatchHooks.h"
 #include "dispatch/ResponseParser.h"
+#include "framework/SessionHooks.h"
 #include "framework/widgets/FrameWorkViewScript.h"
 #include "framework/widgets/NavipaneItem.h"
 #include "game/FunctionManager.h"
@@ -400,6 +401,29 @@ TEST_F(ChatScreenTest, TheChatButtonStartsEmptyAndOpensTheChatScreen) {
     script->OnChat();
     app->stepFrames(2);
     EXPECT_NE(chat(), nullptr);
+}
+
+TEST_F(ChatScreenTest, ReturningToTheLoginScreenSavesThePlayersLinesAndEmptiesTheStore) {
+    com::varn::manager::SessionHooks::chatLogs.install(&ChatManager::instance());
+    auto mine = line(6, "只给你看", 77);
+    mine->setTo_user_id(kMe);
+    push(mine);
+    push(line(1, "世界"));
+    ASSERT_NE(ChatManager::instance().getItemByUserId(77), nullptr);
+
+    sm->ReLogin();
+    app->stepFrames(2);
+    com::varn::manager::SessionHooks::chatLogs.reset();
+    const auto saved = folder->readText("ChatLogs/100/ChatLog-77-3.txt");
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_NE(saved->find("只给你看"), std::string::npos);
+
+    // The next account on this device sees none of it.
+    PlayerManager::instance().Player_UserId = kMe + 1;
+    GameCache::server_id = 3;
+    EXPECT_EQ(ChatManager::instance().getItemByUserId(77), nullptr);
+    EXPECT_FALSE(ChatManager::instance().IsHasUnreadChatsByFriendId(77));
+    EXPECT_TRUE(ChatManager::instance().getItems(1).empty());
 }
 
 class ChatGoldenTest : public ChatScreenTest {
