@@ -1,7 +1,6 @@
 #include "tutorial/GuideSceneViewScript.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"
@@ -41,13 +40,6 @@ std::shared_ptr<data::cache::general::SSGeneralItem> firstGeneral() {
     const std::int32_t id = data::cache::GameCache::FirstGeneralId();
     if (id == 0) return nullptr;
     return data::cache::general::GeneralManager::instance().GetGeneralByIdFromSixSecond(id);
-}
-
-// A picture number written as text; 0 when it is none.
-std::int32_t pictureNumber(const std::string& text) {
-    std::int32_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
 void replaceAll(std::string& text, std::string_view key, const std::string& value) {
@@ -366,7 +358,7 @@ void GuideSceneViewScript::setGuideItem(GuideItemPtr item) {
             const std::int32_t arrived = item->Icon;
             if (arrived == 0 || arrived == 1) {
                 auto general = firstGeneral();
-                item->Icon = general ? pictureNumber(arrived == 0 ? general->generalIcon : general->generalImage) : 0;
+                item->Icon = general ? (arrived == 0 ? general->generalIcon : general->generalImage) : 0;
             }
             const bool large = arrived == 1 || arrived > GuideDialogView::kLastGeneralIcon;
             templateId = large ? (left ? kDialogLeftLarge : kDialogLarge) : (left ? kDialogLeftSmall : kDialogSmall);
