@@ -132,9 +132,9 @@ void FunctionNotify::onEnable() {
 void FunctionNotify::onDisable() { Utils::SetActive(linkObj.get(), false); }
 
 void FunctionNotify::onDestroy() {
-    if (functionId == 0) return;
-    GuideManager::instance().unregist(this);
-    CloseHightLight();
+    // A hook whose id went back to 0 is still registered: it leaves the engine all the same.
+    if (registed) GuideManager::instance().unregist(this);
+    if (functionId != 0) CloseHightLight();
 }
 
 void FunctionNotify::registWithEngine() { GuideManager::instance().regist(this); }

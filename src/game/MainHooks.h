@@ -110,7 +110,7 @@ class IFunctionNotify {
 public:
     virtual ~IFunctionNotify() = default;
     virtual int FunctionId() const = 0;
-    // A new non-zero id registers the widget with the guide; 0 clears it.
+    // A new non-zero id registers the widget with the guide; going back to 0 leaves it registered.
     virtual void setFunctionId(int id) = 0;
     // 0 hidden, 1 shown but disabled, 2 enabled, 3 enabled and highlighted; with a time above
     // 0 enabled again after that many seconds; isClientControl: a press closes the highlight.

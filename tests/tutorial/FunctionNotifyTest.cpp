@@ -262,6 +262,13 @@ TEST_F(FunctionNotifyTest, TheHookRegistersForItsLifeAndTakesTheTableStateWhenSh
     app->step();
     EXPECT_EQ(engine().findNotify(980), other);
     EXPECT_FALSE(highlighted());
+    // An id set back to 0 keeps the hook registered until it goes; then it leaves the engine.
+    other->setFunctionId(0);
+    EXPECT_TRUE(other->Registed());
+    other->node().destroy();
+    app->step();
+    EXPECT_EQ(engine().findNotify(0), nullptr);
+    engine().setFunctionStateByOnline(2, 0);
 }
 
 }  // namespace
