@@ -77,6 +77,8 @@
 #include "game/GameClasses.h"
 #include "generals/GeneralsClasses.h"
 #include "generals/RecruitView.h"
+#include "help/HelpClasses.h"
+#include "help/HelpViews.h"
 #include "protocol/rules/ScreenIds.h"
 #include "pve/PveClasses.h"
 #include "pve/bloody/BloodyClasses.h"
@@ -124,8 +126,8 @@ public:
     }
 };
 
-// The dispatcher's neighbours: the generals' talk lines, the device report and the review game
-// address are built.
+// The dispatcher's neighbours: the generals' talk lines, the tip strip's queue, the device report
+// and the review game address are built.
 class DispatchHooks final : public com::varn::io::IDispatchHooks {
 public:
     void OperationByResponseWrapper(const com::varn::io::ResponseWrapper& rw) override {
@@ -134,7 +136,8 @@ public:
     void guideInit() override { guide(); }
     void guideInitFunctionState(std::int32_t) override { guide(); }
     void guideLoginSetPreId(std::int32_t) override { guide(); }
-    void addPendingHelpTip(const std::string&) override { helpTips(); }
+    // A tip that came while no strip's host was open waits for the next strip on screen.
+    void addPendingHelpTip(const std::string& text) override { com::varn::help::HelpMMScript::addPendingTip(text); }
     void GetDeviceInfo() override { com::oru::sdk::DeviceInfo::GetDeviceInfo(); }
     void setFunctionStateByOnline(std::uint8_t, std::int32_t) override { functionStates(); }
     void chatResponse(const std::shared_ptr<com::varn::messages::ChatResponse>&) override { chatStore(); }
@@ -148,7 +151,6 @@ public:
     }
 
     NotBuilt guide{"ResponseParser.hooks guideInit: the tutorial engine at game entry"};
-    NotBuilt helpTips{"ResponseParser.hooks addPendingHelpTip: the help assistant's pending tips"};
     NotBuilt functionStates{"ResponseParser.hooks setFunctionStateByOnline: the tutorial engine (feature states)"};
     NotBuilt chatStore{"ResponseParser.hooks chatResponse: the chat store (social)"};
 };
@@ -232,6 +234,7 @@ void registerClasses(platform::App& app) {
     com::varn::io::registerDispatchClasses(app.classes());
     com::varn::game::registerGameClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
+    com::varn::help::registerHelpClasses(app.classes());
     com::varn::generals::registerGeneralsClasses(app.classes());
     com::varn::pve::registerPveClasses(app.classes());
     com::varn::pve::bloody::registerBloodyClasses(app.classes());
