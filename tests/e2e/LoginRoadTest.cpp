@@ -158,7 +158,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "79-soulstone-dragged.png",
                              "87-daily-activity.png", "88-daily-box-claimed.png", "89-dice.png", "90-dice-thrown.png",
                              "91-bag-shop.png", "92-bag-shop-list.png",
-                             "95-player-detail.png"})
+                             "95-player-detail.png", "96-function-list.png", "97-customer-service.png",
+                             "98-event-dialog.png", "99-help-popup.png", "100-tip-strip.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -177,7 +178,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // the secret manuals, one bought and then used on the first general;
     // the soul stones again, one dragged onto a free slot.
     // the secret manuals, one bought and then used on the first general; the manuals again,
-    // whose player panel opens its detail popup without asking the server.
+    // whose player panel opens its detail popup without asking the server; customer service
+    // from the list of further features, a report, the lottery wheel its answer's hint opens,
+    // and customer service again from the wheel's help.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5}, {29, 2},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
@@ -194,7 +197,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {59, 2}, {12, 6},
                                         {106, 0}, {106, 5},
                                         {90, 0}, {90, 1}, {75, 0}, {75, 1},
-                                        {59, 1}, {59, 0}};
+                                        {59, 1}, {59, 0},
+                                        {56, 1}, {56, 0}, {100, 0}, {56, 1}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
