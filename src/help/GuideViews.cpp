@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/actors/AIOrder.h"
+#include "battle/model/ModelManager.h"
 #include "data/cache/CDTimeManager.h"
 #include "data/cache/GameCache.h"
 #include "data/cache/PlayerManager.h"
@@ -14,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/BoxCollider.h"
 #include "protocol/account/CityEconomy.h"
+#include "protocol/battle/MotionSkill.h"
 #include "protocol/data/ConfigTables.h"
 #include "protocol/items/Hint.h"
 #include "protocol/rules/ScreenIds.h"
@@ -180,21 +183,47 @@ void DialogEventViewScript::setResponse(std::shared_ptr<com::varn::messages::Ski
     setText(labelButton, value->ButtonName());
     setText(labelMessage, value->Content());
     const char* shader = com::varn::manager::Param::ShaderNames[4];
+    // The figures of an earlier hint give way to this one's.
+    if (isOrder)
+        if (platform::Node* root = roleRoot.get())
+            for (std::size_t i = root->childCount(); i-- > 0;) root->child(i)->destroy();
     const bool portrait = value->Inside_icon() != 0;
     Utils::SetActive(objGeneral.get(), portrait);
     if (portrait) {
         setText(labelGeneralName, value->General_name());
-        if (textureGeneralIcon) {
+        if (isOrder) {
+            loadFigure(value->Inside_icon());
+        } else if (textureGeneralIcon) {
             textureGeneralIcon->shader = shader;
             textureGeneralIcon->texturePath = "Look/" + std::to_string(value->Inside_icon());
         }
     }
     const bool picture = value->Image() != 0;
     Utils::SetActive(holder(textureGeneralLook.get()), picture);
-    if (picture && textureGeneralLook) {
+    if (!picture) return;
+    if (isOrder) {
+        loadFigure(value->Image());
+    } else if (textureGeneralLook) {
         textureGeneralLook->shader = shader;
         textureGeneralLook->texturePath = "guide/" + std::to_string(value->Image());
     }
+}
+
+void DialogEventViewScript::loadFigure(int imageId) {
+    platform::Node* root = roleRoot.get();
+    if (!root) return;
+    const platform::ComponentRef<DialogEventViewScript> self(this);
+    auto loaded = [self](com::oru::ai::AIOrder* role) {
+        if (auto* view = self.get()) view->OnLoadRole(role);
+    };
+    // Texture variant 3, no shadow, not cached, team 1.
+    com::oru::ai::AIOrder* made =
+        com::oru::manager::ModelManager::Instance().Load(imageId, root, false, 3, loaded, false, false, false, 1);
+    if (made) order = platform::ComponentRef<com::oru::ai::AIOrder>(made);
+}
+
+void DialogEventViewScript::OnLoadRole(com::oru::ai::AIOrder* loaded) {
+    if (loaded) loaded->Active(com::oru::message::BehaviorState::Idle_InCity);
 }
 
 void DialogEventViewScript::OnOperation() {

@@ -26,6 +26,9 @@
 namespace com::oru::data {
 class TellInAdvanceItem;
 }
+namespace com::oru::ai {
+class AIOrder;
+}
 
 namespace com::varn::help {
 
@@ -87,7 +90,7 @@ protected:
 };
 
 // The event dialog of a server hint: title, text, a button that opens the hint's screen, and a
-// general's portrait and picture.
+// general's portrait and picture, or with isOrder his figures.
 class DialogEventViewScript : public manager::SceneViewer, public manager::targets::IDialogEventViewScript {
     TK_MESSAGES(DialogEventViewScript, manager::SceneViewer) {
         t.on("OnOperation", &DialogEventViewScript::OnOperation);
@@ -100,6 +103,10 @@ class DialogEventViewScript : public manager::SceneViewer, public manager::targe
     platform::NodeRef objGeneral;
     platform::ComponentRef<platform::ui::Texture> textureGeneralIcon;
     platform::ComponentRef<platform::ui::Texture> textureGeneralLook;
+    // Figures instead of pictures, under roleRoot; order is the one loaded last.
+    bool isOrder = false;
+    platform::NodeRef roleRoot;
+    platform::ComponentRef<com::oru::ai::AIOrder> order;
     bool mInited = false;
     std::shared_ptr<com::varn::messages::SkipHintResponse> response;
 
@@ -107,9 +114,14 @@ class DialogEventViewScript : public manager::SceneViewer, public manager::targe
     void setResponse(std::shared_ptr<com::varn::messages::SkipHintResponse> value) override;
     // Opens the hint's screen; only ids of the screen table and the function table open.
     void OnOperation();
+    // A figure came: it stands idle as in the city.
+    void OnLoadRole(com::oru::ai::AIOrder* loaded);
 
 protected:
     void _OnStart() override;
+
+private:
+    void loadFigure(int imageId);
 };
 
 // The slide-in list of further features (group 5 and the spare last functions), padded to six.

@@ -36,7 +36,9 @@ void registerHelpClasses(platform::res::ComponentClasses& classes) {
         .field("labelButton", &DialogEventViewScript::labelButton)
         .field("objGeneral", &DialogEventViewScript::objGeneral)
         .field("textureGeneralIcon", &DialogEventViewScript::textureGeneralIcon)
-        .field("textureGeneralLook", &DialogEventViewScript::textureGeneralLook);
+        .field("textureGeneralLook", &DialogEventViewScript::textureGeneralLook)
+        .field("isOrder", &DialogEventViewScript::isOrder)
+        .field("roleRoot", &DialogEventViewScript::roleRoot);
     classes.add<FunctionListViewScript2>("FunctionListViewScript2")
         .field("panel", &FunctionListViewScript2::panel)
         .field("table", &FunctionListViewScript2::table)

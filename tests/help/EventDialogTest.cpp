@@ -55,6 +55,20 @@ TEST_F(EventDialogTest, APushedHintOpensTheDialogWithItsPortraitAndPicture) {
     EXPECT_FALSE(visible(d->textureGeneralLook.get()));
 }
 
+TEST_F(EventDialogTest, WithFiguresTheHintsPicturesAreNotUsedAndEarlierFiguresGo) {
+    push(177, hint(10, 0, 0, 0));
+    auto* d = shown<DialogEventViewScript>(screens::kDialogEventViewScript);
+    ASSERT_NE(d, nullptr);
+    d->isOrder = true;
+    const platform::NodeRef earlier = d->roleRoot->createChild("an earlier figure").ref();
+    push(177, hint(10, 99998, 99999, 0));
+    EXPECT_EQ(earlier.get(), nullptr);
+    EXPECT_EQ(d->textureGeneralIcon->texturePath, "");
+    EXPECT_EQ(d->textureGeneralLook->texturePath, "");
+    EXPECT_TRUE(visible(d->objGeneral.get()));
+    EXPECT_EQ(d->labelGeneralName->text, "赵云");
+}
+
 TEST_F(EventDialogTest, TheButtonOpensTheHintsScreenAndNothingTheClientDoesNotKnow) {
     struct Case {
         int uiId;
