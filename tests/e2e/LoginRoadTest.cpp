@@ -198,7 +198,7 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {106, 0}, {106, 5},
                                         {90, 0}, {90, 1}, {75, 0}, {75, 1},
                                         {59, 1}, {59, 0},
-                                        {56, 1}, {56, 0}, {100, 0}, {56, 1}};
+                                        {56, 1}, {56, 0}, {78, 0}, {56, 1}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
