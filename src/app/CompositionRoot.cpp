@@ -83,6 +83,8 @@
 #include "game/GameClasses.h"
 #include "generals/GeneralsClasses.h"
 #include "generals/RecruitView.h"
+#include "help/HelpClasses.h"
+#include "help/HelpViews.h"
 #include "tutorial/TutorialClasses.h"
 #include "protocol/rules/ScreenIds.h"
 #include "pve/PveClasses.h"
@@ -161,8 +163,9 @@ public:
     }
 };
 
-// The dispatcher's neighbours: the generals' talk lines, the device report, the review game
-// address and the tutorial engine at game entry and for the server's feature states are built.
+// The dispatcher's neighbours: the generals' talk lines, the tip strip's queue, the device report,
+// the review game address and the tutorial engine at game entry and for the server's feature states
+// are built.
 class DispatchHooks final : public com::varn::io::IDispatchHooks {
 public:
     void OperationByResponseWrapper(const com::varn::io::ResponseWrapper& rw) override {
@@ -179,7 +182,8 @@ public:
         engine.setPlayerLevel(static_cast<std::int16_t>(std::clamp(players.PlayerLevel(), 0, 32767)));
         engine.setVipLevel(static_cast<std::uint8_t>(std::clamp(players.VipLevel(), 0, 255)));
     }
-    void addPendingHelpTip(const std::string&) override { helpTips(); }
+    // A tip that came while no strip's host was open waits for the next strip on screen.
+    void addPendingHelpTip(const std::string& text) override { com::varn::help::HelpMMScript::addPendingTip(text); }
     void GetDeviceInfo() override { com::oru::sdk::DeviceInfo::GetDeviceInfo(); }
     void setFunctionStateByOnline(std::uint8_t state, std::int32_t functionId) override {
         GuideHooks::engine().setFunctionStateByOnline(state, functionId);
@@ -196,7 +200,6 @@ public:
         return icm->gameUrl;
     }
 
-    NotBuilt helpTips{"ResponseParser.hooks addPendingHelpTip: the help assistant's pending tips"};
 };
 
 // Quest navigation tells the feature table which feature was used.
@@ -281,7 +284,7 @@ void registerClasses(platform::App& app) {
     com::varn::io::registerDispatchClasses(app.classes());
     com::varn::game::registerGameClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
-    com::varn::tutorial::registerTutorialClasses(app.classes());
+    com::varn::help::registerHelpClasses(app.classes());
     com::varn::generals::registerGeneralsClasses(app.classes());
     com::varn::pve::registerPveClasses(app.classes());
     com::varn::tutorial::registerTutorialClasses(app.classes());

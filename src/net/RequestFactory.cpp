@@ -192,8 +192,9 @@ void RequestFactory::SendFriendsRequest(std::uint8_t type, std::int32_t userId, 
     send(requests::kFriends, account::makeFriendsRequest(type, userId, std::move(userName), std::move(chatMes)));
 }
 
-void RequestFactory::SendServiceProblemRequest(std::uint8_t type, std::uint8_t operationType, const std::string& problem_desc) {
-    send(requests::kServiceProblem, account::makeServiceProblemRequest(type, operationType, problem_desc));
+void RequestFactory::SendServiceProblemRequest(std::uint8_t type, std::uint8_t operationType,
+                                               std::optional<std::string> problem_desc) {
+    send(requests::kServiceProblem, account::makeServiceProblemRequest(type, operationType, std::move(problem_desc)));
 }
 
 void RequestFactory::SendExceptionCollectionRequest(const std::string& content) {

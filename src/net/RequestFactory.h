@@ -82,7 +82,9 @@ public:
     static void SendBuyRequest(std::uint8_t type, std::int32_t number);
     static void SendUniqueSkillRequest(std::uint8_t type, std::uint8_t skill_group_id);
     static void SendExceptionCollectionRequest(const std::string& content);
-    static void SendServiceProblemRequest(std::uint8_t type, std::uint8_t operationType, const std::string& problem_desc);
+    // Listing (type 1) leaves the text out.
+    static void SendServiceProblemRequest(std::uint8_t type, std::uint8_t operationType,
+                                          std::optional<std::string> problem_desc);
     static void SendStoreRequest(std::uint8_t type, std::int32_t instanceID, std::uint8_t num);
     static void SendQianDaoRequest(std::uint8_t type, std::uint8_t number);
     static void SendPersonsDungeonRequest(std::uint8_t type, std::int32_t instance_id, std::int32_t dungeon_id, std::int32_t user_id);

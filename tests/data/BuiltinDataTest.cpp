@@ -84,16 +84,25 @@ TEST(DataSourcesInstallTest, AppFindsTheCompiledDataAndItsDownloads) {
     auto loaded = loadFromVersionStore<ResponseItemList>("ResponseItemList");
     ASSERT_TRUE(loaded) << loaded.error;
 
-    // The advance-notice table ships no built-in copy; a downloaded one is read.
+    // The advance-notice table: the built-in copy, a downloaded one in its place, and the
+    // built-in copy again when the download does not read.
     auto& notices = TellInAdvanceManger::Instance();
     notices.reset();
-    EXPECT_FALSE(notices.LoadData());
+    ASSERT_TRUE(notices.LoadData());
+    ASSERT_TRUE(notices.GetItem(4));
+    EXPECT_EQ(notices.GetItem(4)->LastLevel(), 20);
     auto bytes = tk::test::DataFixture::encodeJson(
-        "com.oru.data.TellInAdvanceList", {{"items", {{{"itemID", 1}, {"level", 5}, {"lastLevel", 20}}}}});
+        "com.oru.data.TellInAdvanceList", {{"items", {{{"itemID", 1}, {"level", 5}, {"lastLevel", 30}}}}});
     ASSERT_TRUE(t.app().files().write("Configure/thrift/TellInAdvanceList.bytes", bytes));
+    notices.reset();
     ASSERT_TRUE(notices.LoadData());
     ASSERT_TRUE(notices.GetItem(1));
-    EXPECT_EQ(notices.GetItem(1)->LastLevel(), 20);
+    EXPECT_EQ(notices.GetItem(1)->LastLevel(), 30);
+    EXPECT_FALSE(notices.GetItem(4));
+    ASSERT_TRUE(t.app().files().write("Configure/thrift/TellInAdvanceList.bytes", std::vector<std::uint8_t>{0x0f, 0xff, 0x01}));
+    notices.reset();
+    ASSERT_TRUE(notices.LoadData());
+    EXPECT_TRUE(notices.GetItem(4)) << "a download that does not read gives way to the built-in table";
     notices.reset();
     sources.reset();
 }

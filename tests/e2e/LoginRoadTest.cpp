@@ -160,7 +160,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "91-bag-shop.png", "92-bag-shop-list.png",
                              "95-player-detail.png", "96-chat-ticker.png", "97-chat.png", "98-chat-sent.png",
                              "104-short-messages.png", "105-short-message-dialog.png", "106-announcements.png",
-                             "107-announcements-all.png", "108-announcements-country.png"})
+                             "107-announcements-all.png", "108-announcements-country.png",
+                             "109-function-list.png", "110-customer-service.png", "111-event-dialog.png",
+                             "112-help-popup.png", "113-tip-strip.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -181,7 +183,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // the secret manuals, one bought and then used on the first general; the manuals again,
     // whose player panel opens its detail popup without asking the server; the quest tracker's
     // claim, announced on the chat ticker, whose chat screen sends a line; the inbox, whose
-    // first message is acknowledged once its dialog is confirmed, which brings the announcements.
+    // first message is acknowledged once its dialog is confirmed, which brings the announcements;
+    // customer service from the list of further features, a report, the lottery wheel its answer's
+    // hint opens, and customer service again from the wheel's help.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5}, {29, 2},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
@@ -199,7 +203,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {106, 0}, {106, 5},
                                         {90, 0}, {90, 1}, {75, 0}, {75, 1},
                                         {59, 1}, {59, 0},
-                                        {38, 1}, {63, -1}, {49, -1}};
+                                        {38, 1}, {63, -1}, {49, -1},
+                                        {56, 1}, {56, 0}, {78, 0}, {56, 1}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;

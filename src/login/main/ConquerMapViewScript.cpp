@@ -20,8 +20,12 @@ void ConquerMapViewScript::_OnStart() {
     findMain();
 }
 
+void ConquerMapViewScript::AddHelpMM(const std::string& text) { node().broadcastMessage("AddHelpTips", text); }
+
 void ConquerMapViewScript::OnForceground(bool topViewerIsfullScreen) {
     SceneViewer::OnForceground(topViewerIsfullScreen);
+    // The tip strip among the panels shows what waited while another screen was on top.
+    node().broadcastMessage("OnReset");
     MainUI* hud = findMain();
     if (!hud) return;
     hud->InitButton();

@@ -23,8 +23,8 @@ class ConquerMapViewScript : public SceneViewer, public targets::IConquerMapView
 
     MainUI* main_() const { return m_main.get(); }
 
-    // A help-assistant text (response 27 of type 6): the map drops it.
-    void AddHelpMM(const std::string&) override {}
+    // A help-assistant text (response 27 of type 6): handed to the tip strip among the map's panels.
+    void AddHelpMM(const std::string& text) override;
     void setCollectResponse(std::shared_ptr<com::varn::messages::WorldCollectResponse>) override { collectNotBuilt(); }
     void setResponses(std::shared_ptr<com::varn::messages::WorldCollectListResponse>) override { statesNotBuilt(); }
     // Response 231: world mode, with the country panel of the HUD.

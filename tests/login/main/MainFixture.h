@@ -23,6 +23,7 @@
 #include "game/FunctionManager.h"
 #include "login/main/MainClasses.h"
 #include "game/MainHooks.h"
+#include "help/HelpClasses.h"
 #include "login/main/MainUI.h"
 #include "net/QueueCache.h"
 #include "net/RequestFactory.h"
@@ -115,6 +116,8 @@ protected:
         // The hint button on the HUD's template.
         com::varn::commerce::registerCommerceClasses(app->classes());
         com::varn::social::registerSocialClasses(app->classes());
+        // The advance-notice banner and the tip strip of the conquest map.
+        com::varn::help::registerHelpClasses(app->classes());
         app->classes().add<FakeNotify>("FunctionNotify").field("receiver", &FakeNotify::receiver);
         resetState();
         store = com::oru::manager::StaticVersionStore::builtin();
