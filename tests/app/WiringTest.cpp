@@ -25,7 +25,10 @@
 #include "data/cache/GameCache.h"
 #include "dispatch/ResponseParser.h"
 #include "framework/HighLightHost.h"
+#include "framework/guide/GuideManager.h"
 #include "framework/guide/RobotScript.h"
+#include "framework/ManagerServices.h"
+#include "battle/view/result/FightResultHooks.h"
 #include "net/RequestWrapper.h"
 #include "protocol/items/Bag.h"
 #include "framework/SceneManager.h"
@@ -353,6 +356,33 @@ TEST_F(Wiring, ANotBuiltEntryWarnsOnceWhenFirstReached) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("not built: SigleSoliderItem.bundles") != std::string::npos; }),
               1);
+}
+
+// The tutorial engine behind its seams: the quest cache, the fight screens and the manager reach
+// it, and the manager hears of every handled step.
+TEST_F(Wiring, TheTutorialEngineServesItsSeams) {
+    TestApp app;
+    app::CompositionRoot root(app.app());
+    auto* manager = com::varn::manager::SceneManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    auto& engine = com::varn::manager::guide::GuideManager::instance();
+    engine.setIsDebug(true);
+    // A waiting pointer step for quest 7, one for general 3's won fight, and the borrowed
+    // generals' step that the fight screens open from outside.
+    engine.loadOperation("1,0,0,2,4,0,0,7,0,0,0,,0,0,0,0,0,0,0,0\n2,0,0,0,4,0,0,0,3,0,0,,0,0,0,0,0,0,1,0\n"
+                         "30030,0,0,0,21,0,0,0,0,0,0,,0,0,0,0,0,0,0,0");
+    CacheHooks::guide->setTask(7, 2);
+    com::oru::ai::FightView::guide->setGeneralId(3, 1);
+    ASSERT_EQ(engine.actives().size(), 2u);
+    EXPECT_TRUE(com::oru::ai::FightResultHooks::guide->activeGuideFromOutside(30030, nullptr, "OnShowResult"));
+    engine.handleGuide(1);
+    EXPECT_EQ(com::varn::data::cache::GameCache::lastestGuideId, 1) << "the manager is the step listener";
+    // The manager switched the debug flag off when it woke; held-back openings run when loading ends.
+    com::varn::manager::ManagerHooks::guide->switchDebugOff();
+    EXPECT_FALSE(engine.IsDebug());
+    com::varn::manager::ManagerHooks::guide->processCachedFunctionGuide();
+    com::varn::manager::guide::GuideManager::resetInstance();
+    com::varn::data::cache::GameCache::lastestGuideId = 0;
 }
 
 TEST_F(Wiring, TheCachesReachTheDialogQueueTheRequestQueueAndTheSdk) {

@@ -87,17 +87,24 @@ TEST_F(PlayerManagerTest, ABrandNewCharacterParksItsGold) {
 
 TEST_F(PlayerManagerTest, LevelUpOnlyWhenTheLevelChanges) {
     enterGame();
-    hooks.take();
+    for (const auto& e : hooks.take())
+        EXPECT_EQ(e.find("set"), std::string::npos) << e << ": the enter-game fill reaches the guide from the dispatcher";
     hooks.logData = true;
     pm().SetProperty(Property::playerLevel, PropertyValue(std::int32_t{12}));
     EXPECT_EQ(hooks.take(), std::vector<std::string>{"UpdateTellInAdvance"});
 
     pm().SetProperty(Property::playerLevel, PropertyValue(std::int32_t{13}));
     auto events = hooks.take();
-    ASSERT_EQ(events.size(), 3u);
+    ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0], "LevelUp 13");
-    EXPECT_EQ(events[1], "UpdateTellInAdvance");
-    EXPECT_EQ(events[2].rfind("enterUI 1000 logType=3 uid=0 roleName=赵云 level=13", 0), 0u) << events[2];
+    EXPECT_EQ(events[1], "setPlayerLevel 13");
+    EXPECT_EQ(events[2], "UpdateTellInAdvance");
+    EXPECT_EQ(events[3].rfind("enterUI 1000 logType=3 uid=0 roleName=赵云 level=13", 0), 0u) << events[3];
+
+    // A new VIP level reaches the guide too, once.
+    pm().SetProperty(Property::vipLvl, PropertyValue(std::int32_t{4}));
+    pm().SetProperty(Property::vipLvl, PropertyValue(std::int32_t{4}));
+    EXPECT_EQ(hooks.take(), std::vector<std::string>{"setVipLevel 4"});
 }
 
 TEST_F(PlayerManagerTest, AnObserverExceptionKeepsTheValueAndStopsThePass) {
@@ -116,7 +123,7 @@ TEST_F(PlayerManagerTest, AnObserverExceptionKeepsTheValueAndStopsThePass) {
     EXPECT_EQ(c::PropertyAsInt32(pm().GetProperty(Property::playerLevel)), 14);
     EXPECT_TRUE(log.empty());
     // The notice was queued before the observers ran; the role log after them was not sent.
-    EXPECT_EQ(hooks.take(), (std::vector<std::string>{"LevelUp 14", "UpdateTellInAdvance"}));
+    EXPECT_EQ(hooks.take(), (std::vector<std::string>{"LevelUp 14", "setPlayerLevel 14", "UpdateTellInAdvance"}));
     pm().Unregist(Property::playerLevel, &thrower);
     pm().Unregist(Property::playerLevel, &after);
 }
