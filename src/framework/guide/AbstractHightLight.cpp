@@ -29,11 +29,18 @@ Vec2 measure(platform::Node& t, int type) {
     return type != 0 ? AbstractHightLight::getBoundSize(t) : AbstractHightLight::getColliderSize(t);
 }
 
-// The highlight stands at the middle of what it surrounds.
-void centreOn(AbstractHightLight& light, platform::Node& t, int type) {
+// The highlight stands at the middle of what it surrounds, in UI units whatever the target's
+// own scale, so that its lights keep their size; answers the target's scale, by which its
+// measures in the target's units become UI units.
+platform::Vec3 placeOn(AbstractHightLight& light, platform::Node& t, int type) {
     platform::Node& n = light.node();
     const platform::Vec3 c = centreOf(t, type);
     n.setLocalPosition({c.x, c.y, n.localPosition().z});
+    platform::Vec3 s = t.lossyScale();
+    if (s.x == 0) s.x = 1;
+    if (s.y == 0) s.y = 1;
+    n.setLocalScale({1 / s.x, 1 / s.y, 1});
+    return s;
 }
 
 }  // namespace
@@ -67,9 +74,9 @@ void AbstractHightLight::OnClose() {
 
 void GuideHightLight::create(platform::Node* t, int type) {
     if (!t) return;
-    centreOn(*this, *t, type);
+    const platform::Vec3 scale = placeOn(*this, *t, type);
     const Vec2 size = measure(*t, type);
-    const float a = size.x * 0.5f, b = size.y * 0.5f;
+    const float a = size.x * scale.x * 0.5f, b = size.y * scale.y * 0.5f;
     // The corners in the order every light visits them; light i starts i corners on.
     const platform::Vec3 corners[] = {{a, b, -1}, {a, -b, -1}, {-a, -b, -1}, {-a, b, -1}};
     constexpr std::size_t kCorners = std::size(corners);
@@ -87,8 +94,8 @@ void GuideHightLight::create(platform::Node* t, int type) {
 
 void GuideHightLightCircle::create(platform::Node* t, int type) {
     if (!t) return;
-    centreOn(*this, *t, type);
-    const float half = measure(*t, type).x * 0.5f;
+    const platform::Vec3 scale = placeOn(*this, *t, type);
+    const float half = measure(*t, type).x * scale.x * 0.5f;
     if (trans.size() > 0 && trans[0]) trans[0]->setLocalPosition({half, 0, -1});
     if (trans.size() > 1 && trans[1]) trans[1]->setLocalPosition({-half, 0, -1});
     m_index = 0;
