@@ -158,7 +158,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "79-soulstone-dragged.png",
                              "87-daily-activity.png", "88-daily-box-claimed.png", "89-dice.png", "90-dice-thrown.png",
                              "91-bag-shop.png", "92-bag-shop-list.png",
-                             "95-player-detail.png", "96-chat-ticker.png", "97-chat.png", "98-chat-sent.png"})
+                             "95-player-detail.png", "96-chat-ticker.png", "97-chat.png", "98-chat-sent.png",
+                             "99-friends.png", "100-friends-line.png", "101-blacklist.png",
+                             "102-blacklist-confirm.png", "103-blacklist-emptied.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -178,7 +180,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // the soul stones again, one dragged onto a free slot.
     // the secret manuals, one bought and then used on the first general; the manuals again,
     // whose player panel opens its detail popup without asking the server; the quest tracker's
-    // claim, announced on the chat ticker, whose chat screen sends a line.
+    // claim, announced on the chat ticker, whose chat screen sends a line; the friends tab, a
+    // private line to a friend, the answer to his question and a player taken off the blacklist.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5}, {29, 2},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
@@ -196,7 +199,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {106, 0}, {106, 5},
                                         {90, 0}, {90, 1}, {75, 0}, {75, 1},
                                         {59, 1}, {59, 0},
-                                        {38, 1}, {63, -1}};
+                                        {38, 1}, {63, -1},
+                                        {73, 7}, {73, 9}, {73, 8}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
