@@ -466,7 +466,7 @@ public:
         keep(a0);
         record(std::string("setExchangeResponse") + " " + text(a0));
     }
-    void setUserID(std::int32_t id) override { record("setUserID " + std::to_string(id)); }
+    void setUserID(std::int32_t a0) override { record(std::string("setUserID") + " " + text(a0)); }
     void UpdatePlayerGeneral(std::shared_ptr<msg::QueryPlayerGeneralDetailResponse> a0) override {
         keep(a0);
         record(std::string("UpdatePlayerGeneral") + " " + text(a0));

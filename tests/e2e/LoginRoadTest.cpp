@@ -159,6 +159,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "87-daily-activity.png", "88-daily-box-claimed.png", "89-dice.png", "90-dice-thrown.png",
                              "91-bag-shop.png", "92-bag-shop-list.png",
                              "95-player-detail.png", "96-chat-ticker.png", "97-chat.png", "98-chat-sent.png",
+                             "99-friends.png", "100-friends-line.png", "101-blacklist.png",
+                             "102-blacklist-confirm.png", "103-blacklist-emptied.png",
                              "104-short-messages.png", "105-short-message-dialog.png", "106-announcements.png",
                              "107-announcements-all.png", "108-announcements-country.png",
                              "109-function-list.png", "110-customer-service.png", "111-event-dialog.png",
@@ -182,7 +184,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // the soul stones again, one dragged onto a free slot.
     // the secret manuals, one bought and then used on the first general; the manuals again,
     // whose player panel opens its detail popup without asking the server; the quest tracker's
-    // claim, announced on the chat ticker, whose chat screen sends a line; the inbox, whose
+    // claim, announced on the chat ticker, whose chat screen sends a line; the friends tab, a
+    // private line to a friend, the answer to his question and a player taken off the blacklist;
+    // the inbox, whose
     // first message is acknowledged once its dialog is confirmed, which brings the announcements;
     // customer service from the list of further features, a report, the lottery wheel its answer's
     // hint opens, and customer service again from the wheel's help.
@@ -203,7 +207,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {106, 0}, {106, 5},
                                         {90, 0}, {90, 1}, {75, 0}, {75, 1},
                                         {59, 1}, {59, 0},
-                                        {38, 1}, {63, -1}, {49, -1},
+                                        {38, 1}, {63, -1},
+                                        {73, 7}, {73, 9}, {73, 8}, {49, -1},
                                         {56, 1}, {56, 0}, {78, 0}, {56, 1}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
