@@ -159,8 +159,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "87-daily-activity.png", "88-daily-box-claimed.png", "89-dice.png", "90-dice-thrown.png",
                              "91-bag-shop.png", "92-bag-shop-list.png",
                              "95-player-detail.png",
-                             "96-short-messages.png", "97-short-message-dialog.png", "98-announcements.png",
-                             "99-announcements-all.png", "100-announcements-country.png"})
+                             "140-short-messages.png", "141-short-message-dialog.png", "142-announcements.png",
+                             "143-announcements-all.png", "144-announcements-country.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
