@@ -238,7 +238,12 @@ void NoticeQuestCountry::InCountry() {
     com::varn::io::RequestFactory::SendClanRequest(kClanRequestType, clan, "", "", 0, 0, 0);
 }
 
-void NoticeQuestCountry::onDisable() { stopRows(); }
+void NoticeQuestCountry::onEnable() { Utils::SetActive(figureCover.get(), false); }
+
+void NoticeQuestCountry::onDisable() {
+    stopRows();
+    Utils::SetActive(figureCover.get(), true);
+}
 
 void NoticeQuestCountry::onDestroy() {
     stopRows();
@@ -429,7 +434,8 @@ void registerAnnouncementClasses(platform::res::ComponentClasses& classes) {
         .field("roleRoot", &NoticeQuestCountry::roleRoot)
         .field("prefab", &NoticeQuestCountry::prefab)
         .field("uGrid", &NoticeQuestCountry::uGrid)
-        .field("MParnt", &NoticeQuestCountry::MParnt);
+        .field("MParnt", &NoticeQuestCountry::MParnt)
+        .field("figureCover", &NoticeQuestCountry::figureCover);
 }
 
 }  // namespace com::varn::social

@@ -130,6 +130,9 @@ class NoticeQuestCountry : public platform::Component {
     std::string prefab = "Prefabs/social/AnnouncementCountryItem";
     platform::ComponentRef<platform::ui::Grid> uGrid;
     platform::ComponentRef<AnnouncementViewer2> MParnt;
+    // The piece of the screen's board in front of the figure: figures are drawn below the
+    // widgets, so it steps aside while the panel shows.
+    platform::NodeRef figureCover;
 
     const std::shared_ptr<msg::ClanNoticeListResponse>& Response() const { return m_response; }
     void setResponse(std::shared_ptr<msg::ClanNoticeListResponse> value);
@@ -140,6 +143,7 @@ class NoticeQuestCountry : public platform::Component {
     platform::Component* figure() const { return m_order.get(); }
 
 protected:
+    void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
 

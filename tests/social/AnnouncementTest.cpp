@@ -179,6 +179,7 @@ TEST_F(AnnouncementTest, TheCountryPanelGetsItsRowsFromTheWorkerOnceAndNoneAfter
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(tabs(), (std::vector<std::string>{"国家公告"}));
     EXPECT_TRUE(shown("AnnouncementView/Notice/Country"));
+    EXPECT_FALSE(shown("AnnouncementView/FigureCover")) << "the ruler's figure shows through the board";
     EXPECT_FALSE(shown("AnnouncementView/Notice/Area/Content/Table"));
     EXPECT_EQ(text("AnnouncementView/Notice/Country/Name"), "魏");
     untilCountryBuilt();
@@ -210,6 +211,7 @@ TEST_F(AnnouncementTest, RowsStopComingOnceTheCountryPanelIsHidden) {
     const std::string grid = "AnnouncementView/Notice/Country/Notices/Grid";
     tap("AnnouncementView/Tabs/Tab0");  // the temporary notice: the country panel hides
     EXPECT_FALSE(shown("AnnouncementView/Notice/Country"));
+    EXPECT_TRUE(shown("AnnouncementView/FigureCover"));
     const std::size_t made = app->node("Manager/UI Root/" + grid)->children().size();
     EXPECT_LT(made, 200u);
     for (int i = 0; i < 100; ++i) app->stepFrames(1);
@@ -227,6 +229,28 @@ TEST_F(AnnouncementTest, ACountryPushWhileClosedGoesIntoTheKeptBoard) {
     tap("AnnouncementView/Tabs/Tab1");
     untilCountryBuilt();
     EXPECT_EQ(rows("AnnouncementView/Notice/Country/Notices/Grid"), (std::vector<std::string>{"3月2日|新"}));
+}
+
+TEST_F(AnnouncementTest, ACountryPushIsIgnoredWhenTheBoardHadNoCountryNotices) {
+    push(137, board("公告", std::nullopt, std::nullopt));
+    push(245, country("魏", {{3, "集结"}}));
+    EXPECT_EQ(tabs(), (std::vector<std::string>{"公告"}));
+}
+
+TEST_F(AnnouncementTest, TheCountryButtonClosesTheScreenAndAsksForThePlayersCountry) {
+    com::varn::data::cache::PlayerManager::instance().SetProperty(com::varn::data::cache::Property::clan, std::int32_t{3});
+    push(137, board(std::nullopt, std::nullopt, std::nullopt, country("吴", {{1, "出征"}})));
+    untilCountryBuilt();
+    sent();
+    tap("AnnouncementView/Notice/Country/BtnCountry");
+    app->stepFrames(3);
+    EXPECT_EQ(screen(), nullptr);
+    EXPECT_EQ(GameCache::tempCountryId, 3);
+    auto out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].id, 92);
+    EXPECT_EQ(out[0].fields["reqType"], 0);
+    EXPECT_EQ(out[0].fields["clan_id"], 3);
 }
 
 class AnnouncementGoldenTest : public AnnouncementTest {

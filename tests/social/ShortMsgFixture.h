@@ -107,6 +107,7 @@ protected:
         GameCache::Reset();
         DialogManager::reset();
         MessageManager::resetInstance();
+        com::varn::data::cache::PlayerManager::resetInstance();
         com::oru::data::ConstDict::Instance().reset();
         com::varn::data::function::FunctionManager::resetInstance();
         com::varn::manager::targets::IAnnouncementViewer2::mResponse = nullptr;
