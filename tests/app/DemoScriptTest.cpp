@@ -79,8 +79,9 @@ TEST_F(DemoScript, EveryAnswerBuildsAsTheClientDecodesIt) {
     // store and the sign-in; the general trial, and the dismissal with its smelting offer; the recharge record and the granary;
     // the forge; the soul stones;
     // the lottery wheel with its rankings and the award wheel; the exclusive levels; the team dungeon; the tollgate run;
-    // the silver-ingot shop; the bloody battle; a chat line; a friend's private line and the blacklist; customer service.
-    EXPECT_EQ(answered, (std::set<int>{5, 4, 6, 12, 24, 38, 70, 104, 54, 59, 60, 98, 42, 76, 89, 29, 26, 101, 68, 37, 13, 95, 106, 78, 91, 100, 61, 67, 99, 88, 90, 75, 63, 73, 56}));
+    // the silver-ingot shop; the bloody battle; a chat line; a friend's private line and the
+    // blacklist; a short message's acknowledgement; customer service.
+    EXPECT_EQ(answered, (std::set<int>{5, 4, 6, 12, 24, 38, 70, 104, 54, 59, 60, 98, 42, 76, 89, 29, 26, 101, 68, 37, 13, 95, 106, 78, 91, 100, 61, 67, 99, 88, 90, 75, 63, 73, 49, 56}));
     // the lottery wheel with its rankings and the award wheel; the exclusive levels.
 }
 
@@ -227,8 +228,8 @@ TEST_F(DemoRoad, EveryRequestOfTheLoginRoadGetsItsAnswers) {
     enterGame->setGeneralVersion(0);
     enterGame->setType(0);
     auto entered = ask(6, enterGame, 1);
-    // The game entry also brings the quest tracker's notice.
-    ASSERT_EQ(ids(entered), (Frames{{6, 62}}));
+    // The game entry also brings the quest tracker's notice, the short messages and the friend lists.
+    ASSERT_EQ(ids(entered), (Frames{{6, 62, 90, 154}}));
     auto* game = dynamic_cast<EnterGameResponse*>(entered[0][0]->response.get());
     ASSERT_TRUE(game && game->Player());
 

@@ -13,6 +13,7 @@
 #include "game/FunctionManager.h"
 #include "game/GameClasses.h"
 #include "generals/GeneralsClasses.h"
+#include "help/HelpClasses.h"
 #include "login/main/ConquerMapViewScript.h"
 #include "login/main/MainClasses.h"
 #include "login/main/MainUI.h"
@@ -79,6 +80,8 @@ protected:
         CommerceTest::SetUp();
         com::varn::social::registerSocialClasses(app->classes());
         com::varn::manager::mainui::registerMainClasses(app->classes());
+        // The HUD's advance-notice banner and the map's tip strip.
+        com::varn::help::registerHelpClasses(app->classes());
         com::varn::game::registerGameClasses(app->classes());
         com::varn::generals::registerGeneralsClasses(app->classes());
         com::varn::io::registerDispatchClasses(app->classes());
