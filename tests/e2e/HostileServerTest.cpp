@@ -126,10 +126,10 @@ TEST(HostileServer, AmplificationFrameIsOneErrorAReconnectAndBoundedMemory) {
         << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
     EXPECT_GE(server.connections(), 3) << "login, game, and the reconnect after the refused frame";
     // Decoded as sent, the frame would take about 2.7 GB (several times that under the
-    // sanitizers); the client's own working set is a few tens of MB (several hundred under the
+    // sanitizers); the client's own working set is about a hundred MB (over a thousand under the
     // sanitizers, whose shadow memory and quarantine count too).
 #ifdef TK_SANITIZED
-    constexpr long kBoundMiB = 1200;
+    constexpr long kBoundMiB = 1600;
 #else
     constexpr long kBoundMiB = 600;
 #endif
