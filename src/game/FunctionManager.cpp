@@ -13,6 +13,8 @@
 #include "platform/lang/Json.h"
 #include "protocol/items/GuideOperation.h"
 #include "protocol/rules/ScreenIds.h"
+#include "framework/SceneManager.h"
+#include "startup/ScenePrefabManager.h"
 #include "startup/VersionManager.h"
 
 namespace com::varn::data::function {
@@ -182,6 +184,21 @@ void FunctionManager::setResponses(const std::shared_ptr<com::varn::messages::Op
     m_oprations = incoming;
     if (list && !m_oprations) m_oprations = std::make_shared<std::vector<OprationPtr>>();
     tellUpdater();
+}
+
+bool FunctionManager::isKnownTarget(std::int32_t id) {
+    return (id > 0 && com::oru::data::ScenePrefabManager::Instance().GetItem(screens::baseId(id))) || getFunction(id);
+}
+
+bool FunctionManager::openKnownTarget(std::int32_t id) {
+    using com::varn::manager::SceneManager;
+    if (id > 0 && com::oru::data::ScenePrefabManager::Instance().GetItem(screens::baseId(id))) {
+        if (SceneManager::HasInstance() && !SceneManager::IsQuit()) SceneManager::Instance()->loadScene(id);
+        return true;
+    }
+    if (!getFunction(id)) return false;
+    OnFunction(id);
+    return true;
 }
 
 void FunctionManager::OnFunction(std::int32_t eventId) {

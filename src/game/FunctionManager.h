@@ -107,6 +107,12 @@ public:
     // Runs the event of a feature button.
     void OnFunction(std::int32_t eventId);
 
+    // An id the server names for the player to go to: a screen of the screen table or a
+    // feature of this table. Nothing else is ever opened.
+    bool isKnownTarget(std::int32_t id);
+    // Opens the screen, or runs the feature's event; false, doing nothing, for any other id.
+    bool openKnownTarget(std::int32_t id);
+
     bool isLoad() const { return m_isLoad; }
     const OprationList& oprations() const { return m_oprations; }
 

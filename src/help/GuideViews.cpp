@@ -21,7 +21,6 @@
 #include "protocol/items/Hint.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ResourceDef.h"
-#include "startup/ScenePrefabManager.h"
 #include "startup/sdk/SDKInfo.h"
 
 namespace com::varn::help {
@@ -231,19 +230,12 @@ void DialogEventViewScript::OnOperation() {
     const int target = response->Ui_id();
     // The server names the screen: only a screen of the screen table or a feature of the
     // function table is opened, never anything else.
-    const bool screen = target > 0 && com::oru::data::ScenePrefabManager::Instance().GetItem(screens::baseId(target));
-    auto& functions = FunctionManager::instance();
-    const bool feature = !screen && functions.getFunction(target);
-    if (!screen && !feature) {
+    if (!FunctionManager::instance().isKnownTarget(target)) {
         platform::Log::warning("DialogEventViewScript: no screen or feature " + std::to_string(target));
         return;
     }
     OnBack();
-    if (screen) {
-        if (SceneManager* sm = SceneManager::Instance()) sm->loadScene(target);
-    } else {
-        functions.OnFunction(target);
-    }
+    FunctionManager::instance().openKnownTarget(target);
 }
 
 // ---- function list ----------------------------------------------------------------------

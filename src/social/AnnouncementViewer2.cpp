@@ -71,10 +71,8 @@ std::uint8_t rulerTexture(std::uint8_t chartletIndex) {
 }
 
 std::string announcementRowName(const std::string& prefix, std::size_t index, std::size_t count) {
-    const std::size_t width = std::to_string(count).size() + 1;
-    std::string digits = std::to_string(index);
-    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-    return prefix + digits;
+    const int width = static_cast<int>(std::to_string(count).size()) + 1;
+    return prefix + Utils::dataConversion(static_cast<int>(index), width);
 }
 
 std::string countryNoticeRowName(std::int32_t id) { return std::to_string(99999999LL - id); }

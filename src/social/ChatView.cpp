@@ -73,9 +73,7 @@ void ChatItemView::OnActivate(bool on) {
 // ---- the chat screen --------------------------------------------------------------------
 
 std::string ChatView::rowName(int number) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%0*d", kRowNumberDigits, std::max(number, 0));
-    return std::string("ChatItem") + digits;
+    return "ChatItem" + Utils::dataConversion(std::max(number, 0), kRowNumberDigits);
 }
 
 void ChatView::_OnStart() {

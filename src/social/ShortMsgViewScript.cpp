@@ -17,7 +17,6 @@
 #include "protocol/account/Social.h"
 #include "protocol/rules/ScreenIds.h"
 #include "protocol/rules/account/SocialRules.h"
-#include "startup/ScenePrefabManager.h"
 
 namespace com::varn::social {
 
@@ -147,16 +146,8 @@ void ShortMsgEventScript::acknowledge() {
 
 void ShortMsgEventScript::openTarget(std::int32_t targetId) {
     // Only a screen of the screen table or a feature of the function table.
-    if (com::oru::data::ScenePrefabManager::Instance().GetItem(screens::baseId(targetId))) {
-        if (SceneManager::HasInstance() && !SceneManager::IsQuit()) SceneManager::Instance()->loadScene(targetId);
-        return;
-    }
-    auto& functions = com::varn::data::function::FunctionManager::instance();
-    if (functions.getFunction(targetId)) {
-        functions.OnFunction(targetId);
-        return;
-    }
-    platform::Log::warning("short message: no screen or function " + std::to_string(targetId) + " to open");
+    if (!com::varn::data::function::FunctionManager::instance().openKnownTarget(targetId))
+        platform::Log::warning("short message: no screen or function " + std::to_string(targetId) + " to open");
 }
 
 // ---- the list screen ----
