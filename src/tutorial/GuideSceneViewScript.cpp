@@ -42,16 +42,8 @@ std::shared_ptr<data::cache::general::SSGeneralItem> firstGeneral() {
     return data::cache::general::GeneralManager::instance().GetGeneralByIdFromSixSecond(id);
 }
 
-void replaceAll(std::string& text, std::string_view key, const std::string& value) {
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-        text.replace(at, key.size(), value);
-}
-
 // The table cannot hold a line feed, so a message writes a line break as a backslash and "n".
-std::string withLineBreaks(std::string text) {
-    replaceAll(text, "\\n", "\n");
-    return text;
-}
+std::string withLineBreaks(std::string text) { return Utils::replace(std::move(text), "\\n", "\n"); }
 
 // A built-in picture, decoded; null when it is missing or unreadable.
 std::shared_ptr<const platform::render::Image> loadPicture(const std::string& path) {
@@ -341,12 +333,12 @@ void GuideSceneViewScript::setGuideItem(GuideItemPtr item) {
         std::string text = *item->Message;
         if (text.find(kPlayerName) != std::string::npos) {
             const auto* name = data::cache::PlayerManager::instance().GetProperty(data::cache::Property::userName);
-            replaceAll(text, kPlayerName, data::cache::PropertyAsText(name));
+            text = Utils::replace(std::move(text), kPlayerName, data::cache::PropertyAsText(name));
         }
         if (text.find(kGeneralName) != std::string::npos) {
             // Without a recorded first general the name is left out.
             auto general = firstGeneral();
-            replaceAll(text, kGeneralName, general ? general->generalName : std::string());
+            text = Utils::replace(std::move(text), kGeneralName, general ? general->generalName : std::string());
         }
         item->Message = std::move(text);
     }
