@@ -2,6 +2,7 @@
 // the response dispatcher: pushed lines, the tabs, sending, the line menu and the face picker.
 
 #include <filesystem>
+#include <string>
 
 #include "commerce/CommerceFixture.h"
 #include "dispatch/DispatchClasses.h"
@@ -93,7 +94,9 @@ protected:
         PlayerManager::instance().setPlayerLevel(20);
         GameCache::server_id = 3;
 
-        logs = std::filesystem::temp_directory_path() / "chat-screen-logs";
+        // Each case has a folder of its own: the cases run side by side.
+        logs = std::filesystem::temp_directory_path() /
+               ("chat-screen-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(logs);
         folder = std::make_unique<platform::res::DataFiles>(logs);
         logFiles = std::make_unique<DataFolderChatLogs>(*folder);
