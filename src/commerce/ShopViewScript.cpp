@@ -264,7 +264,8 @@ void ShopCheatsViewScript::Send() {
 void ShopCheatsViewScript::ItemOperationFram(ShopItemScript* sis) {
     if (!sis || !sis->Response()) return;
     SceneManager* sm = SceneManager::Instance();
-    auto* slider = sm ? dynamic_cast<IStoreQuantitySlider*>(sm->loadScene(screens::kStoreQuantitySlider)) : nullptr;
+    auto* slider = sm ? dynamic_cast<com::varn::manager::targets::ITechniqueBuyViewScript*>(
+                          sm->loadScene(screens::kTechniqueBuyViewScript)) : nullptr;
     if (!slider) return;
     const msg::StoreResponse& offer = *sis->Response();
     slider->setButType(kSliderButType);

@@ -12,6 +12,7 @@
 
 #include "framework/SceneViewer.h"
 #include "framework/targets/CommerceTargets.h"
+#include "framework/targets/GeneralsTargets.h"
 #include "framework/targets/ItemsTargets.h"
 #include "platform/core/Math.h"
 #include "platform/tween/Tweens.h"
@@ -32,17 +33,6 @@ class ShopViewScript;
 std::string bagShopPriceIcon(std::uint8_t consumeType);
 // What one offer costs: `consume` for each of its `nums` pieces (one piece when it names none).
 std::int64_t bagShopOfferPrice(const msg::StoreResponse& offer);
-
-// The quantity slider screen as the secret-manual store fills it before the player moves the
-// slider; it sends the buy itself.
-class IStoreQuantitySlider {
-public:
-    virtual ~IStoreQuantitySlider() = default;
-    virtual void setButType(std::uint8_t value) = 0;
-    virtual void setInstanceID(std::int32_t value) = 0;
-    virtual void setRatio(std::int32_t value) = 0;
-    virtual void setTarget(const std::string& value) = 0;
-};
 
 // One offer row.
 class ShopItemScript : public platform::Component {

@@ -9,6 +9,7 @@
 #include "game/GeneralWidgets.h"
 #include "game/GeneralsListScript.h"
 #include "game/PackageCells.h"
+#include "game/StrategyListScript.h"
 #include "platform/res/ComponentClasses.h"
 
 namespace com::varn::game {
@@ -35,6 +36,12 @@ platform::res::ClassBuilder<T>& core(platform::res::ClassBuilder<T>& c) {
 }  // namespace
 
 void registerGameClasses(platform::res::ComponentClasses& classes) {
+    // The strategy panel of the PvE screens.
+    classes.add<StrategyListScript>("StrategyListScript")
+        .field("labelFightCapacity", &StrategyListScript::labelFightCapacity)
+        .field("notifStragegyLight", &StrategyListScript::notifStragegyLight)
+        .field("isAddNewJ", &StrategyListScript::isAddNewJ);
+    classes.add<StrategyItemScript>("StrategyItemScript");
     using com::varn::manager::guide::FunctionNotify;
     classes.add<FunctionNotify>("FunctionNotify")
         .field("functionId", &FunctionNotify::functionId)

@@ -1,5 +1,7 @@
 #include "pve/HeroLevelView.h"
 
+#include "game/StrategyListScript.h"
+
 #include <algorithm>
 
 #include "data/cache/GameCache.h"
@@ -405,6 +407,11 @@ void HerolLevelView::OpenButButtonLight() {
     if (buttonBuyTokenLightKey == 0)
         buttonBuyTokenLightKey = static_cast<int>(manager::Utils::getCurrentTime() & 0xFFFFFF);
     sm->createHighLight(buttonBuyTokenLightKey, &button->node(), 1, 0, 5.0f);
+}
+
+void HerolLevelView::OnForceground(bool topViewerIsfullScreen) {
+    SceneViewer::OnForceground(topViewerIsfullScreen);
+    if (auto* strategies = node().getComponentInChildren<com::varn::game::StrategyListScript>(true)) strategies->OnReset();
 }
 
 }  // namespace com::varn::pve

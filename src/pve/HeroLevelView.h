@@ -110,6 +110,8 @@ public:
     void OpenButButtonLight();
     int ButtonBuyTokenLightKey() const { return buttonBuyTokenLightKey; }
     void OnBack() override;
+    // Back in front: the strategy panel may light its notice.
+    void OnForceground(bool topViewerIsfullScreen) override;
 
     const std::vector<platform::ComponentRef<DungeonNormalItemScript>>& enemyList() const { return m_enemyList; }
     bool IsFinshEnemyAnimation() const { return m_isFinshEnemyAnimation; }

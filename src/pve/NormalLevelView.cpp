@@ -1,5 +1,7 @@
 #include "pve/NormalLevelView.h"
 
+#include "game/StrategyListScript.h"
+
 #include "data/cache/GameCache.h"
 #include "framework/Utils.h"
 #include "framework/sound/BackgroundMusic.h"
@@ -67,6 +69,11 @@ void NormalLevelView::UpdatePlayerProperty(Property p, const data::cache::Proper
                 manager::Utils::GetValString(data::cache::PropertyAsInt64(players.GetProperty(Property::maxForces)),
                                              kTroopsThreshold));
     }
+}
+
+void NormalLevelView::OnForceground(bool topViewerIsfullScreen) {
+    SceneViewer::OnForceground(topViewerIsfullScreen);
+    if (auto* strategies = node().getComponentInChildren<com::varn::game::StrategyListScript>(true)) strategies->OnReset();
 }
 
 }  // namespace com::varn::pve

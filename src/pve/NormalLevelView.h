@@ -29,6 +29,8 @@ class NormalLevelView : public manager::SceneViewer, public data::cache::PlayerP
     void UpdatePlayerProperty(data::cache::Property p, const data::cache::PropertyValue& value) override;
 
     bool isSendDUngeonLis() const { return m_isSendDUngeonLis; }
+    // Back in front: the strategy panel may light its notice.
+    void OnForceground(bool topViewerIsfullScreen) override;
 
 protected:
     void _OnStart() override;

@@ -7,6 +7,8 @@
 #include "protocol/pve/Dungeon.h"
 #include "protocol/pve/HeroDungeon.h"
 #include "pve/HeroLevelView.h"
+#include "game/FunctionNotify.h"
+#include "game/StrategyListScript.h"
 
 namespace tk::test {
 namespace {
@@ -304,6 +306,30 @@ TEST_F(HeroLevelTest, TheHiddenSiblingComesBackWithTheBackButton) {
         belowRef->destroyNow();
         app->stepFrames(1);
     }
+}
+
+TEST_F(HeroLevelTest, TheStrategyPanelShowsTheFightCapacityAndLightsItsNoticeWhenBackInFront) {
+    PlayerManager::instance().SetProperty(Property::fight_capacity, std::int32_t{5230});
+    auto* v = openHero();
+    ASSERT_NE(v, nullptr);
+    auto* panel = v->node().getComponentInChildren<com::varn::game::StrategyListScript>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->labelFightCapacity->text, "5230");
+    PlayerManager::instance().SetProperty(Property::fight_capacity, std::int32_t{6100});
+    EXPECT_EQ(panel->labelFightCapacity->text, "6100");
+
+    auto* notice = panel->notifStragegyLight.get();
+    ASSERT_NE(notice, nullptr);
+    v->OnForceground(true);
+    EXPECT_EQ(notice->State(), 0) << "nothing new to show";
+    panel->isAddNewJ = true;
+    v->OnForceground(true);
+    EXPECT_FALSE(panel->isAddNewJ);
+    EXPECT_EQ(notice->State(), 3);
+    app->advance(9.5);
+    EXPECT_EQ(notice->State(), 3);
+    app->advance(1.0);
+    EXPECT_EQ(notice->State(), 2);
 }
 
 }  // namespace

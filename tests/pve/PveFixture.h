@@ -18,6 +18,7 @@
 #include "framework/FrameworkFixture.h"
 #include "framework/Utils.h"
 #include "framework/widgets/WidgetClasses.h"
+#include "game/GameClasses.h"
 #include "net/QueueCache.h"
 #include "net/RequestFactory.h"
 #include "platform/render/Atlas.h"
@@ -44,6 +45,7 @@ protected:
         FrameworkTest::SetUp();
         resetState();
         framework::registerWidgetClasses(app->classes());
+        com::varn::game::registerGameClasses(app->classes());  // the screens' strategy panel
         com::varn::pve::registerPveClasses(app->classes());
         store = com::oru::manager::StaticVersionStore::builtin();
         com::oru::manager::DataSources::Instance().install(app->app(), &store);

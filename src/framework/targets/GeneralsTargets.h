@@ -54,6 +54,7 @@ class IUniqueSkillGroupViewNew;
 class IUniqueSkillGroupViewScript;
 class IGeneralRecruitViewScript;
 class IStrategyViewScript;
+class ITechniqueBuyViewScript;
 class IRecruitViewScript;
 class IGeneralListAttributeViewScript;
 class IInheritanceViewScript;
@@ -112,6 +113,18 @@ public:
     virtual ~IStrategyViewScript() = default;
     virtual void AddPlayerStrategy(std::shared_ptr<msg::PlayerStrategyResponse> value) = 0;
     virtual void UpdatePlayerStrategyList(std::shared_ptr<msg::PlayerStrategyListResponse> value, bool refresh) = 0;
+};
+
+// The TechniqueBuyViewScript screen (60051), the amount picker: its openers set the kind first
+// (3 knowledge for gold, 4 knowledge for stamina, 5 a store offer paid in recipes), then, for a
+// store offer, its instance, its price per piece and the goods' name. It sends the buy itself.
+class ITechniqueBuyViewScript {
+public:
+    virtual ~ITechniqueBuyViewScript() = default;
+    virtual void setButType(std::uint8_t value) = 0;
+    virtual void setInstanceID(std::int32_t value) = 0;
+    virtual void setRatio(std::int32_t value) = 0;
+    virtual void setTarget(const std::string& value) = 0;
 };
 
 // The RecruitViewScript screen (60083).

@@ -166,6 +166,9 @@ inline constexpr int32_t kQianDaoViewScript = 60045;
 inline constexpr int32_t kPeopleVierScript = 60047;
 inline constexpr int32_t kPropleDungeonListScript = 60048;
 inline constexpr int32_t kStrategyViewScript = 60049;
+inline constexpr int32_t kStrategyDetailScript = 60050;    // one strategy's next level
+inline constexpr int32_t kTechniqueBuyViewScript = 60051;  // the amount picker of knowledge and store offers
+inline constexpr int32_t kStrategyHelpViewScript = 69049;  // the strategies' help texts
 inline constexpr int32_t kMaterialDetailViewScript = 60052;
 inline constexpr int32_t kCountyIntroduceViewScript = 60058;
 inline constexpr int32_t kPayLogViewer = 60082;
@@ -243,7 +246,6 @@ inline constexpr int32_t kEasyGoodsBuy = 60808;       // quick purchase (EasyGoo
 inline constexpr int32_t kIntensify = 60015;  // intensify (IntensifyViewScript); its general list is kEquipGenerals
 
 // The stores and their quantity panel.
-inline constexpr int32_t kStoreQuantitySlider = 60051;  // the store's quantity slider (IStoreQuantitySlider)
 // The daily sign-in.
 inline constexpr int32_t kQianDaoItemDetail = 60046;  // a sign-in box's contents (QianDaoItemDetailViewScript)
 inline constexpr int32_t kSignInAdviser = 60224;      // the adviser screen the sign-in's button leads to
