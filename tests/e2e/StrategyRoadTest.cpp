@@ -78,13 +78,13 @@ TEST_F(StrategyRoad, AStrategyRaisedStaminaExchangedAStoreOfferBoughtAndThePanel
         EXPECT_TRUE(written(shot)) << shot;
     const auto strategy = requestsOf(62);
     ASSERT_EQ(strategy.size(), 3u) << log;
-    EXPECT_EQ(strategy[0], Json::parse(R"({"type": 0, "strategy_id": 0, "exchange_num": 0})"));
-    EXPECT_EQ(strategy[1], Json::parse(R"({"type": 1, "strategy_id": 3101, "exchange_num": 0})"));
-    EXPECT_EQ(strategy[2], Json::parse(R"({"type": 4, "strategy_id": 0, "exchange_num": 12})")) << "all 12 stamina";
+    EXPECT_EQ(strategy[0], Json::parse(R"({"exchange_num": 0, "strategy_id": 0, "type": 0})"));
+    EXPECT_EQ(strategy[1], Json::parse(R"({"exchange_num": 0, "strategy_id": 3101, "type": 1})"));
+    EXPECT_EQ(strategy[2], Json::parse(R"({"exchange_num": 12, "strategy_id": 0, "type": 4})")) << "all 12 stamina";
     const auto store = requestsOf(59);
     ASSERT_EQ(store.size(), 2u) << log;
-    EXPECT_EQ(store[0], Json::parse(R"({"type": 4, "instanceID": 0, "num": 0})"));
-    EXPECT_EQ(store[1], Json::parse(R"({"type": 2, "instanceID": 7401, "num": 100})"));
+    EXPECT_EQ(store[0], Json::parse(R"({"instanceID": 0, "num": 0, "type": 4})"));
+    EXPECT_EQ(store[1], Json::parse(R"({"instanceID": 7401, "num": 100, "type": 2})"));
     EXPECT_FALSE(requestsOf(42).empty()) << "the hero dungeon asked for its map";
 }
 
