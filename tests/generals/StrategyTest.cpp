@@ -143,8 +143,9 @@ TEST_F(StrategyTest, WithoutAListTheScreenAsksAndAPlayerWithoutStrategiesSeesBla
 
 TEST_F(StrategyTest, TabsShowOwnedSeriesAndTheChosenSeriesFillsTwoPanelsThenSlidesToAnother) {
     StrategyViewScript::StrategyType = 1;
-    GameCache::playerStrategy = strategies({strategy(1, 1, "空城"), strategy(2, 3, "八阵"), strategy(3, 1, "连环"),
-                                            strategy(4, 1, "离间")});
+    // A series beyond the four tabs names no tab.
+    GameCache::playerStrategy = strategies({strategy(1, 1, "空城"), strategy(2, 3, "八阵"), strategy(8, 7, "奇门"),
+                                            strategy(3, 1, "连环"), strategy(4, 1, "离间")});
     auto* s = openStrategies();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(sent().empty()) << "the cached list is drawn";
@@ -302,6 +303,16 @@ TEST_F(StrategyTest, AnAmountOfZeroIsNotBought) {
     tap("TechniqueBuy/BtnBuy");
     EXPECT_TRUE(sent().empty());
     EXPECT_NE(picker(), nullptr) << "the player can still choose an amount";
+}
+
+TEST_F(StrategyTest, ALargeExchangeShowsItsWholeProduct) {
+    points(Property::token, 300000000);
+    GameCache::playerStrategy = strategies({}, 2, 10);
+    ASSERT_NE(openStrategies(), nullptr);
+    tap("StrategyView/BtnToken");
+    ASSERT_NE(picker(), nullptr);
+    tap("TechniqueBuy/BtnMax");
+    EXPECT_EQ(picker()->labelInfo->text, "花费[e2e2e2]300000000[-]体力，购买[71c800]3000000000[-]知识");
 }
 
 TEST_F(StrategyTest, TheSecretManualStoreExchangesAnOfferThroughTheSlider) {

@@ -61,8 +61,6 @@ public:
     platform::ComponentRef<platform::ui::Label> labelLv, labelSubjoin;     // optional
     bool IsDungeonList = true;  // the detail button opens the strategies screen
     platform::NodeRef objUpLv;  // optional
-    std::uint8_t PageIndex = 0;
-    bool IsOpen = false;
 
     const StrategyPtr& Response() const { return response; }
     void setResponse(StrategyPtr value);

@@ -1,5 +1,6 @@
 #include "generals/development/TechniqueBuyView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/cache/GameCache.h"
