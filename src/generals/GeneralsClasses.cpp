@@ -18,11 +18,14 @@
 #include "generals/PlayerGenerals.h"
 #include "generals/PlayerViewer.h"
 #include "generals/RecruitView.h"
+#include "generals/TrainingClasses.h"
 #include "platform/res/ComponentClasses.h"
 
 namespace com::varn::generals {
 
 void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
+    // Training, culture, timed study and investiture.
+    registerTrainingClasses(classes);
     classes.add<NewGeneralList>("NewGeneralList")
         .field("dragPanel", &NewGeneralList::dragPanel)
         .field("grid", &NewGeneralList::grid)
