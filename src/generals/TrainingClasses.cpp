@@ -1,9 +1,11 @@
 #include "generals/TrainingClasses.h"
 
+#include "generals/CureWaterView.h"
 #include "generals/TrainSquartView.h"
 #include "generals/TrainView.h"
 #include "platform/res/ComponentClasses.h"
 #include "protocol/account/CityEconomy.h"
+#include "protocol/generals/Culture.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/generals/Training.h"
 
@@ -50,6 +52,10 @@ void registerTrainingClasses(platform::res::ComponentClasses& classes) {
         .field("labelCdTime", &TrainSpurtCdScript::labelCdTime)
         .field("buttonClearCd", &TrainSpurtCdScript::buttonClearCd)
         .field("duration", &TrainSpurtCdScript::duration);
+    classes.add<CureWaterViewScript>("CureWaterViewScript")
+        .field("ComponentParents", &CureWaterViewScript::ComponentParents)
+        .field("labels", &CureWaterViewScript::labels)
+        .field("btnAll", &CureWaterViewScript::btnAll);
 }
 
 }  // namespace com::varn::generals
