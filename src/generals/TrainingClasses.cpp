@@ -1,5 +1,6 @@
 #include "generals/TrainingClasses.h"
 
+#include "generals/CultureView.h"
 #include "generals/CureWaterView.h"
 #include "generals/TrainSquartView.h"
 #include "generals/TrainView.h"
@@ -56,6 +57,20 @@ void registerTrainingClasses(platform::res::ComponentClasses& classes) {
         .field("ComponentParents", &CureWaterViewScript::ComponentParents)
         .field("labels", &CureWaterViewScript::labels)
         .field("btnAll", &CureWaterViewScript::btnAll);
+    classes.add<CultureGeneralAttributeUpdateScript>("CultureGeneralAttributeUpdateScript")
+        .field("general_attribute", &CultureGeneralAttributeUpdateScript::general_attribute)
+        .field("attribute", &CultureGeneralAttributeUpdateScript::attribute)
+        .field("attribute_slider", &CultureGeneralAttributeUpdateScript::attribute_slider)
+        .field("attribute_add", &CultureGeneralAttributeUpdateScript::attribute_add)
+        .field("attribute_sprite", &CultureGeneralAttributeUpdateScript::attribute_sprite)
+        .field("transGeneral", &CultureGeneralAttributeUpdateScript::transGeneral);
+    classes.add<CultureViewScript>("CultureViewScript")
+        .field("ComponentParents", &CultureViewScript::ComponentParents)
+        .field("cultureType", &CultureViewScript::cultureType)
+        .field("clutrueAttribute", &CultureViewScript::clutrueAttribute)
+        .field("function", &CultureViewScript::function)
+        .field("objAttributeTip", &CultureViewScript::objAttributeTip)
+        .field("labelCultureName", &CultureViewScript::labelCultureName);
 }
 
 }  // namespace com::varn::generals
