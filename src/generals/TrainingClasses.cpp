@@ -2,12 +2,14 @@
 
 #include "generals/CultureView.h"
 #include "generals/CureWaterView.h"
+#include "generals/InvestitureView.h"
 #include "generals/TrainSquartView.h"
 #include "generals/TrainView.h"
 #include "platform/res/ComponentClasses.h"
 #include "protocol/account/CityEconomy.h"
 #include "protocol/generals/Culture.h"
 #include "protocol/generals/GeneralRecord.h"
+#include "protocol/generals/Inheritance.h"
 #include "protocol/generals/Training.h"
 
 namespace com::varn::generals {
@@ -71,6 +73,21 @@ void registerTrainingClasses(platform::res::ComponentClasses& classes) {
         .field("function", &CultureViewScript::function)
         .field("objAttributeTip", &CultureViewScript::objAttributeTip)
         .field("labelCultureName", &CultureViewScript::labelCultureName);
+    classes.add<InvestitureGeneralItemScript>("InvestitureGeneralItemScript")
+        .field("labelInvestiture", &InvestitureGeneralItemScript::labelInvestiture)
+        .field("labelGeneralName", &InvestitureGeneralItemScript::labelGeneralName)
+        .field("labelGeneralLv", &InvestitureGeneralItemScript::labelGeneralLv)
+        .field("spriteNextIcon", &InvestitureGeneralItemScript::spriteNextIcon);
+    classes.add<InvestitureViewSript>("InvestitureViewSript")
+        .field("ComponentParents", &InvestitureViewSript::ComponentParents)
+        .field("sliderGeneralAttribute", &InvestitureViewSript::sliderGeneralAttribute)
+        .field("labelGeneralAttribute", &InvestitureViewSript::labelGeneralAttribute)
+        .field("labelAttributeYou", &InvestitureViewSript::labelAttributeYou)
+        .field("spriteButtonBackground", &InvestitureViewSript::spriteButtonBackground)
+        .field("tweenInvestiture", &InvestitureViewSript::tweenInvestiture)
+        .field("buttonToMi", &InvestitureViewSript::buttonToMi)
+        .field("currentInvestiture", &InvestitureViewSript::currentInvestiture)
+        .field("nextInvestiture", &InvestitureViewSript::nextInvestiture);
 }
 
 }  // namespace com::varn::generals
