@@ -48,14 +48,17 @@ void CureWaterViewScript::_OnDisable() {
 }
 
 void CureWaterViewScript::tick(bool on) {
-    auto* sm = com::varn::manager::SceneManager::Instance();
-    auto* ticker = sm ? sm->SecondUpdater() : nullptr;
-    if (!ticker || on == m_ticking) return;
-    m_ticking = on;
-    if (on)
+    if (on == m_ticking) return;
+    if (on) {
+        auto* sm = com::varn::manager::SceneManager::Instance();
+        auto* ticker = sm ? sm->SecondUpdater() : nullptr;
+        if (!ticker) return;
+        m_ticker = ticker;
         ticker->Regist(this);
-    else
+    } else if (auto* ticker = m_ticker.get()) {
         ticker->Unregist(this);
+    }
+    m_ticking = on;
 }
 
 void CureWaterViewScript::setLabel(std::size_t index, const std::string& value) {

@@ -63,6 +63,7 @@ private:
     ResponsePtr response;
     std::int32_t m_surplusTime = 0;
     std::int32_t m_exp = 0;
+    platform::ComponentRef<com::oru::core::SecondUpdater> m_ticker;
     bool m_ticking = false;
 };
 

@@ -111,13 +111,15 @@ void TrainItemView::dropRole() {
 
 void TrainItemView::tick(bool on) {
     if (on == m_ticking) return;
-    auto* t = ticker();
-    if (!t) return;
-    m_ticking = on;
-    if (on)
+    if (on) {
+        auto* t = ticker();
+        if (!t) return;
+        m_ticker = t;
         t->Regist(this);
-    else
+    } else if (auto* t = m_ticker.get()) {
         t->Unregist(this);
+    }
+    m_ticking = on;
 }
 
 void TrainItemView::setData() {

@@ -102,6 +102,7 @@ private:
     SlotPtr response;
     std::int32_t m_cdTime = 0;
     platform::ComponentHandle m_order;
+    platform::ComponentRef<com::oru::core::SecondUpdater> m_ticker;
     bool m_ticking = false;
 };
 

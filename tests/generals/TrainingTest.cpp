@@ -205,7 +205,7 @@ TEST_F(TrainingTest, CountdownSlotUpdatesAndTheUpgradeView) {
 
     // The upgrade view: open slots of level 1 to 8 show their upgrade, the others keep their look.
     screen->OnUpgrade();
-    EXPECT_EQ(screen->labelUpgrade->text, "返回");
+    EXPECT_EQ(screen->labelUpgrade->text, "完成");
     EXPECT_TRUE(shown(cooling.upgradeGroup));
     EXPECT_EQ(cooling.labelUpgradeDesc->text, "升级3级→4级");
     TrainItemView& top = *screen->items()[1];
