@@ -8,6 +8,7 @@
 
 #include "dispatch/Handlers.h"
 #include "generals/CultureView.h"
+#include "generals/PlayerGenerals.h"
 #include "protocol/generals/Culture.h"
 
 namespace tk::test {
@@ -173,6 +174,20 @@ TEST_F(CultureTest, CultureSaveAndCancelAndTheServersUpdate) {
     EXPECT_EQ(panel.selectionGeneral()->getRobotGeneralId(), 2);
     EXPECT_EQ(s->objAttributeTip->localPosition().y, 129);
     EXPECT_EQ(cultureRequests().size(), 2u);
+
+    // The picker lists the other generals and hands the one picked back to the screen.
+    s->OnSelectionGeneral();
+    auto* picker = s->node().getComponentInChildren<com::varn::generals::MJGeneralViewScript>(true);
+    ASSERT_NE(picker, nullptr);
+    app->stepFrames(2);
+    std::vector<int> offered;
+    for (const auto& card : picker->cards())
+        if (card) offered.push_back(card->getRobotGeneralId());
+    EXPECT_EQ(offered, std::vector<int>{1});
+    picker->OnActivateGeneral(GeneralManager::instance().GetGeneralById(1));
+    app->stepFrames(2);
+    EXPECT_EQ(s->currentGeneral()->General_id(), 1);
+    EXPECT_EQ(cultureRequests(), std::vector{nlohmann::json::parse(R"({"type": 0, "general_id": 1, "washType": 0})")});
 
     for (auto [value, maximum, share] : {std::tuple{50, 200, 0.25f}, {5, 0, 0.0f}, {-4, 10, 0.0f}, {300, 200, 1.0f}})
         EXPECT_FLOAT_EQ(CultureGeneralAttributeUpdateScript::share(value, maximum), share) << value << "/" << maximum;
