@@ -9,6 +9,7 @@
 
 #include "data/cache/IManager.h"
 #include "data/cache/PlayerManager.h"
+#include "framework/Param.h"
 #include "framework/SceneViewer.h"
 #include "framework/targets/GeneralsTargets.h"
 #include "platform/core/Handle.h"
@@ -42,7 +43,7 @@ class TrainSquartView : public com::varn::manager::SceneViewer,
     using GeneralPtr = std::shared_ptr<messages::GeneralResponse>;
     using ListPtr = std::shared_ptr<messages::PlayerTrainListResponse>;
 
-    static constexpr std::uint8_t kSpurtCdType = 3;  // the rapid-training cool-down
+    static constexpr std::uint8_t kSpurtCdType = com::varn::manager::Param::CD_TYPE_RAPID_3;
     static constexpr int kPriceTextId = 10519;
     static constexpr int kRateTextId = 1005;
     static constexpr int kExploitShortTextId = 50023;

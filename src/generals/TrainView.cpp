@@ -9,6 +9,7 @@
 #include "data/cache/GeneralManager.h"
 #include "data/tables/ConstDict.h"
 #include "framework/Color_.h"
+#include "framework/Param.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "framework/dialog/DialogManager.h"
@@ -63,8 +64,9 @@ const platform::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 // ---- a slot ----
 
 std::string TrainItemView::buildingTexturePath(int level) {
-    if (level < 1 || level > kTopLevel) return {};
-    return "Ui/" + std::to_string(kBuildingTextureBase + level);
+    const auto& ids = com::varn::manager::ConstData::TrainBackgroundTextureIds;
+    if (level < 1 || static_cast<std::size_t>(level) > ids.size()) return {};
+    return "Ui/" + std::to_string(ids[static_cast<std::size_t>(level - 1)]);
 }
 
 TrainView* TrainItemView::ParentViewer() const { return static_cast<TrainView*>(m_parent.get()); }

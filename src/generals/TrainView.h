@@ -48,9 +48,7 @@ class TrainItemView : public platform::Component, public com::oru::core::ISecond
     using SlotPtr = std::shared_ptr<messages::PlayerTrainResponse>;
 
     static constexpr int kUpgradeDescTextId = 10514;
-    static constexpr int kBuildingTextureBase = 200006;
     static constexpr int kTopUpgradableLevel = 8;
-    static constexpr int kTopLevel = 10;
     static constexpr const char* kBuildingShader = "Unlit/Transparent Colored ETCHalf";
 
     // Template fields.
