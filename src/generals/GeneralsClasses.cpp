@@ -19,6 +19,7 @@
 #include "generals/PlayerViewer.h"
 #include "generals/RecruitView.h"
 #include "generals/development/StrategyView.h"
+#include "generals/TrainingClasses.h"
 #include "platform/res/ComponentClasses.h"
 
 namespace com::varn::generals {
@@ -26,6 +27,8 @@ namespace com::varn::generals {
 void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
     // Strategies and the amount picker.
     registerStrategyClasses(classes);
+    // Training, culture, timed study and investiture.
+    registerTrainingClasses(classes);
     classes.add<NewGeneralList>("NewGeneralList")
         .field("dragPanel", &NewGeneralList::dragPanel)
         .field("grid", &NewGeneralList::grid)

@@ -1,0 +1,112 @@
+#include "generals/CureWaterView.h"
+
+#include <algorithm>
+
+#include "data/tables/ConstDict.h"
+#include "framework/SceneManager.h"
+#include "framework/Utils.h"
+#include "net/RequestFactory.h"
+#include "platform/lang/Text.h"
+#include "protocol/generals/Culture.h"
+#include "protocol/rules/generals/RosterRules.h"
+
+namespace com::varn::generals {
+
+namespace {
+
+std::string text(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+
+std::string format(std::int32_t id, std::vector<std::string> args) {
+    return platform::lang::formatComposite(text(id), args);
+}
+
+constexpr std::int32_t kMinute = 60;
+
+}  // namespace
+
+std::string CureWaterViewScript::timeToFull(const messages::CureWaterResponse& r) {
+    if (r.Efficiency() <= 0) return {};
+    const std::int64_t missing = std::max<std::int64_t>(std::int64_t{r.MaxExp()} - r.Exp(), 0);
+    const auto minutes = static_cast<std::int32_t>(std::min<std::int64_t>(missing / r.Efficiency(), INT32_MAX));
+    return format(kTimeToFullTextId, {protocol::rules::generals::studyDurationText(minutes)});
+}
+
+void CureWaterViewScript::_OnStart() {
+    com::varn::io::RequestFactory::SendCureWaterReqeust(0);
+    draw();
+}
+
+// The ticker follows every showing, so a screen shown again from memory counts on.
+void CureWaterViewScript::_OnEable() {
+    SceneViewer::_OnEable();
+    tick(true);
+}
+
+void CureWaterViewScript::_OnDisable() {
+    SceneViewer::_OnDisable();
+    tick(false);
+}
+
+void CureWaterViewScript::tick(bool on) {
+    if (on == m_ticking) return;
+    if (on) {
+        auto* sm = com::varn::manager::SceneManager::Instance();
+        auto* ticker = sm ? sm->SecondUpdater() : nullptr;
+        if (!ticker) return;
+        m_ticker = ticker;
+        ticker->Regist(this);
+    } else if (auto* ticker = m_ticker.get()) {
+        ticker->Unregist(this);
+    }
+    m_ticking = on;
+}
+
+void CureWaterViewScript::setLabel(std::size_t index, const std::string& value) {
+    platform::ui::Label* label = index < labels.size() ? labels[index].get() : nullptr;
+    if (!label) return;
+    label->markup = false;
+    label->setText(value);
+}
+
+void CureWaterViewScript::setResponse(ResponsePtr value) {
+    response = std::move(value);
+    draw();
+}
+
+void CureWaterViewScript::draw() {
+    using com::varn::manager::Utils;
+    if (!response) {
+        for (std::size_t i = 0; i < kLabelCount; ++i) setLabel(i, "");
+        return;
+    }
+    const auto& r = *response;
+    setLabel(Studies, format(kStudiesTextId, {std::to_string(r.Times()), std::to_string(r.MaxTimes())}));
+    setLabel(Efficiency, std::to_string(r.Efficiency()));
+    setLabel(SpeedExp, std::to_string(r.SpeedExp()));
+    setLabel(Price, format(kPriceTextId, {std::to_string(r.NeedGold())}));
+    m_surplusTime = r.SurplusTime();
+    setLabel(TimeLeft, Utils::GetDurationTimeString(m_surplusTime));
+    // The button follows every answer: studies left bring it back.
+    const bool left = r.Times() < r.MaxTimes();
+    if (left) setLabel(StudiesLeft, format(kStudiesLeftTextId, {std::to_string(r.MaxTimes() - r.Times())}));
+    if (platform::Node* all = btnAll.get()) all->setActive(left);
+    m_exp = r.Exp();
+    setLabel(Exp, std::to_string(m_exp));
+    setLabel(TimeToFull, timeToFull(r));
+}
+
+void CureWaterViewScript::OnButton(int key) {
+    com::varn::io::RequestFactory::SendCureWaterReqeust(static_cast<std::uint8_t>(key));
+}
+
+void CureWaterViewScript::OnUpdate() {
+    if (!response || response->Exp() >= response->MaxExp() || m_surplusTime < 1) return;
+    --m_surplusTime;
+    setLabel(TimeLeft, com::varn::manager::Utils::GetDurationTimeString(m_surplusTime));
+    if (m_surplusTime % kMinute == 0) {
+        m_exp = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{m_exp} + response->Efficiency(), INT32_MAX));
+        setLabel(Exp, std::to_string(m_exp));
+    }
+}
+
+}  // namespace com::varn::generals
