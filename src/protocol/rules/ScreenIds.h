@@ -223,6 +223,7 @@ inline constexpr int32_t kCountryFightScreen60909 = 60909;
 inline constexpr int32_t kGeneralAdvanced = 60012;  // the generals roster (GeneralAdvancedViewScript)
 inline constexpr int32_t kEquipGenerals = 60015;    // the equipment screen's generals, with the bag entry
 inline constexpr int32_t kProduction = 60020;       // the production screen, with the bag entry
+inline constexpr int32_t kProductionMaterial = 60021;  // a recipe's material (ProductionItemMateriaDetailScript)
 inline constexpr int32_t kTrainSelect = 60036;      // the training general choice (TrainSelectView)
 inline constexpr int32_t kGeneralAttribute = 60038;  // a selected general in full (GeneralAttributeViewScript)
 inline constexpr int32_t kGeneralAttributeRecruit = 60039;  // a general offered for recruitment, in full
