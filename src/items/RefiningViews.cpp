@@ -38,6 +38,7 @@ using cache::package::PackageManager;
 using io::RequestFactory;
 
 constexpr std::int16_t kNoNum = -1;
+const platform::Vec3 kAdvanceEffectPlace{0, 0, -20};
 
 const std::string& text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
@@ -436,6 +437,7 @@ void ProductionItemInfoScript::PlayJinJieAnimation() {
     platform::App* app = node().scene().app();
     platform::Node* effect = app ? app->templates().instantiate(advanceEffect, &node()) : nullptr;
     if (!effect) return;
+    effect->setLocalPosition(kAdvanceEffectPlace);
     const platform::NodeRef ref(effect);
     invoke("advance effect", kAdvanceEffectSeconds, [ref] {
         if (platform::Node* e = ref.get()) e->destroy();

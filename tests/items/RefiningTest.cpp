@@ -268,7 +268,7 @@ TEST_F(RefiningTest, AnOpeningNoLongerFinishesOnAScreenThatWasClosed) {
     EXPECT_EQ(s.equipUpdate->items()[0]->Response(), before);
 }
 
-TEST_F(RefiningTest, TheAdvanceButtonFollowsTheServersAnswerAndItsReason) {
+TEST_F(RefiningTest, TheAdvanceButtonAndItsEffectFollowTheServersAnswers) {
     struct Case {
         const char* what;
         int canUpgrade;
@@ -307,6 +307,15 @@ TEST_F(RefiningTest, TheAdvanceButtonFollowsTheServersAnswerAndItsReason) {
     // No troughs: no stars, whatever the level.
     s.OnXiLianItem(refinable({.instance = 11, .index = 0, .general = 7}, {}, true, 3));
     EXPECT_EQ(stars(), 0);
+
+    // The server's advance answer plays the effect over the panel for 2 s.
+    panel(s).advanceEffect = "Prefabs/items/Fire0";
+    panel(s).PlayJinJieAnimation();
+    platform::Node* effect = panel(s).node().find("Fire0");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->localPosition(), (platform::Vec3{0, 0, -20}));
+    app->advance(2.1);
+    EXPECT_EQ(panel(s).node().find("Fire0"), nullptr);
 }
 
 }  // namespace
