@@ -16,6 +16,7 @@
 #include "framework/widgets/RollingLabels.h"
 #include "items/PackageDrawer.h"
 #include "items/PackageViewScript.h"
+#include "items/ProductionViews.h"
 #include "items/RefiningViews.h"
 #include "items/SoulStoneDetailView.h"
 #include "items/SoulStoneExchangeView.h"
@@ -164,7 +165,32 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("lockBoxes", &ProductionItemInfoScript::lockBoxes)
         .field("lockMarks", &ProductionItemInfoScript::lockMarks)
         .field("buttonJinJie", &ProductionItemInfoScript::buttonJinJie)
-        .field("advanceEffect", &ProductionItemInfoScript::advanceEffect);
+        .field("advanceEffect", &ProductionItemInfoScript::advanceEffect)
+        .field("spriteItemIcon", &ProductionItemInfoScript::spriteItemIcon)
+        .field("icon_frames", &ProductionItemInfoScript::icon_frames)
+        .field("labelAttributes1", &ProductionItemInfoScript::labelAttributes1)
+        .field("labelAttributes2", &ProductionItemInfoScript::labelAttributes2)
+        .field("labelAttributes3", &ProductionItemInfoScript::labelAttributes3)
+        .field("spriteIcon", &ProductionItemInfoScript::spriteIcon)
+        .field("labelDate", &ProductionItemInfoScript::labelDate)
+        .field("spriteCheckMack", &ProductionItemInfoScript::spriteCheckMack)
+        .field("objHasNumTips", &ProductionItemInfoScript::objHasNumTips)
+        .field("labelLimit", &ProductionItemInfoScript::labelLimit)
+        .field("buttonProduction", &ProductionItemInfoScript::buttonProduction)
+        .field("buttonProductionGold", &ProductionItemInfoScript::buttonProductionGold)
+        .field("goOffset", &ProductionItemInfoScript::goOffset);
+    classes.add<ProductionViewScript>("ProductionViewScript")
+        .field("ComponentParents", &ProductionViewScript::ComponentParents)
+        .field("itemInfo", &ProductionViewScript::itemInfo)
+        .field("equipUpdate", &ProductionViewScript::equipUpdate)
+        .field("labelCostTip", &ProductionViewScript::labelCostTip)
+        .field("checkBox", &ProductionViewScript::checkBox)
+        .field("lockBG", &ProductionViewScript::lockBG)
+        .field("particleIns", &ProductionViewScript::particleIns)
+        .field("durations", &ProductionViewScript::durations);
+    classes.add<ProductionItemMateriaDetailScript>("ProductionItemMateriaDetailScript")
+        .field("spriteIcon", &ProductionItemMateriaDetailScript::spriteIcon)
+        .field("labelAttributes", &ProductionItemMateriaDetailScript::labelAttributes);
     classes.add<UpgradeXiLianView2>("UpgradeXiLianView2")
         .field("ComponentParents", &UpgradeXiLianView2::ComponentParents)
         .field("itemInfo", &UpgradeXiLianView2::itemInfoPanel)

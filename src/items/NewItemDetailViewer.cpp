@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/cache/GameCache.h"
 #include "data/cache/PackageManager.h"
 #include "framework/Color_.h"
 #include "framework/SceneManager.h"
@@ -152,6 +153,8 @@ void NewItemDetailViewer::OnItemOperation(int code) {
         }
         case kUpgrade:
         case kIntensify:
+            // Production opens on the piece the player came for.
+            if (code == kUpgrade && entry && entry->ItemDetail()) data::cache::GameCache::upgradeItemId = entry->ItemDetail()->ItemId();
             close();
             if (sm) {
                 sm->RemoveScene(screens::kPackage);

@@ -18,6 +18,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/res/Templates.h"
+#include "platform/tween/Tweens.h"
 #include "protocol/account/Store.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/items/Bag.h"
@@ -37,6 +38,7 @@ using cache::package::PackageManager;
 using io::RequestFactory;
 
 constexpr std::int16_t kNoNum = -1;
+const platform::Vec3 kAdvanceEffectPlace{0, 0, -20};
 
 const std::string& text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
@@ -153,10 +155,56 @@ void UpgradeXiLian::SetJinJieTip(bool show, const std::string& t) {
 
 // ---- the refining panel ----
 
+void ProductionItemInfoScript::awake() {
+    auto& players = cache::PlayerManager::instance();
+    for (cache::Property p : {cache::Property::fight_capacity, cache::Property::wash_stone_num, cache::Property::wash_free_num})
+        players.Regist(p, this, true);
+    m_listening = true;
+}
+
+void ProductionItemInfoScript::onDestroy() {
+    if (!m_listening) return;
+    auto& players = cache::PlayerManager::instance();
+    for (cache::Property p : {cache::Property::fight_capacity, cache::Property::wash_stone_num, cache::Property::wash_free_num})
+        players.Unregist(p, this);
+    m_listening = false;
+}
+
+// A hidden screen does not finish an opening: the piece is drawn afresh when the screen shows it.
+void ProductionItemInfoScript::onDisable() {
+    cancelInvoke("AfterUnlock");
+    m_unlocked = nullptr;
+}
+
 void ProductionItemInfoScript::start() {
+    capacity_value_old = capacity_value_new = static_cast<std::int32_t>(property(cache::Property::fight_capacity));
     RequestFactory::SendEquipmentWashRequest(wash::kSettings, 0, std::nullopt, wash::kNoRow, 0);
     if (goXiLian) goXiLian->SetXiLianShi(static_cast<std::int32_t>(property(cache::Property::wash_stone_num)));
     costLine(lockedCount());
+}
+
+void ProductionItemInfoScript::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue&) {
+    const auto value = static_cast<std::int32_t>(property(p));
+    switch (p) {
+        case cache::Property::wash_free_num:
+            costLine(lockedCount());
+            break;
+        case cache::Property::wash_stone_num:
+            if (goXiLian) goXiLian->SetXiLianShi(value);
+            break;
+        case cache::Property::fight_capacity:
+            capacity_value_old = capacity_value_new;
+            capacity_value_new = value;
+            if (auto* sm = scenes())
+                if (auto* popup = dynamic_cast<manager::targets::IKaiGuangChengGongViewer*>(
+                        sm->getSceneViewer(screens::kKaiGuangChengGong))) {
+                    popup->SetValue(capacity_value_old);
+                    popup->SetValue2(capacity_value_new);
+                }
+            break;
+        default:
+            break;
+    }
 }
 
 std::int32_t ProductionItemInfoScript::shownInstance() const { return m_detail ? m_detail->InstanceID() : 0; }
@@ -193,12 +241,17 @@ std::optional<std::vector<std::uint8_t>> ProductionItemInfoScript::lockedTroughs
     return out;
 }
 
-void ProductionItemInfoScript::setItemDetailXiLianResponse(std::shared_ptr<messages::ItemDetailResponse> detail) {
-    const Troughs* troughs = troughsOf(detail.get());
+void ProductionItemInfoScript::showTroughBoxes(const messages::ItemDetailResponse* detail) {
+    const Troughs* troughs = troughsOf(detail);
     if (troughs && (!m_detail || m_detail->InstanceID() != detail->InstanceID()))
         for (std::size_t i = 0; i < lockBoxes.size(); ++i) showBox(i, !troughs->empty(), false);
+}
+
+void ProductionItemInfoScript::setItemDetailXiLianResponse(std::shared_ptr<messages::ItemDetailResponse> detail) {
+    showTroughBoxes(detail.get());
     m_detail = std::move(detail);
     if (!m_detail || !goXiLian) return;
+    const Troughs* troughs = troughsOf(m_detail.get());
     UpgradeXiLian& w = *goXiLian;
     const auto* base = m_detail->EquipWashBase().get();
     if (base && property(cache::Property::playerLevel) >= base->MinPlayerLvl()) w.isLock = base->IsOpen() == 0;
@@ -210,22 +263,32 @@ void ProductionItemInfoScript::setItemDetailXiLianResponse(std::shared_ptr<messa
     } else {
         w.SetLabelTextSingleNull();
     }
-    if (platform::Node* advance = buttonJinJie.get()) advance->setActive(base && base->IsCanUpgrade() == 1);
-    w.SetJinJieTip(base && base->IsCanUpgrade() != 1 && base->UpgradeLimitPrompt() && !base->UpgradeLimitPrompt()->empty(),
-                   base ? base->UpgradeLimitPrompt().value_or("") : "");
-    w.SetStars(troughs ? base->Levle() : 0, false);
+    // Advancing: offered while the server allows it; a refusal with a reason shows the button
+    // greyed beside the reason.
+    const bool canAdvance = base && base->IsCanUpgrade() != 0;
+    const std::string prompt = base ? base->UpgradeLimitPrompt().value_or("") : "";
+    if (platform::Node* advance = buttonJinJie.get()) {
+        advance->setActive(canAdvance || !prompt.empty());
+        if (auto* button = advance->getComponent<manager::UIButtonEventScript>()) {
+            button->setEnable(canAdvance);
+            button->setState(canAdvance);
+        }
+    }
+    w.SetJinJieTip(!canAdvance && !prompt.empty(), prompt);
+    w.SetStars(troughs && !troughs->empty() ? base->Levle() : 0, false);
 }
 
 bool ProductionItemInfoScript::openingFlow() {
     if (!goXiLian || !goXiLian->isLock) return false;
     const auto* base = m_detail ? m_detail->EquipWashBase().get() : nullptr;
-    if (!base) return true;
-    if (property(cache::Property::playerLevel) < base->MinPlayerLvl()) {
-        tip(manager::compositeFormat(text(kOpenLevelText), {std::to_string(base->MinPlayerLvl())}));
+    const std::int32_t level = base ? base->MinPlayerLvl() : 0;
+    const std::int32_t gold = base ? base->ConsumeGold() : 0;
+    if (property(cache::Property::playerLevel) < level) {
+        tip(manager::compositeFormat(text(kOpenLevelText), {std::to_string(level)}));
         return true;
     }
     manager::dialog::DialogManager::instance().OpenDialog(
-        manager::compositeFormat(text(kOpenCostText), {std::to_string(base->ConsumeGold())}), &node(), "OnUnlockSure", "");
+        manager::compositeFormat(text(kOpenCostText), {std::to_string(gold)}), &node(), "OnUnlockSure", "");
     return true;
 }
 
@@ -239,7 +302,7 @@ void ProductionItemInfoScript::OnXiLian() {
 }
 
 void ProductionItemInfoScript::OnXiLianAll() {
-    if (!m_detail || openingFlow()) return;
+    if (openingFlow()) return;
     const std::int64_t need = m_settings ? m_settings->BatchWashMinVip() : 0;
     if (property(cache::Property::vipLvl) < need) {
         tip(manager::compositeFormat(text(kBatchVipText), {std::to_string(need)}));
@@ -248,10 +311,11 @@ void ProductionItemInfoScript::OnXiLianAll() {
     auto* sm = scenes();
     auto* batch = sm ? dynamic_cast<manager::targets::IUpgradeXiLianAllView*>(sm->loadScene(screens::kUpgradeXiLianAll))
                      : nullptr;
-    if (!batch) return;
+    if (!batch || !parent.get()) return;
     batch->setItemDetailResponse(m_detail);
     batch->setEquipmentWashBaseDataResponse(m_settings);
-    RequestFactory::SendEquipmentWashRequest(wash::kEnterBatch, m_detail->InstanceID(), std::nullopt, wash::kNoRow, 0);
+    if (m_detail)
+        RequestFactory::SendEquipmentWashRequest(wash::kEnterBatch, m_detail->InstanceID(), std::nullopt, wash::kNoRow, 0);
     if (auto* locks = dynamic_cast<manager::targets::IBatchRefiningLink*>(batch)) locks->setLockStates(lockStates());
 }
 
@@ -331,6 +395,8 @@ void ProductionItemInfoScript::costLine(int locked) {
 
 void ProductionItemInfoScript::AffterXiLianAffterEffect() {
     if (goXiLian) goXiLian->isLock = false;
+    if (platform::Node* offset = goOffset.get(); offset && offset->activeSelf())
+        if (auto* slide = offset->getComponent<platform::tween::TweenPosition>()) slide->playForward();
     for (std::size_t i = 0; i < lockBoxes.size(); ++i) showBox(i, true, false);
     costLine(0);
 }
@@ -344,8 +410,15 @@ void ProductionItemInfoScript::setEquipmentWashBaseDataResponse(
 void ProductionItemInfoScript::UnlockXiLian(std::shared_ptr<messages::EquipmentWashOpenResponse> response) {
     if (!response || !m_detail || response->InstanceId() != m_detail->InstanceID()) return;
     m_unlocked = response->BagResponse();
-    if (auto* base = m_detail->EquipWashBase().get()) base->setIsOpen(1);
     invoke("AfterUnlock", kUnlockEffectSeconds);
+    if (auto* base = m_detail->EquipWashBase().get()) base->setIsOpen(1);
+    // The celebration shows the fight capacity before and after the opening.
+    if (auto* sm = scenes())
+        if (auto* popup =
+                dynamic_cast<manager::targets::IKaiGuangChengGongViewer*>(sm->loadScene(screens::kKaiGuangChengGong))) {
+            popup->SetValue(capacity_value_old);
+            popup->SetValue2(capacity_value_new);
+        }
 }
 
 void ProductionItemInfoScript::AfterUnlock() {
@@ -364,6 +437,7 @@ void ProductionItemInfoScript::PlayJinJieAnimation() {
     platform::App* app = node().scene().app();
     platform::Node* effect = app ? app->templates().instantiate(advanceEffect, &node()) : nullptr;
     if (!effect) return;
+    effect->setLocalPosition(kAdvanceEffectPlace);
     const platform::NodeRef ref(effect);
     invoke("advance effect", kAdvanceEffectSeconds, [ref] {
         if (platform::Node* e = ref.get()) e->destroy();

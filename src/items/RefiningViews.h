@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/cache/IManager.h"
+#include "data/cache/PlayerManager.h"
 #include "framework/SceneViewer.h"
 #include "framework/targets/ItemsTargets.h"
 #include "framework/widgets/UIButtonEventScript.h"
@@ -94,9 +95,19 @@ private:
     std::optional<std::string> S_Templete1;
 };
 
-// The refining panel: lock boxes and the refine, open, advance, batch and stone buttons.
-class ProductionItemInfoScript : public platform::Component, public manager::targets::IProductionItemInfo {
+// The item panel of the production and refining screens. Its making half shows the piece beside
+// the piece its recipe makes, with up to four materials and how many of each the bag holds, and
+// asks for the making; its refining half shows the piece's troughs, takes the trough locks (two
+// at most) and sends the refining requests. Each screen's template carries the widgets of the
+// half it uses.
+class ProductionItemInfoScript : public platform::Component,
+                                 public manager::targets::IProductionItemInfo,
+                                 public data::cache::PlayerPropertyUpdater {
     TK_MESSAGES(ProductionItemInfoScript, platform::Component) {
+        t.on("OnIntensify", &ProductionItemInfoScript::OnIntensify);
+        t.on("OnSelectionItem", &ProductionItemInfoScript::OnSelectionItem);
+        t.on("OnShowHeCheng", &ProductionItemInfoScript::OnShowHeCheng);
+        t.on("CloseTips", &ProductionItemInfoScript::CloseTips);
         t.on("OnXiLian", &ProductionItemInfoScript::OnXiLian);
         t.on("OnXiLianAll", &ProductionItemInfoScript::OnXiLianAll);
         t.on("OnJinJie", &ProductionItemInfoScript::OnJinJie);
@@ -117,14 +128,57 @@ public:
     static constexpr int kBatchVipText = 10396;
     static constexpr double kUnlockEffectSeconds = 2.2;
     static constexpr double kAdvanceEffectSeconds = 2.0;
+    static constexpr int kMaterials = 4;
+    static constexpr int kNeedText = 1008;
+    static constexpr int kGoldMakeAboveLevel = 39;
+    static constexpr double kPointerSeconds = 3.0;
 
-    // Template fields.
+    // Template fields of the making half: [0] the piece, [1] the product.
+    std::vector<platform::ComponentRef<platform::ui::Sprite>> spriteItemIcon;
+    std::vector<platform::ComponentRef<platform::ui::Sprite>> icon_frames;
+    // Names [0] [1] and intensify levels [2] [3]; the first two attributes of the piece (2) and
+    // of the product (3) as name and value at [2k] and [2k + 1].
+    std::vector<platform::ComponentRef<platform::ui::Label>> labelAttributes1;
+    std::vector<platform::ComponentRef<platform::ui::Label>> labelAttributes2;
+    std::vector<platform::ComponentRef<platform::ui::Label>> labelAttributes3;
+    // Per material slot i: its icon, [2i] the needed count and [2i + 1] the owned count, a pointer mark.
+    std::vector<platform::ComponentRef<platform::ui::Sprite>> spriteIcon;
+    std::vector<platform::ComponentRef<platform::ui::Label>> labelDate;
+    std::vector<platform::NodeRef> spriteCheckMack;
+    platform::NodeRef objHasNumTips;
+    platform::ComponentRef<platform::ui::Label> labelLimit;
+    platform::ComponentRef<manager::UIButtonEventScript> buttonProduction;
+    platform::ComponentRef<manager::UIButtonEventScript> buttonProductionGold;
+    platform::NodeRef goOffset;  // slides between the two halves
+
+    // Template fields of the refining half.
     platform::ComponentRef<UpgradeXiLian> goXiLian;
     platform::NodeRef parent;  // the refining screen; none on the production screen
     std::vector<platform::ComponentRef<platform::ui::UICheckbox>> lockBoxes;
     std::vector<platform::NodeRef> lockMarks;
     platform::NodeRef buttonJinJie;
     std::string advanceEffect;  // template placed on an advance, removed 2 s later
+
+    // The making half: shows a piece and its recipe, or nothing.
+    void setItemDetail(std::shared_ptr<messages::ItemDetailResponse> detail);
+    const std::shared_ptr<messages::ItemDetailResponse>& ItemDetail() const { return m_detail; }
+    void UpdateMaterialNum();
+    // Draws material slot index with the count the bag holds; true when it is enough.
+    bool SetMaterialNum(int index, std::int32_t num);
+    void setLimit(bool isLimit);
+    void UpdateMaterialTip();
+    // Points at the last lacking material for a while; true when none lacks.
+    bool TipsByItemNum();
+    void CloseTips();
+    // 1 makes once every material is there, 2 makes with gold.
+    void OnIntensify(int keyEvent);
+    // Material slot 1 to 4: its detail screen.
+    void OnSelectionItem(int index);
+    void OnShowHeCheng();
+    // False locks refining for the piece shown.
+    void UnlockXiLian(bool unlocked);
+    const std::array<bool, kMaterials>& materialsEnough() const { return MaterialNumGnough; }
+    bool isPointing() const { return isTipsByNum; }
 
     // Shows a piece for refining, or nothing.
     void setItemDetailXiLianResponse(std::shared_ptr<messages::ItemDetailResponse> detail);
@@ -149,10 +203,20 @@ public:
     void setWashStoneShopResponse(std::shared_ptr<messages::WashStoneShopResponse> response) override;
     void setWashStoneBuyResponse(std::shared_ptr<messages::WashStoneBuyResponse> response) override;
 
+    // Stones, free refinings and the fight capacity while the panel lives.
+    void UpdatePlayerProperty(data::cache::Property p, const data::cache::PropertyValue& value) override;
+    std::int32_t capacityBefore() const { return capacity_value_old; }
+    std::int32_t capacityAfter() const { return capacity_value_new; }
+
 protected:
+    void awake() override;
     void start() override;
+    void onDisable() override;
+    void onDestroy() override;
 
 private:
+    void clearMaking();
+    void showTroughBoxes(const messages::ItemDetailResponse* detail);
     void OnLockBox(int number) { OnLockXiLianItems(number); }
     void AfterUnlock();
     bool openingFlow();
@@ -166,6 +230,13 @@ private:
     std::shared_ptr<messages::EquipmentWashBaseDataResponse> m_settings;
     std::shared_ptr<messages::WashStoneShopResponse> m_offer;
     std::shared_ptr<messages::BagResponse> m_unlocked;
+    std::array<bool, kMaterials> HasNum{};
+    std::array<bool, kMaterials> MaterialNumGnough{};
+    int packageProductionMaterialSpecies = 0;
+    bool isTipsByNum = false;
+    std::int32_t capacity_value_old = 0;
+    std::int32_t capacity_value_new = 0;
+    bool m_listening = false;
 };
 
 // The refining screen.

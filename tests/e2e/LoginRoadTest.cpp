@@ -170,7 +170,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "136-secret-manual-store.png", "137-store-exchange.png", "138-hero-strategy-panel.png",
                              // training
                              "140-training-ground.png", "141-training-choice.png", "142-training-started.png",
-                             "143-training-squad.png", "144-training-spurted.png"})
+                             "143-training-squad.png", "144-training-spurted.png",
+                             "180-production.png", "181-production-material.png", "182-produced.png",
+                             "183-unseal-offer.png", "184-unsealed.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -198,7 +200,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // hint opens, and customer service again from the wheel's help;
     // the strategies (their list, a level-up, stamina exchanged), the secret-manual store's
     // exchange through the same picker, and the hero dungeon's map; the training ground from the
-    // list of further features, a training started in its open slot, and the training squad.
+    // list of further features, a training started in its open slot, and the training squad;
+    // production from the worn helmet's upgrade button (its refining settings, its recipe, the
+    // making) and the refining screen's settings and opening of the made helmet.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5}, {29, 2},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
@@ -221,7 +225,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {56, 1}, {56, 0}, {78, 0}, {56, 1},
                                         {62, 0}, {62, 1}, {62, 4}, {59, 4}, {59, 2}, {42, 1},
                                         // training: the slots, a training started, the squad's price, a spurt
-                                        {35, 0}, {35, 2}, {35, 9}, {35, 6}};
+                                        {35, 0}, {35, 2}, {35, 9}, {35, 6},
+                                        // production
+                                        {95, 0}, {41, 0}, {41, 1}, {95, 0}, {95, 1}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;

@@ -183,6 +183,7 @@ TEST_F(BagActionsTest, UpgradeAndTheSideButtons) {
     EXPECT_EQ(GameCache::upgradeItemId, 1001);
     app->stepFrames(2);
     EXPECT_EQ(sm->getSceneViewer(screens::kPackage), nullptr);
+    EXPECT_NE(sm->getSceneViewer(screens::kProduction), nullptr);
 }
 
 }  // namespace

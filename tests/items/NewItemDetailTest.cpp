@@ -100,14 +100,15 @@ TEST_F(NewItemDetailTest, AWornEntrysButtonsReplaceUpgradeIntensifyAndTakeOff) {
         std::vector<std::string> tips;
         bool drawer;
         std::vector<int> screensOpen;
+        int upgradeItemId = 77;
     };
     const Case cases[] = {
         {"take off", 7, false, 4, {{12, bagFields(2, 7, 50, 2)}}, {}, false, {screens::kPackage}},
         {"take off, bag full", 8, false, 4, {}, {"背包已满"}, false, {screens::kPackage}},
         {"replace", 2, true, 1, {}, {}, true, {screens::kPackage}},
         {"replace, nothing for the head", 2, false, 1, {}, {"没有可更换的装备"}, false, {screens::kPackage}},
-        // The production screen has no template here: only the equipment screen's closing shows.
-        {"upgrade", 2, false, 2, {}, {}, false, {}},
+        // Production opens on the piece (its panel asks for the refining settings).
+        {"upgrade", 2, false, 2, {{95, {{"reqType", 0}}}}, {}, false, {screens::kProduction}, 1050},
         {"intensify", 2, false, 3, {}, {}, false, {screens::kIntensify}},
     };
     for (const Case& c : cases) {
@@ -124,7 +125,7 @@ TEST_F(NewItemDetailTest, AWornEntrysButtonsReplaceUpgradeIntensifyAndTakeOff) {
         app->stepFrames(2);
 
         EXPECT_EQ(sent(), c.wire) << c.what;
-        EXPECT_EQ(com::varn::data::cache::GameCache::upgradeItemId, 77) << c.what;
+        EXPECT_EQ(com::varn::data::cache::GameCache::upgradeItemId, c.upgradeItemId) << c.what;
         EXPECT_EQ(messages->messages, c.tips) << c.what;
         EXPECT_EQ(open(), nullptr) << c.what;
         std::vector<int> screensOpen;

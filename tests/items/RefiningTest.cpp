@@ -4,12 +4,23 @@
 
 #include "ForgeFixtures.h"
 
+#include "framework/targets/ItemsTargets.h"
 #include "items/RefiningViews.h"
 #include "protocol/items/EquipWashBase.h"
 #include "protocol/items/Refining.h"
 
 namespace tk::test {
 namespace {
+
+// Stands in for the unseal success popup: records the capacities it is given.
+class UnsealPopup : public com::varn::manager::SceneViewer, public com::varn::manager::targets::IKaiGuangChengGongViewer {
+    TK_MESSAGES(UnsealPopup, com::varn::manager::SceneViewer) {}
+
+public:
+    void SetValue(std::int32_t before) override { calls.push_back("before " + std::to_string(before)); }
+    void SetValue2(std::int32_t after) override { calls.push_back("after " + std::to_string(after)); }
+    static inline std::vector<std::string> calls;
+};
 
 using com::varn::items::ProductionItemInfoScript;
 using com::varn::items::UpgradeXiLianView2;
@@ -77,6 +88,21 @@ protected:
     void lockPress(int n) { press("UI Root/RefiningView/Panel/Lock" + std::to_string(n)); }
     static bool boxShown(UpgradeXiLianView2& s, int n) {
         return panel(s).lockBoxes[static_cast<std::size_t>(n - 1)]->node().parent()->activeSelf();
+    }
+    void addUnsealPopup() {
+        UnsealPopup::calls.clear();
+        app->classes().add<UnsealPopup>("UnsealPopup");
+        app->writeAsset("templates/test/UnsealPopup.json", R"({"name": "UnsealPopup", "components": [{"class": "UnsealPopup"}]})");
+        auto& table = com::oru::data::ScenePrefabManager::Instance();
+        auto rows = table.rows();
+        rows.push_back(makeRow({screens::kKaiGuangChengGong, 4}, "test/UnsealPopup"));
+        table.setRows(std::move(rows));
+    }
+    static std::shared_ptr<com::varn::messages::EquipmentWashOpenResponse> openedAnswer(int instance) {
+        auto opened = std::make_shared<com::varn::messages::EquipmentWashOpenResponse>();
+        opened->setInstanceId(instance);
+        opened->setBagResponse(refinable({.instance = instance, .index = 0, .general = 7}, {{0, 1, 12}}, true, 3));
+        return opened;
     }
 };
 
@@ -189,14 +215,107 @@ TEST_F(RefiningTest, APieceNotYetOpenedAsksToOpenItFirst) {
     EXPECT_EQ(asked[0].fields, (nlohmann::json{{"reqType", 1}, {"instanceId", 10}}));
 
     // The server opened it: 2.2 s later the panel is unlocked and refining goes out.
-    auto opened = std::make_shared<com::varn::messages::EquipmentWashOpenResponse>();
-    opened->setInstanceId(10);
-    opened->setBagResponse(refinable({.instance = 10, .index = 0, .general = 7}, {{0, 1, 12}}, true));
-    panel(s).UnlockXiLian(opened);
+    panel(s).UnlockXiLian(openedAnswer(10));
     app->advance(2.3);
     EXPECT_FALSE(panel(s).goXiLian->isLock);
     press("UI Root/RefiningView/Panel/Buttons/Refine");
     EXPECT_EQ(sent().at(0).fields["reqType"], 2);
+}
+
+TEST_F(RefiningTest, AnOpeningCelebratesWithTheFightCapacityBeforeAndAfter) {
+    addUnsealPopup();
+    set(cache::Property::fight_capacity, 1000);
+    roster({general(7, 1, 20)});
+    PackageManager::instance().UpdateGeneralEquip(
+        *general(7, 1, 20, {refinable({.instance = 10, .index = 0, .general = 7}, {{0, 1, 12}}, false)}));
+    UpgradeXiLianView2& s = open();
+    set(cache::Property::fight_capacity, 1200);
+
+    // An answer for another piece changes nothing.
+    panel(s).UnlockXiLian(openedAnswer(11));
+    EXPECT_EQ(sm->getSceneViewer(screens::kKaiGuangChengGong), nullptr);
+    EXPECT_TRUE(panel(s).goXiLian->isLock);
+
+    const auto answer = openedAnswer(10);
+    panel(s).UnlockXiLian(answer);
+    ASSERT_NE(sm->getSceneViewer<UnsealPopup>(screens::kKaiGuangChengGong), nullptr);
+    EXPECT_EQ(UnsealPopup::calls, (std::vector<std::string>{"before 1000", "after 1200"}));
+    // A capacity change while the popup is loaded reaches it too.
+    set(cache::Property::fight_capacity, 1300);
+    EXPECT_EQ(UnsealPopup::calls,
+              (std::vector<std::string>{"before 1000", "after 1200", "before 1200", "after 1300"}));
+
+    // 2.2 s later the screen shows the opened piece and opens nothing more.
+    app->advance(2.3);
+    EXPECT_EQ(s.currentBag(), answer->BagResponse());
+    EXPECT_EQ(s.equipUpdate->items()[0]->Response(), answer->BagResponse());
+    EXPECT_FALSE(panel(s).goXiLian->isLock);
+    EXPECT_EQ(UnsealPopup::calls.size(), 4u);
+}
+
+TEST_F(RefiningTest, AnOpeningNoLongerFinishesOnAScreenThatWasClosed) {
+    roster({general(7, 1, 20)});
+    PackageManager::instance().UpdateGeneralEquip(
+        *general(7, 1, 20, {refinable({.instance = 10, .index = 0, .general = 7}, {{0, 1, 12}}, false)}));
+    UpgradeXiLianView2& s = open();
+    const auto before = s.currentBag();
+    panel(s).UnlockXiLian(openedAnswer(10));
+    s.node().setActive(false);  // closed into the screen cache
+    app->advance(2.5);
+    s.node().setActive(true);
+    app->stepFrames(1);
+    EXPECT_EQ(s.currentBag(), before);
+    EXPECT_EQ(s.equipUpdate->items()[0]->Response(), before);
+}
+
+TEST_F(RefiningTest, TheAdvanceButtonAndItsEffectFollowTheServersAnswers) {
+    struct Case {
+        const char* what;
+        int canUpgrade;
+        std::string prompt;
+        bool shown;
+        bool enabled;
+        bool tipShown;
+    };
+    const std::vector<Case> cases = {
+        {"allowed", 2, "", true, true, false},
+        {"refused with a reason", 0, "需要主公60级", true, false, true},
+        {"refused without a reason", 0, "", false, false, false},
+    };
+    roster({general(7, 1, 20)});
+    PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {}));
+    UpgradeXiLianView2& s = open();
+    auto stars = [&] {
+        int n = 0;
+        for (auto& star : panel(s).goXiLian->upgradeStars->itemsList) n += star->node().activeSelf() ? 1 : 0;
+        return n;
+    };
+    for (const Case& c : cases) {
+        auto piece = refinable({.instance = 10, .index = 0, .general = 7}, {{0, 1, 12}}, true, 3);
+        piece->ItemDetail()->EquipWashBase()->setIsCanUpgrade(static_cast<std::uint8_t>(c.canUpgrade));
+        piece->ItemDetail()->EquipWashBase()->setUpgradeLimitPrompt(c.prompt);
+        s.OnXiLianItem(piece);
+        platform::Node* advance = panel(s).buttonJinJie.get();
+        EXPECT_EQ(advance->activeSelf(), c.shown) << c.what;
+        EXPECT_EQ(advance->getComponent<com::varn::manager::UIButtonEventScript>()->enabled(), c.enabled) << c.what;
+        EXPECT_EQ(panel(s).goXiLian->labelJinJieTip->node().activeSelf(), c.tipShown) << c.what;
+        if (c.tipShown) {
+            EXPECT_EQ(panel(s).goXiLian->labelJinJieTip->text, c.prompt) << c.what;
+        }
+        EXPECT_EQ(stars(), 3) << c.what;
+    }
+    // No troughs: no stars, whatever the level.
+    s.OnXiLianItem(refinable({.instance = 11, .index = 0, .general = 7}, {}, true, 3));
+    EXPECT_EQ(stars(), 0);
+
+    // The server's advance answer plays the effect over the panel for 2 s.
+    panel(s).advanceEffect = "Prefabs/items/Fire0";
+    panel(s).PlayJinJieAnimation();
+    platform::Node* effect = panel(s).node().find("Fire0");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->localPosition(), (platform::Vec3{0, 0, -20}));
+    app->advance(2.1);
+    EXPECT_EQ(panel(s).node().find("Fire0"), nullptr);
 }
 
 }  // namespace

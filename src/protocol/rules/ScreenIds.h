@@ -226,6 +226,7 @@ inline constexpr int32_t kCountryFightScreen60909 = 60909;
 inline constexpr int32_t kGeneralAdvanced = 60012;  // the generals roster (GeneralAdvancedViewScript)
 inline constexpr int32_t kEquipGenerals = 60015;    // the equipment screen's generals, with the bag entry
 inline constexpr int32_t kProduction = 60020;       // the production screen, with the bag entry
+inline constexpr int32_t kProductionMaterial = 60021;  // a recipe's material (ProductionItemMateriaDetailScript)
 inline constexpr int32_t kTrainSelect = 60036;      // the training general choice (TrainSelectView)
 inline constexpr int32_t kGeneralAttribute = 60038;  // a selected general in full (GeneralAttributeViewScript)
 inline constexpr int32_t kGeneralAttributeRecruit = 60039;  // a general offered for recruitment, in full
@@ -257,6 +258,10 @@ inline constexpr int32_t kPayHelp = 60081;           // a payment method's help 
 // The events and the silver-ingot shop.
 inline constexpr int32_t kActiveteList = 60029;       // the activity list (ActiveteListViewScript)
 inline constexpr int32_t kWonderfulActivity = 60074;  // the activity quests (WonderfulActivityViewScript)
+
+// Ordnance hunting and the ordnance bag.
+inline constexpr int32_t kWeiPaiItemDetail = 60026;     // a piece's details (WeiPaiItemDetailScript)
+inline constexpr int32_t kKaiGuangChengGong = 60809;    // the unseal success popup (KaiGuangChengGongViewer)
 
 // The review variant of a screen is 100000 higher.
 inline constexpr int32_t kReviewOffset = 100000;
