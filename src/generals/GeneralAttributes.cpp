@@ -1,5 +1,7 @@
 #include "generals/GeneralAttributes.h"
 
+#include "game/TacticsWidgets.h"
+
 #include <string_view>
 
 #include "data/cache/GeneralManager.h"
@@ -155,6 +157,7 @@ void GeneralAttributesScript::Init() {
     setNumber(labelBL.get(), adv ? adv->MaxHp() : 0);
     setLabelValue(labelSkill.get(), g.TacticsName().value_or(""));
     set(labelSkillDesc.get(), g.Tactics_intro().value_or(""));
+    if (auto* tactics = tacticsViewer.get()) tactics->setResponse(response);
     setNumber(labelWL.get(), base ? base->Power() : 0);
     setNumber(labelJJ.get(), base ? base->Skill() : 0);
     setNumber(labelZM.get(), base ? base->Magic() : 0);
