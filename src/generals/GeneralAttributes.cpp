@@ -1,5 +1,7 @@
 #include "generals/GeneralAttributes.h"
 
+#include "framework/targets/GeneralsTargets.h"
+
 #include "game/TacticsWidgets.h"
 
 #include <string_view>
@@ -265,7 +267,11 @@ void GeneralAttributeViewScript::ChuanCheng() {
         return;
     }
     OnBack();
-    if (sm) sm->loadScene(screens::kInheritanceViewScript);
+    if (!sm) return;
+    sm->loadScene(screens::kInheritanceViewScript);
+    if (auto* view = dynamic_cast<com::varn::manager::targets::IInheritanceViewScript*>(
+            sm->getSceneViewer(screens::kInheritanceViewScript)))
+        view->setGeneralId(general->General_id());
 }
 
 void GeneralListAttributeViewScript::setgenerals(

@@ -15,6 +15,7 @@
 #include "generals/GeneralFireViewer.h"
 #include "generals/GeneralTrial.h"
 #include "generals/NewGeneralList.h"
+#include "generals/InheritanceView.h"
 #include "generals/MatrixView.h"
 #include "generals/MiJiView.h"
 #include "generals/PlayerGenerals.h"
@@ -266,6 +267,22 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("labelSpecialtyButtonName", &MatrixViewScript::labelSpecialtyButtonName)
         .field("objButtonArrage", &MatrixViewScript::objButtonArrage)
         .field("labelArrage", &MatrixViewScript::labelArrage);
+    // Inheritance.
+    classes.add<InheritanceGeneralAttribute>("InheritanceGeneralAttribute")
+        .field("labelGeneralAttributs_old", &InheritanceGeneralAttribute::labelGeneralAttributs_old)
+        .field("labelGeneralAttributs_new", &InheritanceGeneralAttribute::labelGeneralAttributs_new)
+        .field("transGeneral", &InheritanceGeneralAttribute::transGeneral)
+        .field("IsTaker", &InheritanceGeneralAttribute::IsTaker);
+    classes.add<InheritanceViewScript>("InheritanceViewScript")
+        .field("ComponentParents", &InheritanceViewScript::ComponentParents)
+        .field("GameCam", &InheritanceViewScript::GameCam)
+        .field("iGeneralA", &InheritanceViewScript::iGeneralA)
+        .field("iGeneralB", &InheritanceViewScript::iGeneralB)
+        .field("labelTip", &InheritanceViewScript::labelTip)
+        .field("labelSider", &InheritanceViewScript::labelSider)
+        .field("slider_inheritance", &InheritanceViewScript::slider_inheritance)
+        .field("buttonInheritance", &InheritanceViewScript::buttonInheritance)
+        .field("buttonChecks", &InheritanceViewScript::buttonChecks);
     classes.add<GeneralPackageItem>("GeneralPackageItem")
         .field("icon", &GeneralPackageItem::icon)
         .field("icon_frame", &GeneralPackageItem::icon_frame);

@@ -132,6 +132,8 @@ public:
 class IInheritanceViewScript {
 public:
     virtual ~IInheritanceViewScript() = default;
+    // The general who passes his growth on; the openers set it right after opening.
+    virtual void setGeneralId(std::int32_t id) = 0;
     virtual void setResponse(std::shared_ptr<msg::InheritResponse> value) = 0;
 };
 
