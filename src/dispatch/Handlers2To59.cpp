@@ -248,6 +248,8 @@ void onWarning(ResponseParser&, const Struct& response) {
             view->setRewardDesc(content);
         }
     } else {
+        // Formation: a refused change is undone on the formation screen.
+        if (auto* formation = find<tg::IMatrixView>(screens::kMatrix)) formation->refuseChange();
         DialogManager::instance().setWarning(s);
     }
 }

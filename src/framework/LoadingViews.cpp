@@ -389,7 +389,7 @@ void loadingFightPlayerItem::SetGeneralIcon(int index, int icon, platform::Color
         auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(kStarRowComponent);
         if (platform::Node* row = tmpl ? Utils::getInst(tmpl, spriteStars[i]) : nullptr)
             for (auto* c : row->components())
-                if (auto* star = dynamic_cast<IGeneralStar*>(c)) {
+                if (auto* star = dynamic_cast<targets::IGeneralStar*>(c)) {
                     star->setStar(starLv);
                     break;
                 }

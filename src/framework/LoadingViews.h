@@ -16,6 +16,7 @@
 #include "data/tables/LockSceneManager.h"
 #include "framework/SceneViewer.h"
 #include "framework/targets/BattleTargets.h"
+#include "framework/targets/GeneralsTargets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Controls.h"
@@ -162,13 +163,6 @@ public:
 private:
     platform::Routine loadScene();
     void fadeBack();
-};
-
-// The star row of a general (component 8106).
-class IGeneralStar {
-public:
-    virtual ~IGeneralStar() = default;
-    virtual void setStar(int stars) = 0;
 };
 
 // What the battle overlays share: the battle screen they open and wait for. The wait for it

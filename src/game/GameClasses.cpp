@@ -8,6 +8,7 @@
 #include "game/GeneralSoliderView.h"
 #include "game/GeneralWidgets.h"
 #include "game/GeneralsListScript.h"
+#include "game/TacticsWidgets.h"
 #include "game/PackageCells.h"
 #include "game/StrategyListScript.h"
 #include "platform/res/ComponentClasses.h"
@@ -75,6 +76,18 @@ void registerGameClasses(platform::res::ComponentClasses& classes) {
         .field("stars", &GeneralStar::stars)
         .field("effect", &GeneralStar::effect)
         .field("star", &GeneralStar::star);
+    classes.add<TacticsViewer>("TacticsViewer")
+        .field("tacticsName", &TacticsViewer::tacticsName)
+        .field("tacticsInfo", &TacticsViewer::tacticsInfo)
+        .field("spriteTacticsIcon", &TacticsViewer::spriteTacticsIcon);
+    classes.add<TacticsItemViewer>("TacticsItemViewer").field("sprites", &TacticsItemViewer::sprites);
+    classes.add<TechnologyItem>("TechnologyItem")
+        .field("technologyStar", &TechnologyItem::technologyStar)
+        .field("technologySlider", &TechnologyItem::technologySlider)
+        .field("labelTechnologyTime", &TechnologyItem::labelTechnologyTime)
+        .field("labelTechnologyName", &TechnologyItem::labelTechnologyName)
+        .field("labelTechnologyDesc", &TechnologyItem::labelTechnologyDesc)
+        .field("spriteTechnologyIcon", &TechnologyItem::spriteTechnologyIcon);
     classes.add<GeneralTalk>("GeneralTalk").field("labelTalk", &GeneralTalk::labelTalk);
     classes.add<GeneralTouchDrag>("GeneralTouchDrag").field("generalTRANS", &GeneralTouchDrag::generalTRANS);
     classes.add<GeneralsAttributeScript>("GeneralsAttributeScript")

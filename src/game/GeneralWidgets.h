@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/SceneViewer.h"
+#include "framework/targets/GeneralsTargets.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/res/Templates.h"
@@ -17,7 +18,7 @@
 namespace com::varn::generals {
 
 // A row of star sprites: lit "10210", empty "10209".
-class GeneralStar : public platform::Component {
+class GeneralStar : public platform::Component, public com::varn::manager::targets::IGeneralStar {
     TK_MESSAGES(GeneralStar, platform::Component) {}
 
     static constexpr const char* kLit = "10210";
@@ -33,7 +34,7 @@ class GeneralStar : public platform::Component {
     int star = 0;
 
     // Stores n; the row shows only when n > 0, then opens.
-    void setStar(int n);
+    void setStar(int n) override;
     // true: the first `star` sprites lit and shown, the row centred; false: every star hidden.
     void setIsOpen(bool open);
     // Lights the first n stars without showing or hiding any.

@@ -1,5 +1,9 @@
 #include "generals/GeneralAttributes.h"
 
+#include "framework/targets/GeneralsTargets.h"
+
+#include "game/TacticsWidgets.h"
+
 #include <string_view>
 
 #include "data/cache/GeneralManager.h"
@@ -155,6 +159,7 @@ void GeneralAttributesScript::Init() {
     setNumber(labelBL.get(), adv ? adv->MaxHp() : 0);
     setLabelValue(labelSkill.get(), g.TacticsName().value_or(""));
     set(labelSkillDesc.get(), g.Tactics_intro().value_or(""));
+    if (auto* tactics = tacticsViewer.get()) tactics->setResponse(response);
     setNumber(labelWL.get(), base ? base->Power() : 0);
     setNumber(labelJJ.get(), base ? base->Skill() : 0);
     setNumber(labelZM.get(), base ? base->Magic() : 0);
@@ -262,7 +267,11 @@ void GeneralAttributeViewScript::ChuanCheng() {
         return;
     }
     OnBack();
-    if (sm) sm->loadScene(screens::kInheritanceViewScript);
+    if (!sm) return;
+    sm->loadScene(screens::kInheritanceViewScript);
+    if (auto* view = dynamic_cast<com::varn::manager::targets::IInheritanceViewScript*>(
+            sm->getSceneViewer(screens::kInheritanceViewScript)))
+        view->setGeneralId(general->General_id());
 }
 
 void GeneralListAttributeViewScript::setgenerals(

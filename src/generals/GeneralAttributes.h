@@ -28,6 +28,7 @@ namespace com::varn::generals {
 
 class GeneralListItemViewScript;
 class GeneralStar;
+class TacticsViewer;
 
 class GeneralAttributesScript : public platform::Component, public com::varn::data::cache::IGeneralUpdater {
     TK_MESSAGES(GeneralAttributesScript, platform::Component) {}
@@ -56,6 +57,7 @@ class GeneralAttributesScript : public platform::Component, public com::varn::da
     platform::NodeRef transGeneralHead;
     LabelRef labelSpecialty;
     SpriteRef spriteSkillMe, spriteSkillEnemy, spriteArrow, spriteIcon, spriteIconBackground;
+    platform::ComponentRef<TacticsViewer> tacticsViewer;
 
     // Sprites of attack types 1 to 10.
     std::vector<std::string> OT{"10024", "10027", "10026", "10025", "10028", "10024", "10029", "10022", "10022", "10023"};

@@ -5,6 +5,7 @@
 #include "game/GeneralCore.h"
 #include "game/GeneralListItemViewScript.h"
 #include "game/GeneralSoliderView.h"
+#include "game/TacticsWidgets.h"
 #include "generals/GeneralAdvancedView.h"
 #include "generals/GeneralAttributes.h"
 #include "generals/GeneralRecruit.h"
@@ -14,6 +15,8 @@
 #include "generals/GeneralFireViewer.h"
 #include "generals/GeneralTrial.h"
 #include "generals/NewGeneralList.h"
+#include "generals/InheritanceView.h"
+#include "generals/MatrixView.h"
 #include "generals/MiJiView.h"
 #include "generals/PlayerGenerals.h"
 #include "generals/PlayerViewer.h"
@@ -41,6 +44,7 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("labelBL", &GeneralAttributesScript::labelBL)
         .field("labelSkill", &GeneralAttributesScript::labelSkill)
         .field("labelSkillDesc", &GeneralAttributesScript::labelSkillDesc)
+        .field("tacticsViewer", &GeneralAttributesScript::tacticsViewer)
         .field("labelWL", &GeneralAttributesScript::labelWL)
         .field("labelJJ", &GeneralAttributesScript::labelJJ)
         .field("labelZM", &GeneralAttributesScript::labelZM)
@@ -248,6 +252,43 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("buttonGetFeat", &ShiLianViewScript::buttonGetFeat)
         .field("ShiLianParnt", &ShiLianViewScript::ShiLianParnt)
         .field("transGeneral", &ShiLianViewScript::transGeneral);
+    // Formation.
+    classes.add<MatrixItemViewScript>("MatrixItemViewScript")
+        .field("spriteLock", &MatrixItemViewScript::spriteLock)
+        .field("labelLock", &MatrixItemViewScript::labelLock)
+        .field("mCurProbLabel", &MatrixItemViewScript::mCurProbLabel)
+        .field("mBtnAdd", &MatrixItemViewScript::mBtnAdd)
+        .field("mNeedZhuMoney", &MatrixItemViewScript::mNeedZhuMoney)
+        .field("lockTime", &MatrixItemViewScript::lockTime)
+        .field("spriteCell", &MatrixItemViewScript::spriteCell)
+        .field("IsZhuMatrix", &MatrixItemViewScript::IsZhuMatrix);
+    classes.add<MatrixViewScript>("MatrixViewScript")
+        .field("ComponentParents", &MatrixViewScript::ComponentParents)
+        .field("GameCam", &MatrixViewScript::GameCam)
+        .field("labelXG", &MatrixViewScript::labelXG)
+        .field("labelGeneralName", &MatrixViewScript::labelGeneralName)
+        .field("labelGeneralLv", &MatrixViewScript::labelGeneralLv)
+        .field("tacticsViewer", &MatrixViewScript::tacticsViewer)
+        .field("matrix", &MatrixViewScript::matrix)
+        .field("labelSpecialtyButtonName", &MatrixViewScript::labelSpecialtyButtonName)
+        .field("objButtonArrage", &MatrixViewScript::objButtonArrage)
+        .field("labelArrage", &MatrixViewScript::labelArrage);
+    // Inheritance.
+    classes.add<InheritanceGeneralAttribute>("InheritanceGeneralAttribute")
+        .field("labelGeneralAttributs_old", &InheritanceGeneralAttribute::labelGeneralAttributs_old)
+        .field("labelGeneralAttributs_new", &InheritanceGeneralAttribute::labelGeneralAttributs_new)
+        .field("transGeneral", &InheritanceGeneralAttribute::transGeneral)
+        .field("IsTaker", &InheritanceGeneralAttribute::IsTaker);
+    classes.add<InheritanceViewScript>("InheritanceViewScript")
+        .field("ComponentParents", &InheritanceViewScript::ComponentParents)
+        .field("GameCam", &InheritanceViewScript::GameCam)
+        .field("iGeneralA", &InheritanceViewScript::iGeneralA)
+        .field("iGeneralB", &InheritanceViewScript::iGeneralB)
+        .field("labelTip", &InheritanceViewScript::labelTip)
+        .field("labelSider", &InheritanceViewScript::labelSider)
+        .field("slider_inheritance", &InheritanceViewScript::slider_inheritance)
+        .field("buttonInheritance", &InheritanceViewScript::buttonInheritance)
+        .field("buttonChecks", &InheritanceViewScript::buttonChecks);
     classes.add<GeneralPackageItem>("GeneralPackageItem")
         .field("icon", &GeneralPackageItem::icon)
         .field("icon_frame", &GeneralPackageItem::icon_frame);

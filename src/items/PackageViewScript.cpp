@@ -1,5 +1,7 @@
 #include "items/PackageViewScript.h"
 
+#include "framework/targets/GeneralsTargets.h"
+
 #include <array>
 #include <charconv>
 #include <thread>
@@ -605,7 +607,12 @@ void PackageViewScript::ChuanCheng() {
     if (!m_currentGeneral) return;
     const std::int64_t required = property(cache::Property::inherit_level);
     if (m_currentGeneral->Level() >= required) {
-        if (auto* sm = scenes()) sm->loadScene(screens::kInheritanceViewScript);
+        if (auto* sm = scenes()) {
+            sm->loadScene(screens::kInheritanceViewScript);
+            if (auto* view = dynamic_cast<com::varn::manager::targets::IInheritanceViewScript*>(
+                    sm->getSceneViewer(screens::kInheritanceViewScript)))
+                view->setGeneralId(m_currentGeneral->General_id());
+        }
         return;
     }
     tipText(std::to_string(required) + kInheritLevel);

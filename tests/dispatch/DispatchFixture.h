@@ -98,6 +98,7 @@ class RecordingScreen : public SceneViewer,
     void setKnowledges(std::shared_ptr<com::varn::messages::PlayerKnowledgeResponse> r) override { got("Knowledges", r); }
     void setKnowledge(std::shared_ptr<com::varn::messages::PlayerKnowledgeUpgradeResponse> r) override { got("Knowledge", r); }
     void setEmbattleListResponse(std::shared_ptr<com::varn::messages::EmbattleListResponse> r) override { got("EmbattleList", r); }
+    void refuseChange() override { record("refuseChange"); }
     void UpdateUnLock() override { record("UpdateUnLock"); }
     void UpdateView(std::shared_ptr<com::varn::messages::PlayerWashPointResponse> r) override { got("UpdateView", r); }
     void UpdateDungeonModel(std::shared_ptr<com::varn::messages::DungeonModelResponse> r) override { got("UpdateDungeonModel", r); }

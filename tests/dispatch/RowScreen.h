@@ -531,6 +531,7 @@ public:
         keep(a0);
         record(std::string("setResponse") + " " + text(a0));
     }
+    void setGeneralId(std::int32_t id) override { record("setGeneralId " + std::to_string(id)); }
     void setObjectResponse(std::shared_ptr<msg::GVGObjectResponse> a0) override {
         keep(a0);
         record(std::string("setObjectResponse") + " " + text(a0));

@@ -172,7 +172,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "140-training-ground.png", "141-training-choice.png", "142-training-started.png",
                              "143-training-squad.png", "144-training-spurted.png",
                              "180-production.png", "181-production-material.png", "182-produced.png",
-                             "183-unseal-offer.png", "184-unsealed.png"})
+                             "183-unseal-offer.png", "184-unsealed.png",
+                             // Formation.
+                             "120-formation.png", "121-formation-placed.png", "122-formation-refused.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -202,7 +204,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // exchange through the same picker, and the hero dungeon's map; the training ground from the
     // list of further features, a training started in its open slot, and the training squad;
     // production from the worn helmet's upgrade button (its refining settings, its recipe, the
-    // making) and the refining screen's settings and opening of the made helmet.
+    // making) and the refining screen's settings and opening of the made helmet; the formation
+    // from the list of further features, a general placed and a refused change undone.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5}, {29, 2},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
@@ -227,7 +230,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         // training: the slots, a training started, the squad's price, a spurt
                                         {35, 0}, {35, 2}, {35, 9}, {35, 6},
                                         // production
-                                        {95, 0}, {41, 0}, {41, 1}, {95, 0}, {95, 1}};
+                                        {95, 0}, {41, 0}, {41, 1}, {95, 0}, {95, 1},
+                                        // Formation: the cells, a general placed, a refused one, the cells again.
+                                        {29, 0}, {29, 1}, {29, 1}, {29, 0}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;

@@ -1,7 +1,10 @@
-// The bag screen's general list: the first card chosen when the bag opens, and a bag item
-// dropped on a card going on that card's general, read back as the request on the wire.
+// The bag screen's general list: the first card chosen when the bag opens, a bag item
+// dropped on a card going on that card's general, read back as the request on the wire, and
+// the inheritance opened for the chosen general.
 
 #include "ForgeFixtures.h"
+
+#include "framework/targets/GeneralsTargets.h"
 
 namespace tk::test {
 namespace {
@@ -34,6 +37,25 @@ TEST_F(BagGeneralsTest, AnItemDroppedOnAGeneralCardGoesOnThatGeneral) {
     drag(bag.packageCell(1)->dataViewer()->node(), card8);
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(dialogs().size(), 1u);
+}
+
+TEST_F(BagGeneralsTest, InheritanceOpensForTheChosenGeneral) {
+    roster({general(7, 1, 20), general(8, 5, 20)});
+    com::varn::data::cache::PlayerManager::instance().SetProperty(com::varn::data::cache::Property::inherit_level,
+                                                                  std::int32_t{20});
+    PackageViewScript& bag = open();
+    settle(bag);
+    ASSERT_NE(bag.currentGeneral(), nullptr);
+    sent();
+    bag.ChuanCheng();
+    EXPECT_NE(dynamic_cast<com::varn::manager::targets::IInheritanceViewScript*>(
+                  sm->getSceneViewer(screens::kInheritanceViewScript)),
+              nullptr);
+    const auto asked = sent();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].id, 81);
+    EXPECT_EQ(asked[0].fields, (nlohmann::json{{"type", 0}, {"general_id", 7}, {"be_general_id", 0}, {"inherit_type", 0}}))
+        << "the source is the bag's chosen general";
 }
 
 }  // namespace

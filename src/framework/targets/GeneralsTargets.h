@@ -145,6 +145,8 @@ public:
 class IInheritanceViewScript {
 public:
     virtual ~IInheritanceViewScript() = default;
+    // The general who passes his growth on; the openers set it right after opening.
+    virtual void setGeneralId(std::int32_t id) = 0;
     virtual void setResponse(std::shared_ptr<msg::InheritResponse> value) = 0;
 };
 
@@ -204,6 +206,8 @@ class IMatrixView {
 public:
     virtual ~IMatrixView() = default;
     virtual void setEmbattleListResponse(std::shared_ptr<com::varn::messages::EmbattleListResponse> response) = 0;
+    // The server refused a request with a warning: a formation change it answers is undone.
+    virtual void refuseChange() = 0;
 };
 
 // The culture (potential wash) screen (screens::kCulture).
@@ -233,6 +237,13 @@ class IGeneralAttributeView {
 public:
     virtual ~IGeneralAttributeView() = default;
     virtual void setResponse(std::shared_ptr<com::varn::messages::GeneralResponse> general) = 0;
+};
+
+// The star row of a general (component 8106): the line-up overlay lights its stars.
+class IGeneralStar {
+public:
+    virtual ~IGeneralStar() = default;
+    virtual void setStar(int stars) = 0;
 };
 
 // A star stone widget dropped on a general card: the card asks for the stone on its general
