@@ -250,5 +250,23 @@ TEST_F(AltarMinesTest, TheLogPanelAsksOnceShowsTheLinesAndReplaysAFight) {
     EXPECT_EQ(sentOf(103).size(), 1u) << "opened again, asked again";
 }
 
+TEST_F(AltarMinesTest, MineButtonsAreNumberedInTheStringOrderOfTheirNames) {
+    app->writeAsset("templates/test/Mines.json", R"({"name": "Mines", "components": [
+        {"class": "AdviserAltarResourceViewer", "fields": {"tranResources": {"node": "Buttons"}}}],
+      "children": [{"name": "Camera", "components": [{"class": "UICamera"}]},
+        {"name": "Buttons", "children": [
+          {"name": "2", "preset": "Button"}, {"name": "10", "preset": "Button"}, {"name": "1", "preset": "Button"},
+          {"name": "Note", "preset": "Label"}]}]})");
+    com::oru::data::ScenePrefabManager::Instance().setRows({makeRow({screens::kAdviserAltarResourceViewer, 2}, "test/Mines")});
+    auto* v = open();
+    ASSERT_NE(v, nullptr);
+    std::vector<std::pair<std::string, int>> numbered;
+    for (const auto& b : v->Buttons()) numbered.emplace_back(b->node().name(), b->keyEvent);
+    EXPECT_EQ(numbered, (std::vector<std::pair<std::string, int>>{{"1", 1}, {"10", 2}, {"2", 3}}))
+        << "a child without a button is not a mine";
+    receive(243, overview({mine(1, 0, "", 0), mine(2, 0, "", 0), mine(3, 0, "", 0)}, 0, 0));
+    EXPECT_EQ(caption(*v, 1), "矿2") << "the button named 10 shows the second mine";
+}
+
 }  // namespace
 }  // namespace tk::test
