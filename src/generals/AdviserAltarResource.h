@@ -133,7 +133,6 @@ private:
     std::vector<platform::ComponentRef<manager::UIButtonEventScript>> bResources;
     std::shared_ptr<messages::MiningMainResponse> response;
     platform::ComponentRef<manager::SceneViewer> MineDetail;
-    std::string ln = ":";
     bool loopExecute = false;
     bool propertyRegistered = false;
 };
