@@ -1,4 +1,5 @@
 #include "generals/GeneralsClasses.h"
+#include "generals/AdviserClasses.h"
 
 #include "protocol/generals/GeneralRecord.h"
 
@@ -374,6 +375,8 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("PlayerInfo", &PlayerViewer::PlayerInfo)
         .field("grid", &PlayerViewer::grid)
         .field("mGeneralList", &PlayerViewer::mGeneralList);
+    // the advisers and the adviser altar
+    registerAdviserClasses(classes);
 }
 
 }  // namespace com::varn::generals

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/SceneViewer.h"
+#include "framework/targets/PveTargets.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -23,7 +24,7 @@ class MiningResponse;
 
 namespace com::varn::pve {
 
-class MineDetailViewer : public manager::SceneViewer {
+class MineDetailViewer : public manager::SceneViewer, public manager::targets::IMineDetailViewer {
     TK_MESSAGES(MineDetailViewer, manager::SceneViewer) {
         t.on("OnFight", &MineDetailViewer::OnFight);
         t.on("OnFight2", &MineDetailViewer::OnFight2);
@@ -46,12 +47,13 @@ public:
     platform::ComponentRef<platform::ui::Label> labelMoraTip;
     platform::NodeRef tranMineDetail;
 
-    void setResponse(std::shared_ptr<messages::MiningResponse> value);
-    const std::shared_ptr<messages::MiningResponse>& Response() const { return response; }
+    void setResponse(std::shared_ptr<messages::MiningResponse> value) override;
+    const std::shared_ptr<messages::MiningResponse>& Response() const override { return response; }
     bool IsActiveTime() const { return m_isActiveTime; }
-    void setIsActiveTime(bool value) { m_isActiveTime = value; }
-    void SetCanFight1(bool isCanfight1);
-    void SetCanFight2(bool isCanfight2);
+    void setIsActiveTime(bool value) override { m_isActiveTime = value; }
+    void SetCanFight1(bool isCanfight1) override;
+    void SetCanFight2(bool isCanfight2) override;
+    platform::ui::Label* countdownLabel() const override { return labelInfo.size() > 1 ? labelInfo[1].get() : nullptr; }
 
     void OnFight();
     void OnFight2();

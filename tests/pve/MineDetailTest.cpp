@@ -231,6 +231,8 @@ TEST_F(MineDetailTest, ClosingTheDetailClearsItOnTheOpenResourceScreen) {
                         "children": [{"name": "Camera", "components": [{"class": "UICamera"}]}]})");
     auto& table = com::oru::data::ScenePrefabManager::Instance();
     auto rows = table.rows();
+    // The stand-in in place of the real screen, which this library does not link.
+    std::erase_if(rows, [](const auto& r) { return r && r->Id() == screens::kAdviserAltarResourceViewer; });
     rows.push_back(makeRow({screens::kAdviserAltarResourceViewer, 2}, "test/AltarStandIn"));
     table.setRows(std::move(rows));
     auto* altar = open<AltarStandIn>(screens::kAdviserAltarResourceViewer);

@@ -18,6 +18,15 @@ const CDTimeItem* asCd(const ItemPtr& item) {
 }
 
 
+bool clientType(std::uint8_t type) { return type >= CDTimeManager::kClientTypeFirst; }
+
+// The server's timers are one per id; the client's own are told apart by their type too, so
+// the two never stand for each other.
+bool sameTimer(const messages::CDTimeResponse& a, const messages::CDTimeResponse& b) {
+    if (a.Id() != b.Id()) return false;
+    return a.Type() == b.Type() || (!clientType(a.Type()) && !clientType(b.Type()));
+}
+
 }  // namespace
 
 int CDTimeItem::CompareTo(const IUpdateItem& other) const {
@@ -39,7 +48,7 @@ int CDTimeManager::Contains(const IUpdateItem& item) const {
     if (probe == nullptr || !probe->Response) return -1;
     for (std::size_t i = 0; i < items->size(); ++i) {
         auto* e = asCd((*items)[i]);
-        if (e && e->Response && e->Response->Id() == probe->Response->Id()) return static_cast<int>(i);
+        if (e && e->Response && sameTimer(*e->Response, *probe->Response)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -77,7 +86,7 @@ void CDTimeManager::removeFirst(bool byId, std::int32_t key) {
         auto* e = asCd((*items)[i]);
         if (!e || !e->Response) continue;
         const std::int32_t value = byId ? e->Response->Id() : e->Response->Type();
-        if (value != key) continue;
+        if (value != key || (byId && clientType(e->Response->Type()))) continue;
         ItemPtr stored = (*items)[i];
         // Announced first: an observer that looks into the cache still finds the timer.
         CallUpdate(stored, UpdateType::Remove);
@@ -93,6 +102,22 @@ void CDTimeManager::removeFirst(bool byId, std::int32_t key) {
 void CDTimeManager::RemoveCDTimeById(std::int32_t id) { removeFirst(true, id); }
 
 void CDTimeManager::RemoveCDTime(std::uint8_t type) { removeFirst(false, type); }
+
+void CDTimeManager::UpdateClientCDTime(std::shared_ptr<messages::CDTimeResponse> response) {
+    if (!response || response->Type() < kClientTypeFirst) return;
+    Update(std::make_shared<CDTimeItem>(std::move(response), true, true));
+}
+
+void CDTimeManager::RemoveCDTime(std::int32_t id, std::uint8_t type) {
+    for (auto it = items->begin(); it != items->end(); ++it) {
+        auto* e = asCd(*it);
+        if (!e || !e->Response || e->Response->Id() != id || e->Response->Type() != type) continue;
+        ItemPtr stored = *it;
+        items->erase(it);
+        CallUpdate(stored, UpdateType::Remove);
+        return;
+    }
+}
 
 void CDTimeManager::UpdateCDTime(std::uint8_t type, std::int32_t cdTime) {
     for (const ItemPtr& item : *items) {

@@ -44,6 +44,8 @@ public:
     // The local collect timer of the conquest map.
     static constexpr std::int32_t kCollectTimerId = 999;
     static constexpr std::uint8_t kCollectTimerType = 255;
+    // The types of the client's own countdowns start here.
+    static constexpr std::uint8_t kClientTypeFirst = 250;
 
     int Contains(const IUpdateItem& item) const override;
 
@@ -51,7 +53,13 @@ public:
     void UpdateCDTimeResponse(std::shared_ptr<messages::CDTimeResponse> response);
     void UpdateCDTimeResponse(std::shared_ptr<messages::CDTimeResponse> response, bool isInCdList);
     void RemoveCDTimeResponse(std::shared_ptr<messages::CDTimeResponse> response);
+    // The first of the server's timers with that id (the client's own stay).
     void RemoveCDTimeById(std::int32_t id);
+    // A countdown the client keeps for itself: kept apart from the server's by a type of the
+    // client's own range (kClientTypeFirst and up), never reset through the server, and
+    // removed by its id and type together.
+    void UpdateClientCDTime(std::shared_ptr<messages::CDTimeResponse> response);
+    void RemoveCDTime(std::int32_t id, std::uint8_t type);
     void RemoveCDTime(std::uint8_t type);
     void UpdateCDTime(std::uint8_t type, std::int32_t cdTime);
     std::shared_ptr<messages::CDTimeResponse> GetCDTimeResponseByType(std::uint8_t type) const;

@@ -10,10 +10,15 @@
 #include <string>
 #include <vector>
 
+namespace platform::ui {
+class Label;
+}
+
 namespace com::varn::messages {
 class AwardBoxListRensponse;
 class AwardBoxRensponse;
 class BloodyBattleCheckpointResponse;
+class MiningResponse;
 class BloodyBattleEmbattleResponse;
 class BloodyBattleResponse;
 class BossDungeonGeneralListResponse;
@@ -268,6 +273,20 @@ public:
     virtual ~IDungeonView() = default;
     // A text for the screen's help assistant.
     virtual void AddHelpMM(const std::string& text) = 0;
+};
+
+// The mine detail screen (screens::kMineDetail), as the altar's resource screen drives it: the
+// mine shown, the activity time, whether robbing and stealing are allowed now, and the label
+// that shows the mine's countdown.
+class IMineDetailViewer {
+public:
+    virtual ~IMineDetailViewer() = default;
+    virtual void setResponse(std::shared_ptr<msg::MiningResponse> value) = 0;
+    virtual const std::shared_ptr<msg::MiningResponse>& Response() const = 0;
+    virtual void setIsActiveTime(bool value) = 0;
+    virtual void SetCanFight1(bool canFight) = 0;
+    virtual void SetCanFight2(bool canFight) = 0;
+    virtual platform::ui::Label* countdownLabel() const = 0;
 };
 
 }  // namespace com::varn::manager::targets

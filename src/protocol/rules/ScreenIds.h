@@ -192,6 +192,9 @@ inline constexpr int32_t kInvestitureViewSript = 60204;
 inline constexpr int32_t kMiJiView = 60205;         // the secret manuals (MJViewScript)
 inline constexpr int32_t kKeyboard = 60207;         // the number keyboard (KeyboardViewScript)
 inline constexpr int32_t kAdviser4View = 60221;
+// Advisers: the learning screen and a skill's details.
+inline constexpr int32_t kAdviserSkillInfomationView = 60222;
+inline constexpr int32_t kAdviser4LearnView = 60225;
 inline constexpr int32_t kShopView = 60227;
 inline constexpr int32_t kShopItemInfomationView = 60228;
 inline constexpr int32_t kPlunderPlayerViewer = 60231;

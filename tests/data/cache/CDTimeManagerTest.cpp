@@ -97,5 +97,38 @@ TEST_F(CDTimeManagerTest, RemoveByIdAnnouncesBeforeTheTimerLeaves) {
     EXPECT_EQ(cd().GetCDTimeResonseById(3, 13), nullptr);
 }
 
+TEST_F(CDTimeManagerTest, TheClientsOwnTimersStayApartFromTheServers) {
+    fill();  // server timers 1, 2 and 3
+    auto own = [](int id, int type, int seconds) {
+        const std::string text = R"({"id":)" + std::to_string(id) + R"(,"type":)" + std::to_string(type) +
+                                 R"(,"cdTime":)" + std::to_string(seconds) + R"(,"state":1})";
+        return fromJson<CDTimeResponse>(text.c_str());
+    };
+    // Two of the client's timers under one id and a server timer's id: three timers.
+    cd().UpdateClientCDTime(own(3, 253, 40));
+    cd().UpdateClientCDTime(own(3, 254, 50));
+    cd().UpdateClientCDTime(own(4, 12, 9));  // not of the client's range: refused
+    EXPECT_EQ(cd().Items()->size(), 6u);
+    EXPECT_EQ(cd().GetCDTimeResonseById(3, 13)->CdTime(), 5);
+    EXPECT_EQ(cd().GetCDTimeResonseById(3, 253)->CdTime(), 40);
+    EXPECT_EQ(cd().GetCDTimeResonseById(4, 12), nullptr);
+
+    // The server's update and removal by id reach the server's timer only.
+    cd().UpdateCDTimeResponse(fromJson<CDTimeResponse>(R"({"id":3,"type":13,"cdTime":8})"));
+    cd().RemoveCDTimeById(3);
+    EXPECT_EQ(cd().GetCDTimeResonseById(3, 13), nullptr);
+    EXPECT_EQ(cd().GetCDTimeResonseById(3, 253)->CdTime(), 40);
+
+    // The client removes its own by id and type; the tick never asks the server about them.
+    cd().RemoveCDTime(3, 253);
+    EXPECT_EQ(cd().GetCDTimeResonseById(3, 253), nullptr);
+    EXPECT_EQ(cd().GetCDTimeResonseById(3, 254)->CdTime(), 50);
+    hooks.take();
+    cd().UpdateClientCDTime(own(5, 252, 1));
+    cd().OnUpdate();
+    EXPECT_EQ(cd().GetCDTimeResonseById(5, 252), nullptr) << "state 1 leaves at zero";
+    for (const auto& sent : hooks.take()) EXPECT_EQ(sent.find("\"id\":5"), std::string::npos) << sent;
+}
+
 }  // namespace
 }  // namespace tk::test::cache

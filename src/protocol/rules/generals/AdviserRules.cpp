@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace protocol::rules::generals {
 
@@ -37,6 +38,22 @@ std::optional<std::string> conditionFindTarget(const ArmyAdviserConditionRespons
     return condition.FindMap();
 }
 
+std::optional<std::vector<int32_t>> findTargetParts(std::string_view target) {
+    std::vector<int32_t> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t hash = target.find('#', start);
+        const std::string_view part = target.substr(start, hash == std::string_view::npos ? std::string_view::npos : hash - start);
+        int32_t value = 0;
+        const char* end = part.data() + part.size();
+        const auto [p, ec] = std::from_chars(part.data(), end, value);
+        if (part.empty() || ec != std::errc() || p != end) return std::nullopt;
+        parts.push_back(value);
+        if (hash == std::string_view::npos) return parts;
+        start = hash + 1;
+    }
+}
+
 std::optional<std::size_t> initialAdviserSelection(const std::vector<std::shared_ptr<ArmyAdviserResponse>>& advisers) {
     for (std::size_t i = 0; i < advisers.size(); ++i) {
         if (advisers[i] && advisers[i]->State() == 2) return i;
@@ -57,6 +74,11 @@ std::optional<AltarTip> altarUpgradeTip(int32_t upgradeStatus) {
     return AltarTip{false, "升级失败"};
 }
 
+std::optional<std::string> altarEffectName(int32_t effectId) {
+    if (effectId <= 0) return std::nullopt;
+    return "skill/" + std::to_string(effectId);
+}
+
 std::string altarAbilityText(const ArmyUnitsResponse& altar) {
     std::string text = "技能能力提升&%";
     text.replace(text.find('&'), 1, std::to_string(altar.Att_range()));
@@ -69,5 +91,35 @@ double altarLuckFill(const ArmyUnitsResponse& altar) {
 }
 
 bool altarMaterialsSuffice(const ArmyUnitsResponse& altar) { return altar.Bag_material() >= altar.Num(); }
+
+std::string mineClock(int32_t seconds) {
+    const int32_t t = std::max(seconds, 0);
+    return std::to_string(t / 600) + std::to_string(t % 600 / 60) + ":" + std::to_string(t % 60 / 10) +
+           std::to_string(t % 10);
+}
+
+std::optional<std::string_view> mineStatusText(int32_t image) {
+    static constexpr std::array<std::string_view, 4> kTexts{"个人矿点开采中", "1级矿点开采中", "2级矿点开采中",
+                                                            "3级矿点开采中"};
+    if (image < 0 || image >= static_cast<int32_t>(kTexts.size())) return std::nullopt;
+    return kTexts[static_cast<std::size_t>(image)];
+}
+
+std::string mineLogLine(uint8_t atType, int32_t isSuccess, const std::string& targetName) {
+    static constexpr std::string_view kAttackLost = "您 抢夺&矿点   [ff0000]失败[-][-]。";
+    static constexpr std::string_view kAttackWin = "您 抢夺&矿点   [00ff00]成功，您 获得了矿点[-]。";
+    static constexpr std::string_view kDefLost = "&抢夺  您  的矿点  对方抢夺[ff0000]失败[-]。";
+    static constexpr std::string_view kDefWin = "&抢夺  您  的矿点  对方抢夺[00ff00]成功[-]，您 失去了矿点。";
+    const std::string_view chosen =
+        atType == 0 ? (isSuccess != 0 ? kAttackWin : kAttackLost) : (isSuccess == 1 ? kDefLost : kDefWin);
+    std::string line;
+    for (char c : chosen) {
+        if (c == '&')
+            line += targetName;
+        else
+            line += c;
+    }
+    return line;
+}
 
 } // namespace protocol::rules::generals

@@ -33,6 +33,10 @@ bool conditionOffersFind(const com::varn::messages::ArmyAdviserConditionResponse
 // findMap's presence flag is set.
 std::optional<std::string> conditionFindTarget(const com::varn::messages::ArmyAdviserConditionResponse& condition);
 
+// A find target split at "#" into decimal integers, each part all digits (an optional leading
+// "-") within 32 bits; none when the text is empty or any part is not such a number.
+std::optional<std::vector<int32_t>> findTargetParts(std::string_view target);
+
 // The adviser selected when a list arrives: the first fighting one (state 2), else the
 // first of the list; nothing for an empty list.
 std::optional<std::size_t> initialAdviserSelection(
@@ -54,6 +58,10 @@ struct AltarTip {
 };
 std::optional<AltarTip> altarUpgradeTip(int32_t upgradeStatus);
 
+// The template of an altar effect: "skill/" and the id in decimal, for an id above 0 only;
+// none for any other id, so a server value never names anything but an effect.
+std::optional<std::string> altarEffectName(int32_t effectId);
+
 // "技能能力提升&%" with att_range in place of the "&".
 std::string altarAbilityText(const com::varn::messages::ArmyUnitsResponse& altar);
 
@@ -64,5 +72,18 @@ double altarLuckFill(const com::varn::messages::ArmyUnitsResponse& altar);
 // The material count shows green when the bag holds at least the materials an upgrade
 // needs, red otherwise.
 bool altarMaterialsSuffice(const com::varn::messages::ArmyUnitsResponse& altar);
+
+// The mines' clock: the tens of minutes (as many digits as they take), the minutes, ":", the
+// tens of seconds and the seconds, so 3599 shows "59:59" and 6000 "100:00". A negative count
+// shows as 0.
+std::string mineClock(int32_t seconds);
+
+// The status line of the mine the player works, by level 0 to 3; none for any other level.
+std::optional<std::string_view> mineStatusText(int32_t image);
+
+// One line of the plunder log: the player's own robbery (atType 0) won or lost, or another
+// player's robbery of the player's mine (success 1 means the robber failed), with every "&" of
+// the template replaced by the other player's name.
+std::string mineLogLine(uint8_t atType, int32_t isSuccess, const std::string& targetName);
 
 } // namespace protocol::rules::generals

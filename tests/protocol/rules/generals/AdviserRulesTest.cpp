@@ -103,4 +103,46 @@ TEST(Altar, Readings) {
     EXPECT_FALSE(altarMaterialsSuffice(altar));
 }
 
+TEST(Advisers, FindTargetIsIntegersOnly) {
+    using Parts = std::optional<std::vector<int32_t>>;
+    const struct {
+        const char* target;
+        Parts parts;
+    } cases[] = {{"60005", Parts{{60005}}},   {"60005#2#-3", Parts{{60005, 2, -3}}}, {"", std::nullopt},
+                 {"60005#", std::nullopt},   {"#60005", std::nullopt},             {" 60005", std::nullopt},
+                 {"60005#x", std::nullopt},  {"6e4", std::nullopt},                {"99999999999", std::nullopt},
+                 {"+60005", std::nullopt},   {"60005##1", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(findTargetParts(c.target), c.parts) << c.target;
+}
+
+TEST(Altar, EffectNamesComeFromPositiveIdsOnly) {
+    EXPECT_EQ(altarEffectName(70040), "skill/70040");
+    EXPECT_EQ(altarEffectName(0), std::nullopt);
+    EXPECT_EQ(altarEffectName(-7), std::nullopt);
+}
+
+TEST(Mines, ClockStatusAndLogLines) {
+    const struct {
+        int32_t seconds;
+        const char* clock;
+    } clocks[] = {{0, "00:00"}, {59, "00:59"}, {61, "01:01"}, {3599, "59:59"}, {6000, "100:00"}, {-5, "00:00"}};
+    for (const auto& c : clocks) EXPECT_EQ(mineClock(c.seconds), c.clock) << c.seconds;
+
+    EXPECT_EQ(mineStatusText(0), "个人矿点开采中");
+    EXPECT_EQ(mineStatusText(3), "3级矿点开采中");
+    EXPECT_EQ(mineStatusText(4), std::nullopt);
+    EXPECT_EQ(mineStatusText(-1), std::nullopt);
+
+    const struct {
+        uint8_t atType;
+        int32_t success;
+        const char* line;
+    } lines[] = {{0, 1, "您 抢夺张三矿点   [00ff00]成功，您 获得了矿点[-]。"},
+                 {0, 0, "您 抢夺张三矿点   [ff0000]失败[-][-]。"},
+                 {1, 1, "张三抢夺  您  的矿点  对方抢夺[ff0000]失败[-]。"},
+                 {1, 0, "张三抢夺  您  的矿点  对方抢夺[00ff00]成功[-]，您 失去了矿点。"},
+                 {2, 2, "张三抢夺  您  的矿点  对方抢夺[00ff00]成功[-]，您 失去了矿点。"}};
+    for (const auto& l : lines) EXPECT_EQ(mineLogLine(l.atType, l.success, "张三"), l.line) << int(l.atType) << l.success;
+}
+
 } // namespace
