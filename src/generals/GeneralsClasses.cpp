@@ -13,6 +13,7 @@
 #include "generals/GeneralDetail.h"
 #include "generals/GeneralFireViewer.h"
 #include "generals/GeneralTrial.h"
+#include "generals/GrowthClasses.h"
 #include "generals/NewGeneralList.h"
 #include "generals/MiJiView.h"
 #include "generals/PlayerGenerals.h"
@@ -327,6 +328,8 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("PlayerInfo", &PlayerViewer::PlayerInfo)
         .field("grid", &PlayerViewer::grid)
         .field("mGeneralList", &PlayerViewer::mGeneralList);
+    // Knowledge, unique skills and the harem.
+    registerGrowthClasses(classes);
 }
 
 }  // namespace com::varn::generals
