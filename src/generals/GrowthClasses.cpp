@@ -1,5 +1,6 @@
 #include "generals/GrowthClasses.h"
 
+#include "generals/HouGongView.h"
 #include "generals/KnowledgeView.h"
 #include "generals/UniqueSkillViews.h"
 #include "platform/res/ComponentClasses.h"
@@ -55,6 +56,21 @@ void registerGrowthClasses(platform::res::ComponentClasses& classes) {
     skillScreen(classes.add<UniqueSkillGroupViewScript>("UniqueSkillGroupViewScript"));
     skillScreen(classes.add<UniqueSkillGroupViewNew>("UniqueSkillGroupViewNew"))
         .field("pointPrefab", &UniqueSkillGroupViewNew::pointPrefab);
+    classes.add<HouGongGirl>("HouGongGirl")
+        .field("labelName", &HouGongGirl::labelName)
+        .field("labelGold", &HouGongGirl::labelGold)
+        .field("labelProgress", &HouGongGirl::labelProgress)
+        .field("labelTickSum", &HouGongGirl::labelTickSum)
+        .field("labelTip", &HouGongGirl::labelTip)
+        .field("labelAward", &HouGongGirl::labelAward)
+        .field("labelTalk", &HouGongGirl::labelTalk)
+        .field("slider", &HouGongGirl::slider)
+        .field("spriteGirl", &HouGongGirl::spriteGirl)
+        .field("spriteHeart", &HouGongGirl::spriteHeart)
+        .field("heartParent", &HouGongGirl::heartParent);
+    classes.add<HouGongViewScript>("HouGongViewScript")
+        .field("girls", &HouGongViewScript::girls)
+        .field("labelGolds", &HouGongViewScript::labelGolds);
 }
 
 }  // namespace com::varn::generals
