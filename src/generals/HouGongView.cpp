@@ -54,7 +54,6 @@ void HouGongGirl::Hide() {
     setActive(labelName, false);
     setActive(labelGold, false);
     setActive(slider, false);
-    setActive(labelProgress, false);
     setActive(labelTickSum, false);
     setActive(labelTip, false);
 }

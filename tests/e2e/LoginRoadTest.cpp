@@ -164,7 +164,10 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "104-short-messages.png", "105-short-message-dialog.png", "106-announcements.png",
                              "107-announcements-all.png", "108-announcements-country.png",
                              "109-function-list.png", "110-customer-service.png", "111-event-dialog.png",
-                             "112-help-popup.png", "113-tip-strip.png"})
+                             "112-help-popup.png", "113-tip-strip.png",
+                             "160-knowledge.png", "161-knowledge-raised.png", "162-knowledge-detail.png",
+                             "163-unique-skills.png", "164-unique-skill-lit.png", "165-unique-skill-bubble.png",
+                             "166-harem.png", "167-harem-touched.png", "168-harem-all.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -189,7 +192,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // the inbox, whose
     // first message is acknowledged once its dialog is confirmed, which brings the announcements;
     // customer service from the list of further features, a report, the lottery wheel its answer's
-    // hint opens, and customer service again from the wheel's help.
+    // hint opens, and customer service again from the wheel's help; the knowledge list from the
+    // same list, an entry raised; the unique skills, a point lit; the harem, one girl and then all
+    // of them touched.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5}, {29, 2},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
@@ -209,7 +214,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {59, 1}, {59, 0},
                                         {38, 1}, {63, -1},
                                         {73, 7}, {73, 9}, {73, 8}, {49, -1},
-                                        {56, 1}, {56, 0}, {78, 0}, {56, 1}};
+                                        {56, 1}, {56, 0}, {78, 0}, {56, 1},
+                                        {14, -1}, {15, -1}, {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
