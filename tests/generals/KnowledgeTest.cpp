@@ -110,7 +110,9 @@ TEST_F(KnowledgeTest, TheHudOpensTheListWhichAsksOnceAndShowsTheServersOrder) {
     EXPECT_FLOAT_EQ(rows[4]->node().localPosition().y, laidOut);
     EXPECT_TRUE(sent().empty());
 
-    // Shown again from memory, it asks for nothing; a second list replaces every row.
+    // Opened again while it is open, it asks for nothing; a second list replaces every row.
+    tapHud("OnOpenTianfuPanel");
+    EXPECT_EQ(sm->getSceneViewer(screens::kKnowledge), s);
     receive(14, list({entry(5, "阵法", 2, 6)}));
     EXPECT_EQ(names(*s), std::vector<std::string>{"阵法 2"});
     EXPECT_TRUE(sent().empty());

@@ -152,7 +152,8 @@ TEST_F(UniqueSkillsTest, TheListMakesOnePagePerGroupWithPointsAndLightsTheDotsUp
     receive(106, skills({group(0, 6), group(12, 1), group(-3, 1)}));
     EXPECT_EQ(pageNames(*s), std::vector<std::string>{"page - 0"});
     EXPECT_EQ(s->lastIndex(), 12) << "the highest id seen stays";
-    EXPECT_EQ(dotsShown(*s)[1], true) << "dots 1 and 2 are as the list before left them";
+    EXPECT_EQ(dotsShown(*s), (std::vector<bool>{true, true, true, true, false, false, false, false, false, false}))
+        << "the three groups' dots shown, the others as the list before left them";
     receive(105, group(-3, 1));
     receive(105, group(10, 1));
     EXPECT_EQ(pageNames(*s), std::vector<std::string>{"page - 0"});
