@@ -291,13 +291,17 @@ SceneViewer* SceneManager::getSceneViewer(int id) const {
 }
 
 SceneViewer* SceneManager::loadScene(int id) {
+    const int asked = id;
     id = screens::baseId(id);
     platform::ComponentRef<SceneViewer> opened = getSceneViewer(id);
     if (!opened) {
         auto& table = ScenePrefabManager::Instance();
         auto row = table.GetItem(id);
         if (!row) return nullptr;
-        auto tmpl = table.LoadPrefab(*row);
+        // A review id with a row of its own has a layout of its own: that row's template, in
+        // the place of the base row.
+        auto layout = asked != id ? table.GetItem(asked) : nullptr;
+        auto tmpl = table.LoadPrefab(layout ? *layout : *row);
         if (!tmpl) {
             platform::Log::error("SceneManager: no template for screen " + std::to_string(id));
             return nullptr;

@@ -15,6 +15,7 @@
 #include "generals/GeneralDetail.h"
 #include "generals/GeneralFireViewer.h"
 #include "generals/GeneralTrial.h"
+#include "generals/GrowthClasses.h"
 #include "generals/NewGeneralList.h"
 #include "generals/InheritanceView.h"
 #include "generals/MatrixView.h"
@@ -377,6 +378,8 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("mGeneralList", &PlayerViewer::mGeneralList);
     // the advisers and the adviser altar
     registerAdviserClasses(classes);
+    // Knowledge, unique skills and the harem.
+    registerGrowthClasses(classes);
 }
 
 }  // namespace com::varn::generals

@@ -177,7 +177,10 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "120-formation.png", "121-formation-placed.png", "122-formation-refused.png",
                              "150-advisers.png", "151-adviser-conditions.png", "152-adviser-learnt.png",
                              "153-adviser-fighting.png", "154-adviser-skill.png", "155-altar.png",
-                             "156-altar-upgraded.png", "157-altar-mines.png", "158-altar-plunder-log.png"})
+                             "156-altar-upgraded.png", "157-altar-mines.png", "158-altar-plunder-log.png",
+                             "160-knowledge.png", "161-knowledge-raised.png", "162-knowledge-detail.png",
+                             "163-unique-skills.png", "164-unique-skill-lit.png", "165-unique-skill-bubble.png",
+                             "166-harem.png", "167-harem-touched.png", "168-harem-all.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and
@@ -208,9 +211,10 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // list of further features, a training started in its open slot, and the training squad;
     // production from the worn helmet's upgrade button (its refining settings, its recipe, the
     // making) and the refining screen's settings and opening of the made helmet; the formation
-    // from the list of further features, a general placed and a refused change undone;
-    // the advisers, one learnt and
-    // sent to fight, the altar upgraded, and its mines with the plunder log.
+    // from the list of further features, a general placed and a refused change undone; the
+    // advisers, one learnt and sent to fight, the altar upgraded, and its mines with the plunder log; the knowledge list
+    // from the same list, an entry raised; the unique skills, a point lit; the harem, one girl and
+    // then all of them touched.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5}, {29, 2},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
@@ -238,7 +242,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {95, 0}, {41, 0}, {41, 1}, {95, 0}, {95, 1},
                                         // Formation: the cells, a general placed, a refused one, the cells again.
                                         {29, 0}, {29, 1}, {29, 1}, {29, 0},
-                                        {86, 0}, {86, 1}, {86, 2}, {102, 0}, {102, 1}, {103, 0}, {103, 3}};
+                                        {86, 0}, {86, 1}, {86, 2}, {102, 0}, {102, 1}, {103, 0}, {103, 3},
+                                        {14, -1}, {15, -1}, {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;

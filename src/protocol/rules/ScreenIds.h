@@ -89,6 +89,8 @@ inline constexpr int32_t kHouGong = 60035;        // the harem (HouGongViewScrip
 inline constexpr int32_t kTrainSquart = 60037;    // the quick training screen (TrainSquartView)
 inline constexpr int32_t kUniqueSkillGroup = 60040;  // the unique skills (UniqueSkillGroupViewScript)
 inline constexpr int32_t kGeneralFire = 60638;    // the dismissal dialog (GeneralFireViewer)
+// Knowledge, unique skills and the harem.
+inline constexpr int32_t kKnowledgeInfo = 60011;  // one knowledge entry (KnowledgeInfoViewScript)
 
 // Items.
 inline constexpr int32_t kUpgradeXiLian = 60062;     // refining (UpgradeXiLianView2)
