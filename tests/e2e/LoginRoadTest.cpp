@@ -212,9 +212,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // production from the worn helmet's upgrade button (its refining settings, its recipe, the
     // making) and the refining screen's settings and opening of the made helmet; the formation
     // from the list of further features, a general placed and a refused change undone; the
-    // advisers, one learnt and sent to fight, the altar upgraded, and its mines with the plunder log; the knowledge list
-    // from the same list, an entry raised; the unique skills, a point lit; the harem, one girl and
-    // then all of them touched.
+    // advisers, one learnt and sent to fight, the altar upgraded, and its mines with the plunder
+    // log; the knowledge list from the same list, an entry raised; the unique skills, a point lit;
+    // the harem, one girl and then all of them touched.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5}, {29, 2},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
