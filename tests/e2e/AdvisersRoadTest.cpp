@@ -23,9 +23,9 @@ class AdvisersRoad : public tk::e2e::DemoRoad {};
 TEST_F(AdvisersRoad, AnAdviserLearntAndSentToFightAndTheAltarUpgradedWithItsMines) {
     const int status = runClient(tk::e2e::fromTheMainScreen({
         R"({"tap": "UI Root/ConquerMap/MainUI/More"})",
-        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item13"})",
+        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item19"})",
         R"({"wait": 0.5})",
-        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item13"})",
+        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item19"})",
         R"({"waitFor": "UI Root/Adviser4View/Icons/Grid/Adviser3"})",
         R"({"wait": 1})",
         R"({"screenshot": "@/01-advisers.png"})",
@@ -52,9 +52,9 @@ TEST_F(AdvisersRoad, AnAdviserLearntAndSentToFightAndTheAltarUpgradedWithItsMine
         R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
         R"({"wait": 1})",
         R"({"tap": "UI Root/ConquerMap/MainUI/More"})",
-        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item14"})",
+        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item20"})",
         R"({"wait": 0.5})",
-        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item14"})",
+        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item20"})",
         R"({"waitFor": "UI Root/AdviserAltar/Upgrade/BtnUpgrade"})",
         R"({"wait": 1})",
         R"({"tap": "UI Root/AdviserAltar/Upgrade/BtnUpgrade"})",

@@ -23,9 +23,9 @@ TEST_F(FormationRoad, AGeneralPlacedAndARefusedChangeRolledBack) {
     const std::string list = "UI Root/MatrixView/ListRoot/GeneralsList/Scroll/Grid/GeneralCard";
     const int status = runClient(tk::e2e::fromTheMainScreen({
         R"({"tap": "UI Root/ConquerMap/MainUI/More"})",
-        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item14"})",
+        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item18"})",
         R"({"wait": 1})",
-        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item14"})",
+        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item18"})",
         R"({"waitFor": "UI Root/MatrixView/Cells/Cell1/GeneralCard"})",
         R"({"wait": 1})",
         R"({"screenshot": "@/01-formation.png"})",

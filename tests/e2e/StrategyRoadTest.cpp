@@ -25,9 +25,9 @@ TEST_F(StrategyRoad, AStrategyRaisedStaminaExchangedAStoreOfferBoughtAndThePanel
         // Without announcements the list holds the strategies, the store and customer service
         // after three blank entries.
         R"({"tap": "UI Root/ConquerMap/MainUI/More"})",
-        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item13"})",
+        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item10"})",
         R"({"wait": 1})",
-        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item13"})",
+        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item10"})",
         R"({"waitFor": "UI Root/StrategyView/Panels/Panel0/BtnUp"})",
         R"({"wait": 1.5})",
         R"({"screenshot": "@/01-strategies.png"})",
@@ -46,9 +46,9 @@ TEST_F(StrategyRoad, AStrategyRaisedStaminaExchangedAStoreOfferBoughtAndThePanel
         R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
         R"({"wait": 1})",
         R"({"tap": "UI Root/ConquerMap/MainUI/More"})",
-        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item14"})",
+        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item11"})",
         R"({"wait": 1})",
-        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item14"})",
+        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item11"})",
         R"({"waitFor": "UI Root/BagShopCheats/Items/Grid/Item0/BtnBuy"})",
         R"({"wait": 1})",
         R"({"tap": "UI Root/BagShopCheats/Items/Grid/Item0/BtnBuy"})",
