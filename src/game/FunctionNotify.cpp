@@ -233,13 +233,28 @@ void FunctionNotify::Init() {
     const std::shared_ptr<GuideItem> item = mGuideItem;
     if (!item) return;
     SetState(item->Type);
+    m_arrowWaitsToBeDrawn = false;
     Direction direction = Direction::Up;
     if (item->Type == kFingerStep) {
         if (directionOf(item->Postion, direction)) createGuideFingerView(direction, item);
     } else if (item->Type == kArrowStep) {
         if (directionOf(item->Postion, direction) || (item->Postion == 0 && autoDirection(direction)))
             createGuideView(direction, item);
+        else if (item->Postion == 0)
+            m_arrowWaitsToBeDrawn = true;  // a full screen hides this one's screen for now
         if (keepCenter) moveToCenter();
+    }
+}
+
+void FunctionNotify::update() {
+    if (!m_arrowWaitsToBeDrawn) return;
+    const std::shared_ptr<GuideItem> item = mGuideItem;
+    Direction direction = Direction::Up;
+    if (!item || item->Type != kArrowStep) {
+        m_arrowWaitsToBeDrawn = false;
+    } else if (autoDirection(direction)) {
+        m_arrowWaitsToBeDrawn = false;
+        createGuideView(direction, item);
     }
 }
 

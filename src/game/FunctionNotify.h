@@ -92,6 +92,8 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+    // An arrow whose side depends on where the widget is drawn waits until its screen is.
+    void update() override;
 
 private:
     void Init();
@@ -109,6 +111,7 @@ private:
     platform::NodeRef mNotifyGameObject;
     bool registed = false;
     std::shared_ptr<GuideItem> mGuideItem;
+    bool m_arrowWaitsToBeDrawn = false;
 };
 
 }  // namespace com::varn::manager::guide

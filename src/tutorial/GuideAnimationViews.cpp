@@ -239,7 +239,10 @@ void GuideMoneyView::playFinal() {
 
 void GuideMoneyView::OnEndAnimation() {
     hide(itgAnimation);
-    PlayerManager::instance().SetProperty(Property::gold, PropertyValue(std::int32_t(GameCache::cachedGold)));
+    // Only a brand-new character's gold was held back at game entry; anyone else already shows
+    // his real gold, which the parked default must not replace.
+    if (GameCache::IsFirstRole)
+        PlayerManager::instance().SetProperty(Property::gold, PropertyValue(std::int32_t(GameCache::cachedGold)));
     completeStep(*this, mGuideItem, false);
 }
 

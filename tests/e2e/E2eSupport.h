@@ -49,6 +49,27 @@ inline platform::lang::Json demoScriptJson(std::string* error) {
     return json ? std::move(*json) : platform::lang::Json();
 }
 
+// The login road to the new server, where the demo's player creates a role, to the tap on the
+// creation's button.
+inline std::vector<std::string> toANewRole() {
+    return {
+        R"({"waitFor": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin", "timeout": 120})",
+        R"({"tap": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin"})",
+        R"({"waitFor": "UI Root/LoginView/LoginManager/LoginPanel/UserName"})",
+        R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/UserName", "text": "demo"})",
+        R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/PassWord", "text": "demo1234"})",
+        R"({"tap": "UI Root/LoginView/LoginManager/LoginPanel/BtnLogin"})",
+        R"({"waitFor": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
+        R"({"tap": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
+        R"({"waitFor": "UI Root/ServerView/Scroll/Table/ServerItem"})",
+        R"({"tap": "UI Root/ServerView/Tabs/New"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
+        R"({"waitFor": "UI Root/CreatePlayer/Name"})",
+        R"({"tap": "UI Root/CreatePlayer/BtnCreate"})",
+    };
+}
+
 // The login road with the demo's role, to the main screen with its HUD up, then `steps`.
 inline std::vector<std::string> fromTheMainScreen(std::vector<std::string> steps) {
     static const std::vector<std::string> road = {

@@ -36,6 +36,13 @@ struct Seen {
 
 std::ostream& operator<<(std::ostream& out, const Seen& s) { return out << s.id << "/" << s.type; }
 
+// The whole road, where a failed comparison shows only its first elements.
+std::string whole(const std::vector<Seen>& road) {
+    std::ostringstream out;
+    for (const Seen& s : road) out << "{" << s.id << ", " << s.type << "}, ";
+    return out.str();
+}
+
 class LoginRoad : public tk::e2e::DemoRoad {
 protected:
     // The road's requests in the order the server saw them, heartbeats and the device report
@@ -135,6 +142,10 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     const int status = runScript(TK_DEMO_STEPS, 900);
     ASSERT_EQ(status, 0) << clientLog();
     for (const char* shot : {"01-login.png", "03-server-panel.png", "04-server-list.png", "05-create-role.png",
+                             "05-tutorial-01-opening.png", "05-tutorial-02-candidate.png", "05-tutorial-03-dialog.png",
+                             "05-tutorial-04-story.png", "05-tutorial-05-pointer.png", "05-tutorial-06-money.png",
+                             "05-tutorial-07-finger.png", "05-tutorial-08-victory.png", "05-tutorial-09-box.png",
+                             "05-tutorial-10-icon.png", "05-tutorial-11-city.png", "05-tutorial-12-last-pointer.png",
                              "06-main.png", "07-generals.png", "08-tavern.png", "09-exit.png",
                              "10-dungeon-level.png", "11-dungeon-award.png", "12-store.png",
                              "13-quantity.png", "14-main-after-store.png", "15-bag.png",
@@ -182,8 +193,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "163-unique-skills.png", "164-unique-skill-lit.png", "165-unique-skill-bubble.png",
                              "166-harem.png", "167-harem-touched.png", "168-harem-all.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
-    // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
-    // level, whose token purchase is answered with an award, the general store with a buy, and
+    // The new role walks the tutorial first. Then the demo visits the roster and the tavern,
+    // which asks for its hand, the dungeon level, whose token purchase is answered with an award, the general store with a buy, and
     // the bag, whose general list asks for the first general's body, which is arranged; then the
     // general trial; the exclusive equipment with an upgrade; the hero dungeon's map and a fight,
     // Hua Rong Dao; the star slots and the synthesis screen (the stone bag, a synthesis, a charm
@@ -216,12 +227,19 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // log; the knowledge list from the same list, an entry raised; the unique skills, a point lit;
     // the harem, one girl and then all of them touched.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
-                                        {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5}, {29, 2},
+                                        // the tutorial: the first general chosen, the steps saved, the hero
+                                        // dungeon and its fight, the bag, the quest list, the hero dungeon
+                                        // again, the sign-in
+                                        {70, 8}, {48, 2}, {48, 2}, {48, 2}, {48, 2}, {48, 2}, {48, 2}, {48, 2},
+                                        {42, 1}, {48, 2}, {42, 2}, {48, 2}, {48, 2}, {48, 2}, {12, 0}, {38, 0},
+                                        {42, 1}, {48, 2}, {48, 2}, {48, 2}, {48, 2}, {48, 2}, {48, 2}, {48, 2},
+                                        {60, 0},
+                                        {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 5}, {29, 2},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
                                         {89, 0}, {89, 0}, {89, 3}, {59, 2}, {70, 5}, {70, 6},
                                         {104, 0}, {68, -1}, {38, 1}, {37, 0}, {37, 3},
                                         {12, 0}, {12, 6}, {12, 4}, {13, 0}, {95, 0}, {95, 2},
-                                        {38, 0}, {38, 1}, {38, 0}, {106, 0}, {106, 5},
+                                        {38, 1}, {38, 0}, {106, 0}, {106, 5},
                                         {78, 0}, {78, 1}, {91, 0}, {91, 1},
                                         {100, 0}, {100, 1}, {100, 2}, {100, 0},
                                         {61, 0}, {61, 1}, {61, 7}, {61, 8}, {67, 1}, {67, 2},
@@ -244,7 +262,7 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {29, 0}, {29, 1}, {29, 1}, {29, 0},
                                         {86, 0}, {86, 1}, {86, 2}, {102, 0}, {102, 1}, {103, 0}, {103, 3},
                                         {14, -1}, {15, -1}, {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2}};
-    EXPECT_EQ(road(), expected);
+    EXPECT_EQ(road(), expected) << whole(road());
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
     for (const auto& r : m_server->requests())

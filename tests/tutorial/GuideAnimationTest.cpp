@@ -183,6 +183,7 @@ TEST_F(GuideAnimationTest, IconWithoutAHookReturnsWhereItStandsAndCompletes) {
 
 TEST_F(GuideAnimationTest, CoinsFlyToTheMainScreensGoldCounterThenTheRealGoldShows) {
     openConquestMap({-320, 285, 0});
+    GameCache::IsFirstRole = true;
     GameCache::cachedGold = 880;
     PlayerManager::instance().SetProperty(Property::gold, std::int32_t{0});
     auto* view = openStep<GuideMoneyView>(step(25, 401), screens::kGuideMoney);
@@ -207,6 +208,18 @@ TEST_F(GuideAnimationTest, CoinsFlyToTheMainScreensGoldCounterThenTheRealGoldSho
     EXPECT_EQ(gold(), 880);
 }
 
+TEST_F(GuideAnimationTest, ThePlayersOwnGoldStaysWhenNoneWasHeldBack) {
+    // A character that entered with a later step than a brand-new one shows his gold at once.
+    GameCache::IsFirstRole = false;
+    GameCache::cachedGold = 40;
+    PlayerManager::instance().SetProperty(Property::gold, std::int32_t{880});
+    ASSERT_NE(openStep<GuideMoneyView>(step(25, 404), screens::kGuideMoney), nullptr);
+    ASSERT_EQ(app->tap("UI Root/GuideMoney/Purse"), "");
+    app->advance(6);
+    EXPECT_EQ(completed.ids, std::vector<int>{404});
+    EXPECT_EQ(gold(), 880);
+}
+
 TEST_F(GuideAnimationTest, FinalAnimationWaitsForTheLastCoinWhateverTheOrder) {
     auto* view = openStep<GuideMoneyView>(step(25, 402), screens::kGuideMoney);
     ASSERT_NE(view, nullptr);
@@ -221,6 +234,7 @@ TEST_F(GuideAnimationTest, FinalAnimationWaitsForTheLastCoinWhateverTheOrder) {
 }
 
 TEST_F(GuideAnimationTest, MoneyViewWithoutCoinsStillCompletes) {
+    GameCache::IsFirstRole = true;
     GameCache::cachedGold = 55;
     auto* view = openStep<GuideMoneyView>(step(25, 403), screens::kGuideMoney);
     ASSERT_NE(view, nullptr);

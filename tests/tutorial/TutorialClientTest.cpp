@@ -187,16 +187,16 @@ TEST_F(TutorialClient, ReturningPlayersHudWithServerStates) {
 }
 
 TEST_F(TutorialClient, TheSavedStepResumesTheStepAfterItAcrossARestart) {
-    // Saved when the dungeon was enabled (202): entering again resumes its finger (203); the
-    // features the tutorial opens later are still hidden, the earlier ones enabled.
+    // Saved when the hero dungeon was enabled (202): entering again resumes its finger (203);
+    // the features the tutorial opens later are still hidden, the earlier ones enabled.
     enter(202);
-    FunctionNotify* dungeon = hookOf("Right/Right0");
+    FunctionNotify* dungeon = hookOf("Right/Right1");
     ASSERT_NE(dungeon, nullptr);
     ASSERT_TRUE(dungeon->guideItem());
     EXPECT_EQ(dungeon->guideItem()->Id, 203);
     EXPECT_NE(dungeon->notifyGameObject(), nullptr) << "the finger";
     EXPECT_TRUE(hud("Bottom/Bottom0")->activeSelf()) << "the generals";
-    for (const char* later : {"Bottom/Bottom2", "Left/Left1", "Right/Right1", "Top/Top1"})
+    for (const char* later : {"Bottom/Bottom2", "Left/Left1", "Right/Right0", "Top/Top1"})
         EXPECT_FALSE(hud(later)->activeSelf()) << later;
     EXPECT_TRUE(saves().empty());
 }
@@ -242,9 +242,9 @@ TEST_F(TutorialClient, TheSeamsReachTheEngine) {
     EXPECT_TRUE(step(213)->condition.GetActive(Condition::CI_LEVEL));
     EXPECT_TRUE(step(216)->condition.GetActive(Condition::CI_VIP));
     // The fight screens' outcomes and the quest cache's states reach their requirements.
-    com::oru::ai::FightView::guide->setGeneralId(1, 1);
+    com::oru::ai::FightView::guide->setGeneralId(2, 1);
     EXPECT_TRUE(step(204)->condition.GetActive(Condition::CI_GENERAL_PASS));
-    com::varn::data::cache::CacheHooks::guide->setTask(100, 3);
+    com::varn::data::cache::CacheHooks::guide->setTask(100, 2);
     EXPECT_TRUE(step(208)->condition.GetActive(Condition::CI_TASK_STATE));
     EXPECT_TRUE(com::oru::ai::FightResultHooks::guide->activeGuideFromOutside(30030, nullptr, "OnShowResult"));
     EXPECT_FALSE(com::oru::ai::FightResultHooks::guide->activeGuideFromOutside(12345, nullptr, "OnShowResult"));
