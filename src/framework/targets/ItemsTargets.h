@@ -258,3 +258,17 @@ public:
 };
 
 }  // namespace com::varn::manager::targets
+
+namespace com::varn::manager::targets {
+
+// The unseal success popup (KaiGuangChengGongViewer, screens::kKaiGuangChengGong): the opener
+// gives it the fight capacity before (SetValue) and after (SetValue2) the unseal, right after
+// opening it and again whenever the capacity changes while it is loaded.
+class IKaiGuangChengGongViewer {
+public:
+    virtual ~IKaiGuangChengGongViewer() = default;
+    virtual void SetValue(std::int32_t before) = 0;
+    virtual void SetValue2(std::int32_t after) = 0;
+};
+
+}  // namespace com::varn::manager::targets

@@ -256,6 +256,10 @@ inline constexpr int32_t kPayHelp = 60081;           // a payment method's help 
 inline constexpr int32_t kActiveteList = 60029;       // the activity list (ActiveteListViewScript)
 inline constexpr int32_t kWonderfulActivity = 60074;  // the activity quests (WonderfulActivityViewScript)
 
+// Ordnance hunting and the ordnance bag.
+inline constexpr int32_t kWeiPaiItemDetail = 60026;     // a piece's details (WeiPaiItemDetailScript)
+inline constexpr int32_t kKaiGuangChengGong = 60809;    // the unseal success popup (KaiGuangChengGongViewer)
+
 // The review variant of a screen is 100000 higher.
 inline constexpr int32_t kReviewOffset = 100000;
 
