@@ -47,7 +47,8 @@ void registerOrdnanceClasses(platform::res::ComponentClasses& classes) {
         .field("labelName", &WeiPaiPackageViewScript::labelName)
         .field("labelLv", &WeiPaiPackageViewScript::labelLv)
         .field("labelOrdnanceFragments", &WeiPaiPackageViewScript::labelOrdnanceFragments)
-        .field("spriteZhuanShuEff", &WeiPaiPackageViewScript::spriteZhuanShuEff);
+        .field("spriteZhuanShuEff", &WeiPaiPackageViewScript::spriteZhuanShuEff)
+        .field("ComponentParents", &WeiPaiPackageViewScript::ComponentParents);
     classes.add<WeiPaiItemDetailScript>("WeiPaiItemDetailScript")
         .field("labelName", &WeiPaiItemDetailScript::labelName)
         .field("labelLv", &WeiPaiItemDetailScript::labelLv)
