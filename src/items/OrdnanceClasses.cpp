@@ -2,6 +2,7 @@
 #include "items/ItemsClasses.h"
 #include "game/FunctionNotify.h"
 #include "protocol/generals/GeneralRecord.h"
+#include "items/RecycleScript.h"
 #include "items/WeiPaiAutoViews.h"
 #include "items/WeiPaiPackageViewScript.h"
 #include "items/WeiPaiViewScript.h"
@@ -32,6 +33,11 @@ void registerOrdnanceClasses(platform::res::ComponentClasses& classes) {
         .field("objButtonZhangDaoLin", &WeiPaiViewScript::objButtonZhangDaoLin)
         .field("labelGold", &WeiPaiViewScript::labelGold)
         .field("labelMoney", &WeiPaiViewScript::labelMoney);
+    classes.add<RecycleScript>("RecycleScript")
+        .field("RecycleType", &RecycleScript::RecycleType)
+        .field("IsAutoDelItem", &RecycleScript::IsAutoDelItem)
+        .field("functionName", &RecycleScript::functionName)
+        .field("EventReceiver", &RecycleScript::EventReceiver);
     classes.add<WeiPaiWaitScript>("WeiPaiWaitScript")
         .field("label1", &WeiPaiWaitScript::label1)
         .field("label2", &WeiPaiWaitScript::label2)
