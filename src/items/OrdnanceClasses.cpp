@@ -4,6 +4,7 @@
 #include "protocol/generals/GeneralRecord.h"
 #include "items/RecycleScript.h"
 #include "items/WeiPaiAutoViews.h"
+#include "items/WeiPaiExchangeView.h"
 #include "items/WeiPaiPackageViewScript.h"
 #include "items/WeiPaiViewScript.h"
 #include "platform/res/ComponentClasses.h"
@@ -38,6 +39,11 @@ void registerOrdnanceClasses(platform::res::ComponentClasses& classes) {
         .field("IsAutoDelItem", &RecycleScript::IsAutoDelItem)
         .field("functionName", &RecycleScript::functionName)
         .field("EventReceiver", &RecycleScript::EventReceiver);
+    classes.add<WeiPaiDuiHuanScript>("WeiPaiDuiHuanScript")
+        .field("labelName", &WeiPaiDuiHuanScript::labelName)
+        .field("labelInfo", &WeiPaiDuiHuanScript::labelInfo);
+    classes.add<WeiPaiViewScript1>("WeiPaiViewScript1")
+        .field("grid", &WeiPaiViewScript1::grid);
     classes.add<WeiPaiWaitScript>("WeiPaiWaitScript")
         .field("label1", &WeiPaiWaitScript::label1)
         .field("label2", &WeiPaiWaitScript::label2)

@@ -19,10 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-
-namespace com::varn::messages {
-class GeneralResponse;
-}
+#include "protocol/generals/GeneralRecord.h"
 
 namespace com::varn::items {
 
