@@ -2,6 +2,7 @@
 #include "items/ItemsClasses.h"
 #include "game/FunctionNotify.h"
 #include "protocol/generals/GeneralRecord.h"
+#include "items/KaiGuangChengGongViewer.h"
 #include "items/RecycleScript.h"
 #include "items/WeiPaiAutoViews.h"
 #include "items/WeiPaiExchangeView.h"
@@ -34,6 +35,12 @@ void registerOrdnanceClasses(platform::res::ComponentClasses& classes) {
         .field("objButtonZhangDaoLin", &WeiPaiViewScript::objButtonZhangDaoLin)
         .field("labelGold", &WeiPaiViewScript::labelGold)
         .field("labelMoney", &WeiPaiViewScript::labelMoney);
+    classes.add<KaiGuangChengGongViewer>("KaiGuangChengGongViewer")
+        .field("destoryTime", &KaiGuangChengGongViewer::destoryTime)
+        .field("labelText", &KaiGuangChengGongViewer::labelText)
+        .field("labelText2", &KaiGuangChengGongViewer::labelText2)
+        .field("labelTextMove", &KaiGuangChengGongViewer::labelTextMove)
+        .field("prefabEffect", &KaiGuangChengGongViewer::prefabEffect);
     classes.add<RecycleScript>("RecycleScript")
         .field("RecycleType", &RecycleScript::RecycleType)
         .field("IsAutoDelItem", &RecycleScript::IsAutoDelItem)
