@@ -6,6 +6,8 @@
 #include "framework/Logger.h"
 #include "framework/dialog/TipScript.h"
 #include "framework/widgets/UIButtonEventScript.h"
+#include "framework/LoadingViews.h"
+#include "game/FunctionManager.h"
 #include "items/WeiPaiViewScript.h"
 
 namespace tk::test {
@@ -261,6 +263,39 @@ TEST_F(WeiPaiHuntTest, OneKeyResultsArriveOnePieceATenthOfASecondWithTheButtonsL
     screen().setYiJianReResponse(nullptr);
     screen().setYiJianReResponse(std::make_shared<omsg::PlayerYiJianOrdnanceBagResponse>());
     EXPECT_TRUE(huntButtonsEnabled());
+}
+
+}  // namespace
+}  // namespace tk::test
+
+namespace tk::test {
+namespace {
+
+class WeiPaiHuntHudTest : public OrdnanceTest {
+protected:
+    void SetUp() override {
+        OrdnanceTest::SetUp();
+        // A screen id below the game screens opens behind the loading screen.
+        com::varn::manager::registerLoadingClasses(app->classes());
+    }
+};
+
+TEST_F(WeiPaiHuntHudTest, TheBuiltInFunctionRowOpensTheHuntingScreen) {
+    com::varn::data::function::FunctionManager::resetInstance();
+    auto& functions = com::varn::data::function::FunctionManager::instance();
+    // The table the client ships.
+    functions.setTextSource([]() -> std::optional<std::string> {
+        auto bytes = com::oru::manager::DataSources::Instance().builtinBytes("json/Functions");
+        if (!bytes) return std::nullopt;
+        return std::string(bytes->begin(), bytes->end());
+    });
+    EXPECT_NE(functions.getFunction(screens::kWeiPaiViewScript), nullptr);
+    EXPECT_EQ(functions.getSceneIdByEvent(screens::kWeiPaiViewScript), screens::kWeiPaiViewScript);
+    functions.OnFunction(screens::kWeiPaiViewScript);
+    for (int i = 0; i < 60 && !sm->getSceneViewer(screens::kWeiPaiViewScript); ++i) app->advance(0.1);
+    ASSERT_NE(sm->getSceneViewer<com::varn::items::WeiPaiViewScript>(screens::kWeiPaiViewScript), nullptr);
+    app->stepFrames(3);
+    EXPECT_EQ(sent(), (std::vector<SentRequest>{bagRequest(1, 0)}));
 }
 
 }  // namespace
