@@ -95,7 +95,10 @@ void WeiPaiViewScript1::Init() {
     if (const auto& list = response->ListOrdnance()) {
         auto row = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(manager::Param::WEIPAI_ITEM_DUIHUAN);
         for (const auto& entry : *list)
-            if (auto* r = manager::Utils::getInst<WeiPaiDuiHuanScript>(row, &parent)) r->setResponse(entry);
+            if (auto* r = manager::Utils::getInst<WeiPaiDuiHuanScript>(row, &parent)) {
+                r->setResponse(entry);
+                if (entry) r->node().setName("WeiPaiExchangeRow-" + std::to_string(entry->OrdnanceId()));
+            }
     }
     grid->reposition();
 }

@@ -81,6 +81,15 @@ void WeiPaiPackageViewScript::_OnStart() {
     io::RequestFactory::SendPlayerOrdnanceBagRequest(0, 0);
 }
 
+void WeiPaiPackageViewScript::_OnEable() {
+    SceneViewer::_OnEable();
+    // Shown again after it was hidden: the fragments follow the player again.
+    if (prfabes && !m_registered) {
+        data::cache::PlayerManager::instance().Regist(Property::ordnance_fragments, this, true);
+        m_registered = true;
+    }
+}
+
 void WeiPaiPackageViewScript::_OnDisable() {
     SceneViewer::_OnDisable();
     if (m_registered) data::cache::PlayerManager::instance().Unregist(Property::ordnance_fragments, this);
@@ -104,10 +113,6 @@ void WeiPaiPackageViewScript::collect(platform::Node* parent, std::vector<platfo
 void WeiPaiPackageViewScript::UpdatePlayerProperty(Property p, const data::cache::PropertyValue& value) {
     if (p == Property::ordnance_fragments && labelOrdnanceFragments)
         labelOrdnanceFragments->setText(std::to_string(data::cache::PropertyAsInt32(&value)));
-}
-
-void WeiPaiPackageViewScript::OnBack() {
-    SceneViewer::OnBack();
 }
 
 // ---- cells ----

@@ -95,10 +95,10 @@ class WeiPaiPackageViewScript : public manager::SceneViewer,
     const GeneralPtr& CurrentGeneral() const { return currentGeneral; }
     const std::vector<platform::ComponentRef<WeiPaiItemCellScript>>& body() const { return itemsInBody; }
     const std::vector<platform::ComponentRef<WeiPaiItemCellScript>>& bag() const { return itemsInPackage; }
-    void OnBack() override;
 
 protected:
     void _OnStart() override;
+    void _OnEable() override;
     void _OnDisable() override;
 
 private:

@@ -46,6 +46,9 @@ std::optional<int> parseInt(const std::string& s) {
     return v;
 }
 
+// A found piece's item is named after its instance, so the list can be read and scripted.
+std::string foundName(const messages::OrdnanceBagResponse& piece) { return "WeiPaiFound-" + std::to_string(piece.InstanceId()); }
+
 void hideAndDestroy(platform::Node& n) {
     n.setActive(false);
     n.destroy();
@@ -159,6 +162,12 @@ void WeiPaiViewScript::_OnStart() {
     if (cached && !cached->empty() && cached->front() == screens::kWeiPaiViewScript) cached.reset();
 }
 
+void WeiPaiViewScript::_OnDestroy() {
+    SceneViewer::_OnDestroy();
+    // A screen removed without its back button lets go of the observers too.
+    unregister();
+}
+
 void WeiPaiViewScript::unregister() {
     if (!m_registered) return;
     m_registered = false;
@@ -193,6 +202,7 @@ void WeiPaiViewScript::addItem(const PiecePtr& piece) {
     item->setResponse(piece);
     item->Init();
     item->parentViewer = node().ref();
+    item->node().setName(foundName(*piece));
     playerOrdnanceBag.emplace_back(item);
     table->reposition();
 }
@@ -214,6 +224,7 @@ void WeiPaiViewScript::UpdateAll() {
             item->setResponse(piece);
             item->Init();
             item->parentViewer = node().ref();
+            item->node().setName(foundName(*piece));
             playerOrdnanceBag.emplace_back(item);
         }
         if (table) table->reposition();

@@ -166,6 +166,7 @@ class WeiPaiViewScript : public manager::SceneViewer,
 protected:
     void _OnAwake() override;
     void _OnStart() override;
+    void _OnDestroy() override;
 
 private:
     void UpdateAll();

@@ -164,7 +164,10 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "104-short-messages.png", "105-short-message-dialog.png", "106-announcements.png",
                              "107-announcements-all.png", "108-announcements-country.png",
                              "109-function-list.png", "110-customer-service.png", "111-event-dialog.png",
-                             "112-help-popup.png", "113-tip-strip.png"})
+                             "112-help-popup.png", "113-tip-strip.png",
+                             // ordnance
+                             "170-ordnance-hunting.png", "171-ordnance-picked-up.png", "172-ordnance-worn.png",
+                             "173-ordnance-exchange.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // Then the demo visits the roster and the tavern, which asks for its hand, the dungeon
     // level, whose token purchase is answered with an award, the general store with a buy, and

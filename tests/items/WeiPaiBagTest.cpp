@@ -173,6 +173,14 @@ TEST_F(WeiPaiBagTest, APressOpensThePiecesDetailsUnlessADropJustLandedOnIt) {
     EXPECT_FLOAT_EQ(node(d + "Exp")->getComponent<platform::ui::Slider>()->value(), 0.25f);
     EXPECT_NE(text(d + "Attributes"), "无属性");
     EXPECT_NE(text(d + "Attributes").back(), ',');
+
+    // An exclusive piece opens its training screen instead.
+    sm->RemoveScene(screens::kWeiPaiItemDetail);
+    reply(bagReply(0, {piece({.instance = 4, .index = 1, .exclusive = std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{7})})}));
+    tap(bagPath(1) + "/OrdnanceItem");
+    app->stepFrames(2);
+    EXPECT_NE(sm->getSceneViewer(screens::kExclusiveOrdnanceViewScript), nullptr);
+    EXPECT_EQ(sm->getSceneViewer(screens::kWeiPaiItemDetail), nullptr);
 }
 
 TEST_F(WeiPaiBagTest, SynthesiseAllAsksFirstAndTheExclusiveButtonNeedsAGeneral) {

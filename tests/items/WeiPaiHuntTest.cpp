@@ -215,13 +215,13 @@ TEST_F(WeiPaiHuntTest, APickedUpPieceFliesToTheArmouryAndASoldOneFloatsItsPrice)
     EXPECT_EQ(foundNames().size(), 3u);
 
     screen().DelPlayerOrdnanceResponse(deletion(1, 1, 0, true), true, false);
-    platform::Node* flying = node(kScreen + "WeiPaiFound");
+    platform::Node* flying = node(kScreen + "WeiPaiFound-1");
     ASSERT_NE(flying, nullptr);
     app->advance(0.3);
-    EXPECT_NE(node(kScreen + "WeiPaiFound"), nullptr);
+    EXPECT_NE(node(kScreen + "WeiPaiFound-1"), nullptr);
     app->advance(0.4);
     app->stepFrames(2);
-    EXPECT_EQ(node(kScreen + "WeiPaiFound"), nullptr);
+    EXPECT_EQ(node(kScreen + "WeiPaiFound-1"), nullptr);
 
     screen().DelPlayerOrdnanceResponse(deletion(2, 1, 0, false), true, false);
     app->stepFrames(2);
