@@ -136,6 +136,10 @@ void WeiPaiItemInfoScript::OnPressWeiPaiItem() {
     if (IWeiPaiCellsHost* h = host()) h->OnPressWeiPaiItem(response);
 }
 
+void WeiPaiItemInfoScript::callAddOrandnce() {
+    if (platform::Node* n = parentViewer.get()) n->sendMessage("callAddOrandnce");
+}
+
 void WeiPaiItemInfoScript::OnDrop(platform::Node* go) {
     isDop = true;
     auto* dragged = go ? go->getComponent<WeiPaiItemInfoScript>() : nullptr;

@@ -87,6 +87,7 @@ class WeiPaiItemInfoScript : public manager::DraggableItem {
         t.on("OnDrop", &WeiPaiItemInfoScript::OnDrop);
         t.on("SendRequest", &WeiPaiItemInfoScript::SendRequest);
         t.on("OnCanelHeCheng", &WeiPaiItemInfoScript::OnCanelHeCheng);
+        t.on("callAddOrandnce", &WeiPaiItemInfoScript::callAddOrandnce);
     }
 
     using PiecePtr = std::shared_ptr<messages::OrdnanceBagResponse>;
@@ -115,6 +116,8 @@ class WeiPaiItemInfoScript : public manager::DraggableItem {
 
     void OnPressWeiPaiItem();
     void OnDrop(platform::Node* go);
+    // Passed on to the screen that holds the piece.
+    void callAddOrandnce();
 
     // A synthesis waiting for its confirmation, kept on the target piece.
     void keepSynthesis(std::int32_t instanceId, std::uint8_t index, std::uint8_t containerType, std::int32_t generalId,
