@@ -192,7 +192,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // the inbox, whose
     // first message is acknowledged once its dialog is confirmed, which brings the announcements;
     // customer service from the list of further features, a report, the lottery wheel its answer's
-    // hint opens, and customer service again from the wheel's help.
+    // hint opens, and customer service again from the wheel's help; ordnance hunting from that list,
+    // a merchant sent, his find picked up, worn by a drag from the ordnance bag, and an exchange.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         {70, 0}, {54, -1}, {59, 3}, {59, 2}, {12, 0}, {12, 5}, {29, 2},
                                         {98, 0}, {98, 2}, {98, 0}, {42, 1}, {42, 2}, {76, 0},
@@ -212,7 +213,10 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {59, 1}, {59, 0},
                                         {38, 1}, {63, -1},
                                         {73, 7}, {73, 9}, {73, 8}, {49, -1},
-                                        {56, 1}, {56, 0}, {78, 0}, {56, 1}};
+                                        {56, 1}, {56, 0}, {78, 0}, {56, 1},
+                                        // ordnance: hunting, a merchant, the pick-up, the bag, the first
+                                        // general's body (named twice by the list), the move, the exchange
+                                        {44, 1}, {43, 0}, {43, 1}, {44, 0}, {44, 2}, {44, 2}, {43, 2}, {43, 7}, {43, 8}};
     EXPECT_EQ(road(), expected);
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
