@@ -11,6 +11,7 @@
 #include "game/TacticsWidgets.h"
 #include "game/PackageCells.h"
 #include "game/StrategyListScript.h"
+#include "game/WeiPaiCells.h"
 #include "platform/res/ComponentClasses.h"
 
 namespace com::varn::game {
@@ -148,6 +149,20 @@ void registerGameClasses(platform::res::ComponentClasses& classes) {
         .field("spriteFire", &GeneralSoliderViewScript::spriteFire)
         .field("spriteIcon", &GeneralSoliderViewScript::spriteIcon)
         .field("frameWaitTime", &GeneralSoliderViewScript::frameWaitTime);
+    // The ordnance cells and piece views.
+    classes.add<com::varn::items::WeiPaiItemCellScript>("WeiPaiItemCellScript")
+        .field("containerType", &com::varn::items::WeiPaiItemCellScript::containerType)
+        .field("index_", &com::varn::items::WeiPaiItemCellScript::index_)
+        .field("spriteBack", &com::varn::items::WeiPaiItemCellScript::spriteBack)
+        .field("labelTip", &com::varn::items::WeiPaiItemCellScript::labelTip)
+        .field("IsExclusive", &com::varn::items::WeiPaiItemCellScript::IsExclusive);
+    classes.add<com::varn::items::WeiPaiItemInfoScript>("WeiPaiItemInfoScript")
+        .field("distance", &com::varn::items::WeiPaiItemInfoScript::distance)
+        .field("spriteIcon", &com::varn::items::WeiPaiItemInfoScript::spriteIcon)
+        .field("labelName", &com::varn::items::WeiPaiItemInfoScript::labelName)
+        .field("labelLv", &com::varn::items::WeiPaiItemInfoScript::labelLv);
+    classes.add<com::varn::items::WeiPaiBodyBoxScript>("WeiPaiBodyBoxScript")
+        .field("containerType", &com::varn::items::WeiPaiBodyBoxScript::containerType);
     classes.add<PackageItemCellViewScript>("PackageItemCellViewScript")
         .field("sprite", &PackageItemCellViewScript::sprite)
         .field("spriteSelectionItem", &PackageItemCellViewScript::spriteSelectionItem)

@@ -297,9 +297,6 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
     classes.add<GeneralDetail>("GeneralDetail")
         .field("generalAttribute", &GeneralDetail::generalAttribute)
         .field("bodyCells", &GeneralDetail::bodyCells);
-    classes.add<WeiPaiItemInfoScript>("WeiPaiItemInfoScript")
-        .field("spriteIcon", &WeiPaiItemInfoScript::spriteIcon)
-        .field("labelName", &WeiPaiItemInfoScript::labelName);
     classes.add<GeneralGuaXiang>("GeneralGuaXiang")
         .field("labelGeneralName", &GeneralGuaXiang::labelGeneralName)
         .field("labelGeneralLv", &GeneralGuaXiang::labelGeneralLv)

@@ -87,16 +87,6 @@ GeneralList formationByCell(const GeneralList& generals) {
     return out;
 }
 
-// ---- a view-only ordnance item ----
-
-void WeiPaiItemInfoScript::setResponse(std::shared_ptr<messages::OrdnanceBagResponse> value) {
-    response = std::move(value);
-    const auto* detail = response ? response->OrdnanceDetail().get() : nullptr;
-    if (!detail) return;
-    if (spriteIcon) spriteIcon->setSpriteName(std::to_string(detail->IconId()));
-    setText(labelName, detail->Name().value_or(""));
-}
-
 // ---- the ordnance tab ----
 
 void GeneralGuaXiang::setResponse(EntryPtr value) {

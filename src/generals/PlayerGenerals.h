@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/WeiPaiCells.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/res/Resources.h"
@@ -44,19 +45,7 @@ void SetStar(const std::vector<platform::ComponentRef<platform::ui::Sprite>>& st
 // their list order.
 GeneralList formationByCell(const GeneralList& generals);
 
-// A view-only ordnance item: its icon and name.
-class WeiPaiItemInfoScript : public platform::Component {
-    TK_MESSAGES(WeiPaiItemInfoScript, platform::Component) {}
-
-    platform::ComponentRef<platform::ui::Sprite> spriteIcon;
-    platform::ComponentRef<platform::ui::Label> labelName;
-
-    const std::shared_ptr<messages::OrdnanceBagResponse>& Response() const { return response; }
-    void setResponse(std::shared_ptr<messages::OrdnanceBagResponse> value);
-
-private:
-    std::shared_ptr<messages::OrdnanceBagResponse> response;
-};
+using items::WeiPaiItemInfoScript;
 
 // The ordnance tab (template 40022).
 class GeneralGuaXiang : public platform::Component {

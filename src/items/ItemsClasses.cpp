@@ -29,6 +29,7 @@
 namespace com::varn::items {
 
 void registerItemsClasses(platform::res::ComponentClasses& classes) {
+    registerOrdnanceClasses(classes);
     classes.add<UpgradeStars>("UpgradeStars")
         .field("itemsList", &UpgradeStars::itemsList)
         .field("offset", &UpgradeStars::offset)

@@ -183,7 +183,7 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "140-training-ground.png", "141-training-choice.png", "142-training-started.png",
                              "143-training-squad.png", "144-training-spurted.png",
                              "180-production.png", "181-production-material.png", "182-produced.png",
-                             "183-unseal-offer.png", "184-unsealed.png",
+                             "183-unseal-offer.png", "184-unsealed.png", "185-unseal-popup.png",
                              // Formation.
                              "120-formation.png", "121-formation-placed.png", "122-formation-refused.png",
                              "150-advisers.png", "151-adviser-conditions.png", "152-adviser-learnt.png",
@@ -191,7 +191,10 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "156-altar-upgraded.png", "157-altar-mines.png", "158-altar-plunder-log.png",
                              "160-knowledge.png", "161-knowledge-raised.png", "162-knowledge-detail.png",
                              "163-unique-skills.png", "164-unique-skill-lit.png", "165-unique-skill-bubble.png",
-                             "166-harem.png", "167-harem-touched.png", "168-harem-all.png"})
+                             "166-harem.png", "167-harem-touched.png", "168-harem-all.png",
+                             // ordnance
+                             "170-ordnance-hunting.png", "171-ordnance-picked-up.png", "172-ordnance-worn.png",
+                             "173-ordnance-exchange.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // The new role walks the tutorial first. Then the demo visits the roster and the tavern,
     // which asks for its hand, the dungeon level, whose token purchase is answered with an award, the general store with a buy, and
@@ -225,7 +228,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // from the list of further features, a general placed and a refused change undone; the
     // advisers, one learnt and sent to fight, the altar upgraded, and its mines with the plunder
     // log; the knowledge list from the same list, an entry raised; the unique skills, a point lit;
-    // the harem, one girl and then all of them touched.
+    // the harem, one girl and then all of them touched; ordnance hunting from that list, a
+    // merchant sent, his find picked up, worn by a drag from the ordnance bag, and an exchange.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         // the tutorial: the first general chosen, the steps saved, the hero
                                         // dungeon and its fight, the bag, the quest list, the hero dungeon
@@ -261,7 +265,10 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         // Formation: the cells, a general placed, a refused one, the cells again.
                                         {29, 0}, {29, 1}, {29, 1}, {29, 0},
                                         {86, 0}, {86, 1}, {86, 2}, {102, 0}, {102, 1}, {103, 0}, {103, 3},
-                                        {14, -1}, {15, -1}, {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2}};
+                                        {14, -1}, {15, -1}, {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2},
+                                        // ordnance: hunting, a merchant, the pick-up, the bag, the first
+                                        // general's body (named twice by the list), the move, the exchange
+                                        {44, 1}, {43, 0}, {43, 1}, {44, 0}, {44, 2}, {44, 2}, {43, 2}, {43, 7}, {43, 8}};
     EXPECT_EQ(road(), expected) << whole(road());
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;

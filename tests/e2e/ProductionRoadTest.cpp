@@ -70,6 +70,8 @@ TEST_F(ProductionRoad, TheUpgradeButtonOpensProductionWhichMakesAndTheRefiningUn
         R"({"tap": "UI Root/DialogHost/Root/ConfirmDialog/Apply"})",
         // The answer opens the unseal popup, which closes itself; 2.2 s later the slots are open
         // and refining goes out.
+        R"({"waitFor": "UI Root/KaiGuangChengGong/After", "timeout": 5})",
+        R"({"screenshot": "@/03-unseal-popup.png"})",
         R"({"wait": 3})",
         R"({"screenshot": "@/03-unsealed.png"})",
         R"({"tap": "UI Root/RefiningView/Panel/Buttons/Refine"})",
@@ -86,7 +88,7 @@ TEST_F(ProductionRoad, TheUpgradeButtonOpensProductionWhichMakesAndTheRefiningUn
     EXPECT_EQ(forgeRequests(), (std::vector<Seen>{{95, 0, -1}, {41, 0, 91004}, {41, 1, 91004}, {95, 0, -1},
                                                   {95, 1, 91004}, {95, 2, 91004}}));
     EXPECT_EQ(fieldsOf(41), (std::vector<std::string>{R"({"instanceId":91004,"type":0})", R"({"instanceId":91004,"type":1})"}));
-    for (const char* shot : {"01-production.png", "02-produced.png", "03-unsealed.png"}) EXPECT_TRUE(written(shot)) << shot;
+    for (const char* shot : {"01-production.png", "02-produced.png", "03-unseal-popup.png", "03-unsealed.png"}) EXPECT_TRUE(written(shot)) << shot;
 }
 
 }  // namespace
