@@ -88,7 +88,8 @@ TEST_F(ProductionRoad, TheUpgradeButtonOpensProductionWhichMakesAndTheRefiningUn
     EXPECT_EQ(forgeRequests(), (std::vector<Seen>{{95, 0, -1}, {41, 0, 91004}, {41, 1, 91004}, {95, 0, -1},
                                                   {95, 1, 91004}, {95, 2, 91004}}));
     EXPECT_EQ(fieldsOf(41), (std::vector<std::string>{R"({"instanceId":91004,"type":0})", R"({"instanceId":91004,"type":1})"}));
-    for (const char* shot : {"01-production.png", "02-produced.png", "03-unseal-popup.png", "03-unsealed.png"}) EXPECT_TRUE(written(shot)) << shot;
+    for (const char* shot : {"01-production.png", "02-produced.png", "03-unseal-popup.png", "03-unsealed.png"})
+        EXPECT_TRUE(written(shot)) << shot;
 }
 
 }  // namespace

@@ -95,6 +95,8 @@ protected:
         app->writeAsset("templates/test/UnsealPopup.json", R"({"name": "UnsealPopup", "components": [{"class": "UnsealPopup"}]})");
         auto& table = com::oru::data::ScenePrefabManager::Instance();
         auto rows = table.rows();
+        // In place of the built-in popup's row.
+        std::erase_if(rows, [](const auto& r) { return r && r->Id() == screens::kKaiGuangChengGong; });
         rows.push_back(makeRow({screens::kKaiGuangChengGong, 4}, "test/UnsealPopup"));
         table.setRows(std::move(rows));
     }
