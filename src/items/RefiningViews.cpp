@@ -1,8 +1,6 @@
 #include "items/RefiningViews.h"
 
 #include <algorithm>
-#include <charconv>
-#include <variant>
 
 #include "data/cache/GameCache.h"
 #include "data/cache/PackageManager.h"
@@ -43,19 +41,7 @@ const platform::Vec3 kAdvanceEffectPlace{0, 0, -20};
 const std::string& text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
 std::int64_t property(cache::Property p) {
-    const cache::PropertyValue* v = cache::PlayerManager::instance().GetProperty(p);
-    if (!v) return 0;
-    return std::visit(
-        [](const auto& x) -> std::int64_t {
-            using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_arithmetic_v<T>) return static_cast<std::int64_t>(x);
-            else if constexpr (std::is_same_v<T, std::string>) {
-                std::int64_t n = 0;
-                std::from_chars(x.data(), x.data() + x.size(), n);
-                return n;
-            } else return 0;
-        },
-        *v);
+    return cache::PropertyAsInt64(cache::PlayerManager::instance().GetProperty(p));
 }
 
 manager::SceneManager* scenes() { return manager::SceneManager::Instance(); }

@@ -49,29 +49,8 @@ inline platform::lang::Json demoScriptJson(std::string* error) {
     return json ? std::move(*json) : platform::lang::Json();
 }
 
-// The login road to the new server, where the demo's player creates a role, to the tap on the
-// creation's button.
-inline std::vector<std::string> toANewRole() {
-    return {
-        R"({"waitFor": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin", "timeout": 120})",
-        R"({"tap": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin"})",
-        R"({"waitFor": "UI Root/LoginView/LoginManager/LoginPanel/UserName"})",
-        R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/UserName", "text": "demo"})",
-        R"({"type": "UI Root/LoginView/LoginManager/LoginPanel/PassWord", "text": "demo1234"})",
-        R"({"tap": "UI Root/LoginView/LoginManager/LoginPanel/BtnLogin"})",
-        R"({"waitFor": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
-        R"({"tap": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
-        R"({"waitFor": "UI Root/ServerView/Scroll/Table/ServerItem"})",
-        R"({"tap": "UI Root/ServerView/Tabs/New"})",
-        R"({"wait": 0.5})",
-        R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
-        R"({"waitFor": "UI Root/CreatePlayer/Name"})",
-        R"({"tap": "UI Root/CreatePlayer/BtnCreate"})",
-    };
-}
-
-// The login road with the demo's role, to the main screen with its HUD up, then `steps`.
-inline std::vector<std::string> fromTheMainScreen(std::vector<std::string> steps) {
+// The login form filled with the demo account and sent, up to the server list.
+inline const std::vector<std::string>& toTheServerList() {
     static const std::vector<std::string> road = {
         R"({"waitFor": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin", "timeout": 120})",
         R"({"tap": "UI Root/LoginView/LoginManager/FastPanel/BtnLogin"})",
@@ -82,11 +61,27 @@ inline std::vector<std::string> fromTheMainScreen(std::vector<std::string> steps
         R"({"waitFor": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
         R"({"tap": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
         R"({"waitFor": "UI Root/ServerView/Scroll/Table/ServerItem"})",
-        R"({"wait": 0.5})",
-        R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
-        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
-        R"({"wait": 2})",
     };
+    return road;
+}
+
+// The login road to the new server, where the demo's player creates a role, to the tap on the
+// creation's button.
+inline std::vector<std::string> toANewRole() {
+    std::vector<std::string> steps = toTheServerList();
+    for (const char* step : {R"({"tap": "UI Root/ServerView/Tabs/New"})", R"({"wait": 0.5})",
+                             R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
+                             R"({"waitFor": "UI Root/CreatePlayer/Name"})", R"({"tap": "UI Root/CreatePlayer/BtnCreate"})"})
+        steps.emplace_back(step);
+    return steps;
+}
+
+// The login road with the demo's role, to the main screen with its HUD up, then `steps`.
+inline std::vector<std::string> fromTheMainScreen(std::vector<std::string> steps) {
+    std::vector<std::string> road = toTheServerList();
+    for (const char* step : {R"({"wait": 0.5})", R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
+                             R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})", R"({"wait": 2})"})
+        road.emplace_back(step);
     steps.insert(steps.begin(), road.begin(), road.end());
     return steps;
 }
