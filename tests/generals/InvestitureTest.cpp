@@ -141,6 +141,10 @@ TEST_F(InvestitureTest, FromTheTollgateTheManualsButtonIsPointedAtOnce) {
     EXPECT_EQ(culture->currentGeneral()->General_id(), 1);
     culture->OnBack();
     app->stepFrames(3);
+    // Culture took the investiture's place; the player comes back to it.
+    s = sm->getSceneViewer<InvestitureViewSript>(screens::kInvestitureViewSript);
+    if (!s) s = open(false);
+    ASSERT_NE(s, nullptr);
     s->OnOperation(2);
     auto* manuals = sm->getSceneViewer<com::varn::generals::MJViewScript>(screens::kMiJiView);
     ASSERT_NE(manuals, nullptr);
