@@ -333,21 +333,14 @@ void ProductionViewScript::OnActivatePackage() {
 }
 
 void ProductionViewScript::UpdatePackage(const PackageItem* pi) {
-    std::vector<BagPtr> equips;
     if (!pi) {
-        if (equipUpdate) equipUpdate->Refresh(&equips);
+        std::vector<BagPtr> none;
+        if (equipUpdate) equipUpdate->Refresh(&none);
         return;
     }
     // Only equipment is listed, and only listed equipment is ever chosen: the piece the player
     // came for, else the first piece.
-    BagPtr matched;
-    for (const auto& goods : pi->Bags()) {
-        if (!goods || !goods->Response || goods->Response->Type() != 1) continue;
-        equips.push_back(goods->Response);
-        const auto* detail = goods->Response->ItemDetail().get();
-        if (GameCache::upgradeItemId != 0 && detail && detail->ItemId() == GameCache::upgradeItemId)
-            matched = goods->Response;
-    }
+    auto [equips, matched] = bagEquipment(*pi, GameCache::upgradeItemId, false);
     if (matched) {
         m_currentBag = matched;
         if (itemInfo && matched->ItemDetail()->Material()) itemInfo->setItemDetail(matched->ItemDetail());

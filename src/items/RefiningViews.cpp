@@ -474,22 +474,27 @@ void UpgradeXiLianView2::OnActivatePackage() {
     else RequestFactory::GetPackageOperation(1, 0, 0, 0, kNoNum);
 }
 
+BagEquipment bagEquipment(const PackageItem& bag, std::int32_t itemId, bool firstMatch) {
+    BagEquipment out;
+    for (const auto& goods : bag.Bags()) {
+        if (!goods || !goods->Response || goods->Response->Type() != 1) continue;
+        out.pieces.push_back(goods->Response);
+        const auto* detail = goods->Response->ItemDetail().get();
+        if ((!firstMatch || !out.wanted) && itemId != 0 && detail && detail->ItemId() == itemId)
+            out.wanted = goods->Response;
+    }
+    return out;
+}
+
 void UpgradeXiLianView2::UpdatePackage(const PackageItem* pi) {
-    std::vector<BagPtr> equips;
     if (!pi) {
-        if (equipUpdate) equipUpdate->Refresh(&equips);
+        std::vector<BagPtr> none;
+        if (equipUpdate) equipUpdate->Refresh(&none);
         return;
     }
     // Only listed equipment is ever chosen: the first of the kind the player came for, or the
     // list's own first row.
-    BagPtr chosen;
-    for (const auto& goods : pi->Bags()) {
-        if (!goods || !goods->Response || goods->Response->Type() != 1) continue;
-        equips.push_back(goods->Response);
-        const auto* detail = goods->Response->ItemDetail().get();
-        if (!chosen && GameCache::upgradeItemId != 0 && detail && detail->ItemId() == GameCache::upgradeItemId)
-            chosen = goods->Response;
-    }
+    auto [equips, chosen] = bagEquipment(*pi, GameCache::upgradeItemId, true);
     if (chosen) m_currentBag = chosen;
     else if (equips.empty()) OnSelectItem(nullptr);
     if (equipUpdate) equipUpdate->Refresh(&equips);

@@ -60,6 +60,14 @@ inline constexpr std::uint8_t kNoRow = 255;
 void fillStonePopup(EasyGoodsBuyViewer& popup, const messages::WashStoneShopResponse* offer, platform::Node* receiver,
                     const std::string& handler);
 
+// The bag's equipment in bag order, and among it the piece of item `itemId` (none for 0): the
+// first such piece with `firstMatch`, else the last.
+struct BagEquipment {
+    std::vector<BagPtr> pieces;
+    BagPtr wanted;
+};
+BagEquipment bagEquipment(const data::cache::package::PackageItem& bag, std::int32_t itemId, bool firstMatch);
+
 // The display widget inside the refining panel.
 class UpgradeXiLian : public platform::Component {
     TK_MESSAGES(UpgradeXiLian, platform::Component) {}

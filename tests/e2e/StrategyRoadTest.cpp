@@ -22,8 +22,7 @@ class StrategyRoad : public tk::e2e::DemoRoad {};
 
 TEST_F(StrategyRoad, AStrategyRaisedStaminaExchangedAStoreOfferBoughtAndThePanelOnTheHeroDungeon) {
     const int status = runClient(tk::e2e::fromTheMainScreen({
-        // Without announcements the list holds the strategies, the store and customer service
-        // after three blank entries.
+        // Without announcements the list's first entries are the strategies and the store.
         R"({"tap": "UI Root/ConquerMap/MainUI/More"})",
         R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item10"})",
         R"({"wait": 1})",
