@@ -4,6 +4,7 @@
 
 #include "GeneralsFixture.h"
 #include "support/Golden.h"
+#include "support/GoldenScreen.h"
 
 #include <filesystem>
 
@@ -27,25 +28,15 @@ class FormationGoldenTest : public GeneralsTest {
 protected:
     void SetUp() override {
         GeneralsTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(fonts.open(&error)) << error;
-        app->app().setScreenSize(960, 640);
-        app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-        system = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, atlases);
-        platform::Node* uiRoot = app->scene().find("UI Root");
-        ASSERT_NE(uiRoot, nullptr);
-        uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+        ASSERT_EQ(pictures.open(*app), "");
     }
     void TearDown() override {
-        system.reset();
+        pictures.close();
         com::varn::data::cache::PlayerManager::resetInstance();
         GeneralsTest::TearDown();
     }
 
-    FontLibrary fonts;
-    RecordingRenderer recorder;
-    AtlasLibrary atlases;
-    std::unique_ptr<platform::ui::UISystem> system;
+    GoldenScreen pictures;
 };
 
 TEST_F(FormationGoldenTest, GridAssistCellsAndTheSelectedGeneral) {
@@ -75,7 +66,7 @@ TEST_F(FormationGoldenTest, GridAssistCellsAndTheSelectedGeneral) {
     screen->matrix[4]->OnActivateMaxtrix(true);
     app->stepFrames(3);
 
-    const DrawList& drawn = recorder.last();
+    const DrawList& drawn = pictures.recorder.last();
     for (const char* shown : {"布阵", "苏定远", "韩青锋", "孟长风", "周子衡", "主公20级开启", "铁壁", "守护前排", "268", "下阵"})
         EXPECT_NE(drawn.find(shown), nullptr) << shown;
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_GENERALS_GOLDEN_DIR) / "formation.png"), "");

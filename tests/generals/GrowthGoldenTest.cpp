@@ -3,6 +3,7 @@
 
 #include "GrowthFixture.h"
 #include "support/Golden.h"
+#include "support/GoldenScreen.h"
 
 #include <filesystem>
 
@@ -24,29 +25,19 @@ class GrowthGoldenTest : public GrowthTest {
 protected:
     void SetUp() override {
         GrowthTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(fonts.open(&error)) << error;
-        app->app().setScreenSize(960, 640);
-        app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-        system = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, atlases);
-        platform::Node* uiRoot = app->scene().find("UI Root");
-        ASSERT_NE(uiRoot, nullptr);
-        uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+        ASSERT_EQ(pictures.open(*app), "");
     }
     void TearDown() override {
-        system.reset();
+        pictures.close();
         GrowthTest::TearDown();
     }
     static std::filesystem::path golden(const char* name) { return std::filesystem::path(TK_GENERALS_GOLDEN_DIR) / name; }
     void expectDrawn(std::initializer_list<const char*> texts) {
-        const DrawList& drawn = recorder.last();
+        const DrawList& drawn = pictures.recorder.last();
         for (const char* shown : texts) EXPECT_NE(drawn.find(shown), nullptr) << shown;
     }
 
-    FontLibrary fonts;
-    RecordingRenderer recorder;
-    AtlasLibrary atlases;
-    std::unique_ptr<platform::ui::UISystem> system;
+    GoldenScreen pictures;
 };
 
 TEST_F(GrowthGoldenTest, KnowledgeList) {

@@ -3,6 +3,7 @@
 
 #include "GeneralsFixture.h"
 #include "support/Golden.h"
+#include "support/GoldenScreen.h"
 
 #include <filesystem>
 
@@ -27,27 +28,17 @@ class StrategyGoldenTest : public GeneralsTest {
 protected:
     void SetUp() override {
         GeneralsTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(fonts.open(&error)) << error;
-        app->app().setScreenSize(960, 640);
-        app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-        system = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, atlases);
-        platform::Node* uiRoot = app->scene().find("UI Root");
-        ASSERT_NE(uiRoot, nullptr);
-        uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+        ASSERT_EQ(pictures.open(*app), "");
         StrategyViewScript::StrategyType = 1;
     }
     void TearDown() override {
-        system.reset();
+        pictures.close();
         StrategyViewScript::StrategyType = 0;
         PlayerManager::resetInstance();
         GeneralsTest::TearDown();
     }
 
-    FontLibrary fonts;
-    RecordingRenderer recorder;
-    AtlasLibrary atlases;
-    std::unique_ptr<platform::ui::UISystem> system;
+    GoldenScreen pictures;
 };
 
 std::shared_ptr<msg::PlayerStrategyResponse> strategy(int id, int series, const std::string& name, int level,
@@ -89,7 +80,7 @@ TEST_F(StrategyGoldenTest, TheStrategiesOfOneSeries) {
     app->advance(1.5);
     app->stepFrames(3);
 
-    const DrawList& drawn = recorder.last();
+    const DrawList& drawn = pictures.recorder.last();
     for (const char* shown : {"军策", "1280", "空城计", "连环计", "3级", "火攻", "克制达成，法攻+10"})
         EXPECT_NE(drawn.find(shown), nullptr) << shown;
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_GENERALS_GOLDEN_DIR) / "strategies.png"), "");

@@ -4,6 +4,7 @@
 
 #include "GeneralsFixture.h"
 #include "support/Golden.h"
+#include "support/GoldenScreen.h"
 
 #include <filesystem>
 
@@ -27,28 +28,18 @@ class TrainingGoldenTest : public GeneralsTest {
 protected:
     void SetUp() override {
         GeneralsTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(fonts.open(&error)) << error;
-        app->app().setScreenSize(960, 640);
-        app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-        system = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, atlases);
-        platform::Node* uiRoot = app->scene().find("UI Root");
-        ASSERT_NE(uiRoot, nullptr);
-        uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+        ASSERT_EQ(pictures.open(*app), "");
         com::varn::generals::TrainView::GeneralIds().clear();
     }
     void TearDown() override {
-        system.reset();
+        pictures.close();
         com::varn::generals::TrainView::GeneralIds().clear();
         PlayerManager::resetInstance();
         GeneralsTest::TearDown();
     }
     static std::filesystem::path golden(const char* name) { return std::filesystem::path(TK_GENERALS_GOLDEN_DIR) / name; }
 
-    FontLibrary fonts;
-    RecordingRenderer recorder;
-    AtlasLibrary atlases;
-    std::unique_ptr<platform::ui::UISystem> system;
+    GoldenScreen pictures;
 };
 
 TEST_F(TrainingGoldenTest, TrainingGroundWithItsSlots) {
@@ -79,7 +70,7 @@ TEST_F(TrainingGoldenTest, TrainingGroundWithItsSlots) {
     screen->setResponses(list);
     app->stepFrames(40);
 
-    const DrawList& drawn = recorder.last();
+    const DrawList& drawn = pictures.recorder.last();
     for (const char* shown : {"训练场", "训练次数:", "4", "1280", "3500", "12/20", "未开放", "加速", "结束", "开启", "升级", "突飞", "返回"})
         EXPECT_NE(drawn.find(shown), nullptr) << shown;
     EXPECT_EQ(compareWithGolden(app->app(), golden("training.png")), "");

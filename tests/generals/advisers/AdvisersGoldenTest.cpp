@@ -3,6 +3,7 @@
 
 #include "AdvisersFixture.h"
 #include "support/Golden.h"
+#include "support/GoldenScreen.h"
 
 #include <filesystem>
 
@@ -21,25 +22,15 @@ class AdvisersGoldenTest : public AdvisersFixture {
 protected:
     void SetUp() override {
         AdvisersFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(fonts.open(&error)) << error;
-        app->app().setScreenSize(960, 640);
-        app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-        system = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, atlases);
-        platform::Node* uiRoot = app->scene().find("UI Root");
-        ASSERT_NE(uiRoot, nullptr);
-        uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+        ASSERT_EQ(pictures.open(*app), "");
     }
     void TearDown() override {
-        system.reset();
+        pictures.close();
         AdvisersFixture::TearDown();
     }
     static std::filesystem::path golden(const char* name) { return std::filesystem::path(TK_GENERALS_GOLDEN_DIR) / name; }
 
-    FontLibrary fonts;
-    RecordingRenderer recorder;
-    AtlasLibrary atlases;
-    std::unique_ptr<platform::ui::UISystem> system;
+    GoldenScreen pictures;
 };
 
 TEST_F(AdvisersGoldenTest, TheAdvisersWithTheFightingOneSelected) {
@@ -54,7 +45,7 @@ TEST_F(AdvisersGoldenTest, TheAdvisersWithTheFightingOneSelected) {
     app->stepFrames(3);
     app->advance(1);
 
-    const DrawList& drawn = recorder.last();
+    const DrawList& drawn = pictures.recorder.last();
     for (const char* shown : {"军师", "陆文渊", "陆文渊的说明", "连营", "料敌的说明", "技能"})
         EXPECT_NE(drawn.find(shown), nullptr) << shown;
     EXPECT_EQ(drawn.find("火计"), nullptr) << "the first skill is not listed";
