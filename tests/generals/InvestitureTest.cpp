@@ -47,9 +47,9 @@ protected:
     }
     InvestitureViewSript* open(bool fromTollgate) {
         roster({titled(1, 0, "关羽", 1, 90, 70, 40), titled(2, 1, "诸葛亮", 2, 30, 50, 99)});
-        // What the tollgate's manual button does: it opens the screen and points it at the manuals.
-        auto* screen = sm->loadScene<InvestitureViewSript>(screens::kInvestitureViewSript);
+        // What the tollgate's manual button does: it points the screen at the manuals and opens it.
         if (fromTollgate) GameCache::Save_Function_Id = screens::kMiJiView;
+        auto* screen = sm->loadScene<InvestitureViewSript>(screens::kInvestitureViewSript);
         EXPECT_NE(screen, nullptr);
         if (!screen) return nullptr;
         settle(listOf(screen));

@@ -612,8 +612,9 @@ void TollgateViewScript::OnBarrierOperating(int operatingType) {
                                                               m_response->CurrentDungeonMapId(), 0);
             return;
         case 3:
-            if (auto* sm = manager::SceneManager::Instance()) sm->loadScene(screens::kInvestitureViewSript);
+            // Pointed at the manuals before it opens, so that its start finds the pointer.
             GameCache::Save_Function_Id = kSecretManualFunction;
+            if (auto* sm = manager::SceneManager::Instance()) sm->loadScene(screens::kInvestitureViewSript);
             return;
         default:
             return;
