@@ -1,6 +1,6 @@
 // One frame of UI work (the layout pass and building the draw list) for two
-// screens: a scroll panel of 1000 rows, and a screen of 300 widgets. Each
-// reports its frame time as a share of the 33 ms budget of a 30 fps frame.
+// screens: a scroll panel of 100 to 100,000 rows, and a screen of 300 widgets.
+// Each reports its frame time as a share of the 33 ms budget of a 30 fps frame.
 
 #include <benchmark/benchmark.h>
 
@@ -85,7 +85,8 @@ void report(benchmark::State& state, double seconds, double cpuSeconds, const ch
                 100.0 * perFrameCpu / kBudgetSeconds);
 }
 
-void BM_ScrollPanel1000Rows(benchmark::State& state) {
+void BM_ScrollPanel(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
     Screen s;
     Node& view = s.root->createChild("View");
     auto& panel = view.addComponent<Panel>();
@@ -98,27 +99,31 @@ void BM_ScrollPanel1000Rows(benchmark::State& state) {
     grid.cellHeight = 60;
     grid.maxPerLine = 1;
     grid.sorted = true;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < rows; ++i) {
         char name[16];
-        std::snprintf(name, sizeof name, "Row%04d", 9999 - i);
+        std::snprintf(name, sizeof name, "Row%06d", 999999 - i);
         Node& row = list.createChild(name);
         s.sprite(row, "500011", {}, {580, 56, 1}, 1).addComponent<BoxCollider>();
         s.label(row, "[ffcc00]第" + std::to_string(i) + "名[-] 玩家 Player" + std::to_string(i), {-200, 0, 0}, 2);
     }
     s.t.step();
     double seconds = 0, cpuSeconds = 0;
+    // Up and down over the first rows, so the window always shows rows whatever the list's length.
+    int frame = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = cpuNow();
-        sv.moveRelative({0, 3, 0});
+        sv.moveRelative({0, (frame++ / 100) % 2 == 0 ? 3.0f : -3.0f, 0});
         s.ui->layout();
         benchmark::DoNotOptimize(s.ui->buildDrawList().commands.size());
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpuSeconds += cpuNow() - cpuStart;
     }
-    report(state, seconds, cpuSeconds, "scroll panel with 1000 rows");
+    state.counters["drawn_commands"] = static_cast<double>(s.ui->buildDrawList().commands.size());
+    const std::string what = "scroll panel with " + std::to_string(rows) + " rows";
+    report(state, seconds, cpuSeconds, what.c_str());
 }
-BENCHMARK(BM_ScrollPanel1000Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollPanel)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_Screen300Widgets(benchmark::State& state) {
     Screen s;

@@ -123,7 +123,9 @@ void SocketClient::workerLoop() {
             platform::Log::error(std::string("SocketClient pass failed: ") + e.what());
         }
         std::unique_lock lock(m_workerMutex);
-        m_workerCv.wait_for(lock, std::chrono::milliseconds(100), [&] { return !isRunning.load(); });
+        // While an answer is still arriving the next pass follows at once.
+        const auto pause = m_receiveBacklog.load() ? std::chrono::milliseconds(1) : std::chrono::milliseconds(100);
+        m_workerCv.wait_for(lock, pause, [&] { return !isRunning.load(); });
     }
     if (_Debug.load()) platform::Log::error("SocketClient abort thread");
     m_threadAlive = false;
@@ -218,7 +220,8 @@ bool SocketClient::runPass() {
     }
     if (!mIsSending.load() && (m_queue.SendRequestFlag() || haveFrame) && t - lastestSendTime.load() >= duration_send)
         BeginSendData();
-    if (!mIsReceiving.load() && !isProcessingData.load() && t - lastestReceiveTime.load() >= duration_receive)
+    if (!mIsReceiving.load() && !isProcessingData.load() &&
+        (m_receiveBacklog.load() || t - lastestReceiveTime.load() >= duration_receive))
         BeginReceiveData();
     if (mIsSending.load() && t - lastestSendTime.load() >= timeout_send) RetrySend();
     if (mIsSent.load()) {
@@ -301,7 +304,7 @@ void SocketClient::BeginConnect() {
         auto socket = std::make_shared<Socket>(m_io);
         socket->open(endpoint.protocol());
         socket->set_option(asio::socket_base::send_buffer_size(4096));
-        socket->set_option(asio::socket_base::receive_buffer_size(8192));
+        socket->set_option(asio::socket_base::receive_buffer_size(kSocketReceiveBuffer));
         socket->set_option(asio::ip::tcp::no_delay(true));
         socket->set_option(asio::socket_base::keep_alive(true));
         socket->set_option(asio::socket_base::linger(false, 0));
@@ -481,13 +484,56 @@ void SocketClient::EndReceiveData(const SocketPtr& socket, const asio::error_cod
             nullPackageCount = 0;
             lastestSRTime = now();
             if (_Debug.load()) platform::Log::warning("ReceiveData " + std::to_string(n));
-            if (!processReceiveData(m_receiveBuffer.data(), 0, n)) retryReceive = true;
+            if (!processReceiveData(m_receiveBuffer.data(), 0, n)) {
+                retryReceive = true;
+            } else {
+                // Take what else the socket holds now, within the pass's budget, so that a
+                // large answer arrives at the speed of the connection and not one read a pass.
+                const DrainOutcome more = drainLocked(*socket, n);
+                if (more == DrainOutcome::Failed) retryReceive = true;
+                if (more == DrainOutcome::Ended) m_peerClosed = true;
+            }
             mIsReceiving = false;
         }
         if (retryConnect || retryReceive) m_reconnectPending = true;
     }
     if (retryConnect) RetryConnect();
     if (retryReceive) RetryReceive();
+}
+
+SocketClient::DrainOutcome SocketClient::drainLocked(Socket& socket, std::size_t alreadyRead) {
+    const auto started = std::chrono::steady_clock::now();
+    std::size_t total = alreadyRead;
+    bool filled = alreadyRead == m_receiveBuffer.size();
+    asio::error_code ec;
+    socket.non_blocking(true, ec);
+    if (ec) return DrainOutcome::Empty;
+    while (total < kReceivePassBytes && std::chrono::steady_clock::now() - started < kReceivePassTime) {
+        const std::size_t n = socket.read_some(asio::buffer(m_receiveBuffer), ec);
+        if (ec == asio::error::would_block || ec == asio::error::try_again) {
+            m_receiveBacklog = filled && total >= m_receiveBuffer.size();
+            return DrainOutcome::Empty;
+        }
+        if (ec == asio::error::eof || (!ec && n == 0)) {
+            m_receiveBacklog = false;
+            return DrainOutcome::Ended;
+        }
+        if (ec) {
+            m_receiveBacklog = false;
+            return DrainOutcome::Empty;  // the next read reports it
+        }
+        total += n;
+        filled = filled || n == m_receiveBuffer.size();
+        if (_Debug.load()) platform::Log::warning("ReceiveData " + std::to_string(n));
+        if (!processReceiveData(m_receiveBuffer.data(), 0, n)) {
+            m_receiveBacklog = false;
+            return DrainOutcome::Failed;
+        }
+        if (m_reconnectPending.load() || mIsReseting.load()) break;
+    }
+    // The budget ran out with data still waiting.
+    m_receiveBacklog = true;
+    return DrainOutcome::Empty;
 }
 
 bool SocketClient::processReceiveData(const std::uint8_t* data, std::size_t offset, std::size_t length) {

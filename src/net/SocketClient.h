@@ -15,6 +15,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -104,6 +105,14 @@ private:
     void EndSendData(const SocketPtr& socket, const asio::error_code& ec);
     void BeginReceiveData();
     void EndReceiveData(const SocketPtr& socket, const asio::error_code& ec, std::size_t n);
+    enum class DrainOutcome { Empty, Ended, Failed };
+    // After a read: reads on without waiting until the socket is empty, the stream ends or the
+    // pass's budget is spent; every chunk goes through the frame assembler in order.
+    DrainOutcome drainLocked(Socket& socket, std::size_t alreadyRead);
+    // What one receive pass may take: bounded so that decoding never holds the socket for long.
+    static constexpr std::size_t kReceivePassBytes = 8u * 1024 * 1024;
+    static constexpr std::chrono::milliseconds kReceivePassTime{20};
+    static constexpr int kSocketReceiveBuffer = 1024 * 1024;
     void reset();
     void notifyState(NetState state);
     void clearReassembly();
@@ -124,7 +133,10 @@ private:
     bool m_peerClosed = false;                // socket lock: the current socket has read its end
     std::optional<asio::ip::tcp::endpoint> m_endpoint;  // socket lock
     std::shared_ptr<const std::vector<std::uint8_t>> lastSendData;  // socket lock
-    std::array<std::uint8_t, 8192> m_receiveBuffer{};
+    // One read's worth; a pass reads again until the socket is empty or its budget is spent.
+    std::array<std::uint8_t, 64 * 1024> m_receiveBuffer{};
+    // The last pass left data behind (or read a lot): the next one starts without waiting.
+    std::atomic<bool> m_receiveBacklog{false};
     FrameAssembler m_assembler{kMaxPackageLength};  // socket lock
 
     mutable std::mutex m_addressMutex;

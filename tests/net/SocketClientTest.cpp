@@ -271,6 +271,42 @@ TEST_F(SocketClientTest, ScriptedAnswersReachTheQueueAndOverlongFramesReset) {
     EXPECT_FALSE(client->IsConnected());
 }
 
+// A pass takes everything the socket holds: a large answer does not arrive one small read a
+// pass (4 MiB at 8 KiB a pass would take hundreds of passes).
+TEST_F(SocketClientTest, ALargeAnswerArrivesInAFewPasses) {
+    const std::string text(4 * 1024 * 1024, 'x');
+    testserver::Script script;
+    std::string error;
+    ASSERT_TRUE(testserver::parseScript(platform::lang::parseJson(R"({"rules": [
+        {"on": 5, "frames": [{"send": [{"id": 27, "class": "com.varn.messages.WarningResponse",
+                                        "fields": {"warningContent": ")" + text + R"("}},
+                                       {"id": 5, "class": "com.varn.messages.LoginResponse"}]}]}]})")
+                                            .value(),
+                                        script, &error))
+        << error;
+    testserver::TestServer server(script, nettest::kKey);
+    client->Connect("127.0.0.1", server.port());
+    runFor(2.0, [&] { return client->IsConnected(); });
+    queue.sendRequest(std::make_shared<RequestWrapper>(5, std::make_shared<com::varn::messages::LoginRequest>()), false);
+    // Until the server has written the whole answer (the passes read meanwhile)...
+    const bool written = server.waitFor([&] {
+        pass();
+        return server.requests().size() == 1;
+    });
+    // ...then what is left in the socket takes a pass or two.
+    int passes = 0;
+    while (written && queue.ResponseCount() < 2 && passes < 50) {
+        pass();
+        ++passes;
+    }
+    client.reset();  // a server still writing to a reader that stopped ends with the connection
+    ASSERT_TRUE(written);
+    ASSERT_EQ(queue.ResponseCount(), 2);
+    EXPECT_LE(passes, 5);
+    EXPECT_EQ(nettest::warningText(*queue.dequeue()), text) << "the answer arrives whole";
+    EXPECT_EQ(queue.dequeue()->responseType, 5) << "and the answers keep their order";
+}
+
 TEST_F(SocketClientTest, SixthEmptyReadAfterThePeerClosedReconnects) {
     testserver::Script script;
     testserver::Rule close;

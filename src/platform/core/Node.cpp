@@ -70,6 +70,7 @@ void Node::setLayerRecursiveForced(int layer) {
 void Node::setActive(bool active) {
     if (m_activeSelf == active || m_freeing) return;
     m_activeSelf = active;
+    touchParent();
     refreshActive(m_parent ? m_parent->m_activeInHierarchy : true);
 }
 
@@ -221,6 +222,7 @@ std::unique_ptr<Node> Node::detach() {
         auto it = std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == this; });
         self = std::move(*it);
         v.erase(it);
+        ++m_parent->m_childEdits;
     } else {
         self = m_scene->takeRoot(*this);
     }
@@ -232,6 +234,8 @@ std::unique_ptr<Node> Node::detach() {
 void Node::attachTo(Node* parent, std::unique_ptr<Node> self) {
     m_parent = parent;
     invalidateWorld();
+    touchParent();
+    m_scene->touchStructure();
     if (parent)
         parent->m_children.push_back(std::move(self));
     else
@@ -263,12 +267,15 @@ void Node::setSiblingIndex(std::size_t index) {
     auto self = std::move(v[from]);
     v.erase(v.begin() + static_cast<std::ptrdiff_t>(from));
     v.insert(v.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    ++m_parent->m_childEdits;
 }
 
 Node& Node::createChild(std::string name) {
     m_children.push_back(std::unique_ptr<Node>(new Node(*m_scene, std::move(name), this)));
     Node& n = *m_children.back();
     n.m_layer = m_layer;
+    ++m_childEdits;
+    m_scene->touchStructure();
     return n;
 }
 
@@ -314,12 +321,14 @@ bool Node::nameLess(std::string_view a, std::string_view b) {
 void Node::sortChildrenByName() {
     std::stable_sort(m_children.begin(), m_children.end(),
                      [](const auto& a, const auto& b) { return nameLess(a->m_name, b->m_name); });
+    ++m_childEdits;
 }
 
 Component& Node::addComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.attach(*this);
     m_components.push_back(std::move(component));
+    m_scene->touchStructure();
     if (m_activeInHierarchy && !m_freeing) {
         ComponentHandle h = c.ref();
         c.m_awoken = true;

@@ -2,6 +2,7 @@
 // A node of the scene tree: name, layer, active flag, transform, ordered children
 // (owned) and components (owned).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,21 +53,25 @@ public:
     void setLocalPosition(Vec3 p) {
         m_localPosition = p;
         invalidateWorld();
+        touchParent();
     }
     Vec3 localEulerAngles() const { return m_localRotation.toEuler(); }
     void setLocalEulerAngles(Vec3 degrees) {
         m_localRotation = Quat::fromEuler(degrees);
         invalidateWorld();
+        touchParent();
     }
     Quat localRotation() const { return m_localRotation; }
     void setLocalRotation(Quat q) {
         m_localRotation = q.normalized();
         invalidateWorld();
+        touchParent();
     }
     Vec3 localScale() const { return m_localScale; }
     void setLocalScale(Vec3 s) {
         m_localScale = s;
         invalidateWorld();
+        touchParent();
     }
 
     Vec3 position() const;
@@ -113,6 +118,10 @@ public:
     std::vector<Node*> findChildren(std::string_view name) const;
     // This node and every descendant, breadth first, root first.
     std::vector<Node*> subtreeBreadthFirst() const;
+    // Changes whenever a child is added, removed, reordered, moved, turned or scaled, or shown
+    // or hidden: a layout that placed the children can tell whether they still stand where it
+    // put them.
+    std::uint32_t childEdits() const { return m_childEdits; }
     // Path from the root of the tree ("Root/A/B").
     std::string path() const;
 
@@ -225,6 +234,10 @@ private:
 
     // Marks this node's world pose, and those below it, to be computed again. A stale node's
     // whole subtree is stale, so the walk stops at the first stale node.
+    // A change of this node's place among its siblings (pose, activity, the list itself).
+    void touchParent() {
+        if (m_parent) ++m_parent->m_childEdits;
+    }
     void invalidateWorld() {
         if (m_worldStale) return;
         m_worldStale = true;
@@ -258,6 +271,7 @@ private:
     Vec3 m_localScale = Vec3::one();
     mutable Affine m_world{};
     mutable bool m_worldStale = true;
+    std::uint32_t m_childEdits = 0;
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
 };

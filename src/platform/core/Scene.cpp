@@ -36,6 +36,7 @@ Scene::~Scene() { destroyAll(); }
 
 Node& Scene::createRoot(std::string name) {
     m_roots.push_back(std::unique_ptr<Node>(new Node(*this, std::move(name), nullptr)));
+    touchStructure();
     return *m_roots.back();
 }
 

@@ -2,6 +2,7 @@
 // The node trees of the running scene and the persistent roots; drives the
 // component lifecycle and deferred destruction.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,12 @@ public:
     Scheduler& scheduler() const { return m_scheduler; }
     // The owning application, when there is one (set by App).
     App* app() const { return m_app; }
+
+    // Changes whenever a node is created or moved to another parent, or a component is added:
+    // what a pass found by walking the tree is still complete while it stays the same (what was
+    // destroyed meanwhile is seen through its handles).
+    std::uint64_t structureVersion() const { return m_structureVersion; }
+    void touchStructure() { ++m_structureVersion; }
     void setApp(App* app) { m_app = app; }
 
     // The fog of the 3D view.
@@ -103,6 +110,7 @@ private:
     Fog m_fog;
     std::vector<LightmapData> m_lightmaps;
     std::shared_ptr<ObjectTable> m_table = std::make_shared<ObjectTable>();
+    std::uint64_t m_structureVersion = 0;
     std::vector<std::unique_ptr<Node>> m_roots;
     // Destroyed at once, freed at the end of the frame.
     std::vector<std::unique_ptr<Node>> m_deadNodes;

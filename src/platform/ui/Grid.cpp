@@ -21,9 +21,31 @@ std::vector<Node*> layoutChildren(const Node& parent, bool sorted, bool hideInac
 
 std::vector<Node*> Grid::placedChildren() const { return layoutChildren(node(), sorted, hideInactive); }
 
+std::pair<int, int> Grid::cellOf(std::size_t n) const {
+    const int i = static_cast<int>(n);
+    if (maxPerLine <= 0) return arrangement == 0 ? std::pair{i, 0} : std::pair{0, i};
+    return arrangement == 0 ? std::pair{i % maxPerLine, i / maxPerLine} : std::pair{i / maxPerLine, i % maxPerLine};
+}
+
+const std::vector<Grid::Placed>* Grid::placement() const {
+    return m_placedKnown && m_placedEdits == node().childEdits() ? &m_placed : nullptr;
+}
+
 void Grid::reposition() {
     repositionNow = false;
     const auto list = placedChildren();
+    m_placed.clear();
+    m_placed.reserve(list.size());
+    {
+        std::vector<std::pair<const Node*, std::size_t>> order;
+        order.reserve(node().childCount());
+        for (std::size_t i = 0; i < node().childCount(); ++i) order.emplace_back(node().child(i), i);
+        std::sort(order.begin(), order.end());
+        for (Node* c : list) {
+            auto it = std::lower_bound(order.begin(), order.end(), std::pair<const Node*, std::size_t>{c, 0});
+            m_placed.push_back({c, it->second});
+        }
+    }
     int x = 0, y = 0;
     for (Node* c : list) {
         const float z = c->localPosition().z;
@@ -35,6 +57,8 @@ void Grid::reposition() {
             if (++y >= maxPerLine && maxPerLine > 0) y = 0, ++x;
         }
     }
+    m_placedEdits = node().childEdits();
+    m_placedKnown = true;
 }
 
 void Table::reposition() {

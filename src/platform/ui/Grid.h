@@ -4,6 +4,8 @@
 // Both reposition when they start, when asked (at once, or in the next layout
 // pass with `repositionNow`), and leave inactive children out when told to.
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -31,8 +33,24 @@ class Grid : public Component {
     // The children placed, in order (what the last reposition used).
     std::vector<Node*> placedChildren() const;
 
+    // What the last reposition placed, in order with each child's place among its siblings,
+    // while every child still stands where it was put (none added, removed, moved, shown or
+    // hidden since); null otherwise.
+    struct Placed {
+        Node* node;
+        std::size_t sibling;
+    };
+    const std::vector<Placed>* placement() const;
+    // The cell of the n-th placed child (column, row).
+    std::pair<int, int> cellOf(std::size_t n) const;
+
 protected:
     void start() override { reposition(); }
+
+private:
+    std::vector<Placed> m_placed;
+    std::uint32_t m_placedEdits = 0;
+    bool m_placedKnown = false;
 };
 
 class Table : public Component {

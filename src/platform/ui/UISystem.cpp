@@ -204,7 +204,60 @@ void UISystem::collect(const Node& node, PanelState state, std::uint32_t mask, s
             items.push_back({state.panel ? state.panel->depth : 0, w.depth, node.position().z, items.size(), &w, state});
         });
     }
+    if (state.clipped && node.childCount() >= kCullFromChildren)
+        if (const Grid* g = cachedComponent<Grid>(node); g && g->enabled())
+            if (const auto* placed = g->placement()) {
+                collectVisibleCells(node, *g, *placed, state, mask, items);
+                return;
+            }
     for (std::size_t i = 0; i < node.childCount(); ++i) collect(*node.child(i), state, mask, items);
+}
+
+// A long grid under a clip window: only the cells near the window are walked, found from the
+// cell size, so a list costs what it shows and not what it holds. A cell's content is taken to
+// reach at most two cells beyond its own.
+void UISystem::collectVisibleCells(const Node& node, const Grid& grid, const std::vector<Grid::Placed>& placed,
+                                   const PanelState& state, std::uint32_t mask, std::vector<DrawItem>& items) const {
+    const render::Rect& c = state.clip;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+    for (Vec2 corner : {Vec2{c.x, c.y}, Vec2{c.x + c.w, c.y}, Vec2{c.x, c.y + c.h}, Vec2{c.x + c.w, c.y + c.h}}) {
+        const Vec3 local = node.inverseTransformPoint(screenToWorld(corner));
+        minX = first ? local.x : std::min(minX, local.x);
+        maxX = first ? local.x : std::max(maxX, local.x);
+        minY = first ? local.y : std::min(minY, local.y);
+        maxY = first ? local.y : std::max(maxY, local.y);
+        first = false;
+    }
+    constexpr float kReach = 2;
+    // Cells run right along x (cellWidth * column) and down along y (-cellHeight * row).
+    auto span = [](float lo, float hi, float cell) {
+        if (!(cell > 0) || !std::isfinite(lo) || !std::isfinite(hi)) return std::pair{INT32_MIN, INT32_MAX};
+        const double a = std::floor(lo / cell) - kReach, b = std::ceil(hi / cell) + kReach;
+        return std::pair{static_cast<int>(std::clamp(a, -1e9, 1e9)), static_cast<int>(std::clamp(b, -1e9, 1e9))};
+    };
+    const auto [col0, col1] = span(minX, maxX, grid.cellWidth);
+    const auto [row0, row1] = span(-maxY, -minY, grid.cellHeight);
+    std::vector<Grid::Placed> shown;
+    const auto take = [&](std::size_t n) {
+        if (n >= placed.size()) return;
+        const auto [col, row] = grid.cellOf(n);
+        if (col >= col0 && col <= col1 && row >= row0 && row <= row1) shown.push_back(placed[n]);
+    };
+    // The placed index runs along one axis first: walk only the lines in range.
+    const int perLine = grid.maxPerLine > 0 ? grid.maxPerLine : static_cast<int>(placed.size());
+    const bool byRows = grid.arrangement == 0;
+    const int line0 = std::max(0, byRows ? (grid.maxPerLine > 0 ? row0 : 0) : (grid.maxPerLine > 0 ? col0 : 0));
+    const int line1 = byRows ? (grid.maxPerLine > 0 ? row1 : 0) : (grid.maxPerLine > 0 ? col1 : 0);
+    const int in0 = std::max(0, byRows ? col0 : row0), in1 = byRows ? col1 : row1;
+    const std::size_t lines = perLine > 0 ? (placed.size() + static_cast<std::size_t>(perLine) - 1) / static_cast<std::size_t>(perLine) : 0;
+    for (std::int64_t line = line0; line <= line1 && line < static_cast<std::int64_t>(lines); ++line)
+        for (std::int64_t at = in0; at <= in1 && at < perLine; ++at)
+            take(static_cast<std::size_t>(line * perLine + at));
+    // In the children's own order, as the full walk draws them.
+    std::sort(shown.begin(), shown.end(), [](const Grid::Placed& a, const Grid::Placed& b) { return a.sibling < b.sibling; });
+    for (const Grid::Placed& p : shown) collect(*p.node, state, mask, items);
+    // Children the grid leaves out (hidden ones) are not drawn by a full walk either.
 }
 
 int UISystem::addScenePass(ScenePass pass) {
@@ -289,19 +342,30 @@ bool UISystem::saveScreenshot(const std::filesystem::path& file, std::string* er
 
 void UISystem::layout() {
     refreshRoots();
-    for (UIRoot* r : roots()) {
-        auto nodes = r->node().subtreeBreadthFirst();
-        // Deepest first, so that a layout sees its children already placed.
-        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-            Node* n = *it;
-            if (!n->activeInHierarchy()) continue;
-            forEachCachedComponent<Grid>(*n, [](Grid& g) {
-                if (g.enabled() && g.repositionNow) g.reposition();
-            });
-            forEachCachedComponent<Table>(*n, [](Table& t) {
-                if (t.enabled() && t.repositionNow) t.reposition();
-            });
-            forEachCachedComponent<Label>(*n, [](const Label& l) { l.layoutNow(); });
+    // The layouts under the roots, found again only when the tree's shape has changed; labels
+    // lay out their text when they are first measured or drawn.
+    const auto rootList = roots();
+    const std::uint64_t version = rootList.empty() ? 0 : rootList.front()->node().scene().structureVersion();
+    if (!m_layoutsKnown || version != m_layoutsVersion) {
+        m_layouts.clear();
+        for (UIRoot* r : rootList) {
+            auto nodes = r->node().subtreeBreadthFirst();
+            // Deepest first, so that a layout sees its children already placed.
+            for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+                forEachCachedComponent<Grid>(**it, [&](Grid& g) { m_layouts.push_back(g.ref()); });
+                forEachCachedComponent<Table>(**it, [&](Table& t) { m_layouts.push_back(t.ref()); });
+            }
+        }
+        m_layoutsVersion = version;
+        m_layoutsKnown = true;
+    }
+    for (const ComponentHandle& h : m_layouts) {
+        Component* c = h.get();
+        if (!c || !c->enabled() || !c->node().activeInHierarchy()) continue;
+        if (auto* g = dynamic_cast<Grid*>(c)) {
+            if (g->repositionNow) g->reposition();
+        } else if (auto* t = dynamic_cast<Table*>(c)) {
+            if (t->repositionNow) t->reposition();
         }
     }
 }

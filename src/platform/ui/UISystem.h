@@ -18,6 +18,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextLayout.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ImmediateGui.h"
 #include "platform/ui/Widget.h"
 
@@ -196,6 +197,10 @@ private:
     struct DrawItem;
     struct PanelState;
     void collect(const Node& node, PanelState state, std::uint32_t mask, std::vector<DrawItem>& items) const;
+    // A grid of at least this many children under a clip window draws only the cells near it.
+    static constexpr std::size_t kCullFromChildren = 64;
+    void collectVisibleCells(const Node& node, const Grid& grid, const std::vector<Grid::Placed>& placed,
+                             const PanelState& state, std::uint32_t mask, std::vector<DrawItem>& items) const;
     void send(Node& node, std::string_view message, const Arg& arg = {});
 
     App& m_app;
@@ -204,6 +209,10 @@ private:
     render::AtlasLibrary& m_atlases;
     const render::FontLibrary* m_screenshotFonts = nullptr;
     render::DrawList m_list;
+    // The grids and tables under the roots, deepest first, for the structure version they were found in.
+    std::vector<ComponentHandle> m_layouts;
+    std::uint64_t m_layoutsVersion = 0;
+    bool m_layoutsKnown = false;
     std::vector<std::pair<int, ScenePass>> m_scenePasses;
     int m_nextScenePass = 1;
     ImmediateGui m_gui;

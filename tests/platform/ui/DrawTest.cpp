@@ -322,3 +322,75 @@ TEST_F(DrawTest, AClipWindowLeavesOutWhatLiesWhollyOutsideIt) {
     content.setLocalPosition({0, -200, 0});
     EXPECT_EQ(drawn(), (std::vector<std::string>{"far", "turned"}));
 }
+
+namespace {
+// A row sprite that counts how often the draw pass looks at it.
+class CountedSprite : public Sprite {
+    TK_MESSAGES(CountedSprite, Sprite) {}
+    bool drawsWithinRect() const override {
+        ++looks;
+        return Sprite::drawsWithinRect();
+    }
+
+public:
+    static inline int looks = 0;
+};
+}  // namespace
+
+// A long list under a clip window draws what a full walk would, and looks only at the rows
+// near the window: its cost follows the rows in view, not the rows it holds.
+TEST_F(DrawTest, ALongGridDrawsOnlyTheRowsNearItsClipWindow) {
+    Node& view = root->createChild("View");
+    auto& panel = view.addComponent<Panel>();
+    panel.setClipping(Clipping::SoftClip);
+    panel.setClipRange({0, 0, 400, 300});  // y -150..150: about five rows of 60
+    Node& list = view.createChild("List");
+    list.setLocalPosition({0, 120, 0});
+    auto& grid = list.addComponent<Grid>();
+    grid.cellHeight = 60;
+    grid.maxPerLine = 1;
+    grid.sorted = true;
+    for (int i = 0; i < 5000; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Row%05d", 99999 - i);  // placed in reverse order of creation
+        Node& row = list.createChild(name);
+        Node& n = row.createChild(name);
+        n.setLocalScale({380, 56, 1});
+        n.addComponent<CountedSprite>().spriteName = name;
+    }
+    auto drawn = [&] {
+        std::vector<std::string> out = names();
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto rows = [](int first, int last) {
+        std::vector<std::string> out;
+        char name[16];
+        for (int i = first; i <= last; ++i) {
+            std::snprintf(name, sizeof name, "Row%05d", 99999 - 4999 + i);
+            out.push_back(name);
+        }
+        return out;
+    };
+    EXPECT_EQ(drawn(), rows(0, 4)) << "the first rows, placed from the top";
+    CountedSprite::looks = 0;
+    drawn();
+    EXPECT_LE(CountedSprite::looks, 12) << "five rows in view and the two beyond each edge";
+
+    // Scrolled far down: the rows there.
+    list.setLocalPosition({0, 120 + 60 * 3000, 0});
+    EXPECT_EQ(drawn(), rows(3000, 3004));
+    // A row moved by hand into the window is drawn (the grid no longer vouches for its children).
+    Node& stray = *list.child(0);  // placed last
+    stray.setLocalPosition({0, -60 * 3002, 0});
+    auto withStray = rows(3000, 3004);
+    withStray.push_back(stray.name());
+    std::sort(withStray.begin(), withStray.end());
+    EXPECT_EQ(drawn(), withStray);
+    // Laid out again, the list is walked by its cells once more.
+    grid.reposition();
+    EXPECT_EQ(drawn(), rows(3000, 3004));
+    CountedSprite::looks = 0;
+    drawn();
+    EXPECT_LE(CountedSprite::looks, 12);
+}
