@@ -118,6 +118,6 @@ void BM_LargeAnswer(benchmark::State& state) {
     std::printf("a %.1f MB answer: the connection %.1f MB/s, a plain read %.1f MB/s (%.2f of the plain read)\n",
                 static_cast<double>(answerBytes) / (1024.0 * 1024.0), mb / connection, mb / plain, plain / connection);
 }
-BENCHMARK(BM_LargeAnswer)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_LargeAnswer)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -172,4 +172,10 @@ bool ReplayDriver::resultScreenUp() const {
     return viewer && viewer->node().activeInHierarchy();
 }
 
+std::size_t ReplayDriver::sceneNodeCount() const {
+    std::size_t n = 0;
+    for (platform::Node* root : m_app.scene().roots()) n += root->subtreeBreadthFirst().size();
+    return n;
+}
+
 }  // namespace app

@@ -73,6 +73,8 @@ public:
     // No result screen within kResultTimeout of the handing in.
     bool timedOut() const;
     bool resultShown() const { return m_shownAt >= 0; }
+    // How many objects the scene holds now (what a long fight must not make grow).
+    std::size_t sceneNodeCount() const;
 
 private:
     bool resultScreenUp() const;

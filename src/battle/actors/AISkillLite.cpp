@@ -211,7 +211,18 @@ void AISkillLite::destroyAfter(float seconds) { node().destroyAfter(seconds); }
 void AISkillLite::start() {
     auto data = _ValidData();
     if (!data) return;
-    if (data->__isset.duration) destroyAfter(static_cast<float>(data->Duration()));
+    if (data->__isset.duration) {
+        destroyAfter(static_cast<float>(data->Duration()));
+    } else {
+        // Without a duration an effect that never hits (it does not fly, or its target goes)
+        // would stay for the rest of the fight, one more object per strike: it ends after its
+        // delay, its flight and its stay after the hit, with time to spare.
+        float life = kLifeWithoutDuration;
+        if (data->__isset.validDelay && data->ValidDelay() > 0) life += static_cast<float>(data->ValidDelay());
+        if (data->__isset.destroyDelayTime && data->DestroyDelayTime() > 0)
+            life += static_cast<float>(data->DestroyDelayTime());
+        destroyAfter(std::isfinite(life) ? life : kLifeWithoutDuration);
+    }
     if (data->__isset.flySpeed && data->FlySpeed() > 0) {
         Node* target = _Target.get();
         const float d = target ? (target->position() - node().position()).length() : 0;

@@ -49,6 +49,8 @@ class AISkillLite : public AIFunc {
 public:
     static constexpr float _MinDistance = 1.0f;
     static constexpr float _MaxFlyTime = 0.2f;
+    // The longest an effect without a duration of its own stays, beyond its delays.
+    static constexpr float kLifeWithoutDuration = 3.0f;
     static constexpr float moveDistance = 0.001f;
 
     std::shared_ptr<com::oru::message::SkillLite> _Data;

@@ -157,6 +157,33 @@ TEST_F(SkillTest, AHitChainsTheNextDataAndTheHarmGoesOutOnce) {
     EXPECT_EQ(harms, 1);
 }
 
+// An effect that neither has a duration nor hits anything still goes: a fight of many strikes
+// does not pile them up.
+TEST_F(SkillTest, EffectsWithoutADurationEndAndTheSceneReturnsToItsSize) {
+    auto [a, d] = duel(3);
+    auto* launcher = a.root->getComponent<AIHost>()->_Lanucher();
+    auto nodes = [&] {
+        std::size_t n = 0;
+        for (platform::Node* r : t.scene().roots()) n += r->subtreeBreadthFirst().size();
+        return n;
+    };
+    auto strike = std::make_shared<SkillLiteData>();
+    strike->setPrefabId(904);
+    strike->setTargetType(0);
+    strike->setDestroyDelayTime(0.5);
+    launcher->_lanuchLite(*fx, record(strike), false, -1);  // the skill root is made once
+    t.advance(4.0, 0.1);
+    const std::size_t before = nodes();
+    for (int i = 0; i < 50; ++i) {
+        launcher->_lanuchLite(*fx, record(strike), false, -1);
+        t.advance(0.1, 0.1);
+    }
+    EXPECT_GT(nodes(), before);
+    t.advance(3.6, 0.1);
+    EXPECT_EQ(launcher->particles.size(), 0u);
+    EXPECT_EQ(nodes(), before);
+}
+
 TEST_F(SkillTest, VolleysPlacedEffectsAndLayers) {
     auto volley = std::make_shared<SkillLiteData>();
     volley->setPrefabId(902);
