@@ -142,6 +142,10 @@ void Node::refreshWorld() const {
                  : Affine::trs(m_localPosition, m_localRotation, m_localScale);
     m_world = m_parent ? m_parent->world() * local : local;
     m_worldStale = false;
+    if (m_parent && !m_listedFresh) {
+        m_parent->m_freshChildren.push_back(const_cast<Node*>(this));
+        m_listedFresh = true;
+    }
 }
 
 Vec3 Node::position() const { return m_parent ? m_parent->world().apply(m_localPosition) : m_localPosition; }
@@ -223,6 +227,10 @@ std::unique_ptr<Node> Node::detach() {
         self = std::move(*it);
         v.erase(it);
         ++m_parent->m_childEdits;
+        if (m_listedFresh) {
+            std::erase(m_parent->m_freshChildren, this);
+            m_listedFresh = false;
+        }
     } else {
         self = m_scene->takeRoot(*this);
     }

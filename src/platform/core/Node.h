@@ -232,16 +232,22 @@ private:
         for (auto& ch : m_children) ch->collectInChildren(out, includeInactive);
     }
 
-    // Marks this node's world pose, and those below it, to be computed again. A stale node's
-    // whole subtree is stale, so the walk stops at the first stale node.
     // A change of this node's place among its siblings (pose, activity, the list itself).
     void touchParent() {
         if (m_parent) ++m_parent->m_childEdits;
     }
+    // Marks this node's world pose, and those below it, to be computed again. A stale node's
+    // whole subtree is stale, so the walk stops at the first stale node, and it visits only the
+    // children whose pose was computed since (a long list whose rows are not drawn costs
+    // nothing when it moves).
     void invalidateWorld() {
         if (m_worldStale) return;
         m_worldStale = true;
-        for (auto& c : m_children) c->invalidateWorld();
+        for (Node* c : m_freshChildren) {
+            c->m_listedFresh = false;
+            c->invalidateWorld();
+        }
+        m_freshChildren.clear();
     }
     void refreshWorld() const;
     void refreshActive(bool parentActive);
@@ -271,6 +277,10 @@ private:
     Vec3 m_localScale = Vec3::one();
     mutable Affine m_world{};
     mutable bool m_worldStale = true;
+    // Children whose world pose may be current (each listed once; a listed child may have gone
+    // stale since).
+    mutable std::vector<Node*> m_freshChildren;
+    mutable bool m_listedFresh = false;
     std::uint32_t m_childEdits = 0;
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;

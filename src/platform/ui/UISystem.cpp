@@ -118,17 +118,27 @@ UISystem::~UISystem() {
 
 std::vector<UIRoot*> UISystem::roots() const {
     // The topmost UI root on each branch: a scene root or a node under objects that are no UI
-    // (the manager object holds the game's UI root as its child).
-    std::vector<UIRoot*> out;
-    std::vector<Node*> pending = m_app.scene().roots();
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        Node* n = pending[i];
-        if (auto* r = cachedComponent<UIRoot>(*n)) {
-            out.push_back(r);
-            continue;
+    // (the manager object holds the game's UI root as its child). Found again only when the
+    // tree's shape has changed.
+    const std::uint64_t version = m_app.scene().structureVersion();
+    if (!m_rootsKnown || version != m_rootsVersion) {
+        m_rootHandles.clear();
+        std::vector<Node*> pending = m_app.scene().roots();
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            Node* n = pending[i];
+            if (auto* r = cachedComponent<UIRoot>(*n)) {
+                m_rootHandles.push_back(r->ref());
+                continue;
+            }
+            for (std::size_t c = 0; c < n->childCount(); ++c) pending.push_back(n->child(c));
         }
-        for (Node* c : n->children()) pending.push_back(c);
+        m_rootsVersion = version;
+        m_rootsKnown = true;
     }
+    std::vector<UIRoot*> out;
+    out.reserve(m_rootHandles.size());
+    for (const auto& h : m_rootHandles)
+        if (auto* r = dynamic_cast<UIRoot*>(h.get())) out.push_back(r);
     return out;
 }
 
@@ -161,21 +171,28 @@ float zoomOf(const UICamera* c) {
 }  // namespace
 
 std::vector<UICamera*> UISystem::cameras() const {
-    std::vector<UICamera*> cams;
-    // Each root's active subtree, depth first, as getComponentsInChildren walks it.
-    std::vector<const Node*> pending;
-    for (UIRoot* r : roots()) {
-        pending.assign(1, &r->node());
-        while (!pending.empty()) {
-            const Node* n = pending.back();
-            pending.pop_back();
-            if (!n->activeInHierarchy()) continue;
-            forEachCachedComponent<UICamera>(*n, [&](UICamera& c) {
-                if (c.isActiveAndEnabled()) cams.push_back(&c);
-            });
-            for (std::size_t i = n->childCount(); i-- > 0;) pending.push_back(n->child(i));
+    // Each root's subtree, depth first, as getComponentsInChildren walks it; found again only
+    // when the tree's shape has changed.
+    const auto rootList = roots();
+    const std::uint64_t version = m_app.scene().structureVersion();
+    if (!m_camerasKnown || version != m_camerasVersion) {
+        m_cameraHandles.clear();
+        std::vector<const Node*> pending;
+        for (UIRoot* r : rootList) {
+            pending.assign(1, &r->node());
+            while (!pending.empty()) {
+                const Node* n = pending.back();
+                pending.pop_back();
+                forEachCachedComponent<UICamera>(*n, [&](UICamera& c) { m_cameraHandles.push_back(c.ref()); });
+                for (std::size_t i = n->childCount(); i-- > 0;) pending.push_back(n->child(i));
+            }
         }
+        m_camerasVersion = version;
+        m_camerasKnown = true;
     }
+    std::vector<UICamera*> cams;
+    for (const auto& h : m_cameraHandles)
+        if (auto* c = dynamic_cast<UICamera*>(h.get()); c && c->isActiveAndEnabled()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     return cams;
 }
@@ -345,7 +362,7 @@ void UISystem::layout() {
     // The layouts under the roots, found again only when the tree's shape has changed; labels
     // lay out their text when they are first measured or drawn.
     const auto rootList = roots();
-    const std::uint64_t version = rootList.empty() ? 0 : rootList.front()->node().scene().structureVersion();
+    const std::uint64_t version = m_app.scene().structureVersion();
     if (!m_layoutsKnown || version != m_layoutsVersion) {
         m_layouts.clear();
         for (UIRoot* r : rootList) {

@@ -213,6 +213,14 @@ private:
     std::vector<ComponentHandle> m_layouts;
     std::uint64_t m_layoutsVersion = 0;
     bool m_layoutsKnown = false;
+    // The UI roots of the scene, likewise.
+    mutable std::vector<ComponentHandle> m_rootHandles;
+    mutable std::uint64_t m_rootsVersion = 0;
+    mutable bool m_rootsKnown = false;
+    // The UI cameras under the roots, in the order of a depth-first walk, likewise.
+    mutable std::vector<ComponentHandle> m_cameraHandles;
+    mutable std::uint64_t m_camerasVersion = 0;
+    mutable bool m_camerasKnown = false;
     std::vector<std::pair<int, ScenePass>> m_scenePasses;
     int m_nextScenePass = 1;
     ImmediateGui m_gui;

@@ -169,6 +169,19 @@ TEST(Node, WorldPoseFollowsEveryChangeAbove) {
         {"middle turned in world space", [&] { b.setRotation(Quat::fromEuler({0, 30, 0})); }},
         {"middle moved under another root, pose kept", [&] { b.setParent(&other, true); }},
         {"middle moved back, local values kept", [&] { b.setParent(&a, false); }},
+        {"middle placed under the other root, then that root moved", [&] {
+             b.setParent(&other, false);
+             c.transformPoint({});
+             other.setLocalPosition({2, 2, 2});
+         }},
+        {"the first root moved after the middle left it", [&] { a.setLocalPosition({-3, 1, 0}); }},
+        {"middle back under the first root, that root moved twice", [&] {
+             b.setParent(&a, false);
+             c.transformPoint({});
+             a.setLocalPosition({4, 4, 0});
+             c.transformPoint({});
+             a.setLocalPosition({-4, 0, 0});
+         }},
         {"leaf moved to the roots", [&] { c.setParent(nullptr, false); }},
     };
     for (const auto& ch : changes) {
