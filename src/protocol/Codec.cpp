@@ -5,25 +5,13 @@
 #include <limits>
 #include <new>
 
-#include <thrift/protocol/TBinaryProtocol.h>
-#include <thrift/transport/TBufferTransports.h>
-
-
 namespace protocol {
-
-using apache::thrift::protocol::TBinaryProtocolT;
-using apache::thrift::transport::TMemoryBuffer;
 
 Encoded encode(const TBase& value) {
     Encoded result;
     try {
-        auto buffer = std::make_shared<TMemoryBuffer>();
-        TBinaryProtocolT<TMemoryBuffer> proto(buffer, 0, 0, false, true);
-        value.Write(proto);
-        uint8_t* data = nullptr;
-        uint32_t size = 0;
-        buffer->getBuffer(&data, &size);
-        result.bytes.assign(data, data + size);
+        wire::Writer writer(result.bytes);
+        value.writeTo(writer);
     } catch (const std::exception& e) {
         result.bytes.clear();
         result.error = std::string("cannot encode ") + std::string(value.className()) + ": " + e.what();

@@ -2,7 +2,8 @@
 // Per-type helpers behind the generated Read, Write, text and JSON code. Each member type of a
 // generated struct (numbers, bool, strings, struct pointers and the three container kinds,
 // nested freely) has one overload here, so generated code stays small. Reading takes either
-// the virtual protocol or the in-memory reader (`P`); both read the same way.
+// the virtual protocol or the in-memory reader (`P`), writing the virtual protocol or the
+// in-memory writer; each pair reads or writes the same way.
 
 #include <cstdint>
 #include <limits>
@@ -20,6 +21,7 @@
 #include "protocol/OrderedMap.h"
 #include "protocol/TBase.h"
 #include "protocol/WireReader.h"
+#include "protocol/WireWriter.h"
 
 namespace protocol::wire {
 
@@ -309,31 +311,35 @@ void read(P& p, std::shared_ptr<OrderedMap<K, V>>& v) {
     p.readMapEnd();
 }
 
-inline void write(TProtocol& p, bool v) { p.writeBool(v); }
-inline void write(TProtocol& p, uint8_t v) { p.writeByte(static_cast<int8_t>(v)); }
-inline void write(TProtocol& p, int16_t v) { p.writeI16(v); }
-inline void write(TProtocol& p, int32_t v) { p.writeI32(v); }
-inline void write(TProtocol& p, int64_t v) { p.writeI64(v); }
-inline void write(TProtocol& p, double v) { p.writeDouble(v); }
-inline void write(TProtocol& p, const std::string& v) { p.writeString(v); }
+// Writing takes the virtual protocol or the in-memory writer (`P`); both write the same bytes.
+template <class P> inline void write(P& p, bool v) { p.writeBool(v); }
+template <class P> inline void write(P& p, uint8_t v) { p.writeByte(static_cast<int8_t>(v)); }
+template <class P> inline void write(P& p, int16_t v) { p.writeI16(v); }
+template <class P> inline void write(P& p, int32_t v) { p.writeI32(v); }
+template <class P> inline void write(P& p, int64_t v) { p.writeI64(v); }
+template <class P> inline void write(P& p, double v) { p.writeDouble(v); }
+template <class P> inline void write(P& p, const std::string& v) { p.writeString(v); }
 
-template <StructClass S>
-void write(TProtocol& p, const std::shared_ptr<S>& v);
-template <class E>
-void write(TProtocol& p, const std::shared_ptr<std::vector<E>>& v);
-template <class E>
-void write(TProtocol& p, const std::shared_ptr<OrderedSet<E>>& v);
-template <class K, class V>
-void write(TProtocol& p, const std::shared_ptr<OrderedMap<K, V>>& v);
+template <class P, StructClass S>
+void write(P& p, const std::shared_ptr<S>& v);
+template <class P, class E>
+void write(P& p, const std::shared_ptr<std::vector<E>>& v);
+template <class P, class E>
+void write(P& p, const std::shared_ptr<OrderedSet<E>>& v);
+template <class P, class K, class V>
+void write(P& p, const std::shared_ptr<OrderedMap<K, V>>& v);
 
 uint32_t containerCount(std::size_t size);
 
+inline void writeStruct(TProtocol& p, const TBase& v) { v.Write(p); }
+inline void writeStruct(Writer& w, const TBase& v) { v.writeTo(w); }
+
 // A null element inside a container is written as an empty struct or an empty container,
 // so the count in the header stays true.
-template <StructClass S>
-void write(TProtocol& p, const std::shared_ptr<S>& v) {
+template <class P, StructClass S>
+void write(P& p, const std::shared_ptr<S>& v) {
     if (v) {
-        v->Write(p);
+        writeStruct(p, *v);
         return;
     }
     p.writeStructBegin("");
@@ -341,24 +347,24 @@ void write(TProtocol& p, const std::shared_ptr<S>& v) {
     p.writeStructEnd();
 }
 
-template <class E>
-void write(TProtocol& p, const std::shared_ptr<std::vector<E>>& v) {
+template <class P, class E>
+void write(P& p, const std::shared_ptr<std::vector<E>>& v) {
     p.writeListBegin(Traits<E>::type, v ? containerCount(v->size()) : 0);
     if (v)
         for (const auto& e : *v) write(p, static_cast<const E&>(e));
     p.writeListEnd();
 }
 
-template <class E>
-void write(TProtocol& p, const std::shared_ptr<OrderedSet<E>>& v) {
+template <class P, class E>
+void write(P& p, const std::shared_ptr<OrderedSet<E>>& v) {
     p.writeSetBegin(Traits<E>::type, v ? containerCount(v->size()) : 0);
     if (v)
         for (const auto& e : *v) write(p, e);
     p.writeSetEnd();
 }
 
-template <class K, class V>
-void write(TProtocol& p, const std::shared_ptr<OrderedMap<K, V>>& v) {
+template <class P, class K, class V>
+void write(P& p, const std::shared_ptr<OrderedMap<K, V>>& v) {
     p.writeMapBegin(Traits<K>::type, Traits<V>::type, v ? containerCount(v->size()) : 0);
     if (v)
         for (const auto& [key, value] : *v) {
@@ -368,9 +374,9 @@ void write(TProtocol& p, const std::shared_ptr<OrderedMap<K, V>>& v) {
     p.writeMapEnd();
 }
 
-// Inline into each generated Write: one field is three protocol calls, nothing more.
-template <class T>
-inline __attribute__((always_inline)) void writeField(TProtocol& p, const char* name, int16_t id, const T& v) {
+// Inline into each generated write: one field is three protocol calls, nothing more.
+template <class P, class T>
+inline __attribute__((always_inline)) void writeField(P& p, const char* name, int16_t id, const T& v) {
     p.writeFieldBegin(name, Traits<T>::type, id);
     write(p, v);
     p.writeFieldEnd();

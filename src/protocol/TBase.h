@@ -15,6 +15,7 @@ class TProtocol;
 
 namespace protocol::wire {
 class Reader;
+class Writer;
 }
 
 namespace protocol {
@@ -44,6 +45,8 @@ public:
     virtual void readFrom(wire::Reader& reader) = 0;
     // Writes the flagged, non-null fields in ascending id order, then the stop byte.
     virtual void Write(TProtocol& oprot) const = 0;
+    // The same into bytes in memory, without the virtual protocol (see protocol/WireWriter.h).
+    virtual void writeTo(wire::Writer& writer) const = 0;
 
     // "com.varn.messages.LoginResponse"
     virtual std::string_view className() const = 0;

@@ -304,6 +304,17 @@ TEST(StructEncode, CycleFailsInsteadOfRecursingForever) {
     EXPECT_FALSE(encoded);
     EXPECT_TRUE(encoded.bytes.empty());
     tree->setParent(nullptr);
+    // The nesting limit is the stock protocol's: 64 levels write, 65 do not.
+    for (int levels : {64, 65}) {
+        auto top = std::make_shared<tktest::shapes::Tree>();
+        auto at = top;
+        for (int i = 1; i < levels; ++i) {
+            auto next = std::make_shared<tktest::shapes::Tree>();
+            at->setParent(next);
+            at = next;
+        }
+        EXPECT_EQ(static_cast<bool>(protocol::encode(*top)), levels <= 64) << levels;
+    }
 }
 
 TEST(RequestType, OnlyClassesWithAByteTypeProperty) {

@@ -1,18 +1,31 @@
-// For every registered class: a generated fixture that sets every field, encoded, decoded into a
-// new struct of the class named by string, and compared through JSON. Also the pinned bytes of
-// the real session classes.
+// For every registered class: a generated fixture that sets every field, encoded (the same bytes
+// as the stock binary protocol writes), decoded into a new struct of the class named by string,
+// and compared through JSON. Also the pinned bytes of the real session classes.
 
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <thrift/protocol/TBinaryProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
 
 #include "TestClasses.h"
 #include "protocol/Codec.h"
 #include "protocol/Registry.h"
 
 namespace {
+
+// What the stock binary protocol writes for a struct (strict write, as the server reads it).
+std::vector<uint8_t> stockBytes(const protocol::TBase& value) {
+    auto buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+    apache::thrift::protocol::TBinaryProtocolT<apache::thrift::transport::TMemoryBuffer> proto(buffer, 0, 0, false, true);
+    value.Write(proto);
+    uint8_t* data = nullptr;
+    uint32_t size = 0;
+    buffer->getBuffer(&data, &size);
+    return {data, data + size};
+}
 
 void roundTripAll(protocol::ClassTable classes, protocol::FixtureTable fixtures) {
     std::set<std::string_view> withFixture;
@@ -26,6 +39,7 @@ void roundTripAll(protocol::ClassTable classes, protocol::FixtureTable fixtures)
         ASSERT_NO_THROW(value->fromJson(expected));
         auto encoded = protocol::encode(*value);
         ASSERT_TRUE(encoded) << encoded.error;
+        EXPECT_EQ(encoded.bytes, stockBytes(*value));
         auto decoded = protocol::decode(classes, fixture.name, encoded.bytes);
         ASSERT_TRUE(decoded) << decoded.error;
         EXPECT_EQ(decoded.value->toJson(), expected);

@@ -271,6 +271,7 @@ def header_for(st):
     w("    void Read(::protocol::TProtocol& iprot) override;")
     w("    void readFrom(::protocol::wire::Reader& reader) override;")
     w("    void Write(::protocol::TProtocol& oprot) const override;")
+    w("    void writeTo(::protocol::wire::Writer& writer) const override;")
     w("    std::string_view className() const override { return kClassName; }")
     w(f"    std::string_view structName() const override {{ return {cpp_string(st.name)}; }}")
     if st.type_field:
@@ -282,6 +283,8 @@ def header_for(st):
     w("private:")
     w("    template <class P>")
     w("    void readFields(P& iprot);")
+    w("    template <class P>")
+    w("    void writeFields(P& oprot) const;")
     if st.fields:
         for f in st.fields:
             if f.kind == "value":
@@ -345,8 +348,9 @@ def source_for(st):
     w("")
 
     # Write
-    w(f"void {n}::Write(::protocol::TProtocol& oprot) const {{")
-    w(f"    {tt}TOutputRecursionTracker tk_tracker(oprot);")
+    w("template <class P>")
+    w(f"void {n}::writeFields(P& oprot) const {{")
+    w("    ::protocol::wire::WriteNesting<P> tk_nesting(oprot);")
     w(f"    oprot.writeStructBegin({cpp_string(n)});")
     for f in st.by_id:
         if f.kind == "value":
@@ -360,6 +364,10 @@ def source_for(st):
     w("    oprot.writeFieldStop();")
     w("    oprot.writeStructEnd();")
     w("}")
+    w("")
+    w(f"void {n}::Write(::protocol::TProtocol& oprot) const {{ writeFields(oprot); }}")
+    w("")
+    w(f"void {n}::writeTo(::protocol::wire::Writer& writer) const {{ writeFields(writer); }}")
     w("")
 
     # Text form, in declaration order
