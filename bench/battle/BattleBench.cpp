@@ -79,7 +79,8 @@ void BM_ReplayLongFight(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayLongFight)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The long fight's actions repeated round after round up to `actions`, written beside the data.
+// The long fight's actions repeated round after round up to `actions`, written beside the data;
+// every hit takes one point, so that every role lives to act in every round.
 std::filesystem::path repeatedRecord(const std::filesystem::path& folder, std::size_t actions) {
     std::ifstream in(TK_BENCH_RECORD);
     std::stringstream text;
@@ -91,6 +92,10 @@ std::filesystem::path repeatedRecord(const std::filesystem::path& folder, std::s
         auto action = once[i % once.size()];
         const int round = action.value("round", 1) + static_cast<int>(i / once.size()) * 1000;
         action["round"] = round;
+        if (action.contains("harmTargetList"))
+            for (auto& harm : action["harmTargetList"])
+                if (harm.contains("damageHp") && harm["damageHp"].is_number_integer())
+                    harm["damageHp"] = harm["damageHp"].get<int>() < 0 ? -1 : harm["damageHp"].get<int>();
         list.push_back(action);
     }
     record["fightActionList"] = list;
