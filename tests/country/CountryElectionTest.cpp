@@ -82,6 +82,9 @@ TEST_F(CountryElectionTest, CandidatesUpdateInPlaceAndEveryGainedVotePlaysOneAni
     EXPECT_EQ(toPlay, (std::vector<int>{2, 1, 0, 0})) << "three votes gained, three animations 0.2 s apart";
     EXPECT_GT(animations(first), 0);
 
+    app->advance(1);
+    EXPECT_EQ(first.labelPlayerVote->node().getComponent<platform::ui::Label>()->text, "7") << "the votes count up";
+
     receive(206, election({officer(0, 11, "甲", 5)}));
     ASSERT_EQ(s->players().size(), 1u);
     app->advance(1);
