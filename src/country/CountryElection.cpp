@@ -122,6 +122,7 @@ void CountryElectionViewer::setResponse(std::shared_ptr<messages::ClanVoteListRe
             platform::Node* made = Utils::getInst(tmpl, parent, platform::Vec3{x, 0, 0});
             auto* p = made ? made->getComponent<CountryElectionPlayer>() : nullptr;
             if (!p) continue;
+            made->setName("Candidate" + std::to_string(playerList.size()));
             p->setResponse(o);
             p->setIsVote(voted);
             x += vX;

@@ -113,6 +113,11 @@ void CountryEntranceView::SendCountry() {
     RequestFactory::SendClanRequest(kJoin, GameCache::tempCountryId, "", "", 0, 0, 0);
 }
 
+void CountryEntranceView::OnLeave() {
+    SceneViewer::OnBack();
+    if (auto* sm = SceneManager::Instance()) sm->BackScene();
+}
+
 void CountryEntranceView::OnBack() {
     const bool joined = m_joinSent;
     SceneViewer::OnBack();

@@ -23,6 +23,7 @@ class CountryEntranceView : public com::varn::manager::SceneViewer,
     TK_MESSAGES(CountryEntranceView, com::varn::manager::SceneViewer) {
         t.on("OnSelection", &CountryEntranceView::OnSelection);
         t.on("OnAccept", &CountryEntranceView::OnAccept);
+        t.on("OnLeave", &CountryEntranceView::OnLeave);
     }
 
     static constexpr float kJoinDelay = 1.0f;
@@ -41,6 +42,8 @@ class CountryEntranceView : public com::varn::manager::SceneViewer,
     void setResponse(std::shared_ptr<messages::ClanInviteListResponse> value) override;
     // The country list arrived: the screen closes; after a join it hands over to the country screen.
     void OnBack() override;
+    // The player leaves without joining.
+    void OnLeave();
     void OnSelection(int n);
     void OnAccept();
     void AddCountryAward();

@@ -57,14 +57,14 @@ void destroyNode(platform::Node& n) {
     n.destroyNow();
 }
 
-void fadeIn(platform::Node* n, float delay, float duration, platform::Node& receiver) {
+void fadeIn(platform::Node* n, float delay, float duration, platform::Node& receiver, const std::string& onEnd) {
     if (!n) return;
     auto& fade = platform::tween::beginTween<platform::tween::TweenAlpha>(*n, duration, 1.f);
     fade.from = 0;
     fade.delay = delay;
     fade.sample(0);
     fade.eventReceiver = receiver.ref();
-    fade.callWhenFinished = "MoveEnd";
+    fade.callWhenFinished = onEnd;
 }
 
 }  // namespace
@@ -145,14 +145,16 @@ void CountryPlayer::finishFigure(AIOrder& loaded) {
 
 void CountryPlayer::UpdatePlayer() {
     setActive(spritePlayer, !held());
-    for (platform::Node* n : {spritePlayer.get() ? &spritePlayer->node() : nullptr,
-                              labelName1.get() ? &labelName1->node() : nullptr,
-                              labelName2.get() ? &labelName2->node() : nullptr,
-                              labelName3.get() ? &labelName3->node() : nullptr}) {
-        if (!n) continue;
-        if (n != (spritePlayer.get() ? &spritePlayer->node() : nullptr)) n->setActive(true);
-        fadeIn(n, delayAlpha, durationAlpha, node());
-    }
+    setActive(labelName1, true);
+    setActive(labelName2, true);
+    setActive(labelName3, true);
+    auto fade = [this](platform::Component* c) {
+        if (c) fadeIn(&c->node(), delayAlpha, durationAlpha, node(), functionName);
+    };
+    fade(spritePlayer.get());
+    fade(labelName1.get());
+    fade(labelName2.get());
+    fade(labelName3.get());
 }
 
 void CountryPlayer::MoveEnd(platform::tween::Tweener* tween) {
