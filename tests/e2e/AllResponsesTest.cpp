@@ -182,8 +182,10 @@ TEST_F(AllResponses, TheMainScreenTakesEveryResponseIdAndStaysUp) {
 
     // Response 126 asked for the strategy list once, before 127 filled the cache.
     EXPECT_EQ(countOf(kStrategyListRequest), 1) << log;
-    // The heartbeat still goes out after the pushes.
-    EXPECT_GT(countOf(1, pushedAt), 0) << log;
+    // The line still carries requests after the pushes: the heartbeat, or the poll of the
+    // country dungeon that the pushed map opened, which keeps the line from falling idle long
+    // enough for a heartbeat.
+    EXPECT_GT(countOf(1, pushedAt) + countOf(45, pushedAt), 0) << log;
     std::istringstream lines(log);
     std::vector<std::string> unexpected;
     for (std::string line; std::getline(lines, line);)
