@@ -76,7 +76,8 @@ void registerUIClasses(res::ComponentClasses& classes) {
         .field("fillDirection", &Sprite::fillDirection)
         .field("fillAmount", &Sprite::fillAmount)
         .field("invertFill", &Sprite::invertFill)
-        .field("placeholder", &Sprite::placeholder);
+        .field("placeholder", &Sprite::placeholder)
+        .field("caption", &Sprite::caption);
     widgetFields<Texture>(classes.add<Texture>("UITexture"))
         .field("texturePath", &Texture::texturePath)
         .field("uvX", &Texture::uvX)
