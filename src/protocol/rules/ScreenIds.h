@@ -281,3 +281,17 @@ constexpr int32_t inMode(int32_t id, bool reviewMode) { return reviewMode ? revi
 constexpr int32_t baseId(int32_t id) { return id > kReviewOffset ? id - kReviewOffset : id; }
 
 }  // namespace screens
+// The screen that an id named by the server or a downloaded table opens (quest targets,
+// task navigation, function rows). Screens moved off an id that two classes share stay
+// internal: the server still names the shared id, and means the screen listed here. Review
+// variants follow their base id; every other id stays.
+constexpr int32_t fromServer(int32_t id) {
+    const bool review = id > kReviewOffset;
+    switch (baseId(id)) {
+        case kDungeonMap:  // a map point's enemy generals
+            return inMode(kDungeonGeneral5, review);
+        default:
+            return id;
+    }
+}
+
