@@ -119,6 +119,7 @@ void registerUIClasses(res::ComponentClasses& classes) {
     classes.add<EventListener>("UIEventListener");
     classes.add<UICheckbox>("UICheckbox")
         .field("checkSprite", &UICheckbox::checkSprite)
+        .field("checkAnimation", &UICheckbox::checkAnimation)
         .field("checkSpriteAlphaAnimation", &UICheckbox::checkSpriteAlphaAnimation)
         .field("instantTween", &UICheckbox::instantTween)
         .field("startsChecked", &UICheckbox::startsChecked)
