@@ -22,6 +22,15 @@ void ShopNumBuyPanelScript::setButtonLabel(platform::Node* button, const std::st
     if (auto* label = button->getComponentInChildren<platform::ui::Label>(true)) label->setText(text);
 }
 
+void ShopNumBuyPanelScript::showUse(std::string name, std::string icon, std::string description,
+                                    std::function<void(std::uint8_t)> chosen) {
+    auto cell = std::make_shared<ShopItemCell>(std::move(name), std::move(icon), std::string{}, 0,
+                                               std::move(description), std::move(chosen));
+    cell->shopUseTpye = ShopUseTpye::Use;
+    setmShopItem(std::move(cell));
+    Init();
+}
+
 void ShopNumBuyPanelScript::Init() {
     if (!m_shopItem) return;
     const ShopItemCell& cell = *m_shopItem;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/SceneViewer.h"
+#include "framework/targets/CommerceTargets.h"
 #include "framework/widgets/PressHandlers.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -56,7 +57,7 @@ private:
     manager::ShopNumBuyDelegate<std::uint8_t> m_shopNumBuy;
 };
 
-class ShopNumBuyPanelScript : public manager::SceneViewer {
+class ShopNumBuyPanelScript : public manager::SceneViewer, public manager::targets::IShopNumBuyPanelScript {
     TK_MESSAGES(ShopNumBuyPanelScript, manager::SceneViewer) {
         t.on("BuyOneShop", &ShopNumBuyPanelScript::BuyOneShop);
         t.on("BuyTenShop", &ShopNumBuyPanelScript::BuyTenShop);
@@ -85,6 +86,9 @@ class ShopNumBuyPanelScript : public manager::SceneViewer {
 
     const std::shared_ptr<ShopItemCell>& mShopItem() const { return m_shopItem; }
     void setmShopItem(std::shared_ptr<ShopItemCell> cell) { m_shopItem = std::move(cell); }
+    // A cell of use type Use with this item and callback, then Init.
+    void showUse(std::string name, std::string icon, std::string description,
+                 std::function<void(std::uint8_t)> chosen) override;
 
     void Init();
     void BuyOneShop();

@@ -158,7 +158,7 @@ void onEnterGame(ResponseParser& parser, const Struct& response) {
     }
     const std::int32_t guideId = s->Opration_id();
     GameCache::lastestGuideId = guideId;
-    platform::Log::error("gid:::" + std::to_string(guideId) + " / " + std::to_string(s->Ui_id()));
+    platform::Log::info("gid:::" + std::to_string(guideId) + " / " + std::to_string(s->Ui_id()));
     GameCache::IsFirstRole = guideId == kFirstRoleGuideId;
     PlayerManager::instance().UpdateAllAttribute(*s);
     if (auto* hooks = ResponseParser::hooks()) {

@@ -132,7 +132,7 @@ FunctionItemPtr FunctionManager::getFunction(std::int32_t eventId) {
 
 std::int32_t FunctionManager::getSceneIdByEvent(std::int32_t eventId) {
     const FunctionItemPtr f = getFunction(eventId);
-    return f ? f->SceneId : 0;
+    return f ? screens::fromServer(f->SceneId) : 0;
 }
 
 FunctionItemPtr FunctionManager::getLastFunction() {
@@ -186,18 +186,20 @@ void FunctionManager::setResponses(const std::shared_ptr<com::varn::messages::Op
     tellUpdater();
 }
 
-bool FunctionManager::isKnownTarget(std::int32_t id) {
-    return (id > 0 && com::oru::data::ScenePrefabManager::Instance().GetItem(screens::baseId(id))) || getFunction(id);
+bool FunctionManager::isKnownTarget(std::int32_t named) {
+    const std::int32_t id = screens::fromServer(named);
+    return (id > 0 && com::oru::data::ScenePrefabManager::Instance().GetItem(screens::baseId(id))) || getFunction(named);
 }
 
-bool FunctionManager::openKnownTarget(std::int32_t id) {
+bool FunctionManager::openKnownTarget(std::int32_t named) {
     using com::varn::manager::SceneManager;
+    const std::int32_t id = screens::fromServer(named);
     if (id > 0 && com::oru::data::ScenePrefabManager::Instance().GetItem(screens::baseId(id))) {
         if (SceneManager::HasInstance() && !SceneManager::IsQuit()) SceneManager::Instance()->loadScene(id);
         return true;
     }
-    if (!getFunction(id)) return false;
-    OnFunction(id);
+    if (!getFunction(named)) return false;
+    OnFunction(named);
     return true;
 }
 

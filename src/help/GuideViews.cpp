@@ -279,7 +279,10 @@ void FunctionListViewScript2::createFunction(const std::vector<Entry>& fis) {
                 button->receiver = node().ref();
                 button->keyEvent = f->Event;
             }
-            if (sprite) sprite->setSpriteName(std::to_string(f->Icon));
+            if (sprite) {
+                sprite->setSpriteName(std::to_string(f->Icon));
+                sprite->setCaption(f->Desc);
+            }
             items[f] = made->ref();
         } else {
             Utils::SetActive(holder(sprite), false);
@@ -330,8 +333,10 @@ void FunctionViewScript::InitComponentData() {
         manager::UIButtonEventScript* button = bottomFuncs[i].get();
         if (f->Event == FunctionManager::kWorldCitySwitch || !button) continue;
         button->keyEvent = f->Event;
-        if (auto* sprite = button->node().getComponentInChildren<platform::ui::Sprite>(true))
+        if (auto* sprite = button->node().getComponentInChildren<platform::ui::Sprite>(true)) {
             sprite->setSpriteName(std::to_string(f->Icon));
+            sprite->setCaption(f->Desc);
+        }
         if (auto* hook = manager::mainui::notifyOf(&button->node())) hook->setFunctionId(f->Notify);
     }
 
@@ -352,8 +357,10 @@ void FunctionViewScript::InitComponentData() {
         if (!button) continue;
         Utils::SetActive(&button->node(), true);
         button->keyEvent = views[i]->Event;
-        if (i < rightButtonSprites.size() && rightButtonSprites[i])
+        if (i < rightButtonSprites.size() && rightButtonSprites[i]) {
             rightButtonSprites[i]->setSpriteName(std::to_string(views[i]->Icon));
+            rightButtonSprites[i]->setCaption(views[i]->Desc);
+        }
         if (auto* hook = manager::mainui::notifyOf(&button->node())) hook->setFunctionId(views[i]->Notify);
     }
     for (std::size_t i = views.size(); i < bottomViews.size(); ++i) Utils::SetActive(holder(bottomViews[i].get()), false);

@@ -1,5 +1,6 @@
 #include "items/PackageViewScript.h"
 
+#include "framework/targets/CommerceTargets.h"
 #include "framework/targets/GeneralsTargets.h"
 
 #include <array>
@@ -447,7 +448,7 @@ bool PackageViewScript::OperationItem(int opType, const BagPtr& item) {
                 RequestFactory::GetPackageOperation(6, general, item->InstanceID(), item->Index(), 1);
             } else {
                 m_recordBagResponse = item;
-                if (auto* sm = scenes()) sm->loadScene(screens::kShopNumBuyPanel);
+                openQuantityPanel(*item);
             }
             return true;
         case OperationType::Event_Wear:
@@ -516,6 +517,22 @@ void PackageViewScript::OnSelItemToShop() {
     if (platform::Node* shop = transShopButton.get())
         if (platform::Node* parent = cachedTransShopButtonParent.get()) shop->setParent(parent, true);
     cachedTransShopButtonParent = nullptr;
+}
+
+void PackageViewScript::openQuantityPanel(const messages::BagResponse& item) {
+    auto* sm = scenes();
+    auto* panel = sm ? dynamic_cast<com::varn::manager::targets::IShopNumBuyPanelScript*>(
+                           sm->loadScene(screens::kShopNumBuyPanel))
+                     : nullptr;
+    if (!panel) return;
+    const auto& detail = item.ItemDetail();
+    const platform::ComponentHandle self = ref();
+    panel->showUse(detail ? detail->GoodsName().value_or(std::string{}) : std::string{},
+                   detail ? std::to_string(detail->IconID()) : std::string{},
+                   detail ? detail->Description().value_or(std::string{}) : std::string{},
+                   [this, self](std::uint8_t num) {
+                       if (self) NewSendPackage(num);
+                   });
 }
 
 void PackageViewScript::NewSendPackage(std::uint8_t num) {
@@ -600,7 +617,11 @@ void PackageViewScript::OnGeneralAttribute() {
     if (!m_currentGeneral) return;
     if (auto fresh = cache::general::GeneralManager::instance().GetGeneralById(m_currentGeneral->General_id()))
         m_currentGeneral = fresh;
-    if (auto* sm = scenes()) sm->loadScene(screens::kGeneralAttribute);
+    auto* sm = scenes();
+    if (auto* view = sm ? dynamic_cast<com::varn::manager::targets::IGeneralAttributeView*>(
+                              sm->loadScene(screens::kGeneralAttribute))
+                        : nullptr)
+        view->setResponse(m_currentGeneral);
 }
 
 void PackageViewScript::ChuanCheng() {

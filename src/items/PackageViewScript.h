@@ -117,6 +117,8 @@ public:
     bool OperationItem(int opType, const BagPtr& item);
     bool wear(const BagPtr& item, const messages::GeneralResponse& general);
     void NewSendPackage(std::uint8_t num);
+    // The quantity panel for using some of a stack; its choice comes back to NewSendPackage.
+    void openQuantityPanel(const messages::BagResponse& item);
     void OnSelItemToShop();
     void CheckAutoBuyItem(int _index);
     BagPtr findCanWearEquipment(int index, std::uint8_t soliderType, int generalLevel) const;

@@ -22,9 +22,9 @@ void sendDungeonEvent(std::int32_t generalId, DungeonEventKind kind, std::uint8_
                                                 manager::Utils::GetIntData(static_cast<std::uint8_t>(kind), b, c, d));
 }
 
-void openDungeonMap() {
+void openDungeonPoint() {
     if (auto* sm = manager::SceneManager::Instance())
-        sm->loadScene(screens::inMode(screens::kDungeonMap, GameCache::IsIOSChkMode));
+        sm->loadScene(screens::inMode(screens::kDungeonGeneral5, GameCache::IsIOSChkMode));
 }
 
 int diceIconCount() {

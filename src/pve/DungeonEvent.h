@@ -15,8 +15,9 @@ enum class DungeonEventKind : std::uint8_t { Dice = 1, FingerGuessing = 2 };
 // A dungeon event request (type 9) for the current dungeon and map and the given general.
 void sendDungeonEvent(std::int32_t generalId, DungeonEventKind kind, std::uint8_t b, std::uint8_t c, std::uint8_t d);
 
-// Opens the dungeon map screen (its review variant in review mode).
-void openDungeonMap();
+// Back to the map point's enemy generals, where the event started (the review variant in
+// review mode).
+void openDungeonPoint();
 
 // The number of dice icons of the point event table, at most 255 (one byte of the award).
 int diceIconCount();

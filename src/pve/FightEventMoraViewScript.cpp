@@ -188,7 +188,7 @@ void FightEventMoraViewScript::OnEndMore(int sussIndex) {
 void FightEventMoraViewScript::EndViewTips() {
     invoke("delayClose", 0.5, [this] {
         OnBack();
-        openDungeonMap();
+        openDungeonPoint();
     });
 }
 

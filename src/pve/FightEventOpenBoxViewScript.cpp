@@ -80,7 +80,7 @@ void FightEventOpenBoxViewScript::OnFunction(int keyEvent) {
 void FightEventOpenBoxViewScript::EndViewTips() {
     invoke(kClose, kCloseDelay, [this] {
         OnBack();
-        openDungeonMap();
+        openDungeonPoint();
     });
 }
 

@@ -132,9 +132,7 @@ protected:
 
 // The error lines the rows and what they reach write on purpose.
 bool expectedError(const std::string& line) {
-    for (const char* known : {// The game entry's guide id, and the loading screen it opens the main screen behind.
-                              "gid:::", "Start Loading",
-                              // The attribute caches refuse the fixture's attribute types, which they do not know.
+    for (const char* known : {// The attribute caches refuse the fixture's attribute types, which they do not know.
                               "not found property of",
                               // Screens whose subsystem is not built yet have no template, so the overlay they
                               // open behind waits in vain and closes itself.
@@ -142,9 +140,7 @@ bool expectedError(const std::string& line) {
                               // Fight records go to the battle, whose loading overlays are not built yet.
                               "no overlay for style",
                               // Dialogs queued by confirmations and warnings on a screen without a host.
-                              "the dialog host could not be opened",
-                              // Role models of the tollgate run's figures whose bundles the built-in packs lack.
-                              "error ResItem not found"})
+                              "the dialog host could not be opened"})
         if (line.find(known) != std::string::npos) return true;
     return false;
 }

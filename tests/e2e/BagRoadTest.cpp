@@ -179,6 +179,34 @@ TEST_F(BagRoad, UsesWearsIntensifiesAndRefinesFromTheServersAnswers) {
                                                          {{"reqType", 2}, {"instanceId", 91004}, {"lockTrough", nlohmann::json::array()}}}));
 }
 
+// A stack is used in a chosen quantity: the use button of five rations opens the quantity panel
+// with the rations, and its choice of one goes out for the selected general; the answer leaves
+// four in the cell.
+TEST_F(BagRoad, AStackIsUsedThroughTheQuantityPanel) {
+    const int status = runClient(tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom2"})",
+        R"({"waitFor": "UI Root/PackageView/BagPanel/Grid/pack-047/PackageItem"})",
+        R"({"tap": "UI Root/PackageView/Buttons/Arrange"})",
+        R"({"waitFor": "UI Root/PackageView/BagPanel/Grid/pack-005/PackageItem"})",
+        R"({"tap": "UI Root/PackageView/BagPanel/Grid/pack-031/PackageItem"})",
+        R"({"waitFor": "UI Root/ItemDetailView/Board/Button0"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/ItemDetailView/Board/Button0"})",
+        R"({"waitFor": "UI Root/ShopNumBuyPanel/Row1/Buy"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/quantity.png"})",
+        R"({"tap": "UI Root/ShopNumBuyPanel/Row1/Buy"})",
+        R"({"wait": 1})",
+        R"({"screenshot": "@/used.png"})",
+        R"({"quit": true})",
+    }));
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"quantity.png", "used.png"}) EXPECT_TRUE(written(shot)) << shot;
+    const auto uses = fieldsOf(12);
+    ASSERT_FALSE(uses.empty());
+    EXPECT_EQ(uses.back(), (nlohmann::json{{"type", 6}, {"general_id", 102}, {"instance_id", 91021}, {"index", 31}, {"num", 1}}));
+}
+
 // The general's card on the bag screen speaks when the server's answer puts the helmet on him:
 // the built-in talk table's line for a worn item shows in a bubble over the card. The seed
 // makes the card's chance test pass whatever few draws come before it.

@@ -197,7 +197,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "173-ordnance-exchange.png",
                              // the country
                              "240-country.png", "241-country-worshipped.png", "242-country-shu.png",
-                             "243-election.png", "244-election-voted.png"})
+                             "243-election.png", "244-election-voted.png",
+                             // settings and the readable HUD
+                             "320-main-readable.png", "321-function-list-readable.png", "322-settings.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // The new role walks the tutorial first. Then the demo visits the roster and the tavern,
     // which asks for its hand, the dungeon level, whose token purchase is answered with an award, the general store with a buy, and
@@ -233,7 +235,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // log; the knowledge list from the same list, an entry raised; the unique skills, a point lit;
     // the harem, one girl and then all of them touched; ordnance hunting from that list, a
     // merchant sent, his find picked up, worn by a drag from the ordnance bag, and an exchange; the
-    // country screen from that list, the worship, a page turned, and a vote in the election.
+    // country screen from that list, the worship, a page turned, and a vote in the election; the
+    // settings from the list of further features, which ask nothing of the server.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         // the tutorial: the first general chosen, the steps saved, the hero
                                         // dungeon and its fight, the bag, the quest list, the hero dungeon

@@ -67,7 +67,7 @@ protected:
         sm = wake(0);
         ASSERT_NE(sm, nullptr);
         std::vector<std::shared_ptr<ScenePrefabItem>> rows{makeRow({50001, 20, false, false, true}, "Prefabs/lock/Loading")};
-        for (int id : {60002, 60031, 60220, 50127, 50102, 60501, 60071, 60230, 50106})
+        for (int id : {60002, 60031, 60220, 69220, 50127, 50102, 60501, 60071, 60230, 50106})
             rows.push_back(makeRow({id, id == 50127 ? 2 : 3}, "test/RouteScreen"));
         com::oru::data::ScenePrefabManager::Instance().setRows(std::move(rows));
         auto& components = com::oru::data::ComponentPrefabManager::Instance();
@@ -119,7 +119,10 @@ TEST_F(Routes, QuestTargetsOpenTheirScreensAndKeepTheirNumbers) {
         {"60031#7", true, std::vector{60031, 7, 0}, {"60031 map 7"}, 60031, false, {}},
         {"60031#7#x", true, std::vector{60031, 7, 0}, {"60031 map 7"}, 60031, false, {}},
         {"60031#7#4", true, std::vector{60031, 7, 4}, {"60031 map 7"}, 60031, false, {}},
-        {"60220#2#9", true, std::vector{60220, 2, 9}, {"60220 tab", "function 60220"}, 60220, false, {}},
+        // The server names the point's enemy generals by their shared id.
+        {"60220#2#9", true, std::vector{69220, 2, 9}, {"69220 tab", "function 69220"}, 69220, false, {}},
+        {"69220#2#9", true, std::vector{69220, 2, 9}, {"69220 tab", "function 69220"}, 69220, false, {}},
+        {"60220", true, std::nullopt, {"function 69220"}, 69220, false, {}},
         {"50102", true, std::nullopt, {"function 50102"}, 0, true, {}},
         {"50102", false, std::nullopt, {"function 50102"}, 50102, false, {}},
         {"60501", true, std::nullopt, {"function 60501"}, 0, false, {88}},
@@ -136,7 +139,7 @@ TEST_F(Routes, QuestTargetsOpenTheirScreensAndKeepTheirNumbers) {
         sm->GetTaskGuide(c.target, c.isAddLoading);
         EXPECT_EQ(GameCache::cachedSceneInfoFromTask, c.numbers);
         EXPECT_EQ(log, c.log);
-        for (int id : {60002, 60031, 60220, 50102, 60501, 60071, 60230})
+        for (int id : {60002, 60031, 60220, 69220, 50102, 60501, 60071, 60230})
             EXPECT_EQ(isOpen(id), id == c.opened) << id;
         EXPECT_EQ(loadingUp(), c.loading);
         EXPECT_EQ(sentIds(), c.sent);

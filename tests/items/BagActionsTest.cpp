@@ -5,10 +5,12 @@
 #include "ItemsFixture.h"
 
 #include "BagFixtures.h"
+#include "data/cache/GeneralManager.h"
 #include "data/tables/RuleManager.h"
 #include "framework/dialog/DialogManager.h"
 #include "items/ItemDetailViewScript.h"
 #include "items/PackageViewScript.h"
+#include "framework/targets/GeneralsTargets.h"
 #include "protocol/rules/ScreenIds.h"
 
 namespace tk::test {
@@ -20,6 +22,15 @@ using com::varn::data::rule::AutoBuyItem;
 using com::varn::data::rule::RuleManager;
 using com::varn::items::OperationType;
 using com::varn::manager::dialog::DialogManager;
+
+// Stands in for the general attribute popup: keeps the general it is shown.
+class AttributeStandIn : public com::varn::manager::SceneViewer, public com::varn::manager::targets::IGeneralAttributeView {
+    TK_MESSAGES(AttributeStandIn, com::varn::manager::SceneViewer) {}
+
+public:
+    void setResponse(std::shared_ptr<com::varn::messages::GeneralResponse> general) override { shown = std::move(general); }
+    std::shared_ptr<com::varn::messages::GeneralResponse> shown;
+};
 
 class BagActionsTest : public BagTest {
 protected:
@@ -154,6 +165,32 @@ TEST_F(BagActionsTest, SellingFliesTheItemToTheShopAndSendsAtTheEnd) {
     EXPECT_TRUE(bag.OperationItem(code(OperationType::Event_Del), entry({.instance = 2, .index = 1, .general = 7})));
     app->advance(1.0);
     EXPECT_TRUE(sent().empty());
+}
+
+// The attribute button shows the selected general as the general cache now has him.
+TEST_F(BagActionsTest, TheAttributeButtonShowsTheSelectedGeneral) {
+    app->classes().add<AttributeStandIn>("AttributeStandIn");
+    app->writeAsset("templates/test/AttributeStandIn.json", R"({"name": "AttributeStandIn", "components": [{"class": "AttributeStandIn"}]})");
+    auto& table = com::oru::data::ScenePrefabManager::Instance();
+    auto rows = table.rows();
+    std::erase_if(rows, [](const auto& r) { return r && r->Id() == screens::kGeneralAttribute; });
+    rows.push_back(makeRow({screens::kGeneralAttribute, 4}, "test/AttributeStandIn"));
+    table.setRows(std::move(rows));
+    setBag({});
+    PackageViewScript& bag = open();
+    bag.OnGeneralAttribute();  // no general: nothing opens
+    EXPECT_EQ(sm->getSceneViewer(screens::kGeneralAttribute), nullptr);
+
+    bag.OnActivateGeneral(general(7, 1, 20));
+    auto later = general(7, 1, 25);
+    com::varn::data::cache::general::GeneralManager::instance().AddGeneral(later);
+    bag.OnGeneralAttribute();
+    auto* popup = dynamic_cast<AttributeStandIn*>(sm->getSceneViewer(screens::kGeneralAttribute));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->shown, nullptr);
+    EXPECT_EQ(popup->shown->General_id(), 7);
+    EXPECT_EQ(popup->shown->Level(), 25);
+    com::varn::data::cache::general::GeneralManager::resetInstance();
 }
 
 TEST_F(BagActionsTest, UpgradeAndTheSideButtons) {

@@ -35,7 +35,7 @@ class BoxGameTest : public PveTest {
 protected:
     void SetUp() override {
         PveTest::SetUp();
-        addStandIn(screens::kDungeonMap);
+        addStandIn(screens::kDungeonGeneral5);
         GameCache::CurrentDungeonId = 3;
         GameCache::dungeonMapID = 9001;
     }
@@ -123,7 +123,7 @@ TEST_F(BoxGameTest, DiceFollowTheSeededSource) {
     EXPECT_EQ(first, second);
 }
 
-TEST_F(BoxGameTest, TheEndOfTheHintsClosesAndReturnsToTheMap) {
+TEST_F(BoxGameTest, TheEndOfTheHintsClosesAndReturnsToThePointsGenerals) {
     auto* v = openBox();
     ASSERT_NE(v, nullptr);
     v->OnFunction(3);
@@ -134,7 +134,7 @@ TEST_F(BoxGameTest, TheEndOfTheHintsClosesAndReturnsToTheMap) {
     app->advance(0.2);
     app->stepFrames(2);
     EXPECT_EQ(sm->getSceneViewer(screens::kBoxGame), nullptr);
-    EXPECT_NE(sm->getSceneViewer(screens::kDungeonMap), nullptr);
+    EXPECT_NE(sm->getSceneViewer(screens::kDungeonGeneral5), nullptr);
 }
 
 
@@ -144,7 +144,7 @@ class FingerGuessingTest : public PveTest {
 protected:
     void SetUp() override {
         PveTest::SetUp();
-        addStandIn(screens::kDungeonMap);
+        addStandIn(screens::kDungeonGeneral5);
         GameCache::CurrentDungeonId = 3;
         GameCache::dungeonMapID = 9002;
         PlayerManager::instance().SetProperty(Property::userName, std::string("[00ff00]刘备"));
@@ -255,7 +255,7 @@ TEST_F(FingerGuessingTest, ATapChoosesAtOnceAndTheOutcomeGoesOut) {
             EXPECT_NE(sm->getSceneViewer(screens::kFingerGuessing), nullptr) << "open for the server's hints";
             v->EndViewTips();
             app->advance(0.6);
-            EXPECT_NE(sm->getSceneViewer(screens::kDungeonMap), nullptr);
+            EXPECT_NE(sm->getSceneViewer(screens::kDungeonGeneral5), nullptr);
         } else {
             sawLoss = true;
             EXPECT_EQ(fields, (nlohmann::json{{"type", 2}, {"dungeonId", 3}, {"general_id", 5203}, {"dungeonMapID", 9002},
@@ -263,7 +263,7 @@ TEST_F(FingerGuessingTest, ATapChoosesAtOnceAndTheOutcomeGoesOut) {
             app->stepFrames(2);
         }
         EXPECT_EQ(sm->getSceneViewer(screens::kFingerGuessing), nullptr);
-        if (auto* map = sm->getSceneViewer(screens::kDungeonMap)) map->OnBack();
+        if (auto* map = sm->getSceneViewer(screens::kDungeonGeneral5)) map->OnBack();
         app->stepFrames(3);
     }
     EXPECT_TRUE(sawWin);

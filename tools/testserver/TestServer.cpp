@@ -193,6 +193,11 @@ bool parseScript(const Json& json, Script& script, std::string* error) {
                     }
                 rule.close = item.value("close", false);
                 rule.abort = item.value("abort", false);
+                rule.delay = item.value("delay", 0.0);
+                if (rule.delay < 0) {
+                    if (error) *error = "script: a rule's delay is negative";
+                    return false;
+                }
                 rule.sets = item.value("sets", std::string());
                 rule.when = item.value("when", std::string());
                 rule.unless = item.value("unless", std::string());
@@ -552,6 +557,19 @@ bool TestServer::flagsAllow(const Rule& rule) const {
 }
 
 void TestServer::answer(const std::shared_ptr<Connection>& connection, const Rule& rule) {
+    if (rule.delay > 0) {
+        // Later requests are answered meanwhile; this answer keeps its place on its timer.
+        auto timer = std::make_unique<asio::steady_timer>(m_io);
+        timer->expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(rule.delay)));
+        Rule now = rule;
+        now.delay = 0;
+        timer->async_wait([this, connection, now](const asio::error_code& tec) {
+            if (!tec && !connection->closed) answer(connection, now);
+        });
+        connection->timers.push_back(std::move(timer));
+        return;
+    }
     for (const auto& frame : rule.frames) {
         std::string error;
         auto bytes = buildFrame(frame, &error);

@@ -12,6 +12,7 @@
 //               "frames": [{"zip": 0, "send": [{"id": 5, "class": "...", "fields": {...}}]}],
 //               "close": false, "abort": false,                     // close after answering;
 //                                                                   // abort resets the connection
+//               "delay": 2.5,                                       // seconds before answering
 //               "sets": "newRole", "when": "newRole", "unless": "newRole" }],  // flags, below
 //   "pushes": [{"after": 1.5, "zip": 1, "send": [...]}]            // seconds after accepting
 // }
@@ -67,6 +68,7 @@ struct Rule {
     std::vector<ScriptFrame> frames;
     bool close = false;
     bool abort = false;
+    double delay = 0;    // seconds between the request and the answer
     std::string sets;    // raised after answering; empty: none
     std::string when;    // must be up; empty: no condition
     std::string unless;  // must be down; empty: no condition

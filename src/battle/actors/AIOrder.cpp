@@ -841,6 +841,7 @@ void AIOrder::ForceX(float force, float duration, float speed, float damping, bo
     forceXtargetPosition = _cacheEnemyPosition;
     forceXAllDuration = duration <= 0 ? 0.3f : (duration > 0.6f ? 0.6f : duration);
     if (speed > 0) forceXBackMoveSpeed = speed;
+    else if (const auto constant = com::oru::manager::TempleteManager::inFightMoveSpeed()) forceXBackMoveSpeed = *constant;
     forceXDampDuration = forceXAllDuration / 10;
 }
 

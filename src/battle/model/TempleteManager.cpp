@@ -105,6 +105,13 @@ float TempleteManager::fightTimeScale() {
     return 1.5f;
 }
 
+std::optional<float> TempleteManager::inFightMoveSpeed() {
+    auto def = KWConfigures::Instance().Get<FightDataDefinition>();
+    // An absent value reads as 0, and a role told to run back at 0 would never arrive.
+    if (!def || !(def->InFightMoveSpeed() > 0)) return std::nullopt;
+    return static_cast<float>(def->InFightMoveSpeed());
+}
+
 TempleteManager::RolePtr TempleteManager::LoadRole(int imageId, bool isSimulate, bool isRealUse) {
     if (isSimulate) {
         const std::string path = "Configure/thrift/Role/" + std::to_string(imageId);

@@ -59,6 +59,9 @@ public:
 
     // The fight scale that resetTime divides by (1.5 unless the fight definition says otherwise).
     static float fightTimeScale();
+    // The run-back speed after a knock-back that names none: the battle constants'
+    // `inFightMoveSpeed` when they are registered and it is above 0, else none.
+    static std::optional<float> inFightMoveSpeed();
 
 private:
     TempleteManager() = default;

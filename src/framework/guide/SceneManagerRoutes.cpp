@@ -58,7 +58,8 @@ void SceneManager::GetTaskGuide(const std::string& QuestTarget, bool isAddLoadin
         platform::Log::warning("SceneManager:::GetTaskGuide:::target not followed: " + QuestTarget);
         return;
     }
-    const int id = *first;
+    // The server names a moved screen by its shared id.
+    const int id = screens::fromServer(*first);
     if (parts.size() >= 2) {
         if (id == screens::kMaterialCollection) {
             const auto mapId = readInt(parts[1]);
@@ -71,8 +72,8 @@ void SceneManager::GetTaskGuide(const std::string& QuestTarget, bool isAddLoadin
             if (auto* view = dynamic_cast<targets::IMaterialCollectionView*>(loadScene(id))) view->setMapId(*mapId);
             return;
         }
-        std::vector<std::int32_t> numbers;
-        for (std::string_view part : parts) {
+        std::vector<std::int32_t> numbers{id};
+        for (std::string_view part : std::vector<std::string_view>(parts.begin() + 1, parts.end())) {
             const auto n = readInt(part);
             if (!n) {
                 platform::Log::warning("SceneManager:::GetTaskGuide:::target not followed: " + QuestTarget);
@@ -81,8 +82,8 @@ void SceneManager::GetTaskGuide(const std::string& QuestTarget, bool isAddLoadin
             numbers.push_back(*n);
         }
         GameCache::cachedSceneInfoFromTask = std::move(numbers);
-        // The point's enemy generals are the same screen in its other class, under its own id.
-        if (id == screens::kDungeonMap || id == screens::kDungeonGeneral5) {
+        // The point's enemy generals open to take the target's point.
+        if (id == screens::kDungeonGeneral5) {
             if (SceneViewer* map = loadScene(id)) map->UpdateNavipaneIndexByTask();
         } else if (SceneViewer* open = getSceneViewer(id)) {
             open->UpdateNavipaneIndexByTask();

@@ -5,6 +5,7 @@
 // reaches it by cast, so a screen of another class, or none, changes nothing.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,15 @@ class IDialogEventViewScript;
 class IDialySceneView;
 class ITurntableAwardScript;
 class IAwardsViewScript;
+
+// The quantity panel (60123, ShopNumBuyPanelScript), as other screens open it to use an item:
+// it shows the item and calls `chosen` with each quantity the player picks.
+class IShopNumBuyPanelScript {
+public:
+    virtual ~IShopNumBuyPanelScript() = default;
+    virtual void showUse(std::string name, std::string icon, std::string description,
+                         std::function<void(std::uint8_t)> chosen) = 0;
+};
 
 // The ActiveteListViewScript screen (60029).
 class IActiveteListViewScript {

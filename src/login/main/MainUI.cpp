@@ -294,7 +294,10 @@ void MainUI::SetButton(UIButtonEventScript* button, const FunctionItemPtr& entry
     button->receiver = node().ref();
     button->keyEvent = entry->Event;
     Utils::SetActive(&button->node(), true);
-    if (button->spriteBackground) button->spriteBackground->setSpriteName(std::to_string(entry->Icon));
+    if (button->spriteBackground) {
+        button->spriteBackground->setSpriteName(std::to_string(entry->Icon));
+        button->spriteBackground->setCaption(entry->Desc);
+    }
     IFunctionNotify* notice = notifyOf(&button->node());
     if (!notice) return;
     if (notice->FunctionId() != entry->Notify) notice->CloseHightLight();

@@ -71,6 +71,7 @@ struct DrawCommand {
     // Placeholder only.
     PlaceholderKind placeholder = PlaceholderKind::Frame;
     bool showName = false;  // writes `name` on the box (a debugging aid)
+    std::string caption;    // what the picture shows, written across the box so it can be read
 
     // Text only.
     float fontSize = 0;  // pixels

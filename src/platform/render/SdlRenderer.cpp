@@ -260,6 +260,7 @@ void SdlRenderer::drawPlaceholder(const DrawCommand& c) {
             fill({r.x, r.y + 1, 1, r.h - 2}, 0, upper);
         }
     }
+    if (!c.caption.empty() && m_fonts && c.angle == 0 && c.dst.h >= 8 && c.dst.w >= 8) drawCaption(c, body);
     if (c.showName && !c.name.empty() && m_fonts && c.dst.h >= 6) {
         // The sprite's name, small, in the box's top left corner, kept inside the box.
         const float size = std::min(12.0f, std::floor(c.dst.h * 0.6f));
@@ -273,6 +274,29 @@ void SdlRenderer::drawPlaceholder(const DrawCommand& c) {
         drawString(c.name, size, c.dst.x + 2, c.dst.y + 1, {0, 0, 0, body.a * 0.8f});
         SDL_RenderSetClipRect(m_renderer, SDL_RectEmpty(&old) ? nullptr : &old);
     }
+}
+
+void SdlRenderer::drawCaption(const DrawCommand& c, Color body) {
+    // Centred in the box, as large as fits on one line (at most 18 px, at least 8 px), dark on
+    // the light box; a caption too long for the box is cut at its edge.
+    const std::u32string chars = decodeUtf8(c.caption);
+    float unit = 0;
+    for (char32_t ch : chars) unit += m_fonts->advance(ch, 16.0f) / 16.0f;
+    float size = std::min(18.0f, std::floor(c.dst.h * 0.5f));
+    if (unit > 0) size = std::min(size, std::floor((c.dst.w - 4) / unit));
+    size = std::max(size, 8.0f);
+    const float width = unit * size;
+    SDL_Rect old;
+    SDL_RenderGetClipRect(m_renderer, &old);
+    SDL_Rect box{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y), static_cast<int>(c.dst.w),
+                 static_cast<int>(c.dst.h)};
+    SDL_Rect inter = box;
+    if (!SDL_RectEmpty(&old) && !SDL_IntersectRect(&old, &box, &inter)) return;
+    SDL_RenderSetClipRect(m_renderer, &inter);
+    const float x = c.dst.x + std::max(2.0f, (c.dst.w - width) * 0.5f);
+    const float y = c.dst.y + (c.dst.h - size) * 0.5f;
+    drawString(c.caption, size, x, y, {0.12f, 0.1f, 0.08f, body.a});
+    SDL_RenderSetClipRect(m_renderer, SDL_RectEmpty(&old) ? nullptr : &old);
 }
 
 void SdlRenderer::drawText(const DrawCommand& c) {

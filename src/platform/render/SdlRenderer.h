@@ -64,6 +64,7 @@ private:
     void drawText(const DrawCommand& c);
     void drawRuns(const DrawCommand& c, float dx, float dy, const Color* override);
     void drawString(const std::string& utf8, float fontSize, float x, float y, Color color);
+    void drawCaption(const DrawCommand& c, Color body);
     SDL_Texture* imageTexture(const Image& image, DrawMode mode);
     CachedTexture* textTexture(const std::string& text, int pixels, bool fallback);
     void evict();

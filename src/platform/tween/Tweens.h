@@ -17,7 +17,10 @@
 namespace platform::tween {
 
 class Tweener : public Component {
-    TK_MESSAGES(Tweener, Component) {}
+    TK_MESSAGES(Tweener, Component) {
+        t.on("PlayForward", &Tweener::playForward);
+        t.on("PlayReverse", &Tweener::playReverse);
+    }
 
     // Template fields.
     int method = 0;  // Method codes 0-5

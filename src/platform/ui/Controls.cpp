@@ -101,6 +101,8 @@ void UICheckbox::Set(bool state, bool sendMessage) {
     if (self && sendMessage && (!isOnlyChecked || state) && !functionName.empty())
         if (Node* r = eventReceiver.get()) platform::sendMessage(*r, functionName, Arg(mChecked));
     current = previous;
+    if (!self) return;
+    if (Node* animation = checkAnimation.get()) platform::sendMessage(*animation, state ? "PlayForward" : "PlayReverse");
 }
 
 // ---- slider ----

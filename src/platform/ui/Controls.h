@@ -23,6 +23,9 @@ class UICheckbox : public Component {
 
     // Template fields.
     ComponentRef<Sprite> checkSprite;
+    // The animation of a change: the tweens of this node play forward on a check and backward
+    // on an uncheck (the messages "PlayForward" and "PlayReverse").
+    NodeRef checkAnimation;
     bool checkSpriteAlphaAnimation = true;
     bool instantTween = false;
     bool startsChecked = true;

@@ -89,6 +89,7 @@ void Sprite::fill(DrawContext& ctx) const {
         c.color = {base.r * tint.r, base.g * tint.g, base.b * tint.b, tint.a};
         c.name = spriteName;
         c.showName = ctx.system.placeholderNames();
+        c.caption = caption;
         c.mode = mode;
         ctx.add(std::move(c));
         return;

@@ -28,8 +28,12 @@ class Sprite : public Widget {
     // What the sprite stands for while it has no art; unset, it follows its place: the
     // picture of a node with a collider is an icon, the picture under one a button's.
     std::optional<render::PlaceholderKind> placeholder;
+    // What the picture shows in words (a feature's or an item's name), written across the
+    // placeholder while the sprite has no art, so the screen can be read without it.
+    std::string caption;
 
     void setSpriteName(std::string name) { spriteName = std::move(name); }
+    void setCaption(std::string text) { caption = std::move(text); }
     void setType(render::SpriteType t) { type = static_cast<int>(t); }
     void setFillAmount(float f) { fillAmount = f < 0 ? 0 : (f > 1 ? 1 : f); }
 

@@ -76,7 +76,8 @@ void registerUIClasses(res::ComponentClasses& classes) {
         .field("fillDirection", &Sprite::fillDirection)
         .field("fillAmount", &Sprite::fillAmount)
         .field("invertFill", &Sprite::invertFill)
-        .field("placeholder", &Sprite::placeholder);
+        .field("placeholder", &Sprite::placeholder)
+        .field("caption", &Sprite::caption);
     widgetFields<Texture>(classes.add<Texture>("UITexture"))
         .field("texturePath", &Texture::texturePath)
         .field("uvX", &Texture::uvX)
@@ -118,6 +119,7 @@ void registerUIClasses(res::ComponentClasses& classes) {
     classes.add<EventListener>("UIEventListener");
     classes.add<UICheckbox>("UICheckbox")
         .field("checkSprite", &UICheckbox::checkSprite)
+        .field("checkAnimation", &UICheckbox::checkAnimation)
         .field("checkSpriteAlphaAnimation", &UICheckbox::checkSpriteAlphaAnimation)
         .field("instantTween", &UICheckbox::instantTween)
         .field("startsChecked", &UICheckbox::startsChecked)

@@ -46,6 +46,7 @@ inline constexpr int32_t kActiveEMail = 60624;    // the account e-mail screen (
 inline constexpr int32_t kHelp = 60054;           // the help screen of a screen's row (HelpViewer)
 inline constexpr int32_t kHelpText = 60061;       // the help screen showing a given text (HelpViewer)
 inline constexpr int32_t kFunctionList = 60130;   // the slide-in list of further features (FunctionListViewScript2)
+inline constexpr int32_t kSetting = 69146;        // the settings: volume and switching accounts (SettingViewScript)
 inline constexpr int32_t kTellInAdvanceDialog = 60639;  // the preview of the next feature (TellInAdvanceDialog)
 inline constexpr int32_t kExit = 60101;           // the exit screen
 inline constexpr int32_t kExitNotice = 60102;     // the third exit screen
@@ -279,5 +280,19 @@ constexpr int32_t inMode(int32_t id, bool reviewMode) { return reviewMode ? revi
 
 // The base id of a review variant (the id of its table row); other ids stay.
 constexpr int32_t baseId(int32_t id) { return id > kReviewOffset ? id - kReviewOffset : id; }
+
+// The screen that an id named by the server or a downloaded table opens (quest targets,
+// task navigation, function rows). Screens moved off an id that two classes share stay
+// internal: the server still names the shared id, and means the screen listed here. Review
+// variants follow their base id; every other id stays.
+constexpr int32_t fromServer(int32_t id) {
+    const bool review = id > kReviewOffset;
+    switch (baseId(id)) {
+        case kDungeonMap:  // a map point's enemy generals
+            return inMode(kDungeonGeneral5, review);
+        default:
+            return id;
+    }
+}
 
 }  // namespace screens

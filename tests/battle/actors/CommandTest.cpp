@@ -1,6 +1,9 @@
 #include "ActorFixture.h"
 
+#include "data/tables/KWConfigures.h"
 #include "platform/core/Log.h"
+#include "protocol/battle/FightDefinition.h"
+#include "support/ConfigFetches.h"
 #include "platform/tween/PathTween.h"
 
 using namespace actors_test;
@@ -504,6 +507,42 @@ TEST_F(CommandTest, KnockBacksRiseFallAndRunBack) {
     t.advance(0.3, 0.05);
     EXPECT_EQ(r.root->position(), (Vec3{2, 0, 0}));
     EXPECT_EQ(r.order->lastestMotionId, 1);
+}
+
+// A knock-back whose event names no speed runs back at the battle constants' speed; without
+// them, or with a speed that would never bring the role back, the previous speed stays.
+TEST_F(CommandTest, AKnockBackWithoutItsOwnSpeedRunsBackAtTheBattleConstantsSpeed) {
+    using com::oru::manager::KWConfigures;
+    using com::oru::message::FightDataDefinition;
+    std::shared_ptr<FightDataDefinition> constants;
+    tk::test::ConfigFetches fetches([&](std::string_view, std::string_view) -> std::optional<std::shared_ptr<protocol::TBase>> {
+        return constants;
+    });
+    const struct {
+        const char* name;
+        std::optional<double> constant;  // none: no constants registered
+        float eventSpeed;
+        float runBack;
+    } cases[] = {
+        {"no constants", std::nullopt, 0, 7},
+        {"the constants' speed", 3.5, 0, 3.5f},
+        {"the event's own speed wins", 3.5, 10, 10},
+        {"a speed of 0 is not taken", 0.0, 0, 7},
+        {"nor a negative one", -2.0, 0, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KWConfigures::Instance().reset();
+        if (c.constant) {
+            constants = std::make_shared<FightDataDefinition>();
+            constants->setInFightMoveSpeed(*c.constant);
+            ASSERT_TRUE(KWConfigures::Instance().Regist<FightDataDefinition>("FightDataDefinition"));
+        }
+        auto r = fighter(c.name);
+        r.order->ForceX(1.0f, 0.3f, c.eventSpeed, 0, false);
+        EXPECT_FLOAT_EQ(r.order->forceXBackMoveSpeed, c.runBack);
+    }
+    KWConfigures::Instance().reset();
 }
 
 TEST_F(CommandTest, TurnsFaceAPointAndScaleFollowsMirroring) {

@@ -3,7 +3,11 @@
 
 #include <climits>
 
+#include "battle/model/TempleteManager.h"
 #include "battle/view/BattleUiFixture.h"
+#include "data/tables/KWConfigures.h"
+#include "protocol/battle/FightDefinition.h"
+#include "support/ConfigFetches.h"
 #include "framework/Utils.h"
 #include "framework/widgets/UISliderBlock.h"
 #include "platform/ui/Controls.h"
@@ -227,4 +231,33 @@ TEST_F(RoleBarTest, AnHpMaximumOfZeroShowsAnEmptyBar) {
     bar->UpdateHp(10, 0, 0, 0, false, 0, 0, false);
     EXPECT_FLOAT_EQ(bar->HpProgress, 0.0f);
     EXPECT_FLOAT_EQ(hp(), 0.0f);
+}
+
+// A hit's numbers take two neighbouring colours of the fight colour table by their damage type.
+TEST(BloodColours, TheDamageTypeChoosesTwoNeighbouringColoursOfTheFightTable) {
+    com::oru::manager::TempleteManager::Instance().reset();
+    auto& configs = com::oru::manager::KWConfigures::Instance();
+    configs.reset();
+    // Colour i of the table has i as its red component.
+    tk::test::ConfigFetches fetches([](std::string_view, std::string_view) -> std::optional<std::shared_ptr<protocol::TBase>> {
+        auto def = std::make_shared<com::oru::message::FightDataDefinition>();
+        auto colors = nlohmann::json::array();
+        for (int i = 0; i < 16; ++i) colors.push_back({{"red", i}, {"green", 0}, {"blue", 0}, {"alpha", 255}});
+        def->fromJson(nlohmann::json{{"colors", colors}});
+        return def;
+    });
+    ASSERT_TRUE(configs.Regist<com::oru::message::FightDataDefinition>());
+    const struct {
+        int damageType;
+        int top;
+    } cases[] = {{5, 6}, {10, 6}, {6, 8}, {9, 8}, {7, 10}, {8, 14}, {0, 12}, {1, 12}, {4, 12}, {11, 12}, {255, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damageType);
+        platform::Color top, down;
+        RoleCoreUI::GetBloodColor(static_cast<std::uint8_t>(c.damageType), top, down);
+        EXPECT_NEAR(top.r * 255, c.top, 1e-3);
+        EXPECT_NEAR(down.r * 255, c.top + 1, 1e-3);
+    }
+    com::oru::manager::TempleteManager::Instance().reset();
+    configs.reset();
 }

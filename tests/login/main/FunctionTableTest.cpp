@@ -121,6 +121,7 @@ TEST_F(FunctionTableTest, EveryEventOpensItsScreenOrRunsItsAction) {
     table = R"({"function": [
       {"type": 5, "eventId": 1, "icon": 1, "notify": 0, "scene": 60000, "description": "opened"},
       {"type": 5, "eventId": 2, "icon": 1, "notify": 0, "scene": 59999, "description": "behind a lock"},
+      {"type": 5, "eventId": 3, "icon": 1, "notify": 0, "scene": 60220, "description": "a point's enemy generals"},
       {"type": 5, "eventId": 60022, "icon": 1, "notify": 0, "scene": 60022, "description": "review variant"},
       {"type": 5, "eventId": 90101, "icon": 1, "notify": 0, "scene": 60999, "description": "country"},
       {"type": 5, "eventId": 90001, "icon": 1, "notify": 0, "scene": 60001, "description": "awards"}]})";
@@ -134,6 +135,7 @@ TEST_F(FunctionTableTest, EveryEventOpensItsScreenOrRunsItsAction) {
     const std::vector<Case> cases = {
         {"scene 60000", 1, [] {}, {"load 60000"}, {}},
         {"scene 59999", 2, [] {}, {"lock 59999 0"}, {}},
+        {"scene 60220 names the point's enemy generals", 3, [] {}, {"load 69220"}, {}},
         {"60022 in review mode", 60022, [] { GameCache::IsIOSChkMode = true; }, {"load 160022"}, {}},
         {"60022", 60022, [] {}, {"load 60022"}, {}},
         {"country without one", 90101, [] { set(Property::clan, std::int32_t{0}); }, {"load 60810"}, {}},
@@ -212,6 +214,26 @@ TEST_F(FunctionTableTest, ClientSceneOpensThroughTheScreenTable) {
     EXPECT_EQ(sm->getSceneViewer(60000), nullptr);
     fm().OnFunction(2);
     EXPECT_NE(sm->getSceneViewer(69998), nullptr);
+}
+
+// A target the server names (an adviser's find button, a hint) resolves like a quest target:
+// the shared id of a moved screen opens the screen it means.
+TEST_F(FunctionTableTest, ServerTargetsOpenTheScreenTheyMean) {
+    com::varn::manager::mainui::MainHooks::sceneSeam.reset();
+    std::vector<std::shared_ptr<ScenePrefabItem>> rows{makeRow({69220, 1}), makeRow({60072, 1})};
+    com::oru::data::ScenePrefabManager::Instance().setRows(std::move(rows));
+    const struct {
+        int named;
+        bool known;
+        int opens;  // 0 for nothing
+    } cases[] = {{60220, true, 69220}, {69220, true, 69220}, {60072, true, 60072}, {69072, false, 0}, {424242, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        sm->ClearAllScene();
+        EXPECT_EQ(fm().isKnownTarget(c.named), c.known);
+        EXPECT_EQ(fm().openKnownTarget(c.named), c.known);
+        for (int id : {60220, 69220, 60072, 69072}) EXPECT_EQ(sm->getSceneViewer(id) != nullptr, id == c.opens) << id;
+    }
 }
 
 }  // namespace

@@ -123,6 +123,21 @@ TEST_F(TweenTest, BackwardFromTheStartEndsAtTheStartValueOnItsFirstUpdate) {
     EXPECT_EQ(node.localPosition(), (Vec3{0, -150, 0}));
 }
 
+// Other components play a node's tweens by name (a check box's change animation).
+TEST_F(TweenTest, PlaysForwardAndBackwardByName) {
+    auto& tw = node.addComponent<TweenPosition>();
+    tw.from = {0, 0, 0};
+    tw.to = {0, 100, 0};
+    tw.duration = 0.2f;
+    tw.setEnabled(false);
+    sendMessage(node, "PlayForward");
+    t.advance(0.3);
+    EXPECT_EQ(node.localPosition(), (Vec3{0, 100, 0}));
+    sendMessage(node, "PlayReverse");
+    t.advance(0.3);
+    EXPECT_EQ(node.localPosition(), (Vec3{0, 0, 0}));
+}
+
 TEST_F(TweenTest, ATweenDiesWithItsNode) {
     Node& child = node.createChild("Child");
     bool called = false;

@@ -25,6 +25,17 @@ class Receiver : public Component {
     std::vector<float> values;
 };
 
+// Records the plays a check box asks of its animation node.
+class Plays : public Component {
+    TK_MESSAGES(Plays, Component) {
+        t.on("PlayForward", &Plays::forward);
+        t.on("PlayReverse", &Plays::reverse);
+    }
+    void forward() { seen.push_back("forward"); }
+    void reverse() { seen.push_back("reverse"); }
+    std::vector<std::string> seen;
+};
+
 class ControlsTest : public tk::test::UiTest {
 protected:
     Node& receiverNode = root->createChild("Receiver");
@@ -114,6 +125,29 @@ TEST_F(ControlsTest, SilentSetStillRunsTheNoticeAndTheHook) {
     EXPECT_LT(a.checkSprite->color.a, 1);
     t.advance(0.2);
     EXPECT_FLOAT_EQ(a.checkSprite->color.a, 1);
+}
+
+// The change animation plays forward on every check and backward on every uncheck after the
+// start, the silent uncheck of a radio sibling included; before the start nothing plays.
+TEST_F(ControlsTest, ACheckPlaysTheAnimationForwardAndAnUncheckBackward) {
+    Node& group = root->createChild("Tabs");
+    auto& a = box(group, "A", true, &group);
+    auto& b = box(group, "B", false, &group);
+    Plays& playsA = root->createChild("AnimA").addComponent<Plays>();
+    Plays& playsB = root->createChild("AnimB").addComponent<Plays>();
+    a.checkAnimation = playsA.node().ref();
+    b.checkAnimation = playsB.node().ref();
+    b.isOnlyChecked = false;
+    b.Set(false, true);
+    EXPECT_TRUE(playsB.seen.empty()) << "not started yet";
+    t.step();
+    EXPECT_EQ(playsA.seen, (Strings{"forward"})) << "the start reports the state";
+    EXPECT_EQ(playsB.seen, (Strings{"reverse"}));
+    tap(b.node());
+    EXPECT_EQ(playsB.seen, (Strings{"reverse", "forward"}));
+    EXPECT_EQ(playsA.seen, (Strings{"forward", "reverse"})) << "the sibling unchecked silently";
+    tap(b.node());
+    EXPECT_EQ(playsB.seen, (Strings{"reverse", "forward", "reverse"}));
 }
 
 TEST_F(ControlsTest, SliderReportsValuesAndFollowsDrags) {

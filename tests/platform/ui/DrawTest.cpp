@@ -115,6 +115,37 @@ TEST(PlaceholderNames, AreShownOnlyWhenTheDebugSettingAsks) {
     }
 }
 
+// A caption says what a picture shows: its placeholder carries it whatever the debug setting,
+// and a sprite drawn from its art carries none.
+TEST_F(DrawTest, ACaptionGoesOnThePlaceholderOnly) {
+    Node& missing = sprite(*root, "207", {}, {60, 60}, true);
+    missing.getComponent<Sprite>()->caption = "背包";
+    auto image = std::make_shared<render::Image>(12, 12, render::Rgba{255, 0, 0, 255});
+    auto atlas = atlases.buildFromImage("Icons", "217", image);
+    atlas->addSprite({"217", 0, 0, 12, 12, 0, 0, 0, 0});
+    Node& drawn = sprite(*root, "217", {100, 0, 0}, {60, 60}, true);
+    drawn.getComponent<Sprite>()->atlas = "Icons";
+    drawn.getComponent<Sprite>()->caption = "酒馆";
+    t.step();
+    const auto* placeholder = renderer.last().find("207");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->kind, DrawKind::Placeholder);
+    EXPECT_EQ(placeholder->caption, "背包");
+    EXPECT_FALSE(placeholder->showName);
+    const auto* art = renderer.last().find("217");
+    ASSERT_NE(art, nullptr);
+    EXPECT_EQ(art->kind, DrawKind::Image);
+    EXPECT_EQ(art->caption, "");
+
+    // A layout names its caption.
+    registerUIClasses(t.classes());
+    t.writeAsset("templates/Prefabs/Captioned.json",
+                 R"({"components": [{"class": "UISprite", "fields": {"spriteName": "x", "caption": "铜钱"}}]})");
+    Node* placed = t.templates().instantiate("Prefabs/Captioned", root);
+    ASSERT_NE(placed, nullptr) << t.templates().lastError();
+    EXPECT_EQ(placed->getComponent<Sprite>()->caption, "铜钱");
+}
+
 TEST_F(DrawTest, RealAtlasSpritesSliceAndHaveGreyTwins) {
     auto image = std::make_shared<render::Image>(12, 12, render::Rgba{255, 0, 0, 255});
     auto atlas = atlases.buildFromImage("Frames", "frame", image);

@@ -8,6 +8,7 @@
 #include "battle/view/ui/FightCoreUI.h"
 #include "battle/view/ui/IFightDataLoader.h"
 #include "battle/view/ui/RoleUIResources.h"
+#include "battle/model/TempleteManager.h"
 #include "framework/Utils.h"
 #include "framework/widgets/UISliderBlock.h"
 #include "framework/widgets/iTweenGroup.h"
@@ -267,6 +268,22 @@ void DefenseTypeUI::SetValue(std::uint8_t defenseType, int defenseValue, std::ui
         sprite->makePixelPerfect();
     }
     if (label) label->setText(defenseType == 1 ? std::to_string(defenseValue) : std::string());
+}
+
+void RoleCoreUI::GetBloodColor(std::uint8_t damageType, platform::Color& top, platform::Color& down) {
+    int first = 12;
+    switch (damageType) {
+        case 5:
+        case 10: first = 6; break;
+        case 6:
+        case 9: first = 8; break;
+        case 7: first = 10; break;
+        case 8: first = 14; break;
+        default: break;
+    }
+    auto& templates = com::oru::manager::TempleteManager::Instance();
+    top = templates.GetDefColor(first);
+    down = templates.GetDefColor(first + 1);
 }
 
 }  // namespace com::oru::ai

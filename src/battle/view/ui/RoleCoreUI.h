@@ -73,6 +73,9 @@ class RoleCoreUI : public platform::Component, public com::oru::fight::IRoleCore
     void clearHiddenForGood() { m_hiddenForGood = false; }
     void CountHpBlockSize();
     void EndShowSpriteDamageType();
+    // The upper and lower colour of a hit's numbers, from the fight colour table by the hit's
+    // damage type.
+    static void GetBloodColor(std::uint8_t damageType, platform::Color& top, platform::Color& down);
 
 protected:
     void addBloodUI(int change, std::uint8_t damageType);
