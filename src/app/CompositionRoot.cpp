@@ -35,6 +35,8 @@
 #include "login/boot/BootClasses.h"
 #include "game/FunctionManager.h"
 #include "login/main/MainClasses.h"
+// The home city.
+#include "login/city/CityClasses.h"
 #include "game/MainHooks.h"
 #include "login/main/StartViews.h"
 #include "net/HttpClients.h"
@@ -281,6 +283,8 @@ void registerClasses(platform::App& app) {
     login::boot::registerBootClasses(app.classes());
     com::varn::login::registerAccountClasses(app.classes());
     com::varn::manager::mainui::registerMainClasses(app.classes());
+    // The home city.
+    com::varn::login::city::registerCityClasses(app.classes());
     com::varn::io::registerDispatchClasses(app.classes());
     com::varn::game::registerGameClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());

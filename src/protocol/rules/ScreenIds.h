@@ -65,6 +65,8 @@ inline constexpr int32_t kFightDrum = 60640;      // the battle drum (FightDrumP
 
 // The city and the player.
 inline constexpr int32_t kBuildInfo = 60002;      // the building screen (BuildInfoViewScript)
+inline constexpr int32_t kBuildingEleven = 50108;  // what the home city's building 11 opens instead of the building screen
+inline constexpr int32_t kCityInfo = 60068;       // the city summary (CityInfoViewScript)
 inline constexpr int32_t kPackage = 60007;        // the bag (PackageViewScript)
 inline constexpr int32_t kNewPackageBag = 69072;  // the new bag (NewPackageBagViewer), moved off 60072
 inline constexpr int32_t kPackageEquipment = 69007;  // the equipment picker (PackageEquipmentViewer)
