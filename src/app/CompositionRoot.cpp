@@ -37,6 +37,8 @@
 #include "login/main/MainClasses.h"
 // The home city.
 #include "login/city/CityClasses.h"
+// Plunder.
+#include "pvp/plunder/PlunderClasses.h"
 #include "game/MainHooks.h"
 #include "login/main/StartViews.h"
 #include "net/HttpClients.h"
@@ -285,6 +287,8 @@ void registerClasses(platform::App& app) {
     com::varn::manager::mainui::registerMainClasses(app.classes());
     // The home city.
     com::varn::login::city::registerCityClasses(app.classes());
+    // Plunder.
+    com::varn::pvp::plunder::registerPlunderClasses(app.classes());
     com::varn::io::registerDispatchClasses(app.classes());
     com::varn::game::registerGameClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
