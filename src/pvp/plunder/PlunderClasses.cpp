@@ -1,6 +1,7 @@
 #include "pvp/plunder/PlunderClasses.h"
 
 #include "pvp/plunder/PlunderEntrance.h"
+#include "pvp/plunder/PlunderMap.h"
 
 namespace com::varn::pvp::plunder {
 
@@ -50,6 +51,45 @@ void registerPlunderClasses(platform::res::ComponentClasses& classes) {
         .field("spriteBannerNext", &PlunderBannerVierew::spriteBannerNext)
         .field("objNextBanner", &PlunderBannerVierew::objNextBanner)
         .field("objMaxBanner", &PlunderBannerVierew::objMaxBanner);
+    classes.add<PlunderMapItem>("PlunderMapItem")
+        .field("ParentView", &PlunderMapItem::ParentView)
+        .field("tranBanner", &PlunderMapItem::tranBanner)
+        .field("labelName", &PlunderMapItem::labelName)
+        .field("spriteBackground", &PlunderMapItem::spriteBackground)
+        .field("spriteCollectionFlag", &PlunderMapItem::spriteCollectionFlag)
+        .field("spriteBuilding", &PlunderMapItem::spriteBuilding)
+        .field("textureBackground", &PlunderMapItem::textureBackground)
+        .field("spriteBannerIcon", &PlunderMapItem::spriteBannerIcon)
+        .field("labelBannerName", &PlunderMapItem::labelBannerName);
+    classes.add<PlunderMapInfomation>("PlunderMapInfomation")
+        .field("ParentView", &PlunderMapInfomation::ParentView)
+        .field("mapItems", &PlunderMapInfomation::mapItems);
+    classes.add<PlunderPlayerInfomation>("PlunderPlayerInfomation")
+        .field("labelName", &PlunderPlayerInfomation::labelName)
+        .field("labelForce", &PlunderPlayerInfomation::labelForce)
+        .field("labelLevel", &PlunderPlayerInfomation::labelLevel)
+        .field("spriteIcon", &PlunderPlayerInfomation::spriteIcon)
+        .field("spriteBanner", &PlunderPlayerInfomation::spriteBanner)
+        .field("labelBannerName", &PlunderPlayerInfomation::labelBannerName)
+        .field("isOrder", &PlunderPlayerInfomation::isOrder)
+        .field("roleRoot", &PlunderPlayerInfomation::roleRoot);
+    classes.add<PlunderBanAnimation>("PlunderBanAnimation")
+        .field("labelBannerName", &PlunderBanAnimation::labelBannerName)
+        .field("spriteBanner", &PlunderBanAnimation::spriteBanner)
+        .field("objBanner", &PlunderBanAnimation::objBanner)
+        .field("objMan", &PlunderBanAnimation::objMan)
+        .field("objLight", &PlunderBanAnimation::objLight);
+    classes.add<PlunderMapView>("PlunderMapView")
+        .field("ComponentParents", &PlunderMapView::ComponentParents)
+        .field("mapGroups", &PlunderMapView::mapGroups)
+        .field("enemy", &PlunderMapView::enemy)
+        .field("labelCdTime", &PlunderMapView::labelCdTime)
+        .field("labelPlunderCd", &PlunderMapView::labelPlunderCd)
+        .field("buttonNextPlayer", &PlunderMapView::buttonNextPlayer)
+        .field("ttyun", &PlunderMapView::ttyun)
+        .field("tweenOperation", &PlunderMapView::tweenOperation)
+        .field("tweenTip", &PlunderMapView::tweenTip)
+        .field("transTip", &PlunderMapView::transTip);
 }
 
 }  // namespace com::varn::pvp::plunder
