@@ -2,6 +2,7 @@
 
 #include "pvp/plunder/PlunderEntrance.h"
 #include "pvp/plunder/PlunderMap.h"
+#include "pvp/plunder/PlunderPoint.h"
 
 namespace com::varn::pvp::plunder {
 
@@ -90,6 +91,35 @@ void registerPlunderClasses(platform::res::ComponentClasses& classes) {
         .field("tweenOperation", &PlunderMapView::tweenOperation)
         .field("tweenTip", &PlunderMapView::tweenTip)
         .field("transTip", &PlunderMapView::transTip);
+    classes.add<PlunderPlayerItem>("PlunderPlayerItem")
+        .field("spriteIcon", &PlunderPlayerItem::spriteIcon)
+        .field("labelPlayerName", &PlunderPlayerItem::labelPlayerName)
+        .field("spriteBanner", &PlunderPlayerItem::spriteBanner)
+        .field("labelBanner", &PlunderPlayerItem::labelBanner)
+        .field("labelFight", &PlunderPlayerItem::labelFight)
+        .field("labelButtonName", &PlunderPlayerItem::labelButtonName)
+        .field("isOrder", &PlunderPlayerItem::isOrder)
+        .field("roleRoot", &PlunderPlayerItem::roleRoot);
+    classes.add<PlunderPlayerViewer>("PlunderPlayerViewer")
+        .field("ComponentParents", &PlunderPlayerViewer::ComponentParents)
+        .field("labelTitle", &PlunderPlayerViewer::labelTitle)
+        .field("playerMe", &PlunderPlayerViewer::playerMe)
+        .field("playerMonster", &PlunderPlayerViewer::playerMonster)
+        .field("prfabsSolider", &PlunderPlayerViewer::prfabsSolider)
+        .field("tempDefenderTrans", &PlunderPlayerViewer::tempDefenderTrans)
+        .field("items", &PlunderPlayerViewer::items)
+        .field("gridResourse", &PlunderPlayerViewer::gridResourse)
+        .field("labelCdTime", &PlunderPlayerViewer::labelCdTime)
+        .field("labelXiaoHao", &PlunderPlayerViewer::labelXiaoHao)
+        .field("labelAddFight", &PlunderPlayerViewer::labelAddFight)
+        .field("tranBannerFire", &PlunderPlayerViewer::tranBannerFire)
+        .field("labelSlogan", &PlunderPlayerViewer::labelSlogan);
+    classes.add<FightPlunder>("FightPlunder")
+        .field("labelJianghun1", &FightPlunder::labelJianghun1)
+        .field("labelJianghun2", &FightPlunder::labelJianghun2)
+        .field("labelGold", &FightPlunder::labelGold)
+        .field("transGenerals", &FightPlunder::transGenerals)
+        .field("transGeneralAs", &FightPlunder::transGeneralAs);
 }
 
 }  // namespace com::varn::pvp::plunder
