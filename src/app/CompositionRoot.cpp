@@ -35,6 +35,11 @@
 #include "login/boot/BootClasses.h"
 #include "game/FunctionManager.h"
 #include "login/main/MainClasses.h"
+// The home city.
+#include "login/city/CityClasses.h"
+// Plunder.
+#include "pvp/plunder/PlunderClasses.h"
+#include "pvp/plunder/PlunderPoint.h"
 #include "game/MainHooks.h"
 #include "login/main/StartViews.h"
 #include "net/HttpClients.h"
@@ -283,6 +288,10 @@ void registerClasses(platform::App& app) {
     login::boot::registerBootClasses(app.classes());
     com::varn::login::registerAccountClasses(app.classes());
     com::varn::manager::mainui::registerMainClasses(app.classes());
+    // The home city.
+    com::varn::login::city::registerCityClasses(app.classes());
+    // Plunder.
+    com::varn::pvp::plunder::registerPlunderClasses(app.classes());
     com::varn::io::registerDispatchClasses(app.classes());
     com::varn::game::registerGameClasses(app.classes());
     com::varn::social::registerSocialClasses(app.classes());
@@ -345,6 +354,9 @@ struct CompositionRoot::State {
     // Handed to the request queue and the socket client, taken back on the way out.
     com::varn::manager::ManagerLockHost lockHost;
     com::varn::manager::ConnectionResetNotice connectionReset{app};
+    // The fight result's PvP state: plunder's half, and the cross-server half still missing.
+    std::shared_ptr<com::varn::pvp::plunder::PlunderFightState> plunderFight =
+        std::make_shared<com::varn::pvp::plunder::PlunderFightState>();
     // Every seam installed here, emptied again on the way out.
     std::vector<platform::SeamBase*> installed;
 
@@ -383,6 +395,8 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(manager::ManagerHooks::guide, &s.guide);
     s.install(com::oru::ai::FightView::guide, &s.guide);
     s.install(com::oru::ai::FightResultHooks::guide, &s.guide);
+    s.install(com::oru::ai::FightResultHooks::pvp,
+              std::make_shared<com::oru::ai::PvpFightState>(s.plunderFight, s.notBuilt.crossFight()));
     s.install(CacheHooks::sdk, &s.sdk);
     s.install(CacheHooks::telemetry, &s.sdk);
     s.install(manager::SessionHooks::loginScreen, &s.loginScreen);

@@ -29,15 +29,14 @@ private:
     std::once_flag m_once;
 };
 
-// The fight result screens' neighbours.
-class PvpFightState final : public com::oru::ai::IPvpFightState {
+// The fight result screens' cross-server neighbour.
+class CrossFightState final : public com::oru::ai::ICrossServerFightState {
 public:
     bool CrossServerWar6Exit() const override {
         missing();
         return false;
     }
-    void ClearPlunderFight() override { missing(); }
-    NotBuilt missing{"FightResultHooks.pvp: the plunder and cross-server screens (PvP)"};
+    NotBuilt missing{"FightResultHooks.pvp: the cross-server half (the cross-server screens, PvP)"};
 };
 
 class SoliderBundles final : public com::oru::ai::ISoliderBundles {
@@ -68,22 +67,20 @@ void clearStandIn(platform::Seam<I>& seam) {
 
 struct NotBuiltSeams::StandIns {
     std::shared_ptr<WarMap> warMap = std::make_shared<WarMap>();
-    std::shared_ptr<PvpFightState> pvpFightState = std::make_shared<PvpFightState>();
+    std::shared_ptr<CrossFightState> crossFight = std::make_shared<CrossFightState>();
     std::shared_ptr<SoliderBundles> soliderBundles = std::make_shared<SoliderBundles>();
 };
 
 NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     StandIns& s = *m_standIns;
     standIn(com::varn::io::ResponseAdapter::warMap, s.warMap);
-    using com::oru::ai::FightResultHooks;
-    standIn(FightResultHooks::pvp, s.pvpFightState);
     standIn(com::oru::ai::SigleSoliderItem::bundles, s.soliderBundles);
 }
 
+std::shared_ptr<com::oru::ai::ICrossServerFightState> NotBuiltSeams::crossFight() const { return m_standIns->crossFight; }
+
 NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(com::varn::io::ResponseAdapter::warMap);
-    using com::oru::ai::FightResultHooks;
-    clearStandIn(FightResultHooks::pvp);
     clearStandIn(com::oru::ai::SigleSoliderItem::bundles);
 }
 

@@ -73,7 +73,7 @@ using Struct = std::shared_ptr<protocol::TBase>;
 
 void onNewPlunderResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::NewPlunderResponse>(response);
-    if (auto* v = open<tg::IPlunderEntranceViewer>(screens::kFeatureReport)) v->setResponse(s);
+    if (auto* v = open<tg::IPlunderEntranceViewer>(screens::kPlunderEntrance)) v->setResponse(s);
 }
 
 // 189: one player's plunder map; another player's shows the map's cooldown, or 60 s.

@@ -68,7 +68,6 @@ using platform::SeamBase;
 // The seams whose subsystems are not built yet; each later subsystem takes its line out.
 const std::set<std::string> kNotBuilt = {
     "ResponseAdapter.warMap",
-    "FightResultHooks.pvp",
     "SigleSoliderItem.bundles",
 };
 

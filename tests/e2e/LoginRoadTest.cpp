@@ -199,7 +199,10 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "240-country.png", "241-country-worshipped.png", "242-country-shu.png",
                              "243-election.png", "244-election-voted.png",
                              // settings and the readable HUD
-                             "320-main-readable.png", "321-function-list-readable.png", "322-settings.png"})
+                             "320-main-readable.png", "321-function-list-readable.png", "322-settings.png",
+                             // plunder
+                             "220-plunder-entrance.png", "221-plunder-target.png", "222-plunder-point.png",
+                             "223-plunder-garrison.png", "224-plunder-banner.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // The new role walks the tutorial first. Then the demo visits the roster and the tavern,
     // which asks for its hand, the dungeon level, whose token purchase is answered with an award, the general store with a buy, and
@@ -236,7 +239,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // the harem, one girl and then all of them touched; ordnance hunting from that list, a
     // merchant sent, his find picked up, worn by a drag from the ordnance bag, and an exchange; the
     // country screen from that list, the worship, a page turned, and a vote in the election; the
-    // settings from the list of further features, which ask nothing of the server.
+    // settings from the list of further features, which ask nothing of the server; plunder from
+    // that list to a target's point, its fight and the garrison of the point won.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         // the tutorial: the first general chosen, the steps saved, the hero
                                         // dungeon and its fight, the bag, the quest list, the hero dungeon
@@ -279,7 +283,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         {14, -1}, {15, -1}, {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2},
                                         // the country: its list, the worship, the election asked for by
                                         // the button and by its screen, the vote
-                                        {92, 0}, {92, 2}, {92, 8}, {92, 8}, {92, 9}};
+                                        {92, 0}, {92, 2}, {92, 8}, {92, 8}, {92, 9},
+                                        // plunder: the entrance, a target, its first point, the fight, the garrison
+                                        {87, 0}, {87, 2}, {87, 6}, {87, 3}, {87, 4}};
     EXPECT_EQ(road(), expected) << whole(road());
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;

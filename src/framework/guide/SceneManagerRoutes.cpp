@@ -21,7 +21,7 @@ namespace {
 constexpr int kBloodyBattleRequest = 1;
 constexpr std::uint8_t kThroughDungeonType = 1;
 constexpr std::int32_t kThroughDungeonId = 20000;
-constexpr std::int32_t kFeatureOfReport = 90006;
+constexpr std::int32_t kPlunderFunction = 90006;
 // Targets up to this id open behind the loading overlay of this style.
 constexpr int kLastLockedTarget = 60000;
 constexpr std::uint8_t kTargetLockStyle = 0;
@@ -96,8 +96,8 @@ void SceneManager::GetTaskGuide(const std::string& QuestTarget, bool isAddLoadin
         case screens::kBloodyBattleMenu:
             com::varn::io::RequestFactory::sendBloodyBattleRequest(kBloodyBattleRequest, {});
             return;
-        case screens::kFeatureReport:
-            onFunction(kFeatureOfReport);
+        case screens::kPlunderEntrance:
+            onFunction(kPlunderFunction);
             return;
         case screens::kThroughDungeon:
             com::varn::io::RequestFactory::SendThroughDungeonRequest(kThroughDungeonType, kThroughDungeonId, 0, 0);

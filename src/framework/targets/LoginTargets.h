@@ -73,6 +73,15 @@ public:
     virtual void setWorldMapResponse(std::shared_ptr<com::varn::messages::OpenWorldMapResponse> response) = 0;
 };
 
+// The conquest map's points as the plunder point screen reaches them: a held point of the
+// player's own map whose occupation ended is the player's again.
+class IConquerMapPoints {
+public:
+    virtual ~IConquerMapPoints() = default;
+    // The point at that index (map id - 1): its holder's banner hidden, its resource flag shown.
+    virtual void RestorationMap(int index) = 0;
+};
+
 // The main screen's panel (MainUI) as the tutorial's coins see it: they fly to its gold counter.
 class IMainGoldCounter {
 public:

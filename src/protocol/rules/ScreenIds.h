@@ -66,6 +66,8 @@ inline constexpr int32_t kFightDrum = 60640;      // the battle drum (FightDrumP
 
 // The city and the player.
 inline constexpr int32_t kBuildInfo = 60002;      // the building screen (BuildInfoViewScript)
+inline constexpr int32_t kBuildingEleven = 50108;  // what the home city's building 11 opens instead of the building screen
+inline constexpr int32_t kCityInfo = 60068;       // the city summary (CityInfoViewScript)
 inline constexpr int32_t kPackage = 60007;        // the bag (PackageViewScript)
 inline constexpr int32_t kNewPackageBag = 69072;  // the new bag (NewPackageBagViewer), moved off 60072
 inline constexpr int32_t kPackageEquipment = 69007;  // the equipment picker (PackageEquipmentViewer)
@@ -124,7 +126,7 @@ inline constexpr int32_t kBloodyBattleMenu = 60501;  // the bloody battle menu (
 inline constexpr int32_t kBloodyFight = 50127;       // the bloody battle fight screen (IPve3FightView)
 inline constexpr int32_t kMaterialCollection = 60031;  // the material collection of a quest target
 inline constexpr int32_t kThroughDungeon = 60071;    // the through-dungeon screen of a fight route
-inline constexpr int32_t kFeatureReport = 60230;     // the feature report of a fight route
+inline constexpr int32_t kPlunderEntrance = 60230;   // the plunder entrance (PlunderEntranceViewer); a fight route to it opens plunder's function
 inline constexpr int32_t kMineDetail = 60637;         // one mine of the adviser altar (MineDetailViewer)
 
 // Countries.
@@ -200,8 +202,9 @@ inline constexpr int32_t kAdviserSkillInfomationView = 60222;
 inline constexpr int32_t kAdviser4LearnView = 60225;
 inline constexpr int32_t kShopView = 60227;
 inline constexpr int32_t kShopItemInfomationView = 60228;
-inline constexpr int32_t kPlunderPlayerViewer = 60231;
-inline constexpr int32_t kPlunderMapView = 60232;
+inline constexpr int32_t kPlunderPlayerViewer = 60231;  // the plunder point screen (PlunderPlayerViewer)
+inline constexpr int32_t kPlunderMapView = 60232;       // the plunder target map (PlunderMapView)
+inline constexpr int32_t kPlunderBanner = 60234;        // the plunder banner detail (PlunderBannerVierew)
 inline constexpr int32_t kStandingWorldScript = 60242;
 inline constexpr int32_t kDialySceneView = 60401;
 inline constexpr int32_t kGeneralStarSynthesisViewer = 60600;

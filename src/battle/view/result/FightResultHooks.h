@@ -28,6 +28,34 @@ public:
     virtual void ClearPlunderFight() = 0;
 };
 
+// The halves of that state: the cross-server screens' and the plunder screens'.
+class ICrossServerFightState {
+public:
+    virtual ~ICrossServerFightState() = default;
+    virtual bool CrossServerWar6Exit() const = 0;
+};
+
+class IPlunderFightState {
+public:
+    virtual ~IPlunderFightState() = default;
+    virtual void ClearPlunderFight() = 0;
+};
+
+// The state the result screen reads, made of its two halves.
+class PvpFightState final : public IPvpFightState {
+public:
+    PvpFightState(std::shared_ptr<IPlunderFightState> plunder, std::shared_ptr<ICrossServerFightState> cross)
+        : m_plunder(std::move(plunder)), m_cross(std::move(cross)) {}
+    bool CrossServerWar6Exit() const override { return m_cross && m_cross->CrossServerWar6Exit(); }
+    void ClearPlunderFight() override {
+        if (m_plunder) m_plunder->ClearPlunderFight();
+    }
+
+private:
+    std::shared_ptr<IPlunderFightState> m_plunder;
+    std::shared_ptr<ICrossServerFightState> m_cross;
+};
+
 // Opening a guide step's view directly; `method` goes to `receiver` when the view closes.
 class IGuideFromOutside {
 public:

@@ -1,0 +1,221 @@
+// The home city's buildings: the button row and its opener, the building screen opened by id
+// and by the row, a change of the shown building and its upgrade, the upgrade checks, the
+// upgrade requests and the busy build queue, the function buttons, and a building the table
+// lacks.
+
+#include "CityFixture.h"
+
+#include "framework/dialog/TipScript.h"
+#include "login/city/BuildingViews.h"
+#include "platform/tween/Tweens.h"
+
+namespace tk::test {
+namespace {
+
+using com::varn::login::city::BuildInfoViewScript;
+using com::varn::login::city::BuildingsViewScript;
+
+class BuildingsTest : public CityTest {
+protected:
+    // The cached city: the main building at 5, the camp (7) at 3, the houses (5) at 5.
+    void SetUp() override {
+        CityTest::SetUp();
+        receive(30, cityOf({building(1, 5, 500), building(7, 3, 200), building(5, 5, 100)}));
+        setProperty(Property::money, 1000);
+        CDTimeManager::instance().UpdateCDTimeResponse(cooldown(1, 5, 0, true));
+    }
+    BuildInfoViewScript* openCamp() {
+        auto* screen = open<BuildInfoViewScript>(screens::kBuildInfo);
+        if (screen) screen->setResponse(GameCache::GetConstructResponse(7));
+        app->advance(0.5);
+        return screen;
+    }
+    static std::string label(const platform::ComponentRef<platform::ui::Label>& l) { return l ? l->text : "?"; }
+    static bool shown(const platform::ComponentRef<com::varn::manager::UIButtonEventScript>& b) {
+        return b && b->node().activeSelf();
+    }
+};
+
+TEST_F(BuildingsTest, TheRowShowsTheLevelsAndOpensTheBuildingItNames) {
+    auto& root = app->app().scene().createRoot("City");
+    auto& row = root.addComponent<BuildingsViewScript>();
+    for (int t = 1; t <= 11; ++t) {
+        auto& button = root.createChild("Building" + std::to_string(t));
+        button.addComponent<com::varn::manager::UIButtonEventScript>();
+        button.createChild("Label - Level").addComponent<platform::ui::Label>();
+        button.setActive(false);
+        row.buildings.push_back(&button);
+    }
+    app->stepFrames(1);
+    for (auto [type, level] : {std::pair{1, "5"}, {7, "3"}, {5, "5"}}) {
+        platform::Node* b = row.buildings[static_cast<std::size_t>(type - 1)].get();
+        EXPECT_TRUE(b->activeSelf()) << type;
+        EXPECT_EQ(b->findChild("Label - Level")->getComponent<platform::ui::Label>()->text, level) << type;
+        EXPECT_EQ(b->getComponent<com::varn::manager::UIButtonEventScript>()->keyEvent, type);
+    }
+    EXPECT_FALSE(row.buildings[1]->activeSelf()) << "a building the city lacks keeps its state";
+    row.setSingleBuilding(building(7, 4));
+    EXPECT_EQ(row.buildings[6]->findChild("Label - Level")->getComponent<platform::ui::Label>()->text, "4");
+    row.setSingleBuilding(building(40, 1));
+
+    row.OnInfomation(11);
+    EXPECT_EQ(sm->getSceneViewer(screens::kBuildInfo), nullptr) << "building 11 has a screen of its own";
+    row.OnInfomation(7);
+    auto* screen = sm->getSceneViewer<BuildInfoViewScript>(screens::kBuildInfo);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->Response(), nullptr);
+    EXPECT_EQ(screen->Response()->ConstructType(), 7);
+    row.hideNotify();
+    EXPECT_FALSE(row.buildings[0]->activeSelf());
+}
+
+TEST_F(BuildingsTest, TheScreenShowsABuildingAndMarksOnlyItsUpgrade) {
+    auto* s = open<BuildInfoViewScript>(screens::kBuildInfo);
+    ASSERT_NE(s, nullptr);
+    // Opened without a building, the first tab (the main building) is chosen.
+    app->advance(0.5);
+    ASSERT_NE(s->Response(), nullptr);
+    EXPECT_EQ(s->Response()->ConstructType(), 1);
+    EXPECT_EQ(label(s->labelUpgradeName), "主城升级");
+
+    receive(29, building(7, 3, 200, 3725));
+    EXPECT_EQ(s->lastBuildingType(), 7);
+    EXPECT_FALSE(s->functions[0]->node().parent()->activeSelf()) << "the panels hide while the picture slides";
+    // A second answer while sliding lays out at once and does not restart the slide.
+    receive(29, building(7, 3, 200, 3725));
+    EXPECT_TRUE(s->functions[0]->node().parent()->activeSelf());
+    app->advance(0.5);
+    EXPECT_EQ(s->texture->localPosition().x, s->points[1].x) << "the camp stands at its own place";
+    EXPECT_EQ(label(s->labelUpgradeName), "兵营升级");
+    EXPECT_EQ(label(s->labels[1]), "建筑7的说明");
+    EXPECT_EQ(label(s->labels[2]), "升级花费:200铜钱");
+    EXPECT_EQ(label(s->labels[3]), "01:02:05");
+    EXPECT_FALSE(s->isUpgrade());
+    EXPECT_EQ(s->ltuLevel->target ? s->ltuLevel->target->text : s->ltuLevel->node().getComponent<platform::ui::Label>()->text, "3");
+    // The camp's two functions, in their slots, with their captions and events.
+    EXPECT_TRUE(shown(s->functions[0]));
+    EXPECT_TRUE(shown(s->functions[1]));
+    EXPECT_FALSE(shown(s->functions[2]));
+    EXPECT_EQ(label(s->functionsName[0]), "征兵");
+    EXPECT_EQ(s->functions[1]->keyEvent, 4002);
+    EXPECT_EQ(s->functions[1]->functionName, "OnFunction");
+
+    receive(29, building(7, 4, 300));
+    EXPECT_TRUE(s->isUpgrade()) << "the same building one level up";
+    EXPECT_EQ(GameCache::GetBuildingLevel(7), 4) << "the cache holds the new level";
+    receive(29, building(5, 5, 100));
+    EXPECT_FALSE(s->isUpgrade()) << "another building";
+
+    // A building that the city has not cached refreshes the screen but is not added.
+    receive(29, building(9, 2, 100));
+    EXPECT_EQ(GameCache::GetConstructResponse(9), nullptr);
+    app->advance(0.5);
+    EXPECT_EQ(label(s->labelUpgradeName), "书院升级");
+}
+
+TEST_F(BuildingsTest, TheUpgradeIsCappedByTheMainBuildingAndTheMoney) {
+    auto* s = openCamp();
+    ASSERT_NE(s, nullptr);
+    struct Case {
+        int type, level, needMoney;
+        std::int64_t money;
+        std::string limit;  // empty: allowed
+    };
+    for (const Case& c : {Case{7, 5, 200, 1000, text(50006)}, Case{7, 4, 1001, 1000, text(50004)},
+                          Case{7, 4, 1000, 1000, ""}, Case{1, 5, 500, 1000, ""}}) {
+        setProperty(Property::money, c.money);
+        s->setResponse(building(c.type, c.level, c.needMoney));
+        app->advance(0.5);
+        const bool allowed = c.limit.empty();
+        EXPECT_EQ(s->labelLimit->node().activeSelf(), !allowed) << c.type << " " << c.level;
+        EXPECT_EQ(label(s->labelLimit), c.limit);
+        EXPECT_EQ(s->btnUpgrade->enabled(), allowed);
+        EXPECT_EQ(s->btnUpgradeOneKey->node().activeSelf(), allowed);
+    }
+    // Without the main building in the cache its level reads 9999.
+    receive(30, cityOf({building(7, 12, 100)}));
+    s->setResponse(building(7, 12, 100));
+    app->advance(0.5);
+    EXPECT_FALSE(s->labelLimit->node().activeSelf());
+}
+
+TEST_F(BuildingsTest, UpgradesGoOutWhileTheQueueIsFreeAndTheBusyQueueIsPointedAt) {
+    auto* s = openCamp();
+    ASSERT_NE(s, nullptr);
+    sent();
+    s->OnUpgrade(1);
+    s->OnUpgrade(2);
+    EXPECT_EQ(sent(), (std::vector<SentRequest>{{24, {{"type", 1}, {"constructType", 7}}},
+                                                {24, {{"type", 4}, {"constructType", 7}}}}));
+    setProperty(Property::money, 10);
+    s->OnUpgrade(1);
+    EXPECT_TRUE(sent().empty());
+    ASSERT_FALSE(tips->messages.empty());
+    EXPECT_EQ(tips->messages.back(), text(50004));
+
+    // The queue busy: the extra queue's row flashes and the bubble names it for 3 s.
+    setProperty(Property::money, 1000);
+    CDTimeManager::instance().UpdateCDTimeResponse(cooldown(1, 5, 600, false));
+    CDTimeManager::instance().UpdateCDTimeResponse(cooldown(2, 6, 300, false));
+    app->stepFrames(2);
+    ASSERT_TRUE(s->cdList->CDList());
+    s->OnUpgrade(1);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(s->guideView->activeSelf());
+    EXPECT_EQ(s->guideView->findChild("Text")->getComponent<platform::ui::Label>()->text, text(10064));
+    EXPECT_EQ(s->guideView->localPosition().x, -252.0f);
+    auto& queued = com::varn::manager::dialog::TipQueue::of(*s);
+    auto tipped = [&](const std::string& t) {
+        for (const auto& m : queued.tipMessages)
+            if (m.label == t) return true;
+        return false;
+    };
+    EXPECT_TRUE(tipped(text(10066)));
+    app->advance(3.1);
+    EXPECT_FALSE(s->guideView->activeSelf()) << "the bubble goes after 3 s";
+
+    // No extra queue: the bubble says so.
+    CDTimeManager::instance().RemoveCDTimeById(2);
+    app->stepFrames(2);
+    s->OnUpgrade(1);
+    EXPECT_EQ(s->guideView->findChild("Text")->getComponent<platform::ui::Label>()->text, text(10065));
+}
+
+TEST_F(BuildingsTest, FunctionsOpenTheirScreensOrAskTheServer) {
+    auto* s = openCamp();
+    ASSERT_NE(s, nullptr);
+    sent();
+    s->OnFunction(4002);
+    s->OnFunction(12345);
+    EXPECT_EQ(sent(), (std::vector<SentRequest>{{36, {{"type", 1}}}}));
+    s->OnFunction(60067);
+    app->stepFrames(2);
+    EXPECT_NE(sm->getSceneViewer(screens::kCollectSolider), nullptr);
+    EXPECT_EQ(sm->getSceneViewer(screens::kBuildInfo), nullptr) << "the building screen goes back";
+
+    // A function without a screen of its own that the screen does not answer is not open.
+    s = openCamp();
+    ASSERT_NE(s, nullptr);
+    s->setResponse(building(6, 2));
+    app->advance(0.5);
+    tips->messages.clear();
+    s->OnFunction(6001);
+    ASSERT_FALSE(tips->messages.empty());
+    EXPECT_EQ(tips->messages.back(), "功能未开放");
+}
+
+TEST_F(BuildingsTest, ABuildingTheTableLacksLeavesTheShownBuilding) {
+    auto* s = openCamp();
+    ASSERT_NE(s, nullptr);
+    sent();
+    s->setResponse(building(3, 8, 5));
+    app->advance(0.5);
+    ASSERT_NE(s->Response(), nullptr);
+    EXPECT_EQ(s->Response()->ConstructType(), 7) << "the screen and its buttons stay with the camp";
+    EXPECT_EQ(label(s->labelUpgradeName), "兵营升级");
+    s->OnUpgrade(1);
+    EXPECT_EQ(sent(), (std::vector<SentRequest>{{24, {{"type", 1}, {"constructType", 7}}}}));
+}
+
+}  // namespace
+}  // namespace tk::test
