@@ -47,6 +47,12 @@ bool loadSettings(const Options& options, platform::AppSettings& settings, std::
         if (file.empty()) continue;
         if (!settings.loadConfigFile(file, error)) return false;
     }
+    if (auto it = settings.values.find("digestKey"); it != settings.values.end()) {
+        if (std::string why = com::varn::io::NetSettings::keyError(it->second); !why.empty()) {
+            if (error) *error = "setting digestKey " + why;
+            return false;
+        }
+    }
     if (!options.dataFolder.empty()) settings.dataFolder = options.dataFolder;
     if (!options.loginServer.empty()) settings.values[kLoginServerKey] = options.loginServer;
     if (auto it = settings.values.find(kLoginServerKey); it != settings.values.end()) {
@@ -96,8 +102,9 @@ int runClient(const Options& options, const FrameProbe& probe) {
     std::error_code ec;
     std::filesystem::create_directories(settings.dataFolder, ec);
     if (ec) {
-        std::fprintf(stderr, "tkclient: cannot create data folder %s\n", settings.dataFolder.c_str());
-        return 1;
+        std::fprintf(stderr, "tkclient: cannot create data folder %s\n",
+                     platform::cutForMessage(settings.dataFolder.string()).c_str());
+        return 2;
     }
 
     platform::App app(std::move(settings));

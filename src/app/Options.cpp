@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "platform/core/AppSettings.h"
 #include "platform/lang/Text.h"
 
 #include <cctype>
@@ -46,6 +47,11 @@ const char* usageText() {
 }
 
 std::string loginServerError(std::string_view value) {
+    // A host name has at most 253 characters, a port 5 digits.
+    constexpr std::size_t kMaxAddress = 253 + 1 + 5;
+    if (value.size() > kMaxAddress) return "is longer than " + std::to_string(kMaxAddress) + " characters";
+    for (char c : value)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "holds a control character";
     if (platform::lang::parseHostPort(value)) return {};
     const std::size_t colon = value.find(':');
     if (colon == std::string_view::npos || colon == 0 || value.find(':', colon + 1) != std::string_view::npos)
@@ -57,7 +63,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     auto value = [&](std::size_t& i, const std::string& name) -> const std::string* {
         if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-            r.error = "option " + name + " needs a value";
+            r.error = "option " + platform::cutForMessage(name) + " needs a value";
             return nullptr;
         }
         return &args[++i];
@@ -81,7 +87,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--login-server") {
             if (auto v = value(i, a)) {
                 if (std::string why = loginServerError(*v); !why.empty())
-                    r.error = "option --login-server " + why + ", got \"" + *v + "\"";
+                    r.error = "option --login-server " + why + ", got \"" + platform::cutForMessage(*v) + "\"";
                 else
                     r.options.loginServer = *v;
             }
@@ -90,7 +96,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 char* end = nullptr;
                 double s = std::strtod(v->c_str(), &end);
                 if (v->empty() || *end != '\0' || !std::isfinite(s) || s < 0)
-                    r.error = "option --seconds needs a number of seconds, got \"" + *v + "\"";
+                    r.error = "option --seconds needs a number of seconds, got \"" + platform::cutForMessage(*v) + "\"";
                 else
                     r.options.seconds = s;
             }
@@ -101,12 +107,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 const unsigned long long n = std::strtoull(v->c_str(), &end, 10);
                 if (v->empty() || !std::isdigit(static_cast<unsigned char>((*v)[0])) || *end != '\0' || errno == ERANGE ||
                     n > 0xFFFFFFFFull)
-                    r.error = "option --seed needs a number from 0 to 4294967295, got \"" + *v + "\"";
+                    r.error = "option --seed needs a number from 0 to 4294967295, got \"" + platform::cutForMessage(*v) + "\"";
                 else
                     r.options.seed = static_cast<std::uint32_t>(n);
             }
         } else {
-            r.error = "unknown option " + a;
+            r.error = "unknown option " + platform::cutForMessage(a);
         }
     }
     if (r.error.empty() && !r.options.replay.empty() && !r.options.script.empty())

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/lang/JsonDepth.h"
+
 #include "data/cache/GameCache.h"
 #include "dispatch/ResponseParser.h"
 #include "framework/SceneManager.h"
@@ -13,6 +15,7 @@
 #include "net/QueueCache.h"
 #include "net/RequestWrapper.h"
 #include "platform/core/App.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
 #include "protocol/Codec.h"
 #include "protocol/rules/ScreenIds.h"
@@ -41,24 +44,26 @@ bool startsAsJson(const std::string& bytes) {
 FightRecordPtr loadFightRecord(const std::string& path, std::string* error, ReplayForm* form) {
     if (form) *form = ReplayForm::Battle;
     auto fail = [&](std::string why) -> FightRecordPtr {
-        if (error) *error = "fight record " + path + ": " + std::move(why);
+        if (error) *error = "fight record " + platform::cutForMessage(path) + ": " + std::move(why);
         return nullptr;
     };
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail("cannot be read");
-    std::string bytes;
-    bytes.resize(kMaxRecordFileBytes + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return fail("cannot be read");
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kMaxRecordFileBytes)
+    auto read = platform::readRegularFile(path, kMaxRecordFileBytes);
+    if (read.error == platform::FileReadError::TooLarge)
         return fail("is larger than " + std::to_string(kMaxRecordFileBytes) + " bytes");
+    if (read.error == platform::FileReadError::NotAFile) return fail("is not a regular file");
+    if (!read.bytes) return fail("cannot be read");
+    const std::string bytes(read.bytes->begin(), read.bytes->end());
+    read.bytes.reset();
     if (bytes.empty()) return fail("is empty");
 
     auto record = std::make_shared<PlayerFightResponse>();
     if (startsAsJson(bytes)) {
-        auto json = nlohmann::json::parse(bytes, nullptr, false);
-        if (json.is_discarded()) return fail("is not valid JSON");
+        // The wire form's cap on one list holds for the text form too.
+        const auto maxItems = static_cast<std::size_t>(com::varn::io::kResponseLimits.maxContainerCount);
+        if (!platform::lang::jsonListsWithin(bytes, maxItems))
+            return fail("holds a list of more than " + std::to_string(maxItems) + " items");
+        auto json = platform::lang::parseBoundedJson(bytes);
+        if (json.is_discarded()) return fail("is not valid JSON or nests deeper than " + std::to_string(platform::lang::kMaxJsonDepth) + " levels");
         if (json.is_object() && json.contains(kFormKey)) {
             const auto& asked = json[kFormKey];
             if (!asked.is_string() || asked.get<std::string>() != kFormationForm)

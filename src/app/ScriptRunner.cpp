@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/core/App.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/lang/Json.h"
@@ -130,18 +131,22 @@ bool parseScript(std::string_view text, std::vector<ScriptStep>& steps, std::str
 }
 
 bool loadScript(const std::filesystem::path& file, std::vector<ScriptStep>& steps, std::string* error) {
-    std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
-    if (!std::filesystem::is_regular_file(file, ec) || !in) {
-        if (error) *error = "cannot read " + file.string() + " (not a readable file)";
+    // A script is a few hundred short lines.
+    constexpr std::size_t kMaxScriptBytes = 4 * 1024 * 1024;
+    const std::string name = platform::cutForMessage(file.string());
+    const auto read = platform::readRegularFile(file, kMaxScriptBytes);
+    if (read.error == platform::FileReadError::TooLarge) {
+        if (error) *error = "cannot read " + name + " (larger than " + std::to_string(kMaxScriptBytes) + " bytes)";
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    if (!read.bytes) {
+        if (error) *error = "cannot read " + name + " (not a readable file)";
+        return false;
+    }
     std::string why;
-    if (!parseScript(text.str(), steps, &why)) {
+    if (!parseScript(std::string(read.bytes->begin(), read.bytes->end()), steps, &why)) {
         // The reason may quote the line: a long one is cut.
-        if (error) *error = file.string() + ": " + platform::cutForMessage(why, 200);
+        if (error) *error = name + ": " + platform::cutForMessage(why, 200);
         return false;
     }
     return true;
@@ -151,7 +156,8 @@ ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, platform::ui::UISystem
     : m_steps(std::move(steps)), m_ui(ui), m_driver(driver) {}
 
 void ScriptRunner::fail(const ScriptStep& step, const std::string& why) {
-    m_error = "line " + std::to_string(step.line) + ": " + why;
+    // The reason may quote the step's path or file: a long one is cut.
+    m_error = "line " + std::to_string(step.line) + ": " + platform::cutForMessage(why, 400);
     m_pending = nullptr;
 }
 
@@ -184,8 +190,8 @@ bool ScriptRunner::waitForDone() {
     }
     if (m_ui.app().clock().unscaledTime() < m_waitForUntil - 1e-9) return false;
     m_waitingFor = nullptr;
-    fail(step, node ? "the node at " + step.path + " is still inactive after " + seconds(step.seconds) + " s"
-                    : "no node at " + step.path + " after " + seconds(step.seconds) + " s");
+    fail(step, node ? "the node at " + platform::cutForMessage(step.path) + " is still inactive after " + seconds(step.seconds) + " s"
+                    : "no node at " + platform::cutForMessage(step.path) + " after " + seconds(step.seconds) + " s");
     return false;
 }
 

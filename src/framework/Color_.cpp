@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/lang/JsonDepth.h"
+
 #include "framework/Utils.h"
 #include "platform/core/Log.h"
 
@@ -53,7 +55,7 @@ void Color_::readXml() {
     }
     std::map<std::uint8_t, platform::Color> colours;
     std::map<std::uint8_t, int> values;
-    auto json = nlohmann::json::parse(text->text(), nullptr, false);
+    auto json = platform::lang::parseBoundedJson(text->text());
     const nlohmann::json* list = json.is_object() && json.contains("resource") ? &json["resource"] : nullptr;
     if (!list || !list->is_array()) {
         platform::Log::error("Color_: json/trait-color-mapping has no \"resource\" list");

@@ -3,7 +3,9 @@
 #include "data/cache/GameCache.h"
 #include "framework/SceneManager.h"
 #include "framework/targets/PveTargets.h"
+#include "platform/core/Log.h"
 #include "protocol/pve/FightRecord.h"
+#include "protocol/rules/battle/FightBounds.h"
 
 namespace com::varn::manager {
 
@@ -11,6 +13,10 @@ using com::varn::data::cache::GameCache;
 
 void SceneManager::routeFight(std::shared_ptr<com::varn::messages::PlayerFightResponse> fight) {
     if (!fight) return;
+    // A record asking for more than the battlefield can show plays its first part of each list.
+    if (const auto cuts = protocol::rules::battle::boundFightRecord(*fight); cuts.any())
+        platform::Log::warning("fight record " + std::to_string(fight->Id()) + ": cut to what the battlefield shows (" +
+                               cuts.describe() + ")");
     // Kept for the battle overlay, which hands it to the battle screen it opens.
     GameCache::fightResp = fight;
     if (auto* bloody = getSceneViewer(screens::kBloodyFight); dynamic_cast<targets::IPve3FightView*>(bloody)) {

@@ -74,6 +74,9 @@ FunctionManager::FunctionManager() {
     m_source = [] {
         return com::oru::data::VersionManager::Instance().GetResVersionText(Tag::FUNCTION_MAPPING_NAME, false);
     };
+    m_builtinSource = [] {
+        return com::oru::data::VersionManager::Instance().GetResVersionText(Tag::FUNCTION_MAPPING_NAME, true);
+    };
 }
 
 void FunctionManager::resetInstance() { instance() = FunctionManager(); }
@@ -82,12 +85,10 @@ void FunctionManager::ensureLoaded() {
     if (!m_isLoad) loadJson();
 }
 
-void FunctionManager::loadJson() {
-    const std::optional<std::string> text = m_source ? m_source() : std::nullopt;
-    if (!text) return;
+bool FunctionManager::readTable(const std::string& text, std::string* why) {
     m_functions.clear();
     try {
-        auto json = platform::lang::parseJson(*text);
+        auto json = platform::lang::parseJson(text);
         if (!json || !json->is_object()) throw std::runtime_error("not a JSON object");
         auto list = json->find(Tag::FUNCTION);
         if (list == json->end() || !list->is_array()) throw std::runtime_error("no function list");
@@ -105,12 +106,30 @@ void FunctionManager::loadJson() {
             m_functions.push_back(std::move(item));
         }
     } catch (const std::exception& e) {
-        // The load starts over with a fresh list at the next lookup.
-        platform::Log::error(std::string("FunctionManager:::loadJson:::") + e.what());
+        *why = e.what();
         m_functions.clear();
+        return false;
+    }
+    return true;
+}
+
+void FunctionManager::loadJson() {
+    const std::optional<std::string> text = m_source ? m_source() : std::nullopt;
+    if (!text) return;
+    std::string why;
+    if (readTable(*text, &why)) {
+        m_isLoad = true;
         return;
     }
-    m_isLoad = true;
+    // One line, then the built-in table; without one the load starts over at the next lookup.
+    const std::optional<std::string> builtin = m_builtinSource ? m_builtinSource() : std::nullopt;
+    std::string builtinWhy;
+    if (builtin && *builtin != *text && readTable(*builtin, &builtinWhy)) {
+        platform::Log::error("FunctionManager:::loadJson:::" + why + "; the built-in table is used");
+        m_isLoad = true;
+        return;
+    }
+    platform::Log::error("FunctionManager:::loadJson:::" + why);
 }
 
 std::vector<FunctionItemPtr> FunctionManager::getFunctions(std::uint8_t type) {

@@ -88,8 +88,12 @@ public:
     // as the table's source (tests).
     static void resetInstance();
 
-    // Where the table text comes from; the version store's "Functions" by default.
-    void setTextSource(TextSource source) { m_source = std::move(source); }
+    // Where the table text comes from; the version store's "Functions" by default, its built-in
+    // copy when the downloaded one is not a table. A source set alone has no fallback.
+    void setTextSource(TextSource source, TextSource builtin = {}) {
+        m_source = std::move(source);
+        m_builtinSource = std::move(builtin);
+    }
 
     std::vector<FunctionItemPtr> getFunctions(std::uint8_t type);
     FunctionItemPtr getFunction(std::int32_t eventId);
@@ -120,6 +124,8 @@ private:
     FunctionManager();
     void ensureLoaded();
     void loadJson();
+    // Fills the list from one table text; false with the reason when it is not a table.
+    bool readTable(const std::string& text, std::string* why);
     void tellUpdater();
 
     std::vector<FunctionItemPtr> m_functions;
@@ -127,6 +133,7 @@ private:
     OprationList m_oprations;
     ILastFunctionUpdater* m_updater = nullptr;
     TextSource m_source;
+    TextSource m_builtinSource;
 };
 
 }  // namespace com::varn::data::function

@@ -11,6 +11,13 @@ void NetSettings::applyConfig(const std::map<std::string, std::string, std::less
     if (auto it = values.find(kConfigKey); it != values.end()) digestKey = it->second;
 }
 
+std::string NetSettings::keyError(std::string_view key) {
+    if (key.size() > kMaxKeyBytes) return "is longer than " + std::to_string(kMaxKeyBytes) + " bytes";
+    for (char c : key)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "holds a control character";
+    return {};
+}
+
 bool NetSettings::applyCommandLine(std::vector<std::string>& args, std::string* error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -28,6 +35,10 @@ bool NetSettings::applyCommandLine(std::vector<std::string>& args, std::string* 
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
             --i;
         }
+    }
+    if (std::string why = keyError(digestKey); !why.empty()) {
+        if (error) *error = std::string(kOption) + " " + why;
+        return false;
     }
     return true;
 }

@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <map>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace com::varn::io {
@@ -19,6 +21,11 @@ struct NetSettings {
     // Takes "--digest-key KEY" (or "--digest-key=KEY") from the arguments and removes it, so
     // the caller's own parser sees the rest. False with error set when the key lacks a value.
     bool applyCommandLine(std::vector<std::string>& args, std::string* error = nullptr);
+
+    // Why a key cannot be a digest key (too long, or holding a control character); empty when
+    // it can. The key itself is never part of the reason.
+    static std::string keyError(std::string_view key);
+    static constexpr std::size_t kMaxKeyBytes = 256;
 };
 
 }  // namespace com::varn::io

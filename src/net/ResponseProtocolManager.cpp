@@ -5,6 +5,7 @@
 #include "protocol/Codec.h"
 
 #include "platform/core/AppSettings.h"
+#include "platform/core/FileRead.h"
 
 #include <algorithm>
 #include <fstream>
@@ -141,13 +142,14 @@ bool ResponseProtocolManager::LoadData(std::span<const std::uint8_t> bytes, std:
 }
 
 bool ResponseProtocolManager::LoadData(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read " + path;
+    // A few hundred ids with their class names.
+    constexpr std::size_t kMaxTableBytes = 1024 * 1024;
+    const auto read = platform::readRegularFile(path, kMaxTableBytes);
+    if (!read.bytes) {
+        if (error) *error = platform::cutForMessage(path) + " " + read.why();
         return false;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return LoadData(bytes, error);
+    return LoadData(*read.bytes, error);
 }
 
 bool ResponseProtocolManager::loadBuiltin(std::string* error) {

@@ -224,7 +224,7 @@ bool SocketClient::runPass() {
         (m_receiveBacklog.load() || t - lastestReceiveTime.load() >= duration_receive))
         BeginReceiveData();
     if (mIsSending.load() && t - lastestSendTime.load() >= timeout_send) RetrySend();
-    if (mIsSent.load()) {
+    if (mIsSent.load() || (m_sentSinceReset.load() && mIsConnected.load())) {
         if (checkTick >= 5) {
             checkTick = 0;
         } else {
@@ -409,6 +409,7 @@ void SocketClient::EndSendData(const SocketPtr& socket, const asio::error_code& 
         }
         if (!ec) {
             mIsSent = true;
+            m_sentSinceReset = true;
             mIsSending = false;
             const double t = now();
             lastestSendTime = t;
@@ -581,6 +582,7 @@ void SocketClient::reset() {
         mIsSending = false;
         mIsReceiving = false;
         mIsSent = false;
+        m_sentSinceReset = false;
         mIsReseting = true;
         m_reconnectPending = false;
         clearReassembly();

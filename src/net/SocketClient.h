@@ -147,6 +147,9 @@ private:
 
     std::atomic<bool> mIsConnected{false}, mIsConnecting{false}, mIsSending{false}, mIsReceiving{false};
     std::atomic<bool> mIsSent{false}, mIsReseting{false}, isSendHeartbeat{false}, isRunning{false};
+    // A frame went out since the last reset: later connections keep the heartbeat and the
+    // dead-server time-out even before their own first send.
+    std::atomic<bool> m_sentSinceReset{false};
     std::atomic<bool> isProcessingData{false};
     std::atomic<bool> m_reconnectPending{false};
     std::atomic<bool> m_inGame{false};

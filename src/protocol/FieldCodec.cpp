@@ -94,7 +94,7 @@ void checkArray(const Json& j) {
 }
 
 void checkPair(const Json& j) {
-    if (!j.is_array() || j.size() != 2) throw JsonError("expected a [key, value] pair, got " + j.dump());
+    if (!j.is_array() || j.size() != 2) throw JsonError("expected a [key, value] pair, got " + (j.is_array() ? "an array of " + std::to_string(j.size()) : kindOf(j)));
 }
 
 void get(const Json& j, bool& v, int) {

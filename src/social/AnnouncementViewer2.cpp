@@ -50,7 +50,7 @@ std::string tabName(AnnouncementType type) {
 // ---- helpers ----
 
 std::optional<std::vector<AnnouncementDataItem>> parseAnnouncementList(const std::string& text) {
-    const auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const auto doc = platform::lang::parseBoundedJson(text);
     if (!doc.is_array()) return std::nullopt;
     std::vector<AnnouncementDataItem> out;
     for (const auto& entry : doc) {

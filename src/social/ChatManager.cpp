@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/lang/JsonDepth.h"
+
 #include "data/cache/GameCache.h"
 #include "data/cache/PlayerManager.h"
 #include "platform/core/Clock.h"
@@ -238,7 +240,7 @@ void ChatManager::reset() {
 
 std::vector<ChatManager::ChatLog> ChatManager::serialize(std::string_view text) {
     std::vector<ChatLog> logs;
-    const auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const auto doc = platform::lang::parseBoundedJson(text);
     if (doc.is_discarded()) {
         platform::Log::error("chat log: the text is no JSON");
         return logs;

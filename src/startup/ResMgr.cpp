@@ -7,7 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/lang/JsonDepth.h"
+
 #include "platform/core/App.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/res/Templates.h"
@@ -86,9 +89,10 @@ bool ResMgr::readable(const ResItem& item) const {
 
 namespace {
 std::optional<std::vector<std::uint8_t>> readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto read = platform::readRegularFile(path);
+    if (read.error == platform::FileReadError::NotAFile || read.error == platform::FileReadError::TooLarge)
+        platform::Log::error("ResMgr: " + platform::cutForMessage(path) + " " + read.why() + "; not read");
+    return std::move(read.bytes);
 }
 }  // namespace
 
@@ -97,7 +101,7 @@ std::shared_ptr<const Asset> ResMgr::readFile(const ResItem& item, const std::st
     auto bytes = readBytes(item.path);
     if (!bytes) return nullptr;
     std::string name = key.empty() ? std::to_string(item.id) : key;
-    auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    auto json = platform::lang::parseBoundedJson(*bytes);
     if (json.is_object()) return std::make_shared<platform::res::Template>(name, std::move(json));
     return std::make_shared<platform::res::TextAsset>(name, std::move(*bytes));
 }
@@ -108,7 +112,7 @@ std::optional<std::vector<std::shared_ptr<const Asset>>> ResMgr::readAllAssets(c
     if (!bytes) return std::nullopt;
     const std::string name = std::to_string(item.id);
     std::vector<std::shared_ptr<const Asset>> out;
-    auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    auto json = platform::lang::parseBoundedJson(*bytes);
     if (json.is_array() && !json.empty() &&
         std::all_of(json.begin(), json.end(), [](const nlohmann::json& e) { return e.is_object(); })) {
         for (std::size_t i = 0; i < json.size(); ++i)

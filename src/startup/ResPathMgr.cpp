@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/lang/JsonDepth.h"
+
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
@@ -28,7 +30,7 @@ std::string ResPathMgr::GetResPath(platform::res::Resources& resources, std::str
     if (!m_loaded) {
         m_loaded = true;
         if (auto text = resources.loadText(RES_PATH); text && !text->bytes().empty()) {
-            auto json = nlohmann::json::parse(text->text(), nullptr, false);
+            auto json = platform::lang::parseBoundedJson(text->text());
             if (json.is_object()) {
                 for (auto& [from, to] : json.items())
                     if (to.is_string()) m_map.emplace(from, to.get<std::string>());

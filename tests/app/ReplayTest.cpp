@@ -135,6 +135,15 @@ TEST(FightReplayFile, FilesThatDoNotDecodeAreRefusedWithTheirReason) {
         {"form.json", "{\"presentation\": \"3d\", \"id\": 1}", "asks for an unknown presentation"},
         {"cut.bin", wire.substr(0, wire.size() / 2), "does not decode as a fight record"},
         {"negative.bin", std::string("\x0f\x00\x08\x0c\xff\xff\xff\xff", 8), "does not decode as a fight record"},
+        // Nested past the reading bound inside the units and inside the actions.
+        {"deep-units.json", "{\"attackerFriend\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nests deeper than"},
+        {"deep-map.json", "{\"fightActionList\": [" + std::string(65, '[') + std::string(65, ']') + "]}", "nests deeper than"},
+        {"many-actions.json", [] {
+             std::string text = "{\"fightActionList\": [{}";
+             for (int i = 0; i < 100000; ++i) text += ",{}";
+             return text + "]}";
+         }(), "holds a list of more than 100000 items"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -196,6 +197,18 @@ TEST(Tkclient, UnusableSettingsAndScriptsExitWithStatusTwo) {
     std::ofstream(dir.path / "longvalue.cfg") << "platform = " << longLine << "\n";
     std::ofstream(dir.path / "long.steps") << "{\"tap\": \"" << longLine << "\n";
     std::ofstream(dir.path / "longkey.steps") << "{\"" << longLine << "\": 1}\n";
+    std::ofstream(dir.path / "longpath.steps") << "{\"tap\": \"" << longLine << "\"}\n";
+    std::ofstream(dir.path / "longkey.cfg") << "digestKey = " << std::string(100000, 'k') << "\n";
+    std::ofstream(dir.path / "nulserver.cfg") << "loginServer = 127.0.0.1" << '\0' << "x:9000\n";
+    // 2 GiB without a byte on disk: refused by its size, never read.
+    {
+        std::ofstream sparse(dir.path / "sparse.cfg", std::ios::binary);
+        sparse.seekp((std::streamoff{1} << 31) - 1);
+        sparse.put('\n');
+    }
+    ::mkfifo((dir.path / "fifo.cfg").c_str(), 0600);
+    // A data folder below a file cannot be created.
+    std::ofstream(dir.path / "plain") << "x";
     const struct {
         const char* name;
         std::string args;
@@ -209,11 +222,24 @@ TEST(Tkclient, UnusableSettingsAndScriptsExitWithStatusTwo) {
         {"a long setting value", "--config '" + (dir.path / "longvalue.cfg").string() + "'", "unknown platform"},
         {"a long script line", "--script '" + (dir.path / "long.steps").string() + "'", "line 1"},
         {"a long script key", "--script '" + (dir.path / "longkey.steps").string() + "'", "line 1"},
+        {"a config of 2 GiB", "--config '" + (dir.path / "sparse.cfg").string() + "'", "is larger than 4194304 bytes"},
+        {"a FIFO as --config", "--config '" + (dir.path / "fifo.cfg").string() + "'", "not a readable file"},
+        {"a FIFO as --script", "--script '" + (dir.path / "fifo.cfg").string() + "'", "not a readable file"},
+        {"an unknown option of 100 kB", "--" + std::string(100000, 'x'), "unknown option"},
+        {"a digest key of 100,000 characters", "--digest-key " + std::string(100000, 'k'), "--digest-key is longer than"},
+        {"a digest key of 100,000 characters in the config", "--config '" + (dir.path / "longkey.cfg").string() + "'",
+         "setting digestKey is longer than"},
+        {"a host of 100,000 characters", "--login-server " + std::string(100000, 'h') + ":9000", "is longer than"},
+        {"a login server holding NUL", "--config '" + (dir.path / "nulserver.cfg").string() + "'",
+         "holds a control character"},
+        {"a data folder that cannot be created", "--data '" + (dir.path / "plain" / "data").string() + "'",
+         "cannot create data folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string err;
         EXPECT_EQ(runTkclient("--headless --seconds 0 --data '" + (dir.path / "data").string() + "' " + c.args, dir.path, &err), 2);
+        EXPECT_EQ(err.find(std::string(200, 'x')), std::string::npos) << "quoted input is cut";
         EXPECT_NE(err.find(c.says), std::string::npos) << err.substr(0, 300);
         EXPECT_LT(err.size(), 1000u);
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);

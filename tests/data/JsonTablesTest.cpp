@@ -91,10 +91,19 @@ TEST_F(JsonTablesTest, LockWithoutTextLocksNothingAndTriesAgain) {
 
 TEST_F(JsonTablesTest, CorruptDownloadedLockFallsBackToBuiltin) {
     table("Lock", kLocks);
-    writeDownloadedText("json/Lock.json", "{\"locks\": [");
-    platform::LogCapture log;
-    EXPECT_TRUE(LockSceneManager::instance().GetLockSceneItem(51, 0));
-    EXPECT_TRUE(log.contains("unreadable"));
+    const std::string cases[] = {
+        "{\"locks\": [",
+        // Nested past the reading bound: refused before any value is built.
+        "{\"locks\": " + std::string(200000, '[') + std::string(200000, ']') + "}",
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text.substr(0, 20));
+        LockSceneManager::instance().reset();
+        writeDownloadedText("json/Lock.json", text);
+        platform::LogCapture log;
+        EXPECT_TRUE(LockSceneManager::instance().GetLockSceneItem(51, 0));
+        EXPECT_TRUE(log.contains("unreadable"));
+    }
 }
 
 // ---- buildings

@@ -1,7 +1,10 @@
-// A hostile game server: once the client is in the game, the server sends one small gzip
+// A hostile game server. Once the client is in the game, the server sends one small gzip
 // frame of four responses, each a list of a million empty structs (one byte each on the
-// wire, a whole struct each in memory). The client refuses the frame with one error line,
-// reconnects, and its memory stays bounded. Each run has its own port and data folder.
+// wire, a whole struct each in memory): the client refuses the frame with one error line,
+// reconnects, and its memory stays bounded. A server that drops the connection and then falls
+// silent is noticed on the connection after the reconnect. A fight record of 100,000 hits in
+// one action plays to its result while the heartbeat goes on. Each run has its own port and
+// data folder.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "platform/lang/Json.h"
+#include "DemoRoad.h"
 #include "E2eSupport.h"
 #include "testserver/TestServer.h"
 
@@ -142,6 +146,104 @@ TEST(HostileServer, AmplificationFrameIsOneErrorAReconnectAndBoundedMemory) {
     EXPECT_TRUE(fs::exists(dir / "data" / "assetbundles" / "2000000000000001201.bytes"));
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+class HostileRoad : public tk::e2e::DemoRoad {
+protected:
+    // The road into the game as far as the tap on the demo's server.
+    static std::vector<std::string> intoTheGame(std::vector<std::string> then) {
+        std::vector<std::string> steps = tk::e2e::toTheServerList();
+        steps.emplace_back(R"({"wait": 0.5})");
+        steps.emplace_back(R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})");
+        steps.insert(steps.end(), then.begin(), then.end());
+        return steps;
+    }
+    // The rule answering the payment list, the last request of the road into the game.
+    Json& paymentListRule() {
+        for (auto& rule : m_script["rules"])
+            if (rule.value("on", 0) == 104) return rule;
+        ADD_FAILURE() << "the demo answers the payment list";
+        return m_script;
+    }
+    std::vector<testserver::RequestRecord> requestsAfter(int id) const {
+        const auto all = m_server->requests();
+        std::vector<testserver::RequestRecord> out;
+        bool seen = false;
+        for (const auto& r : all) {
+            if (seen) out.push_back(r);
+            seen = seen || r.id == id;
+        }
+        return out;
+    }
+};
+
+// The server answers the payment list, closes the connection and answers nothing from then
+// on. The client reconnects; the new connection is idle, yet its heartbeat goes out and the
+// silence ends in the lost-connection notice.
+TEST_F(HostileRoad, ADeadServerIsNoticedAfterTheReconnect) {
+    m_script["silentWhen"] = "dropped";
+    Json& rule = paymentListRule();
+    rule["close"] = true;
+    rule["sets"] = "dropped";
+    startServer();
+    const int status = runClient(intoTheGame({
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name", "timeout": 60})",
+        // The reconnect, one heartbeat period and the heartbeat's time-out, with room to spare.
+        R"({"waitFor": "UI Root/DialogHost/Root/ConfirmDialog/Apply", "timeout": 90})",
+        R"({"quit": true})",
+    }));
+    const std::string log = clientLog();
+    ASSERT_EQ(status, 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    EXPECT_GE(m_server->connections(), 3) << "login, game, and the reconnect after the drop";
+    bool heartbeatAfterTheReconnect = false;
+    int gameConnection = 0;
+    for (const auto& r : m_server->requests()) {
+        if (r.id == 104) gameConnection = r.connection;
+        if (r.id == 1 && gameConnection != 0 && r.connection > gameConnection) heartbeatAfterTheReconnect = true;
+    }
+    EXPECT_TRUE(heartbeatAfterTheReconnect) << "the idle connection after the reconnect sent its heartbeat";
+}
+
+// Right after the payment list the server sends a fight record whose first action lists
+// 100,000 hits. The client cuts the action to what the battlefield shows (one line), plays the
+// fight to its result screen within the game's bound, and keeps its heartbeat on the same
+// connection meanwhile.
+TEST_F(HostileRoad, AFightOfAHundredThousandHitsPlaysToItsResultWithTheHeartbeatOn) {
+    std::string error;
+    auto record = platform::lang::parseJson(readText(TK_FIGHT_RECORD), nullptr, &error);
+    ASSERT_TRUE(record) << error;
+    Json& firstAction = (*record)["fightActionList"][0];
+    ASSERT_FALSE(firstAction["harmTargetList"].empty());
+    const Json hit = firstAction["harmTargetList"][0];
+    Json hits = Json::array();
+    for (int i = 0; i < 100000; ++i) hits.push_back(hit);
+    firstAction["harmTargetList"] = std::move(hits);
+    Json& rule = paymentListRule();
+    Json answer = Json::object();
+    answer["zip"] = rule.value("zip", 0);
+    answer["send"] = rule["send"];
+    rule.erase("send");
+    Json fight = Json::object();
+    fight["zip"] = 1;
+    fight["send"] = Json::array({Json{{"id", 26}, {"class", "com.varn.messages.PlayerFightResponse"}, {"fields", *record}}});
+    rule["frames"] = Json::array({answer, fight});
+    startServer();
+    const int status = runClient(intoTheGame({
+        R"({"waitFor": "UI Root/FightView/Top/AttName", "timeout": 60})",
+        R"({"waitFor": "UI Root/FightResultView/Victory/BtnBack", "timeout": 600})",
+        // Long enough without a request for the heartbeat to go out.
+        R"({"wait": 12})",
+        R"({"quit": true})",
+    }));
+    const std::string log = clientLog();
+    ASSERT_EQ(status, 0) << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    EXPECT_EQ(countOf(log, "cut to what the battlefield shows (hits 99936"), 1u)
+        << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+    const auto later = requestsAfter(104);
+    bool heartbeat = false;
+    for (const auto& r : later) heartbeat = heartbeat || r.id == 1;
+    EXPECT_TRUE(heartbeat) << "the heartbeat went on after the fight arrived";
+    EXPECT_EQ(m_server->connections(), 2) << "login and game: the fight caused no reconnect";
 }
 
 }  // namespace

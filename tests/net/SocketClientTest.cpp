@@ -329,6 +329,33 @@ TEST_F(SocketClientTest, SixthEmptyReadAfterThePeerClosedReconnects) {
     EXPECT_TRUE(server.waitFor([&] { return server.connections() == 2; }));
 }
 
+// A server that drops the connection and then falls silent: the connection that follows is
+// idle (nothing left to send), yet its heartbeat goes out and its silence ends in a reset.
+TEST_F(SocketClientTest, ADeadServerIsNoticedOnTheConnectionAfterAReconnect) {
+    testserver::Script script;
+    script.answerHeartbeats = false;
+    testserver::Rule close;
+    close.on = 5;
+    close.close = true;
+    script.rules.push_back(close);
+    testserver::TestServer server(script, nettest::kKey);
+    client->Connect("127.0.0.1", server.port());
+    runFor(2.0, [&] { return client->IsConnected(); });
+    queue.sendRequest(std::make_shared<RequestWrapper>(5, std::make_shared<com::varn::messages::LoginRequest>()), false);
+    pass();
+    ASSERT_TRUE(server.waitFor([&] { return server.requests().size() == 1 && server.openConnections() == 0; }));
+    runFor(5.0, [&] { return listener.count(NetState::Normal) == 2; });
+    ASSERT_EQ(listener.count(NetState::Normal), 2);
+    const double reconnected = now();
+
+    runFor(40.0, [&] { return listener.count(NetState::Reset) > 0; });
+    ASSERT_EQ(listener.count(NetState::Reset), 1) << "the silent server is noticed";
+    EXPECT_LE(listener.times(NetState::Reset)[0] - reconnected, 8.0 + 15.0 + 1.0);
+    ASSERT_TRUE(server.waitFor([&] { return server.requests().size() == 2; }));
+    EXPECT_EQ(server.requests()[1].id, 1) << "the heartbeat went out on the new connection";
+    EXPECT_FALSE(client->IsConnected());
+}
+
 TEST_F(SocketClientTest, NewAddressTakesEffectOnlyAfterADisconnect) {
     testserver::TestServer login(testserver::Script{}, nettest::kKey);
     testserver::TestServer game(testserver::Script{}, nettest::kKey);

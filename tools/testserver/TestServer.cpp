@@ -172,6 +172,7 @@ bool parseScript(const Json& json, Script& script, std::string* error) {
     }
     try {
         script.answerHeartbeats = json.value("answerHeartbeats", true);
+        script.silentWhen = json.value("silentWhen", std::string());
         if (json.contains("requestClasses"))
             for (const auto& row : json["requestClasses"])
                 script.requestClasses[static_cast<std::int16_t>(row.at("id").get<int>())] = row.at("clsName").get<std::string>();
@@ -513,15 +514,18 @@ void TestServer::onFrame(const std::shared_ptr<Connection>& connection, std::spa
         }
     }
     bool answerHeartbeats;
+    bool silent;
     {
         std::lock_guard lock(m_mutex);
         answerHeartbeats = m_answerHeartbeats;
+        silent = !m_script.silentWhen.empty() && m_flags.contains(m_script.silentWhen);
     }
     // Answers go out before the requests are recorded: whoever waits for a request to be
     // seen finds its answer already on the way.
     for (const auto& r : records) {
         if (connection->closed) break;
         if (!r.digestOk || !r.error.empty()) continue;  // a message with a wrong digest gets no answer
+        if (silent) continue;
         if (r.id == 1) {
             if (answerHeartbeats)
                 send(connection, std::make_shared<const Bytes>(com::varn::io::encodeResponseFrame({{1, Bytes{0}}})));

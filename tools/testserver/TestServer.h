@@ -7,6 +7,7 @@
 // Script (JSON):
 // {
 //   "answerHeartbeats": true,                  // request 1 gets a frame holding answer 1
+//   "silentWhen": "dropped",                   // while this flag is up nothing is answered
 //   "requestClasses": [{"id": 5, "clsName": "com.varn.messages.LoginRequest"}],  // extra rows
 //   "rules": [{ "on": 5, "fields": {"userName": "liubei"},          // fields optional
 //               "frames": [{"zip": 0, "send": [{"id": 5, "class": "...", "fields": {...}}]}],
@@ -81,6 +82,7 @@ struct Push {
 
 struct Script {
     bool answerHeartbeats = true;
+    std::string silentWhen;  // a flag; while it is up the server answers nothing, heartbeats included
     std::map<std::int16_t, std::string> requestClasses;  // over the built-in table
     std::vector<Rule> rules;
     std::vector<Push> pushes;

@@ -1,5 +1,8 @@
 #include "battle/actors/AIRole.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -103,11 +106,16 @@ void AIData::UIListener(AIRoleUIListener* listener) {
 
 void AIData::setChangeHp(int changeValue, std::uint8_t damageType, std::uint8_t defenseType, int defenseValue,
                          bool isLastHarm) {
-    DamageHp += changeValue;
+    // Server values at the integer limits saturate instead of wrapping.
+    auto saturated = [](int base, int change) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{base} + change, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max()));
+    };
+    DamageHp = saturated(DamageHp, changeValue);
     if (!_baseAttribute) return;
     auto& a = *_baseAttribute;
     if (changeValue != 0) {
-        a.setHealth(a.Health() + changeValue);
+        a.setHealth(saturated(a.Health(), changeValue));
         CurrentHp = a.Health();
         if (a.Health() < 0) a.setHealth(0);
         if (a.Health() > a.MaxHealth()) a.setHealth(a.MaxHealth());

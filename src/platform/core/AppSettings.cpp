@@ -1,4 +1,5 @@
 #include "platform/core/AppSettings.h"
+#include "platform/core/FileRead.h"
 
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -138,13 +139,12 @@ bool AppSettings::parseConfig(std::string_view text, std::string* error) {
 }
 
 bool AppSettings::loadConfigFile(const std::filesystem::path& file, std::string* error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return fail(error, "config file " + file.string() + " is not a readable file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail(error, "cannot read config file " + file.string());
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseConfig(ss.str(), error);
+    const std::string name = cutForMessage(file.string());
+    const auto read = readRegularFile(file, kMaxConfigBytes);
+    if (read.error == FileReadError::TooLarge)
+        return fail(error, "config file " + name + " is larger than " + std::to_string(kMaxConfigBytes) + " bytes");
+    if (!read.bytes) return fail(error, "config file " + name + " is not a readable file");
+    return parseConfig(std::string(read.bytes->begin(), read.bytes->end()), error);
 }
 
 std::string AppSettings::value(std::string_view key, std::string_view fallback) const {

@@ -35,6 +35,8 @@ struct AppSettings {
     // Bounds of the screen size (each side, in pixels) and of the frame rate.
     static constexpr int kMaxScreenSide = 16384;
     static constexpr int kMaxFrameRate = 240;
+    // A config file holds a few dozen lines.
+    static constexpr std::size_t kMaxConfigBytes = 4 * 1024 * 1024;
 
     std::filesystem::path dataFolder;
     std::filesystem::path streamingAssetsFolder;

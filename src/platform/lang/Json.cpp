@@ -8,29 +8,9 @@
 
 namespace platform::lang {
 
-namespace {
-// The deepest nesting of arrays and objects in text, strings skipped. Copying, comparing and
-// writing a value recurse per level, so too deep a value is refused before it is built.
-std::size_t nestingDepth(std::string_view text) {
-    std::size_t depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
-        else if ((c == ']' || c == '}') && depth > 0) --depth;
-    }
-    return deepest;
-}
-}  // namespace
 
 std::optional<Json> parseJson(std::string_view text, JsonIssues* issues, std::string* error) {
-    if (nestingDepth(text) > kMaxJsonDepth) {
+    if (!jsonDepthWithin(text)) {
         if (error) *error = "nesting too deep";
         return std::nullopt;
     }

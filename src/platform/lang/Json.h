@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/lang/JsonDepth.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,9 +17,6 @@ namespace platform::lang {
 
 using Json = nlohmann::ordered_json;
 using JsonIssues = std::vector<std::string>;
-
-// Arrays and objects nested deeper than this are refused as bad input.
-constexpr std::size_t kMaxJsonDepth = 256;
 
 // Parses one JSON text. On a syntax error returns nothing and, when asked, the reason.
 // A key repeated within one object keeps its last value and is reported in issues.

@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/lang/JsonDepth.h"
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/core/Log.h"
 
@@ -90,7 +93,8 @@ std::shared_ptr<Atlas> AtlasLibrary::loadFile(const std::string& jsonPath, const
         if (error) *error = "cannot open " + jsonPath;
         return nullptr;
     }
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const nlohmann::json doc = lang::parseBoundedJson(text);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("image") || !doc["image"].is_string()) {
         if (error) *error = "atlas " + jsonPath + " is not a valid description";
         return nullptr;

@@ -1,10 +1,13 @@
 #include "platform/res/DataFiles.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <system_error>
 
+#include "platform/core/AppSettings.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
 
 namespace platform::res {
@@ -67,7 +70,11 @@ std::optional<fs::path> DataFiles::joinDownload(std::string_view relative) const
     // Steps beyond the root's: a folder and a name at least.
     std::ptrdiff_t below = std::distance(joined->begin(), joined->end()) - std::distance(root.begin(), root.end());
     if (!root.empty() && root.filename().empty()) ++below;  // the root's trailing separator
-    if (below < 2) {
+    const fs::path relativeToRoot = joined->lexically_relative(root);
+    const std::string top = relativeToRoot.empty() ? std::string() : relativeToRoot.begin()->string();
+    const bool downloadFolder =
+        std::find(std::begin(kDownloadFolders), std::end(kDownloadFolders), top) != std::end(kDownloadFolders);
+    if (below < 2 || !downloadFolder) {
         Log::warning("DataFiles: refused a download path outside the download folders");
         return std::nullopt;
     }
@@ -80,14 +87,14 @@ bool DataFiles::exists(std::string_view relative) const {
     return p && fs::exists(*p, ec);
 }
 
-std::optional<std::vector<std::uint8_t>> DataFiles::readBytes(std::string_view relative) const {
+std::optional<std::vector<std::uint8_t>> DataFiles::readBytes(std::string_view relative, std::size_t maxBytes) const {
     auto p = join(relative);
     if (!p) return std::nullopt;
-    std::error_code ec;
-    if (!fs::is_regular_file(*p, ec)) return std::nullopt;
-    std::ifstream in(*p, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto read = readRegularFile(*p, maxBytes);
+    if (read.error == FileReadError::NotAFile || read.error == FileReadError::TooLarge)
+        Log::error("DataFiles: " + cutForMessage(relative) + " " + read.why() + " (" + std::to_string(maxBytes) +
+                   " bytes); not read");
+    return std::move(read.bytes);
 }
 
 std::optional<std::string> DataFiles::readText(std::string_view relative) const {

@@ -23,13 +23,21 @@ public:
     // or the result leaves the folder. "" is the folder itself.
     std::optional<std::filesystem::path> join(std::string_view relative) const;
     std::optional<std::filesystem::path> join(std::initializer_list<std::string_view> parts) const;
-    // Where a downloaded file may go: join's checks, and the result lies in a folder below
-    // the data folder. The folder's own top level holds the client's stores (settings,
-    // secrets and their journals and temporary files), which no download may replace.
+    // Where a downloaded file may go: join's checks, and the result lies below one of the
+    // download and resource folders. The folder's own top level holds the client's stores
+    // (settings, secrets and their journals and temporary files) and its other folders hold
+    // what the client writes itself (chat logs and the like): no download may replace those.
     std::optional<std::filesystem::path> joinDownload(std::string_view relative) const;
+    // The top-level folders downloads go to: the tables, the asset bundles, the unpacked resources.
+    static constexpr std::string_view kDownloadFolders[] = {"Configure", "json", "text", "assetbundles", "LocalRes"};
+
+    // A downloaded table, a chat log and the like is never larger than this.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} * 1024 * 1024;
 
     bool exists(std::string_view relative) const;
-    std::optional<std::vector<std::uint8_t>> readBytes(std::string_view relative) const;
+    // Only a regular file within the cap is read; anything else is none (a line says why).
+    std::optional<std::vector<std::uint8_t>> readBytes(std::string_view relative,
+                                                       std::size_t maxBytes = kMaxFileBytes) const;
     std::optional<std::string> readText(std::string_view relative) const;
     // Writes through a temporary file in the same folder and renames it over the
     // target, so a reader sees the old or the new content, never a part. Creates

@@ -1,4 +1,5 @@
 #include "platform/res/Resources.h"
+#include "platform/lang/JsonDepth.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,6 +7,8 @@
 #include <map>
 #include <system_error>
 
+#include "platform/core/AppSettings.h"
+#include "platform/core/FileRead.h"
 #include "platform/core/Log.h"
 #include "platform/thread/MainDispatcher.h"
 
@@ -33,9 +36,10 @@ const std::vector<std::string_view>& extensionsOf(AssetType type) {
 }
 
 std::optional<std::vector<std::uint8_t>> readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto read = readRegularFile(p);
+    if (read.error == FileReadError::NotAFile || read.error == FileReadError::TooLarge)
+        Log::error("Resources: " + cutForMessage(p.string()) + " " + read.why() + "; not read");
+    return std::move(read.bytes);
 }
 
 }  // namespace
@@ -82,7 +86,7 @@ struct Resources::State {
         std::shared_ptr<const Asset> asset;
         switch (type) {
             case AssetType::Template: {
-                auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+                auto json = lang::parseBoundedJson(*bytes);
                 if (json.is_discarded() || !json.is_object()) {
                     Log::error("Resources: template \"" + std::string(path) + "\" is not a JSON object");
                     return nullptr;

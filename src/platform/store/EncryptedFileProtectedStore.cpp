@@ -3,6 +3,8 @@
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
+
+#include "platform/lang/JsonDepth.h"
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -116,8 +118,30 @@ bool createKey(const std::string& path, std::string& key, std::string* error) {
     return ok;
 }
 
+// Opens a file for reading without waiting on it (a FIFO or a device never blocks the start);
+// -1 with errno, or with EINVAL when the path is there but no regular file.
+int openRegular(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 bool readKey(const std::string& path, std::string& key, std::string* error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = openRegular(path);
+    if (fd < 0 && errno == EINVAL) {
+        // Something else stands where the key belongs: both files go aside, a fresh store starts.
+        setAside(path, "the key file");
+        const std::string data = path.substr(0, path.rfind('/') + 1) + EncryptedFileProtectedStore::kDataFileName;
+        if (::access(data.c_str(), F_OK) == 0) setAside(data, "the secrets file");
+        return createKey(path, key, error);
+    }
     if (fd < 0) {
         if (errno == ENOENT) return createKey(path, key, error);
         if (error) *error = "cannot open the key file: " + errnoText();
@@ -234,7 +258,11 @@ EncryptedFileProtectedStore::~EncryptedFileProtectedStore() {
 
 void EncryptedFileProtectedStore::load() {
     const std::string path = m_folder + "/" + kDataFileName;
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = openRegular(path);
+    if (fd < 0 && errno == EINVAL) {
+        setAside(path, "the secrets file");
+        return;
+    }
     if (fd < 0) {
         if (errno != ENOENT) platform::Log::error("ProtectedStore: cannot open the secrets file: " + errnoText());
         return;
@@ -261,7 +289,7 @@ bool EncryptedFileProtectedStore::parse(bool binary, const std::string& plain) {
         }
         return true;
     }
-    auto parsed = nlohmann::json::parse(plain, nullptr, false);
+    auto parsed = lang::parseBoundedJson(plain);
     if (!parsed.is_object()) return false;
     for (auto& [name, value] : parsed.items())
         if (value.is_string()) m_secrets.insert_or_assign(name, value.get<std::string>());

@@ -1,4 +1,5 @@
 #include "platform/store/SqliteKeyValueStore.h"
+#include <sys/stat.h>
 
 #include "platform/core/Log.h"
 
@@ -107,7 +108,12 @@ void setAside(const std::string& path) {
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string& path,
                                                                std::string* error) {
     bool damaged = false;
-    sqlite3* db = openOnce(path, error, damaged);
+    // Something other than a file where the store belongs (a FIFO would block the start, a
+    // folder cannot be opened) counts as a damaged store; a link is refused by the open.
+    struct stat st {};
+    const bool notAFile = ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode);
+    sqlite3* db = notAFile ? nullptr : openOnce(path, error, damaged);
+    damaged = damaged || notAFile;
     if (!db && damaged) {
         // Kept for inspection, with its journal; a fresh store takes its place.
         setAside(path);

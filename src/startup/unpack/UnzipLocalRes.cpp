@@ -6,6 +6,8 @@
 #include "platform/thread/ThreadPool.h"
 
 #include <algorithm>
+#include <charconv>
+#include <filesystem>
 
 namespace com::oru::manager {
 
@@ -36,6 +38,38 @@ int compareVersion(const std::string& a, const std::string& b) {
     }
     return 0;
 }
+
+// Writes the files like the file sink and notes each one that arrived whole.
+class RecordingSink final : public ResPackSink {
+public:
+    RecordingSink(const std::filesystem::path& base, UnzipLocalRes::Counters& counters)
+        : m_files(base), m_counters(counters) {}
+    bool openRoot(const std::string& root) override {
+        m_root = root;
+        return m_files.openRoot(root);
+    }
+    bool begin(const std::string& name, std::uint64_t size) override {
+        m_name = name;
+        m_size = size;
+        return m_files.begin(name, size);
+    }
+    bool write(const std::uint8_t* data, std::size_t size) override { return m_files.write(data, size); }
+    bool end(bool complete) override {
+        const bool ok = m_files.end(complete);
+        if (ok && complete) {
+            const std::string path = m_root.empty() ? m_name : m_root + "/" + m_name;
+            std::lock_guard lock(m_counters.writtenMutex);
+            m_counters.written.push_back(std::to_string(m_size) + " " + path);
+        }
+        return ok;
+    }
+
+private:
+    ResPackFileSink m_files;
+    UnzipLocalRes::Counters& m_counters;
+    std::string m_root, m_name;
+    std::uint64_t m_size = 0;
+};
 
 }  // namespace
 
@@ -77,8 +111,12 @@ void UnzipLocalRes::startCheckUnzipLocalResource() {
         // An empty list version never counts as newer than what is stored.
         if (!loadList() || m_unzipData->Version().empty() ||
             compareVersion(stored, m_unzipData->Version()) >= 0) {
-            endStep();
-            return;
+            const std::string missing = missingUnpackedFiles();
+            if (missing.empty()) {
+                endStep();
+                return;
+            }
+            platform::Log::error("VersionController:::startCheckUnzipLocalResource:::" + missing + "; unpacking again");
         }
     }
     UnzipLocalResource();
@@ -129,8 +167,9 @@ void UnzipLocalRes::callUnzip3() {
 
 void UnzipLocalRes::unzipDataHandle(const UnzipTaskItem& item, const std::filesystem::path& downloadPath,
                                     Counters& counters) {
+    RecordingSink sink(downloadPath, counters);
     const ResPackResult result =
-        ResPackReader::unpackTo(item.bytes, downloadPath, [&counters] { counters.files.fetch_add(1); });
+        ResPackReader::unpack(item.bytes, sink, [&counters] { counters.files.fetch_add(1); });
     if (!result.complete()) {
         platform::Log::error("VersionController:::unzipDataHandle:::" +
                              item.data.assetPath.value_or(std::string()) + ": " +
@@ -165,6 +204,12 @@ void UnzipLocalRes::OnFinishUnzip() {
     if (m_unzipState != 1) return;
     m_unzipState = 2;
     if (m_complete) {
+        std::string written;
+        {
+            std::lock_guard lock(m_counters->writtenMutex);
+            for (const auto& line : m_counters->written) written += line + "\n";
+        }
+        m_store.setString(PP_UnzipLocalResFiles, written);
         m_store.setString(PP_UnzipLocalRes, m_unzipData->Version());
         m_store.save();
     } else {
@@ -177,5 +222,26 @@ void UnzipLocalRes::OnFinishUnzip() {
 }
 
 void UnzipLocalRes::endStep() { m_host.OnUnzipStepEnd(); }
+
+std::string UnzipLocalRes::missingUnpackedFiles() const {
+    const std::string written = m_store.getString(PP_UnzipLocalResFiles, std::string());
+    if (written.empty()) return "no record of the unpacked files";
+    std::size_t missing = 0, total = 0;
+    for (std::size_t from = 0; from < written.size();) {
+        const std::size_t end = std::min(written.find('\n', from), written.size());
+        const std::string line = written.substr(from, end - from);
+        from = end + 1;
+        const std::size_t space = line.find(' ');
+        if (space == std::string::npos) continue;
+        ++total;
+        std::uint64_t size = 0;
+        const auto [ptr, ec] = std::from_chars(line.data(), line.data() + space, size);
+        std::error_code fsError;
+        const auto onDisk = std::filesystem::file_size(m_downloadPath / line.substr(space + 1), fsError);
+        if (ec != std::errc() || ptr != line.data() + space || fsError || onDisk != size) ++missing;
+    }
+    if (missing == 0) return {};
+    return std::to_string(missing) + " of " + std::to_string(total) + " unpacked files are gone or cut";
+}
 
 }  // namespace com::oru::manager

@@ -13,6 +13,7 @@
 #include "startup/unpack/UnzipLocalResList.h"
 
 #include <atomic>
+#include <mutex>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -47,6 +48,9 @@ public:
 class UnzipLocalRes {
 public:
     static inline const std::string PP_UnzipLocalRes = "UnzipLocalResVersion";
+    // What the last complete unpack wrote: one "size path" line per file, the path relative to
+    // the download folder. A start that finds one of them gone or cut unpacks again.
+    static inline const std::string PP_UnzipLocalResFiles = "UnzipLocalResFiles";
     static inline const std::string kListAsset = "Configure/thrift/UnzipLocalResItemList";
     static inline const std::string kUnzipMessage = "首次解压缩本地资源,请稍候...";
 
@@ -83,6 +87,8 @@ public:
         std::atomic<int> files{0};
         std::atomic<int> packsEnded{0};
         std::atomic<int> failures{0};
+        std::mutex writtenMutex;
+        std::vector<std::string> written;  // "size path" of each file that arrived whole
     };
     static void unzipDataHandle(const UnzipTaskItem& item, const std::filesystem::path& downloadPath,
                                 Counters& counters);
@@ -99,6 +105,8 @@ public:
 
 private:
     bool loadList();
+    // Why the files of the last unpack are no longer all there; empty when they are.
+    std::string missingUnpackedFiles() const;
     void endStep();
 
     platform::store::KeyValueStore& m_store;

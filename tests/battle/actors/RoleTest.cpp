@@ -2,6 +2,8 @@
 
 #include "platform/world/Physics.h"
 
+#include <climits>
+
 using namespace actors_test;
 
 namespace {
@@ -17,6 +19,9 @@ TEST_F(RoleTest, HealthAndDanderChangesReachTheBar) {
         {"overkill", 100, 100, -150, 0, -50, 0},
         {"heal beyond the maximum", 80, 100, 50, 100, 130, 100},
         {"no change", 60, 100, 0, 60, 60, 60},
+        // Server values at the integer limits saturate (no signed overflow).
+        {"heal of the integer maximum", 80, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        {"hit of the integer minimum", -5, 100, INT_MIN, 0, INT_MIN, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 // The result screen's side panels built from the built-in component table inside the real
 // result screen: the borrowed generals and their retry, the winning fights list, the quiz.
 
+#include <climits>
 #include "ResultFixture.h"
 
 namespace tk::test {
@@ -163,13 +164,15 @@ TEST_F(ResultPanelsTest, WinningFightsListRowsAndTheirReplayRequest) {
         return s;
     };
     auto f = lost();
-    f->setListFightStrategy(listOf<FightStrategyResponse>({row(901, "关云长", 42, 2), row(902, "张翼德", 7, 5)}));
+    // Star levels at the integer limits: every star dark, and none (no signed overflow).
+    f->setListFightStrategy(listOf<FightStrategyResponse>({row(901, "关云长", 42, 2), row(902, "张翼德", 7, 5),
+                                                           row(903, "赵子龙", 1, INT_MIN), row(904, "马孟起", 1, INT_MAX)}));
     auto* s = open(f);
     const std::string list = "Failure/RaiderRoot/FightResultRaiders/List/";
     ASSERT_NE(at(s, list + "Row0"), nullptr);
     EXPECT_TRUE(shown(s, list + "Row0"));
     EXPECT_TRUE(shown(s, list + "Row1"));
-    EXPECT_FALSE(shown(s, list + "Row2"));
+    EXPECT_FALSE(shown(s, list + "Row4"));
     EXPECT_EQ(text(s, list + "Row0/Name"), "关云长 Lv.42");
     EXPECT_EQ(text(s, list + "Row1/Name"), "张翼德 Lv.7");
     auto star = [&](int r, int k) {
@@ -178,6 +181,8 @@ TEST_F(ResultPanelsTest, WinningFightsListRowsAndTheirReplayRequest) {
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(star(0, k)->spriteName, k < 3 ? "10210" : "star_gray") << k;  // 5 - 2 stars
         EXPECT_EQ(star(1, k)->spriteName, "star_gray") << k;                  // 5 stars set none
+        EXPECT_EQ(star(2, k)->spriteName, "10210") << k;
+        EXPECT_EQ(star(3, k)->spriteName, "star_gray") << k;
     }
     EXPECT_FLOAT_EQ(star(0, 0)->alpha(), 1);
 

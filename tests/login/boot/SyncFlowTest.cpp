@@ -80,14 +80,14 @@ TEST_F(SyncFlow, FirstStartUnpacksDownloadsPreloadsAndOpensLoginTheSecondDownloa
     EXPECT_EQ(com::oru::manager::ResMgr::maxTaskCount, 64) << "the preload ran";
     EXPECT_NE(std::find(calls.begin(), calls.end(), "response table downloaded"), calls.end());
 
-    // The next start over the same data folder and store.
+    // The next start over the same data folder and store, one unpacked file deleted meanwhile.
     std::filesystem::remove(data / "unpacked/u.txt");
     const int listReads = server.hits("/res/list.bytes");
     startClient();
     wake();
     pump([&] { return loginOpen(); });
     ASSERT_TRUE(loginOpen());
-    EXPECT_FALSE(std::filesystem::exists(data / "unpacked/u.txt")) << "the packs are unpacked on the first start only";
+    EXPECT_EQ(readFile(data / "unpacked/u.txt"), "u") << "an unpacked file that is gone is unpacked again";
     EXPECT_EQ(server.hits("/res/list.bytes"), listReads + 1);
     EXPECT_EQ(server.hits("/res/a.bytes"), 1);
     EXPECT_EQ(server.hits("/res/b.json"), 1);

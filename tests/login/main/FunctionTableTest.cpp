@@ -3,6 +3,7 @@
 
 #include "MainFixture.h"
 
+#include "platform/core/Log.h"
 #include "protocol/items/GuideOperation.h"
 
 namespace tk::test {
@@ -73,6 +74,29 @@ TEST_F(FunctionTableTest, BadTableLoadsNothingAndIsRetried) {
     EXPECT_EQ(fm().getFunction(5), nullptr) << "no table text yet";
     present = true;
     EXPECT_NE(fm().getFunction(5), nullptr);
+}
+
+// A downloaded table that is no table gives way to the built-in one, with one line.
+TEST_F(FunctionTableTest, AnUnusableDownloadedTableFallsBackToTheBuiltInOne) {
+    const std::string builtin = R"({"function": [{"type": 1, "eventId": 5, "icon": 1, "notify": 0, "scene": 60005, "description": "d"}]})";
+    const std::string cases[] = {
+        "not json",
+        R"(["a list"])",
+        R"({"function": {"type": 1}})",
+        R"({"function": [)" + std::string(100000, '[') + std::string(100000, ']') + "]}",
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.substr(0, 30));
+        FunctionManager::resetInstance();
+        fm().setTextSource([&] { return std::optional<std::string>(bad); },
+                           [&] { return std::optional<std::string>(builtin); });
+        platform::LogCapture log;
+        EXPECT_EQ(fm().getSceneIdByEvent(5), 60005);
+        EXPECT_EQ(fm().getFunctions(1).size(), 1u);
+        EXPECT_TRUE(fm().isLoad());
+        ASSERT_EQ(log.lines().size(), 1u) << "one line, not one per lookup";
+        EXPECT_NE(log.lines()[0].find("the built-in table is used"), std::string::npos) << log.lines()[0];
+    }
 }
 
 TEST_F(FunctionTableTest, LastFunctionFollowsTheCurrentNoticeWithTheLowestSequence) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/res/DataFiles.h"
 #include "platform/res/Resources.h"
 #include "support/TestApp.h"
@@ -117,7 +121,8 @@ TEST(DataFiles, SafeJoinRefusesEscapes) {
     EXPECT_FALSE(f.join("out/x"));
 }
 
-// Downloads go into folders below the data folder, never onto its own top-level files.
+// Downloads go below the download and resource folders only: never onto the data folder's own
+// top-level files, nor into the folders the client fills itself.
 TEST(DataFiles, DownloadPathsStayInTheDownloadFolders) {
     TestApp t;
     const DataFiles& f = t.files();
@@ -127,6 +132,12 @@ TEST(DataFiles, DownloadPathsStayInTheDownloadFolders) {
     } cases[] = {
         {"Configure/thrift/ResponseItemList.bytes", true},
         {"assetbundles/12.bytes", true},
+        {"json/Functions.json", true},
+        {"text/Guide.txt", true},
+        {"LocalRes/city_names.txt", true},
+        {"ChatLogs/7/ChatLog-8-1.txt", false},
+        {"other/x.bytes", false},
+        {"configure/x.bytes", false},
         {"./Configure/x.bytes", true},
         {"secrets.key", false},
         {"prefs.sqlite", false},
@@ -138,6 +149,36 @@ TEST(DataFiles, DownloadPathsStayInTheDownloadFolders) {
         {"../x/y", false},
     };
     for (const auto& c : cases) EXPECT_EQ(f.joinDownload(c.rel).has_value(), c.ok) << c.rel;
+}
+
+// Only a regular file within the cap is read: a folder or a FIFO where a downloaded table
+// belongs, or a table past the cap (a sparse one costs nothing to refuse), reads as none with
+// one line, so the table's built-in copy serves.
+TEST(DataFiles, OnlyARegularFileWithinTheCapIsRead) {
+    TestApp t;
+    const DataFiles& f = t.files();
+    const fs::path root = f.root();
+    fs::create_directories(root / "Configure/thrift");
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        bool read;
+    } cases[] = {
+        {"a file", [](const fs::path& p) { std::ofstream(p) << "table"; }, true},
+        {"a file at the cap", [](const fs::path& p) { std::ofstream{p}; fs::resize_file(p, DataFiles::kMaxFileBytes); }, true},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, false},
+        {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, false},
+        {"a sparse file of 2 GiB", [](const fs::path& p) { std::ofstream{p}; fs::resize_file(p, std::uintmax_t{1} << 31); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string rel = "Configure/thrift/ResponseItemList.bytes";
+        fs::remove_all(root / rel);
+        c.make(root / rel);
+        platform::LogCapture log;
+        EXPECT_EQ(f.readBytes(rel).has_value(), c.read);
+        EXPECT_EQ(log.lines().size(), c.read ? 0u : 1u);
+    }
 }
 
 TEST(DataFiles, WriteReplaceReadDeleteAndFolders) {

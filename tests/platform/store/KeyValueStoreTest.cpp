@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/SqliteKeyValueStore.h"
 
@@ -121,7 +122,7 @@ TEST(SqliteKeyValueStore, ReopenKeepsValuesAndBadPathFails) {
     EXPECT_FALSE(error.empty());
 }
 
-// A file that is no sound database is kept aside with its journal and a fresh store opens;
+// A file that is no sound database (or no file at all) is kept aside with its journal and a fresh store opens;
 // a link at the store's path is refused and left alone.
 TEST(SqliteKeyValueStore, DamagedFileIsSetAsideAndALinkIsNotFollowed) {
     auto writeFile = [](const std::string& path, const std::string& bytes) {
@@ -139,6 +140,9 @@ TEST(SqliteKeyValueStore, DamagedFileIsSetAsideAndALinkIsNotFollowed) {
              const std::string junk(3900, '\x7f');
              f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
          }},
+        // Not a file at all: a FIFO would block the start for ever.
+        {"FIFO", [](const std::string& p) { std::filesystem::remove(p), ::mkfifo(p.c_str(), 0600); }},
+        {"folder", [](const std::string& p) { std::filesystem::remove(p), std::filesystem::create_directory(p); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

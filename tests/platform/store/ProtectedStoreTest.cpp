@@ -189,6 +189,42 @@ TEST(EncryptedFileProtectedStore, DamagedFilesAreSetAsideAndTheStoreStartsFresh)
     }
 }
 
+// Something other than a file where a store file belongs (a FIFO would block a plain read for
+// ever): set aside with one line each, and the store starts fresh at once.
+TEST(EncryptedFileProtectedStore, NoFileWhereAStoreFileBelongsIsSetAsideWithoutWaiting) {
+    const std::string data = EncryptedFileProtectedStore::kDataFileName;
+    const std::string key = EncryptedFileProtectedStore::kKeyFileName;
+    const struct {
+        const char* name;
+        std::string file;
+        bool fifo;  // else a folder
+        std::vector<std::string> setAside;
+    } cases[] = {
+        {"FIFO key", key, true, {key, data}},
+        {"FIFO secrets", data, true, {data}},
+        {"folder key", key, false, {key, data}},
+        {"folder secrets", data, false, {data}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        EncryptedFileProtectedStore::open(folder.path())->put("password", kSecret);
+        std::filesystem::remove(folder.file(c.file));
+        if (c.fifo) ASSERT_EQ(::mkfifo(folder.file(c.file).c_str(), 0600), 0);
+        else std::filesystem::create_directory(folder.file(c.file));
+        platform::LogCapture log;
+        {
+            auto store = EncryptedFileProtectedStore::open(folder.path());
+            ASSERT_TRUE(store);
+            EXPECT_FALSE(store->get("password"));
+            EXPECT_TRUE(store->put("password", "fresh"));
+        }
+        for (const auto& name : c.setAside) EXPECT_TRUE(std::filesystem::exists(folder.file(name + ".damaged"))) << name;
+        EXPECT_EQ(countLines(log, "is damaged"), c.setAside.size());
+        EXPECT_EQ(EncryptedFileProtectedStore::open(folder.path())->get("password"), "fresh");
+    }
+}
+
 TEST(LegacyPassword, MovedOnceAndGoneFromThePlainFile) {
     TempFolder folder;
     auto plain = SqliteKeyValueStore::open(folder.file(SqliteKeyValueStore::kFileName));

@@ -125,9 +125,13 @@ TEST_F(Controller, TestClientsUseTheTestEndpointsAndEachTypeIsStoredAsItSays) {
     EXPECT_EQ(server.hits("/test/g.bytes"), 0);
     EXPECT_TRUE(hasError("更新资源错误:\nE: refused local path"));
     EXPECT_TRUE(hasError("更新资源错误:\nF: refused local path"));
+    // A folder of the data folder's own that is no download folder takes no download.
+    EXPECT_TRUE(hasError("更新资源错误:\nD: refused local path"));
+    EXPECT_FALSE(std::filesystem::exists(data / "misc/d.bin"));
+    EXPECT_EQ(server.hits("/test/d.bin"), 0);
     // One equal step per entry that needs an update (six of them), failed ones included; the
-    // refused E and F pass within D's last frame.
-    ASSERT_EQ(totals.size(), 4u);
+    // refused D, E and F pass within C's last frame.
+    ASSERT_EQ(totals.size(), 3u);
     for (std::size_t i = 0; i < totals.size(); ++i) EXPECT_NEAR(totals[i], 0.5f + 0.4f * i / 6, 1e-5) << i;
 
     auto& versions = com::oru::data::VersionManager::Instance();

@@ -2,6 +2,7 @@
 #include "startup/unpack/ResPackWriter.h"
 #include "startup/unpack/UnzipLocalRes.h"
 
+#include "platform/core/Log.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/thread/ThreadPool.h"
 #include "support/TestApp.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <filesystem>
 #include <fstream>
@@ -128,6 +130,10 @@ TEST_F(UnzipFixture, StoredVersionDecidesWhetherPacksAreRead) {
     for (const auto& [stored, unpacks] : cases) {
         store.removeAll();
         if (!stored.empty()) store.setString(UnzipLocalRes::PP_UnzipLocalRes, stored);
+        // What the earlier unpack wrote is all there.
+        store.setString(UnzipLocalRes::PP_UnzipLocalResFiles, "1 R/f.txt\n");
+        fs::create_directories(data / "R");
+        std::ofstream(data / "R" / "f.txt") << "x";
         reads.clear();
         host = Host();
         platform::thread::ThreadPool pool(2);
@@ -136,6 +142,47 @@ TEST_F(UnzipFixture, StoredVersionDecidesWhetherPacksAreRead) {
         EXPECT_EQ(packReads() > 0, unpacks) << stored;
         EXPECT_EQ(host.stepEnds, 1) << stored;
         EXPECT_EQ(store.getString(UnzipLocalRes::PP_UnzipLocalRes), unpacks ? "1.0.5" : stored) << stored;
+    }
+}
+
+// The store says the packs are unpacked, but what they wrote is no longer all there: the
+// start notices and unpacks again, with one line.
+TEST_F(UnzipFixture, UnpackedFilesThatAreGoneOrCutAreUnpackedAgain) {
+    setPacks("1.0.5", 2, {{"Configure/packs/a", "LocalRes", {{"f.txt", bytesOf("xyz")}, {"h.txt", bytesOf("hh")}}}});
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        bool unpacks;
+    } cases[] = {
+        {"all there", [] {}, false},
+        {"folder deleted", [&] { fs::remove_all(data / "LocalRes"); }, true},
+        {"file deleted", [&] { fs::remove(data / "LocalRes" / "h.txt"); }, true},
+        {"file cut", [&] { fs::resize_file(data / "LocalRes" / "f.txt", 1); }, true},
+        {"no record of the files", [&] { store.remove(UnzipLocalRes::PP_UnzipLocalResFiles); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.removeAll();
+        fs::remove_all(data / "LocalRes");
+        {
+            platform::thread::ThreadPool pool(2);
+            Host first;
+            UnzipLocalRes unzip(store, reader(), pool, data, first);
+            run(unzip, pool);
+            ASSERT_EQ(store.getString(UnzipLocalRes::PP_UnzipLocalRes), "1.0.5");
+        }
+        c.damage();
+        reads.clear();
+        platform::LogCapture log;
+        platform::thread::ThreadPool pool(2);
+        host = Host();
+        UnzipLocalRes unzip(store, reader(), pool, data, host);
+        run(unzip, pool);
+        EXPECT_EQ(packReads() > 0, c.unpacks);
+        EXPECT_EQ(host.stepEnds, 1);
+        EXPECT_EQ(log.contains("unpacking again"), c.unpacks);
+        EXPECT_EQ(readAll(data / "LocalRes" / "f.txt"), bytesOf("xyz"));
+        EXPECT_EQ(readAll(data / "LocalRes" / "h.txt"), bytesOf("hh"));
     }
 }
 

@@ -131,7 +131,8 @@ void FightRaidersPlayerInfos::setPlayerName(const std::string& name) {
 }
 
 void FightRaidersPlayerInfos::setFightLv(int starLevel) {
-    const int n = std::max(0, kStars - starLevel);
+    // Any star level from the server: at most kStars dark stars, none below zero.
+    const int n = starLevel <= 0 ? kStars : std::max(0, kStars - std::min(starLevel, kStars));
     for (int i = 0; i < n && i < static_cast<int>(spriteFightStar.size()); ++i) {
         auto& star = spriteFightStar[static_cast<std::size_t>(i)];
         if (!star) continue;

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/lang/JsonDepth.h"
+
 namespace protocol::rules::account {
 
 namespace {
@@ -85,7 +87,7 @@ PaymentChoice choosePayment(const msg::PayResponse* latest) {
     if (payType != 1 && payType != 2 && payType != 4 && payType != 99) return choice;
 
     const nlohmann::ordered_json config =
-        nlohmann::ordered_json::parse(latest->Pay_config().value_or(""), nullptr, /*allow_exceptions=*/false);
+        platform::lang::parseBoundedJson<nlohmann::ordered_json>(latest->Pay_config().value_or(""));
     if (!config.is_object()) {
         choice.configInvalid = true;
         return choice;

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/lang/JsonDepth.h"
+
 #include "protocol/rules/account/DialogRules.h"
 
 namespace protocol::rules::account {
@@ -170,7 +172,7 @@ std::string shortMsgPreview(std::string_view content) {
 }
 
 std::optional<std::vector<Announcement>> parseAnnouncements(std::string_view json) {
-    const auto doc = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+    const auto doc = platform::lang::parseBoundedJson(json);
     if (!doc.is_array()) return std::nullopt;
     std::vector<Announcement> entries;
     for (const auto& item : doc) {
