@@ -22,6 +22,14 @@ void ShopNumBuyPanelScript::setButtonLabel(platform::Node* button, const std::st
     if (auto* label = button->getComponentInChildren<platform::ui::Label>(true)) label->setText(text);
 }
 
+void ShopNumBuyPanelScript::showBuy(const manager::targets::ShopNumBuyOffer& offer) {
+    auto cell = std::make_shared<ShopItemCell>(offer.name, offer.icon, offer.moneyIcon, offer.price, offer.description,
+                                               offer.onBuy);
+    cell->shopUseTpye = ShopUseTpye::Buy;
+    setmShopItem(std::move(cell));
+    Init();
+}
+
 void ShopNumBuyPanelScript::Init() {
     if (!m_shopItem) return;
     const ShopItemCell& cell = *m_shopItem;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/SceneViewer.h"
+#include "framework/targets/CommerceTargets.h"
 #include "framework/widgets/PressHandlers.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -56,7 +57,7 @@ private:
     manager::ShopNumBuyDelegate<std::uint8_t> m_shopNumBuy;
 };
 
-class ShopNumBuyPanelScript : public manager::SceneViewer {
+class ShopNumBuyPanelScript : public manager::SceneViewer, public manager::targets::IShopNumBuyPanel {
     TK_MESSAGES(ShopNumBuyPanelScript, manager::SceneViewer) {
         t.on("BuyOneShop", &ShopNumBuyPanelScript::BuyOneShop);
         t.on("BuyTenShop", &ShopNumBuyPanelScript::BuyTenShop);
@@ -87,6 +88,8 @@ class ShopNumBuyPanelScript : public manager::SceneViewer {
     void setmShopItem(std::shared_ptr<ShopItemCell> cell) { m_shopItem = std::move(cell); }
 
     void Init();
+    // A buy for openers outside the stores: the offer as a cell, then Init().
+    void showBuy(const manager::targets::ShopNumBuyOffer& offer) override;
     void BuyOneShop();
     void BuyTenShop();
     void BuyHunShop();

@@ -5,6 +5,7 @@
 // reaches it by cast, so a screen of another class, or none, changes nothing.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,24 @@ public:
     virtual ~IShopItemInfomationView() = default;
     virtual std::shared_ptr<msg::StoreResponse> Response() = 0;
     virtual void setResponse(std::shared_ptr<msg::StoreResponse> value) = 0;
+};
+
+// One item offered for a buy by the quantity panel: names and icons as shown, the unit price,
+// and what to do with the chosen count.
+struct ShopNumBuyOffer {
+    std::string name;
+    std::string icon;
+    std::string moneyIcon;  // empty: no currency icons
+    std::int32_t price = 0;
+    std::string description;
+    std::function<void(std::uint8_t)> onBuy;
+};
+
+// The quantity panel (60123), for openers outside the stores.
+class IShopNumBuyPanel {
+public:
+    virtual ~IShopNumBuyPanel() = default;
+    virtual void showBuy(const ShopNumBuyOffer& offer) = 0;
 };
 
 // The ShopViewScript screen (60044, 60072).

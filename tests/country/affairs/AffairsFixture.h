@@ -20,6 +20,7 @@
 #include "dispatch/ResponseParser.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/widgets/WidgetClasses.h"
+#include "game/GameClasses.h"
 #include "net/QueueCache.h"
 #include "net/RequestFactory.h"
 #include "platform/render/Atlas.h"
@@ -45,6 +46,7 @@ protected:
         framework::registerWidgetClasses(app->classes());
         platform::tween::registerTweenClasses(app->classes());
         platform::world::registerWorldClasses(app->classes());
+        com::varn::game::registerGameClasses(app->classes());
         com::varn::commerce::registerCommerceClasses(app->classes());
         com::varn::country::registerAffairsClasses(app->classes());
         GameCache::Reset();

@@ -5,7 +5,6 @@
 #include "AffairsFixture.h"
 
 #include "country/affairs/Standings.h"
-#include "game/GameClasses.h"
 #include "generals/GeneralsClasses.h"
 #include "platform/ui/BoxCollider.h"
 #include "protocol/pvp/Arena.h"
@@ -104,7 +103,6 @@ TEST_F(StandingsTest, TabsComeFromTheKindsAndAKindIsAskedForOnlyUntilItsRowsCame
 }
 
 TEST_F(StandingsTest, ARowOpensAnotherPlayersProfileAndKind16RowsCannotBePressed) {
-    com::varn::game::registerGameClasses(app->classes());
     com::varn::generals::registerGeneralsClasses(app->classes());
     player(6, 1);
     auto* view = openWith(kinds({kind(3, "富豪", std::vector{ranked(1, 6, "我", 0), ranked(2, 31, "董卓", 0)}),
