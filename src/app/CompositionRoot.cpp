@@ -96,6 +96,8 @@
 #include "protocol/rules/ScreenIds.h"
 #include "pve/PveClasses.h"
 #include "pve/bloody/BloodyClasses.h"
+// The country's affairs, the officer arena and the standings.
+#include "country/affairs/AffairsClasses.h"
 #include "startup/sync/ReviewProbe.h"
 
 namespace app {
@@ -300,6 +302,8 @@ void registerClasses(platform::App& app) {
     com::varn::pve::registerPveClasses(app.classes());
     com::varn::tutorial::registerTutorialClasses(app.classes());
     com::varn::pve::bloody::registerBloodyClasses(app.classes());
+    // The country's affairs, the officer arena and the standings.
+    com::varn::country::registerAffairsClasses(app.classes());
     com::varn::items::registerItemsClasses(app.classes());
     com::varn::commerce::registerCommerceClasses(app.classes());
     // the country screens

@@ -31,6 +31,14 @@ void ShopNumBuyPanelScript::showUse(std::string name, std::string icon, std::str
     Init();
 }
 
+void ShopNumBuyPanelScript::showBuy(const manager::targets::ShopNumBuyOffer& offer) {
+    auto cell = std::make_shared<ShopItemCell>(offer.name, offer.icon, offer.moneyIcon, offer.price, offer.description,
+                                               offer.onBuy);
+    cell->shopUseTpye = ShopUseTpye::Buy;
+    setmShopItem(std::move(cell));
+    Init();
+}
+
 void ShopNumBuyPanelScript::Init() {
     if (!m_shopItem) return;
     const ShopItemCell& cell = *m_shopItem;

@@ -91,6 +91,8 @@ class ShopNumBuyPanelScript : public manager::SceneViewer, public manager::targe
                  std::function<void(std::uint8_t)> chosen) override;
 
     void Init();
+    // A buy for openers outside the stores: the offer as a cell, then Init().
+    void showBuy(const manager::targets::ShopNumBuyOffer& offer) override;
     void BuyOneShop();
     void BuyTenShop();
     void BuyHunShop();

@@ -50,15 +50,6 @@ class IDialySceneView;
 class ITurntableAwardScript;
 class IAwardsViewScript;
 
-// The quantity panel (60123, ShopNumBuyPanelScript), as other screens open it to use an item:
-// it shows the item and calls `chosen` with each quantity the player picks.
-class IShopNumBuyPanelScript {
-public:
-    virtual ~IShopNumBuyPanelScript() = default;
-    virtual void showUse(std::string name, std::string icon, std::string description,
-                         std::function<void(std::uint8_t)> chosen) = 0;
-};
-
 // The ActiveteListViewScript screen (60029).
 class IActiveteListViewScript {
 public:
@@ -102,6 +93,28 @@ public:
     virtual ~IShopItemInfomationView() = default;
     virtual std::shared_ptr<msg::StoreResponse> Response() = 0;
     virtual void setResponse(std::shared_ptr<msg::StoreResponse> value) = 0;
+};
+
+// One item offered for a buy by the quantity panel: names and icons as shown, the unit price,
+// and what to do with the chosen count.
+struct ShopNumBuyOffer {
+    std::string name;
+    std::string icon;
+    std::string moneyIcon;  // empty: no currency icons
+    std::int32_t price = 0;
+    std::string description;
+    std::function<void(std::uint8_t)> onBuy;
+};
+
+// The quantity panel (60123, ShopNumBuyPanelScript), as screens outside the stores open it: to
+// use an item (it shows the item and calls `chosen` with each quantity the player picks) or to
+// buy an offer.
+class IShopNumBuyPanelScript {
+public:
+    virtual ~IShopNumBuyPanelScript() = default;
+    virtual void showUse(std::string name, std::string icon, std::string description,
+                         std::function<void(std::uint8_t)> chosen) = 0;
+    virtual void showBuy(const ShopNumBuyOffer& offer) = 0;
 };
 
 // The ShopViewScript screen (60044, 60072).

@@ -42,6 +42,10 @@ class TopTypeResponse;
 class WorldMapInfluenceResponse;
 }  // namespace com::varn::messages
 
+namespace platform {
+class Node;
+}
+
 namespace com::varn::manager::targets {
 
 namespace msg = com::varn::messages;
@@ -81,6 +85,16 @@ public:
     virtual void setTopResponse(std::shared_ptr<msg::TopTypeResponse> value) = 0;
     virtual void UpdateCountryResponse(std::shared_ptr<msg::ClanResponse> value) = 0;
     virtual ICountryAffairsViewerCountryTechnology* countryTechnology() = 0;
+};
+
+// The text input panel of the country screens (component 71004, CountryInput): the affairs
+// screen opens it for an appointment, as its owner, with operation 4 (queen or prince) or 5
+// (chancellor).
+class ICountryInput {
+public:
+    virtual ~ICountryInput() = default;
+    virtual void setMParnt(platform::Node* owner) = 0;
+    virtual void setOperationType(int operationType) = 0;
 };
 
 // The CountyIntroduceViewScript screen (60058).

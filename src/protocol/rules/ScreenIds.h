@@ -133,6 +133,7 @@ inline constexpr int32_t kMineDetail = 60637;         // one mine of the adviser
 inline constexpr int32_t kWarMap = 50130;         // the live country-war map
 inline constexpr int32_t kCountry = 60800;        // the country screen (CountryViewer)
 inline constexpr int32_t kCountryAffairs = 60803;  // the country affairs (CountryAffairsViewer)
+inline constexpr int32_t kCountryDonationViewer = 60804;  // donating to the treasury (CountryDonationViewer)
 inline constexpr int32_t kCountryEntrance = 60810;  // choosing a country (CountryEntranceView)
 inline constexpr int32_t kCountryFightSkill = 60907;  // the war skills (CountryFightSkillViewer)
 inline constexpr int32_t kCountryDungeon = 69638;  // CountryDungeonView, moved off 60638
