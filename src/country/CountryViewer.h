@@ -180,7 +180,7 @@ private:
 };
 
 // A text input panel (component 71004): a name for an appointment, or the announcement.
-class CountryInput : public platform::Component {
+class CountryInput : public platform::Component, public com::varn::manager::targets::ICountryInput {
     TK_MESSAGES(CountryInput, platform::Component) {
         t.on("OnAffect", &CountryInput::OnAffect);
         t.on("OnClose", &CountryInput::OnClose);
@@ -197,9 +197,10 @@ class CountryInput : public platform::Component {
     platform::ComponentRef<platform::tween::TweenPosition> twennMove;
 
     platform::Node* MParnt = nullptr;
+    void setMParnt(platform::Node* owner) override { MParnt = owner; }
 
     int OperationType() const { return operationType; }
-    void setOperationType(int value);
+    void setOperationType(int value) override;
     void OnAffect();
     void OnClose();
     void OnClose2();
