@@ -89,6 +89,8 @@
 #include "protocol/rules/ScreenIds.h"
 #include "pve/PveClasses.h"
 #include "pve/bloody/BloodyClasses.h"
+// Legion fights and the lane battle.
+#include "pvp/legion/LegionClasses.h"
 #include "startup/sync/ReviewProbe.h"
 
 namespace app {
@@ -291,6 +293,8 @@ void registerClasses(platform::App& app) {
     com::varn::pve::bloody::registerBloodyClasses(app.classes());
     com::varn::items::registerItemsClasses(app.classes());
     com::varn::commerce::registerCommerceClasses(app.classes());
+    // Legion fights and the lane battle.
+    com::varn::pvp::legion::registerLegionClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());
