@@ -90,6 +90,7 @@
 #include "pve/PveClasses.h"
 #include "pve/bloody/BloodyClasses.h"
 // Legion fights and the lane battle.
+#include "pvp/gvg/GvgClasses.h"
 #include "pvp/legion/LegionClasses.h"
 #include "startup/sync/ReviewProbe.h"
 
@@ -295,6 +296,7 @@ void registerClasses(platform::App& app) {
     com::varn::commerce::registerCommerceClasses(app.classes());
     // Legion fights and the lane battle.
     com::varn::pvp::legion::registerLegionClasses(app.classes());
+    com::varn::pvp::gvg::registerGvgClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());

@@ -5,36 +5,13 @@
 
 #include <filesystem>
 
-#include "platform/render/FontLibrary.h"
-#include "platform/ui/UIRoot.h"
+#include "../RealFonts.h"
 #include "support/Golden.h"
 
 namespace tk::test {
 namespace {
 
-class LegionGoldenTest : public LegionTest {
-protected:
-    void SetUp() override {
-        LegionTest::SetUp();
-        ui.reset();
-        std::string error;
-        ASSERT_TRUE(fonts.open(&error)) << error;
-        app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-        system = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, library);
-        app->scene().find("UI Root")->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
-        app->useUi(*system);
-    }
-    void TearDown() override {
-        system.reset();
-        LegionTest::TearDown();
-    }
-    bool drawn(const char* text) { return recorder.last().find(text) != nullptr; }
-
-    platform::render::FontLibrary fonts;
-    platform::render::RecordingRenderer recorder;
-    platform::render::AtlasLibrary library;
-    std::unique_ptr<platform::ui::UISystem> system;
-};
+using LegionGoldenTest = DrawnWithRealFonts<LegionTest>;
 
 std::shared_ptr<legion_msg::LegionFightResponse> threeLanes() {
     auto battle = legionBattle(
