@@ -194,7 +194,10 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "166-harem.png", "167-harem-touched.png", "168-harem-all.png",
                              // ordnance
                              "170-ordnance-hunting.png", "171-ordnance-picked-up.png", "172-ordnance-worn.png",
-                             "173-ordnance-exchange.png"})
+                             "173-ordnance-exchange.png",
+                             // the lane battle and the legion fight
+                             "300-lane-battle.png", "301-legion-fight.png", "302-legion-result.png",
+                             "303-activity-list.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // The new role walks the tutorial first. Then the demo visits the roster and the tavern,
     // which asks for its hand, the dungeon level, whose token purchase is answered with an award, the general store with a buy, and
@@ -229,7 +232,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // advisers, one learnt and sent to fight, the altar upgraded, and its mines with the plunder
     // log; the knowledge list from the same list, an entry raised; the unique skills, a point lit;
     // the harem, one girl and then all of them touched; ordnance hunting from that list, a
-    // merchant sent, his find picked up, worn by a drag from the ordnance bag, and an exchange.
+    // merchant sent, his find picked up, worn by a drag from the ordnance bag, and an exchange;
+    // the lane battle from that list with a soldier sent, the legion fight its answer brings,
+    // played to its result, and the activity list it leaves for.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         // the tutorial: the first general chosen, the steps saved, the hero
                                         // dungeon and its fight, the bag, the quest list, the hero dungeon
@@ -269,7 +274,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         // general's body (named twice by the list), the move, the exchange
                                         {44, 1}, {43, 0}, {43, 1}, {44, 0}, {44, 2}, {44, 2}, {43, 2}, {43, 7}, {43, 8},
                                         // knowledge, unique skills, the harem
-                                        {14, -1}, {15, -1}, {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2}};
+                                        {14, -1}, {15, -1}, {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2},
+                                        // the lane battle's opening and deployment, the activity list
+                                        {82, 0}, {82, 1}, {45, 0}};
     EXPECT_EQ(road(), expected) << whole(road());
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
