@@ -108,6 +108,8 @@ void LegionResultViewScript::PlayBack() {
 }
 
 void LegionResultViewScript::OnBack() {
+    // The screen's own clean-up first; the overlay then closes the fight behind it.
+    SceneViewer::OnBack();
     auto* sm = manager::SceneManager::Instance();
     if (!sm) return;
     sm->AddLockScene(0, kLeaveStyle);
