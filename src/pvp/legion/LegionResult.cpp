@@ -110,10 +110,9 @@ void LegionResultViewScript::PlayBack() {
 void LegionResultViewScript::OnBack() {
     // The screen's own clean-up first; the overlay then closes the fight behind it.
     SceneViewer::OnBack();
-    auto* sm = manager::SceneManager::Instance();
-    if (!sm) return;
-    sm->AddLockScene(0, kLeaveStyle);
-    sm->loadScene(screens::kActiveteList);
+    // The overlay closes the fight and opens the activity list itself, so that the list is the
+    // screen that takes the input once the overlay has gone.
+    if (auto* sm = manager::SceneManager::Instance()) sm->AddLockScene(screens::kActiveteList, kLeaveStyle);
 }
 
 }  // namespace com::varn::pvp::legion

@@ -107,6 +107,10 @@ TEST_F(LegionResultTest, LeavingClosesBothScreensAndOpensTheActivityList) {
     EXPECT_EQ(fight(), nullptr);
     EXPECT_EQ(result(), nullptr);
     EXPECT_EQ(GameCache::legionFightResponse, nullptr);
+    // The list takes the player's input: its back button closes it.
+    ASSERT_EQ(app->tap("UI Root/ActiveteList/BtnBack"), "");
+    app->advance(1.0);
+    EXPECT_EQ(sm->getSceneViewer(screens::kActiveteList), nullptr);
 }
 
 }  // namespace
