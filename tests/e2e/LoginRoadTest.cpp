@@ -233,8 +233,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // log; the knowledge list from the same list, an entry raised; the unique skills, a point lit;
     // the harem, one girl and then all of them touched; ordnance hunting from that list, a
     // merchant sent, his find picked up, worn by a drag from the ordnance bag, and an exchange
-    // (before the knowledge list: the lane battle from that list with a soldier sent, the legion
-    // fight its answer brings, played to its result, and the activity list it leaves for).
+    // (before ordnance: the lane battle from that list with a soldier sent, the legion fight its
+    // answer brings, played to its result, and the activity list it leaves for).
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         // the tutorial: the first general chosen, the steps saved, the hero
                                         // dungeon and its fight, the bag, the quest list, the hero dungeon
@@ -270,11 +270,11 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         // Formation: the cells, a general placed, a refused one, the cells again.
                                         {29, 0}, {29, 1}, {29, 1}, {29, 0},
                                         {86, 0}, {86, 1}, {86, 2}, {102, 0}, {102, 1}, {103, 0}, {103, 3},
+                                        // the lane battle's opening and deployment, the activity list
+                                        {82, 0}, {82, 1}, {45, 0},
                                         // ordnance: hunting, a merchant, the pick-up, the bag, the first
                                         // general's body (named twice by the list), the move, the exchange
                                         {44, 1}, {43, 0}, {43, 1}, {44, 0}, {44, 2}, {44, 2}, {43, 2}, {43, 7}, {43, 8},
-                                        // the lane battle's opening and deployment, the activity list
-                                        {82, 0}, {82, 1}, {45, 0},
                                         // knowledge, unique skills, the harem
                                         {14, -1}, {15, -1}, {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2}};
     EXPECT_EQ(road(), expected) << whole(road());
