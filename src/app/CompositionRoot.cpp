@@ -98,6 +98,9 @@
 #include "pve/bloody/BloodyClasses.h"
 // The country's affairs, the officer arena and the standings.
 #include "country/affairs/AffairsClasses.h"
+// Legion fights and the lane battle.
+#include "pvp/gvg/GvgClasses.h"
+#include "pvp/legion/LegionClasses.h"
 #include "startup/sync/ReviewProbe.h"
 
 namespace app {
@@ -308,6 +311,9 @@ void registerClasses(platform::App& app) {
     com::varn::commerce::registerCommerceClasses(app.classes());
     // the country screens
     com::varn::country::registerCountryClasses(app.classes());
+    // Legion fights and the lane battle.
+    com::varn::pvp::legion::registerLegionClasses(app.classes());
+    com::varn::pvp::gvg::registerGvgClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());

@@ -202,7 +202,10 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "320-main-readable.png", "321-function-list-readable.png", "322-settings.png",
                              // plunder
                              "220-plunder-entrance.png", "221-plunder-target.png", "222-plunder-point.png",
-                             "223-plunder-garrison.png", "224-plunder-banner.png"})
+                             "223-plunder-garrison.png", "224-plunder-banner.png",
+                             // the lane battle and the legion fight
+                             "300-lane-battle.png", "301-legion-fight.png", "302-legion-result.png",
+                             "303-activity-list.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // The new role walks the tutorial first. Then the demo visits the roster and the tavern,
     // which asks for its hand, the dungeon level, whose token purchase is answered with an award, the general store with a buy, and
@@ -240,7 +243,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // merchant sent, his find picked up, worn by a drag from the ordnance bag, and an exchange; the
     // country screen from that list, the worship, a page turned, and a vote in the election; the
     // settings from the list of further features, which ask nothing of the server; plunder from
-    // that list to a target's point, its fight and the garrison of the point won.
+    // that list to a target's point, its fight and the garrison of the point won; the lane battle
+    // from that list with a soldier sent, the legion fight its answer brings, played to its
+    // result, and the activity list it leaves for.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         // the tutorial: the first general chosen, the steps saved, the hero
                                         // dungeon and its fight, the bag, the quest list, the hero dungeon
@@ -285,7 +290,9 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         // the button and by its screen, the vote
                                         {92, 0}, {92, 2}, {92, 8}, {92, 8}, {92, 9},
                                         // plunder: the entrance, a target, its first point, the fight, the garrison
-                                        {87, 0}, {87, 2}, {87, 6}, {87, 3}, {87, 4}};
+                                        {87, 0}, {87, 2}, {87, 6}, {87, 3}, {87, 4},
+                                        // the lane battle's opening and deployment, the activity list
+                                        {82, 0}, {82, 1}, {45, 0}};
     EXPECT_EQ(road(), expected) << whole(road());
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
