@@ -30,10 +30,10 @@ protected:
 TEST_F(HudRoad, TheFunctionListOpensTheSettings) {
     const int status = runClient(tk::e2e::fromTheMainScreen({
         R"({"tap": "UI Root/ConquerMap/MainUI/More"})",
-        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item23"})",
+        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item24"})",
         R"({"wait": 0.5})",
         R"({"screenshot": "@/01-function-list.png"})",
-        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item23"})",
+        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item24"})",
         R"({"waitFor": "UI Root/SettingView/Volume"})",
         R"({"wait": 0.5})",
         R"({"screenshot": "@/02-settings.png"})",

@@ -34,9 +34,9 @@ protected:
 TEST_F(LegionRoad, ALaneBattleDeploymentAndALegionFightPlayedToItsResultAndTheActivityList) {
     const int status = runClient(tk::e2e::fromTheMainScreen({
         R"({"tap": "UI Root/ConquerMap/MainUI/More"})",
-        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item23"})",
+        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item26"})",
         R"({"wait": 0.5})",
-        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item23"})",
+        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item26"})",
         R"({"waitFor": "UI Root/GvgScene/Grid/GvgDefender1"})",
         R"({"wait": 1})",
         R"({"screenshot": "@/01-lane-battle.png"})",

@@ -22,9 +22,9 @@ class PlunderRoad : public tk::e2e::DemoRoad {};
 TEST_F(PlunderRoad, FromTheFunctionListToATargetsFightAndTheGarrison) {
     const int status = runClient(tk::e2e::fromTheMainScreen({
         R"({"tap": "UI Root/ConquerMap/MainUI/More"})",
-        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item23"})",
+        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item25"})",
         R"({"wait": 0.5})",
-        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item23"})",
+        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item25"})",
         R"({"waitFor": "UI Root/PlunderEntrance/Banner/Name"})",
         R"({"wait": 1})",
         R"({"screenshot": "@/01-entrance.png"})",
