@@ -88,6 +88,8 @@
 #include "tutorial/TutorialClasses.h"
 #include "protocol/rules/ScreenIds.h"
 #include "pve/PveClasses.h"
+// conquest
+#include "conquest/ConquestClasses.h"
 #include "pve/bloody/BloodyClasses.h"
 #include "startup/sync/ReviewProbe.h"
 
@@ -287,6 +289,8 @@ void registerClasses(platform::App& app) {
     com::varn::help::registerHelpClasses(app.classes());
     com::varn::generals::registerGeneralsClasses(app.classes());
     com::varn::pve::registerPveClasses(app.classes());
+    // conquest: the points, specialties, expedition and review-mode maps
+    com::varn::map::registerConquestClasses(app.classes());
     com::varn::tutorial::registerTutorialClasses(app.classes());
     com::varn::pve::bloody::registerBloodyClasses(app.classes());
     com::varn::items::registerItemsClasses(app.classes());
