@@ -119,8 +119,10 @@ std::vector<std::string> join(std::initializer_list<std::vector<std::string>> pa
 
 // Login, the server list, enter the server with the role, then on the game server: enter
 // game, the bag, the city, the activity quests and the payment list (the general list the
-// server sends unasked after the bag).
-const std::vector<Seen> kRoadWithTheRole = {{5, 0}, {4, 0}, {4, 1}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}};
+// server sends unasked after the bag), and the conquest map's states (request 65 carries no
+// type field).
+const std::vector<Seen> kRoadWithTheRole = {{5, 0}, {4, 0}, {4, 1}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
+                                            {65, -1}};
 
 TEST_F(LoginRoad, EntersTheServerWithARoleAndReachesTheMainScreen) {
     const int status = runClient(join({kLogIn, kEnterWithTheRole, kOnTheMainScreen, kQuit}));
