@@ -95,6 +95,8 @@
 #include "tutorial/TutorialClasses.h"
 #include "protocol/rules/ScreenIds.h"
 #include "pve/PveClasses.h"
+// conquest
+#include "conquest/ConquestClasses.h"
 #include "pve/bloody/BloodyClasses.h"
 // The country's affairs, the officer arena and the standings.
 #include "country/affairs/AffairsClasses.h"
@@ -303,6 +305,8 @@ void registerClasses(platform::App& app) {
     com::varn::help::registerHelpClasses(app.classes());
     com::varn::generals::registerGeneralsClasses(app.classes());
     com::varn::pve::registerPveClasses(app.classes());
+    // conquest: the points, specialties, expedition and review-mode maps
+    com::varn::map::registerConquestClasses(app.classes());
     com::varn::tutorial::registerTutorialClasses(app.classes());
     com::varn::pve::bloody::registerBloodyClasses(app.classes());
     // The country's affairs, the officer arena and the standings.

@@ -1,5 +1,6 @@
 #include "game/GameClasses.h"
 
+#include "game/ConquerMapItem.h"
 #include "game/ExitView.h"
 #include "game/FriendItem.h"
 #include "game/FunctionNotify.h"
@@ -44,6 +45,23 @@ void registerGameClasses(platform::res::ComponentClasses& classes) {
         .field("notifStragegyLight", &StrategyListScript::notifStragegyLight)
         .field("isAddNewJ", &StrategyListScript::isAddNewJ);
     classes.add<StrategyItemScript>("StrategyItemScript");
+    // A city of the conquest and expedition maps.
+    using com::varn::map::ConquerMapItem;
+    classes.add<ConquerMapItem>("ConquerMapItem")
+        .field("labelName", &ConquerMapItem::labelName)
+        .field("spriteNameBackground", &ConquerMapItem::spriteNameBackground)
+        .field("spriteBackground", &ConquerMapItem::spriteBackground)
+        .field("spriteCollectionFlag", &ConquerMapItem::spriteCollectionFlag)
+        .field("spriteBuilding", &ConquerMapItem::spriteBuilding)
+        .field("textureBackground", &ConquerMapItem::textureBackground)
+        .field("textureCaptureBackground", &ConquerMapItem::textureCaptureBackground)
+        .field("spriteBannerIcon", &ConquerMapItem::spriteBannerIcon)
+        .field("labelBannerName", &ConquerMapItem::labelBannerName)
+        .field("m_mainTexture", &ConquerMapItem::m_mainTexture)
+        .field("m_mainTextureBg", &ConquerMapItem::m_mainTextureBg)
+        .field("button", &ConquerMapItem::button)
+        .field("vS_max", &ConquerMapItem::vS_max)
+        .field("vS_min", &ConquerMapItem::vS_min);
     using com::varn::manager::guide::FunctionNotify;
     classes.add<FunctionNotify>("FunctionNotify")
         .field("functionId", &FunctionNotify::functionId)

@@ -127,6 +127,10 @@ public:
     void setRewardResponse(std::shared_ptr<msg::AwardBoxListRensponse> value) override;
     void OpenAwardBox();
     void OnBack() override { SceneViewer::OnBack(); }
+    void setPoint(std::shared_ptr<msg::DungeonModelResponse> award, bool isLast) override {
+        awardResponse = std::move(award);
+        isLastDungeon = isLast;
+    }
     void OnForceground(bool topViewerIsfullScreen) override;
     void UpdateNavipaneIndexByTask() override;
 

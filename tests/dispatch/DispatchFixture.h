@@ -103,6 +103,10 @@ class RecordingScreen : public SceneViewer,
     void UpdateView(std::shared_ptr<com::varn::messages::PlayerWashPointResponse> r) override { got("UpdateView", r); }
     void UpdateDungeonModel(std::shared_ptr<com::varn::messages::DungeonModelResponse> r) override { got("UpdateDungeonModel", r); }
     void setResponse(std::shared_ptr<com::varn::messages::DungeonMapResponse> r) override { got("DungeonMap", r); }
+    void setMapId(std::int32_t id) override { record("setMapId " + std::to_string(id)); }
+    void setPoint(std::shared_ptr<com::varn::messages::DungeonModelResponse> r, bool isLast) override {
+        got(isLast ? "setPoint last" : "setPoint", r);
+    }
     void UpdateDungeonModelResponse(std::shared_ptr<com::varn::messages::DungeonModelResponse> r) override {
         got("UpdateDungeonModelResponse", r);
     }

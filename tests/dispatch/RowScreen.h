@@ -434,6 +434,10 @@ public:
     void setResponse(std::shared_ptr<msg::DungeonGeneralListResponse> a0) override { record("setResponse " + text(a0)); }
     void setFightResponse(std::shared_ptr<msg::PlayerFightResponse> a0) override { record("setFightResponse " + text(a0)); }
     void setMapId(std::int32_t a0) override { record("setMapId " + text(a0)); }
+    void setCollectionName(const std::string& a0) override { record("setCollectionName " + a0); }
+    void setPoint(std::shared_ptr<msg::DungeonModelResponse> a0, bool a1) override {
+        record("setPoint " + text(a0) + " " + text(a1));
+    }
     void setResponse(std::shared_ptr<msg::WorldMapInfluenceResponse> a0) override {
         keep(a0);
         record(std::string("setResponse") + " " + text(a0));

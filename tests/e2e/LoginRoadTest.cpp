@@ -119,8 +119,10 @@ std::vector<std::string> join(std::initializer_list<std::vector<std::string>> pa
 
 // Login, the server list, enter the server with the role, then on the game server: enter
 // game, the bag, the city, the activity quests and the payment list (the general list the
-// server sends unasked after the bag).
-const std::vector<Seen> kRoadWithTheRole = {{5, 0}, {4, 0}, {4, 1}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}};
+// server sends unasked after the bag), and the conquest map's states (request 65 carries no
+// type field).
+const std::vector<Seen> kRoadWithTheRole = {{5, 0}, {4, 0}, {4, 1}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
+                                            {65, -1}};
 
 TEST_F(LoginRoad, EntersTheServerWithARoleAndReachesTheMainScreen) {
     const int status = runClient(join({kLogIn, kEnterWithTheRole, kOnTheMainScreen, kQuit}));
@@ -205,7 +207,11 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "223-plunder-garrison.png", "224-plunder-banner.png",
                              // the lane battle and the legion fight
                              "300-lane-battle.png", "301-legion-fight.png", "302-legion-result.png",
-                             "303-activity-list.png"})
+                             "303-activity-list.png",
+                             // the conquest map
+                             "200-conquest-map.png", "201-city-points.png", "202-point-generals.png",
+                             "203-point-won.png", "204-point-stamped.png", "205-expedition-map.png",
+                             "206-expedition-menu.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // The new role walks the tutorial first. Then the demo visits the roster and the tavern,
     // which asks for its hand, the dungeon level, whose token purchase is answered with an award, the general store with a buy, and
@@ -247,6 +253,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // from that list with a soldier sent, the legion fight its answer brings, played to its
     // result, and the activity list it leaves for.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
+                                        // the conquest map's states
+                                        {65, -1},
                                         // the tutorial: the first general chosen, the steps saved, the hero
                                         // dungeon and its fight, the bag, the quest list, the hero dungeon
                                         // again, the sign-in

@@ -41,6 +41,7 @@ class RouteScreen : public FixtureScreen, public targets::IMaterialCollectionVie
 
     void UpdateNavipaneIndexByTask() override { note(std::to_string(SceneId()) + " tab"); }
     void setMapId(std::int32_t mapId) override { note(std::to_string(SceneId()) + " map " + std::to_string(mapId)); }
+    void setCollectionName(const std::string& name) override { note(name); }
     void setFightResponse(std::shared_ptr<com::varn::messages::PlayerFightResponse> r) override {
         note("bloody fight " + std::to_string(r->Id()));
     }

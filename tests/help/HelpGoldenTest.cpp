@@ -23,6 +23,7 @@ TEST_F(HelpGoldenTest, TheFunctionListOverTheConquestMap) {
   {"type": 5, "eventId": 60042, "icon": 542, "notify": 0, "scene": 60042, "description": "客服"},
   {"type": 5, "eventId": 60094, "icon": 543, "notify": 0, "scene": 60094, "description": "转盘"},
   {"type": 5, "eventId": 60401, "icon": 544, "notify": 0, "scene": 60401, "description": "活跃度"}]})";
+    com::varn::data::cache::GameCache::lastestGuideId = 219;  // a returning player: no cloud cover over the map
     ASSERT_NE(openMain(), nullptr);
     app->advance(1.0);
     tap("ConquerMap/MainUI/More");

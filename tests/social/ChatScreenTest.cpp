@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commerce/CommerceFixture.h"
+#include "battle/view/formation/FormationClasses.h"
 #include "dispatch/DispatchClasses.h"
 #include "dispatch/DispatchHooks.h"
 #include "dispatch/ResponseParser.h"
@@ -84,6 +85,8 @@ protected:
         // The HUD's advance-notice banner and the map's tip strip.
         com::varn::help::registerHelpClasses(app->classes());
         com::varn::game::registerGameClasses(app->classes());
+        // The conquest map's attack arrow.
+        com::oru::ai::registerFormationClasses(app->classes());
         com::varn::generals::registerGeneralsClasses(app->classes());
         com::varn::io::registerDispatchClasses(app->classes());
         com::varn::data::function::FunctionManager::resetInstance();
@@ -346,6 +349,7 @@ TEST_F(ChatScreenTest, TheMenuFollowsReplaysOrShowsTheSenderFromARowOfTheChatScr
     // The conquest map stays under the chat screen, as in the client.
     sm->loadScene(screens::kConquerMap);
     app->stepFrames(2);
+    sent();  // the map's own opening question
     sm->loadScene(screens::kChat);
     app->stepFrames(2);
 

@@ -293,6 +293,9 @@ void PlayerManager::UpdateAllAttribute(const messages::EnterGameResponse& resp) 
     fill(Property::technique, PropertyValue(std::int32_t(player->Technique())));
     fill(Property::map_persent, PropertyValue(std::int32_t(player->Map_persent())));
     fill(Property::direction, PropertyValue(std::int32_t(player->Direction())));
+    // The player record carries no expedition stage: it starts at 0 so that the server's
+    // attribute updates of it are taken.
+    fill(Property::world_map_id, PropertyValue(std::int32_t{0}));
     fill(Property::official_level, PropertyValue(std::uint8_t(player->Official_level())));
     fill(Property::population, textValue(player->Population()));
     fill(Property::area, textValue(player->Area()));

@@ -21,7 +21,7 @@ StaticVersionStore StaticVersionStore::builtin() {
         store.add({name, asset + ".bytes", asset});
     }
     for (const char* name : {"Rule", "MixRule", "Strategy", "Vip_0", "Vip_list", "StarSynthesis", "pointEvent",
-                             "Lock", "Building", "Functions", "Pay", "Talk", "SixSecond",
+                             "Lock", "Building", "Functions", "Pay", "Talk", "SixSecond", "World",
                              // the donation tiers of the country's treasury
                              "Donation"}) {
         const std::string asset = std::string("json/") + name;

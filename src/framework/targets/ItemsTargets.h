@@ -109,6 +109,8 @@ public:
     virtual void setResponse(std::shared_ptr<msg::MapItemsListResponse> value) = 0;
     // The map a quest points at.
     virtual void setMapId(std::int32_t mapId) = 0;
+    // The name of the city the list belongs to, shown in its title.
+    virtual void setCollectionName(const std::string& name) = 0;
 };
 
 // The MaterialDetailViewScript screen (60052).

@@ -218,6 +218,8 @@ public:
     virtual void UpdateDungeonModel(std::shared_ptr<com::varn::messages::DungeonModelResponse> response) = 0;
     virtual void setResponse(std::shared_ptr<com::varn::messages::DungeonMapResponse> response) = 0;
     virtual void OnBack() = 0;
+    // The city whose points the screen shows.
+    virtual void setMapId(std::int32_t mapId) = 0;
 };
 
 // The enemy generals of a campaign point (DungeonGeneral5, screens::kDungeonGeneral5, its review
@@ -230,6 +232,9 @@ public:
     virtual void UpdateDungeonGeneral(std::shared_ptr<msg::DungeonGeneralResponse> value) = 0;
     virtual void setRewardResponse(std::shared_ptr<msg::AwardBoxListRensponse> value) = 0;
     virtual void OnBack() = 0;
+    // Set by the opener before the list comes: the city's award entry and whether the point is
+    // the city's last.
+    virtual void setPoint(std::shared_ptr<com::varn::messages::DungeonModelResponse> award, bool isLast) = 0;
 };
 
 // The dungeon point map (screens::kDungeonMap).

@@ -1,5 +1,6 @@
 #include "login/main/MainClasses.h"
 
+#include "battle/view/formation/FormationWidgets.h"
 #include "login/main/ConquerMapViewScript.h"
 #include "login/main/MainUI.h"
 #include "login/main/MainUI_New.h"
@@ -48,7 +49,22 @@ void hudFields(platform::res::ClassBuilder<T>& b) {
 void registerMainClasses(platform::res::ComponentClasses& classes) {
     classes.add<ConquerMapViewScript>("ConquerMapViewScript")
         .field("ComponentParents", &ConquerMapViewScript::ComponentParents)
-        .field("GameCam", &ConquerMapViewScript::GameCam);
+        .field("GameCam", &ConquerMapViewScript::GameCam)
+        .field("draggablePanel", &ConquerMapViewScript::draggablePanel)
+        .field("conquerMaps", &ConquerMapViewScript::conquerMaps)
+        .field("scaleRoot", &ConquerMapViewScript::scaleRoot)
+        .field("textureUnlock", &ConquerMapViewScript::textureUnlock)
+        .field("fightingRoot", &ConquerMapViewScript::fightingRoot)
+        .field("objFightingRoot", &ConquerMapViewScript::objFightingRoot)
+        .field("m_fightTips", &ConquerMapViewScript::m_fightTips)
+        .field("positionCustom", &ConquerMapViewScript::positionCustom)
+        .field("positionCurrent", &ConquerMapViewScript::positionCurrent);
+    classes.add<ConquerClound>("ConquerClound")
+        .field("spriteCloundFirst", &ConquerClound::spriteCloundFirst)
+        .field("spriteCloundOthers", &ConquerClound::spriteCloundOthers)
+        .field("cloudMoveDelay", &ConquerClound::cloudMoveDelay)
+        .field("cloudMoveDuration", &ConquerClound::cloudMoveDuration)
+        .field("cloudPingPongPosition", &ConquerClound::cloudPingPongPosition);
     auto& main = classes.add<MainUI>("MainUI");
     hudFields(main);
     main.field("labelChat", &MainUI::labelChat)

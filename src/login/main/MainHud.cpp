@@ -55,7 +55,11 @@ bool hasReadyActivityQuest(const ItemListPtr& items) {
 
 }  // namespace
 
-int MainHud::hostId() const { return Configure() ? Configure()->Id() : 0; }
+int MainHud::hostId() const {
+    // The screen the HUD sits on (its table row's id), not the HUD's own component row.
+    const SceneViewer* host = ParentViewer();
+    return host ? screens::baseId(host->SceneId()) : 0;
+}
 
 void MainHud::ensureTemplate() {
     if (!S_Templete1) S_Templete1 = ConstDict::Instance().Get(kExpFormatText);

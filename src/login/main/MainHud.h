@@ -130,7 +130,7 @@ protected:
     virtual void openTaskScreen(std::uint8_t questType) = 0;
     // Whether updateTask changes the tracker's icon.
     virtual bool changesTaskIcon() const { return true; }
-    // The host screen's id, 0 without a row.
+    // The id of the host screen's table row, 0 without a host.
     int hostId() const;
 
 private:

@@ -154,6 +154,8 @@ TEST_F(PlayerManagerTest, AttributeUpdatesConvertToTheStoredTypeAndRespectPresen
         {"an absent value field changes nothing", R"({"attribute_id":22})", Property::food, "900"},
         {"a value of the wrong kind changes nothing", R"({"attribute_id":32,"attribute_value":1})",
          Property::money, "123456789012"},
+        {"the expedition stage starts at 0 and takes its update", R"({"attribute_id":77,"attribute_value":5})",
+         Property::world_map_id, "5"},
         {"a property never stored stays absent", R"({"attribute_id":51,"attribute_value":3})",
          Property::winning_streak, ""},
         {"a stored null text is not updated", R"({"attribute_id":31,"attribute_str":"x"})", Property::signal, ""},

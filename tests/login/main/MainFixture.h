@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/view/formation/FormationClasses.h"
 #include "commerce/CommerceClasses.h"
 #include "data/cache/CDTimeManager.h"
 #include "data/cache/CacheHooks.h"
@@ -21,6 +22,7 @@
 #include "framework/widgets/WidgetClasses.h"
 #include "login/main/ConquerMapViewScript.h"
 #include "game/FunctionManager.h"
+#include "game/GameClasses.h"
 #include "login/main/MainClasses.h"
 #include "game/MainHooks.h"
 #include "help/HelpClasses.h"
@@ -118,6 +120,9 @@ protected:
         com::varn::social::registerSocialClasses(app->classes());
         // The advance-notice banner and the tip strip of the conquest map.
         com::varn::help::registerHelpClasses(app->classes());
+        // The cities of the map and its attack arrow.
+        com::varn::game::registerGameClasses(app->classes());
+        com::oru::ai::registerFormationClasses(app->classes());
         app->classes().add<FakeNotify>("FunctionNotify").field("receiver", &FakeNotify::receiver);
         resetState();
         store = com::oru::manager::StaticVersionStore::builtin();
@@ -155,6 +160,7 @@ protected:
         auto* screen = sm->loadScene<ConquerMapViewScript>(id);
         EXPECT_NE(screen, nullptr);
         app->stepFrames(2);
+        sent();  // the map's own opening question
         return screen ? screen->main_() : nullptr;
     }
     // Puts a recording notice on every feature button of the HUD.

@@ -35,6 +35,7 @@ TEST_F(MainGoldenTest, MainScreenWithAFilledHud) {
     uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
 
     GameCache::tempCountryId = 2;
+    GameCache::lastestGuideId = 219;  // a returning player: no cloud cover
     set(Property::userName, std::string("赵子龙"));
     set(Property::playerLevel, std::int32_t{35});
     set(Property::vipLvl, std::int32_t{5});

@@ -363,6 +363,7 @@ protected:
         com::oru::data::ScenePrefabManager::Instance().setRows({row});
         SceneViewer* screen = sm->loadScene(50110);
         app->stepFrames(2);
+        sent();  // the map's own opening question
         return screen ? screen->GetComponentView<MainUI_New>() : nullptr;
     }
 };
