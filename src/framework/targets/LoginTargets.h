@@ -71,14 +71,8 @@ public:
     virtual void setResponses(std::shared_ptr<com::varn::messages::WorldCollectListResponse> response) = 0;
     // World mode, with the country panel of the HUD (response 231).
     virtual void setWorldMapResponse(std::shared_ptr<com::varn::messages::OpenWorldMapResponse> response) = 0;
-};
-
-// The conquest map's points as the plunder point screen reaches them: a held point of the
-// player's own map whose occupation ended is the player's again.
-class IConquerMapPoints {
-public:
-    virtual ~IConquerMapPoints() = default;
-    // The point at that index (map id - 1): its holder's banner hidden, its resource flag shown.
+    // As the plunder point screen reaches it: the player's own city at that index (map id - 1),
+    // whose occupation ended, is his again (its holder's banner hidden, its resource flag shown).
     virtual void RestorationMap(int index) = 0;
 };
 

@@ -138,6 +138,11 @@ ConquerMapItem* ConquerMapViewScript::city(std::int32_t mapId) const {
     return nullptr;
 }
 
+void ConquerMapViewScript::RestorationMap(int index) {
+    if (index < 0 || index == INT32_MAX) return;
+    if (ConquerMapItem* c = city(index + 1)) c->RestorationMap();
+}
+
 void ConquerMapViewScript::_OnAwake() {
     SceneViewer::_OnAwake();
     InitCountryMapColor();

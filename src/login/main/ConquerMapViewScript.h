@@ -100,6 +100,7 @@ public:
     void setCurrentScale(float value);
     platform::Node* yun() const { return m_yun.get(); }
     ConquerMapItem* city(std::int32_t mapId) const;
+    void RestorationMap(int index) override;
 
     // A help-assistant text (response 27 of type 6): handed to the tip strip among the map's panels.
     void AddHelpMM(const std::string& text) override;

@@ -336,7 +336,7 @@ void PlunderPlayerViewer::SendRequest() {
     if (m_restored) return;
     m_restored = true;
     if (auto* sm = SceneManager::Instance(); sm && response)
-        if (auto* map = dynamic_cast<com::varn::manager::targets::IConquerMapPoints*>(sm->getSceneViewer(sm->ConquerSceneId())))
+        if (auto* map = dynamic_cast<com::varn::manager::targets::IConquerMapView*>(sm->getSceneViewer(sm->ConquerSceneId())))
             map->RestorationMap(response->MapId() - 1);
     OnBack();
 }

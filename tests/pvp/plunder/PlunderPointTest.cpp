@@ -60,10 +60,14 @@ std::shared_ptr<plunder_msg::PlayerNewPlunderMapResponse> pointOf(int type, int 
 }
 
 // The conquest map as the point screen reaches it.
-class MapPoints : public com::varn::manager::SceneViewer, public com::varn::manager::targets::IConquerMapPoints {
+class MapPoints : public com::varn::manager::SceneViewer, public com::varn::manager::targets::IConquerMapView {
     TK_MESSAGES(MapPoints, com::varn::manager::SceneViewer) {}
 
 public:
+    void AddHelpMM(const std::string&) override {}
+    void setCollectResponse(std::shared_ptr<com::varn::messages::WorldCollectResponse>) override {}
+    void setResponses(std::shared_ptr<com::varn::messages::WorldCollectListResponse>) override {}
+    void setWorldMapResponse(std::shared_ptr<com::varn::messages::OpenWorldMapResponse>) override {}
     void RestorationMap(int index) override { restored.push_back(index); }
     static inline std::vector<int> restored;
 };
