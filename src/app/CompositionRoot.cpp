@@ -75,6 +75,8 @@
 #include "items/ItemsClasses.h"
 #include "commerce/ActiviteManager.h"
 #include "commerce/CommerceClasses.h"
+// The arena.
+#include "pvp/arena/ArenaClasses.h"
 #include "commerce/PayViewer.h"
 #include "social/ChatManager.h"
 #include "social/NoticeSceneView.h"
@@ -291,6 +293,8 @@ void registerClasses(platform::App& app) {
     com::varn::pve::bloody::registerBloodyClasses(app.classes());
     com::varn::items::registerItemsClasses(app.classes());
     com::varn::commerce::registerCommerceClasses(app.classes());
+    // The arena.
+    com::varn::pvp::arena::registerArenaClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());

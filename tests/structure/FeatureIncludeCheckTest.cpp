@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::set<std::string> kFeatures = {"commerce", "generals", "items", "login", "pve", "social", "tutorial"};
+const std::set<std::string> kFeatures = {"commerce", "generals", "items", "login", "pve", "pvp", "social", "tutorial"};
 const std::set<std::string> kBelowFeatures = {"platform", "protocol", "net",    "data",
                                               "startup",  "framework", "battle", "game"};
 
