@@ -77,6 +77,8 @@
 #include "commerce/CommerceClasses.h"
 // The arena.
 #include "pvp/arena/ArenaClasses.h"
+// The king war.
+#include "pvp/kingwar/KingWarClasses.h"
 #include "commerce/PayViewer.h"
 #include "social/ChatManager.h"
 #include "social/NoticeSceneView.h"
@@ -295,6 +297,8 @@ void registerClasses(platform::App& app) {
     com::varn::commerce::registerCommerceClasses(app.classes());
     // The arena.
     com::varn::pvp::arena::registerArenaClasses(app.classes());
+    // The king war.
+    com::varn::pvp::kingwar::registerKingWarClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());

@@ -79,10 +79,7 @@ protected:
         auto* view = open<ArenaViewScript>(screens::kArenaViewScript);
         return view;
     }
-    void give(std::shared_ptr<msg::RankingResponse> r) {
-        sm->getSceneViewer<com::varn::manager::targets::IArenaViewScript>(screens::kArenaViewScript)->setResponse(r);
-        app->stepFrames(1);
-    }
+    void give(std::shared_ptr<msg::RankingResponse> r) { receive(61, r); }
     static std::vector<int> ranks(const ArenaViewScript& v) {
         std::vector<int> out;
         for (const auto& c : v.PlayerList()) out.push_back(c->Response()->Ranking_id());
@@ -274,10 +271,8 @@ TEST_F(ArenaTest, TheButtonsSendTheirTypesAndTheHeroesRankingShowsBadgesForTheFi
         r->setPlayerList(l);
         return r;
     };
-    auto* target = sm->getSceneViewer<com::varn::manager::targets::IArenaHeroesScript>(screens::kArenaHeroesScript);
-    target->setresponse(list({{11, 1}, {7, 3}, {12, 4}}));
-    target->setresponse(list({{11, 1}, {7, 3}, {12, 4}}));
-    app->stepFrames(2);
+    receive(63, list({{11, 1}, {7, 3}, {12, 4}}));
+    receive(63, list({{11, 1}, {7, 3}, {12, 4}}));
     const auto rows = heroes->grid->node().getComponentsInChildren<HeroesInfoScript>(false);
     ASSERT_EQ(rows.size(), 3u) << "a second list replaces the first";
     struct Row {

@@ -14,6 +14,8 @@
 #include "data/cache/PlayerManager.h"
 #include "data/tables/ConstDict.h"
 #include "data/tables/DataSources.h"
+#include "dispatch/Handlers.h"
+#include "dispatch/ResponseParser.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/widgets/WidgetClasses.h"
 #include "generals/GeneralsClasses.h"
@@ -63,6 +65,7 @@ protected:
         ASSERT_TRUE(com::oru::data::ScenePrefabManager::Instance().LoadBuiltIn());
         ASSERT_TRUE(com::oru::data::ComponentPrefabManager::Instance().LoadBuiltIn());
         ownId(7);
+        parser = &app->app().scene().createRoot("Parser").addComponent<com::varn::io::ResponseParser>();
     }
     void TearDown() override {
         SceneManager::dialogQueueSeam.reset();
@@ -95,6 +98,11 @@ protected:
         ASSERT_EQ(app->tap("UI Root/" + path), "") << path;
         app->advance(1.0);
     }
+    // A response as the dispatcher hands it on, then a frame.
+    void receive(int id, std::shared_ptr<protocol::TBase> response) {
+        com::varn::io::handlers::rows().at(id)(*parser, response);
+        app->stepFrames(2);
+    }
     std::vector<SentRequest> sent() { return tk::test::drainRequests(queue); }
     // The requests since the last call, as id and the named fields in order.
     std::vector<std::vector<int>> sentAs(const std::vector<std::string>& names) {
@@ -115,6 +123,7 @@ protected:
     platform::render::AtlasLibrary atlases;
     std::unique_ptr<platform::ui::UISystem> ui;
     SceneManager* sm = nullptr;
+    com::varn::io::ResponseParser* parser = nullptr;
 };
 
 }  // namespace tk::test
