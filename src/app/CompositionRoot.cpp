@@ -79,6 +79,8 @@
 #include "pvp/arena/ArenaClasses.h"
 // The king war.
 #include "pvp/kingwar/KingWarClasses.h"
+// The cross-server kings war.
+#include "pvp/cross/CrossClasses.h"
 #include "commerce/PayViewer.h"
 #include "social/ChatManager.h"
 #include "social/NoticeSceneView.h"
@@ -299,6 +301,8 @@ void registerClasses(platform::App& app) {
     com::varn::pvp::arena::registerArenaClasses(app.classes());
     // The king war.
     com::varn::pvp::kingwar::registerKingWarClasses(app.classes());
+    // The cross-server kings war.
+    com::varn::pvp::cross::registerCrossClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());
