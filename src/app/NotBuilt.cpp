@@ -5,6 +5,7 @@
 #include "dispatch/ResponseAdapter.h"
 #include "framework/HighLightHost.h"
 #include "platform/core/Seam.h"
+#include "pvp/cross/CrossWeedOut.h"
 #include "startup/sdk/KWGameSdkCallback.h"
 
 #include <mutex>
@@ -29,15 +30,13 @@ private:
     std::once_flag m_once;
 };
 
-// The fight result screens' neighbours.
+// The fight result screens' neighbours: the cross-server half answers from the weed-out's
+// fight details; the plunder half is not built yet.
 class PvpFightState final : public com::oru::ai::IPvpFightState {
 public:
-    bool CrossServerWar6Exit() const override {
-        missing();
-        return false;
-    }
+    bool CrossServerWar6Exit() const override { return com::varn::pvp::cross::CrossServerWar6ViewScript::Exit(); }
     void ClearPlunderFight() override { missing(); }
-    NotBuilt missing{"FightResultHooks.pvp: the plunder and cross-server screens (PvP)"};
+    NotBuilt missing{"FightResultHooks.pvp: the plunder screens (PvP)"};
 };
 
 class SoliderBundles final : public com::oru::ai::ISoliderBundles {

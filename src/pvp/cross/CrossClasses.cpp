@@ -3,6 +3,8 @@
 #include "platform/res/ComponentClasses.h"
 #include "pvp/cross/CrossEntry.h"
 #include "pvp/cross/CrossTable.h"
+#include "platform/world/Animation.h"
+#include "pvp/cross/CrossWeedOut.h"
 
 namespace com::varn::pvp::cross {
 
@@ -14,6 +16,90 @@ void registerRecordRow(platform::res::ComponentClasses& classes, const char* nam
         .field("labelFightName", &T::labelFightName)
         .field("labelUserName", &T::labelUserName)
         .field("labelResult", &T::labelResult);
+}
+
+void registerWeedOutClasses(platform::res::ComponentClasses& classes) {
+    classes.add<CSDragDropRoot>("CSDragDropRoot");
+    classes.add<CSPointItem>("CSPointItem")
+        .field("distance", &CSPointItem::distance)
+        .field("index", &CSPointItem::index)
+        .field("mFire", &CSPointItem::mFire)
+        .field("mSpritePlayer", &CSPointItem::mSpritePlayer)
+        .field("mSprite", &CSPointItem::mSprite)
+        .field("labelScore", &CSPointItem::labelScore)
+        .field("mAnimation", &CSPointItem::mAnimation)
+        .field("xX", &CSPointItem::xX);
+    classes.add<CSFightPlayerItem>("CSFightPlayerItem")
+        .field("mLblPlayerName", &CSFightPlayerItem::mLblPlayerName)
+        .field("mLblFighting", &CSFightPlayerItem::mLblFighting)
+        .field("mPlayerIcon", &CSFightPlayerItem::mPlayerIcon)
+        .field("fightFire", &CSFightPlayerItem::fightFire)
+        .field("mTexFightResult", &CSFightPlayerItem::mTexFightResult)
+        .field("mDragPoints", &CSFightPlayerItem::mDragPoints)
+        .field("mDradIndex", &CSFightPlayerItem::mDradIndex)
+        .field("mLblTip", &CSFightPlayerItem::mLblTip);
+    using W = CrossServerWar2ViewScript;
+    classes.add<W>("CrossServerWar2ViewScript")
+        .field("mLblScore", &W::mLblScore)
+        .field("mLblRank", &W::mLblRank)
+        .field("mLblSurplusNum", &W::mLblSurplusNum)
+        .field("mLblName", &W::mLblName)
+        .field("mLblHomeName", &W::mLblHomeName)
+        .field("mLblZhanli", &W::mLblZhanli)
+        .field("mSpIcon", &W::mSpIcon)
+        .field("mPlayerItems", &W::mPlayerItems)
+        .field("mBtnHelp", &W::mBtnHelp)
+        .field("mBtnReady", &W::mBtnReady)
+        .field("mBtnBuZhen", &W::mBtnBuZhen)
+        .field("mBtnAttack", &W::mBtnAttack)
+        .field("mBtnReset", &W::mBtnReset)
+        .field("mBtnNext", &W::mBtnNext)
+        .field("mBtnFightAgain", &W::mBtnFightAgain)
+        .field("mBtnBack", &W::mBtnBack)
+        .field("mBtnScoreList", &W::mBtnScoreList)
+        .field("mBtnLookFightDetails", &W::mBtnLookFightDetails)
+        .field("mBtnConfirm", &W::mBtnConfirm)
+        .field("mBtnMoveFight", &W::mBtnMoveFight)
+        .field("mBtnSwapUp", &W::mBtnSwapUp)
+        .field("mBtnSwapDown", &W::mBtnSwapDown)
+        .field("mDragPoint", &W::mDragPoint)
+        .field("mFightHides", &W::mFightHides)
+        .field("mXx", &W::mXx)
+        .field("mBottomLabel", &W::mBottomLabel)
+        .field("hideObj", &W::hideObj)
+        .field("mPoints", &W::mPoints)
+        .field("mAniClip", &W::mAniClip)
+        .field("mask", &W::mask)
+        .field("mTexs", &W::mTexs)
+        .field("mTips", &W::mTips)
+        .field("SendFightTime", &W::SendFightTime);
+    classes.add<CSkuaFuPlayerGradeItem>("CSkuaFuPlayerGradeItem")
+        .field("mLblRank", &CSkuaFuPlayerGradeItem::mLblRank)
+        .field("mLblName", &CSkuaFuPlayerGradeItem::mLblName)
+        .field("mLblScore", &CSkuaFuPlayerGradeItem::mLblScore)
+        .field("mLblWheelNum", &CSkuaFuPlayerGradeItem::mLblWheelNum);
+    classes.add<CSKuaFuPlayerResultItem>("CSKuaFuPlayerResultItem").field("mLbl", &CSKuaFuPlayerResultItem::mLbl);
+    using S = CrossServerWar4ViewScript;
+    classes.add<S>("CrossServerWar4ViewScript")
+        .field("mGriScoreList", &S::mGriScoreList)
+        .field("mGriResultList", &S::mGriResultList)
+        .field("mBtnBack", &S::mBtnBack)
+        .field("mBtnScoreView", &S::mBtnScoreView)
+        .field("mBtnRecordView", &S::mBtnRecordView)
+        .field("mPreKuaFuPlayerGrade", &S::mPreKuaFuPlayerGrade)
+        .field("mPreKuaFuPlayerResult", &S::mPreKuaFuPlayerResult)
+        .field("mSprSelectBg", &S::mSprSelectBg)
+        .field("mLbl", &S::mLbl)
+        .field("mLblTip", &S::mLblTip)
+        .field("mSelfInfo", &S::mSelfInfo);
+    classes.add<CSResultItem>("CSResultItem")
+        .field("mLblName", &CSResultItem::mLblName)
+        .field("mLblResult", &CSResultItem::mLblResult)
+        .field("mLblScore", &CSResultItem::mLblScore)
+        .field("mBtnFightDetail", &CSResultItem::mBtnFightDetail);
+    classes.add<CrossServerWar6ViewScript>("CrossServerWar6ViewScript")
+        .field("mCSResultItems", &CrossServerWar6ViewScript::mCSResultItems)
+        .field("mBtnBack", &CrossServerWar6ViewScript::mBtnBack);
 }
 
 }  // namespace
@@ -71,6 +157,7 @@ void registerCrossClasses(platform::res::ComponentClasses& classes) {
         .field("topTitle", &BattleCrossRecordSelfScript::topTitle)
         .field("menuTitle", &BattleCrossRecordSelfScript::menuTitle)
         .field("grid", &BattleCrossRecordSelfScript::grid);
+    registerWeedOutClasses(classes);
 }
 
 }  // namespace com::varn::pvp::cross
