@@ -232,10 +232,10 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // from the list of further features, a general placed and a refused change undone; the
     // advisers, one learnt and sent to fight, the altar upgraded, and its mines with the plunder
     // log; the knowledge list from the same list, an entry raised; the unique skills, a point lit;
-    // the harem, one girl and then all of them touched; ordnance hunting from that list, a
-    // merchant sent, his find picked up, worn by a drag from the ordnance bag, and an exchange;
     // the arena from that list, a challenge fought and the heroes ranking; the king war's bracket
-    // on leaving it, a bet, and a match's fight logs with one replayed.
+    // on leaving it, a bet, and a match's fight logs with one replayed; the harem, one girl and
+    // then all of them touched; ordnance hunting from that list, a merchant sent, his find picked
+    // up, worn by a drag from the ordnance bag, and an exchange.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         // the tutorial: the first general chosen, the steps saved, the hero
                                         // dungeon and its fight, the bag, the quest list, the hero dungeon
@@ -275,10 +275,11 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         // general's body (named twice by the list), the move, the exchange
                                         {44, 1}, {43, 0}, {43, 1}, {44, 0}, {44, 2}, {44, 2}, {43, 2}, {43, 7}, {43, 8},
                                         // knowledge, unique skills, the harem
-                                        {14, -1}, {15, -1}, {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2},
+                                        {14, -1}, {15, -1}, {55, 0}, {55, 1},
                                         // the arena: its state, a challenge, the heroes, leaving; the king
                                         // war: a bet asked for and placed, a match's fight logs, a replay
-                                        {40, 0}, {40, 1}, {40, 4}, {40, 3}, {80, 6}, {80, 7}, {80, 13}, {23, -1}};
+                                        {40, 0}, {40, 1}, {40, 4}, {40, 3}, {80, 6}, {80, 7}, {80, 13}, {23, -1},
+                                        {51, 0}, {51, 1}, {51, 2}};
     EXPECT_EQ(road(), expected) << whole(road());
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
