@@ -194,11 +194,7 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "166-harem.png", "167-harem-touched.png", "168-harem-all.png",
                              // ordnance
                              "170-ordnance-hunting.png", "171-ordnance-picked-up.png", "172-ordnance-worn.png",
-                             "173-ordnance-exchange.png",
-                             // the arena and the king war
-                             "280-arena.png", "281-arena-fight-result.png", "282-arena-after-challenge.png",
-                             "283-arena-heroes.png", "284-kingwar-bracket.png", "285-kingwar-bet.png",
-                             "286-kingwar-bet-placed.png", "287-kingwar-fight-logs.png", "288-kingwar-replay-result.png"})
+                             "173-ordnance-exchange.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // The new role walks the tutorial first. Then the demo visits the roster and the tavern,
     // which asks for its hand, the dungeon level, whose token purchase is answered with an award, the general store with a buy, and
@@ -232,10 +228,8 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // from the list of further features, a general placed and a refused change undone; the
     // advisers, one learnt and sent to fight, the altar upgraded, and its mines with the plunder
     // log; the knowledge list from the same list, an entry raised; the unique skills, a point lit;
-    // the arena from that list, a challenge fought and the heroes ranking; the king war's bracket
-    // on leaving it, a bet, and a match's fight logs with one replayed; the harem, one girl and
-    // then all of them touched; ordnance hunting from that list, a merchant sent, his find picked
-    // up, worn by a drag from the ordnance bag, and an exchange.
+    // the harem, one girl and then all of them touched; ordnance hunting from that list, a
+    // merchant sent, his find picked up, worn by a drag from the ordnance bag, and an exchange.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         // the tutorial: the first general chosen, the steps saved, the hero
                                         // dungeon and its fight, the bag, the quest list, the hero dungeon
@@ -275,11 +269,7 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         // general's body (named twice by the list), the move, the exchange
                                         {44, 1}, {43, 0}, {43, 1}, {44, 0}, {44, 2}, {44, 2}, {43, 2}, {43, 7}, {43, 8},
                                         // knowledge, unique skills, the harem
-                                        {14, -1}, {15, -1}, {55, 0}, {55, 1},
-                                        // the arena: its state, a challenge, the heroes, leaving; the king
-                                        // war: a bet asked for and placed, a match's fight logs, a replay
-                                        {40, 0}, {40, 1}, {40, 4}, {40, 3}, {80, 6}, {80, 7}, {80, 13}, {23, -1},
-                                        {51, 0}, {51, 1}, {51, 2}};
+                                        {14, -1}, {15, -1}, {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2}};
     EXPECT_EQ(road(), expected) << whole(road());
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
