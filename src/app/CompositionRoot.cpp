@@ -82,6 +82,13 @@
 #include "commerce/CommerceClasses.h"
 // the country screens
 #include "country/CountryClasses.h"
+// The arena.
+#include "pvp/arena/ArenaClasses.h"
+// The king war.
+#include "pvp/kingwar/KingWarClasses.h"
+// The cross-server kings war.
+#include "pvp/cross/CrossClasses.h"
+#include "pvp/cross/CrossWeedOut.h"
 #include "commerce/PayViewer.h"
 #include "social/ChatManager.h"
 #include "social/NoticeSceneView.h"
@@ -318,6 +325,12 @@ void registerClasses(platform::App& app) {
     // Legion fights and the lane battle.
     com::varn::pvp::legion::registerLegionClasses(app.classes());
     com::varn::pvp::gvg::registerGvgClasses(app.classes());
+    // The arena.
+    com::varn::pvp::arena::registerArenaClasses(app.classes());
+    // The king war.
+    com::varn::pvp::kingwar::registerKingWarClasses(app.classes());
+    // The cross-server kings war.
+    com::varn::pvp::cross::registerCrossClasses(app.classes());
     platform::world::registerWorldClasses(app.classes());
     com::oru::manager::registerStartupClasses(app.classes());
     com::oru::ai::registerActorClasses(app.classes());
@@ -410,7 +423,8 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(com::oru::ai::FightView::guide, &s.guide);
     s.install(com::oru::ai::FightResultHooks::guide, &s.guide);
     s.install(com::oru::ai::FightResultHooks::pvp,
-              std::make_shared<com::oru::ai::PvpFightState>(s.plunderFight, s.notBuilt.crossFight()));
+              std::make_shared<com::oru::ai::PvpFightState>(s.plunderFight,
+                                                            std::make_shared<com::varn::pvp::cross::CrossFightState>()));
     s.install(CacheHooks::sdk, &s.sdk);
     s.install(CacheHooks::telemetry, &s.sdk);
     s.install(manager::SessionHooks::loginScreen, &s.loginScreen);

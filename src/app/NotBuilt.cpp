@@ -29,16 +29,6 @@ private:
     std::once_flag m_once;
 };
 
-// The fight result screens' cross-server neighbour.
-class CrossFightState final : public com::oru::ai::ICrossServerFightState {
-public:
-    bool CrossServerWar6Exit() const override {
-        missing();
-        return false;
-    }
-    NotBuilt missing{"FightResultHooks.pvp: the cross-server half (the cross-server screens, PvP)"};
-};
-
 class SoliderBundles final : public com::oru::ai::ISoliderBundles {
 public:
     bool Used() const override {
@@ -67,7 +57,6 @@ void clearStandIn(platform::Seam<I>& seam) {
 
 struct NotBuiltSeams::StandIns {
     std::shared_ptr<WarMap> warMap = std::make_shared<WarMap>();
-    std::shared_ptr<CrossFightState> crossFight = std::make_shared<CrossFightState>();
     std::shared_ptr<SoliderBundles> soliderBundles = std::make_shared<SoliderBundles>();
 };
 
@@ -76,8 +65,6 @@ NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     standIn(com::varn::io::ResponseAdapter::warMap, s.warMap);
     standIn(com::oru::ai::SigleSoliderItem::bundles, s.soliderBundles);
 }
-
-std::shared_ptr<com::oru::ai::ICrossServerFightState> NotBuiltSeams::crossFight() const { return m_standIns->crossFight; }
 
 NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(com::varn::io::ResponseAdapter::warMap);

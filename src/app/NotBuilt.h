@@ -7,10 +7,6 @@
 #include <memory>
 #include <vector>
 
-namespace com::oru::ai {
-class ICrossServerFightState;
-}
-
 namespace app {
 
 class NotBuiltSeams {
@@ -21,9 +17,6 @@ public:
     ~NotBuiltSeams();
     NotBuiltSeams(const NotBuiltSeams&) = delete;
     NotBuiltSeams& operator=(const NotBuiltSeams&) = delete;
-
-    // Halves of built seams whose other subsystem is missing.
-    std::shared_ptr<com::oru::ai::ICrossServerFightState> crossFight() const;
 
 private:
     struct StandIns;

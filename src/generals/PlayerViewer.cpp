@@ -71,7 +71,7 @@ void PlayerDetailInfo::onDestroy() {
 void PlayerDetailInfo::setResponse(ProfilePtr value) {
     response = std::move(value);
     if (!response) return;
-    if (isHideGuanZhu && buttonGuanzhu) buttonGuanzhu->setActive(false);
+    if (manager::targets::IPlayerViewer::isHideGuanZhu && buttonGuanzhu) buttonGuanzhu->setActive(false);
     setText(labelPlayerName, response->Name().value_or(""));
     setText(labelPlayerOfficer, response->Guanzhi().value_or(""));
     setText(labelPlayerLevel, platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(kLevelTextId),
@@ -86,7 +86,7 @@ void PlayerDetailInfo::setResponse(ProfilePtr value) {
         showFigure();
     else if (spritePlayerIcon)
         Utils::ChangeGeneralSpriteIcon(*spritePlayerIcon, std::to_string(response->Icon()));
-    isHideGuanZhu = false;
+    manager::targets::IPlayerViewer::isHideGuanZhu = false;
 }
 
 int PlayerDetailInfo::figureImageOf(std::int32_t icon) {

@@ -54,9 +54,6 @@ class PlayerDetailInfo : public platform::Component, public com::varn::data::cac
     bool isOrder = false;      // the figure instead of the icon
     platform::NodeRef roleRoot;  // where the figure stands
 
-    // A caller sets this before opening the profile to hide the follow button that once.
-    static inline bool isHideGuanZhu = false;
-
     const ProfilePtr& Response() const { return response; }
     void setResponse(ProfilePtr value);
     // The follow button: asks to follow the player unless he is followed already.
@@ -115,7 +112,7 @@ class PlayerViewer : public com::varn::manager::SceneViewer, public com::varn::m
 
     // Ask for the profile by user id or by the 64-bit id of a player of another server.
     void setUserID(std::int32_t id) override;
-    void setUserIDLong(std::int64_t id);
+    void setUserIDLong(std::int64_t id) override;
 
     const ProfilePtr& Response() const { return response; }
     void setResponse(ProfilePtr value) override;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/CompositionRoot.h"
+#include "battle/view/result/FightResultHooks.h"
+#include "pvp/cross/CrossWeedOut.h"
 #include "battle/actors/AIOrder.h"
 #include "battle/actors/BattleFieldPosition.h"
 #include "battle/model/ModelManager.h"
@@ -353,6 +355,20 @@ TEST_F(Wiring, ANotBuiltEntryWarnsOnceWhenFirstReached) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("not built: SigleSoliderItem.bundles") != std::string::npos; }),
               1);
+}
+
+// The fight result screens learn from the PvP seam whether the weed-out's fight details are open.
+TEST_F(Wiring, TheFightResultSeamSeesTheCrossServerFightDetails) {
+    TestApp app;
+    app::CompositionRoot root(app.app());
+    platform::LogCapture log;
+    EXPECT_FALSE(com::oru::ai::FightResultHooks::pvp->CrossServerWar6Exit());
+    platform::Node& details = app.app().scene().createRoot("Details");
+    details.addComponent<com::varn::pvp::cross::CrossServerWar6ViewScript>();
+    EXPECT_TRUE(com::oru::ai::FightResultHooks::pvp->CrossServerWar6Exit());
+    details.destroyNow();
+    EXPECT_FALSE(com::oru::ai::FightResultHooks::pvp->CrossServerWar6Exit());
+    for (const std::string& line : log.lines()) EXPECT_EQ(line.find("not built"), std::string::npos) << line;
 }
 
 // The tutorial engine behind its seams: the quest cache, the fight screens and the manager reach

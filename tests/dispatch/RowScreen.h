@@ -471,6 +471,7 @@ public:
         record(std::string("setExchangeResponse") + " " + text(a0));
     }
     void setUserID(std::int32_t a0) override { record(std::string("setUserID") + " " + text(a0)); }
+    void setUserIDLong(std::int64_t a0) override { record(std::string("setUserIDLong") + " " + text(a0)); }
     void UpdatePlayerGeneral(std::shared_ptr<msg::QueryPlayerGeneralDetailResponse> a0) override {
         keep(a0);
         record(std::string("UpdatePlayerGeneral") + " " + text(a0));

@@ -50,8 +50,12 @@ public:
     virtual ~IPlayerViewer() = default;
     // Asks the server for that player's profile.
     virtual void setUserID(std::int32_t id) = 0;
+    // The same for a player of another server, known by his long id (the cross-server war).
+    virtual void setUserIDLong(std::int64_t id) = 0;
     virtual void UpdatePlayerGeneral(std::shared_ptr<msg::QueryPlayerGeneralDetailResponse> value) = 0;
     virtual void setResponse(std::shared_ptr<msg::QueryPlayerDetailResponse> value) = 0;
+    // A caller sets this before opening the profile to hide the follow button that once.
+    static inline bool isHideGuanZhu = false;
 };
 
 // The friends panel the chat screen shows on its friends tab (component 40040): the screen

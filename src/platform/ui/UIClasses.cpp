@@ -10,6 +10,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteAnimation.h"
 #include "platform/ui/UIRoot.h"
 
 namespace platform::res::detail {
@@ -99,6 +100,13 @@ void registerUIClasses(res::ComponentClasses& classes) {
         .field("sorted", &Grid::sorted)
         .field("hideInactive", &Grid::hideInactive)
         .field("repositionNow", &Grid::repositionNow);
+    classes.add<SpriteAnimation>("UISpriteAnimation")
+        .field("namePrefix", &SpriteAnimation::namePrefix)
+        .field("framesPerSecond", &SpriteAnimation::framesPerSecond)
+        .field("startDelay", &SpriteAnimation::startDelay)
+        .field("loop", &SpriteAnimation::loop)
+        .field("ignoreTimeScale", &SpriteAnimation::ignoreTimeScale)
+        .field("callWhenFinished", &SpriteAnimation::callWhenFinished);
     classes.add<Table>("UITable")
         .field("columns", &Table::columns)
         .field("padding", &Table::padding)

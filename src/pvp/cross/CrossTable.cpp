@@ -1,0 +1,387 @@
+#include "pvp/cross/CrossTable.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "data/cache/GameCache.h"
+#include "data/cache/PlayerManager.h"
+#include "framework/Param.h"
+#include "framework/SceneManager.h"
+#include "framework/Utils.h"
+#include "framework/targets/SocialTargets.h"
+#include "net/RequestFactory.h"
+#include "platform/core/Node.h"
+#include "protocol/pvp/CrossServerKings.h"
+#include "protocol/rules/ScreenIds.h"
+#include "pvp/cross/CrossText.h"
+#include "pvp/kingwar/KingWarViews.h"
+#include "startup/ComponentPrefabManager.h"
+
+namespace com::varn::pvp::cross {
+
+using com::varn::data::cache::GameCache;
+using com::varn::data::cache::PlayerManager;
+using com::varn::data::cache::Property;
+using com::varn::io::RequestFactory;
+using manager::SceneManager;
+using manager::Utils;
+
+namespace {
+
+constexpr platform::Color kWhite{1, 1, 1, 1};
+
+std::int64_t ownLongId() {
+    return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::user_long_id));
+}
+
+void switchButton(const platform::ComponentRef<manager::UIButtonEventScript>& button, bool on) {
+    if (manager::UIButtonEventScript* b = button.get()) {
+        b->setState(on);
+        b->setEnable(on);
+    }
+}
+
+void setColor(const platform::ComponentRef<platform::ui::Label>& label, platform::Color c) {
+    if (platform::ui::Label* l = label.get()) l->setColor(c);
+}
+
+// The profile of a player of another server; the player's own id opens nothing.
+void openProfile(std::int64_t userId) {
+    if (userId == ownLongId()) return;
+    manager::targets::IPlayerViewer::isHideGuanZhu = true;
+    SceneManager* sm = SceneManager::Instance();
+    if (auto* profile = sm ? dynamic_cast<manager::targets::IPlayerViewer*>(sm->loadScene(screens::kPlayerViewer))
+                           : nullptr)
+        profile->setUserIDLong(userId);
+}
+
+void showNode(const platform::NodeRef& ref, bool on) {
+    if (platform::Node* n = ref.get()) Utils::SetActive(n, on);
+}
+
+template <class T>
+T* at(const std::vector<platform::ComponentRef<T>>& list, std::size_t i) {
+    return i < list.size() ? list[i].get() : nullptr;
+}
+
+}  // namespace
+
+// ---- a match row ----------------------------------------------------------------------------
+
+void BattleCrossFightTableItemScript::setResponse(std::shared_ptr<messages::NewCrossServerKingsFightTableResponse> value) {
+    response = std::move(value);
+    const bool pair = spriteBackground.size() == 2 && spriteBackground[0] && spriteBackground[1];
+    if (pair) {
+        spriteBackground[0]->setColor(successColorS);
+        spriteBackground[1]->setColor(successColorS);
+    }
+    if (!response) {
+        switchButton(buttonBet, false);
+        setLabel(labelButtonName, text(kEmptyText));
+        setLabel(labelPlayerName, text(kEmptyText));
+        if (labelButtonName && labelPlayerName) labelPlayerName->setColor(labelButtonName->color);
+        return;
+    }
+    const auto& m = *response;
+    if (spritePlayerIcon && m.User_icon() != 0) spritePlayerIcon->setSpriteName(std::to_string(m.User_icon()));
+    if (spriteTargetIcon && m.Target_user_icon() != 0) spriteTargetIcon->setSpriteName(std::to_string(m.Target_user_icon()));
+    setLabel(labelPlayerName, m.User_name().value_or(""));
+    setLabel(labelTargetName, m.Target_name().value_or(""));
+    if (!m.IsFinish()) return;
+    setLabel(labelButtonName, text(kFinishedText));
+    if (m.State() == 1 || m.State() == 2) {
+        const bool leftWon = m.State() == 1;
+        setColor(labelPlayerName, leftWon ? kGreen : successColorL);
+        setColor(labelTargetName, leftWon ? successColorL : kGreen);
+        if (pair) {
+            spriteBackground[0]->setColor(leftWon ? successColorS : kWhite);
+            spriteBackground[1]->setColor(leftWon ? kWhite : successColorS);
+        }
+        switchButton(buttonBet, true);
+    } else if (m.State() == 0) {
+        switchButton(buttonBet, false);
+    }
+}
+
+void BattleCrossFightTableItemScript::OnFight() {
+    if (response) RequestFactory::SendNewCrossServerKingsFightRequest16(kWatch, response->War_zone(), response->Against_id());
+}
+
+void BattleCrossFightTableItemScript::OnSelectionPlayer(int keyEvent) {
+    if (response) openProfile(keyEvent == 1 ? response->User_id() : response->Target_user_id());
+}
+
+void BattleCrossFightTableListScript::setFightTableList(
+    const std::shared_ptr<std::vector<std::shared_ptr<messages::NewCrossServerKingsFightTableResponse>>>& list) {
+    if (!list) return;
+    for (std::size_t i = 0; i < battlePlayers.size(); ++i) {
+        BattleCrossFightTableItemScript* row = battlePlayers[i].get();
+        if (!row) continue;
+        // A row without a match of this list would go on showing an earlier pairing.
+        const bool filled = i < list->size();
+        Utils::SetActive(&row->node(), filled);
+        if (!filled) continue;
+        row->MParent = MParnt;
+        row->setResponse((*list)[i]);
+    }
+}
+
+// ---- the table ------------------------------------------------------------------------------
+
+std::string BattleCrossFightTableViewScript::GetDataByLong(std::int64_t ms) {
+    const std::time_t seconds = static_cast<std::time_t>(ms / 1000 + 8 * 3600);
+    std::tm day{};
+    gmtime_r(&seconds, &day);
+    return std::to_string(day.tm_mon + 1) + "月" + std::to_string(day.tm_mday) + "日";
+}
+
+void BattleCrossFightTableViewScript::setResponse(std::shared_ptr<messages::NewCrossServerKingsFightTableListResponse> value) {
+    if (!value) return;
+    response = std::move(value);
+    const auto& r = *response;
+    setLabel(labelTitle, r.Title().value_or(""));
+    if (groups(r)) return;
+    if (matches(r)) return;
+    if (r.KingUser()) champion(r);
+}
+
+bool BattleCrossFightTableViewScript::groups(const messages::NewCrossServerKingsFightTableListResponse& r) {
+    if (!r.__isset.konckoutMatch) return false;
+    const auto& list = r.KonckoutMatch();
+    // Up to three groups, as many as the server sent.
+    for (std::size_t i = 0; list && i < std::min<std::size_t>(list->size(), 3); ++i) {
+        const auto& group = (*list)[i];
+        if (!group || (group->Win_num() <= 0 && group->Fail_num() <= 0)) continue;
+        if (i < KonckoutMatchLogs.size()) showNode(KonckoutMatchLogs[i], true);
+        if (auto* win = at(winNums, i)) win->setText(std::to_string(group->Win_num()));
+        if (auto* lose = at(loseNums, i)) lose->setText(std::to_string(group->Fail_num()));
+        if (group->Promoted())
+            if (auto* lowest = at(labelLowests, i)) lowest->setText(group->Require_num().value_or("") + *group->Promoted());
+    }
+    return true;
+}
+
+bool BattleCrossFightTableViewScript::matches(const messages::NewCrossServerKingsFightTableListResponse& r) {
+    const auto& list = r.ListTable();
+    if (!list || list->empty()) return false;
+    showNode(btnFightLogSelf, true);
+    if (labelBattleTitle) {
+        Utils::SetActive(&labelBattleTitle->node(), true);
+        setLabel(labelBattleTitle, r.Fight_times().value_or(""));
+    }
+    setLabel(labelTimeTile, r.NextGameMsg().value_or(""));
+    if (r.__isset.nextGameTime) {
+        if (labelTime) Utils::SetActive(&labelTime->node(), true);
+        fightTimeValue = static_cast<std::int32_t>(r.NextGameTime());
+    }
+    cancelInvoke(kTickName);
+    UpdateCountryFightTime();
+    if (fightTimeValue >= 1) invokeRepeating(kTickName, 1.0, 1.0, [this] { UpdateCountryFightTime(); });
+
+    const std::size_t n = list->size();
+    int component = 0;
+    switch (n) {
+    case 1: component = kOneMatch; break;
+    case 2: component = kOneMatch + 1; break;
+    case 4: component = kOneMatch + 2; break;
+    case 8: component = kOneMatch + 3; break;
+    default:
+        // Another count uses the list held; a screen without one takes the smallest that fits.
+        if (!battleCrossFightTableList) component = n <= 1 ? kOneMatch : n <= 2 ? kOneMatch + 1 : n <= 4 ? kOneMatch + 2 : kOneMatch + 3;
+        break;
+    }
+    if (component != 0) {
+        if (BattleCrossFightTableListScript* old = battleCrossFightTableList.get()) old->node().destroyNow();
+        battleCrossFightTableList = {};
+        const auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(component);
+        if (platform::Node* made = Utils::getInst(tmpl, &node()))
+            if (auto* made_list = made->getComponent<BattleCrossFightTableListScript>()) {
+                made_list->MParnt = this;
+                battleCrossFightTableList = made_list;
+            }
+    }
+    if (BattleCrossFightTableListScript* held = battleCrossFightTableList.get()) held->setFightTableList(list);
+    return true;
+}
+
+void BattleCrossFightTableViewScript::champion(const messages::NewCrossServerKingsFightTableListResponse& r) {
+    const auto& king = *r.KingUser();
+    setLabel(labelTitle, text(kChampionTitle));
+    showNode(kingUser, true);
+    for (platform::ui::Label* hidden : {labelTimeTile.get(), labelTime.get(), labelBattleTitle.get()})
+        if (hidden) Utils::SetActive(&hidden->node(), false);
+    setLabel(kingName, king.UserName().value_or(""));
+    setLabel(fightingCapacity, std::to_string(king.Fighting_capacity()));
+    setLabel(activityNum, text(kChampionLabel));
+    setLabel(nextTime, format(kNextEventText, {GetDataByLong(r.NextActiviTime())}));
+    if (platform::ui::Texture* portrait = kingUserIcon.get()) {
+        // The portrait keeps its one material; only the picture changes.
+        const std::string path = "Login/Player-" + std::to_string(king.Icon());
+        portrait->shader = manager::Param::ShaderNames[0];
+        portrait->texturePath = Utils::LoadTextureAsResource(path) ? path : "";
+    }
+    // A later answer replaces the champion's fights rather than adding them again.
+    for (auto& ref : kingRows)
+        if (kingwar::KingFightLogItem* row = ref.get()) row->node().destroyNow();
+    kingRows.clear();
+    if (!r.ChampionListFightLog() || !kingFightGrid) return;
+    const auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(kChampionRow);
+    for (const auto& log : *r.ChampionListFightLog()) {
+        kingwar::KingFightLogItem::kingLongId = king.User_id();
+        auto* row = Utils::getInst<kingwar::KingFightLogItem>(tmpl, &kingFightGrid->node());
+        if (!row) continue;
+        row->setResponse(log);
+        row->MParent = this;
+        kingRows.emplace_back(row);
+    }
+    kingFightGrid->reposition();
+}
+
+void BattleCrossFightTableViewScript::UpdateCountryFightTime() {
+    setLabel(labelTime, Utils::GetDurationTimeString(std::max(fightTimeValue, 0)));
+    --fightTimeValue;
+    if (fightTimeValue <= kRedFrom) setColor(labelTime, kRed);
+    if (fightTimeValue < 1) {
+        cancelInvoke(kTickName);
+        // The count ends on no time left rather than on its last second.
+        setLabel(labelTime, Utils::GetDurationTimeString(0));
+    }
+}
+
+void BattleCrossFightTableViewScript::OnClick(int keyEvent) {
+    SceneManager* sm = SceneManager::Instance();
+    switch (keyEvent) {
+    case 0: OnBack(); break;
+    case 1: {
+        // The table's own help text.
+        const auto& help = Configure() ? Configure()->Help() : std::nullopt;
+        if (!help || !sm) break;
+        if (manager::SceneViewer* popup = sm->loadScene(screens::kHelpText)) {
+            popup->node().sendMessage("ClostAsk");
+            popup->node().sendMessage("setHelpText", *help);
+        }
+        break;
+    }
+    case 2:
+        RequestFactory::SendNewCrossServerKingsFightRequest(kOwnRecord, -1, -1, -1, -1, std::nullopt);
+        Utils::SetActive(&node(), false);
+        break;
+    case 3: {
+        auto* record = sm ? dynamic_cast<BattleCrossRecordSelfScript*>(sm->loadScene(screens::kCrossRecord)) : nullptr;
+        if (!record) break;
+        const auto& groups = response ? response->KonckoutMatch() : nullptr;
+        record->setListLog(groups && groups->size() > 2 && (*groups)[2] ? (*groups)[2]->ListFightLog() : nullptr);
+        if (record->winNum && at(winNums, 2)) record->winNum->setText(winNums[2]->text);
+        if (record->loseNum && at(loseNums, 2)) record->loseNum->setText(loseNums[2]->text);
+        OnBack();
+        break;
+    }
+    default: break;
+    }
+}
+
+void BattleCrossFightTableViewScript::OnExit() {
+    SceneManager* sm = SceneManager::Instance();
+    if (manager::SceneViewer* entry = sm ? sm->getSceneViewer(screens::kCrossEntry) : nullptr)
+        Utils::SetActive(&entry->node(), true);
+    OnBack();
+    if (sm) sm->RemoveScene(screens::kCrossEntry);
+}
+
+void BattleCrossFightTableViewScript::ShowKing() {
+    if (response && response->KingUser()) openProfile(response->KingUser()->User_id());
+}
+
+// ---- the own record -------------------------------------------------------------------------
+
+std::string BattleCrossRecordSelfScript::ResultText(std::uint8_t state) {
+    if (state == 1) return text(kWinText);
+    if (state == 2) return text(kLossText);
+    return {};
+}
+
+void BattleCrossRecordSelfItemTop::setResponce(std::shared_ptr<messages::NewCrossServerKingsFightLogResponse> value) {
+    response = std::move(value);
+    if (!response) return;
+    const auto& l = *response;
+    setLabel(labelFightName, l.Fight_name().value_or(""));
+    setLabel(labelUserName, format(kFightersText, {l.User_name().value_or(""), l.Target_name().value_or("")}));
+    const std::int64_t own = MParnt ? MParnt->userLongId : 0;
+    std::uint8_t shown = l.State();
+    if (l.User_id() != own && l.Target_user_id() == own) shown = l.State() == 2 ? 1 : 2;
+    setLabel(labelResult, BattleCrossRecordSelfScript::ResultText(shown));
+}
+
+void BattleCrossRecordSelfItemTop::ShowFightLog() {
+    if (!response) return;
+    RequestFactory::SendNewCrossServerKingsFightRequest(kReplay, -1, -1, response->Fight_id(), -1, std::nullopt);
+    if (BattleCrossRecordSelfScript* record = MParnt.get()) record->OnBack();
+    GameCache::IsLockFightResult = true;
+}
+
+void BattleCrossRecordSelfItemScript::setResponce(std::shared_ptr<messages::NewCrossServerKingsFightLogResponse> value) {
+    response = std::move(value);
+    if (!response) return;
+    setLabel(labelUserName, response->Target_name().value_or(""));
+    setLabel(labelResult, BattleCrossRecordSelfScript::ResultText(response->State()));
+}
+
+void BattleCrossRecordSelfItemScript::ShowFightLog() {
+    if (!response) return;
+    RequestFactory::SendNewCrossServerKingsFightRequest(kReplay, -1, -1, response->Fight_id(), -1, std::nullopt);
+    if (BattleCrossRecordSelfScript* record = MParnt.get()) record->OnBack();
+}
+
+void BattleCrossRecordSelfScript::setListLog(std::shared_ptr<CrossLogList> value) {
+    if (!value) return;
+    listLog = std::move(value);
+    userLongId = ownLongId();
+    // A later list replaces the rows rather than adding a second set.
+    for (auto& ref : rows)
+        if (platform::Node* row = ref.get()) row->destroyNow();
+    rows.clear();
+    const std::uint8_t mode = typeFight;
+    if (mode == 3) {
+        int wins = 0, losses = 0;
+        for (const auto& l : *listLog) {
+            if (!l) continue;
+            if ((l->User_id() == userLongId && l->State() == 1) || (l->Target_user_id() == userLongId && l->State() == 2)) ++wins;
+            if ((l->User_id() == userLongId && l->State() == 2) || (l->Target_user_id() == userLongId && l->State() == 1)) ++losses;
+        }
+        setLabel(winNum, std::to_string(wins));
+        setLabel(loseNum, std::to_string(losses));
+        setLabel(topTitle, text(kRecordTitle));
+        setLabel(menuTitle, text(kLogsTitle));
+    } else if (mode == 4) {
+        setLabel(winNum, "");
+        setLabel(loseNum, "");
+        setLabel(menuTitle, text(kOpponentsTitle));
+    }
+    if (!grid) return;
+    const bool logged = mode == 3 || mode == 4;
+    const auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(logged ? kRow : kPlainRow);
+    for (const auto& l : *listLog) {
+        platform::Node* row = Utils::getInst(tmpl, &grid->node());
+        if (!row) continue;
+        rows.push_back(row->ref());
+        if (logged) {
+            if (auto* item = row->getComponent<BattleCrossRecordSelfItemTop>()) {
+                item->MParnt = this;
+                item->setResponce(l);
+            }
+        } else if (auto* item = row->getComponent<BattleCrossRecordSelfItemScript>()) {
+            item->MParnt = this;
+            item->setResponce(l);
+        }
+    }
+    grid->reposition();
+}
+
+void BattleCrossRecordSelfScript::OnExit() {
+    SceneManager* sm = SceneManager::Instance();
+    if (manager::SceneViewer* table = sm ? sm->getSceneViewer(screens::kCrossFightTable) : nullptr)
+        Utils::SetActive(&table->node(), true);
+    OnBack();
+}
+
+}  // namespace com::varn::pvp::cross
