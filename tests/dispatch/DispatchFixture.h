@@ -90,6 +90,7 @@ class RecordingScreen : public SceneViewer,
     void setCollectResponse(std::shared_ptr<com::varn::messages::WorldCollectResponse> r) override { got("CollectResponse", r); }
     void setResponses(std::shared_ptr<com::varn::messages::WorldCollectListResponse> r) override { got("Responses", r); }
     void setWorldMapResponse(std::shared_ptr<com::varn::messages::OpenWorldMapResponse> r) override { got("WorldMap", r); }
+    void RestorationMap(int index) override { record("RestorationMap " + std::to_string(index)); }
     void OnBack() override { record("OnBack"); }
     void UpdateDungeonGeneral(std::shared_ptr<com::varn::messages::DungeonGeneralResponse> r) override {
         got("UpdateDungeonGeneral", r);

@@ -424,6 +424,7 @@ public:
         keep(a0);
         record(std::string("setWorldMapResponse") + " " + text(a0));
     }
+    void RestorationMap(int index) override { record("RestorationMap " + std::to_string(index)); }
     // The calls of the rows below 61 (their own screen class records them there).
     void AddHelpMM(const std::string& a0) override { record("AddHelpMM " + a0); }
     void UpdateDungeonModel(std::shared_ptr<msg::DungeonModelResponse> a0) override { record("UpdateDungeonModel " + text(a0)); }
