@@ -1,6 +1,6 @@
 // The officer arena end to end: tkclient, headless, against the local test server on
-// loopback. Entering the country from the announcements' country tab opens the country screen,
-// whose officer-arena button is answered with the country's seats, which open the arena; an
+// loopback. The list of further features opens the player's country screen, whose
+// officer-arena button is answered with the country's seats, which open the arena; an
 // empty seat's holder card offers "入驻", and taking it is answered with the player on that
 // seat and the marker on its row. A screenshot of each screen; every request on the wire is
 // read back from the server's log.
@@ -22,19 +22,10 @@ class CountryAffairsRoad : public tk::e2e::DemoRoad {};
 
 TEST_F(CountryAffairsRoad, AnEmptySeatTakenInTheOfficerArena) {
     const int status = runClient(tk::e2e::fromTheMainScreen({
-        R"({"tap": "UI Root/ConquerMap/MainUI/ShortMsg"})",
-        R"({"waitFor": "UI Root/ShortMsgView/Messages/Grid/ShortMsgItem/Open"})",
-        R"({"wait": 1})",
-        R"({"tap": "UI Root/ShortMsgView/Messages/Grid/ShortMsgItem/Open"})",
-        R"({"waitFor": "UI Root/DialogHost/Root/ConfirmDialog/Apply"})",
-        R"({"wait": 1})",
-        R"({"tap": "UI Root/DialogHost/Root/ConfirmDialog/Apply"})",
-        R"({"waitFor": "UI Root/AnnouncementView/Tabs/Tab3"})",
-        R"({"wait": 1})",
-        R"({"tap": "UI Root/AnnouncementView/Tabs/Tab3"})",
-        R"({"waitFor": "UI Root/AnnouncementView/Notice/Country/BtnCountry"})",
-        R"({"wait": 1})",
-        R"({"tap": "UI Root/AnnouncementView/Notice/Country/BtnCountry"})",
+        R"({"tap": "UI Root/ConquerMap/MainUI/More"})",
+        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item23"})",
+        R"({"wait": 0.5})",
+        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item23"})",
         R"({"waitFor": "UI Root/CountryViewer/Detail/CountryDetail/Fn2"})",
         R"({"wait": 1.5})",
         R"({"tap": "UI Root/CountryViewer/Detail/CountryDetail/Fn2"})",
@@ -64,10 +55,11 @@ TEST_F(CountryAffairsRoad, AnEmptySeatTakenInTheOfficerArena) {
     EXPECT_EQ(country[0], Json::parse(R"({"clan_id": 1, "donate_gold": 0, "donate_money": 0, "donate_type": 0, "notice": "",
                                           "reqType": 0, "user_name": ""})"));
     const auto seats = requestsOf(93);
-    ASSERT_EQ(seats.size(), 3u) << log;
-    EXPECT_EQ(seats[0], Json::parse(R"({"clan_id": 1, "clan_ranking_id": 0, "type": 0})")) << "the arena asks for the own country";
-    EXPECT_EQ(seats[1], Json::parse(R"({"clan_id": 1, "clan_ranking_id": 3, "type": 2})"));
-    EXPECT_EQ(seats[2], Json::parse(R"({"clan_id": 1, "clan_ranking_id": 3, "type": 1})"));
+    ASSERT_EQ(seats.size(), 4u) << log;
+    EXPECT_EQ(seats[0], Json::parse(R"({"clan_id": 1, "clan_ranking_id": 0, "type": 0})")) << "the country's arena button";
+    EXPECT_EQ(seats[1], Json::parse(R"({"clan_id": 1, "clan_ranking_id": 0, "type": 0})")) << "the arena asks for the own country";
+    EXPECT_EQ(seats[2], Json::parse(R"({"clan_id": 1, "clan_ranking_id": 3, "type": 2})"));
+    EXPECT_EQ(seats[3], Json::parse(R"({"clan_id": 1, "clan_ranking_id": 3, "type": 1})"));
 }
 
 }  // namespace
