@@ -292,15 +292,15 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         // ordnance: hunting, a merchant, the pick-up, the bag, the first
                                         // general's body (named twice by the list), the move, the exchange
                                         {44, 1}, {43, 0}, {43, 1}, {44, 0}, {44, 2}, {44, 2}, {43, 2}, {43, 7}, {43, 8},
-                                        // knowledge, unique skills, the harem
-                                        {14, -1}, {15, -1}, {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2},
                                         // the country: its list, the worship, the election asked for by
                                         // the button and by its screen, the vote
                                         {92, 0}, {92, 2}, {92, 8}, {92, 8}, {92, 9},
                                         // plunder: the entrance, a target, its first point, the fight, the garrison
                                         {87, 0}, {87, 2}, {87, 6}, {87, 3}, {87, 4},
                                         // the lane battle's opening and deployment, the activity list
-                                        {82, 0}, {82, 1}, {45, 0}};
+                                        {82, 0}, {82, 1}, {45, 0},
+                                        // knowledge, unique skills, the harem
+                                        {14, -1}, {15, -1}, {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2}};
     EXPECT_EQ(road(), expected) << whole(road());
     // The screen rolls a name from the built-in lists; the create request carries it.
     bool named = false;
