@@ -71,6 +71,7 @@
 #include "battle/view/core/ModelRoleBuilder.h"
 #include "battle/view/ui/ViewUIClasses.h"
 #include "battle/view/camera/CameraClasses.h"
+#include "battle/view/formation/SigleSoliderItem.h"
 #include "battle/view/result/FightResultHooks.h"
 #include "battle/view/result/ResultClasses.h"
 #include "battle/view/screen/FightView.h"
@@ -422,6 +423,7 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     s.install(manager::ManagerHooks::guide, &s.guide);
     s.install(com::oru::ai::FightView::guide, &s.guide);
     s.install(com::oru::ai::FightResultHooks::guide, &s.guide);
+    s.install(com::oru::ai::SigleSoliderItem::bundles, std::make_shared<com::oru::ai::BuiltInSoliderTextures>());
     s.install(com::oru::ai::FightResultHooks::pvp,
               std::make_shared<com::oru::ai::PvpFightState>(s.plunderFight,
                                                             std::make_shared<com::varn::pvp::cross::CrossFightState>()));

@@ -1,7 +1,6 @@
 #include "app/NotBuilt.h"
 
 #include "battle/view/result/FightResultHooks.h"
-#include "battle/view/formation/SigleSoliderItem.h"
 #include "dispatch/ResponseAdapter.h"
 #include "framework/HighLightHost.h"
 #include "platform/core/Seam.h"
@@ -29,20 +28,6 @@ private:
     std::once_flag m_once;
 };
 
-class SoliderBundles final : public com::oru::ai::ISoliderBundles {
-public:
-    bool Used() const override {
-        missing();
-        return false;
-    }
-    std::shared_ptr<com::oru::ai::ISoliderBundleRequest> Get(const std::string&) override {
-        missing();
-        return nullptr;
-    }
-    void Remove(const std::string&) override { missing(); }
-    NotBuilt missing{"SigleSoliderItem.bundles: the downloaded asset bundles (soldier textures)"};
-};
-
 template <class I, class StandIn>
 void standIn(platform::Seam<I>& seam, const std::shared_ptr<StandIn>& impl) {
     seam.installNotBuilt(impl, impl->missing.what());
@@ -57,18 +42,15 @@ void clearStandIn(platform::Seam<I>& seam) {
 
 struct NotBuiltSeams::StandIns {
     std::shared_ptr<WarMap> warMap = std::make_shared<WarMap>();
-    std::shared_ptr<SoliderBundles> soliderBundles = std::make_shared<SoliderBundles>();
 };
 
 NotBuiltSeams::NotBuiltSeams() : m_standIns(std::make_unique<StandIns>()) {
     StandIns& s = *m_standIns;
     standIn(com::varn::io::ResponseAdapter::warMap, s.warMap);
-    standIn(com::oru::ai::SigleSoliderItem::bundles, s.soliderBundles);
 }
 
 NotBuiltSeams::~NotBuiltSeams() {
     clearStandIn(com::varn::io::ResponseAdapter::warMap);
-    clearStandIn(com::oru::ai::SigleSoliderItem::bundles);
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/CompositionRoot.h"
+#include "dispatch/ResponseAdapter.h"
 #include "battle/view/result/FightResultHooks.h"
 #include "pvp/cross/CrossWeedOut.h"
 #include "battle/actors/AIOrder.h"
@@ -70,7 +71,6 @@ using platform::SeamBase;
 // The seams whose subsystems are not built yet; each later subsystem takes its line out.
 const std::set<std::string> kNotBuilt = {
     "ResponseAdapter.warMap",
-    "SigleSoliderItem.bundles",
 };
 
 // The built-in battle roles 10001, 10002 and 20001 and their models 1201, 1202 and 1301.
@@ -349,11 +349,11 @@ TEST_F(Wiring, ANotBuiltEntryWarnsOnceWhenFirstReached) {
     TestApp app;
     app::CompositionRoot root(app.app());
     platform::LogCapture log;
-    com::oru::ai::SigleSoliderItem::bundles->Remove("a");
-    com::oru::ai::SigleSoliderItem::bundles->Remove("b");
+    EXPECT_FALSE(com::varn::io::ResponseAdapter::warMap->inView());
+    EXPECT_FALSE(com::varn::io::ResponseAdapter::warMap->inView());
     const auto lines = log.lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("not built: SigleSoliderItem.bundles") != std::string::npos; }),
+                            [](const std::string& l) { return l.find("not built: ResponseAdapter.warMap") != std::string::npos; }),
               1);
 }
 

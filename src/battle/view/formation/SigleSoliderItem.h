@@ -43,6 +43,14 @@ public:
     virtual void Remove(const std::string& bundleName) = 0;
 };
 
+// Downloaded soldier bundles are off in this client: the figures take the built-in textures.
+class BuiltInSoliderTextures final : public ISoliderBundles {
+public:
+    bool Used() const override { return false; }
+    std::shared_ptr<ISoliderBundleRequest> Get(const std::string&) override { return nullptr; }
+    void Remove(const std::string&) override {}
+};
+
 enum class SoliderMaterialType : int { BODY = 0, WEAPON = 1, HORSE = 2 };
 
 class SigleSoliderItem : public platform::Component {
