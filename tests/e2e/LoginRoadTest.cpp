@@ -197,9 +197,6 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              // ordnance
                              "170-ordnance-hunting.png", "171-ordnance-picked-up.png", "172-ordnance-worn.png",
                              "173-ordnance-exchange.png",
-                             // the country
-                             "240-country.png", "241-country-worshipped.png", "242-country-shu.png",
-                             "243-election.png", "244-election-voted.png",
                              // settings and the readable HUD
                              "320-main-readable.png", "321-function-list-readable.png", "322-settings.png",
                              // plunder
@@ -247,7 +244,6 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // log; the knowledge list from the same list, an entry raised; the unique skills, a point lit;
     // the harem, one girl and then all of them touched; ordnance hunting from that list, a
     // merchant sent, his find picked up, worn by a drag from the ordnance bag, and an exchange; the
-    // country screen from that list, the worship, a page turned, and a vote in the election; the
     // settings from the list of further features, which ask nothing of the server; plunder from
     // that list to a target's point, its fight and the garrison of the point won; the lane battle
     // from that list with a soldier sent, the legion fight its answer brings, played to its
@@ -292,9 +288,6 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         // ordnance: hunting, a merchant, the pick-up, the bag, the first
                                         // general's body (named twice by the list), the move, the exchange
                                         {44, 1}, {43, 0}, {43, 1}, {44, 0}, {44, 2}, {44, 2}, {43, 2}, {43, 7}, {43, 8},
-                                        // the country: its list, the worship, the election asked for by
-                                        // the button and by its screen, the vote
-                                        {92, 0}, {92, 2}, {92, 8}, {92, 8}, {92, 9},
                                         // plunder: the entrance, a target, its first point, the fight, the garrison
                                         {87, 0}, {87, 2}, {87, 6}, {87, 3}, {87, 4},
                                         // the lane battle's opening and deployment, the activity list

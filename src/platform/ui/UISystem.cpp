@@ -253,8 +253,9 @@ void UISystem::collectVisibleCells(const Node& node, const Grid& grid, const std
         const double a = std::floor(lo / cell) - kReach, b = std::ceil(hi / cell) + kReach;
         return std::pair{static_cast<int>(std::clamp(a, -1e9, 1e9)), static_cast<int>(std::clamp(b, -1e9, 1e9))};
     };
-    const auto [col0, col1] = span(minX, maxX, grid.cellWidth);
-    const auto [row0, row1] = span(-maxY, -minY, grid.cellHeight);
+    const std::pair<int, int> cols = span(minX, maxX, grid.cellWidth);
+    const std::pair<int, int> rows = span(-maxY, -minY, grid.cellHeight);
+    const int col0 = cols.first, col1 = cols.second, row0 = rows.first, row1 = rows.second;
     std::vector<Grid::Placed> shown;
     const auto take = [&](std::size_t n) {
         if (n >= placed.size()) return;
