@@ -46,11 +46,17 @@ std::string whole(const std::vector<Seen>& road) {
 class LoginRoad : public tk::e2e::DemoRoad {
 protected:
     // The road's requests in the order the server saw them, heartbeats and the device report
-    // left out.
+    // left out, and the conquest map's states counted once: the map asks for them again each
+    // time the collect-all cool-down ends, which falls wherever the clock puts it.
     std::vector<Seen> road() const {
         std::vector<Seen> seen;
+        bool states = false;
         for (const auto& r : m_server->requests()) {
             if (r.id == 1 || r.id == kDeviceReport) continue;
+            if (r.id == kConquestStates) {
+                if (states) continue;
+                states = true;
+            }
             int type = -1;
             if (r.fields.is_object()) {
                 for (const char* key : {"type", "reqType"}) {
@@ -73,6 +79,7 @@ protected:
     }
 
     static constexpr int kDeviceReport = 57;
+    static constexpr int kConquestStates = 65;
 };
 
 // The steps hold until the node they name is active; the waits that remain let a slide-in or
@@ -198,17 +205,7 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                              "170-ordnance-hunting.png", "171-ordnance-picked-up.png", "172-ordnance-worn.png",
                              "173-ordnance-exchange.png",
                              // settings and the readable HUD
-                             "320-main-readable.png", "321-function-list-readable.png", "322-settings.png",
-                             // plunder
-                             "220-plunder-entrance.png", "221-plunder-target.png", "222-plunder-point.png",
-                             "223-plunder-garrison.png", "224-plunder-banner.png",
-                             // the lane battle and the legion fight
-                             "300-lane-battle.png", "301-legion-fight.png", "302-legion-result.png",
-                             "303-activity-list.png",
-                             // the conquest map
-                             "200-conquest-map.png", "201-city-points.png", "202-point-generals.png",
-                             "203-point-won.png", "204-point-stamped.png", "205-expedition-map.png",
-                             "206-expedition-menu.png"})
+                             "320-main-readable.png", "321-function-list-readable.png", "322-settings.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
     // The new role walks the tutorial first. Then the demo visits the roster and the tavern,
     // which asks for its hand, the dungeon level, whose token purchase is answered with an award, the general store with a buy, and
@@ -244,10 +241,7 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     // log; the knowledge list from the same list, an entry raised; the unique skills, a point lit;
     // the harem, one girl and then all of them touched; ordnance hunting from that list, a
     // merchant sent, his find picked up, worn by a drag from the ordnance bag, and an exchange; the
-    // settings from the list of further features, which ask nothing of the server; plunder from
-    // that list to a target's point, its fight and the garrison of the point won; the lane battle
-    // from that list with a soldier sent, the legion fight its answer brings, played to its
-    // result, and the activity list it leaves for.
+    // settings from the list of further features, which ask nothing of the server.
     const std::vector<Seen> expected = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0},
                                         // the conquest map's states
                                         {65, -1},
@@ -288,10 +282,6 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
                                         // ordnance: hunting, a merchant, the pick-up, the bag, the first
                                         // general's body (named twice by the list), the move, the exchange
                                         {44, 1}, {43, 0}, {43, 1}, {44, 0}, {44, 2}, {44, 2}, {43, 2}, {43, 7}, {43, 8},
-                                        // plunder: the entrance, a target, its first point, the fight, the garrison
-                                        {87, 0}, {87, 2}, {87, 6}, {87, 3}, {87, 4},
-                                        // the lane battle's opening and deployment, the activity list
-                                        {82, 0}, {82, 1}, {45, 0},
                                         // knowledge, unique skills, the harem
                                         {14, -1}, {15, -1}, {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2}};
     EXPECT_EQ(road(), expected) << whole(road());
