@@ -1,4 +1,5 @@
 #include "country/affairs/CountryStore.h"
+#include "country/affairs/AffairsRows.h"
 
 #include "country/affairs/CountryAffairs.h"
 #include "data/cache/PlayerManager.h"
@@ -147,18 +148,7 @@ void CountryStore::setResponse(std::shared_ptr<msg::StoreListResponse> value) {
         row->setResponse(offers[i]);
         itemList.emplace_back(row);
     }
-    while (itemList.size() > offers.size()) {
-        if (auto* row = itemList.back().get()) {
-            row->node().setActive(false);
-            row->node().destroyNow();
-        }
-        itemList.pop_back();
-    }
-    grid->reposition();
-    std::vector<platform::Node*> rows;
-    for (auto& ref : itemList)
-        if (auto* row = ref.get()) rows.push_back(&row->node());
-    Utils::TweenInScreen(rows, true, kSlideFromX, kSlideSeconds, kSlideDelayStep);
+    trimAndSlideIn(itemList, offers.size(), *grid, kSlideFromX, kSlideSeconds, kSlideDelayStep);
 }
 
 void CountryStore::setUpdateSingle(std::shared_ptr<msg::StoreResponse> value) {

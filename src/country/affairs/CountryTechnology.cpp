@@ -1,4 +1,5 @@
 #include "country/affairs/CountryTechnology.h"
+#include "country/affairs/AffairsRows.h"
 
 #include "framework/Utils.h"
 #include "framework/dialog/DialogManager.h"
@@ -210,18 +211,7 @@ void CountryTechnology::rebuild(const std::vector<std::shared_ptr<msg::ClanKnowl
         row->setResponse(entries[i]);
         itemList.emplace_back(row);
     }
-    while (itemList.size() > entries.size()) {
-        if (auto* row = itemList.back().get()) {
-            row->node().setActive(false);
-            row->node().destroyNow();
-        }
-        itemList.pop_back();
-    }
-    grid->reposition();
-    std::vector<platform::Node*> rows;
-    for (auto& ref : itemList)
-        if (auto* row = ref.get()) rows.push_back(&row->node());
-    Utils::TweenInScreen(rows, true, kSlideFromX, kSlideSeconds, kSlideDelayStep);
+    trimAndSlideIn(itemList, entries.size(), *grid, kSlideFromX, kSlideSeconds, kSlideDelayStep);
 }
 
 namespace {
