@@ -190,8 +190,14 @@ bool ScriptRunner::waitForDone() {
     }
     if (m_ui.app().clock().unscaledTime() < m_waitForUntil - 1e-9) return false;
     m_waitingFor = nullptr;
-    fail(step, node ? "the node at " + platform::cutForMessage(step.path) + " is still inactive after " + seconds(step.seconds) + " s"
-                    : "no node at " + platform::cutForMessage(step.path) + " after " + seconds(step.seconds) + " s");
+    // What is up instead tells a script's author which screen the road is really on.
+    std::string shown;
+    if (const platform::Node* root = m_driver.find(step.path.substr(0, step.path.find('/'))))
+        for (const platform::Node* child : root->children())
+            if (child->activeInHierarchy()) shown += (shown.empty() ? "" : ", ") + child->name();
+    fail(step, (node ? "the node at " + platform::cutForMessage(step.path) + " is still inactive after " + seconds(step.seconds) + " s"
+                     : "no node at " + platform::cutForMessage(step.path) + " after " + seconds(step.seconds) + " s") +
+                   "; shown: " + (shown.empty() ? "nothing" : shown));
     return false;
 }
 

@@ -239,11 +239,11 @@ TEST_F(ScriptRunnerTest, WaitForFailsAfterItsTimeOutNamingThePath) {
     };
     const Case cases[] = {
         {R"({"waitFor": "UI Root/Form/Panel/Nothing", "timeout": 2})", 2,
-         "line 2: no node at UI Root/Form/Panel/Nothing after 2 s"},
+         "line 2: no node at UI Root/Form/Panel/Nothing after 2 s; shown: Form"},
         {R"({"waitFor": "UI Root/Form/Panel/Hidden", "timeout": 0.5})", 0.5,
-         "line 2: the node at UI Root/Form/Panel/Hidden is still inactive after 0.5 s"},
+         "line 2: the node at UI Root/Form/Panel/Hidden is still inactive after 0.5 s; shown: Form"},
         {R"({"waitFor": "UI Root/Form/Panel/Nothing"})", ScriptRunner::kDefaultWaitForSeconds,
-         "line 2: no node at UI Root/Form/Panel/Nothing after 30 s"},
+         "line 2: no node at UI Root/Form/Panel/Nothing after 30 s; shown: Form"},
     };
     for (const Case& c : cases) {
         const double start = t.clock().unscaledTime();
