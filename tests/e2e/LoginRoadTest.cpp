@@ -293,6 +293,32 @@ TEST_F(LoginRoad, TheDemoCreatesANewRoleAndReachesTheMainScreen) {
     EXPECT_TRUE(named) << "the create request carries the rolled name";
 }
 
+// The demo's stages (tools/testserver/demo/*.steps after demo.steps): each logs in with the role
+// of server 1 against a fresh server and walks its features, a screenshot of each screen.
+TEST_F(LoginRoad, TheDemosWorldStageWalksTheConquestMapPlunderAndTheCountry) {
+    const int status = runScript(std::string(TK_DEMO_DIR) + "/world.steps", 600);
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"200-conquest-map.png", "201-city-points.png", "202-point-generals.png", "203-point-won.png",
+                             "204-point-stamped.png", "205-expedition-map.png", "206-expedition-menu.png",
+                             "220-plunder-entrance.png", "221-plunder-target.png", "222-plunder-point.png",
+                             "223-plunder-garrison.png", "224-plunder-banner.png", "240-country.png",
+                             "241-country-worshipped.png", "242-country-shu.png", "243-election.png",
+                             "244-election-voted.png", "260-officer-arena.png", "261-officer-empty-seat.png",
+                             "262-officer-seat-taken.png"})
+        EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
+}
+
+TEST_F(LoginRoad, TheDemosPvpStageWalksTheArenaTheKingWarAndTheLegionFight) {
+    const int status = runScript(std::string(TK_DEMO_DIR) + "/pvp.steps", 600);
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"280-arena.png", "281-arena-fight-result.png", "282-arena-after-challenge.png",
+                             "283-arena-heroes.png", "284-kingwar-bracket.png", "285-kingwar-bet.png",
+                             "286-kingwar-bet-placed.png", "287-kingwar-fight-logs.png",
+                             "288-kingwar-replay-result.png", "300-lane-battle.png", "301-legion-fight.png",
+                             "302-legion-result.png", "303-activity-list.png"})
+        EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
+}
+
 TEST_F(LoginRoad, ANodeThatNeverComesUpEndsTheRunWithStatusThree) {
     const int status = runClient({R"({"waitFor": "UI Root/LoginView/NoSuchButton", "timeout": 1})", R"({"quit": true})"});
     EXPECT_EQ(status, 3);

@@ -1,7 +1,8 @@
 // Plunder end to end: tkclient, headless, against the local test server on loopback. The
 // function list's plunder entry asks for the entrance, whose start button finds a target; the
 // target's first point shows its holder and line-up; the attack is answered by a won fight whose
-// result offers the point's garrison, and the first choice garrisons it. A screenshot of each
+// result offers the point's garrison, and the first choice garrisons it; the target map, which
+// stayed open under the point and through the fight, is on top again. A screenshot of each
 // screen; every plunder request on the wire is read back from the server's log.
 
 #include <gtest/gtest.h>
@@ -44,7 +45,9 @@ TEST_F(PlunderRoad, FromTheFunctionListToATargetsFightAndTheGarrison) {
         R"({"wait": 1})",
         R"({"screenshot": "@/04-garrison.png"})",
         R"({"tap": "UI Root/FightResultView/FightPlunder/First/Button"})",
-        R"({"wait": 3})",
+        // The target map stayed open through the fight and is on top again.
+        R"({"waitFor": "UI Root/PlunderMap/BtnNext"})",
+        R"({"wait": 1})",
         R"({"quit": true})",
     }));
     const std::string log = clientLog();
