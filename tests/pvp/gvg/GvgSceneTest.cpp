@@ -2,7 +2,7 @@
 // their records, actions and hits, the defending viewer's mirrored columns, the points bars, and
 // deployments and skills with their cool-downs; and a golden picture of a battle under way.
 
-#include "../PvpFixture.h"
+#include "../LaneFixture.h"
 #include "../RealFonts.h"
 
 #include <filesystem>
@@ -72,10 +72,10 @@ std::shared_ptr<msg::GVGFightResponse> state(std::vector<std::shared_ptr<msg::GV
     return s;
 }
 
-class GvgSceneTest : public PvpTest {
+class GvgSceneTest : public LaneTest {
 protected:
     void SetUp() override {
-        PvpTest::SetUp();
+        LaneTest::SetUp();
         FunctionManager::instance().setTextSource([] {
             std::ifstream in(TK_FUNCTIONS_TABLE);
             std::stringstream text;
@@ -85,7 +85,7 @@ protected:
     }
     void TearDown() override {
         FunctionManager::resetInstance();
-        PvpTest::TearDown();
+        LaneTest::TearDown();
     }
     GvgSceneView* open() {
         FunctionManager::instance().OnFunction(kGvgFunction);

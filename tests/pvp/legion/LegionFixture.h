@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../PvpFixture.h"
+#include "../LaneFixture.h"
 #include "protocol/pvp/LegionFight.h"
 #include "pvp/legion/LegionFight.h"
 #include "pvp/legion/LegionResult.h"
@@ -87,7 +87,7 @@ inline std::shared_ptr<legion_msg::LegionFightResponse> legionBattle(const std::
     return r;
 }
 
-class LegionTest : public PvpTest {
+class LegionTest : public LaneTest {
 protected:
     // The battle as response 42 through the dispatcher's row, then two frames.
     LegionFightScript* receive(std::shared_ptr<legion_msg::LegionFightResponse> battle) {
