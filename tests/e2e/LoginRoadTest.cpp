@@ -186,6 +186,9 @@ struct DemoStage {
 
 const std::vector<Seen> kPastTheTutorial = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}, {65, -1}};
 
+// A stage is named by its file in the test's name and in a failure's message.
+void PrintTo(const DemoStage& stage, std::ostream* out) { *out << stage.name; }
+
 class LoginRoadStage : public LoginRoad, public ::testing::WithParamInterface<DemoStage> {};
 
 TEST_P(LoginRoadStage, WalksItsScreensAndSendsItsRequests) {
@@ -295,6 +298,35 @@ INSTANTIATE_TEST_SUITE_P(
      {{44, 1}, {43, 0}, {43, 1}, {44, 0}, {44, 2}, {44, 2}, {43, 2}, {43, 7}, {43, 8}, {14, -1}, {15, -1},
       {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2}}}),
     [](const ::testing::TestParamInfo<DemoStage>& info) { return std::string(info.param.name); });
+
+// The world and PvP stages of the demo: each logs in with the role of server 1 against a fresh
+// server and walks its features, a screenshot of each screen.
+TEST_F(LoginRoad, TheDemosWorldStageWalksTheConquestMapPlunderAndTheCountry) {
+    const int status = runScript(std::string(TK_DEMO_DIR) + "/world.steps", 600);
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"200-conquest-map.png", "201-city-points.png", "202-point-generals.png", "203-point-won.png",
+                             "204-point-stamped.png", "205-expedition-map.png", "206-expedition-menu.png",
+                             "220-plunder-entrance.png", "221-plunder-target.png", "222-plunder-point.png",
+                             "223-plunder-garrison.png", "224-plunder-banner.png", "240-country.png",
+                             "241-country-worshipped.png", "242-country-shu.png", "243-election.png",
+                             "244-election-voted.png", "260-officer-arena.png", "261-officer-empty-seat.png",
+                             "262-officer-seat-taken.png"})
+        EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
+}
+
+TEST_F(LoginRoad, TheDemosPvpStageWalksTheArenaTheKingWarsAndTheLegionFight) {
+    const int status = runScript(std::string(TK_DEMO_DIR) + "/pvp.steps", 600);
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"280-arena.png", "281-arena-fight-result.png", "282-arena-after-challenge.png",
+                             "283-arena-heroes.png", "284-kingwar-bracket.png", "285-kingwar-bet.png",
+                             "286-kingwar-bet-placed.png", "287-kingwar-fight-logs.png",
+                             "288-kingwar-replay-result.png", "290-cross-entry.png", "291-cross-weed-out.png",
+                             "292-cross-march.png", "293-cross-result.png", "294-cross-fight-details.png",
+                             "295-cross-score-list.png", "296-cross-knockout-table.png", "297-cross-own-record.png",
+                             "300-lane-battle.png", "301-legion-fight.png",
+                             "302-legion-result.png", "303-activity-list.png"})
+        EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
+}
 
 TEST_F(LoginRoad, ANodeThatNeverComesUpEndsTheRunWithStatusThree) {
     const int status = runClient({R"({"waitFor": "UI Root/LoginView/NoSuchButton", "timeout": 1})", R"({"quit": true})"});
