@@ -314,7 +314,7 @@ TEST_F(LoginRoad, TheDemosWorldStageWalksTheConquestMapPlunderAndTheCountry) {
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
 }
 
-TEST_F(LoginRoad, TheDemosPvpStageWalksTheArenaTheKingWarsAndTheLegionFight) {
+TEST_F(LoginRoad, TheDemosPvpStageWalksTheArenaAndTheKingWars) {
     const int status = runScript(std::string(TK_DEMO_DIR) + "/pvp.steps", 600);
     ASSERT_EQ(status, 0) << clientLog();
     for (const char* shot : {"280-arena.png", "281-arena-fight-result.png", "282-arena-after-challenge.png",
@@ -322,9 +322,14 @@ TEST_F(LoginRoad, TheDemosPvpStageWalksTheArenaTheKingWarsAndTheLegionFight) {
                              "286-kingwar-bet-placed.png", "287-kingwar-fight-logs.png",
                              "288-kingwar-replay-result.png", "290-cross-entry.png", "291-cross-weed-out.png",
                              "292-cross-march.png", "293-cross-result.png", "294-cross-fight-details.png",
-                             "295-cross-score-list.png", "296-cross-knockout-table.png", "297-cross-own-record.png",
-                             "300-lane-battle.png", "301-legion-fight.png",
-                             "302-legion-result.png", "303-activity-list.png"})
+                             "295-cross-score-list.png", "296-cross-knockout-table.png", "297-cross-own-record.png"})
+        EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
+}
+
+TEST_F(LoginRoad, TheDemosLaneStageWalksTheLaneBattleAndTheLegionFight) {
+    const int status = runScript(std::string(TK_DEMO_DIR) + "/lanes.steps", 600);
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"300-lane-battle.png", "301-legion-fight.png", "302-legion-result.png", "303-activity-list.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
 }
 
