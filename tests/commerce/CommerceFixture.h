@@ -10,24 +10,10 @@
 #include <vector>
 
 #include "commerce/CommerceClasses.h"
-#include "data/cache/GameCache.h"
-#include "data/tables/ConstDict.h"
-#include "data/tables/DataSources.h"
-#include "framework/FrameworkFixture.h"
-#include "framework/widgets/WidgetClasses.h"
-#include "net/QueueCache.h"
-#include "net/RequestFactory.h"
-#include "platform/render/Atlas.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/TextLayout.h"
-#include "platform/tween/TweenClasses.h"
-#include "platform/ui/UISystem.h"
-#include "platform/world/WorldClasses.h"
+#include "framework/ScreenFixture.h"
 #include "protocol/Codec.h"
 #include "protocol/account/Store.h"
 #include "protocol/items/Bag.h"
-#include "startup/sdk/SDKInfo.h"
-#include "support/SentRequests.h"
 #include "testserver/TestServer.h"
 
 namespace tk::test {
@@ -62,59 +48,12 @@ inline std::shared_ptr<msg::StoreListResponse> offers(int listType, std::vector<
     return l;
 }
 
-class CommerceTest : public FrameworkTest {
+class CommerceTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        FrameworkTest::SetUp();
-        framework::registerWidgetClasses(app->classes());
-        platform::tween::registerTweenClasses(app->classes());
-        platform::world::registerWorldClasses(app->classes());
-        com::varn::commerce::registerCommerceClasses(app->classes());
-        GameCache::Reset();
-        com::oru::data::ConstDict::Instance().reset();
-        com::oru::data::SDKInfo::resetInstance();
-        versions = com::oru::manager::StaticVersionStore::builtin();
-        com::oru::manager::DataSources::Instance().install(app->app(), &versions);
-        com::varn::io::RequestFactory::requestQueue.install(&queue);
-        SceneManager::dialogQueueSeam.install(tips);
-        app->app().setScreenSize(960, 640);
-        ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, glyphs(), atlases);
-        app->useUi(*ui);
-        sm = wake(0);
-        ASSERT_NE(sm, nullptr);
-        ASSERT_TRUE(com::oru::data::ScenePrefabManager::Instance().LoadBuiltIn());
-        ASSERT_TRUE(com::oru::data::ComponentPrefabManager::Instance().LoadBuiltIn());
-    }
-    void TearDown() override {
-        SceneManager::dialogQueueSeam.reset();
-        com::varn::io::RequestFactory::requestQueue.reset();
-        ui.reset();
-        app.reset();
-        com::oru::manager::DataSources::Instance().reset();
-        GameCache::Reset();
-        com::oru::data::ConstDict::Instance().reset();
-        com::oru::data::SDKInfo::resetInstance();
-        FrameworkTest::TearDown();
+    void registerClasses(platform::res::ComponentClasses& classes) override {
+        com::varn::commerce::registerCommerceClasses(classes);
     }
 
-    // What measures the labels: fixed-width glyphs, or a golden test's real fonts.
-    virtual const platform::render::GlyphMeasurer& glyphs() { return measurer; }
-
-    template <class T>
-    T* open(int id) {
-        auto* screen = sm->loadScene<T>(id);
-        EXPECT_NE(screen, nullptr) << id;
-        app->stepFrames(2);
-        return screen;
-    }
-    // A tap as a finger gives it; then past the button's own lock.
-    void tap(const std::string& path) {
-        ASSERT_EQ(app->tap("UI Root/" + path), "") << path;
-        app->advance(1.0);
-    }
-
-    // The requests queued since the last call, decoded.
-    std::vector<SentRequest> sent() { return tk::test::drainRequests(queue); }
     // The store requests queued since the last call, as (type, instanceID, num).
     std::vector<std::vector<int>> storeRequests() {
         std::vector<std::vector<int>> out;
@@ -133,15 +72,6 @@ protected:
         }
         return out;
     }
-
-    std::shared_ptr<MessageLog> tips = std::make_shared<MessageLog>();
-    com::oru::manager::StaticVersionStore versions;
-    com::varn::io::QueueCache queue;
-    platform::render::RecordingRenderer renderer;
-    platform::render::FixedMeasurer measurer;
-    platform::render::AtlasLibrary atlases;
-    std::unique_ptr<platform::ui::UISystem> ui;
-    SceneManager* sm = nullptr;
 };
 
 }  // namespace tk::test
