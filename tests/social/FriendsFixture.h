@@ -12,31 +12,16 @@
 
 #include "data/cache/CacheHooks.h"
 #include "data/cache/FriendManager.h"
-#include "data/cache/GameCache.h"
-#include "data/cache/PlayerManager.h"
-#include "data/tables/ConstDict.h"
-#include "data/tables/DataSources.h"
-#include "dispatch/Handlers.h"
-#include "dispatch/ResponseParser.h"
-#include "framework/FrameworkFixture.h"
+#include "framework/ScreenFixture.h"
 #include "framework/dialog/DialogClasses.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/dialog/DialogViews.h"
 #include "framework/widgets/UIButtonEventScript.h"
-#include "framework/widgets/WidgetClasses.h"
-#include "game/GameClasses.h"
-#include "net/QueueCache.h"
-#include "net/RequestFactory.h"
-#include "platform/render/Atlas.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/TextLayout.h"
-#include "platform/ui/UISystem.h"
 #include "protocol/account/Social.h"
 #include "social/ChatManager.h"
 #include "social/FriendScreens.h"
 #include "social/FriendScript.h"
 #include "social/SocialClasses.h"
-#include "support/SentRequests.h"
 #include "testserver/TestServer.h"
 
 namespace tk::test {
@@ -82,54 +67,28 @@ inline LinePtr privateLine(int partner, const std::string& text, std::int64_t ti
     return l;
 }
 
-class FriendsTest : public FrameworkTest {
+class FriendsTest : public ScreenTest {
 protected:
     // A host screen for the panel while it is tried on its own: its row builds component 40040.
     static constexpr int kHostId = 69998;
-
+    void registerClasses(platform::res::ComponentClasses& classes) override {
+        com::varn::social::registerSocialClasses(classes);
+        com::varn::manager::dialog::registerDialogClasses(classes);
+    }
+    void resetFeature() override {
+        FriendManager::resetInstance();
+        ChatManager::instance().reset();
+        DialogManager::reset();
+        com::varn::data::cache::CacheHooks::ResetAll();
+    }
     void SetUp() override {
-        FrameworkTest::SetUp();
-        resetState();
-        framework::registerWidgetClasses(app->classes());
-        com::varn::game::registerGameClasses(app->classes());
-        com::varn::social::registerSocialClasses(app->classes());
-        com::varn::manager::dialog::registerDialogClasses(app->classes());
-        versions = com::oru::manager::StaticVersionStore::builtin();
-        com::oru::manager::DataSources::Instance().install(app->app(), &versions);
-        com::varn::io::RequestFactory::requestQueue.install(&queue);
-        SceneManager::dialogQueueSeam.install(tips);
-        app->app().setScreenSize(960, 640);
-        ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, glyphs(), atlases);
-        app->useUi(*ui);
-        sm = wake(0);
-        ASSERT_NE(sm, nullptr);
-        ASSERT_TRUE(com::oru::data::ScenePrefabManager::Instance().LoadBuiltIn());
-        ASSERT_TRUE(com::oru::data::ComponentPrefabManager::Instance().LoadBuiltIn());
-        parser = &app->scene().createRoot("Parser").addComponent<com::varn::io::ResponseParser>();
+        ScreenTest::SetUp();
         auto& players = PlayerManager::instance();
         players.Player_UserId = kOwnId;
         players.SetProperty(Property::user_id, std::int32_t{kOwnId});
         players.SetProperty(Property::userName, std::string("[ff0000]主公[-]"));
         players.SetProperty(Property::playerLevel, std::int32_t{42});
     }
-    void TearDown() override {
-        SceneManager::dialogQueueSeam.reset();
-        com::varn::io::RequestFactory::requestQueue.reset();
-        ui.reset();
-        app.reset();
-        resetState();
-        FrameworkTest::TearDown();
-    }
-    static void resetState() {
-        PlayerManager::resetInstance();
-        FriendManager::resetInstance();
-        ChatManager::instance().reset();
-        DialogManager::reset();
-        GameCache::Reset();
-        com::varn::data::cache::CacheHooks::ResetAll();
-        com::oru::data::ConstDict::Instance().reset();
-    }
-    virtual const platform::render::GlyphMeasurer& glyphs() { return measurer; }
 
     // The server's friend lists (response 154) through the real handler.
     void receiveLists(std::vector<FriendPtr> friends, std::vector<FriendPtr> blacklist = {}, int focus = -1,
@@ -170,10 +129,6 @@ protected:
     }
     std::string panelPath() const { return "FixtureScreen/FriendPanel/"; }
 
-    void tap(const std::string& path) {
-        ASSERT_EQ(app->tap("UI Root/" + path), "") << path;
-        app->advance(1.0);  // past the button's own lock
-    }
     platform::Node* node(const std::string& path) { return app->node("Manager/UI Root/" + path); }
     std::string text(const std::string& path) {
         platform::Node* n = node(path);
@@ -207,19 +162,6 @@ protected:
         app->advance(0.4);
         app->stepFrames(2);
     }
-
-    // The requests queued since the last call, decoded.
-    std::vector<SentRequest> sent() { return tk::test::drainRequests(queue); }
-
-    std::shared_ptr<MessageLog> tips = std::make_shared<MessageLog>();
-    com::oru::manager::StaticVersionStore versions;
-    com::varn::io::QueueCache queue;
-    platform::render::RecordingRenderer renderer;
-    platform::render::FixedMeasurer measurer;
-    platform::render::AtlasLibrary atlases;
-    std::unique_ptr<platform::ui::UISystem> ui;
-    SceneManager* sm = nullptr;
-    com::varn::io::ResponseParser* parser = nullptr;
 };
 
 }  // namespace tk::test

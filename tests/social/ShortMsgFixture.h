@@ -12,34 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "data/cache/GameCache.h"
 #include "data/cache/MessageManager.h"
-#include "data/cache/PlayerManager.h"
-#include "data/tables/ConstDict.h"
-#include "data/tables/DataSources.h"
-#include "dispatch/Handlers.h"
-#include "dispatch/ResponseParser.h"
-#include "framework/FrameworkFixture.h"
+#include "framework/ScreenFixture.h"
 #include "framework/dialog/DialogClasses.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/dialog/DialogViews.h"
 #include "framework/targets/SocialTargets.h"
-#include "framework/widgets/WidgetClasses.h"
 #include "game/FunctionManager.h"
-#include "net/QueueCache.h"
-#include "net/RequestFactory.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/TextLayout.h"
-#include "platform/tween/TweenClasses.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/UISystem.h"
-#include "platform/world/WorldClasses.h"
 #include "protocol/account/Social.h"
 #include "protocol/country/ClanNotice.h"
 #include "social/SocialClasses.h"
 #include "startup/ComponentPrefabManager.h"
 #include "startup/ScenePrefabManager.h"
-#include "support/SentRequests.h"
 
 namespace tk::test {
 
@@ -65,66 +50,32 @@ inline std::shared_ptr<msg::ShortMsgListResponse> inbox(std::vector<std::shared_
     return l;
 }
 
-class SocialScreenTest : public FrameworkTest {
+class SocialScreenTest : public ScreenTest {
 protected:
+    void registerClasses(platform::res::ComponentClasses& classes) override {
+        com::varn::manager::dialog::registerDialogClasses(classes);
+        com::varn::social::registerSocialClasses(classes);
+    }
+    void resetFeature() override {
+        DialogManager::reset();
+        MessageManager::resetInstance();
+        com::varn::data::function::FunctionManager::resetInstance();
+        com::varn::manager::targets::IAnnouncementViewer2::mResponse = nullptr;
+    }
     void SetUp() override {
-        FrameworkTest::SetUp();
-        framework::registerWidgetClasses(app->classes());
-        platform::tween::registerTweenClasses(app->classes());
-        platform::world::registerWorldClasses(app->classes());
-        com::varn::manager::dialog::registerDialogClasses(app->classes());
-        com::varn::social::registerSocialClasses(app->classes());
-        resetState();
-        versions = com::oru::manager::StaticVersionStore::builtin();
-        com::oru::manager::DataSources::Instance().install(app->app(), &versions);
-        com::varn::io::RequestFactory::requestQueue.install(&queue);
-        SceneManager::dialogQueueSeam.install(tips);
-        app->app().setScreenSize(960, 640);
-        ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, glyphs(), atlases);
-        app->useUi(*ui);
-        sm = wake(0);
-        ASSERT_NE(sm, nullptr);
-        ASSERT_TRUE(com::oru::data::ScenePrefabManager::Instance().LoadBuiltIn());
-        ASSERT_TRUE(com::oru::data::ComponentPrefabManager::Instance().LoadBuiltIn());
+        ScreenTest::SetUp();
         // The function table as the client ships it.
         com::varn::data::function::FunctionManager::instance().setTextSource([] {
             std::ifstream in(TK_FUNCTIONS_JSON);
             return std::optional<std::string>(std::string(std::istreambuf_iterator<char>(in), {}));
         });
-        auto& root = app->app().scene().createRoot("Parser");
-        parser = &root.addComponent<com::varn::io::ResponseParser>();
     }
-    void TearDown() override {
-        SceneManager::dialogQueueSeam.reset();
-        com::varn::io::RequestFactory::requestQueue.reset();
-        ui.reset();
-        app.reset();
-        com::oru::manager::DataSources::Instance().reset();
-        resetState();
-        FrameworkTest::TearDown();
-    }
-    static void resetState() {
-        GameCache::Reset();
-        DialogManager::reset();
-        MessageManager::resetInstance();
-        com::varn::data::cache::PlayerManager::resetInstance();
-        com::oru::data::ConstDict::Instance().reset();
-        com::varn::data::function::FunctionManager::resetInstance();
-        com::varn::manager::targets::IAnnouncementViewer2::mResponse = nullptr;
-    }
-
-    virtual const platform::render::GlyphMeasurer& glyphs() { return measurer; }
 
     // A response through the dispatcher's own row for its id.
     void push(int id, std::shared_ptr<protocol::TBase> response) {
         com::varn::io::handlers::rows().at(id)(*parser, response);
         app->stepFrames(2);
     }
-    void tap(const std::string& path) {
-        ASSERT_EQ(app->tap("UI Root/" + path), "") << path;
-        app->advance(1.0);
-    }
-    std::vector<SentRequest> sent() { return drainRequests(queue); }
 
     // The dialog on show, if any.
     com::varn::manager::dialog::AbstractDialogView* dialogView() {
@@ -163,16 +114,6 @@ protected:
         platform::Node* n = app->node("Manager/UI Root/" + path);
         return n && n->activeInHierarchy();
     }
-
-    std::shared_ptr<MessageLog> tips = std::make_shared<MessageLog>();
-    com::oru::manager::StaticVersionStore versions;
-    com::varn::io::QueueCache queue;
-    platform::render::RecordingRenderer renderer;
-    platform::render::FixedMeasurer measurer;
-    platform::render::AtlasLibrary atlases;
-    std::unique_ptr<platform::ui::UISystem> ui;
-    SceneManager* sm = nullptr;
-    com::varn::io::ResponseParser* parser = nullptr;
 };
 
 }  // namespace tk::test
