@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/guide/RobotScript.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/tween/Tweens.h"
@@ -16,6 +17,9 @@
 
 namespace com::varn::messages {
 class GeneralResponse;
+}
+namespace com::oru::ai {
+class AIOrder;
 }
 
 namespace com::varn::generals {
@@ -64,8 +68,14 @@ private:
 };
 
 // A row of the new general list (template 5002).
-class NewGeneralListItem : public GeneralCore {
-    TK_MESSAGES(NewGeneralListItem, GeneralCore) { t.on("OnSelection", &NewGeneralListItem::OnSelection); }
+class NewGeneralListItem : public GeneralCore, public com::varn::robot::IRobotUpdater {
+    TK_MESSAGES(NewGeneralListItem, GeneralCore) {
+        t.on("OnSelection", &NewGeneralListItem::OnSelection);
+        t.on("OnDrop", &NewGeneralListItem::OnDrop);
+    }
+
+    static constexpr int kWrongSoldierText = 10170;
+    static constexpr int kTalkTemplate = 50000;
 
     // Template fields.
     platform::ComponentRef<platform::ui::UICheckbox> boxSelectoion;
@@ -80,7 +90,13 @@ class NewGeneralListItem : public GeneralCore {
 
     // The box's change: a checked box tells MParnt.
     void OnSelection(bool checked);
-    std::int32_t getRobotGeneralId() const;
+    // A bag item dropped on the row goes to its general: equipment is worn (after the soldier
+    // type check, text 10170 when it fails), anything else is used.
+    void OnDrop(platform::Node* dropped);
+    std::int32_t getRobotGeneralId() const override;
+    // A speech bubble under the row with the talk line for the event and the general.
+    void UpdateGeneral(com::varn::robot::RobotOperationType type, std::int32_t generalId) override;
+    using GeneralCore::UpdateGeneral;
 
 private:
     platform::NodeRef mParnt;
@@ -109,7 +125,19 @@ class NewGeneralAttribute : public GeneralCore {
     platform::NodeRef transGeneral;
     platform::NodeRef mBtnZhuanShu;
 
+    static constexpr int kIdleInCity = 21;
+    static constexpr int kFigureBufferRenderQueue = 3000;
+
     void Init() override;
+    // The figure standing under transGeneral, or null.
+    com::oru::ai::AIOrder* order() const;
+
+private:
+    // Keeps the figure of the drawn general under transGeneral, loading it when missing.
+    void showFigure();
+    void OnLoadRole(com::oru::ai::AIOrder* loaded);
+
+    platform::ComponentHandle m_order;
 };
 
 }  // namespace com::varn::generals

@@ -145,6 +145,8 @@ void GeneralListItemViewScript::Init() {
                 platform::Log::warning("general card: no frame for general type " + std::to_string(g.General_type()));
         }
         setIconName(std::to_string(g.Icon()));
+        // Without art and without its name label, the portrait says whose it is.
+        if (spriteIcon) spriteIcon->setCaption(labelName && isActivateName ? "" : g.Name().value_or(""));
         drawLevel();
         show(spriteFlag.get(), g.Cell() < kGridCells);
         if (labelSpecialty) {
@@ -172,6 +174,7 @@ void GeneralListItemViewScript::Init() {
     if (platform::Node* star = generalStarChild()) star->setActive(true);
     if (isBag) {
         setIconName(kBagIcon);
+        if (spriteIcon) spriteIcon->setCaption("");
         show(spriteFlag.get(), false);
         setName(com::oru::data::ConstDict::Instance().Get(kBagNameTextId));
         show(labelName.get(), true);

@@ -248,6 +248,7 @@ void PackageItemDataViewScript::Init() {
     const bool inBody = cellViewer && cellViewer->ItemType == cellkind::kBody;
     if (icon) {
         icon->setSpriteName(std::to_string(detail.IconID()));
+        icon->setCaption(detail.GoodsName().value_or(""));
         icon->node().setActive(true);
     }
     if (icon_frame) icon_frame->node().setActive(detail.Icon_frame() > 0);
@@ -327,13 +328,17 @@ void PackageItemViewScript::Init() {
     if (IsLock) {
         if (num) num->node().setActive(false);
         if (up) up->setActive(false);
-        if (icon) icon->setSpriteName("lock");
+        if (icon) {
+            icon->setSpriteName("lock");
+            icon->setCaption("");
+        }
         return;
     }
     if (response && response->Nums() >= 1 && response->ItemDetail()) {
         const auto& detail = *response->ItemDetail();
         if (icon) {
             icon->setSpriteName(std::to_string(detail.IconID()));
+            icon->setCaption(detail.GoodsName().value_or(""));
             icon->node().setActive(true);
         }
         if (num) {

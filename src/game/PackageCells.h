@@ -114,7 +114,9 @@ private:
     platform::ComponentRef<PackageItemDataViewScript> m_dataViewer;
 };
 
-class PackageItemDataViewScript : public manager::DraggableItem, public manager::targets::IWearableItem {
+class PackageItemDataViewScript : public manager::DraggableItem,
+                                  public manager::targets::IWearableItem,
+                                  public manager::targets::IBagRecordItem {
     TK_MESSAGES(PackageItemDataViewScript, manager::DraggableItem) {
         t.on("OnActivate", &PackageItemDataViewScript::OnActivate);
         t.on("OnDrop", &PackageItemDataViewScript::OnDrop);
@@ -151,6 +153,7 @@ public:
     // Dropped on a general card: worn through its cell's wear check.
     bool wearOn(const messages::GeneralResponse& general) override;
     void returnToCell() override { Back(); }
+    std::shared_ptr<messages::BagResponse> bagRecord() const override { return response; }
 
 private:
     std::shared_ptr<messages::BagResponse> response;

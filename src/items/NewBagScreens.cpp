@@ -79,6 +79,10 @@ std::string NewPackageViewer::getSpriteNameBodyWeaponBySoldiderType(std::uint8_t
     return soldierType == 5 || soldierType == 6 ? "10007" : "10002";
 }
 
+void NewPackageViewer::OnActivateGeneralRow(generals::GeneralCore* row) {
+    if (row) OnActivateGeneral(row->Response());
+}
+
 void NewPackageViewer::OnActivateGeneral(GeneralPtr general) {
     if (!general) return;
     const bool another = m_currentGeneral && m_currentGeneral->General_id() != general->General_id();
@@ -338,6 +342,10 @@ void NewPackageBagViewer::OnPackage(int filter) {
 }
 
 void NewPackageBagViewer::UpdateUnLock() { redraw(); }
+
+void NewPackageBagViewer::OnActivateGeneralRow(generals::GeneralCore* row) {
+    if (row) OnActivateGeneral(row->Response());
+}
 
 void NewPackageBagViewer::OnActivateGeneral(GeneralPtr general) {
     if (general) m_currentGeneral = std::move(general);

@@ -15,6 +15,7 @@
 #include "framework/targets/ItemsTargets.h"
 #include "framework/widgets/DragDropItems.h"
 #include "items/ItemDetailViewScript.h"
+#include "game/GeneralCore.h"
 #include "game/PackageCells.h"
 #include "items/PackageDrawer.h"
 #include "platform/core/Handle.h"
@@ -37,6 +38,7 @@ namespace com::varn::items {
 class NewPackageViewer : public manager::SceneViewer, public data::cache::IPackageUpdater {
     TK_MESSAGES(NewPackageViewer, manager::SceneViewer) {
         t.on("OnActivateGeneral", &NewPackageViewer::OnActivateGeneral);
+        t.on("OnActivateGeneral", &NewPackageViewer::OnActivateGeneralRow);
         t.on("EndMove", &NewPackageViewer::EndMove);
         t.on("OnOpenPackage", &NewPackageViewer::OnOpenPackage);
         t.on("ClosePackageBag", &NewPackageViewer::ClosePackageBag);
@@ -63,6 +65,8 @@ public:
     void _OnStart() override;
 
     void OnActivateGeneral(GeneralPtr general);
+    // The same from a row of the new general list.
+    void OnActivateGeneralRow(generals::GeneralCore* row);
     void EndMove(platform::tween::Tweener* tween);
     void UpdateBodyPackage(const GeneralPtr& general);
     void UpdateBodyPackage(const data::cache::package::PackageItem& package);
@@ -99,7 +103,7 @@ private:
 };
 
 // One cell of the bag page.
-class NewPackageItem_Bag : public manager::DraggableItem {
+class NewPackageItem_Bag : public manager::DraggableItem, public manager::targets::IBagRecordItem {
     TK_MESSAGES(NewPackageItem_Bag, manager::DraggableItem) { t.on("OnClick", &NewPackageItem_Bag::OnSelection); }
 
 public:
@@ -122,6 +126,7 @@ public:
 
     const BagPtr& Response() const { return m_response; }
     void setResponse(BagPtr entry);
+    BagPtr bagRecord() const override { return m_response; }
     bool IsLock() const { return m_isLock; }
     void setIsLock(bool lock);
     void SetActivate(bool isActivate);
@@ -142,6 +147,7 @@ class NewPackageBagViewer : public manager::SceneViewer,
         t.on("OnZhengLi", &NewPackageBagViewer::OnZhengLi);
         t.on("OnToShop", &NewPackageBagViewer::OnToShop);
         t.on("OnActivateGeneral", &NewPackageBagViewer::OnActivateGeneral);
+        t.on("OnActivateGeneral", &NewPackageBagViewer::OnActivateGeneralRow);
         t.on("OperationItem", &NewPackageBagViewer::OperationItem);
     }
 
@@ -161,6 +167,8 @@ public:
     void OnZhengLi();
     void OnToShop();
     void OnActivateGeneral(GeneralPtr general);
+    // The same from a row of the new general list.
+    void OnActivateGeneralRow(generals::GeneralCore* row);
     void UpdateUnLock() override;
     void OperationItem(BagPtr entry);
     void OperationBagItem(int code, const BagPtr& entry) override;

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,17 @@ protected:
     }
     // A downloaded screen table, as an update leaves it in the data folder, that names the
     // newer bag template for the bag's id.
-    void downloadScreenTableWithTheNewerBag() {
+    void downloadScreenTableWithTheNewerBag(std::optional<std::int32_t> generalList = std::nullopt) {
         std::ifstream in(std::string(TK_BUILTIN_DATA_DIR) + "/Configure/thrift/ScenePrefabItemList.bytes", std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         auto table = protocol::decode<com::oru::data::ScenePrefabItemList>(bytes);
         ASSERT_TRUE(table) << table.error;
         for (const auto& row : *table.value->Items())
-            if (row->Id() == 60007) row->setPath(std::string("Prefabs/items/NewPackage"));
+            if (row->Id() == 60007) {
+                row->setPath(std::string("Prefabs/items/NewPackage"));
+                if (generalList)
+                    row->setComponentIds(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{*generalList}));
+            }
         const auto encoded = protocol::encode(*table.value);
         ASSERT_TRUE(encoded) << encoded.error;
         std::filesystem::create_directories(m_dir / "data/Configure/thrift");
@@ -292,6 +297,32 @@ TEST_F(BagRoad, ASoulStoneDraggedOntoAFreeSlotIsWornFromTheServersAnswer) {
     EXPECT_GT(general, 0);
     // The first general's stones, then the bag's 武防 stone (525) into slot 3.
     EXPECT_EQ(asked[1], (nlohmann::json{{"type", 5}, {"kind", 0}, {"id", 0}, {"general_id", general}, {"stone_id", 525}, {"pos", 3}}));
+}
+
+// With the new general list on the newer equipment screen, a piece of equipment dragged from the
+// drawer onto the first general's row goes out as his wear request.
+TEST_F(BagRoad, EquipmentDroppedOnARowOfTheNewGeneralListIsWornByThatGeneral) {
+    downloadScreenTableWithTheNewerBag(5003);
+    const std::string rows = "UI Root/NewPackageView/Generals/NewGeneralList/Scroll/Grid/";
+    const std::vector<std::string> steps = tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom2"})",
+        R"({"waitFor": ")" + rows + R"(general - 1"})",
+        R"({"wait": 1.5})",
+        R"({"screenshot": "@/new-list.png"})",
+        R"({"tap": "UI Root/NewPackageView/Figure/Slot2"})",
+        R"({"waitFor": "UI Root/NewPackageView/Drawer/List/Grid/pack-16/PackageItem"})",
+        R"({"wait": 0.5})",
+        R"({"drag": "UI Root/NewPackageView/Drawer/List/Grid/pack-16/PackageItem", "to": ")" + rows + R"(general - 1"})",
+        R"({"wait": 2})",
+        R"({"screenshot": "@/new-list-dropped.png"})",
+        R"({"quit": true})",
+    });
+
+    const int status = runClient(steps);
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"new-list.png", "new-list-dropped.png"}) EXPECT_TRUE(written(shot)) << shot;
+    // The drawer's seventeenth piece of equipment, bag cell 16, on the general of the first row.
+    EXPECT_EQ(fieldsOf(12).back(), (nlohmann::json{{"type", 4}, {"general_id", 102}, {"instance_id", 91013}, {"index", 16}}));
 }
 
 }  // namespace

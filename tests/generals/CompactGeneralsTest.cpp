@@ -4,6 +4,9 @@
 
 #include "GeneralsFixture.h"
 
+#include "battle/actors/AIBuffer.h"
+#include "battle/actors/AIOrder.h"
+#include "game/GeneralWidgets.h"
 #include "protocol/generals/GeneralRecord.h"
 
 namespace tk::test {
@@ -130,6 +133,59 @@ TEST_F(CompactGeneralsTest, AttributeBlockShowsValuesAndAGuardedExperienceBar) {
     EXPECT_EQ(power.text, "86");
     EXPECT_FLOAT_EQ(marker.node().localPosition().y, -297);
     EXPECT_FALSE(button.activeSelf());
+}
+
+// The block stands the general's figure under its anchor, wearing his equipment's effects; the
+// same general keeps it and another replaces it.
+TEST_F(CompactGeneralsTest, AttributeBlockStandsTheGeneralsFigureAndReplacesItForAnother) {
+    useFigures();
+    auto& node = app->app().scene().createRoot("A");
+    auto& block = node.addComponent<NewGeneralAttribute>();
+    platform::Node& stand = node.createChild("Stand");
+    stand.setLocalEulerAngles({0, 40, 0});
+    block.transGeneral = stand.ref();
+    auto first = general(1, 0);
+    first->setImage(10001);
+    first->setEquipment_buff(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{1, 2}));
+    block.setResponse(first);
+    app->stepFrames(2);
+    const platform::ComponentRef<com::oru::ai::AIOrder> figure(block.order());
+    ASSERT_TRUE(figure);
+    const platform::Node* up = &figure->node();
+    while (up && up != &stand) up = up->parent();
+    EXPECT_EQ(up, &stand) << "under the anchor";
+    EXPECT_NEAR(stand.localEulerAngles().y, 0, 0.01) << "the anchor faces front again";
+    EXPECT_EQ(figure->_Host()->_Data()->InstanceId, 1);
+    auto* effects = figure->_Host()->_BufferContainer();
+    EXPECT_TRUE(effects->ContainBuffer(1) && effects->ContainBuffer(2));
+    for (const auto& b : effects->buffers) EXPECT_EQ(b->_renderQueue, 3000);
+
+    block.setResponse(general(1, 0, "甲二"));
+    app->stepFrames(1);
+    EXPECT_EQ(block.order(), figure.get()) << "the same general keeps his figure";
+
+    auto second = general(2, 0);
+    second->setImage(10002);
+    block.setResponse(second);
+    app->stepFrames(2);
+    EXPECT_TRUE(figure.expired()) << "another general's figure replaces it";
+    ASSERT_NE(block.order(), nullptr);
+    EXPECT_EQ(block.order()->_Host()->_Data()->InstanceId, 2);
+    EXPECT_EQ(stand.childCount(), 1u);
+}
+
+TEST_F(CompactGeneralsTest, ARowsTalkPutsABubbleJustInFrontOfIt) {
+    roster({general(1, 0)});
+    auto* screen = host(screens::kGeneralAdvanced, 5003);
+    auto* list = screen->GetComponentView<NewGeneralList>();
+    app->stepFrames(3);
+    NewGeneralListItem* row = list->findGeneralListItem(1);
+    ASSERT_NE(row, nullptr);
+    row->UpdateGeneral(com::varn::robot::RobotOperationType::General_To_Cell, 1);
+    auto* bubble = row->node().getComponentInChildren<com::varn::generals::GeneralTalk>();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->node().parent(), &row->node());
+    EXPECT_FLOAT_EQ(bubble->node().localPosition().z, -1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "items/NewItemDetailViewer.h"
+#include "protocol/generals/GeneralRecord.h"
 #include "protocol/OrderedMap.h"
 #include "support/Golden.h"
 
@@ -59,6 +60,29 @@ TEST_F(NewBagGoldenTest, DetailPopupOfAWornItem) {
     app->stepFrames(3);
 
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_ITEMS_GOLDEN_DIR) / "new_item_detail.png"), "");
+}
+
+// The bag page with the general list on its left, the first general chosen.
+TEST_F(NewBagGoldenTest, BagPageBesideTheGeneralList) {
+    ASSERT_EQ(drawWithFonts(), "");
+    std::vector<std::shared_ptr<BagResponse>> items;
+    for (int i = 0; i < 10; ++i)
+        items.push_back(entry({.instance = i + 1, .index = i, .nums = 1 + i % 3, .type = i % 3 == 0 ? 0 : 1}));
+    setBag(items, 20);
+    com::varn::messages::GeneralListResponse roster;
+    auto second = general(8, 3, 20);
+    second->setName("张飞");
+    second->setCell(1);
+    roster.setGeneralList(std::make_shared<std::vector<std::shared_ptr<GeneralResponse>>>(
+        std::vector<std::shared_ptr<GeneralResponse>>{general(7, 1, 20), second}));
+    com::varn::data::cache::general::GeneralManager::instance().InitGeneralList(roster);
+    openPage();
+    app->advance(1.0);
+
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_ITEMS_GOLDEN_DIR) / "new_bag_page.png"), "");
+    sm->RemoveScene(screens::kNewPackageBag);
+    app->stepFrames(1);
+    com::varn::data::cache::general::GeneralManager::resetInstance();
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "NewBagFixture.h"
 
+#include "generals/NewGeneralList.h"
+#include "protocol/generals/GeneralRecord.h"
+
 namespace tk::test {
 namespace {
 
@@ -112,19 +115,19 @@ TEST_F(NewBagTest, LockedCellsAskToUnlockAndEveryRedrawFollowsTheUnlockedCount) 
 
     press(pagePath(10));
     EXPECT_TRUE(sent().empty());
-    press(pagePath(25));
-    EXPECT_EQ(sent(), (std::vector<SentRequest>{{12, bagFields(7, 0, 0, 25)}}));
+    press(pagePath(22));
+    EXPECT_EQ(sent(), (std::vector<SentRequest>{{12, bagFields(7, 0, 0, 22)}}));
 
-    // The unlock arrives while the goods filter is shown; back on all cells, cell 25 is open
+    // The unlock arrives while the goods filter is shown; back on all cells, cell 22 is open
     // and touching it asks for nothing.
     press("UI Root/NewPackageBagView/Tabs/Goods");
-    PackageManager::PlayerBagUnLoackMaxNum = 26;
+    PackageManager::PlayerBagUnLoackMaxNum = 23;
     page.UpdateUnLock();
     press("UI Root/NewPackageBagView/Tabs/All");
-    EXPECT_FALSE(page.cell(25)->IsLock());
-    EXPECT_TRUE(page.cell(26)->IsLock());
-    EXPECT_EQ(page.labelPackageCell->text, "2/26");
-    press(pagePath(25));
+    EXPECT_FALSE(page.cell(22)->IsLock());
+    EXPECT_TRUE(page.cell(23)->IsLock());
+    EXPECT_EQ(page.labelPackageCell->text, "2/23");
+    press(pagePath(22));
     EXPECT_TRUE(sent().empty());
 }
 
@@ -196,6 +199,47 @@ TEST_F(NewBagTest, TheDetailPopupsOperationsBecomeBagRequestsForTheGeneral) {
     // Touching an entry opens its details with the page as the one that performs them.
     press(pagePath(0));
     EXPECT_NE(sm->getSceneViewer(screens::kItemDetail), nullptr);
+}
+
+// The page's general side is the new general list: a cell dragged onto a row goes to that row's
+// general, worn when it is equipment his soldiers may carry, used when it is anything else.
+TEST_F(NewBagTest, ACellDroppedOnAGeneralRowIsWornOrUsedByThatGeneral) {
+    auto bow = entry({.instance = 3, .index = 1, .vocation = std::string("1,3")});
+    auto ration = entry({.instance = 4, .index = 2, .type = 0});
+    setBag({bow, ration}, 8);
+    com::varn::messages::GeneralListResponse roster;
+    roster.setGeneralList(std::make_shared<std::vector<std::shared_ptr<GeneralResponse>>>(
+        std::vector<std::shared_ptr<GeneralResponse>>{general(7, 2, 20), general(8, 3, 20)}));
+    auto& generals = com::varn::data::cache::general::GeneralManager::instance();
+    generals.InitGeneralList(roster);
+    NewPackageBagViewer& page = openPage();
+    auto* list = page.GetComponentView<com::varn::generals::NewGeneralList>();
+    ASSERT_NE(list, nullptr);
+    app->stepFrames(2);
+    EXPECT_EQ(page.currentGeneral()->General_id(), 7) << "the first row is the page's general";
+    const std::string wrongSoldiers = com::oru::data::ConstDict::Instance().Get(10170);
+    ASSERT_FALSE(wrongSoldiers.empty());
+
+    struct Case {
+        const char* what;
+        int cell, general;
+        std::vector<SentRequest> wire;
+        std::vector<std::string> told;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a bow on a footman", 1, 7, {}, {wrongSoldiers}},
+             {"a bow on an archer", 1, 8, {{12, bagFields(4, 8, 3, 1)}}, {}},
+             {"a ration", 2, 7, {{12, bagFields(6, 7, 4, 2)}}, {}},
+             {"an empty cell", 5, 8, {}, {}},
+         }) {
+        com::varn::manager::dialog::DialogManager::instance().clear();
+        drag(page.cell(c.cell)->node(), list->findGeneralListItem(c.general)->node());
+        EXPECT_EQ(sent(), c.wire) << c.what;
+        EXPECT_EQ(dialogs(), c.told) << c.what;
+    }
+    sm->RemoveScene(screens::kNewPackageBag);
+    app->stepFrames(1);
+    com::varn::data::cache::general::GeneralManager::resetInstance();
 }
 
 // ---- the equipment picker ----

@@ -224,6 +224,14 @@ public:
     virtual void returnToCell() = 0;
 };
 
+// A bag item widget that carries its bag record; a general row it is dropped on reads it.
+class IBagRecordItem {
+public:
+    virtual ~IBagRecordItem() = default;
+    // The entry shown, or none.
+    virtual std::shared_ptr<com::varn::messages::BagResponse> bagRecord() const = 0;
+};
+
 }  // namespace com::varn::manager::targets
 
 namespace com::varn::manager::targets {

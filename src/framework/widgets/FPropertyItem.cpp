@@ -26,6 +26,18 @@ std::string FPropertyItem::IconOf(Property p) {
     }
 }
 
+std::string FPropertyItem::NameOf(Property p) {
+    switch (p) {
+        case Property::food: return "粮草";
+        case Property::forces: return "兵力";
+        case Property::exploit: return "军功";
+        case Property::money: return "铜钱";
+        case Property::gold: return "元宝";
+        case Property::fight_capacity: return "战力";
+        default: return {};
+    }
+}
+
 void FPropertyItem::setProp(int property) {
     if (mProp != Property{}) PlayerManager::instance().Unregist(mProp, this);
     mProp = static_cast<Property>(property);
@@ -35,6 +47,7 @@ void FPropertyItem::setProp(int property) {
 void FPropertyItem::UpdatePlayerProperty(Property p, const data::cache::PropertyValue& value) {
     if (p != mProp) return;
     if (const std::string icon = IconOf(p); !icon.empty() && spriteIcon) spriteIcon->setSpriteName(icon);
+    if (spriteIcon) spriteIcon->setCaption(NameOf(p));
     if ((p == Property::gold || p == Property::token) && btnAdd) btnAdd->node().setActive(true);
     const int limit = p == Property::fight_capacity ? kFightCapacityLimit : kLimit;
     if (labelVal) labelVal->setText(Utils::GetValString(data::cache::PropertyAsInt64(&value), limit));

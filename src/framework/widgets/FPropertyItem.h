@@ -46,6 +46,8 @@ class FPropertyItem : public platform::Component,
 
     // The icon of a property; empty keeps the template's.
     static std::string IconOf(Property p);
+    // What the icon shows in words while it has no art; empty for the rest.
+    static std::string NameOf(Property p);
 
 protected:
     void onDestroy() override;

@@ -3,6 +3,9 @@
 
 #include "battle/view/BattleViewFixture.h"
 #include "battle/view/formation/FightUI.h"
+#include "battle/view/formation/FormationClasses.h"
+#include "framework/widgets/WidgetClasses.h"
+#include "platform/ui/UIClasses.h"
 
 using namespace battle_view_test;
 
@@ -76,4 +79,42 @@ TEST_F(FightUITest, WithoutABattleFieldTheButtonsDoNothing) {
     panel->OnClickShowResult();
     panel->OnQuick();
     EXPECT_EQ(screen.results, 0);
+}
+
+// The panel's template binds its buttons by name: the speed button steps the factor and writes
+// it on itself, the result and skip buttons end a running fight.
+TEST_F(FightUITest, TheTemplatesButtonsDriveThePanel) {
+    platform::ui::registerUIClasses(t.classes());
+    framework::registerWidgetClasses(t.classes());
+    com::oru::ai::registerFormationClasses(t.classes());
+    platform::Node* root = t.templates().instantiate("Prefabs/battle/FightUI", nullptr);
+    ASSERT_NE(root, nullptr) << t.templates().lastError();
+    auto* fromTemplate = root->getComponent<FightUI>();
+    ASSERT_NE(fromTemplate, nullptr);
+    auto click = [&](const char* path) {
+        platform::Node* n = root->find(path);
+        ASSERT_NE(n, nullptr) << path;
+        auto* button = n->getComponent<com::varn::manager::UIButtonEventScript>();
+        ASSERT_NE(button, nullptr) << path;
+        button->OnPress(true);
+        button->OnPress(false);
+        t.advance(0.6);  // past the buttons' lock
+    };
+    click("Controls/BtnSpeed");
+    ASSERT_TRUE(fromTemplate->labelPlaySpeed);
+    EXPECT_EQ(fromTemplate->labelPlaySpeed->text, "110%");
+    EXPECT_EQ(fromTemplate->labelPlaySpeed->node().path(), root->path() + "/Controls/BtnSpeed/Label");
+
+    for (const char* end : {"Controls/BtnResult", "Controls/BtnQuick"}) {
+        SCOPED_TRACE(end);
+        screen.results = 0;
+        play({{0, unit(1, 1001)}, {100, unit(3, 10001)}}, {{0, unit(2, 1002)}}, {}, false);
+        t.advance(0.2);
+        click(end);
+        EXPECT_EQ(screen.results, 1);
+        loader.ClearAll(false);
+        fieldNode->destroyNow();
+        fieldNode = nullptr;
+        t.step();
+    }
 }

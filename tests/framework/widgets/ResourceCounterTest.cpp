@@ -86,14 +86,15 @@ TEST_F(ResourceCounterTest, IconsAndAbbreviationsFollowTheProperty) {
         const char* icon;
         const char* text;
         bool addButton;
+        const char* caption;  // written on the icon while it has no art
     };
     const Case cases[] = {
-        {Property::fight_capacity, 5000000, "10182", "5000000", false},
-        {Property::gold, 5000000, "10083", "500万", true},
-        {Property::token, 999999, "10081", "999999", true},
-        {Property::food, 250000000, "10077", "2亿", false},
-        {Property::vipLvl, 7, "template", "7", false},
-        {Property::SilverIngot, 12, "10097", "12", false},
+        {Property::fight_capacity, 5000000, "10182", "5000000", false, "战力"},
+        {Property::gold, 5000000, "10083", "500万", true, "元宝"},
+        {Property::token, 999999, "10081", "999999", true, ""},
+        {Property::food, 250000000, "10077", "2亿", false, "粮草"},
+        {Property::vipLvl, 7, "template", "7", false, ""},
+        {Property::SilverIngot, 12, "10097", "12", false, ""},
     };
     for (const Case& c : cases) {
         PlayerManager::instance().SetProperty(c.p, c.value);
@@ -102,6 +103,7 @@ TEST_F(ResourceCounterTest, IconsAndAbbreviationsFollowTheProperty) {
         EXPECT_EQ(item.spriteIcon->spriteName, c.icon) << static_cast<int>(c.p);
         EXPECT_EQ(item.labelVal->text, c.text) << static_cast<int>(c.p);
         EXPECT_EQ(item.btnAdd->node().activeSelf(), c.addButton) << static_cast<int>(c.p);
+        EXPECT_EQ(item.spriteIcon->caption, c.caption) << static_cast<int>(c.p);
     }
 }
 

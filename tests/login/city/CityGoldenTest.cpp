@@ -30,11 +30,13 @@ protected:
 TEST_F(CityGoldenTest, TheCampAndTheLevy) {
     receive(30, cityOf({building(1, 5, 500), building(7, 3, 200, 3725)}));
     PlayerManager::instance().SetProperty(Property::money, std::int64_t{1000});
+    PlayerManager::instance().SetProperty(Property::gold, std::int32_t{88});
     auto* camp = open<com::varn::login::city::BuildInfoViewScript>(screens::kBuildInfo);
     ASSERT_NE(camp, nullptr);
     camp->setResponse(GameCache::GetConstructResponse(7));
     app->advance(1.0);
-    for (const char* shown : {"兵营升级", "升级花费:200铜钱", "01:02:05", "征兵", "急征"})
+    // The frame's bar shows the player's money and gold, as the building screen's row asks.
+    for (const char* shown : {"兵营升级", "升级花费:200铜钱", "01:02:05", "征兵", "急征", "1000", "88"})
         EXPECT_NE(renderer.last().find(shown), nullptr) << shown;
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_CITY_GOLDEN_DIR) / "camp.png"), "");
 

@@ -212,6 +212,10 @@ TEST_F(ConquestMapTest, TheWorldMapFlagsEachCityAndMarksTheAttack) {
     EXPECT_EQ(contested.lockState(), LockState::Current);
     EXPECT_NE(contested.textureBackground->node().getComponentExact<platform::tween::TweenColor>(), nullptr);
     EXPECT_TRUE(map->m_fightTips->node().activeSelf());
+    // From the start area 2 to the contested area 6: midway between their markers.
+    const platform::Vec3 arrow = map->m_fightTips->node().localPosition();
+    EXPECT_FLOAT_EQ(arrow.x, 210);
+    EXPECT_FLOAT_EQ(arrow.y, 75);
     EXPECT_FALSE(map->objFightingRoot->activeSelf());
 
     receive(133, list(3, {record(2, 0, 5, 0)}));

@@ -8,6 +8,10 @@
 #include <filesystem>
 
 #include "data/cache/TaskManager.h"
+#include "dispatch/Handlers.h"
+#include "dispatch/ResponseParser.h"
+#include "protocol/OrderedMap.h"
+#include "protocol/country/OpenWorldMap.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UIRoot.h"
@@ -19,39 +23,51 @@ namespace {
 
 using namespace platform::render;
 
-class MainGoldenTest : public MainTest {};
+class MainGoldenTest : public MainTest {
+protected:
+    // Draws with the real fonts at the pictures' size; the HUD filled from a fixture player.
+    void SetUp() override {
+        MainTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(fonts.open(&error)) << error;
+        app->app().setScreenSize(960, 640);
+        app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
+        system = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, atlases);
+        platform::Node* uiRoot = app->scene().find("UI Root");
+        ASSERT_NE(uiRoot, nullptr);
+        uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
 
-TEST_F(MainGoldenTest, MainScreenWithAFilledHud) {
+        GameCache::tempCountryId = 2;
+        GameCache::lastestGuideId = 219;  // a returning player: no cloud cover
+        set(Property::userName, std::string("赵子龙"));
+        set(Property::playerLevel, std::int32_t{35});
+        set(Property::vipLvl, std::int32_t{5});
+        set(Property::money, std::int64_t{1234567});
+        set(Property::gold, std::int32_t{888});
+        set(Property::fight_capacity, std::int32_t{56789});
+        set(Property::exp, std::int32_t{50});
+        set(Property::expNextLevel, std::int32_t{200});
+        set(Property::game_year, std::string("建安三年"));
+        set(Property::icon, std::int32_t{1001});
+        set(Property::map_id, std::int32_t{3});
+        auto quest = std::make_shared<com::varn::messages::QuestNotifyResponse>();
+        quest->setQuestID(1);
+        quest->setQuestName("讨伐黄巾");
+        quest->setQuestState(1);
+        com::varn::data::cache::task::TaskManager::instance().setNotifyResponse(quest);
+    }
+    void TearDown() override {
+        system.reset();
+        MainTest::TearDown();
+    }
+
     FontLibrary fonts;
-    std::string error;
-    ASSERT_TRUE(fonts.open(&error)) << error;
-    app->app().setScreenSize(960, 640);
-    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
     RecordingRenderer recorder;
     AtlasLibrary atlases;
-    platform::ui::UISystem system(app->app(), recorder, fonts, atlases);
-    platform::Node* uiRoot = app->scene().find("UI Root");
-    ASSERT_NE(uiRoot, nullptr);
-    uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+    std::unique_ptr<platform::ui::UISystem> system;
+};
 
-    GameCache::tempCountryId = 2;
-    GameCache::lastestGuideId = 219;  // a returning player: no cloud cover
-    set(Property::userName, std::string("赵子龙"));
-    set(Property::playerLevel, std::int32_t{35});
-    set(Property::vipLvl, std::int32_t{5});
-    set(Property::money, std::int64_t{1234567});
-    set(Property::gold, std::int32_t{888});
-    set(Property::fight_capacity, std::int32_t{56789});
-    set(Property::exp, std::int32_t{50});
-    set(Property::expNextLevel, std::int32_t{200});
-    set(Property::game_year, std::string("建安三年"));
-    set(Property::icon, std::int32_t{1001});
-    set(Property::map_id, std::int32_t{3});
-    auto quest = std::make_shared<com::varn::messages::QuestNotifyResponse>();
-    quest->setQuestID(1);
-    quest->setQuestName("讨伐黄巾");
-    quest->setQuestState(1);
-    com::varn::data::cache::task::TaskManager::instance().setNotifyResponse(quest);
+TEST_F(MainGoldenTest, MainScreenWithAFilledHud) {
     MainUI* hud = openMain();
     ASSERT_NE(hud, nullptr);
     app->stepFrames(3);
@@ -62,6 +78,26 @@ TEST_F(MainGoldenTest, MainScreenWithAFilledHud) {
     EXPECT_EQ(hud->labelPlayerName->node().path(), "Manager/UI Root/ConquerMap/MainUI/PlayerPanel/Name");
 
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_MAIN_GOLDEN_DIR) / "main_screen.png"), "");
+}
+
+// In world mode the map flags each city with its country and points the attack arrow from the
+// start area to the contested one.
+TEST_F(MainGoldenTest, WorldModeWithTheAttackArrow) {
+    ASSERT_NE(openMain(), nullptr);
+    auto& parser = app->app().scene().createRoot("Parser").addComponent<com::varn::io::ResponseParser>();
+    auto world = std::make_shared<com::varn::messages::OpenWorldMapResponse>();
+    auto held = std::make_shared<protocol::OrderedMap<std::int32_t, std::shared_ptr<std::vector<std::uint8_t>>>>();
+    held->insert_or_assign(1, std::make_shared<std::vector<std::uint8_t>>(std::vector<std::uint8_t>{1, 2}));
+    held->insert_or_assign(2, std::make_shared<std::vector<std::uint8_t>>(std::vector<std::uint8_t>{3, 4}));
+    held->insert_or_assign(3, std::make_shared<std::vector<std::uint8_t>>(std::vector<std::uint8_t>{5}));
+    world->setClanMapsMap(held);
+    world->setStartId(4);
+    world->setFightClanId(5);
+    GameCache::IsShowYun = false;  // the cover lifted long ago
+    com::varn::io::handlers::rows().at(231)(parser, world);
+    app->stepFrames(3);
+
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_MAIN_GOLDEN_DIR) / "world_mode_arrow.png"), "");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // playback shows its bars and banners through it; it opens no result screen of its own.
 
 #include "battle/view/ui/FightCoreUI.h"
-#include "platform/ui/Events.h"
+#include "framework/widgets/UIButtonEventScript.h"
 #include "platform/ui/Label.h"
 
 namespace com::oru::ai {
@@ -23,10 +23,10 @@ class FightUI : public FightCoreUI {
     static constexpr int kStepPercent = 10;
 
     // Template fields.
-    platform::ComponentRef<platform::ui::Button> buttonAgain;
-    platform::ComponentRef<platform::ui::Button> buttonResult;
-    platform::ComponentRef<platform::ui::Button> buttonPlaySpeed;
-    platform::ComponentRef<platform::ui::Button> btnQuick;
+    platform::ComponentRef<com::varn::manager::UIButtonEventScript> buttonAgain;
+    platform::ComponentRef<com::varn::manager::UIButtonEventScript> buttonResult;
+    platform::ComponentRef<com::varn::manager::UIButtonEventScript> buttonPlaySpeed;
+    platform::ComponentRef<com::varn::manager::UIButtonEventScript> btnQuick;
     platform::ComponentRef<platform::ui::Label> labelPlaySpeed;
     platform::ComponentRef<platform::ui::Label> labelWave;
     platform::ComponentRef<platform::ui::Label> labelGuideTip;
