@@ -95,4 +95,23 @@ inline std::vector<std::string> layoutFaults(const DrawList& list, std::string_v
     return faults;
 }
 
+// What other screens draw over `root`'s cover: once the screen has drawn a shade or backdrop
+// over the whole screen, nothing of what lies below it may be drawn after it. One line each.
+inline std::vector<std::string> coverFaults(const DrawList& list, std::string_view root) {
+    std::vector<std::string> faults;
+    const DrawCommand* cover = nullptr;
+    const auto w = static_cast<float>(list.width), h = static_cast<float>(list.height);
+    for (const DrawCommand& c : list.commands) {
+        if (!visible(c)) continue;
+        if (!cover) {
+            if (under(c, root) && c.kind != DrawKind::Text && c.color.a >= 0.3f && c.dst.x <= kTolerance &&
+                c.dst.y <= kTolerance && c.dst.right() >= w - kTolerance && c.dst.bottom() >= h - kTolerance)
+                cover = &c;
+            continue;
+        }
+        if (!under(c, root)) faults.push_back("drawn over the cover of " + std::string(root) + ": " + describe(c));
+    }
+    return faults;
+}
+
 }  // namespace tk::test::layout

@@ -94,5 +94,17 @@ TEST(LayoutCheck, LooksOnlyAtTheScreenAskedForAndAtWhatIsSeen) {
     EXPECT_EQ(layoutFaults(list).size(), 3u) << "every widget without a root";
 }
 
+TEST(LayoutCheck, NothingOfTheScreensBelowIsDrawnOverAPopupsShade) {
+    DrawCommand shade = box("Popup/Shade", {0, 0, 960, 640}, PlaceholderKind::Background);
+    shade.color = {0, 0, 0, 0.6f};
+    const DrawList over = frame({box("Hud/Bag", {10, 10, 60, 60}), shade, box("Popup/Ok", {400, 300, 80, 40}),
+                                 box("Hud/Icon", {10, 80, 60, 60})});
+    const std::vector<std::string> faults = coverFaults(over, "Popup");
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults.front().find("Hud/Icon"), std::string::npos) << faults.front();
+    EXPECT_TRUE(coverFaults(frame({box("Hud/Bag", {10, 10, 60, 60}), box("Popup/Ok", {400, 300, 80, 40})}), "Popup").empty())
+        << "a popup without a cover leaves the screen below in view";
+}
+
 }  // namespace
 }  // namespace tk::test::layout

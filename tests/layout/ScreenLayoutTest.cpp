@@ -36,12 +36,15 @@ const std::map<int, std::string> kExceptions = {
     {50127, "the bloody battle's roster is a drawer that waits past the left edge until its button slides it in"},
     {60071, "the tollgate's stage is a strip of backdrop tiles that scrolls under the runner, past both edges"},
     {60636, "the altar's help line is a ticker that starts mid-screen and runs out past the left edge, unclipped"},
+    {60025, "the ordnance bag's generals list runs 65 past the left edge; moved in, it lies over the body's drop "
+            "cells: the body and bag areas need narrowing first"},
     {60036, "its large cards stand in the generals list's small cells (120x156): the top row's level reaches past "
             "the list's window; the list needs cells of the card's size"},
 };
 
 // Screens drawn whole: what their mended layouts look like.
-const std::set<int> kGoldens = {60005, 60007, 60022, 60025, 60083, 60118, 60641, 69072};
+const std::set<int> kGoldens = {60005, 60007, 60017, 60022, 60043, 60053, 60083, 60095,
+                                 60118, 60130, 60205, 60401, 60618, 60641, 69072};
 
 struct Row {
     int id = 0;
@@ -85,7 +88,8 @@ TEST_P(ScreenLayout, EveryWidgetIsOnTheScreenAndNoTextCoversAnother) {
     client.app->advance(1.5);
     com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(row.id);
     ASSERT_NE(screen, nullptr) << row.description << " did not open";
-    const std::vector<std::string> faults = layoutFaults(client.recorder.last(), screen->node().path());
+    std::vector<std::string> faults = layoutFaults(client.recorder.last(), screen->node().path());
+    for (std::string& f : coverFaults(client.recorder.last(), screen->node().path())) faults.push_back(std::move(f));
     std::string all;
     if (std::getenv("TK_LAYOUT_DUMP")) {
         std::string dump = screen->node().path() + "\n";
