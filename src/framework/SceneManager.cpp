@@ -680,6 +680,7 @@ void SceneManager::ProcessBackKey() {
     if (now < previous + kBackKeyInterval) return;
 
     if (SceneViewer* top = getTopViewer()) {
+        if (top->TakeBackKey()) return;
         const int id = top->SceneId();
         const bool exitScreen = id == screens::kBoxGame || id == screens::kFingerGuessing || id == screens::kExit ||
                                 id == screens::kExitNotice || id == screens::kExitAwards;

@@ -1,8 +1,8 @@
 #include "pve/HeroLevelView.h"
 
-#include "game/StrategyListScript.h"
-
 #include <algorithm>
+
+#include "game/StrategyListScript.h"
 
 #include "data/cache/GameCache.h"
 #include "data/cache/PlayerManager.h"
@@ -324,10 +324,16 @@ void HerolLevelView::GeneralMove() {
     }
     if (!target) target = m_enemyList.back().get();
     if (!target) return;
-    // Centre the panel on the item's slot (its resting place, whatever its flight).
+    // Centre the panel on the item's slot (its resting place, whatever its flight), but never
+    // past the ends of its row: the window stays filled with whole cards.
     std::size_t index = 0;
     while (index < m_enemyList.size() && m_enemyList[index].get() != target) ++index;
-    const platform::Vec3 at = slot(index);
+    const std::size_t rowStart = index - index % kPerRow;
+    const std::size_t rowEnd = std::min(m_enemyList.size(), rowStart + kPerRow) - 1;
+    platform::Vec3 at = slot(index);
+    const float first = slot(rowStart).x, last = slot(rowEnd).x;
+    const float half = kWindowCards / 2 * kCellWidth;
+    at.x = last - first <= 2 * half ? (first + last) / 2 : std::clamp(at.x, first + half, last - half);
     const platform::Vec3 grid = enemyGrid.get() ? enemyGrid->localPosition() : platform::Vec3{};
     platform::Vec3 p = m_vPanel;
     p.x = m_vPanel.x - (grid.x + at.x);

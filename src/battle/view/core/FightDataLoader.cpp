@@ -8,9 +8,11 @@
 #include "battle/actors/TavStudioTimeScale.h"
 #include "battle/view/core/BattleActions.h"
 #include "battle/view/core/BattleFieldCoreController.h"
+#include "battle/model/TempleteManager.h"
 #include "battle/view/ui/RoleUIResources.h"
 #include "data/cache/PlayerManager.h"
 #include "platform/core/Log.h"
+#include "platform/world/Renderer3D.h"
 #include "startup/PoolManager.h"
 #include "startup/ResMgr.h"
 #include "startup/ResourceDef.h"
@@ -28,6 +30,10 @@ namespace {
 
 constexpr int kImageMale = 10001;
 constexpr int kImageFemale = 10002;
+// The built-in spearman: a role whose own template is missing is played by this one, in the
+// colour of its side, so that its actions still show.
+constexpr int kStandInImage = 20001;
+const platform::Color kStandInColors[] = {{0.45f, 0.65f, 1.0f, 1}, {1.0f, 0.45f, 0.4f, 1}};
 constexpr std::uint8_t kFightTypeShowAll = 2;
 constexpr std::uint8_t kRespTypeNoAttacker1 = 2;
 constexpr std::uint8_t kRespTypeNoAttacker2 = 6;
@@ -49,6 +55,16 @@ bool showsMirrored(AIOrder& role) {
     if (role._Host()->_Team()->teamId != AITeam::TEAM_ID_DEFENDER) return false;
     const auto& tpl = role._Host()->_Data()->_Data();
     return !tpl || !tpl->__isset.isMirror || tpl->IsMirror();
+}
+
+// Tints the stand-in's body in its side's colour; its shadow stays as it is.
+void paintStandIn(AIOrder& role, std::uint8_t team) {
+    const platform::Color color = kStandInColors[team == AITeam::TEAM_ID_ATTACKER ? 0 : 1];
+    for (auto* r : role.node().getComponentsInChildren<platform::world::Renderer3D>(true)) {
+        if (r->kind() == platform::world::RendererKind::Particle || r->node().name() == "Shadow") continue;
+        for (const auto& m : r->materials)
+            if (m) m->setColor({color.r, color.g, color.b, m->color().a});
+    }
 }
 
 }  // namespace
@@ -322,6 +338,19 @@ AIOrder* FightDataLoader::createRole(const UnitPtr& unit, std::uint8_t team, int
         p.isGeneral = key != kLordKey;
         p.enterState = kEnterWalkIn;
         role = roleBuilder->Load(p);
+        const bool standIn = !role && p.imageId != kStandInImage &&
+                             !com::oru::manager::TempleteManager::Instance().LoadRole(p.imageId, false, false);
+        if (standIn) {
+            const int missing = p.imageId;
+            p.imageId = kStandInImage;
+            role = roleBuilder->Load(p);
+            if (role) {
+                paintStandIn(*role, team);
+                platform::Log::warning("battle: no role template for image " + std::to_string(missing) + "; role " +
+                                       std::to_string(p.instanceId) + " of team " + std::to_string(team) +
+                                       " plays as a stand-in figure of its side");
+            }
+        }
         if (role) {
             auto* data = role->_Host()->_Data();
             data->isReinforce = IsReinforceKey(key);

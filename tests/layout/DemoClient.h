@@ -1,0 +1,130 @@
+#pragma once
+// The real client, headless, drawn on a 960×640 screen with the built-in fonts, after the player
+// entered the game as in the demo: every request it sends is answered as the demo server
+// answers it (the first matching rule of tools/testserver/demo/demo.json, with its flags).
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CompositionRoot.h"
+#include "data/cache/GameCache.h"
+#include "data/cache/PlayerManager.h"
+#include "dispatch/ResponseParser.h"
+#include "framework/SceneManager.h"
+#include "framework/dialog/DialogManager.h"
+#include "framework/guide/GuideManager.h"
+#include "game/FunctionManager.h"
+#include "net/QueueCache.h"
+#include "net/RequestWrapper.h"
+#include "platform/lang/Json.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISystem.h"
+#include "protocol/Registry.h"
+#include "startup/sdk/SDKInfo.h"
+#include "support/SentRequests.h"
+#include "support/TestApp.h"
+#include "testserver/TestServer.h"
+
+namespace tk::test::layout {
+
+class DemoClient {
+public:
+    // Empty once the player is in the game, else why not.
+    std::string start() {
+        reset();
+        std::string error;
+        if (!fonts.open(&error)) return error;
+        app = std::make_unique<TestApp>();
+        root = std::make_unique<app::CompositionRoot>(app->app());
+        app->app().setScreenSize(960, 640);
+        ui = std::make_unique<platform::ui::UISystem>(app->app(), recorder, fonts, atlases);
+        root->attachUi(*ui);
+        app->useUi(*ui);
+        manager = com::varn::manager::SceneManager::Instance();
+        if (!manager) return "no scene manager";
+        root->managerAwake(*manager);
+        manager->PrepareData();
+        app->scene().find("UI Root")->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+        app->stepFrames(2);
+        std::ifstream in(TK_DEMO_SCRIPT);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto json = platform::lang::parseJson(text);
+        if (!json || !testserver::parseScript(*json, script, &error)) return "demo script: " + error;
+        answer(6);
+        for (int i = 0; i < 10; ++i) serve();
+        return com::varn::data::cache::GameCache::IsInGame() ? "" : "the player did not enter the game";
+    }
+    void stop() {
+        root.reset();
+        ui.reset();
+        app.reset();
+        reset();
+    }
+
+    // Answers one request as the demo server does.
+    void answer(std::int16_t id, const nlohmann::json& fields = nlohmann::json::object()) {
+        for (const testserver::Rule& rule : script.rules) {
+            if (rule.on != id || (!rule.when.empty() && !flags.count(rule.when)) ||
+                (!rule.unless.empty() && flags.count(rule.unless)))
+                continue;
+            if (rule.fields) {
+                const nlohmann::json wanted = nlohmann::json::parse(rule.fields->dump());
+                bool match = fields.is_object();
+                for (auto it = wanted.begin(); match && it != wanted.end(); ++it)
+                    match = fields.contains(it.key()) && fields[it.key()] == it.value();
+                if (!match) continue;
+            }
+            for (const testserver::ScriptFrame& frame : rule.frames)
+                for (const testserver::ScriptResponse& r : frame.responses) {
+                    if (r.raw) continue;
+                    auto value = protocol::createStruct(r.className);
+                    if (!value) continue;
+                    value->fromJson(nlohmann::json::parse(r.fields.dump()));
+                    dispatch(r.id, std::move(value));
+                }
+            if (!rule.sets.empty()) flags.insert(rule.sets);
+            return;
+        }
+    }
+    void dispatch(std::int16_t id, std::shared_ptr<protocol::TBase> response) {
+        com::varn::io::ResponseParser::queue().enqueueResponse(
+            std::make_shared<com::varn::io::ResponseWrapper>(id, std::move(response)));
+    }
+    // One round: the requests sent so far answered, then half a second.
+    void serve() {
+        for (const SentRequest& r : drainRequests(com::varn::io::QueueCache::instance())) answer(r.id, r.fields);
+        app->advance(0.5);
+    }
+
+    platform::render::FontLibrary fonts;
+    platform::render::RecordingRenderer recorder;
+    platform::render::AtlasLibrary atlases;
+    std::unique_ptr<TestApp> app;
+    std::unique_ptr<app::CompositionRoot> root;
+    std::unique_ptr<platform::ui::UISystem> ui;
+    com::varn::manager::SceneManager* manager = nullptr;
+    testserver::Script script;
+    std::set<std::string> flags;
+
+private:
+    static void reset() {
+        com::varn::manager::dialog::DialogManager::reset();
+        com::varn::io::QueueCache::instance().reset();
+        com::oru::data::SDKInfo::resetInstance();
+        com::varn::manager::guide::GuideManager::resetInstance();
+        com::varn::data::cache::PlayerManager::resetInstance();
+        com::varn::data::function::FunctionManager::resetInstance();
+        com::varn::data::cache::GameCache::Reset();
+    }
+};
+
+}  // namespace tk::test::layout

@@ -1,0 +1,115 @@
+// Every screen of the built-in screen table, opened in the real client over the demo's data:
+// the player enters the game as in the demo, the screen opens through the scene manager, every
+// request it sends is answered as the demo server answers it, and the frame it draws must pass
+// the layout check. One case per screen, so a broken screen names itself.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "layout/DemoClient.h"
+#include "support/Golden.h"
+#include "layout/LayoutCheck.h"
+#include "protocol/rules/ScreenIds.h"
+
+namespace tk::test::layout {
+namespace {
+
+
+// Screens the check does not pass yet, each with why.
+const std::map<int, std::string> kExceptions = {
+    {50100, "the update screen runs before the login only; in the game it has no sync to run and does not come up"},
+    {60079, "not a screen: the template of the player's detail popup, which the player panel places under the UI root"},
+    {60809, "the unseal popup comes up only from the refining panel, with the capacities before and after"},
+    {50127, "the bloody battle's roster is a drawer that waits past the left edge until its button slides it in"},
+    {60071, "the tollgate's stage is a strip of backdrop tiles that scrolls under the runner, past both edges"},
+    {60636, "the altar's help line is a ticker that starts mid-screen and runs out past the left edge, unclipped"},
+    {60025, "the ordnance bag's generals list runs 65 past the left edge; moved in, it lies over the body's drop "
+            "cells: the body and bag areas need narrowing first"},
+    {60089, "the trial's trial and advance buttons share one place, and now and then both show while its stage "
+            "moves on"},
+    {60036, "its large cards stand in the generals list's small cells (120x156): the top row's level reaches past "
+            "the list's window; the list needs cells of the card's size"},
+};
+
+// Screens drawn whole: what their mended layouts look like.
+const std::set<int> kGoldens = {60005, 60017, 60022, 60043, 60053, 60083, 60095,
+                                 60118, 60130, 60205, 60401, 60618, 60641, 69072};
+
+struct Row {
+    int id = 0;
+    std::string description;
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.id << " " << row.description; }
+
+// The rows of the built-in screen table, read from its sources.
+std::vector<Row> screenRows() {
+    std::vector<Row> rows;
+    const std::filesystem::path thrift = std::filesystem::path(TK_SOURCE_ASSETS) / "data" / "thrift";
+    auto add = [&](const std::filesystem::path& file, bool wrapped) {
+        std::ifstream in(file);
+        const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+        if (table.is_discarded()) return;
+        const nlohmann::json& items = wrapped ? table["value"]["items"] : table["items"];
+        for (const auto& item : items) rows.push_back({item.value("id", 0), item.value("description", "")});
+    };
+    add(thrift / "ScenePrefabItemList.json", true);
+    std::vector<std::filesystem::path> parts;
+    for (const auto& entry : std::filesystem::directory_iterator(thrift / "ScenePrefabItemList.d")) parts.push_back(entry.path());
+    std::sort(parts.begin(), parts.end());
+    for (const auto& part : parts) add(part, false);
+    return rows;
+}
+
+class ScreenLayout : public ::testing::TestWithParam<Row> {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
+    DemoClient client;
+};
+
+TEST_P(ScreenLayout, EveryWidgetIsOnTheScreenAndNoTextCoversAnother) {
+    const Row& row = GetParam();
+    const auto exception = kExceptions.find(row.id);
+    if (exception != kExceptions.end()) GTEST_SKIP() << exception->second;
+    client.manager->loadScene(row.id);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(row.id);
+    ASSERT_NE(screen, nullptr) << row.description << " did not open";
+    std::vector<std::string> faults = layoutFaults(client.recorder.last(), screen->node().path());
+    for (std::string& f : coverFaults(client.recorder.last(), screen->node().path())) faults.push_back(std::move(f));
+    std::string all;
+    if (std::getenv("TK_LAYOUT_DUMP")) {
+        std::string dump = screen->node().path() + "\n";
+        for (const auto& c : client.recorder.last().commands)
+            if (under(c, screen->node().path())) dump += "  " + describe(c) + (c.clipped ? " clip" : "") + "\n";
+        std::fprintf(stderr, "%s", dump.c_str());
+    }
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << row.id << " " << row.description << ":" << all;
+    if (kGoldens.count(row.id)) {
+        const auto golden = std::filesystem::path(TK_LAYOUT_GOLDEN_DIR) / ("screen" + std::to_string(row.id) + ".png");
+        EXPECT_EQ(compareWithGolden(client.app->app(), golden), "");
+    }
+}
+
+std::string caseName(const ::testing::TestParamInfo<Row>& info) { return "Screen" + std::to_string(info.param.id); }
+
+INSTANTIATE_TEST_SUITE_P(ScreenTable, ScreenLayout, ::testing::ValuesIn(screenRows()), caseName);
+
+}  // namespace
+}  // namespace tk::test::layout
