@@ -205,6 +205,16 @@ public:
     virtual void setResponse(std::shared_ptr<msg::ClanFightEndAwardResponse> value) = 0;
 };
 
+// The war map: the stronghold detail screen (60906, CountryPointDetailViewer), which the
+// stronghold menu opens and the map keeps up to date while it shows the same stronghold.
+class ICountryPointDetailViewer {
+public:
+    virtual ~ICountryPointDetailViewer() = default;
+    virtual void setIsCanBuild(bool value) = 0;
+    virtual void setPointResponse(std::shared_ptr<msg::ClanFightPointResponse> value) = 0;
+    virtual const std::shared_ptr<msg::ClanFightPointResponse>& PointResponse() const = 0;
+};
+
 // The CountryBaYeViewer screen (60811).
 class ICountryBaYeViewer {
 public:

@@ -1,0 +1,28 @@
+#include "country/war/WarClasses.h"
+
+#include "country/war/CountryFightStronghold.h"
+#include "platform/res/ComponentClasses.h"
+
+namespace com::varn::country::war {
+
+void registerCountryWarClasses(platform::res::ComponentClasses& classes) {
+    classes.add<CountryFightStronghold>("CountryFightStronghold")
+        .field("spriteBuild", &CountryFightStronghold::spriteBuild)
+        .field("spriteBanner", &CountryFightStronghold::spriteBanner)
+        .field("spriteUp", &CountryFightStronghold::spriteUp)
+        .field("labelPointName", &CountryFightStronghold::labelPointName)
+        .field("labelPointPlayerNumA", &CountryFightStronghold::labelPointPlayerNumA)
+        .field("labelPointPlayerNumD", &CountryFightStronghold::labelPointPlayerNumD)
+        .field("tranVs", &CountryFightStronghold::tranVs)
+        .field("tranHead", &CountryFightStronghold::tranHead)
+        .field("sliderPointHp", &CountryFightStronghold::sliderPointHp)
+        .field("vA", &CountryFightStronghold::vA)
+        .field("vD", &CountryFightStronghold::vD)
+        .field("vT", &CountryFightStronghold::vT);
+    classes.add<CountryStrongholdMenu>("CountryStrongholdMenu")
+        .field("functionButtons", &CountryStrongholdMenu::functionButtons)
+        .field("buttonGo", &CountryStrongholdMenu::buttonGo)
+        .field("spriteBack", &CountryStrongholdMenu::spriteBack);
+}
+
+}  // namespace com::varn::country::war
