@@ -1,5 +1,7 @@
 #include "country/war/WarClasses.h"
 
+#include "country/war/CountryFightMapPlayer.h"
+#include "country/war/CountryFightPath.h"
 #include "country/war/CountryFightStronghold.h"
 #include "platform/res/ComponentClasses.h"
 
@@ -23,6 +25,18 @@ void registerCountryWarClasses(platform::res::ComponentClasses& classes) {
         .field("functionButtons", &CountryStrongholdMenu::functionButtons)
         .field("buttonGo", &CountryStrongholdMenu::buttonGo)
         .field("spriteBack", &CountryStrongholdMenu::spriteBack);
+    classes.add<CountryFightPath>("CountryFightPath");
+    classes.add<CountryFightMapPlayerOffice>("CountryFightMapPlayerOffice")
+        .field("labelName", &CountryFightMapPlayerOffice::labelName)
+        .field("labelKill", &CountryFightMapPlayerOffice::labelKill)
+        .field("spriteIcon", &CountryFightMapPlayerOffice::spriteIcon)
+        .field("spriteBack", &CountryFightMapPlayerOffice::spriteBack)
+        .field("tG", &CountryFightMapPlayerOffice::tG);
+    classes.add<CountryFightMapPlayer>("CountryFightMapPlayer")
+        .field("AM", &CountryFightMapPlayer::AM)
+        .field("spriteYun", &CountryFightMapPlayer::spriteYun)
+        .field("spritePlayer", &CountryFightMapPlayer::spritePlayer)
+        .field("headParent", &CountryFightMapPlayer::headParent);
 }
 
 }  // namespace com::varn::country::war

@@ -70,6 +70,9 @@ public:
     // The own marker reached the stronghold at that list position.
     virtual void StartMove(int currentPointIndex) = 0;
     virtual void setPlayerSelfResponse(std::shared_ptr<com::varn::messages::ClanFightPlayerSelfResponse> value) = 0;
+    // Where a marker stands on path pathId (from 1) after that fraction of the walk from the
+    // pair's first stronghold to its second, in the markers' parent's space.
+    virtual platform::Vec3 pathPoint(int pathId, float fraction) const = 0;
     // The effect placed where markers duel on a path.
     virtual platform::Node* pathFightEffectTemplate() const = 0;
 };

@@ -4,9 +4,13 @@
 
 #include "country/CountryFixture.h"
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "country/war/CountryFightMapPlayer.h"
+#include "country/war/CountryFightPath.h"
 #include "country/war/CountryFightStronghold.h"
 #include "country/war/WarClasses.h"
 #include "country/war/WarMapHost.h"
@@ -106,6 +110,15 @@ public:
     void StartMove(int i) override { calls.push_back("arrived " + std::to_string(i)); }
     void setPlayerSelfResponse(std::shared_ptr<wmsg::ClanFightPlayerSelfResponse>) override { calls.push_back("self"); }
     platform::Node* pathFightEffectTemplate() const override { return pathEffect; }
+    platform::Vec3 pathPoint(int pathId, float fraction) const override {
+        if (pathId < 1 || pathId > war::kPathCount) return {};
+        auto at = [&](int position) {
+            auto* s = GetStronghold(position - 1);
+            return s ? s->node().localPosition() : platform::Vec3{};
+        };
+        const platform::Vec3 a = at(war::pointPath[2 * (pathId - 1)]), b = at(war::pointPath[2 * (pathId - 1) + 1]);
+        return {a.x + (b.x - a.x) * fraction, a.y + (b.y - a.y) * fraction, 0};
+    }
 
     int index(std::int16_t id) const {
         for (std::size_t i = 0; i < strongholds.size(); ++i)
@@ -138,8 +151,47 @@ protected:
         }
         return s;
     }
+    // Markers as the map places them: one per player, reused for his later moves.
+    void placeMarkers() {
+        map.createPlayer = [this](const std::shared_ptr<wmsg::ClanFightPlayerResponse>& p, const std::optional<war::PathData>& data,
+                                  std::int16_t target, std::int16_t wayTime, bool isSelf, int dir, war::CountryFightPath* path) {
+            war::CountryFightMapPlayer*& m = markers[p->Uid()];
+            if (!m) {
+                if (!markerTemplate) markerTemplate = app->templates().instantiate("Prefabs/country/war/Player", root);
+                platform::Node* n = markerTemplate ? app->templates().clone(*markerTemplate, root) : nullptr;
+                m = n ? n->getComponent<war::CountryFightMapPlayer>() : nullptr;
+                if (!m) return m;
+                m->IsSelf = isSelf;
+                n->setName(p->PlayerName().value_or(""));
+            }
+            m->MapView = &map;
+            m->node().setActive(true);
+            const int pathId = data ? (*data)[0] : 0;
+            m->InitAnimation(p->AlreadyWayTime(), wayTime, data ? (*data)[1] : 1, pathId, clipsWithEvents.insert(pathId).second);
+            m->MParnt = path;
+            m->MoveDir = dir;
+            m->setResponse(p);
+            m->setAttackState(0);
+            m->TargetPointIndex = static_cast<std::int16_t>(map.index(target));
+            m->MapView = &map;
+            m->WaitState = wayTime != p->AlreadyWayTime();
+            m->setIsKill(false);
+            return m;
+        };
+    }
+    // Strongholds in a row, 100 apart, with ids 1, 2, 3 ...
+    void row(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto* s = stronghold({100.0f * i, 0, 0});
+            s->strongholdIndex = i;
+            s->setPointResponse(point(i + 1, 0, 0));
+        }
+    }
     platform::Node* root = nullptr;
     FakeWarMap map;
+    std::map<int, war::CountryFightMapPlayer*> markers;
+    std::set<int> clipsWithEvents;
+    platform::Node* markerTemplate = nullptr;
 };
 
 }  // namespace tk::test
