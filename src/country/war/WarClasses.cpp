@@ -1,5 +1,6 @@
 #include "country/war/WarClasses.h"
 
+#include "country/war/CaneraMove.h"
 #include "country/war/CountryFightMapPlayer.h"
 #include "country/war/CountryFightPath.h"
 #include "country/war/CountryFightStronghold.h"
@@ -26,6 +27,7 @@ void registerCountryWarClasses(platform::res::ComponentClasses& classes) {
         .field("buttonGo", &CountryStrongholdMenu::buttonGo)
         .field("spriteBack", &CountryStrongholdMenu::spriteBack);
     classes.add<CountryFightPath>("CountryFightPath");
+    classes.add<CaneraMove>("CaneraMove").field("boyT", &CaneraMove::boyT);
     classes.add<CountryFightMapPlayerOffice>("CountryFightMapPlayerOffice")
         .field("labelName", &CountryFightMapPlayerOffice::labelName)
         .field("labelKill", &CountryFightMapPlayerOffice::labelKill)

@@ -34,6 +34,8 @@ class WarMapHost {
 public:
     virtual ~WarMapHost() = default;
 
+    // Move orders and dragging are taken only while this is true.
+    virtual bool viewMoveInit() const = 0;
     // The war record of the HUD (null before the first map response).
     virtual const std::shared_ptr<com::varn::messages::ClanFightMapResponse>& warRecord() const = 0;
     // 1 attacking side, 2 defending side.

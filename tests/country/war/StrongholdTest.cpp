@@ -267,3 +267,28 @@ TEST_F(StrongholdTest, MenuActions) {
 
 }  // namespace
 }  // namespace tk::test
+
+namespace tk::test {
+namespace {
+
+TEST_F(WarPartsTest, DraggingMovesTheViewAgainstTheFingerWithinBounds) {
+    auto& view = root->createChild("View").addComponent<war::CaneraMove>();
+    view.MapView = &map;
+    view.node().setLocalPosition({0, 0, 5});
+    struct Drag {
+        float dx, dy;
+        platform::Vec3 to;
+    };
+    for (const Drag& d : std::vector<Drag>{{500, 0, {-346, 0, 5}}, {-100, 40, {-246, -40, 5}}, {-900, -900, {346, 286, 5}}}) {
+        view.OnDrag(std::make_shared<platform::ui::Vec2>(platform::ui::Vec2{d.dx, d.dy}));
+        EXPECT_EQ(view.node().localPosition().x, d.to.x);
+        EXPECT_EQ(view.node().localPosition().y, d.to.y);
+        EXPECT_EQ(view.node().localPosition().z, 5);
+    }
+    map.moveInit = false;
+    view.OnDrag(std::make_shared<platform::ui::Vec2>(platform::ui::Vec2{100, 100}));
+    EXPECT_EQ(view.node().localPosition().x, 346);
+}
+
+}  // namespace
+}  // namespace tk::test

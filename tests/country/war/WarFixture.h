@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "country/war/CaneraMove.h"
 #include "country/war/CountryFightMapPlayer.h"
 #include "country/war/CountryFightPath.h"
 #include "country/war/CountryFightStronghold.h"
@@ -63,6 +64,8 @@ public:
                                               war::CountryFightPath*)>
         createPlayer;
 
+    bool moveInit = true;
+    bool viewMoveInit() const override { return moveInit; }
     const std::shared_ptr<wmsg::ClanFightMapResponse>& warRecord() const override { return record; }
     int SelfPlayerCamp() const override { return camp; }
     std::int16_t CurrentPlayerStrongholdId() const override { return currentId; }
