@@ -2,6 +2,7 @@
 
 #include "country/war/CaneraMove.h"
 #include "country/war/CountryFightMapPlayer.h"
+#include "country/war/CountryFightMapViewer.h"
 #include "country/war/CountryFightPath.h"
 #include "country/war/CountryFightStronghold.h"
 #include "platform/res/ComponentClasses.h"
@@ -28,6 +29,26 @@ void registerCountryWarClasses(platform::res::ComponentClasses& classes) {
         .field("spriteBack", &CountryStrongholdMenu::spriteBack);
     classes.add<CountryFightPath>("CountryFightPath");
     classes.add<CaneraMove>("CaneraMove").field("boyT", &CaneraMove::boyT);
+    classes.add<CountryFightMapViewer>("CountryFightMapViewer")
+        .field("draggablePanel", &CountryFightMapViewer::draggablePanel)
+        .field("maxW", &CountryFightMapViewer::maxW)
+        .field("maxH", &CountryFightMapViewer::maxH)
+        .field("FightMain", &CountryFightMapViewer::fightMainNode)
+        .field("transStronghold", &CountryFightMapViewer::transStronghold)
+        .field("objPathFightEffect", &CountryFightMapViewer::objPathFightEffect)
+        .field("objPointFightEffect", &CountryFightMapViewer::objPointFightEffect)
+        .field("viewTipTrans", &CountryFightMapViewer::viewTipTrans)
+        .field("viewMoveInit", &CountryFightMapViewer::viewMoveInitFlag)
+        .field("boxButton", &CountryFightMapViewer::boxButton)
+        .field("transLine", &CountryFightMapViewer::transLine)
+        .field("tranCountryTip", &CountryFightMapViewer::tranCountryTip)
+        .field("UILable_kill_Item_Num", &CountryFightMapViewer::UILable_kill_Item_Num)
+        .field("frameMax", &CountryFightMapViewer::frameMax)
+        .field("PathManager", &CountryFightMapViewer::PathManager)
+        .field("player", &CountryFightMapViewer::player)
+        .field("prfabMenu", &CountryFightMapViewer::prfabMenu)
+        .field("upgradeParnt", &CountryFightMapViewer::upgradeParnt)
+        .field("sliderUpgrade", &CountryFightMapViewer::sliderUpgrade);
     classes.add<CountryFightMapPlayerOffice>("CountryFightMapPlayerOffice")
         .field("labelName", &CountryFightMapPlayerOffice::labelName)
         .field("labelKill", &CountryFightMapPlayerOffice::labelKill)
