@@ -124,6 +124,9 @@ void CountryFightMapPlayer::setFigure(const char* action, bool loop) {
     figure->framesPerSecond = 8;
     figure->RebuildSpriteList();
     figure->ResetToBeginning();
+    // Without frames of its own the figure shows its frame name on a placeholder.
+    if (figure->frames().empty())
+        if (auto* sprite = figure->node().getComponent<platform::ui::Sprite>()) sprite->setSpriteName(figure->namePrefix);
 }
 
 void CountryFightMapPlayer::setAttackState(std::uint8_t value) {
