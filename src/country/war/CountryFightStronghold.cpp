@@ -211,7 +211,7 @@ void CountryFightStronghold::OnPress(bool down) {
     if (MParnt->StrongholdMenu()) MParnt->DelMenu();
     platform::Node* tmpl = MParnt->menuTemplate();
     platform::App* app = node().scene().app();
-    platform::Node* copy = tmpl && app ? app->templates().clone(*tmpl, &node(), platform::res::Placement::at({0, 0, 0})) : nullptr;
+    platform::Node* copy = tmpl && app ? app->templates().clone(*tmpl, &node(), platform::res::Placement::at(tmpl->localPosition())) : nullptr;
     auto* menu = copy ? copy->getComponent<CountryStrongholdMenu>() : nullptr;
     if (!menu) return;
     copy->setActive(true);
