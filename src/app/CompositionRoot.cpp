@@ -108,6 +108,10 @@
 #include "pve/bloody/BloodyClasses.h"
 // The country's affairs, the officer arena and the standings.
 #include "country/affairs/AffairsClasses.h"
+// The live country-war map.
+#include "country/war/CountryFightMapViewer.h"
+#include "dispatch/ResponseAdapter.h"
+#include "country/war/WarClasses.h"
 // Legion fights and the lane battle.
 #include "pvp/gvg/GvgClasses.h"
 #include "pvp/legion/LegionClasses.h"
@@ -118,6 +122,16 @@ namespace {
 
 using com::varn::data::cache::CacheHooks;
 using platform::NotBuilt;
+
+// The live country-war map's side of the response queue: the map shows while its screen
+// takes events, and the response id the network side saw goes to the map's next frame.
+class WarMapEvents final : public com::varn::io::IWarMapAdapter {
+public:
+    bool inView() override { return com::varn::country::war::CountryFightMapViewer::inView.load() == 1; }
+    void setGetResponseType(std::uint8_t responseId) override {
+        com::varn::country::war::CountryFightMapViewer::getResponseType = responseId;
+    }
+};
 
 // The desktop stand-in of the film shows black for this long.
 constexpr double kFilmBlackSeconds = 1.0;
@@ -323,6 +337,8 @@ void registerClasses(platform::App& app) {
     com::varn::commerce::registerCommerceClasses(app.classes());
     // the country screens
     com::varn::country::registerCountryClasses(app.classes());
+    // The live country-war map.
+    com::varn::country::war::registerCountryWarClasses(app.classes());
     // Legion fights and the lane battle.
     com::varn::pvp::legion::registerLegionClasses(app.classes());
     com::varn::pvp::gvg::registerGvgClasses(app.classes());
@@ -352,6 +368,7 @@ struct CompositionRoot::State {
     platform::sdk::DesktopMoviePlayer movie{kFilmBlackSeconds};
     com::oru::sdk::SdkCacheHooks sdk;
     CacheScene cacheScene;
+    WarMapEvents warMap;
     CacheRequests cacheRequests;
     DispatchHooks dispatch;
     GuideHooks guide;
@@ -465,6 +482,9 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
     io::SocketClient::instance().setNsNotify(&s.connectionReset);
     s.install(io::ResponseParser::requestQueue, &io::QueueCache::instance());
     s.install(io::RequestFactory::requestQueue, &io::QueueCache::instance());
+    // The live country-war map takes its events from the dispatcher's queue.
+    s.install(io::ResponseAdapter::warMap, &s.warMap);
+    s.install(com::varn::country::war::CountryFightMapViewer::responseQueue, &io::QueueCache::instance());
     s.install(manager::FPropertyItem::recharge, &s.recharge);
     s.install(WebPageScene::webViews, std::make_shared<WebPageScene::Factory>(::login::boot::webViewFactory(app)));
     // Loading ends, skip flags and the return to login reach the dialog queue

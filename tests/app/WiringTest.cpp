@@ -59,6 +59,7 @@
 #include "startup/sdk/TrakingIOMonitor.h"
 #include "platform/world/Renderer3D.h"
 #include "startup/ShaderHandler.h"
+#include "country/war/CountryFightMapViewer.h"
 #include "support/ResRows.h"
 #include "support/TestApp.h"
 
@@ -69,9 +70,7 @@ using com::varn::data::cache::CacheHooks;
 using platform::SeamBase;
 
 // The seams whose subsystems are not built yet; each later subsystem takes its line out.
-const std::set<std::string> kNotBuilt = {
-    "ResponseAdapter.warMap",
-};
+const std::set<std::string> kNotBuilt = {};
 
 // The built-in battle roles 10001, 10002 and 20001 and their models 1201, 1202 and 1301.
 std::optional<com::oru::manager::ResItem> builtInBattleRow(std::int64_t id) {
@@ -345,16 +344,20 @@ TEST_F(Wiring, TheNetworkLayerGetsTheManagersHostsFromTheRoot) {
     EXPECT_EQ(socket.NsNotify(), nullptr);
 }
 
-TEST_F(Wiring, ANotBuiltEntryWarnsOnceWhenFirstReached) {
+// The response queue asks the live war map whether it takes its events, and marks them for it.
+TEST_F(Wiring, TheWarMapTakesItsEventsThroughTheRoot) {
+    using com::varn::country::war::CountryFightMapViewer;
     TestApp app;
     app::CompositionRoot root(app.app());
-    platform::LogCapture log;
-    EXPECT_FALSE(com::varn::io::ResponseAdapter::warMap->inView());
-    EXPECT_FALSE(com::varn::io::ResponseAdapter::warMap->inView());
-    const auto lines = log.lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("not built: ResponseAdapter.warMap") != std::string::npos; }),
-              1);
+    com::varn::io::IWarMapAdapter* map = com::varn::io::ResponseAdapter::warMap;
+    ASSERT_NE(map, nullptr);
+    EXPECT_FALSE(map->inView());
+    CountryFightMapViewer::inView = 1;
+    EXPECT_TRUE(map->inView());
+    map->setGetResponseType(228);
+    EXPECT_EQ(CountryFightMapViewer::getResponseType.load(), 228);
+    CountryFightMapViewer::inView = 0;
+    CountryFightMapViewer::getResponseType = 0;
 }
 
 // The fight result screens learn from the PvP seam whether the weed-out's fight details are open.

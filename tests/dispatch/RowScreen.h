@@ -707,6 +707,40 @@ public:
         keep(a0);
         record(std::string("setFightData2") + " " + text(a0));
     }
+    // The war map's own calls between its screens.
+    int SelfPlayerCamp() const override { return 1; }
+    bool IsHelp() const override { return false; }
+    bool GetCuntryWin(std::int32_t) const override { return false; }
+    std::array<std::int32_t, 2> CountryFight() const override { return {0, 0}; }
+    std::shared_ptr<msg::ClanFightPointResponse> PlayerSelfPoint() const override { return nullptr; }
+    bool InResurrectionPoints() const override { return false; }
+    void ResetCountryFight() override { record("ResetCountryFight"); }
+    void setSendPointFight_Id(std::int32_t) override {}
+    void setTempSelfResponse(std::shared_ptr<msg::ClanFightPlayerSelfResponse> a0) override { keep(a0); }
+    void setMParnt(tg::ICountryFightMapViewer*) override {}
+    void setResponse(std::shared_ptr<msg::ClanFightMapResponse> a0) override { keep(a0); }
+    void setAttackCountryName(const std::string&) override {}
+    void setDefenceCountryName(const std::string&) override {}
+    void SetFightScore(int, int) override {}
+    void setScoreResponse(std::shared_ptr<msg::ClanfightPartScoreResponse> a0) override { keep(a0); }
+    std::shared_ptr<msg::ClanfightPartScoreResponse> ScoreResponse() const override { return nullptr; }
+    void setIsFightState(bool) override {}
+    void setKillNum(int) override {}
+    void setPlayerMaxHp(float) override {}
+    void setPlayerHpValue(float) override {}
+    void setInspire(const std::string&) override {}
+    void setInspire2(const std::string&) override {}
+    void setPointResponse(std::shared_ptr<msg::ClanFightPlayerBuffListResponse> a0) override { keep(a0); }
+    void SetResourseData(std::int32_t, std::int32_t) override {}
+    void setAttackRevivePoint(std::int16_t) override {}
+    void setDefendRevivePoint(std::int16_t) override {}
+    void setSelfGroup(std::uint8_t) override {}
+    void setResponse(std::shared_ptr<msg::ClanfightPointInsideResponse> a0) override { keep(a0); }
+    const std::shared_ptr<msg::ClanfightPointInsideResponse>& Response() const override { return m_inside; }
+    void setIsCityPoint(bool) override {}
+    void setAddPlayer(std::shared_ptr<msg::ClanFightPlayerResponse> a0) override { keep(a0); }
+    void RemovePlayer(std::shared_ptr<msg::ClanFightPlayerMoveResponse> a0) override { keep(a0); }
+    std::shared_ptr<msg::ClanfightPointInsideResponse> m_inside;
     void setResponse(std::shared_ptr<msg::ClanFightEndAwardResponse> a0) override {
         keep(a0);
         record(std::string("setResponse") + " " + text(a0));

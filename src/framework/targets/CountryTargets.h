@@ -4,6 +4,7 @@
 // A screen class implements the interface of its rows; a handler finds the screen by id and
 // reaches it by cast, so a screen of another class, or none, changes nothing.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +23,10 @@ class ClanFightPointResponse;
 class ClanFightResponse;
 class ClanFightSimpleFightDataResponse;
 class ClanFightWaytResponse;
+class ClanfightPartScoreResponse;
+class ClanFightPlayerMoveResponse;
+class ClanFightRankingListResponse;
+class ClanFightPlayerResponse;
 class ClanInviteListResponse;
 class ClanKnowledgeRDResponse;
 class ClanKnowledgeSpeedResponse;
@@ -174,6 +179,24 @@ public:
     virtual std::int16_t CurrentPlayerStrongholdId() = 0;
     virtual bool EndPointState() = 0;
     virtual void setTempAwardResponse(std::shared_ptr<msg::ClanFightEndAwardResponse> value) = 0;
+    // What the war's other screens ask of the map (war map).
+    // 1 attacking side (also a country that helps it), 2 defending side.
+    virtual int SelfPlayerCamp() const = 0;
+    // The own country is neither side of this war.
+    virtual bool IsHelp() const = 0;
+    // Whether the own side won, for the winning country's id.
+    virtual bool GetCuntryWin(std::int32_t winCountryId) const = 0;
+    // {attacking country id, defending country id} of the last map response.
+    virtual std::array<std::int32_t, 2> CountryFight() const = 0;
+    // The record of the own stronghold; null while the player walks.
+    virtual std::shared_ptr<msg::ClanFightPointResponse> PlayerSelfPoint() const = 0;
+    // The own stronghold is a revive point of the map.
+    virtual bool InResurrectionPoints() const = 0;
+    // Asks whether to rebuild the map (the HUD's repair button).
+    virtual void ResetCountryFight() = 0;
+    virtual void setSendPointFight_Id(std::int32_t value) = 0;
+    // An own state the stronghold battle screen hands back, applied when the map is on top.
+    virtual void setTempSelfResponse(std::shared_ptr<msg::ClanFightPlayerSelfResponse> value) = 0;
 };
 
 // The CountryFightSkillViewer screen (60907).
@@ -181,6 +204,27 @@ class ICountryFightSkillViewer {
 public:
     virtual ~ICountryFightSkillViewer() = default;
     virtual void setBuffResponse(std::shared_ptr<msg::ClanFightPlayerBuffResponse> value) = 0;
+    // The skill list the war map opens the screen with, and the own side's contribution and
+    // morale (war map).
+    virtual void setPointResponse(std::shared_ptr<msg::ClanFightPlayerBuffListResponse> value) = 0;
+    virtual void SetResourseData(std::int32_t contribution, std::int32_t energy) = 0;
+};
+
+// The war ranking and rewards screen (60903), given the rankings the war pushes while it is
+// open (war map).
+class ICountryFightRewardViewer {
+public:
+    virtual ~ICountryFightRewardViewer() = default;
+    virtual void setListResponse(std::shared_ptr<msg::ClanFightRankingListResponse> value) = 0;
+};
+
+// The resurrection screen (60905), which the war map opens when the player is defeated
+// (war map).
+class ICountryFightResurrection {
+public:
+    virtual ~ICountryFightResurrection() = default;
+    virtual void setSelfResponse(std::shared_ptr<msg::ClanFightPlayerSelfResponse> value) = 0;
+    virtual void setResurrectionPrice(std::int32_t gold) = 0;
 };
 
 // The FightMain panel of CountryFightMapViewer.
@@ -189,6 +233,24 @@ public:
     virtual ~ICountryFightMapViewerFightMain() = default;
     virtual void setBuffResponse(std::shared_ptr<msg::ClanFightPlayerBuffResponse> value) = 0;
     virtual void setBuffListResponse(std::shared_ptr<msg::ClanFightPlayerBuffListResponse> value) = 0;
+    // What the war map hands its HUD (war map).
+    virtual void setMParnt(ICountryFightMapViewer* map) = 0;
+    virtual void setResponse(std::shared_ptr<msg::ClanFightMapResponse> value) = 0;
+    virtual void setAttackCountryName(const std::string& name) = 0;
+    virtual void setDefenceCountryName(const std::string& name) = 0;
+    // The numbers of strongholds each side holds.
+    virtual void SetFightScore(int attack, int defend) = 0;
+    // Merges a part score; the merged record (null before the first).
+    virtual void setScoreResponse(std::shared_ptr<msg::ClanfightPartScoreResponse> value) = 0;
+    virtual std::shared_ptr<msg::ClanfightPartScoreResponse> ScoreResponse() const = 0;
+    virtual void setIsFightState(bool value) = 0;
+    // Keeps the larger of the held and the given count.
+    virtual void setKillNum(int value) = 0;
+    virtual void setPlayerMaxHp(float value) = 0;
+    virtual void setPlayerHpValue(float value) = 0;
+    // The two inspire labels.
+    virtual void setInspire(const std::string& text) = 0;
+    virtual void setInspire2(const std::string& text) = 0;
 };
 
 // The CountryFightWarViewer screen (60904).
@@ -196,6 +258,19 @@ class ICountryFightWarViewer {
 public:
     virtual ~ICountryFightWarViewer() = default;
     virtual void setFightData2(std::shared_ptr<msg::ClanFightSimpleFightDataResponse> value) = 0;
+    // What the war map hands the screen (war map): the revive strongholds, the own side and the
+    // inside of the stronghold it opens on; later the duels there, arrivals and departures,
+    // and an own state with a revive countdown.
+    virtual void setAttackRevivePoint(std::int16_t pointId) = 0;
+    virtual void setDefendRevivePoint(std::int16_t pointId) = 0;
+    virtual void setSelfGroup(std::uint8_t group) = 0;
+    virtual void setResponse(std::shared_ptr<msg::ClanfightPointInsideResponse> value) = 0;
+    virtual const std::shared_ptr<msg::ClanfightPointInsideResponse>& Response() const = 0;
+    virtual void setIsCityPoint(bool value) = 0;
+    virtual void setFightDateResponse(std::shared_ptr<msg::ClanFightSimpleFightDataResponse> value) = 0;
+    virtual void setAddPlayer(std::shared_ptr<msg::ClanFightPlayerResponse> value) = 0;
+    virtual void RemovePlayer(std::shared_ptr<msg::ClanFightPlayerMoveResponse> value) = 0;
+    virtual void setPlayerSelfResponse(std::shared_ptr<msg::ClanFightPlayerSelfResponse> value) = 0;
 };
 
 // The CountryCensusViewer screen (60908).
@@ -203,6 +278,16 @@ class ICountryCensusViewer {
 public:
     virtual ~ICountryCensusViewer() = default;
     virtual void setResponse(std::shared_ptr<msg::ClanFightEndAwardResponse> value) = 0;
+};
+
+// The war map: the stronghold detail screen (60906, CountryPointDetailViewer), which the
+// stronghold menu opens and the map keeps up to date while it shows the same stronghold.
+class ICountryPointDetailViewer {
+public:
+    virtual ~ICountryPointDetailViewer() = default;
+    virtual void setIsCanBuild(bool value) = 0;
+    virtual void setPointResponse(std::shared_ptr<msg::ClanFightPointResponse> value) = 0;
+    virtual const std::shared_ptr<msg::ClanFightPointResponse>& PointResponse() const = 0;
 };
 
 // The CountryBaYeViewer screen (60811).

@@ -2,6 +2,7 @@
 
 #include "platform/world/Animation.h"
 #include "platform/world/Camera3D.h"
+#include "platform/world/Contacts.h"
 #include "platform/world/WorldFields.h"
 #include "platform/world/Particles.h"
 #include "platform/world/Physics.h"
@@ -19,6 +20,7 @@ void registerWorldClasses(res::ComponentClasses& classes) {
         .field("depth", &Camera3D::depth)
         .field("cullingMask", &Camera3D::cullingMask);
     classes.add<BoxCollider3D>("BoxCollider3D").field("center", &BoxCollider3D::center).field("size", &BoxCollider3D::size);
+    classes.add<ContactArea>("ContactArea");
     classes.add<MeshRenderer>("MeshRenderer")
         .field("height", &MeshRenderer::height)
         .field("width", &MeshRenderer::width)
