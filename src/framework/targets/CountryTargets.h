@@ -22,6 +22,7 @@ class ClanFightPointResponse;
 class ClanFightResponse;
 class ClanFightSimpleFightDataResponse;
 class ClanFightWaytResponse;
+class ClanfightPartScoreResponse;
 class ClanInviteListResponse;
 class ClanKnowledgeRDResponse;
 class ClanKnowledgeSpeedResponse;
@@ -174,6 +175,11 @@ public:
     virtual std::int16_t CurrentPlayerStrongholdId() = 0;
     virtual bool EndPointState() = 0;
     virtual void setTempAwardResponse(std::shared_ptr<msg::ClanFightEndAwardResponse> value) = 0;
+    // The war HUD and its popups: the player's side (1 attacking, 2 defending), the repair
+    // dialog, and the own state handed back when the resurrection screen closes.
+    virtual std::uint8_t SelfPlayerCamp() = 0;
+    virtual void ResetCountryFight() = 0;
+    virtual void setTempSelfResponse(std::shared_ptr<msg::ClanFightPlayerSelfResponse> value) = 0;
 };
 
 // The CountryFightSkillViewer screen (60907).
@@ -181,14 +187,79 @@ class ICountryFightSkillViewer {
 public:
     virtual ~ICountryFightSkillViewer() = default;
     virtual void setBuffResponse(std::shared_ptr<msg::ClanFightPlayerBuffResponse> value) = 0;
+    // The side's skills, as cards.
+    virtual void setPointResponse(std::shared_ptr<msg::ClanFightPlayerBuffListResponse> value) = 0;
+    // The side's contribution and morale.
+    virtual void SetResourseData(std::int32_t contribute, std::int32_t morale) = 0;
 };
 
 // The FightMain panel of CountryFightMapViewer.
+// The war HUD (CountryFightMain): the map screen links itself in and hands it the map record,
+// the scores, the player's HP and texts; the dispatcher hands it the buffs.
 class ICountryFightMapViewerFightMain {
 public:
     virtual ~ICountryFightMapViewerFightMain() = default;
     virtual void setBuffResponse(std::shared_ptr<msg::ClanFightPlayerBuffResponse> value) = 0;
     virtual void setBuffListResponse(std::shared_ptr<msg::ClanFightPlayerBuffListResponse> value) = 0;
+    virtual void setMParnt(ICountryFightMapViewer* map) = 0;
+    virtual void setResponse(std::shared_ptr<msg::ClanFightMapResponse> value) = 0;
+    // The map record last given.
+    virtual std::shared_ptr<msg::ClanFightMapResponse> MapResponse() = 0;
+    // Keeps the larger of the stored and the given count.
+    virtual void setKillNum(std::int32_t value) = 0;
+    virtual void SetFightScore(std::int32_t attackIntegral, std::int32_t defendIntegral) = 0;
+    virtual float PlayerMaxHp() = 0;
+    virtual void setPlayerMaxHp(float value) = 0;
+    virtual void setPlayerHpValue(float value) = 0;
+    // The merged part scores; null until the first arrives.
+    virtual std::shared_ptr<msg::ClanfightPartScoreResponse> ScoreResponse() = 0;
+    virtual void setScoreResponse(std::shared_ptr<msg::ClanfightPartScoreResponse> value) = 0;
+    virtual std::string AttackCountryName() = 0;
+    virtual void setAttackCountryName(const std::string& value) = 0;
+    virtual std::string DefenceCountryName() = 0;
+    virtual void setDefenceCountryName(const std::string& value) = 0;
+    virtual void setIsFightState(bool value) = 0;
+    virtual void CloseFightLight() = 0;
+    // A rising tip over the map.
+    virtual void setCountryFightNotice(const std::string& text) = 0;
+    // The own state's inspire texts (player_inspire, dead_inspire).
+    virtual void setInspireTexts(const std::string& playerInspire, const std::string& deadInspire) = 0;
+};
+
+// The CountryFightBufferDetailViewer screen (60901): the player's buffs with their texts.
+class ICountryFightBufferDetailViewer {
+public:
+    virtual ~ICountryFightBufferDetailViewer() = default;
+    // Adds a row, or updates the row of the same buff.
+    virtual void setBuffResponse(std::shared_ptr<msg::ClanFightPlayerBuffResponse> value) = 0;
+    // Removes the row of that buff id.
+    virtual void setDelBuffCd(std::int32_t buffId) = 0;
+};
+
+// The CountryFightResurrection screen (60905).
+class ICountryFightResurrection {
+public:
+    virtual ~ICountryFightResurrection() = default;
+    virtual void setSelfResponse(std::shared_ptr<msg::ClanFightPlayerSelfResponse> value) = 0;
+    virtual void setResurrectionPrice(std::int32_t value) = 0;
+};
+
+// The CountryPointDetailViewer screen (60906): one stronghold of the war map.
+class ICountryPointDetailViewer {
+public:
+    virtual ~ICountryPointDetailViewer() = default;
+    virtual void setIsCanBuild(bool value) = 0;
+    virtual std::shared_ptr<msg::ClanFightPointResponse> PointResponse() = 0;
+    virtual void setPointResponse(std::shared_ptr<msg::ClanFightPointResponse> value) = 0;
+};
+
+// The CountryPartScore screen (60909): the war's part scores.
+class ICountryPartScore {
+public:
+    virtual ~ICountryPartScore() = default;
+    virtual void SetCountryname(std::uint8_t selfPlayerCamp, const std::string& attackCountryName,
+                                const std::string& defenceCountryName) = 0;
+    virtual void setResponse(std::shared_ptr<msg::ClanfightPartScoreResponse> value) = 0;
 };
 
 // The CountryFightWarViewer screen (60904).

@@ -1,0 +1,53 @@
+#include "country/warhud/WarHudClasses.h"
+
+#include "country/warhud/CountryFightBuff.h"
+#include "country/warhud/CountryFightMain.h"
+#include "country/warhud/CountryPartScore.h"
+#include "platform/res/ComponentClasses.h"
+
+namespace com::varn::country::warhud {
+
+void registerWarHudClasses(platform::res::ComponentClasses& classes) {
+    classes.add<CountryFightMain>("CountryFightMain")
+        .field("lableFightTime", &CountryFightMain::lableFightTime)
+        .field("spriteBanners", &CountryFightMain::spriteBanners)
+        .field("labelFightScore", &CountryFightMain::labelFightScore)
+        .field("spritePlayerIcon", &CountryFightMain::spritePlayerIcon)
+        .field("sliderHp", &CountryFightMain::sliderHp)
+        .field("objAddHpTip", &CountryFightMain::objAddHpTip)
+        .field("closeAddHpTime", &CountryFightMain::closeAddHpTime)
+        .field("tranAddHp", &CountryFightMain::tranAddHp)
+        .field("tranAddHp2", &CountryFightMain::tranAddHp2)
+        .field("LabelInspire", &CountryFightMain::LabelInspire)
+        .field("LabelInspire2", &CountryFightMain::LabelInspire2)
+        .field("KillFireEffect", &CountryFightMain::KillFireEffect)
+        .field("labelGongXian", &CountryFightMain::labelGongXian)
+        .field("labelChat", &CountryFightMain::labelChat)
+        .field("labelChatTip", &CountryFightMain::labelChatTip)
+        .field("tweenChat", &CountryFightMain::tweenChat)
+        .field("gridBuff", &CountryFightMain::gridBuff)
+        .field("maxBuffTime", &CountryFightMain::maxBuffTime)
+        .field("prfabsBuffEffect", &CountryFightMain::prfabsBuffEffect)
+        .field("prfabsBuffEffect2", &CountryFightMain::prfabsBuffEffect2)
+        .field("transBuffEffect", &CountryFightMain::transBuffEffect);
+    classes.add<CountryFightBufferItem>("CountryFightBufferItem")
+        .field("labelBuffInfo", &CountryFightBufferItem::labelBuffInfo)
+        .field("spriteBuffIcon", &CountryFightBufferItem::spriteBuffIcon)
+        .field("spriteBuffCd", &CountryFightBufferItem::spriteBuffCd)
+        .field("objBuffFlicker", &CountryFightBufferItem::objBuffFlicker)
+        .field("cdUpdateTime", &CountryFightBufferItem::cdUpdateTime);
+    classes.add<CountryBuffAddEffect>("CountryBuffAddEffect")
+        .field("labelBuffName", &CountryBuffAddEffect::labelBuffName)
+        .field("spriteIcon", &CountryBuffAddEffect::spriteIcon);
+    classes.add<CountryFightBufferDetailViewer>("CountryFightBufferDetailViewer")
+        .field("grid", &CountryFightBufferDetailViewer::grid);
+    classes.add<CountryPartScore>("CountryPartScore")
+        .field("labelAttacks", &CountryPartScore::labelAttacks)
+        .field("labelDefences", &CountryPartScore::labelDefences)
+        .field("labelAwardResourse", &CountryPartScore::labelAwardResourse)
+        .field("labelZhanDianDetail", &CountryPartScore::labelZhanDianDetail)
+        .field("buttonDetail", &CountryPartScore::buttonDetail)
+        .field("lianshaTip", &CountryPartScore::lianshaTip);
+}
+
+}  // namespace com::varn::country::warhud
