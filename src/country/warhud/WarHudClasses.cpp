@@ -2,6 +2,7 @@
 
 #include "country/warhud/CountryFightBuff.h"
 #include "country/warhud/CountryFightMain.h"
+#include "country/warhud/CountryFightSkill.h"
 #include "country/warhud/CountryPartScore.h"
 #include "platform/res/ComponentClasses.h"
 
@@ -48,6 +49,29 @@ void registerWarHudClasses(platform::res::ComponentClasses& classes) {
         .field("labelZhanDianDetail", &CountryPartScore::labelZhanDianDetail)
         .field("buttonDetail", &CountryPartScore::buttonDetail)
         .field("lianshaTip", &CountryPartScore::lianshaTip);
+    classes.add<CountryFightSkillItem>("CountryFightSkillItem")
+        .field("labelFeatureName", &CountryFightSkillItem::labelFeatureName)
+        .field("labelFeatureValue", &CountryFightSkillItem::labelFeatureValue)
+        .field("textCard", &CountryFightSkillItem::textCard)
+        .field("checkHelp", &CountryFightSkillItem::checkHelp)
+        .field("spriteCd", &CountryFightSkillItem::spriteCd)
+        .field("updateTime", &CountryFightSkillItem::updateTime);
+    classes.add<CountryFightSkillDetail>("CountryFightSkillDetail")
+        .field("labelFeatureName", &CountryFightSkillDetail::labelFeatureName)
+        .field("labelDesc", &CountryFightSkillDetail::labelDesc)
+        .field("labelDesc2", &CountryFightSkillDetail::labelDesc2)
+        .field("textCard", &CountryFightSkillDetail::textCard)
+        .field("tweenMove", &CountryFightSkillDetail::tweenMove);
+    classes.add<CountryFightSkillEffect>("CountryFightSkillEffect")
+        .field("objLight", &CountryFightSkillEffect::objLight)
+        .field("textCard", &CountryFightSkillEffect::textCard);
+    classes.add<CountryFightSkillViewer>("CountryFightSkillViewer")
+        .field("prfabsSKill", &CountryFightSkillViewer::prfabsSKill)
+        .field("prfabsEffect", &CountryFightSkillViewer::prfabsEffect)
+        .field("itemGrid", &CountryFightSkillViewer::itemGrid)
+        .field("labelGongXian", &CountryFightSkillViewer::labelGongXian)
+        .field("labelShiQi", &CountryFightSkillViewer::labelShiQi)
+        .field("SkillDetail", &CountryFightSkillViewer::SkillDetail);
 }
 
 }  // namespace com::varn::country::warhud

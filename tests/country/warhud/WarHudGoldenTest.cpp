@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "country/warhud/CountryFightSkill.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/ui/UIRoot.h"
 #include "support/Golden.h"
@@ -83,6 +84,29 @@ TEST_F(WarHudGoldenTest, ThePartScoresAndTheBuffDetailsOverTheMap) {
     app->advance(1.0);
     expectDrawn({"增益1:攻击提升10%", "增益2:攻击提升20%"});
     EXPECT_EQ(compareWithGolden(app->app(), golden("buff_detail.png")), "");
+}
+
+TEST_F(WarHudGoldenTest, TheSkillsWithACooldownAndTheDetailOpen) {
+    ASSERT_NE(openMap(), nullptr);
+    auto* skills = sm->loadScene<wtg::ICountryFightSkillViewer>(screens::kCountryFightSkill);
+    ASSERT_NE(skills, nullptr);
+    std::vector<std::shared_ptr<wmsg::ClanFightPlayerBuffResponse>> list;
+    for (int id : {1, 2, 3}) {
+        auto s = buff(id, id == 2 ? 6 : 0, 100, 10);
+        s->setBuffName(id == 1 ? "擂鼓" : id == 2 ? "火攻" : "坚守");
+        s->setEnergy(30 * id);
+        s->setConsume_type(3);
+        s->setConsume_num(100 * id);
+        list.push_back(s);
+    }
+    skills->setPointResponse(buffList(list));
+    skills->SetResourseData(420, 75);
+    app->stepFrames(2);
+    auto* screen = sm->getSceneViewer<com::varn::country::warhud::CountryFightSkillViewer>(screens::kCountryFightSkill);
+    screen->OnCheckSkill(list[1]);
+    app->advance(1.0);
+    expectDrawn({"国战技能", "420", "75", "火攻", "60士气 200国家资源"});
+    EXPECT_EQ(compareWithGolden(app->app(), golden("skills.png")), "");
 }
 
 }  // namespace
