@@ -2,6 +2,7 @@
 
 #include "country/warhud/CountryFightBuff.h"
 #include "country/warhud/CountryFightMain.h"
+#include "country/warhud/CountryFightResurrection.h"
 #include "country/warhud/CountryFightSkill.h"
 #include "country/warhud/CountryPartScore.h"
 #include "platform/res/ComponentClasses.h"
@@ -72,6 +73,26 @@ void registerWarHudClasses(platform::res::ComponentClasses& classes) {
         .field("labelGongXian", &CountryFightSkillViewer::labelGongXian)
         .field("labelShiQi", &CountryFightSkillViewer::labelShiQi)
         .field("SkillDetail", &CountryFightSkillViewer::SkillDetail);
+    classes.add<CountryFightResurrection>("CountryFightResurrection")
+        .field("sliderResurrection", &CountryFightResurrection::sliderResurrection)
+        .field("sliderHp", &CountryFightResurrection::sliderHp)
+        .field("labelResurrectionPrice", &CountryFightResurrection::labelResurrectionPrice)
+        .field("labelKillTip", &CountryFightResurrection::labelKillTip)
+        .field("labelKillHp", &CountryFightResurrection::labelKillHp)
+        .field("labelBuff", &CountryFightResurrection::labelBuff)
+        .field("spriteIcon", &CountryFightResurrection::spriteIcon)
+        .field("dValue2", &CountryFightResurrection::dValue2)
+        .field("sKey", &CountryFightResurrection::sKey);
+    classes.add<CountryPointDetailViewer>("CountryPointDetailViewer")
+        .field("labelName", &CountryPointDetailViewer::labelName)
+        .field("labelLv", &CountryPointDetailViewer::labelLv)
+        .field("labelExp", &CountryPointDetailViewer::labelExp)
+        .field("labelOther", &CountryPointDetailViewer::labelOther)
+        .field("labelSkillAttribute", &CountryPointDetailViewer::labelSkillAttribute)
+        .field("spriteSkillIcons", &CountryPointDetailViewer::spriteSkillIcons)
+        .field("sliderExp", &CountryPointDetailViewer::sliderExp)
+        .field("buttonBuild", &CountryPointDetailViewer::buttonBuild)
+        .field("spriteBack", &CountryPointDetailViewer::spriteBack);
 }
 
 }  // namespace com::varn::country::warhud

@@ -109,5 +109,42 @@ TEST_F(WarHudGoldenTest, TheSkillsWithACooldownAndTheDetailOpen) {
     EXPECT_EQ(compareWithGolden(app->app(), golden("skills.png")), "");
 }
 
+TEST_F(WarHudGoldenTest, TheResurrectionAndTheStrongholdDetailOverTheMap) {
+    ASSERT_NE(openMap(), nullptr);
+    auto* dead = sm->loadScene<wtg::ICountryFightResurrection>(screens::kCountryFightScreen60905);
+    ASSERT_NE(dead, nullptr);
+    auto self = std::make_shared<wmsg::ClanFightPlayerSelfResponse>();
+    self->setReviveCountdown(10);
+    self->setKiller_name("吕布");
+    self->setKiller_hp(620);
+    self->setKiller_max_hp(1000);
+    self->setKiller_icon(12);
+    self->setDead_inspire("复活后攻击+5%");
+    dead->setSelfResponse(self);
+    dead->setResurrectionPrice(50);
+    app->advance(4.0);
+    expectDrawn({"阵亡", "吕布", "620/1000", "复活后攻击+5%", "立即复活"});
+    EXPECT_EQ(compareWithGolden(app->app(), golden("resurrection.png")), "");
+
+    sm->RemoveScene(screens::kCountryFightScreen60905);
+    auto* detail = sm->loadScene<wtg::ICountryPointDetailViewer>(screens::kCountryFightScreen60906);
+    ASSERT_NE(detail, nullptr);
+    auto point = std::make_shared<wmsg::ClanFightPointResponse>();
+    point->setId(4);
+    point->setPointName("虎牢关");
+    point->setLvl(3);
+    point->setCurExp(45);
+    point->setMaxExp(120);
+    point->setPointScoreRate("每分钟+30积分");
+    point->setIconId(7);
+    point->setBuffList(std::make_shared<std::vector<std::shared_ptr<wmsg::ClanFightPlayerBuffResponse>>>(
+        std::vector<std::shared_ptr<wmsg::ClanFightPlayerBuffResponse>>{buff(1, -1), buff(2, -1)}));
+    detail->setIsCanBuild(true);
+    detail->setPointResponse(point);
+    app->advance(1.0);
+    expectDrawn({"据点详情", "虎牢关", "45/120", "每分钟+30积分", "攻击提升10%", "建设"});
+    EXPECT_EQ(compareWithGolden(app->app(), golden("stronghold_detail.png")), "");
+}
+
 }  // namespace
 }  // namespace tk::test
