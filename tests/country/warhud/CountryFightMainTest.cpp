@@ -179,7 +179,7 @@ TEST_F(CountryFightMainTest, PartScoresMergeTheirSetFieldsAndTheContributionShow
     EXPECT_EQ(textOf(screen->labelAwardResourse[2]), "100");
     EXPECT_EQ(screen->buttonDetail->localPosition().x, 334) << "the defending camp's place";
     EXPECT_FALSE(shown(screen->labelZhanDianDetail->node().parent()));
-    tap("CountryPartScore/BtnDetail");
+    tap("CountryPartScore/DetailAnchor/BtnDetail");
     EXPECT_TRUE(shown(screen->labelZhanDianDetail->node().parent()));
     EXPECT_EQ(textOf(screen->labelZhanDianDetail), "占领据点+50");
 
