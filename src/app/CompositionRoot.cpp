@@ -83,6 +83,8 @@
 #include "commerce/CommerceClasses.h"
 // the country screens
 #include "country/CountryClasses.h"
+// The war HUD and its popups.
+#include "country/warhud/WarHudClasses.h"
 // The arena.
 #include "pvp/arena/ArenaClasses.h"
 // The king war.
@@ -339,6 +341,8 @@ void registerClasses(platform::App& app) {
     com::varn::country::registerCountryClasses(app.classes());
     // The live country-war map.
     com::varn::country::war::registerCountryWarClasses(app.classes());
+    // The war HUD and its popups.
+    com::varn::country::warhud::registerWarHudClasses(app.classes());
     // Legion fights and the lane battle.
     com::varn::pvp::legion::registerLegionClasses(app.classes());
     com::varn::pvp::gvg::registerGvgClasses(app.classes());

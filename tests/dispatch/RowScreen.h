@@ -703,6 +703,42 @@ public:
         keep(a0);
         record(std::string("setBuffListResponse") + " " + text(a0));
     }
+    // The war HUD's and its popups' operations (the dispatcher's rows reach none of them).
+    std::uint8_t SelfPlayerCamp() override { return 1; }
+    void ResetCountryFight() override { record("ResetCountryFight"); }
+    void setTempSelfResponse(std::shared_ptr<msg::ClanFightPlayerSelfResponse> a0) override {
+        keep(a0);
+        record(std::string("setTempSelfResponse") + " " + text(a0));
+    }
+    void setPointResponse(std::shared_ptr<msg::ClanFightPlayerBuffListResponse> a0) override {
+        keep(a0);
+        record(std::string("setPointResponse") + " " + text(a0));
+    }
+    void SetResourseData(std::int32_t, std::int32_t) override { record("SetResourseData"); }
+    void setMParnt(tg::ICountryFightMapViewer*) override { record("setMParnt"); }
+    void setResponse(std::shared_ptr<msg::ClanFightMapResponse> a0) override {
+        keep(a0);
+        record(std::string("setResponse") + " " + text(a0));
+    }
+    std::shared_ptr<msg::ClanFightMapResponse> MapResponse() override { return nullptr; }
+    void setKillNum(std::int32_t) override { record("setKillNum"); }
+    void SetFightScore(std::int32_t, std::int32_t) override { record("SetFightScore"); }
+    float PlayerMaxHp() override { return 0; }
+    void setPlayerMaxHp(float) override { record("setPlayerMaxHp"); }
+    void setPlayerHpValue(float) override { record("setPlayerHpValue"); }
+    std::shared_ptr<msg::ClanfightPartScoreResponse> ScoreResponse() override { return nullptr; }
+    void setScoreResponse(std::shared_ptr<msg::ClanfightPartScoreResponse> a0) override {
+        keep(a0);
+        record(std::string("setScoreResponse") + " " + text(a0));
+    }
+    std::string AttackCountryName() override { return {}; }
+    void setAttackCountryName(const std::string&) override { record("setAttackCountryName"); }
+    std::string DefenceCountryName() override { return {}; }
+    void setDefenceCountryName(const std::string&) override { record("setDefenceCountryName"); }
+    void setIsFightState(bool) override { record("setIsFightState"); }
+    void CloseFightLight() override { record("CloseFightLight"); }
+    void setCountryFightNotice(const std::string&) override { record("setCountryFightNotice"); }
+    void setInspireTexts(const std::string&, const std::string&) override { record("setInspireTexts"); }
     void setFightData2(std::shared_ptr<msg::ClanFightSimpleFightDataResponse> a0) override {
         keep(a0);
         record(std::string("setFightData2") + " " + text(a0));

@@ -228,29 +228,64 @@ public:
 };
 
 // The FightMain panel of CountryFightMapViewer.
+// The war HUD (CountryFightMain): the map screen links itself in and hands it the map record,
+// the scores, the player's HP and texts; the dispatcher hands it the buffs.
 class ICountryFightMapViewerFightMain {
 public:
     virtual ~ICountryFightMapViewerFightMain() = default;
     virtual void setBuffResponse(std::shared_ptr<msg::ClanFightPlayerBuffResponse> value) = 0;
     virtual void setBuffListResponse(std::shared_ptr<msg::ClanFightPlayerBuffListResponse> value) = 0;
-    // What the war map hands its HUD (war map).
     virtual void setMParnt(ICountryFightMapViewer* map) = 0;
     virtual void setResponse(std::shared_ptr<msg::ClanFightMapResponse> value) = 0;
-    virtual void setAttackCountryName(const std::string& name) = 0;
-    virtual void setDefenceCountryName(const std::string& name) = 0;
-    // The numbers of strongholds each side holds.
-    virtual void SetFightScore(int attack, int defend) = 0;
-    // Merges a part score; the merged record (null before the first).
-    virtual void setScoreResponse(std::shared_ptr<msg::ClanfightPartScoreResponse> value) = 0;
-    virtual std::shared_ptr<msg::ClanfightPartScoreResponse> ScoreResponse() const = 0;
-    virtual void setIsFightState(bool value) = 0;
-    // Keeps the larger of the held and the given count.
-    virtual void setKillNum(int value) = 0;
+    // The map record last given.
+    virtual std::shared_ptr<msg::ClanFightMapResponse> MapResponse() = 0;
+    // Keeps the larger of the stored and the given count.
+    virtual void setKillNum(std::int32_t value) = 0;
+    virtual void SetFightScore(std::int32_t attackIntegral, std::int32_t defendIntegral) = 0;
+    virtual float PlayerMaxHp() = 0;
     virtual void setPlayerMaxHp(float value) = 0;
     virtual void setPlayerHpValue(float value) = 0;
-    // The two inspire labels.
-    virtual void setInspire(const std::string& text) = 0;
-    virtual void setInspire2(const std::string& text) = 0;
+    // The merged part scores; null until the first arrives.
+    virtual std::shared_ptr<msg::ClanfightPartScoreResponse> ScoreResponse() = 0;
+    virtual void setScoreResponse(std::shared_ptr<msg::ClanfightPartScoreResponse> value) = 0;
+    virtual std::string AttackCountryName() = 0;
+    virtual void setAttackCountryName(const std::string& value) = 0;
+    virtual std::string DefenceCountryName() = 0;
+    virtual void setDefenceCountryName(const std::string& value) = 0;
+    virtual void setIsFightState(bool value) = 0;
+    virtual void CloseFightLight() = 0;
+    // A rising tip over the map.
+    virtual void setCountryFightNotice(const std::string& text) = 0;
+    // The own state's inspire texts (player_inspire, dead_inspire).
+    virtual void setInspireTexts(const std::string& playerInspire, const std::string& deadInspire) = 0;
+};
+
+// The CountryFightBufferDetailViewer screen (60901): the player's buffs with their texts.
+class ICountryFightBufferDetailViewer {
+public:
+    virtual ~ICountryFightBufferDetailViewer() = default;
+    // Adds a row, or updates the row of the same buff.
+    virtual void setBuffResponse(std::shared_ptr<msg::ClanFightPlayerBuffResponse> value) = 0;
+    // Removes the row of that buff id.
+    virtual void setDelBuffCd(std::int32_t buffId) = 0;
+};
+
+// The CountryPointDetailViewer screen (60906): one stronghold of the war map.
+class ICountryPointDetailViewer {
+public:
+    virtual ~ICountryPointDetailViewer() = default;
+    virtual void setIsCanBuild(bool value) = 0;
+    virtual std::shared_ptr<msg::ClanFightPointResponse> PointResponse() = 0;
+    virtual void setPointResponse(std::shared_ptr<msg::ClanFightPointResponse> value) = 0;
+};
+
+// The CountryPartScore screen (60909): the war's part scores.
+class ICountryPartScore {
+public:
+    virtual ~ICountryPartScore() = default;
+    virtual void SetCountryname(std::uint8_t selfPlayerCamp, const std::string& attackCountryName,
+                                const std::string& defenceCountryName) = 0;
+    virtual void setResponse(std::shared_ptr<msg::ClanfightPartScoreResponse> value) = 0;
 };
 
 // The CountryFightWarViewer screen (60904).
@@ -281,14 +316,6 @@ public:
 };
 
 // The war map: the stronghold detail screen (60906, CountryPointDetailViewer), which the
-// stronghold menu opens and the map keeps up to date while it shows the same stronghold.
-class ICountryPointDetailViewer {
-public:
-    virtual ~ICountryPointDetailViewer() = default;
-    virtual void setIsCanBuild(bool value) = 0;
-    virtual void setPointResponse(std::shared_ptr<msg::ClanFightPointResponse> value) = 0;
-    virtual const std::shared_ptr<msg::ClanFightPointResponse>& PointResponse() const = 0;
-};
 
 // The CountryBaYeViewer screen (60811).
 class ICountryBaYeViewer {

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Node;
+}
 namespace platform::ui {
 class Label;
 }
@@ -79,6 +82,14 @@ class IExclusiveLevel;
 class IExclusiveLevelSelect;
 
 // The HerolLevelView screen (60022, 160022 in review mode).
+// The floating HP number (component 40304): shows the change, then reports to the receiver by
+// method name once it has faded.
+class IPve3Hp {
+public:
+    virtual ~IPve3Hp() = default;
+    virtual void startHpAnim(int hp, bool isEnemy, platform::Node* eventReceiver, std::string callWhenFinished) = 0;
+};
+
 class IHerolLevelView {
 public:
     virtual ~IHerolLevelView() = default;
