@@ -704,7 +704,7 @@ public:
         record(std::string("setBuffListResponse") + " " + text(a0));
     }
     // The war HUD's and its popups' operations (the dispatcher's rows reach none of them).
-    std::uint8_t SelfPlayerCamp() override { return 1; }
+    int SelfPlayerCamp() const override { return 1; }
     void ResetCountryFight() override { record("ResetCountryFight"); }
     void setTempSelfResponse(std::shared_ptr<msg::ClanFightPlayerSelfResponse> a0) override {
         keep(a0);
@@ -744,30 +744,12 @@ public:
         record(std::string("setFightData2") + " " + text(a0));
     }
     // The war map's own calls between its screens.
-    int SelfPlayerCamp() const override { return 1; }
     bool IsHelp() const override { return false; }
     bool GetCuntryWin(std::int32_t) const override { return false; }
     std::array<std::int32_t, 2> CountryFight() const override { return {0, 0}; }
     std::shared_ptr<msg::ClanFightPointResponse> PlayerSelfPoint() const override { return nullptr; }
     bool InResurrectionPoints() const override { return false; }
-    void ResetCountryFight() override { record("ResetCountryFight"); }
     void setSendPointFight_Id(std::int32_t) override {}
-    void setTempSelfResponse(std::shared_ptr<msg::ClanFightPlayerSelfResponse> a0) override { keep(a0); }
-    void setMParnt(tg::ICountryFightMapViewer*) override {}
-    void setResponse(std::shared_ptr<msg::ClanFightMapResponse> a0) override { keep(a0); }
-    void setAttackCountryName(const std::string&) override {}
-    void setDefenceCountryName(const std::string&) override {}
-    void SetFightScore(int, int) override {}
-    void setScoreResponse(std::shared_ptr<msg::ClanfightPartScoreResponse> a0) override { keep(a0); }
-    std::shared_ptr<msg::ClanfightPartScoreResponse> ScoreResponse() const override { return nullptr; }
-    void setIsFightState(bool) override {}
-    void setKillNum(int) override {}
-    void setPlayerMaxHp(float) override {}
-    void setPlayerHpValue(float) override {}
-    void setInspire(const std::string&) override {}
-    void setInspire2(const std::string&) override {}
-    void setPointResponse(std::shared_ptr<msg::ClanFightPlayerBuffListResponse> a0) override { keep(a0); }
-    void SetResourseData(std::int32_t, std::int32_t) override {}
     void setAttackRevivePoint(std::int16_t) override {}
     void setDefendRevivePoint(std::int16_t) override {}
     void setSelfGroup(std::uint8_t) override {}

@@ -315,8 +315,6 @@ public:
     virtual void setResponse(std::shared_ptr<msg::ClanFightEndAwardResponse> value) = 0;
 };
 
-// The war map: the stronghold detail screen (60906, CountryPointDetailViewer), which the
-
 // The CountryBaYeViewer screen (60811).
 class ICountryBaYeViewer {
 public:

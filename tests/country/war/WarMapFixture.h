@@ -6,9 +6,12 @@
 #include "WarFixture.h"
 
 #include "country/war/CountryFightMapViewer.h"
+#include "country/warhud/WarHudClasses.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/targets/CountryTargets.h"
 #include "protocol/country/ClanFight.h"
+#include "pve/bloody/BloodyClasses.h"
+#include "social/SocialClasses.h"
 
 namespace tk::test {
 
@@ -32,13 +35,21 @@ public:
         score = s;
         told.push_back("score");
     }
-    std::shared_ptr<wmsg::ClanfightPartScoreResponse> ScoreResponse() const override { return score; }
+    std::shared_ptr<wmsg::ClanfightPartScoreResponse> ScoreResponse() override { return score; }
     void setIsFightState(bool v) override { told.push_back(std::string("fighting ") + (v ? "on" : "off")); }
     void setKillNum(int v) override { told.push_back("kills " + std::to_string(v)); }
     void setPlayerMaxHp(float v) override { told.push_back("max hp " + std::to_string(static_cast<int>(v))); }
     void setPlayerHpValue(float v) override { told.push_back("hp " + std::to_string(static_cast<int>(v))); }
-    void setInspire(const std::string& t) override { told.push_back("inspire " + t); }
-    void setInspire2(const std::string& t) override { told.push_back("inspire2 " + t); }
+    void setInspireTexts(const std::string& own, const std::string& dead) override {
+        told.push_back("inspire " + own);
+        told.push_back("inspire2 " + dead);
+    }
+    std::shared_ptr<wmsg::ClanFightMapResponse> MapResponse() override { return nullptr; }
+    float PlayerMaxHp() override { return 0; }
+    std::string AttackCountryName() override { return {}; }
+    std::string DefenceCountryName() override { return {}; }
+    void CloseFightLight() override {}
+    void setCountryFightNotice(const std::string&) override {}
 };
 
 class WarMapTest : public CountryTest {
@@ -48,6 +59,10 @@ protected:
     void SetUp() override {
         CountryTest::SetUp();
         war::registerCountryWarClasses(app->classes());
+        // The map's template carries the real HUD; its cases put a recording one in its place.
+        com::varn::country::warhud::registerWarHudClasses(app->classes());
+        com::varn::pve::bloody::registerBloodyClasses(app->classes());
+        com::varn::social::registerSocialClasses(app->classes());
         app->classes().add<FakeWarHud>("FakeWarHud");
         com::varn::manager::dialog::DialogManager::reset();
         auto dialogs = std::make_shared<com::varn::manager::dialog::DialogEnvironment>();
@@ -139,6 +154,10 @@ protected:
         auto* map = screen<war::CountryFightMapViewer>(screens::kWarMap);
         if (map) {
             platform::Node* hudNode = map->fightMainNode.get();
+            if (hudNode)
+                hudNode->forEachComponent<platform::Component>([](platform::Component& c) {
+                    if (dynamic_cast<tg::ICountryFightMapViewerFightMain*>(&c)) c.destroyNow();
+                });
             hud = hudNode ? &hudNode->addComponent<FakeWarHud>() : nullptr;
         }
         return map;

@@ -74,7 +74,13 @@ public:
     std::int16_t CurrentPlayerStrongholdId() override { return stronghold; }
     bool EndPointState() override { return false; }
     void setTempAwardResponse(std::shared_ptr<wmsg::ClanFightEndAwardResponse>) override {}
-    std::uint8_t SelfPlayerCamp() override { return camp; }
+    int SelfPlayerCamp() const override { return camp; }
+    bool IsHelp() const override { return false; }
+    bool GetCuntryWin(std::int32_t) const override { return false; }
+    std::array<std::int32_t, 2> CountryFight() const override { return {0, 0}; }
+    std::shared_ptr<wmsg::ClanFightPointResponse> PlayerSelfPoint() const override { return nullptr; }
+    bool InResurrectionPoints() const override { return false; }
+    void setSendPointFight_Id(std::int32_t) override {}
     void ResetCountryFight() override { ++repairs; }
     void setTempSelfResponse(std::shared_ptr<wmsg::ClanFightPlayerSelfResponse> value) override { tempSelf = std::move(value); }
 };
@@ -169,6 +175,7 @@ protected:
             {"name": "Ground", "preset": "Frame", "size": [960, 640], "depth": 0, "color": [0.2, 0.28, 0.18, 1]},
             {"name": "FightMain", "template": "Prefabs/country/warhud/CountryFightMain"}]})");
         auto rows = com::oru::data::ScenePrefabManager::Instance().rows();
+        std::erase_if(rows, [](const auto& row) { return row && row->Id() == screens::kWarMap; });
         rows.push_back(makeRow({screens::kWarMap, 1, true}, "test/WarMap"));
         com::oru::data::ScenePrefabManager::Instance().setRows(rows);
         PlayerManager::instance().SetProperty(Property::icon, std::int32_t{3});
