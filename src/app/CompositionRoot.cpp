@@ -108,6 +108,8 @@
 #include "pve/bloody/BloodyClasses.h"
 // The country's affairs, the officer arena and the standings.
 #include "country/affairs/AffairsClasses.h"
+// The war's notice, census, ranking, scores and the battle inside a stronghold.
+#include "country/warfight/WarFightClasses.h"
 // Legion fights and the lane battle.
 #include "pvp/gvg/GvgClasses.h"
 #include "pvp/legion/LegionClasses.h"
@@ -319,6 +321,8 @@ void registerClasses(platform::App& app) {
     com::varn::pve::bloody::registerBloodyClasses(app.classes());
     // The country's affairs, the officer arena and the standings.
     com::varn::country::registerAffairsClasses(app.classes());
+    // The war's notice, census, ranking, scores and the battle inside a stronghold.
+    com::varn::country::warfight::registerWarFightClasses(app.classes());
     com::varn::items::registerItemsClasses(app.classes());
     com::varn::commerce::registerCommerceClasses(app.classes());
     // the country screens

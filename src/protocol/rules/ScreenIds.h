@@ -226,6 +226,7 @@ inline constexpr int32_t kCountryElectionViewer = 60805;
 inline constexpr int32_t kCountryBaYeViewer = 60811;
 inline constexpr int32_t kCountryFightNoticeViewer = 60900;
 inline constexpr int32_t kCountryFightScreen60901 = 60901;
+inline constexpr int32_t kCountryFightRewardViewer = 60903;  // the war ranking of both countries
 inline constexpr int32_t kCountryFightWarViewer = 60904;
 inline constexpr int32_t kCountryFightScreen60905 = 60905;
 inline constexpr int32_t kCountryFightScreen60906 = 60906;
