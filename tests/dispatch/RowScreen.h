@@ -100,6 +100,7 @@ class RowScreen : public SceneViewer,
                   public tg::ICountryFightSkillViewer,
                   public tg::ICountryFightMapViewerFightMain,
                   public tg::ICountryFightWarViewer,
+                  public tg::ICountryFightMapWar,
                   public tg::ICountryCensusViewer,
                   public tg::ICrossServerWar1ViewScript,
                   public tg::IBattleCrossFightTableViewScript,
@@ -130,7 +131,9 @@ public:
     static inline std::int32_t cdTimeValue = 0;
     static inline std::int16_t strongholdId = 0;
     static inline bool endPointState = false;
+    static inline bool cityFallPlaying = false;
     static inline std::shared_ptr<msg::StoreResponse> shownStoreItem;
+    std::shared_ptr<msg::ClanfightPointInsideResponse> insideResponse;
 
     void record(const std::string& what) {
         if (calls) calls->push_back(std::to_string(SceneId()) + " " + what);
@@ -707,6 +710,23 @@ public:
         keep(a0);
         record(std::string("setFightData2") + " " + text(a0));
     }
+    void setAttackRevivePoint(std::int32_t) override {}
+    void setDefendRevivePoint(std::int32_t) override {}
+    void setSelfGroup(std::int32_t) override {}
+    void setIsCityPoint(bool) override {}
+    void setResponse(std::shared_ptr<msg::ClanfightPointInsideResponse> a0) override {
+        keep(a0);
+        record(std::string("setResponse") + " " + text(a0));
+    }
+    const std::shared_ptr<msg::ClanfightPointInsideResponse>& InsideResponse() const override { return insideResponse; }
+    void setAddPlayer(std::shared_ptr<msg::ClanFightPlayerResponse>) override {}
+    void RemovePlayer(const std::shared_ptr<msg::ClanFightPlayerMoveResponse>&) override {}
+    bool GetCuntryWin(std::int32_t) override { return false; }
+    std::pair<std::int32_t, std::int32_t> CountryFight() override { return {0, 0}; }
+    bool CityFallPlaying() override { return cityFallPlaying; }
+    std::int32_t RevivePrice() override { return 0; }
+    void setSendPointFight_Id(std::int16_t) override {}
+    void setTempSelfResponse(std::shared_ptr<msg::ClanFightPlayerSelfResponse>) override {}
     void setResponse(std::shared_ptr<msg::ClanFightEndAwardResponse> a0) override {
         keep(a0);
         record(std::string("setResponse") + " " + text(a0));

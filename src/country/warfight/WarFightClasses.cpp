@@ -1,7 +1,9 @@
 #include "country/warfight/WarFightClasses.h"
 
+#include "country/warfight/DuelFighter.h"
 #include "country/warfight/FightNotice.h"
 #include "country/warfight/PartScore.h"
+#include "country/warfight/StrongholdBattle.h"
 #include "country/warfight/WarResults.h"
 #include "platform/res/ComponentClasses.h"
 
@@ -60,6 +62,35 @@ void registerWarFightClasses(platform::res::ComponentClasses& classes) {
         .field("labelAwardResourse", &CountryPartScore::labelAwardResourse)
         .field("labelZhanDianDetail", &CountryPartScore::labelZhanDianDetail)
         .field("buttonDetail", &CountryPartScore::buttonDetail);
+
+    classes.add<CountryFightPointPlayer>("CountryFightPointPlayer")
+        .field("spritePlayer", &CountryFightPointPlayer::spritePlayer)
+        .field("labelName", &CountryFightPointPlayer::labelName)
+        .field("labelKillNum", &CountryFightPointPlayer::labelKillNum)
+        .field("sliderHp", &CountryFightPointPlayer::sliderHp)
+        .field("body", &CountryFightPointPlayer::body)
+        .field("collisionTag", &CountryFightPointPlayer::collisionTag)
+        .field("delEffect", &CountryFightPointPlayer::delEffect)
+        .field("objName", &CountryFightPointPlayer::objName)
+        .field("transHp", &CountryFightPointPlayer::transHp)
+        .field("textBossHead", &CountryFightPointPlayer::textBossHead);
+    classes.add<CountryFightDetailInfoItem>("CountryFightDetailInfoItem")
+        .field("labelPlayerName", &CountryFightDetailInfoItem::labelPlayerName);
+    classes.add<CountryFightDetailInfo>("CountryFightDetailInfo")
+        .field("grid", &CountryFightDetailInfo::grid)
+        .field("prefabItem", &CountryFightDetailInfo::prefabItem)
+        .field("labelPlayerSelf", &CountryFightDetailInfo::labelPlayerSelf)
+        .field("labelPlayerNum", &CountryFightDetailInfo::labelPlayerNum)
+        .field("isSelf", &CountryFightDetailInfo::isSelf)
+        .field("tMove", &CountryFightDetailInfo::tMove);
+    classes.add<CountryFightWarViewer>("CountryFightWarViewer")
+        .field("FightList", &CountryFightWarViewer::FightList)
+        .field("figureTemplate", &CountryFightWarViewer::figureTemplate)
+        .field("labelFightTip", &CountryFightWarViewer::labelFightTip)
+        .field("attackRoot", &CountryFightWarViewer::attackRoot)
+        .field("defenceRoot", &CountryFightWarViewer::defenceRoot)
+        .field("buttonBackMap", &CountryFightWarViewer::buttonBackMap)
+        .field("BossLoad", &CountryFightWarViewer::BossLoad);
 }
 
 }  // namespace com::varn::country::warfight

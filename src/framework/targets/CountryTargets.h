@@ -209,7 +209,8 @@ public:
     // The inside of the stronghold: builds the screen, and on an open screen brings its queues
     // in line with the record.
     virtual void setResponse(std::shared_ptr<msg::ClanfightPointInsideResponse> value) = 0;
-    virtual const std::shared_ptr<msg::ClanfightPointInsideResponse>& Response() const = 0;
+    // The inside record shown; its targetPointId names the stronghold.
+    virtual const std::shared_ptr<msg::ClanfightPointInsideResponse>& InsideResponse() const = 0;
     virtual void setFightDateResponse(std::shared_ptr<msg::ClanFightSimpleFightDataResponse> value) = 0;
     virtual void setAddPlayer(std::shared_ptr<msg::ClanFightPlayerResponse> value) = 0;
     virtual void RemovePlayer(const std::shared_ptr<msg::ClanFightPlayerMoveResponse>& move) = 0;

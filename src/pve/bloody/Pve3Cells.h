@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/targets/PveTargets.h"
 #include "framework/widgets/DragDropItems.h"
 #include "framework/widgets/iTweenGroup.h"
 #include "platform/core/Component.h"
@@ -39,7 +40,7 @@ inline constexpr int kResetButtonTemplate = 40303;
 inline constexpr int kHpNumberTemplate = 40304;
 
 // The floating number of one HP change; it reports back once it has faded, then goes.
-class Pve3Hp : public platform::Component {
+class Pve3Hp : public platform::Component, public manager::targets::IPve3Hp {
     TK_MESSAGES(Pve3Hp, platform::Component) {
         t.on("EndPosition", &Pve3Hp::EndPosition);
         t.on("EndAlpha", &Pve3Hp::EndAlpha);
@@ -54,7 +55,7 @@ class Pve3Hp : public platform::Component {
     float waitTime = 0.2f;
 
     // Shows `hp` (red below 0, green otherwise); an enemy's number flies to the other side.
-    void startHpAnim(int hp, bool isEnemy, platform::Node* eventReceiver, std::string callWhenFinished);
+    void startHpAnim(int hp, bool isEnemy, platform::Node* eventReceiver, std::string callWhenFinished) override;
     void EndPosition();
     void beginAlpha();
     void EndAlpha();
