@@ -1,11 +1,14 @@
-// The war's notice and census drawn by the software renderer. TK_UPDATE_GOLDEN=1 writes the
+// The war's notice, census and a stronghold's battle drawn by the software renderer. TK_UPDATE_GOLDEN=1 writes the
 // pictures instead of comparing.
 
 #include "WarFightFixture.h"
 
 #include <filesystem>
 
+#include "country/warfight/StrongholdBattle.h"
+#include "framework/Utils.h"
 #include "platform/render/FontLibrary.h"
+#include "pve/bloody/BloodyClasses.h"
 #include "platform/ui/UIRoot.h"
 #include "support/Golden.h"
 
@@ -77,6 +80,47 @@ TEST_F(WarFightGoldenTest, TheCensusAwardsPage) {
     app->advance(3.5);
     for (const char* text : {"魏胜", "许褚", "37", "铜钱", "5000", "查看排行"}) EXPECT_NE(renderer.last().find(text), nullptr) << text;
     EXPECT_EQ(golden("census.png"), "");
+}
+
+TEST_F(WarFightGoldenTest, TheBattleInsideAStrongholdMidDuel) {
+    com::varn::pve::bloody::registerBloodyClasses(app->classes());
+    com::varn::manager::Utils::seed(3);
+    const auto warrior = [](int uid, const char* name, int group) {
+        auto p = std::make_shared<msg::ClanFightPlayerResponse>();
+        p->setUid(uid);
+        p->setPlayerName(name);
+        p->setGroup(static_cast<std::uint8_t>(group));
+        p->setPlayerType(0);
+        p->setWinnerKillNum(2);
+        return p;
+    };
+    auto record = std::make_shared<msg::ClanfightPointInsideResponse>();
+    record->setTargetPointId(12);
+    record->setAttackPlayerList(std::make_shared<std::vector<std::shared_ptr<msg::ClanFightPlayerResponse>>>(
+        std::vector{warrior(1, "夏侯惇", 1), warrior(kSelf, "林云飞", 1), warrior(3, "许褚", 1)}));
+    record->setDefendPlayerList(std::make_shared<std::vector<std::shared_ptr<msg::ClanFightPlayerResponse>>>(
+        std::vector{warrior(21, "关羽", 2), warrior(22, "张飞", 2)}));
+    auto* s = sm->loadScene<com::varn::country::warfight::CountryFightWarViewer>(screens::kCountryFightWarViewer);
+    ASSERT_NE(s, nullptr);
+    s->setSelfGroup(1);
+    s->setResponse(record);
+    app->stepFrames(2);
+    auto d = std::make_shared<msg::ClanFightSimpleFightDataResponse>();
+    d->setAttackerId(1);
+    d->setDefendId(21);
+    d->setWinner(0);
+    d->setWinnerKillNum(3);
+    d->setAttackerStartHp(800);
+    d->setAttackerEndHp(620);
+    d->setAttackerMaxHp(1000);
+    d->setDefendStartHp(700);
+    d->setDefendEndHp(0);
+    d->setDefendMaxHp(900);
+    s->setFightDateResponse(d);
+    app->advance(1.0);
+    for (const char* text : {"我方  3  人", "敌方  2  人", "你前面还有1个人", "夏侯惇", "关羽", "返回地图"})
+        EXPECT_NE(renderer.last().find(text), nullptr) << text;
+    EXPECT_EQ(golden("battle.png"), "");
 }
 
 }  // namespace
