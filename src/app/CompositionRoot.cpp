@@ -114,6 +114,8 @@
 #include "country/war/CountryFightMapViewer.h"
 #include "dispatch/ResponseAdapter.h"
 #include "country/war/WarClasses.h"
+// The war's notice, census, ranking, scores and the battle inside a stronghold.
+#include "country/warfight/WarFightClasses.h"
 // Legion fights and the lane battle.
 #include "pvp/gvg/GvgClasses.h"
 #include "pvp/legion/LegionClasses.h"
@@ -335,6 +337,8 @@ void registerClasses(platform::App& app) {
     com::varn::pve::bloody::registerBloodyClasses(app.classes());
     // The country's affairs, the officer arena and the standings.
     com::varn::country::registerAffairsClasses(app.classes());
+    // The war's notice, census, ranking, scores and the battle inside a stronghold.
+    com::varn::country::warfight::registerWarFightClasses(app.classes());
     com::varn::items::registerItemsClasses(app.classes());
     com::varn::commerce::registerCommerceClasses(app.classes());
     // the country screens

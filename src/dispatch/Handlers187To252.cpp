@@ -329,7 +329,10 @@ void onClanFightResponse2(ResponseParser&, const Struct& response) {
     case 5: {
         if (!map) break;
         const auto& award = part(s->EndAward(), "EndAward");
-        if (!map->EndPointState() && award->Clan_id() != 0) {
+        // A won war's award waits only while a main city's fall is playing, whose end shows
+        // it; a war decided otherwise shows its census at once.
+        auto* war = dynamic_cast<tg::ICountryFightMapWar*>(map);
+        if (award->Clan_id() != 0 && war && war->CityFallPlaying()) {
             map->setTempAwardResponse(award);
             break;
         }

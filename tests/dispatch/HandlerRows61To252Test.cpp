@@ -67,6 +67,7 @@ protected:
         RowScreen::cdTimeValue = 0;
         RowScreen::strongholdId = 0;
         RowScreen::endPointState = false;
+        RowScreen::cityFallPlaying = false;
         RowScreen::shownStoreItem = nullptr;
         MessageManager::resetInstance();
         // A map that shows but never takes its events: the dispatcher dequeues them first.
@@ -632,7 +633,7 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
          {50130, 60904},
          {"60904 setFightData2 set"},
          [] { RowScreen::strongholdId = 5; }},
-        {"229 end with a country award parks it on the map",
+        {"229 end with a country award parks it on the map while a city falls",
          229,
          [] {
              return make<msg::ClanFightResponse2>([](auto& s) {
@@ -641,7 +642,19 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
              });
          },
          {50130, 60904},
-         {"50130 setTempAwardResponse set"}},
+         {"50130 setTempAwardResponse set"},
+         [] { RowScreen::cityFallPlaying = true; }},
+        {"229 end with a country award and no city falling opens the census",
+         229,
+         [] {
+             return make<msg::ClanFightResponse2>([](auto& s) {
+                 s.setType(5);
+                 s.setEndAward(make<msg::ClanFightEndAwardResponse>([](auto& a) { a.setClan_id(2); }));
+             });
+         },
+         {50130, 60904},
+         {"60908 setResponse set"},
+         [] { RowScreen::cityFallPlaying = false; }},
         {"229 end without a country closes the war screens and opens the census",
          229,
          [] {

@@ -100,6 +100,7 @@ class RowScreen : public SceneViewer,
                   public tg::ICountryFightSkillViewer,
                   public tg::ICountryFightMapViewerFightMain,
                   public tg::ICountryFightWarViewer,
+                  public tg::ICountryFightMapWar,
                   public tg::ICountryCensusViewer,
                   public tg::ICrossServerWar1ViewScript,
                   public tg::IBattleCrossFightTableViewScript,
@@ -130,7 +131,9 @@ public:
     static inline std::int32_t cdTimeValue = 0;
     static inline std::int16_t strongholdId = 0;
     static inline bool endPointState = false;
+    static inline bool cityFallPlaying = false;
     static inline std::shared_ptr<msg::StoreResponse> shownStoreItem;
+    std::shared_ptr<msg::ClanfightPointInsideResponse> insideResponse;
 
     void record(const std::string& what) {
         if (calls) calls->push_back(std::to_string(SceneId()) + " " + what);
@@ -750,15 +753,19 @@ public:
     std::shared_ptr<msg::ClanFightPointResponse> PlayerSelfPoint() const override { return nullptr; }
     bool InResurrectionPoints() const override { return false; }
     void setSendPointFight_Id(std::int32_t) override {}
-    void setAttackRevivePoint(std::int16_t) override {}
-    void setDefendRevivePoint(std::int16_t) override {}
-    void setSelfGroup(std::uint8_t) override {}
-    void setResponse(std::shared_ptr<msg::ClanfightPointInsideResponse> a0) override { keep(a0); }
-    const std::shared_ptr<msg::ClanfightPointInsideResponse>& Response() const override { return m_inside; }
+    bool CityFallPlaying() override { return cityFallPlaying; }
+    std::int32_t RevivePrice() override { return 0; }
+    void setAttackRevivePoint(std::int32_t) override {}
+    void setDefendRevivePoint(std::int32_t) override {}
+    void setSelfGroup(std::int32_t) override {}
     void setIsCityPoint(bool) override {}
-    void setAddPlayer(std::shared_ptr<msg::ClanFightPlayerResponse> a0) override { keep(a0); }
-    void RemovePlayer(std::shared_ptr<msg::ClanFightPlayerMoveResponse> a0) override { keep(a0); }
-    std::shared_ptr<msg::ClanfightPointInsideResponse> m_inside;
+    void setResponse(std::shared_ptr<msg::ClanfightPointInsideResponse> a0) override {
+        keep(a0);
+        record(std::string("setResponse") + " " + text(a0));
+    }
+    const std::shared_ptr<msg::ClanfightPointInsideResponse>& InsideResponse() const override { return insideResponse; }
+    void setAddPlayer(std::shared_ptr<msg::ClanFightPlayerResponse>) override {}
+    void RemovePlayer(const std::shared_ptr<msg::ClanFightPlayerMoveResponse>&) override {}
     void setResponse(std::shared_ptr<msg::ClanFightEndAwardResponse> a0) override {
         keep(a0);
         record(std::string("setResponse") + " " + text(a0));

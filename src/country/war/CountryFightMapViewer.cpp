@@ -275,6 +275,8 @@ std::int16_t CountryFightMapViewer::currentStrongholdId() const {
     return s ? s->pointId() : 0;
 }
 
+std::int32_t CountryFightMapViewer::RevivePrice() { return m_mapResponse ? m_mapResponse->Revive_gold() : 0; }
+
 bool CountryFightMapViewer::InResurrectionPoints() const {
     if (!m_mapResponse || m_currentIndex == -1) return false;
     const std::int16_t id = currentStrongholdId();
@@ -460,7 +462,7 @@ void CountryFightMapViewer::setPlayerSelfResponse(std::shared_ptr<msg::ClanFight
     } else if (s->ReviveCountdown() != 0) {
         if (auto* revive = loadScreen<tg::ICountryFightResurrection>(screens::kCountryFightScreen60905)) {
             revive->setSelfResponse(s);
-            revive->setResurrectionPrice(m_mapResponse ? m_mapResponse->Revive_gold() : 0);
+            revive->setResurrectionPrice(RevivePrice());
         }
         if (CountryFightMapPlayer* own = marker(m_selfPlayerId)) {
             own->setIsKill(true);
@@ -610,7 +612,7 @@ void CountryFightMapViewer::UpdateCountryFightData(const msg::ClanFightResponse&
         auto own = PlayerSelfPoint();
         if (!own || own->Id() != join->TargetPointId()) break;
         if (auto* battle = openScreen<tg::ICountryFightWarViewer>(screens::kCountryFightWarViewer))
-            if (battle->Response() && battle->Response()->TargetPointId() == join->TargetPointId())
+            if (battle->InsideResponse() && battle->InsideResponse()->TargetPointId() == join->TargetPointId())
                 battle->setAddPlayer(join->AddPlayer());
         break;
     }
@@ -692,7 +694,7 @@ CountryFightMapPlayer* CountryFightMapViewer::PlayerMove(const msg::ClanFightPla
     }
     if (S && S->IsPoint())
         if (auto* battle = openScreen<tg::ICountryFightWarViewer>(screens::kCountryFightWarViewer))
-            if (battle->Response() && battle->Response()->TargetPointId() == S->SeatId())
+            if (battle->InsideResponse() && battle->InsideResponse()->TargetPointId() == S->SeatId())
                 battle->RemovePlayer(std::make_shared<msg::ClanFightPlayerMoveResponse>(m));
     return result;
 }
@@ -893,7 +895,7 @@ void CountryFightMapViewer::setFightDateResponse(std::shared_ptr<msg::ClanFightS
         if (seat.SeatId() == m_sendPointFightId) m_tempFightData.push_back(d);
         return;
     }
-    const auto& inside = battle->Response();
+    const auto& inside = battle->InsideResponse();
     const std::int16_t target = inside ? inside->TargetPointId() : 0;
     auto held = std::move(m_tempFightData);
     m_tempFightData.clear();

@@ -45,6 +45,7 @@ class CountryStrongholdMenu;
 
 class CountryFightMapViewer : public com::varn::manager::SceneViewer,
                               public com::varn::manager::targets::ICountryFightMapViewer,
+                              public com::varn::manager::targets::ICountryFightMapWar,
                               public WarMapHost {
     TK_MESSAGES(CountryFightMapViewer, com::varn::manager::SceneViewer) {
         t.on("OnConfirmBack", &CountryFightMapViewer::OnConfirmBack);
@@ -125,6 +126,10 @@ class CountryFightMapViewer : public com::varn::manager::SceneViewer,
     std::int16_t CurrentPlayerStrongholdId() override { return currentStrongholdId(); }
     std::int16_t CurrentPlayerStrongholdId() const override { return currentStrongholdId(); }
     bool InResurrectionPoints() const override;
+    // The battle, census and ranking screens' questions: whether a main city's fall is playing
+    // (the end awards wait for it then), and the price of a revive for gold.
+    bool CityFallPlaying() override { return m_falling; }
+    std::int32_t RevivePrice() override;
     std::array<std::int32_t, 2> CountryFight() const override { return m_countryFight; }
     int SelfPlayerCamp() const override { return m_selfPlayerCamp; }
     void MovePoint(int index);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace com::varn::messages {
@@ -17,6 +18,10 @@ class ClanFightEnterInterfaceResponse;
 class ClanFightMapResponse;
 class ClanFightPlayerBuffListResponse;
 class ClanFightPlayerBuffResponse;
+class ClanFightPlayerMoveResponse;
+class ClanFightPlayerResponse;
+class ClanFightRankingListResponse;
+class ClanfightPartScoreResponse;
 class ClanFightPlayerSelfResponse;
 class ClanFightPointPeopleListResponse;
 class ClanFightPointResponse;
@@ -210,14 +215,6 @@ public:
     virtual void SetResourseData(std::int32_t contribution, std::int32_t energy) = 0;
 };
 
-// The war ranking and rewards screen (60903), given the rankings the war pushes while it is
-// open (war map).
-class ICountryFightRewardViewer {
-public:
-    virtual ~ICountryFightRewardViewer() = default;
-    virtual void setListResponse(std::shared_ptr<msg::ClanFightRankingListResponse> value) = 0;
-};
-
 // The resurrection screen (60905), which the war map opens when the player is defeated
 // (war map).
 class ICountryFightResurrection {
@@ -227,7 +224,6 @@ public:
     virtual void setResurrectionPrice(std::int32_t gold) = 0;
 };
 
-// The FightMain panel of CountryFightMapViewer.
 // The war HUD (CountryFightMain): the map screen links itself in and hands it the map record,
 // the scores, the player's HP and texts; the dispatcher hands it the buffs.
 class ICountryFightMapViewerFightMain {
@@ -288,24 +284,53 @@ public:
     virtual void setResponse(std::shared_ptr<msg::ClanfightPartScoreResponse> value) = 0;
 };
 
-// The CountryFightWarViewer screen (60904).
+// The CountryFightWarViewer screen (60904): the battle inside the player's stronghold. The war
+// map opens it with the revive points, the player's side and the inside record, in that order.
 class ICountryFightWarViewer {
 public:
     virtual ~ICountryFightWarViewer() = default;
     virtual void setFightData2(std::shared_ptr<msg::ClanFightSimpleFightDataResponse> value) = 0;
-    // What the war map hands the screen (war map): the revive strongholds, the own side and the
-    // inside of the stronghold it opens on; later the duels there, arrivals and departures,
-    // and an own state with a revive countdown.
-    virtual void setAttackRevivePoint(std::int16_t pointId) = 0;
-    virtual void setDefendRevivePoint(std::int16_t pointId) = 0;
-    virtual void setSelfGroup(std::uint8_t group) = 0;
-    virtual void setResponse(std::shared_ptr<msg::ClanfightPointInsideResponse> value) = 0;
-    virtual const std::shared_ptr<msg::ClanfightPointInsideResponse>& Response() const = 0;
+    virtual void setAttackRevivePoint(std::int32_t seatId) = 0;
+    virtual void setDefendRevivePoint(std::int32_t seatId) = 0;
+    virtual void setSelfGroup(std::int32_t group) = 0;
     virtual void setIsCityPoint(bool value) = 0;
+    // The inside of the stronghold: builds the screen, and on an open screen brings its queues
+    // in line with the record.
+    virtual void setResponse(std::shared_ptr<msg::ClanfightPointInsideResponse> value) = 0;
+    // The inside record shown; its targetPointId names the stronghold.
+    virtual const std::shared_ptr<msg::ClanfightPointInsideResponse>& InsideResponse() const = 0;
     virtual void setFightDateResponse(std::shared_ptr<msg::ClanFightSimpleFightDataResponse> value) = 0;
     virtual void setAddPlayer(std::shared_ptr<msg::ClanFightPlayerResponse> value) = 0;
-    virtual void RemovePlayer(std::shared_ptr<msg::ClanFightPlayerMoveResponse> value) = 0;
+    virtual void RemovePlayer(const std::shared_ptr<msg::ClanFightPlayerMoveResponse>& move) = 0;
     virtual void setPlayerSelfResponse(std::shared_ptr<msg::ClanFightPlayerSelfResponse> value) = 0;
+};
+
+// What the war's battle, census and ranking screens ask of the war map (50130) beside
+// ICountryFightMapViewer. A map that does not offer it counts as one without a record: no
+// side won, no country pair, no fall playing.
+class ICountryFightMapWar {
+public:
+    virtual ~ICountryFightMapWar() = default;
+    // Whether the player's side won when that country won.
+    virtual bool GetCuntryWin(std::int32_t clanId) const = 0;
+    // The attacking and the defending country.
+    virtual std::array<std::int32_t, 2> CountryFight() const = 0;
+    // Whether a main city's fall is playing; the end awards wait for it only then.
+    virtual bool CityFallPlaying() = 0;
+    // The price of a revive for gold, from the HUD's map record.
+    virtual std::int32_t RevivePrice() = 0;
+    // The battle screen left: no stronghold battle is awaited, and the player's dead state
+    // it held goes back to the map.
+    virtual void setSendPointFight_Id(std::int32_t id) = 0;
+    virtual void setTempSelfResponse(std::shared_ptr<msg::ClanFightPlayerSelfResponse> value) = 0;
+};
+
+// The CountryFightRewardViewer screen (60903): the war ranking of both countries.
+class ICountryFightRewardViewer {
+public:
+    virtual ~ICountryFightRewardViewer() = default;
+    virtual void setCountryFight(std::int32_t attackClan, std::int32_t defendClan) = 0;
+    virtual void setListResponse(std::shared_ptr<msg::ClanFightRankingListResponse> value) = 0;
 };
 
 // The CountryCensusViewer screen (60908).
