@@ -305,13 +305,4 @@ public:
     virtual platform::ui::Label* countdownLabel() const = 0;
 };
 
-// The floating number of one HP change (component template 40304, Pve3Hp): red below 0,
-// green otherwise; an enemy's number flies to the other side. It tells the receiver's
-// handler when it has faded (none: nobody is told).
-class IPve3Hp {
-public:
-    virtual ~IPve3Hp() = default;
-    virtual void startHpAnim(int hp, bool isEnemy, platform::Node* eventReceiver, std::string callWhenFinished) = 0;
-};
-
 }  // namespace com::varn::manager::targets

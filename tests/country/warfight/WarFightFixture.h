@@ -71,6 +71,11 @@ public:
     void setSendPointFight_Id(std::int32_t id) override { sendPointFightIds.push_back(static_cast<std::int16_t>(id)); }
     void setTempSelfResponse(std::shared_ptr<msg::ClanFightPlayerSelfResponse> value) override { tempSelf = std::move(value); }
     void OnBack() override { ++backSteps; }
+    int SelfPlayerCamp() const override { return 1; }
+    bool IsHelp() const override { return false; }
+    std::shared_ptr<msg::ClanFightPointResponse> PlayerSelfPoint() const override { return nullptr; }
+    bool InResurrectionPoints() const override { return false; }
+    void ResetCountryFight() override {}
 
     std::int32_t winningCountry = 0;
     std::pair<std::int32_t, std::int32_t> pair{1, 2};
