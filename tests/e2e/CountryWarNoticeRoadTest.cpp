@@ -1,8 +1,8 @@
 // The country war's notice end to end: tkclient, headless, against the local test server on
 // loopback. The country screen's war button asks for the war (request 45 type 6); the server's
 // notice opens with its banners and schedule, asks once more as it opens, and its enter button
-// asks for the war map (request 96 reqType 0) and closes. A screenshot of the notice; every
-// request on the wire is read back from the server's log.
+// asks for the war map (request 96 reqType 0), whose answer opens the map with its HUD. A
+// screenshot of each; every request on the wire is read back from the server's log.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using platform::lang::Json;
 
 class CountryWarNoticeRoad : public tk::e2e::DemoRoad {};
 
-TEST_F(CountryWarNoticeRoad, TheWarButtonOpensTheNoticeWhoseEnterButtonAsksForTheMap) {
+TEST_F(CountryWarNoticeRoad, TheWarButtonOpensTheNoticeWhoseEnterButtonOpensTheMap) {
     const int status = runClient(tk::e2e::fromTheMainScreen({
         R"({"tap": "UI Root/ConquerMap/MainUI/More"})",
         R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item23"})",
@@ -32,13 +32,15 @@ TEST_F(CountryWarNoticeRoad, TheWarButtonOpensTheNoticeWhoseEnterButtonAsksForTh
         R"({"wait": 1})",
         R"({"screenshot": "@/01-war-notice.png"})",
         R"({"tap": "UI Root/CountryFightNotice/BtnEnter"})",
-        R"({"wait": 1.5})",
-        R"({"waitFor": "UI Root/CountryViewer/Detail/CountryDetail/Fn6"})",
+        R"({"waitFor": "UI Root/CountryFightMapViewer/FightMain/Top/Time"})",
+        R"({"wait": 2})",
+        R"({"screenshot": "@/02-war-map.png"})",
         R"({"quit": true})",
     }));
     const std::string log = clientLog();
     ASSERT_EQ(status, 0) << log;
     EXPECT_TRUE(written("01-war-notice.png"));
+    EXPECT_TRUE(written("02-war-map.png"));
 
     std::vector<Json> warAsks;
     for (const auto& r : requestsOf(45))

@@ -6,6 +6,7 @@
 #include "WarFixture.h"
 
 #include "country/war/CountryFightMapViewer.h"
+#include "country/warfight/WarFightClasses.h"
 #include "country/warhud/WarHudClasses.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/targets/CountryTargets.h"
@@ -61,6 +62,7 @@ protected:
         war::registerCountryWarClasses(app->classes());
         // The map's template carries the real HUD; its cases put a recording one in its place.
         com::varn::country::warhud::registerWarHudClasses(app->classes());
+        com::varn::country::warfight::registerWarFightClasses(app->classes());
         com::varn::pve::bloody::registerBloodyClasses(app->classes());
         com::varn::social::registerSocialClasses(app->classes());
         app->classes().add<FakeWarHud>("FakeWarHud");

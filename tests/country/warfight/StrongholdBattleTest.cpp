@@ -110,6 +110,7 @@ protected:
                         R"({"name": "ResurrectionStandIn", "components": [{"class": "ResurrectionStandIn"}], "children": [{"name": "Camera", "components": [{"class": "UICamera"}]}]})");
         auto& table = com::oru::data::ScenePrefabManager::Instance();
         auto rows = table.rows();
+        std::erase_if(rows, [](const auto& row) { return row && row->Id() == screens::kCountryFightScreen60905; });
         rows.push_back(makeRow({screens::kCountryFightScreen60905, 5}, "test/ResurrectionStandIn"));
         table.setRows(std::move(rows));
     }

@@ -137,6 +137,7 @@ protected:
         auto& table = com::oru::data::ScenePrefabManager::Instance();
         auto rows = table.rows();
         std::erase_if(rows, [](const auto& row) { return row && row->Id() == screens::kWarMap; });
+        std::erase_if(rows, [](const auto& row) { return row && row->Id() == screens::kWarMap; });
         rows.push_back(makeRow({screens::kWarMap, 1, true}, "test/WarMapStandIn"));
         table.setRows(std::move(rows));
         auto* map = sm->loadScene<WarMapStandIn>(screens::kWarMap);

@@ -40,6 +40,7 @@ protected:
     void SetUp() override {
         WarHudTest::SetUp();
         auto rows = com::oru::data::ScenePrefabManager::Instance().rows();
+        std::erase_if(rows, [](const auto& row) { return row && row->Id() == screens::kCountryFightWarViewer; });
         rows.push_back(makeRow({screens::kCountryFightWarViewer, 2}));
         com::oru::data::ScenePrefabManager::Instance().setRows(rows);
         ASSERT_NE(openMap(), nullptr);
