@@ -687,6 +687,10 @@ void SceneManager::ProcessBackKey() {
             top->OnBack();
             return;
         }
+        // A panel open over the base screen (the HUD's player detail) closes before the game
+        // asks to be left.
+        if (auto* panel = top->node().getComponentInChildren<targets::IBackKeyPanel>(false); panel && panel->closeOnBack())
+            return;
     }
     if (!com::oru::data::SDKInfo::instance().UseSdkExitUI()) {
         LoadExitView(false);
