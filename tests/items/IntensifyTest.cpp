@@ -5,6 +5,7 @@
 #include "ForgeFixtures.h"
 
 #include "framework/SceneViewer.h"
+#include "framework/widgets/EmptyListHint.h"
 #include "generals/GeneralAttributes.h"
 #include "items/IntensifyViewScript.h"
 #include "platform/ui/Label.h"
@@ -171,8 +172,6 @@ TEST_F(IntensifyTest, ButtonsSendTheTypeOfTheirKeyForTheSelectedItemOnly) {
     EXPECT_EQ(messages->messages, std::vector<std::string>{"没有可强化的装备"}) << "a tip says why";
 }
 
-// The attribute button shows the chosen general in the popup, filled from the general cache:
-// his name and level, and no label left with its "&" placeholder.
 // The attribute button shows the chosen general in the popup, filled from the general cache:
 // his name and level, and no label left with its "&" placeholder.
 // A general with nothing to intensify: the list says so, and stops saying it once a piece is there.

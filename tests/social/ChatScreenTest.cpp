@@ -188,7 +188,7 @@ TEST_F(ChatScreenTest, APushedLineShowsOnTheHudTickerWhoseTapOpensTheChatScreen)
 
     push(line(2, "[ff0000]国战[-]开始了"));
     EXPECT_EQ(hud->labelChat->text, "[ff0000]国战[-]开始了");
-    EXPECT_FALSE(hud->labelChat->markup);  // a player's mark-up is shown as typed
+    EXPECT_FALSE(hud->labelChat->markup);  // a player's codes colour nothing and are not drawn
     EXPECT_TRUE(hud->labelChat->node().activeInHierarchy());
 
     // The tap opens the chat screen on the tab of the line's channel, through the real manager.
