@@ -147,7 +147,7 @@ class GeneralRecruitViewScript : public com::varn::manager::SceneViewer,
     void UpdatePlayerProperty(com::varn::data::cache::Property p, const com::varn::data::cache::PropertyValue& value) override;
 
     void GeneralsOperation(int keyEvent);
-    // Shown when the shuffled cards wait for the player's pick.
+    // The hint line while the shuffled cards wait for the player's pick.
     static constexpr const char* kPickTip = "点击一张牌，看看是哪位武将";
     bool GeneralOperation(int keyEvent, GeneralRecruitItemScript* gen = nullptr);
     void GeneralChongJun();

@@ -2,7 +2,6 @@
 // shown where the player touched, recruit and send-away with their guards, all on the wire.
 
 #include "GeneralsFixture.h"
-#include "support/ScopedInstall.h"
 
 #include "data/cache/PlayerManager.h"
 #include "framework/widgets/GuideNotify.h"
@@ -106,12 +105,10 @@ TEST_F(TavernTest, ShuffledPickIsShownWhereThePlayerTouched) {
     ASSERT_EQ(screen->generalList().size(), 5u);
     std::vector<RecordingHook*> hooks;
     for (auto& c : screen->generalList()) hooks.push_back(&c->node().addComponent<RecordingHook>());
-    MessageLog tips;
-    tk::test::ScopedInstall<com::varn::manager::DialogQueueLink> shown_(SceneManager::dialogQueueSeam, tips);
     screen->GeneralsOperation(2);
     screen->GeneralsOperation(2);  // once per hand
     app->advance(1.5);
-    EXPECT_EQ(tips.messages, std::vector<std::string>{"点击一张牌，看看是哪位武将"}) << "the face-down cards ask for a touch";
+    EXPECT_EQ(screen->labelViewTip->text, "点击一张牌，看看是哪位武将") << "the face-down cards ask for a touch";
     for (std::size_t i = 0; i < hooks.size(); ++i)
         if (&hooks[i]->node() == &screen->generalList()[2]->node()) {
             EXPECT_EQ(hooks[i]->id, 60017214) << "the guide finds the middle card";
