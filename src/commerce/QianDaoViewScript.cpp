@@ -185,7 +185,11 @@ void QianDaoViewScript::Init() {
 void QianDaoViewScript::OnGetAdviser() {
     SceneManager* sm = SceneManager::Instance();
     if (!sm) return;
-    sm->loadScene(screens::kSignInAdviser);
+    // Without the adviser screen the sign-in stays and says that the feature is not open.
+    if (!sm->loadScene(screens::kSignInAdviser)) {
+        sm->FunctionClose();
+        return;
+    }
     OnBack();
 }
 

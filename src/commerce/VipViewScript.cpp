@@ -217,6 +217,7 @@ void VipViewScript::OnOldVipReward() {
         if (buttonOldRewardBox) Utils::SetActive(buttonOldRewardBox.get(), false);
         return;
     }
+    if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(kNoRewardTip);
 }
 
 // ---- the first-recharge offer

@@ -118,7 +118,9 @@ class VipViewScript : public manager::SceneViewer,
     manager::SceneViewer* viewer() override { return this; }
     void switchPage(int pageIndex, bool animated);
     void OnRecharge();
+    // The first page with a reward to claim slides in; without one a tip says so.
     void OnOldVipReward();
+    static constexpr const char* kNoRewardTip = "暂无可领取的奖励";
     void UpdatePlayerProperty(com::varn::data::cache::Property p,
                               const com::varn::data::cache::PropertyValue& value) override;
 

@@ -677,9 +677,16 @@ void SceneManager::ProcessBackKey() {
     const double now = clock().realtimeSinceStartup();
     const double previous = m_backTime;
     m_backTime = static_cast<float>(now);
-    if (now < previous + kBackKeyInterval) return;
+    // Presses close together count once while the screen the last one reached is still up (it
+    // may be fading out); once that screen has gone, the next press reaches the one under it.
+    if (now < previous + kBackKeyInterval) {
+        const SceneViewer* last = m_backTarget.get();
+        if (last && last->node().activeInHierarchy()) return;
+    }
 
-    if (SceneViewer* top = getTopViewer()) {
+    SceneViewer* top = getTopViewer();
+    m_backTarget = top;
+    if (top) {
         if (top->TakeBackKey()) return;
         const int id = top->SceneId();
         const bool exitScreen = id == screens::kBoxGame || id == screens::kFingerGuessing || id == screens::kExit ||
@@ -688,6 +695,10 @@ void SceneManager::ProcessBackKey() {
             top->OnBack();
             return;
         }
+        // A panel open over the base screen (the HUD's player detail) closes before the game
+        // asks to be left.
+        if (auto* panel = top->node().getComponentInChildren<targets::IBackKeyPanel>(false); panel && panel->closeOnBack())
+            return;
     }
     if (!com::oru::data::SDKInfo::instance().UseSdkExitUI()) {
         LoadExitView(false);

@@ -474,6 +474,7 @@ void GeneralRecruitViewScript::onShuffleBack() {
     const platform::Vec3 c = centre.localPosition();
     centre.setLocalPosition({c.x, c.y, 0});
     if (AutoSelectioGeneral) setCurrentGeneralIndex(Utils::GetRand(0, static_cast<int>(m_cards.size()) - 1));
+    else if (labelViewTip) labelViewTip->setText(kPickTip);  // the face-down cards wait for a touch
     m_cards[middle]->setFunctionId(kGuideCard);
 }
 

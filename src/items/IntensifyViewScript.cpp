@@ -5,11 +5,13 @@
 
 #include "battle/actors/TGFC_Utils.h"
 #include "data/cache/GameCache.h"
+#include "data/cache/GeneralManager.h"
 #include "data/cache/PackageManager.h"
 #include "data/tables/ConstDict.h"
 #include "framework/EventHander.h"
 #include "framework/Param.h"
 #include "framework/SceneManager.h"
+#include "framework/targets/GeneralsTargets.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "protocol/generals/GeneralRecord.h"
@@ -148,7 +150,10 @@ void IntensifyViewScript::activeLimit(const std::string& limitText) {
 }
 
 void IntensifyViewScript::OnIntensify(int index) {
-    if (!m_currentEquip) return;
+    if (!m_currentEquip) {
+        if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(kNoEquipmentTip);
+        return;
+    }
     if (!particleIns.empty())
         if (platform::Node* effect = particleIns[0].get()) {
             effect->setActive(true);
@@ -158,9 +163,15 @@ void IntensifyViewScript::OnIntensify(int index) {
     RequestFactory::GetEquipmentIntensifyRequest(type, m_currentEquip->InstanceID());
 }
 
+// The popup shows the chosen general as the general cache has him now.
 void IntensifyViewScript::OnGeneralAttribute() {
     if (!m_currentGeneral) return;
-    if (auto* sm = manager::SceneManager::Instance()) sm->loadScene(screens::kGeneralAttribute);
+    if (auto fresh = cache::general::GeneralManager::instance().GetGeneralById(m_currentGeneral->General_id()))
+        m_currentGeneral = fresh;
+    auto* sm = manager::SceneManager::Instance();
+    if (auto* view = sm ? dynamic_cast<manager::targets::IGeneralAttributeView*>(sm->loadScene(screens::kGeneralAttribute))
+                        : nullptr)
+        view->setResponse(m_currentGeneral);
 }
 
 void IntensifyViewScript::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue&) {

@@ -70,7 +70,9 @@ public:
     void OnActivateGeneral(GeneralPtr general);
     void OnActivatePackage();
     void OnSelectItem(BagPtr bag);
+    // Intensifies the selected equipment; with none selected a tip says there is nothing to do.
     void OnIntensify(int index);
+    static constexpr const char* kNoEquipmentTip = "没有可强化的装备";
     void OnGeneralAttribute();
 
     void UpdateItem(const data::cache::ItemPtr& item, data::cache::UpdateType type) override;

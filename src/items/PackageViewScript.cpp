@@ -639,8 +639,11 @@ void PackageViewScript::ChuanCheng() {
     tipText(std::to_string(required) + kInheritLevel);
 }
 
+// The selected general's exclusive equipment, on the exclusive equipment screen that shows it.
 void PackageViewScript::ExclusiveEuquipment() {
-    if (m_currentGeneral) RequestFactory::SendSpecialEquipmentRequest(0, m_currentGeneral->General_id(), 0);
+    if (!m_currentGeneral) return;
+    RequestFactory::SendSpecialEquipmentRequest(0, m_currentGeneral->General_id(), 0);
+    if (auto* sm = scenes()) sm->loadScene(screens::kExclusiveEquipmentViewScript);
 }
 
 void PackageViewScript::SendPackage(std::uint8_t operationType, std::int32_t generalId, std::int32_t itemInstanceId,

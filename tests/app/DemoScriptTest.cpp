@@ -23,8 +23,12 @@
 #include "protocol/account/CityEconomy.h"
 #include "protocol/account/Payment.h"
 #include "protocol/account/Session.h"
+#include "protocol/generals/Recruitment.h"
 #include "protocol/items/Bag.h"
+#include "protocol/items/ExclusiveEquipment.h"
 #include "protocol/items/Quest.h"
+#include "protocol/items/SoulStone.h"
+#include "protocol/pve/Doors.h"
 #include "testserver/TestServer.h"
 
 namespace {
@@ -265,6 +269,81 @@ TEST_F(DemoRoad, EveryRequestOfTheLoginRoadGetsItsAnswers) {
     pay->setReqType(0);
     pay->setPublisher_id(1001);
     EXPECT_EQ(ids(ask(104, pay, 1)), (Frames{{247}}));
+}
+
+// The panels a new player opens get answers of the demo's own: the guest login of the quick
+// start, the tavern's refresh, the exclusive materials bag, the soul stone shop and merges, the
+// exclusive levels' reset and sweep and the granary's buy and sell.
+TEST_F(DemoRoad, ThePanelsANewPlayerOpensAreAnswered) {
+    using namespace com::varn::messages;
+    using Frames = std::vector<std::vector<int>>;
+
+    auto guest = std::make_shared<LoginRequest>();
+    guest->setType(3);
+    guest->setUserName("0");
+    guest->setPassword("0");
+    guest->setNewPassword("0");
+    guest->setReqType(0);
+    EXPECT_EQ(ids(ask(5, guest, 1)), (Frames{{4, 2, 5}}));
+
+    auto refresh = std::make_shared<PlayerRecruitGeneralRequest>();
+    refresh->setType(1);
+    refresh->setGeneral_id(0);
+    refresh->setUse_type(1);
+    const auto hand = ask(70, refresh, 1);
+    ASSERT_EQ(ids(hand), (Frames{{147, 37}}));
+    auto* dealt = dynamic_cast<PlayerRecruitGeneralResponse*>(hand[0][0]->response.get());
+    ASSERT_TRUE(dealt && dealt->GeneralList());
+    EXPECT_EQ(dealt->GeneralList()->size(), 5u) << "a full hand, as the shuffle needs";
+
+    auto materials = std::make_shared<SpecialEquipmentRequest>();
+    materials->setType(3);
+    materials->setGeneral_id(0);
+    materials->setDebris_id(0);
+    EXPECT_EQ(ids(ask(98, materials, 1)), (Frames{{233}}));
+
+    struct Ask {
+        std::int16_t id;
+        std::uint8_t type;
+        int answer;
+    };
+    for (const Ask a : {Ask{106, 1, 250}, Ask{106, 3, 251}}) {
+        auto stones = std::make_shared<LivingStoneRequest>();
+        stones->setType(a.type);
+        stones->setKind(1);
+        stones->setId(0);
+        stones->setGeneral_id(0);
+        stones->setStone_id(0);
+        stones->setPos(0);
+        EXPECT_EQ(ids(ask(a.id, stones, 1)), (Frames{{a.answer}})) << int(a.type);
+    }
+    for (const Ask a : {Ask{100, 3, 237}, Ask{100, 4, 239}}) {
+        auto doors = std::make_shared<DoorsRequest>();
+        doors->setType(a.type);
+        EXPECT_EQ(ids(ask(a.id, doors, 1)), (Frames{{a.answer}})) << int(a.type);
+    }
+    for (std::uint8_t type : {1, 2}) {
+        auto food = std::make_shared<FoodRequest>();
+        food->setType(type);
+        food->setNumber(500);
+        EXPECT_EQ(ids(ask(37, food, 1)), (Frames{{37, 37, 56}})) << int(type);
+    }
+}
+
+// The enter-game records carry the numbers the tavern shows: general soul, recruit money, the
+// roster's size and the soul exchange threshold.
+TEST_F(DemoScript, TheGameEntryCarriesTheTavernsNumbers) {
+    int records = 0;
+    for (const auto& rule : script.rules)
+        for (const auto& frame : rule.frames)
+            for (const auto& r : frame.responses) {
+                if (r.className != "com.varn.messages.EnterGameResponse") continue;
+                ++records;
+                std::set<int> ids;
+                for (const auto& a : r.fields["player"]["attributeList"]) ids.insert(a["attribute_id"].get<int>());
+                for (int id : {71, 72, 73, 90}) EXPECT_TRUE(ids.count(id)) << "attribute " << id;
+            }
+    EXPECT_EQ(records, 2);
 }
 
 }  // namespace

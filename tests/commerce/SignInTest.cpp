@@ -172,10 +172,22 @@ TEST_F(SignInTest, ABoxNotYetDueShowsItsContentsWithTheVipExtra) {
     EXPECT_EQ(detail->labelAttributesVip->text, "VIP额外:军令1 铜钱500 军功15 ");
 }
 
-TEST_F(SignInTest, TheAdviserButtonLeavesTheSignIn) {
+// The adviser button leads to the adviser screen and leaves the sign-in; without that screen the
+// sign-in stays and a tip says the feature is not open.
+TEST_F(SignInTest, TheAdviserButtonLeadsToTheAdvisersOrSaysTheyAreNotOpen) {
     ASSERT_NE(openSignIn(), nullptr);
     tap("QianDaoView/BtnAdviser");
+    app->stepFrames(2);
+    EXPECT_NE(sm->getSceneViewer(screens::kQianDaoViewScript), nullptr);
+    EXPECT_EQ(tips->messages, std::vector<std::string>{"功能未开放"});
+
+    auto& table = com::oru::data::ScenePrefabManager::Instance();
+    auto rows = table.rows();
+    rows.push_back(makeRow({screens::kSignInAdviser, 2}));
+    table.setRows(std::move(rows));
+    tap("QianDaoView/BtnAdviser");
     app->step();
+    EXPECT_NE(sm->getSceneViewer(screens::kSignInAdviser), nullptr);
     EXPECT_EQ(sm->getSceneViewer(screens::kQianDaoViewScript), nullptr);
 }
 

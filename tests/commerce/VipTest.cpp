@@ -73,6 +73,11 @@ TEST_F(VipTest, APlayerWithNothingToClaimSeesTheNextLevelAndItsProgress) {
     for (auto& page : view->vipList) buttons.push_back(buttonText(*page));
     EXPECT_EQ(buttons, (std::vector<std::string>{"已领取", "已领取", "已领取", "领取", "领取", "领取"}));
     EXPECT_TRUE(claimable(*view).empty());
+    // The claim button says there is nothing to claim and leaves the page where it is.
+    tap("VipView/BtnOldReward");
+    app->stepFrames(2);
+    EXPECT_EQ(tips->messages, std::vector<std::string>{"暂无可领取的奖励"});
+    EXPECT_EQ(view->shownPage(), 3);
 }
 
 TEST_F(VipTest, AClaimableRewardOpensOnItsPageAndItsButtonSendsTheClaim) {

@@ -302,22 +302,20 @@ TEST_F(BackOverlay, WithoutAScreenItOpensTheBloodyBattleMenuAndGoesBack) {
 
 class BackKey : public LockScreens {};
 
-TEST_F(BackKey, PressesCloserThanHalfASecondCountOnce) {
+// A second press while the screen the first one closed is still there counts once; a press after
+// it has gone reaches the screen under it, however soon it comes.
+TEST_F(BackKey, PressesCountOnceOnAScreenAndNoneIsLostBetweenScreens) {
     for (int id : {60001, 60005}) ASSERT_NE(sm->loadScene(id), nullptr);
     run(1.0);
     sm->ProcessBackKey();
+    sm->ProcessBackKey();  // the same frame: the closing screen is still there
     app->step();
     EXPECT_EQ(sm->getSceneViewer(60005), nullptr) << "the first press closes the top screen";
-    run(0.3);
-    sm->ProcessBackKey();
-    run(0.3);
-    sm->ProcessBackKey();
-    app->step();
-    EXPECT_NE(sm->getSceneViewer(60001), nullptr) << "the second and third presses are ignored";
-    run(0.6);
+    EXPECT_NE(sm->getSceneViewer(60001), nullptr) << "the second press on it counts once";
+    run(0.2);
     sm->ProcessBackKey();
     app->step();
-    EXPECT_EQ(sm->getSceneViewer(60001), nullptr);
+    EXPECT_EQ(sm->getSceneViewer(60001), nullptr) << "a press 0.2 s after a screen closed reaches the next one";
 }
 
 TEST_F(BackKey, ExitScreenOnTopIsNotClosed) {

@@ -42,6 +42,19 @@ TEST_F(GeneralsGoldenTest, RosterWithAFilledList) {
 
     const DrawList& drawn = recorder.last();
     for (const char* shown : {"武将", "苏定远", "冯公瑾", "返回"}) EXPECT_NE(drawn.find(shown), nullptr) << shown;
+    // Every lit star stays on its card, five stars too.
+    for (const auto& card : list->listItems()) {
+        platform::Node* frame = card->spriteBackground ? &card->spriteBackground->node() : nullptr;
+        ASSERT_NE(frame, nullptr);
+        const float half = frame->lossyScale().x / 2;
+        const float centre = frame->position().x;
+        for (const auto& star : card->spriteGeneralStar) {
+            if (!star || !star->node().activeInHierarchy()) continue;
+            const float x = star->node().position().x, r = star->node().lossyScale().x / 2;
+            EXPECT_GE(x - r, centre - half) << card->labelName->text;
+            EXPECT_LE(x + r, centre + half) << card->labelName->text;
+        }
+    }
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_GENERALS_GOLDEN_DIR) / "roster.png"), "");
 }
 

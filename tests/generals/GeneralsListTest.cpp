@@ -6,6 +6,7 @@
 #include "GeneralsFixture.h"
 
 #include "generals/GeneralAdvancedView.h"
+#include "generals/GeneralAttributes.h"
 
 namespace tk::test {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(GeneralsListTest, RosterOpensFromItsFunctionAndShowsCardsByFormationCell)
     for (const auto& item : *GeneralManager::instance().Items())
         cacheOrder.push_back(static_cast<GeneralItem&>(*item).Response->General_id());
     EXPECT_EQ(cacheOrder, (std::vector<int>{1, 2, 3, 4})) << "the cache keeps its own order";
-    EXPECT_EQ(checked(*list), std::vector<int>{2});
+    EXPECT_TRUE(checked(*list).empty()) << "the roster keeps no card checked, so any card can be touched";
     EXPECT_EQ(GameCache::upgradeGeneralId, 2) << "checking a card remembers its general";
 
     auto* guan = list->findGeneralListItem(1);
@@ -46,6 +47,30 @@ TEST_F(GeneralsListTest, RosterOpensFromItsFunctionAndShowsCardsByFormationCell)
     EXPECT_FLOAT_EQ(guan->spriteGeneralStar[0]->node().parent()->localPosition().x, 39);
     EXPECT_FALSE(list->findGeneralListItem(3)->spriteFlag->node().activeSelf()) << "on no cell";
     EXPECT_FALSE(list->findGeneralListItem(2)->labelName->markup) << "a name is shown as it stands";
+}
+
+// Touching a card on the roster shows that general in the attribute popup, the first card too;
+// building the cards opens nothing by itself.
+TEST_F(GeneralsListTest, TouchingARosterCardShowsItsGeneral) {
+    roster({general(1, 3, "关羽", 4, 2), general(2, 0, "张飞")});
+    auto* screen = sm->loadScene(screens::kGeneralAdvanced);
+    ASSERT_NE(screen, nullptr);
+    auto* list = listOf(screen);
+    ASSERT_NE(list, nullptr);
+    settle(list);
+    EXPECT_EQ(sm->getSceneViewer(screens::kGeneralAttribute), nullptr);
+    for (int id : {2, 1, 2}) {
+        auto* card = list->findGeneralListItem(id);
+        ASSERT_NE(card, nullptr);
+        platform::sendMessage(card->node(), "OnClick");
+        app->stepFrames(2);
+        auto* popup = dynamic_cast<com::varn::generals::GeneralAttributeViewScript*>(sm->getSceneViewer(screens::kGeneralAttribute));
+        ASSERT_NE(popup, nullptr) << id;
+        EXPECT_EQ(popup->attributes->labelName->text, id == 1 ? "关羽" : "张飞");
+        sm->RemoveScene(screens::kGeneralAttribute);
+        app->stepFrames(2);
+    }
+    EXPECT_TRUE(sent().empty()) << "everything came from the generals cache";
 }
 
 TEST_F(GeneralsListTest, HostingScreenDecidesBagEntryLevelsSelectionAndDragging) {

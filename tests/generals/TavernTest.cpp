@@ -108,6 +108,7 @@ TEST_F(TavernTest, ShuffledPickIsShownWhereThePlayerTouched) {
     screen->GeneralsOperation(2);
     screen->GeneralsOperation(2);  // once per hand
     app->advance(1.5);
+    EXPECT_EQ(screen->labelViewTip->text, "点击一张牌，看看是哪位武将") << "the face-down cards ask for a touch";
     for (std::size_t i = 0; i < hooks.size(); ++i)
         if (&hooks[i]->node() == &screen->generalList()[2]->node()) {
             EXPECT_EQ(hooks[i]->id, 60017214) << "the guide finds the middle card";

@@ -193,6 +193,26 @@ TEST_F(BagActionsTest, TheAttributeButtonShowsTheSelectedGeneral) {
     com::varn::data::cache::general::GeneralManager::resetInstance();
 }
 
+// The exclusive button asks for the selected general's exclusive equipment and opens the screen
+// that shows it, in the bag's place; without a general it does nothing.
+TEST_F(BagActionsTest, TheExclusiveButtonOpensTheGeneralsExclusiveEquipment) {
+    setBag({entry({.instance = 1, .index = 0})});
+    PackageViewScript& bag = open();
+    sent();
+    press("UI Root/PackageView/Buttons/Exclusive");
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(sm->getSceneViewer(screens::kExclusiveEquipmentViewScript), nullptr);
+
+    bag.OnActivateGeneral(general(7, 1, 20));
+    sent();
+    press("UI Root/PackageView/Buttons/Exclusive");
+    const auto got = sent();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got[0].id, 98);
+    EXPECT_EQ(got[0].fields, (nlohmann::json{{"type", 0}, {"general_id", 7}, {"debris_id", 0}}));
+    EXPECT_NE(sm->getSceneViewer(screens::kExclusiveEquipmentViewScript), nullptr);
+}
+
 TEST_F(BagActionsTest, UpgradeAndTheSideButtons) {
     auto sword = entry({.instance = 1, .index = 0});
     setBag({sword});
@@ -206,15 +226,12 @@ TEST_F(BagActionsTest, UpgradeAndTheSideButtons) {
     press("UI Root/PackageView/Buttons/Inherit");
     EXPECT_EQ(messages->messages, (std::vector<std::string>{"40级才能传承"}));
     press("UI Root/PackageView/Buttons/Dismiss");
-    press("UI Root/PackageView/Buttons/Exclusive");
     press("UI Root/PackageView/Buttons/Arrange");
     const auto got = sent();
-    ASSERT_EQ(got.size(), 3u);
+    ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].id, 26);
     EXPECT_EQ(got[0].fields, (nlohmann::json{{"general_id", 7}, {"isRecruit", false}}));
-    EXPECT_EQ(got[1].id, 98);
-    EXPECT_EQ(got[1].fields, (nlohmann::json{{"type", 0}, {"general_id", 7}, {"debris_id", 0}}));
-    EXPECT_EQ(got[2].fields, (nlohmann::json{{"type", 5}, {"general_id", 0}, {"instance_id", 0}, {"index", 0}}));
+    EXPECT_EQ(got[1].fields, (nlohmann::json{{"type", 5}, {"general_id", 0}, {"instance_id", 0}, {"index", 0}}));
 
     EXPECT_TRUE(bag.OperationItem(code(OperationType::Event_Up), sword));
     EXPECT_EQ(GameCache::upgradeItemId, 1001);

@@ -5,6 +5,8 @@
 #include "ForgeFixtures.h"
 
 #include "framework/SceneViewer.h"
+#include "framework/widgets/EmptyListHint.h"
+#include "generals/GeneralAttributes.h"
 #include "items/IntensifyViewScript.h"
 #include "platform/ui/Label.h"
 
@@ -161,12 +163,50 @@ TEST_F(IntensifyTest, ButtonsSendTheTypeOfTheirKeyForTheSelectedItemOnly) {
         EXPECT_EQ(asked[i].id, 13);
         EXPECT_EQ(asked[i].fields, (nlohmann::json{{"type", i}, {"instanceId", 10}})) << i;
     }
-    // With nothing selected nothing goes out.
+    // With nothing selected nothing goes out, and the player is told.
     setBag({});
     s.OnActivatePackage();
     sent();
     s.OnIntensify(1);
     EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(messages->messages, std::vector<std::string>{"没有可强化的装备"}) << "a tip says why";
+}
+
+// The attribute button shows the chosen general in the popup, filled from the general cache:
+// his name and level, and no label left with its "&" placeholder.
+// A general with nothing to intensify: the list says so, and stops saying it once a piece is there.
+TEST_F(IntensifyTest, AnEmptyListSaysSo) {
+    roster({general(7, 1, 20)});
+    PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {}));
+    IntensifyViewScript& s = open();
+    auto* hint = s.node().getComponentInChildren<com::varn::manager::EmptyListHint>(true);
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(hint->label.get(), nullptr);
+    app->advance(1.0);
+    EXPECT_TRUE(hint->label->node().activeInHierarchy());
+    EXPECT_EQ(hint->label->text, "没有可强化的装备");
+    PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {equip({.instance = 10, .index = 0, .general = 7}, 1, {})}));
+    app->stepFrames(3);
+    EXPECT_EQ(listed(s).size(), 1u);
+    EXPECT_FALSE(hint->label->node().activeInHierarchy());
+}
+
+TEST_F(IntensifyTest, TheAttributeButtonShowsTheChosenGeneralInThePopup) {
+    auto first = general(7, 1, 20);
+    first->setName("韩青锋");
+    roster({first});
+    PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {}));
+    open();
+    press("UI Root/IntensifyView/Buttons/Attribute");
+    app->stepFrames(3);
+    auto* popup = dynamic_cast<com::varn::generals::GeneralAttributeViewScript*>(sm->getSceneViewer(screens::kGeneralAttribute));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->attributes.get(), nullptr);
+    EXPECT_EQ(popup->attributes->labelName->text, "韩青锋");
+    std::vector<std::string> placeholders;
+    for (auto* label : popup->node().getComponentsInChildren<platform::ui::Label>(true))
+        if (label->text.find('&') != std::string::npos) placeholders.push_back(label->node().name() + ": " + label->text);
+    EXPECT_TRUE(placeholders.empty()) << ::testing::PrintToString(placeholders);
 }
 
 TEST_F(IntensifyTest, AnAnswerRisesTheGainsHalfASecondApartAndRedrawsThePanelAndList) {

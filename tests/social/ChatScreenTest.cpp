@@ -188,7 +188,7 @@ TEST_F(ChatScreenTest, APushedLineShowsOnTheHudTickerWhoseTapOpensTheChatScreen)
 
     push(line(2, "[ff0000]国战[-]开始了"));
     EXPECT_EQ(hud->labelChat->text, "[ff0000]国战[-]开始了");
-    EXPECT_FALSE(hud->labelChat->markup);  // a player's mark-up is shown as typed
+    EXPECT_FALSE(hud->labelChat->markup);  // a player's codes colour nothing and are not drawn
     EXPECT_TRUE(hud->labelChat->node().activeInHierarchy());
 
     // The tap opens the chat screen on the tab of the line's channel, through the real manager.
@@ -459,8 +459,10 @@ TEST_F(ChatGoldenTest, TheWorldChannelWithLinesAndAComposition) {
     ui->typeText("我来");
     ui->typeComposition("le");
     app->advance(0.5);
-    for (const char* shown : {"聊天", "世界", "好友", "有人一起打副本吗?", "[ff0000]红字[-]不会变色", "我来le", "发送"})
+    // A player's colour codes are taken out: the line reads as plain text.
+    for (const char* shown : {"聊天", "世界", "好友", "有人一起打副本吗?", "红字不会变色", "我来le", "发送"})
         EXPECT_NE(renderer.last().find(shown), nullptr) << shown;
+    EXPECT_EQ(renderer.last().find("[ff0000]红字[-]不会变色"), nullptr);
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_CHAT_GOLDEN_DIR) / "chat.png"), "");
 }
 

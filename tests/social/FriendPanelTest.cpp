@@ -73,7 +73,7 @@ TEST_F(FriendPanelTest, ARowShowsNameLevelGenderAndOnlineColour) {
     ASSERT_NE(online, nullptr);
     ASSERT_NE(offline, nullptr);
     EXPECT_EQ(online->labelName->text, "[00ff00]甲[-]");
-    EXPECT_FALSE(online->labelName->markup) << "a player's name is drawn as typed, its mark-up as text";
+    EXPECT_FALSE(online->labelName->markup) << "a player's name is drawn as plain text, its codes taken out";
     EXPECT_EQ(online->labelLevel->text, "等级:31");
     EXPECT_EQ(online->spriteGender->spriteName, "10221");
     EXPECT_EQ(row("A00001")->spriteGender->spriteName, "10222");

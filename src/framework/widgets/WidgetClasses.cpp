@@ -4,6 +4,7 @@
 #include "framework/widgets/CheckBoxes.h"
 #include "framework/widgets/FrameWorkViewScript.h"
 #include "framework/widgets/DragDropItems.h"
+#include "framework/widgets/EmptyListHint.h"
 #include "framework/widgets/FPropertyItem.h"
 #include "framework/widgets/KeyboardViewScript.h"
 #include "framework/widgets/NavipaneItem.h"
@@ -83,6 +84,11 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("radioButtonRoot", &NavipaneItem::radioButtonRoot)
         .field("spriteIds", &NavipaneItem::spriteIds);
     classes.add<Navigator>("Navigator");
+    classes.add<EmptyListHint>("EmptyListHint")
+        .field("list", &EmptyListHint::list)
+        .field("label", &EmptyListHint::label)
+        .field("text", &EmptyListHint::text)
+        .field("delay", &EmptyListHint::delay);
     classes.add<UICheckBoxSelector>("UICheckBoxSelector")
         .field("eventReceiver", &UICheckBoxSelector::eventReceiver)
         .field("functionName", &UICheckBoxSelector::functionName)

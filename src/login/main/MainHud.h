@@ -15,6 +15,7 @@
 #include "framework/SceneViewer.h"
 #include "framework/SecondUpdater.h"
 #include "framework/targets/LoginTargets.h"
+#include "framework/targets/ManagerTargets.h"
 #include "framework/widgets/iTweenGroup.h"
 #include "game/FunctionManager.h"
 #include "platform/core/Handle.h"
@@ -40,7 +41,8 @@ class MainHud : public ComponentViewer,
                 public com::varn::data::cache::IUpdater,
                 public com::oru::core::ISecondUpdate,
                 public com::varn::data::function::ILastFunctionUpdater,
-                public com::varn::manager::targets::IMainGoldCounter {
+                public com::varn::manager::targets::IMainGoldCounter,
+                public com::varn::manager::targets::IBackKeyPanel {
     TK_MESSAGES(MainHud, ComponentViewer) {
         t.on("OnTask", &MainHud::OnTask);
         t.on("EndCloseDetail", &MainHud::EndCloseDetail);
@@ -113,6 +115,8 @@ class MainHud : public ComponentViewer,
     virtual void OnTask();
     virtual void openDetail();
     virtual void closeDetail();
+    // The back key closes the player detail panel while it is open.
+    bool closeOnBack() override;
     void EndCloseDetail();
 
 protected:

@@ -304,7 +304,7 @@ std::vector<StyledChar> parseMarkup(std::string_view text, Color base, bool mark
     std::vector<Color> stack;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '\r') continue;
-        if (markup && s[i] == '[') {
+        if (s[i] == '[') {
             Color c;
             if (colourTag(s, i, base, c)) {
                 stack.push_back(c);
@@ -317,7 +317,7 @@ std::vector<StyledChar> parseMarkup(std::string_view text, Color base, bool mark
                 continue;
             }
         }
-        out.push_back({s[i], stack.empty() ? base : stack.back()});
+        out.push_back({s[i], !markup || stack.empty() ? base : stack.back()});
     }
     return out;
 }

@@ -51,7 +51,8 @@ struct StyledChar {
 
 // Splits "[rrggbb]…[-]" colour markup (nested, hex in either case) from the
 // text. A "[-]" with nothing open is dropped; any other bracket stays text.
-// With `markup` false the text is taken literally.
+// With `markup` false (text a player wrote) the tags are taken out all the same
+// and every character keeps the base colour: codes are never drawn as text.
 std::vector<StyledChar> parseMarkup(std::string_view text, Color base, bool markup);
 // The text without its markup.
 std::string stripMarkup(std::string_view text);

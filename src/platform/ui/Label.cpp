@@ -91,7 +91,7 @@ void Label::fill(DrawContext& ctx) const {
     c.angle = q.angle;
     c.color = color;
     c.color.a *= ctx.panelAlpha;
-    c.name = markup ? render::stripMarkup(text) : text;
+    c.name = render::stripMarkup(text);
     // Screen pixels per UI unit of text along each axis.
     const float kx = q.unitX / std::fabs(scale.x);
     const float ky = q.unitY / std::fabs(scale.y);

@@ -17,6 +17,7 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
 #include "protocol/items/Quest.h"
+#include "protocol/rules/ScreenIds.h"
 
 namespace tk::test {
 namespace {
@@ -98,6 +99,53 @@ TEST_F(MainGoldenTest, WorldModeWithTheAttackArrow) {
     app->stepFrames(3);
 
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_MAIN_GOLDEN_DIR) / "world_mode_arrow.png"), "");
+// The player detail panel names each of its numbers and has a close button that reads as one;
+// the back key closes the panel instead of asking to leave the game.
+TEST_F(MainGoldenTest, ThePlayerDetailNamesItsNumbersAndTheBackKeyClosesIt) {
+    FontLibrary fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.open(&error)) << error;
+    app->app().setScreenSize(960, 640);
+    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
+    RecordingRenderer recorder;
+    AtlasLibrary atlases;
+    platform::ui::UISystem system(app->app(), recorder, fonts, atlases);
+    platform::Node* uiRoot = app->scene().find("UI Root");
+    ASSERT_NE(uiRoot, nullptr);
+    uiRoot->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+
+    GameCache::lastestGuideId = 219;
+    set(Property::userName, std::string("赵子龙"));
+    set(Property::playerLevel, std::int32_t{35});
+    set(Property::money, std::int64_t{52000});
+    set(Property::recruit_money, std::int32_t{12});
+    set(Property::token, std::int32_t{20});
+    set(Property::exploit, std::int32_t{150});
+    set(Property::officer_name, std::string("偏将军"));
+    set(Property::exp, std::int32_t{50});
+    set(Property::expNextLevel, std::int32_t{200});
+    MainUI* hud = openMain();
+    ASSERT_NE(hud, nullptr);
+    hud->openDetail();
+    app->advance(0.5);
+    app->stepFrames(2);
+
+    const DrawList& list = recorder.last();
+    for (const char* shown : {"官职", "偏将军", "等级", "经验", "招募令", "12", "铜钱", "军令", "军功", "150", "关闭"})
+        EXPECT_NE(list.find(shown), nullptr) << shown;
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_MAIN_GOLDEN_DIR) / "player_detail.png"), "");
+
+    app->advance(1.0);
+    sm->ProcessBackKey();
+    app->advance(0.5);
+    app->stepFrames(2);
+    EXPECT_FALSE(hud->parentPlayerDetail->activeSelf());
+    EXPECT_EQ(sm->getSceneViewer(screens::kExit), nullptr) << "no question about leaving the game";
+    // With the panel closed the back key asks as before.
+    app->advance(1.0);
+    sm->ProcessBackKey();
+    app->stepFrames(2);
+    EXPECT_NE(sm->getSceneViewer(screens::kExit), nullptr);
 }
 
 }  // namespace

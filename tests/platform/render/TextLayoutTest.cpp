@@ -42,6 +42,14 @@ TEST(TextMarkup, NestedColoursAndPlainText) {
     EXPECT_EQ(chars[4].color, base);
 }
 
+// Text a player wrote keeps the label's colour: the codes in it colour nothing.
+TEST(TextMarkup, WithMarkupOffCodesColourNothing) {
+    const Color base{1, 1, 1, 1};
+    const auto chars = parseMarkup("[ff0000]林远[-]", base, false);
+    ASSERT_EQ(chars.size(), 2u);
+    for (const auto& c : chars) EXPECT_EQ(c.color, base);
+}
+
 TEST(TextMarkup, MalformedTagsStayTextAndMarkupCanBeSwitchedOff) {
     struct Case {
         const char* text;
@@ -52,7 +60,7 @@ TEST(TextMarkup, MalformedTagsStayTextAndMarkupCanBeSwitchedOff) {
         {"[ff00]x", true, "[ff00]x"},
         {"x[-]y", true, "xy"},  // nothing open: dropped
         {"[abcdef", true, "[abcdef"},
-        {"[ff0000]red[-]", false, "[ff0000]red[-]"},
+        {"[ff0000]red[-]", false, "red"},  // a player's codes are taken out, never drawn
         {"[b]bold[/b]", true, "[b]bold[/b]"},
     };
     for (const auto& c : cases) {

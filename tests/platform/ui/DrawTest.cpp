@@ -240,10 +240,14 @@ TEST_F(DrawTest, LabelsDrawColouredRunsAlignedByPivot) {
     EXPECT_FLOAT_EQ(c->runs[2].y, 20);
     EXPECT_EQ(c->effect, render::TextEffect::Outline);
 
-    label.markup = false;  // another player's text shows its brackets
+    label.markup = false;  // another player's text: the codes are taken out and colour nothing
     label.text = "[ff0000]hi";
     t.step();
-    ASSERT_TRUE(renderer.last().find("[ff0000]hi"));
+    const auto* plain = renderer.last().find("hi");
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(renderer.last().find("[ff0000]hi"));
+    ASSERT_EQ(plain->runs.size(), 1u);
+    EXPECT_EQ(plain->runs[0].text, "hi");
 }
 
 TEST_F(DrawTest, TextureWidgetsShowTheirUvRectAndTakeGreyShadersByName) {
