@@ -1,7 +1,8 @@
 // The long fight record replayed by the headless client (offscreen drawing, the clock
 // stepping 1/30 s a frame without waiting) from the handing in of the record to the result
-// screen. Reports game seconds played per wall second and the wall time of the battle's
-// frames against the 33 ms budget of a 30 fps frame; and a record of 1,000 actions made by
+// screen, once with frames that only keep their draw list and once with every frame drawn by
+// the software renderer. Reports game seconds played per wall second and the wall time of
+// the battle's frames against the 33 ms budget of a 30 fps frame; and a record of 1,000 actions made by
 // repeating the long fight's, whose frames must cost at the end what they cost at the start:
 // the mean frame of its first and last tenth, and the scene's objects at both ends.
 
@@ -36,6 +37,7 @@ void BM_ReplayLongFight(benchmark::State& state) {
         fs::remove_all(data);
         app::Options options;
         options.headless = true;
+        options.drawFrames = state.range(0) != 0;
         options.replay = TK_BENCH_RECORD;
         options.dataFolder = data.string();
         std::vector<double> battle;  // wall seconds of each frame from the handing in to the result
@@ -77,7 +79,8 @@ void BM_ReplayLongFight(benchmark::State& state) {
     }
     fs::remove_all(data);
 }
-BENCHMARK(BM_ReplayLongFight)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Undrawn (the offscreen surface keeps the list only) and drawn through the software renderer.
+BENCHMARK(BM_ReplayLongFight)->ArgName("drawn")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The long fight's actions repeated round after round up to `actions`, written beside the data;
 // every hit takes one point, so that every role lives to act in every round.

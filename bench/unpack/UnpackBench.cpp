@@ -1,6 +1,9 @@
 // The built-in packs unpacked by our reader, timed against liblzma's .lzma ("alone") decoder
 // on the same record streams. Each of our benchmarks also times the reference within the
 // same iterations and reports the ratio (ours / reference) as the counter "ratio_vs_xz".
+// Unpacking into a folder is also timed against its own floor, interleaved in the same
+// iterations: the same decode into memory, then each file written once, whole, with plain
+// system calls (counter "ratio_vs_floor").
 //
 //   bench_unpack [--benchmark_filter=...]
 
@@ -10,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 #include <lzma.h>
+
+#include <fcntl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -138,6 +143,36 @@ struct MemorySink final : ResPackSink {
     bool end(bool) override { return true; }
 };
 
+// The floor of unpacking into a folder: the same decode into memory, and each file, once
+// whole, written with one open, write and close.
+struct WriteOnceSink final : ResPackSink {
+    fs::path folder;
+    std::string name;
+    Bytes data;
+    explicit WriteOnceSink(fs::path f) : folder(std::move(f)) {}
+    bool openRoot(const std::string& root) override {
+        folder /= root;
+        fs::create_directories(folder);
+        return true;
+    }
+    bool begin(const std::string& n, std::uint64_t size) override {
+        name = n;
+        data.clear();
+        data.reserve(static_cast<std::size_t>(size));
+        return true;
+    }
+    bool write(const std::uint8_t* p, std::size_t n) override {
+        data.insert(data.end(), p, p + n);
+        return true;
+    }
+    bool end(bool) override {
+        const int fd = ::open((folder / name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
+        const bool whole = ::write(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size());
+        return ::close(fd) == 0 && whole;
+    }
+};
+
 double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
 template <class Ours>
@@ -179,10 +214,54 @@ void BM_PackReaderToMemory(benchmark::State& state) {
 // The first-start unpack as it runs: every built-in pack written to a data folder.
 void BM_PackReaderToFolder(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / ("tk_bench_unpack_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    againstReference(state, [&](const Corpus& c) {
-        for (const auto& pack : c.packs) benchmark::DoNotOptimize(ResPackReader::unpackTo(pack, folder));
-    });
+    const fs::path floorFolder = folder / "floor";
+    const fs::path oursFolder = folder / "ours";
+    const Corpus& c = corpus();
+    Bytes scratch;
+    double oursTotal = 0, floorTotal = 0, refTotal = 0;
+    bool oursFirst = true;
+    for (auto _ : state) {
+        // Each round unpacks into empty folders, as a first start does.
+        for (const auto& f : {oursFolder, floorFolder}) {
+            fs::remove_all(f);
+            fs::create_directories(f);
+        }
+        // Ours and the floor take turns going first, so that neither always meets the other's
+        // writes still on their way to the disk.
+        const auto oursRound = [&] {
+            const auto t0 = Clock::now();
+            for (const auto& pack : c.packs) benchmark::DoNotOptimize(ResPackReader::unpackTo(pack, oursFolder));
+            return seconds(t0, Clock::now());
+        };
+        const auto floorRound = [&] {
+            const auto t0 = Clock::now();
+            for (const auto& pack : c.packs) {
+                WriteOnceSink sink(floorFolder);
+                if (!ResPackReader::unpack(pack, sink).complete()) state.SkipWithError("the floor's unpack failed");
+            }
+            return seconds(t0, Clock::now());
+        };
+        double oursSeconds = 0, floorSeconds = 0;
+        if (oursFirst) {
+            oursSeconds = oursRound();
+            floorSeconds = floorRound();
+        } else {
+            floorSeconds = floorRound();
+            oursSeconds = oursRound();
+        }
+        oursFirst = !oursFirst;
+        const auto t2 = Clock::now();
+        decodeAlone(c, scratch);
+        const auto t3 = Clock::now();
+        state.SetIterationTime(oursSeconds);
+        oursTotal += oursSeconds;
+        floorTotal += floorSeconds;
+        refTotal += seconds(t2, t3);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.bytesOut));
+    state.counters["files"] = static_cast<double>(c.streams.size());
+    state.counters["ratio_vs_xz"] = refTotal > 0 ? oursTotal / refTotal : 0.0;
+    state.counters["ratio_vs_floor"] = floorTotal > 0 ? oursTotal / floorTotal : 0.0;
     fs::remove_all(folder);
 }
 

@@ -127,6 +127,7 @@ int runClient(const Options& options, const FrameProbe& probe) {
         std::fprintf(stderr, "tkclient: %s\n", error.c_str());
         return 1;
     }
+    renderer->setDrawEveryFrame(options.drawFrames);
     std::vector<std::string> atlasRoots;
     for (const auto& root : app.resources().roots()) atlasRoots.push_back(root.string());
     platform::render::AtlasLibrary atlases(std::move(atlasRoots));

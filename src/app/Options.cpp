@@ -15,6 +15,8 @@ const char* usageText() {
            "  --data DIR         writable data folder (default: $XDG_DATA_HOME/tkclient)\n"
            "  --config FILE      settings file of \"key = value\" lines\n"
            "  --headless         no window; the clock steps 1/30 s per frame without waiting\n"
+           "  --draw-frames      with --headless, draw every frame offscreen as a window draws it\n"
+           "                     (headless frames are otherwise drawn only for a screenshot)\n"
            "  --seconds S        run S seconds of game time, then quit\n"
            "  --screenshot FILE  write the last frame as PNG on exit\n"
            "  --digest-key KEY   digest key of the game protocol (default: digestKey in the settings)\n"
@@ -74,6 +76,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             r.options.help = true;
         } else if (a == "--headless") {
             r.options.headless = true;
+        } else if (a == "--draw-frames") {
+            r.options.drawFrames = true;
         } else if (a == "--data") {
             if (auto v = value(i, a)) r.options.dataFolder = *v;
         } else if (a == "--config") {

@@ -13,6 +13,7 @@ struct Options {
     std::string dataFolder;      // --data DIR
     std::string configFile;      // --config FILE
     bool headless = false;       // --headless
+    bool drawFrames = false;     // --draw-frames (headless: every frame drawn offscreen, as a window draws it)
     std::optional<double> seconds;  // --seconds S (game time, then quit)
     std::string screenshot;      // --screenshot FILE
     std::string digestKey;       // --digest-key KEY (overrides the configuration)

@@ -17,6 +17,15 @@ namespace {
 
 void append(Bytes& out, std::span<const std::uint8_t> data) { out.insert(out.end(), data.begin(), data.end()); }
 
+// Big-endian fields of a message header, read in place.
+std::int16_t readI16(const std::uint8_t* b) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>((b[0] << 8) | b[1]));
+}
+std::int32_t readI32(const std::uint8_t* b) {
+    return static_cast<std::int32_t>((std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) |
+                                     (std::uint32_t{b[2]} << 8) | std::uint32_t{b[3]});
+}
+
 }  // namespace
 
 std::string messageDigest(std::span<const std::uint8_t> body, std::string_view key, platform::lang::Md5& md5) {
@@ -186,13 +195,16 @@ ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
     std::shared_ptr<ResponseWrapper[]> wrappers;
     std::size_t used = 0;
     std::size_t pos = 0;
+    std::string error;
+    int lastId = std::numeric_limits<int>::min();  // no id yet
+    const protocol::ClassEntry* lastClass = nullptr;
     for (int i = 0; i < count; ++i) {
         if (body.size() - pos < 6) {
             result.error = "message header runs past the end";
             return result;
         }
-        const std::int16_t id = Util::byteArray2Short(body.data() + pos);
-        const std::int32_t length = Util::byteArray2Int(body.data() + pos + 2);
+        const std::int16_t id = readI16(body.data() + pos);
+        const std::int32_t length = readI32(body.data() + pos + 2);
         pos += 6;
         if (length < 0) {
             result.error = "negative message length";
@@ -205,12 +217,16 @@ ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
         auto bytes = body.subspan(pos, static_cast<std::size_t>(length));
         pos += static_cast<std::size_t>(length);
         if (id == 1) continue;
-        auto value = classes->InstanceProtocol(id, arena);
+        // A frame mostly repeats a few ids: the class of the last one is kept.
+        if (id != lastId) {
+            lastId = id;
+            lastClass = classes->classOf(id);
+        }
+        auto value = lastClass && lastClass->createIn ? lastClass->createIn(arena) : classes->InstanceProtocol(id, arena);
         if (!value) {
             if (options.debug) platform::Log::warning("QueueCache:::deserialize:::error:::type=" + std::to_string(id));
             continue;
         }
-        std::string error;
         if (!protocol::decodeInto(*value, bytes, &error, limits)) {
             result.error = "response " + std::to_string(id) + ": " + error;
             return result;
@@ -222,7 +238,7 @@ ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
         ResponseWrapper& w = wrappers[used++];
         w.responseType = id;
         w.response = std::move(value);
-        result.responses.push_back(std::shared_ptr<ResponseWrapper>(wrappers, &w));
+        result.responses.emplace_back(wrappers, &w);
     }
     return result;
 }

@@ -65,6 +65,11 @@ const ResponseProtocolManager::Snapshot::Entry* ResponseProtocolManager::Snapsho
     return it == m_entries.end() || it->id != id ? nullptr : &*it;
 }
 
+const protocol::ClassEntry* ResponseProtocolManager::Snapshot::classOf(int Id) const {
+    const Entry* e = find(Id);
+    return e ? e->cls : nullptr;
+}
+
 std::shared_ptr<protocol::TBase> ResponseProtocolManager::Snapshot::InstanceProtocol(int Id) const {
     return instance(Id, nullptr);
 }
@@ -77,14 +82,8 @@ std::shared_ptr<protocol::TBase> ResponseProtocolManager::Snapshot::InstanceProt
 std::shared_ptr<protocol::TBase> ResponseProtocolManager::Snapshot::instance(int Id,
                                                                              protocol::wire::StructArena* arena) const {
     const Entry* e = find(Id);
-    std::string message;
-    if (!e) {
-        message = "no row";
-    } else if (e->cls) {
-        return arena && e->cls->createIn ? e->cls->createIn(*arena) : e->cls->create();
-    } else {
-        message = "no struct class " + e->clsName;
-    }
+    if (e && e->cls) return arena && e->cls->createIn ? e->cls->createIn(*arena) : e->cls->create();
+    const std::string message = e ? "no struct class " + e->clsName : std::string("no row");
     platform::Log::error("InstanceProtocol:::error=" + message + "/id=" + std::to_string(Id));
     return nullptr;
 }

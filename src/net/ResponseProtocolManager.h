@@ -25,6 +25,9 @@ public:
         std::shared_ptr<protocol::TBase> InstanceProtocol(int Id) const;
         // The same struct carved from `arena` (the frame decoder's, shared by a frame's messages).
         std::shared_ptr<protocol::TBase> InstanceProtocol(int Id, protocol::wire::StructArena& arena) const;
+        // The compiled-in class of the first row whose id equals Id; null when there is no row or
+        // no such class (InstanceProtocol then says why).
+        const protocol::ClassEntry* classOf(int Id) const;
 
     private:
         friend class ResponseProtocolManager;

@@ -46,12 +46,14 @@ struct TempDir {
 }  // namespace
 
 TEST(TkclientOptions, ParsesEveryOption) {
-    auto r = app::parseOptions({"--data", "d", "--config", "c.cfg", "--headless", "--seconds", "2.5", "--screenshot",
+    auto r = app::parseOptions({"--data", "d", "--config", "c.cfg", "--headless", "--draw-frames", "--seconds", "2.5", "--screenshot",
                                 "s.png", "--login-server", "127.0.0.1:9001", "--script", "demo.steps", "--seed", "4294967295"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.dataFolder, "d");
     EXPECT_EQ(r.options.configFile, "c.cfg");
     EXPECT_TRUE(r.options.headless);
+    EXPECT_TRUE(r.options.drawFrames);
+    EXPECT_FALSE(app::parseOptions({"--headless"}).options.drawFrames);
     EXPECT_EQ(r.options.seconds, 2.5);
     EXPECT_EQ(r.options.screenshot, "s.png");
     EXPECT_EQ(r.options.loginServer, "127.0.0.1:9001");

@@ -4,13 +4,16 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/SdlScratch.h"
 #include "platform/render/TextLayout.h"
+#include "platform/render/Utf8.h"
 
 namespace platform::render {
 
@@ -35,7 +38,14 @@ SDL_Texture* makeTexture(SDL_Renderer* r, const Image& image) {
 
 SDL_FRect toSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
+// Whether anything of an unturned rectangle lies on a screen of width x height.
+bool onScreen(const Rect& r, int width, int height) {
+    return r.right() > 0 && r.bottom() > 0 && r.x < static_cast<float>(width) && r.y < static_cast<float>(height);
+}
+
 }  // namespace
+
+SdlRenderer::SdlRenderer() : m_scratch(std::make_unique<Scratch>()) {}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height, const FontLibrary* fonts,
                                                           std::string* error) {
@@ -104,7 +114,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::present(const DrawList& list) {
-    if (m_surface) {
+    if (m_surface && !m_drawEveryFrame) {
         m_pending = list;
         m_hasPending = true;
         return;
@@ -124,8 +134,11 @@ void SdlRenderer::draw(const DrawList& list) {
     for (std::size_t i = 0; i < cmds.size();) {
         const DrawCommand& cmd = cmds[i];
         if (!cmd.clipped) {
-            SDL_RenderSetClipRect(m_renderer, nullptr);
-            drawCommand(cmd);
+            // What lies wholly off the screen is left out (a text's runs may reach past its box).
+            if (cmd.kind == DrawKind::Text || cmd.angle != 0 || onScreen(cmd.dst, m_width, m_height)) {
+                SDL_RenderSetClipRect(m_renderer, nullptr);
+                drawCommand(cmd);
+            }
             ++i;
             continue;
         }
@@ -150,7 +163,8 @@ void SdlRenderer::drawClipped(const std::vector<DrawCommand>& cmds, std::size_t 
     const bool soft = m_surface && (first.softnessX > 0 || first.softnessY > 0);
     SDL_Rect area{};
     const SDL_Rect screen{0, 0, m_width, m_height};
-    std::vector<Uint32> before;
+    std::vector<Uint32>& before = m_scratch->below;
+    before.clear();
     if (soft && SDL_IntersectRect(&clip, &screen, &area)) {
         // Soft edges: what lay under the band is kept and mixed back in.
         SDL_RenderFlush(m_renderer);
@@ -191,8 +205,10 @@ void SdlRenderer::drawClipped(const std::vector<DrawCommand>& cmds, std::size_t 
 void SdlRenderer::fill(const Rect& dst, float angle, Color color) {
     if (!m_white || color.a <= 0) return;
     if (angle == 0) {
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(m_renderer, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+        // An opaque fill is a plain copy of its colour: blending it would change nothing.
+        const Uint8 alpha = channel(color.a);
+        SDL_SetRenderDrawBlendMode(m_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_renderer, channel(color.r), channel(color.g), channel(color.b), alpha);
         const SDL_FRect d = toSdl(dst);
         SDL_RenderFillRectF(m_renderer, &d);
         return;
@@ -249,16 +265,21 @@ void SdlRenderer::drawPlaceholder(const DrawCommand& c) {
         const Color light{body.r + (1 - body.r) * 0.5f, body.g + (1 - body.g) * 0.5f, body.b + (1 - body.b) * 0.5f, body.a};
         const Color dark{body.r * 0.45f, body.g * 0.45f, body.b * 0.45f, body.a};
         const bool sunk = c.placeholder == PlaceholderKind::Icon;
-        const Color& upper = sunk ? dark : light;
-        const Color& lower = sunk ? light : dark;
+        // The bevel's rings do not overlap: each colour is drawn in one batch.
+        std::vector<SDL_FRect>& upper = m_scratch->upper;
+        std::vector<SDL_FRect>& lower = m_scratch->lower;
+        upper.clear();
+        lower.clear();
         for (int i = 0; i < width; ++i) {
             const float k = static_cast<float>(i);
             const Rect r{c.dst.x + k, c.dst.y + k, c.dst.w - 2 * k, c.dst.h - 2 * k};
-            fill({r.x, r.bottom() - 1, r.w, 1}, 0, lower);
-            fill({r.right() - 1, r.y, 1, r.h - 1}, 0, lower);
-            fill({r.x, r.y, r.w - 1, 1}, 0, upper);
-            fill({r.x, r.y + 1, 1, r.h - 2}, 0, upper);
+            lower.push_back({r.x, r.bottom() - 1, r.w, 1});
+            lower.push_back({r.right() - 1, r.y, 1, r.h - 1});
+            upper.push_back({r.x, r.y, r.w - 1, 1});
+            upper.push_back({r.x, r.y + 1, 1, r.h - 2});
         }
+        fillRects(sunk ? light : dark, lower);
+        fillRects(sunk ? dark : light, upper);
     }
     if (!c.caption.empty() && m_fonts && c.angle == 0 && c.dst.h >= 8 && c.dst.w >= 8) drawCaption(c, body);
     if (c.showName && !c.name.empty() && m_fonts && c.dst.h >= 6) {
@@ -279,9 +300,9 @@ void SdlRenderer::drawPlaceholder(const DrawCommand& c) {
 void SdlRenderer::drawCaption(const DrawCommand& c, Color body) {
     // Centred in the box, as large as fits on one line (at most 18 px, at least 8 px), dark on
     // the light box; a caption too long for the box is cut at its edge.
-    const std::u32string chars = decodeUtf8(c.caption);
+    decodeUtf8(c.caption, m_scratch->chars);
     float unit = 0;
-    for (char32_t ch : chars) unit += m_fonts->advance(ch, 16.0f) / 16.0f;
+    for (char32_t ch : m_scratch->chars) unit += m_fonts->advance(ch, 16.0f) / 16.0f;
     float size = std::min(18.0f, std::floor(c.dst.h * 0.5f));
     if (unit > 0) size = std::min(size, std::floor((c.dst.w - 4) / unit));
     size = std::max(size, 8.0f);
@@ -326,7 +347,8 @@ void SdlRenderer::drawRuns(const DrawCommand& c, float dx, float dy, const Color
 
 void SdlRenderer::drawString(const std::string& utf8, float fontSize, float x, float y, Color color) {
     const int px = std::clamp(static_cast<int>(std::lround(fontSize)), 1, 512);
-    const std::u32string chars = decodeUtf8(utf8);
+    std::u32string& chars = m_scratch->chars;
+    decodeUtf8(utf8, chars);
     // Split into pieces that one face draws; each piece is placed at its own advance.
     std::size_t i = 0;
     float penX = x;
@@ -338,8 +360,8 @@ void SdlRenderer::drawString(const std::string& utf8, float fontSize, float x, f
         for (std::size_t k = i; k < j; ++k) pieceW += m_fonts->advance(chars[k], fontSize);
         if (face) {
             const bool fallback = face != m_fonts->cjkFace(px);
-            const std::string piece = encodeUtf8(std::u32string_view(chars).substr(i, j - i));
-            if (CachedTexture* t = textTexture(piece, px, fallback)) {
+            encodeUtf8(std::u32string_view(chars).substr(i, j - i), m_scratch->piece);
+            if (CachedTexture* t = textTexture(m_scratch->piece, px, fallback)) {
                 SDL_SetTextureColorMod(t->texture, channel(color.r), channel(color.g), channel(color.b));
                 SDL_SetTextureAlphaMod(t->texture, channel(color.a));
                 const float k = fontSize / static_cast<float>(px);
@@ -351,6 +373,14 @@ void SdlRenderer::drawString(const std::string& utf8, float fontSize, float x, f
         penX += pieceW;
         i = j;
     }
+}
+
+void SdlRenderer::fillRects(Color color, const std::vector<SDL_FRect>& rects) {
+    if (color.a <= 0 || rects.empty()) return;
+    const Uint8 alpha = channel(color.a);
+    SDL_SetRenderDrawBlendMode(m_renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, channel(color.r), channel(color.g), channel(color.b), alpha);
+    SDL_RenderFillRectsF(m_renderer, rects.data(), static_cast<int>(rects.size()));
 }
 
 SDL_Texture* SdlRenderer::imageTexture(const Image& image, DrawMode mode) {
@@ -371,14 +401,18 @@ SDL_Texture* SdlRenderer::imageTexture(const Image& image, DrawMode mode) {
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::textTexture(const std::string& text, int pixels, bool fallback) {
-    const std::string key = std::to_string(pixels) + (fallback ? "f:" : "c:") + text;
+    std::string& key = m_scratch->key;
+    key.clear();
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, pixels).ptr;
+    key.append(digits, end).append(fallback ? "f:" : "c:").append(text);
     auto it = m_texts.find(key);
     if (it != m_texts.end()) {
         it->second.lastFrame = m_frame;
         return &it->second;
     }
     TTF_Font* face = nullptr;
-    const std::u32string chars = decodeUtf8(text);
+    const std::u32string chars = decodeUtf8(text);  // a new texture: its drawing costs far more
     if (!chars.empty()) face = m_fonts->faceFor(chars.front(), pixels);
     if (!face) return nullptr;
     SDL_Surface* s = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});

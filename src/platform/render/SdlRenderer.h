@@ -7,12 +7,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render/Renderer.h"
 
+struct SDL_FPoint;
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -34,6 +37,9 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void present(const DrawList& list) override;
+    // Offscreen: every list is drawn as it is presented, as a window draws it, instead of when
+    // the pixels are read (to time drawn frames).
+    void setDrawEveryFrame(bool on) { m_drawEveryFrame = on; }
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -44,7 +50,10 @@ public:
     std::uint64_t framesDrawn() const { return m_frame; }
 
 private:
-    SdlRenderer() = default;
+    // Buffers reused from frame to frame (SdlScratch.h).
+    struct Scratch;
+
+    SdlRenderer();
 
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
@@ -57,10 +66,13 @@ private:
     void drawPlaceholder(const DrawCommand& c);
     // The 3D placeholder figures, drawn before the commands (SdlFigures.cpp).
     void drawFigures(const std::vector<FigureCommand>& figures);
+    void fillPolygon(std::span<const SDL_FPoint> pts, Color color);
     // Draws commands that share a clip window; on the offscreen surface the
     // window's soft edges fade what the commands drew into what lay below.
     void drawClipped(const std::vector<DrawCommand>& cmds, std::size_t begin, std::size_t end);
     void fill(const Rect& dst, float angle, Color color);
+    // Unturned rectangles of one colour in one batch.
+    void fillRects(Color color, const std::vector<SDL_FRect>& rects);
     void drawText(const DrawCommand& c);
     void drawRuns(const DrawCommand& c, float dx, float dy, const Color* override);
     void drawString(const std::string& utf8, float fontSize, float x, float y, Color color);
@@ -81,8 +93,10 @@ private:
     // Offscreen: the list presented and not drawn yet.
     DrawList m_pending;
     bool m_hasPending = false;
+    bool m_drawEveryFrame = false;
     std::unordered_map<std::uint64_t, CachedTexture> m_images;
     std::unordered_map<std::string, CachedTexture> m_texts;
+    std::unique_ptr<Scratch> m_scratch;
 };
 
 // Draws one list offscreen at its own size and writes it to a PNG file.

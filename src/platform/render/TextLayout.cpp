@@ -1,4 +1,5 @@
 #include "platform/render/TextLayout.h"
+#include "platform/render/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -217,6 +218,12 @@ float FixedMeasurer::advance(char32_t codePoint, float fontSize) const {
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
+    decodeUtf8(text, out);
+    return out;
+}
+
+void decodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
@@ -251,11 +258,16 @@ std::u32string decodeUtf8(std::string_view text) {
         out.push_back(cp);
         i += static_cast<std::size_t>(extra) + 1;
     }
-    return out;
 }
 
 std::string encodeUtf8(std::u32string_view text) {
     std::string out;
+    encodeUtf8(text, out);
+    return out;
+}
+
+void encodeUtf8(std::u32string_view text, std::string& out) {
+    out.clear();
     out.reserve(text.size());
     for (char32_t c : text) {
         if (c < 0x80) {
@@ -274,7 +286,6 @@ std::string encodeUtf8(std::u32string_view text) {
             out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
         }
     }
-    return out;
 }
 
 bool isCjk(char32_t c) {

@@ -2,10 +2,13 @@
 
 #include "platform/core/Log.h"
 
+#include <fcntl.h>
 #include <lzma.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <system_error>
@@ -261,21 +264,26 @@ ResPackResult ResPackReader::unpackTo(std::span<const std::uint8_t> pack,
 
 // ---------------------------------------------------------------------------------------
 
-struct ResPackFileSink::File {
-    std::FILE* handle = nullptr;
-    ~File() {
-        if (handle) std::fclose(handle);
-    }
-};
-
 ResPackFileSink::ResPackFileSink(std::filesystem::path baseFolder) : m_base(std::move(baseFolder)) {}
-ResPackFileSink::~ResPackFileSink() = default;
+
+ResPackFileSink::~ResPackFileSink() {
+    closeFile();
+    if (m_rootFolder >= 0) ::close(m_rootFolder);
+}
+
+void ResPackFileSink::closeFile() {
+    if (m_file >= 0) ::close(m_file);
+    m_file = -1;
+}
 
 namespace {
 
-// True when path lies inside folder after links are resolved as far as they exist.
+// True when path lies inside folder after links are resolved as far as they exist. A path
+// that is a link to nothing is refused: where it would create its file is not known yet.
 bool staysInside(const std::filesystem::path& folder, const std::filesystem::path& path) {
     std::error_code ec;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)) && !std::filesystem::exists(path, ec))
+        return false;
     const auto base = std::filesystem::weakly_canonical(folder, ec);
     if (ec) return false;
     const auto target = std::filesystem::weakly_canonical(path, ec);
@@ -302,31 +310,48 @@ bool ResPackFileSink::openRoot(const std::string& root) {
         std::filesystem::create_directory(m_target, ec);
         if (ec || !std::filesystem::is_directory(m_target)) return false;
     }
-    return staysInside(m_base, m_target);
+    if (!staysInside(m_base, m_target)) return false;
+    if (m_rootFolder >= 0) ::close(m_rootFolder);
+    m_rootFolder = ::open(m_target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return m_rootFolder >= 0;
 }
 
 bool ResPackFileSink::begin(const std::string& name, std::uint64_t) {
-    m_file.reset();
+    closeFile();
+    if (m_rootFolder < 0) return false;
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    constexpr mode_t kMode = 0666;  // less the umask, as new files are made
+    if (name.find('/') == std::string::npos) {
+        // A plain name in the checked root cannot leave it, unless it names a link.
+        m_file = ::openat(m_rootFolder, name.c_str(), kFlags | O_NOFOLLOW, kMode);
+        if (m_file >= 0) return true;
+        if (errno != ELOOP) return false;
+    }
     const auto path = m_target / std::filesystem::path(name);
     if (!staysInside(m_base, path)) return false;
-    auto file = std::make_unique<File>();
-    file->handle = std::fopen(path.c_str(), "wb");
-    if (!file->handle) return false;
-    m_file = std::move(file);
-    return true;
+    m_file = ::open(path.c_str(), kFlags, kMode);
+    return m_file >= 0;
 }
 
 bool ResPackFileSink::write(const std::uint8_t* data, std::size_t size) {
-    return m_file && std::fwrite(data, 1, size, m_file->handle) == size;
+    if (m_file < 0) return false;
+    while (size > 0) {
+        const ssize_t n = ::write(m_file, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 bool ResPackFileSink::end(bool) {
-    if (!m_file) return false;
-    const bool flushed = std::fflush(m_file->handle) == 0;
-    const bool closed = std::fclose(m_file->handle) == 0;
-    m_file->handle = nullptr;
-    m_file.reset();
-    return flushed && closed;
+    if (m_file < 0) return false;
+    const bool closed = ::close(m_file) == 0;
+    m_file = -1;
+    return closed;
 }
 
 }  // namespace com::oru::manager

@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,7 +43,9 @@ public:
 // Writes the files under base folder + root: only the root folder is created; a name with
 // folder parts is written only when those folders exist already. Paths that would leave
 // the base folder (also through links) are refused, and so is an empty root: a pack's files
-// go into a folder below the base, never beside the base folder's own files.
+// go into a folder below the base, never beside the base folder's own files. The root is
+// checked once; a plain name is then opened in it without following a link, and only a name
+// with folder parts or one that names a link is resolved and checked in full.
 class ResPackFileSink final : public ResPackSink {
 public:
     explicit ResPackFileSink(std::filesystem::path baseFolder);
@@ -56,10 +57,12 @@ public:
     bool end(bool complete) override;
 
 private:
-    struct File;
+    void closeFile();
+
     std::filesystem::path m_base;
     std::filesystem::path m_target;
-    std::unique_ptr<File> m_file;
+    int m_rootFolder = -1;  // the root folder, open once it is checked; plain names are opened in it
+    int m_file = -1;
 };
 
 struct ResPackResult {

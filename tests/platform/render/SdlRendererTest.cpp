@@ -4,6 +4,7 @@
 
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/render/SdlScratch.h"
 
 using namespace platform;
 using namespace platform::render;
@@ -242,4 +243,75 @@ TEST(SdlRenderer, OffscreenFramesAreDrawnOnlyWhenRead) {
     EXPECT_EQ(r->framesDrawn(), 1u);
     EXPECT_EQ(r->readPixels().pixel(2, 2), (Rgba{0, 0, 255, 255}));
     EXPECT_EQ(r->framesDrawn(), 1u) << "a frame is drawn once";
+}
+
+TEST(SdlRenderer, FramesToldToDrawAreDrawnAsTheyArePresented) {
+    std::string error;
+    auto r = SdlRenderer::createOffscreen(4, 4, nullptr, &error);
+    ASSERT_TRUE(r) << error;
+    r->setDrawEveryFrame(true);
+    DrawList list;
+    list.width = list.height = 4;
+    for (Color c : {Color{1, 0, 0, 1}, Color{0, 1, 0, 1}}) {
+        list.clearColor = c;
+        r->present(list);
+    }
+    EXPECT_EQ(r->framesDrawn(), 2u);
+    EXPECT_EQ(r->readPixels().pixel(2, 2), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(r->framesDrawn(), 2u) << "reading draws nothing more";
+}
+
+TEST(SdlRenderer, PolygonRowsCoverThePixelCentresInsideAndStayOnTheScreen) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_FPoint> pts;
+        std::vector<SDL_Rect> rows;
+    };
+    const std::vector<Case> cases = {
+        {"a square on pixel edges", {{1, 1}, {4, 1}, {4, 3}, {1, 3}}, {{1, 1, 3, 1}, {1, 2, 3, 1}}},
+        {"the same square wound the other way", {{1, 3}, {4, 3}, {4, 1}, {1, 1}}, {{1, 1, 3, 1}, {1, 2, 3, 1}}},
+        {"a triangle narrowing downwards", {{0, 0}, {6, 0}, {3, 3}}, {{0, 0, 5, 1}, {1, 1, 3, 1}, {2, 2, 1, 1}}},
+        {"cut at the screen's edges", {{-5, -5}, {20, -5}, {20, 2}, {-5, 2}},
+         {{0, 0, 8, 1}, {0, 1, 8, 1}}},
+        {"wholly off the screen", {{20, 20}, {30, 20}, {30, 30}}, {}},
+        {"too few points", {{1, 1}, {5, 5}}, {}},
+        {"no height", {{1, 2}, {5, 2}, {7, 2}}, {}},
+    };
+    std::vector<SDL_Rect> rows{{9, 9, 9, 9}};
+    for (const Case& c : cases) {
+        polygonRows(c.pts, 8, 6, rows);
+        ASSERT_EQ(rows.size(), c.rows.size()) << c.what;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].x, c.rows[i].x) << c.what << " row " << i;
+            EXPECT_EQ(rows[i].y, c.rows[i].y) << c.what << " row " << i;
+            EXPECT_EQ(rows[i].w, c.rows[i].w) << c.what << " row " << i;
+            EXPECT_EQ(rows[i].h, 1) << c.what << " row " << i;
+        }
+    }
+}
+
+TEST(SdlRenderer, FiguresDrawTheirBodyAndShadowAndNothingOffTheScreen) {
+    std::string error;
+    auto r = SdlRenderer::createOffscreen(60, 60, nullptr, &error);
+    ASSERT_TRUE(r) << error;
+    DrawList list;
+    list.width = list.height = 60;
+    list.clearColor = {1, 1, 1, 1};
+    FigureCommand f;
+    f.bounds = {20, 10, 20, 40};
+    f.color = {1, 0, 0, 1};
+    f.facingOnScreen = 0;
+    list.figures.push_back(f);
+    FigureCommand away = f;
+    away.bounds = {500, 500, 20, 40};
+    list.figures.push_back(away);
+    r->present(list);
+    const Image out = r->readPixels();
+    EXPECT_EQ(out.pixel(30, 35), (Rgba{255, 0, 0, 255})) << "the torso";
+    // The shadow beside the feet: white darkened by a third of black.
+    const Rgba shadow = out.pixel(19, 50);
+    EXPECT_NEAR(shadow.r, 166, 2);
+    EXPECT_EQ(shadow.r, shadow.g);
+    EXPECT_EQ(out.pixel(2, 2), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(out.pixel(58, 58), (Rgba{255, 255, 255, 255}));
 }

@@ -165,6 +165,30 @@ TEST(ResPackReader, RootThroughALinkOutsideIsRefused) {
     EXPECT_FALSE(fs::exists(elsewhere.path() / "f.txt"));
 }
 
+// A record's file that is already there as a link is written through it only when the link
+// stays inside the base folder; an existing plain file is overwritten.
+TEST(ResPackReader, FilesThatAreLinksAreWrittenOnlyWhenTheyStayInside) {
+    TempDir data, elsewhere;
+    const fs::path base = data.path() / "data";
+    fs::create_directories(base / "Res");
+    writeAll(base / "kept.txt", bytesOf("old"));
+    writeAll(base / "Res" / "plain.txt", bytesOf("an older, longer content"));
+    writeAll(elsewhere.path() / "victim.txt", bytesOf("untouched"));
+    fs::create_symlink(elsewhere.path() / "victim.txt", base / "Res" / "out.txt");
+    fs::create_symlink(elsewhere.path() / "new.txt", base / "Res" / "dangling.txt");
+    fs::create_symlink(base / "kept.txt", base / "Res" / "in.txt");
+    const auto result = ResPackReader::unpackTo(
+        handPack("Res", {{"out.txt", bytesOf("evil")}, {"dangling.txt", bytesOf("evil")},
+                         {"in.txt", bytesOf("new")}, {"plain.txt", bytesOf("short")}}),
+        base);
+    EXPECT_EQ(result.filesDone, 2);
+    EXPECT_EQ(result.recordsFailed, 2);
+    EXPECT_EQ(readAll(elsewhere.path() / "victim.txt"), bytesOf("untouched"));
+    EXPECT_FALSE(fs::exists(elsewhere.path() / "new.txt"));
+    EXPECT_EQ(readAll(base / "kept.txt"), bytesOf("new"));
+    EXPECT_EQ(readAll(base / "Res" / "plain.txt"), bytesOf("short"));
+}
+
 TEST(ResPackReader, EmptyRecordMakesAnEmptyFileAndCounts) {
     TempDir data;
     const auto pack = handPack("Res", {{"zero.txt", {}}, {"one.txt", bytesOf("1")}});
