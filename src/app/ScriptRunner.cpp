@@ -12,6 +12,7 @@
 #include "platform/core/Node.h"
 #include "platform/lang/Json.h"
 #include "platform/ui/Driver.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UISystem.h"
 
 namespace app {
@@ -54,7 +55,8 @@ std::string readStep(const Json& json, ScriptStep& step) {
         }
     }
     if (action.empty()) return "no step (wait, waitFor, tap, drag, type, back, screenshot or quit)";
-    if (json.contains("text") && action != "type") return "\"text\" belongs to a type step";
+    if (json.contains("text") && action != "type" && action != "waitFor")
+        return "\"text\" belongs to a type or waitFor step";
     if (json.contains("timeout") && action != "waitFor") return "\"timeout\" belongs to a waitFor step";
     if (json.contains("to") && action != "drag") return "\"to\" belongs to a drag step";
     const Json& v = json[action];
@@ -77,6 +79,11 @@ std::string readStep(const Json& json, ScriptStep& step) {
             if (!t.is_number() || !std::isfinite(t.get<double>()) || t.get<double>() <= 0)
                 return "timeout needs a number of seconds above 0";
             step.seconds = t.get<double>();
+        }
+        if (json.contains("text")) {
+            if (!json["text"].is_string()) return "a waitFor's \"text\" is a string";
+            step.text = json["text"].get<std::string>();
+            step.hasText = true;
         }
     } else if (action == "tap") {
         step.kind = ScriptStep::Kind::Tap;
@@ -184,7 +191,9 @@ void ScriptRunner::update() {
 bool ScriptRunner::waitForDone() {
     const ScriptStep& step = *m_waitingFor;
     const platform::Node* node = m_driver.find(step.path);
-    if (node && node->activeInHierarchy()) {
+    const auto* label = node ? node->getComponent<platform::ui::Label>() : nullptr;
+    const bool reads = !step.hasText || (label && label->text == step.text);
+    if (node && node->activeInHierarchy() && reads) {
         m_waitingFor = nullptr;
         return true;
     }
@@ -195,8 +204,17 @@ bool ScriptRunner::waitForDone() {
     if (const platform::Node* root = m_driver.find(step.path.substr(0, step.path.find('/'))))
         for (const platform::Node* child : root->children())
             if (child->activeInHierarchy()) shown += (shown.empty() ? "" : ", ") + child->name();
-    fail(step, (node ? "the node at " + platform::cutForMessage(step.path) + " is still inactive after " + seconds(step.seconds) + " s"
-                     : "no node at " + platform::cutForMessage(step.path) + " after " + seconds(step.seconds) + " s") +
+    std::string what;
+    if (!node)
+        what = "no node at " + platform::cutForMessage(step.path) + " after " + seconds(step.seconds) + " s";
+    else if (!node->activeInHierarchy())
+        what = "the node at " + platform::cutForMessage(step.path) + " is still inactive after " + seconds(step.seconds) + " s";
+    else
+        what = "the node at " + platform::cutForMessage(step.path) +
+               (label ? " reads \"" + platform::cutForMessage(label->text, 200) + "\" instead of \""
+                      : std::string(" has no label to read \"")) +
+               platform::cutForMessage(step.text, 200) + "\" after " + seconds(step.seconds) + " s";
+    fail(step, what +
                    "; shown: " + (shown.empty() ? "nothing" : shown));
     return false;
 }

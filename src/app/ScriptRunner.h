@@ -1,8 +1,8 @@
 #pragma once
 // tkclient --script: steps run against the live client, one JSON object a line (the forms are in
 // the usage text). Steps run one a frame, in order, through the UI driver; a wait holds the
-// steps after it for that much game time, a waitFor until a node is active or its time-out
-// has passed.
+// steps after it for that much game time, a waitFor until a node is active (and, with a text,
+// its label reads it) or its time-out has passed.
 
 #include <filesystem>
 #include <string>
@@ -25,7 +25,8 @@ struct ScriptStep {
     int line = 0;          // 1-based line of the script
     double seconds = 0;    // wait; waitFor: the time-out
     std::string path;      // waitFor, tap, type
-    std::string text;      // type
+    std::string text;      // type; waitFor: what the node's label must read
+    bool hasText = false;  // waitFor: the label's text counts too
     std::string to;        // drag: where the release lands
     std::string file;      // screenshot
 };

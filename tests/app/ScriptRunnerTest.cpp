@@ -1,5 +1,5 @@
 // The --script runner and the UI driver under it, against a small form: a button, an input
-// field, a hidden button and a mask that can cover them.
+// field, a caption, a hidden button and a mask that can cover them.
 
 #include <gtest/gtest.h>
 
@@ -42,6 +42,7 @@ constexpr const char* kForm = R"({
       {"name": "Name", "position": [0, 50, 0], "scale": [300, 40, 1],
        "components": [{"class": "UISprite", "fields": {"spriteName": "field", "depth": 1}}, {"class": "BoxCollider"},
                       {"class": "UIInput"}]},
+      {"name": "Caption", "position": [0, 150, 0], "components": [{"class": "UILabel", "fields": {"text": "登录"}}]},
       {"name": "Hidden", "active": false, "scale": [100, 40, 1],
        "components": [{"class": "BoxCollider"},
                       {"class": "UIButtonMessage", "fields": {"target": {"node": "Panel"}, "functionName": "OnLogin"}}]}
@@ -161,6 +162,7 @@ TEST_F(ScriptRunnerTest, MalformedLinesAreRefusedBeforeAnythingRuns) {
         "{\"waitFor\": 3}",
         "{\"waitFor\": \"A\", \"timeout\": 0}",
         "{\"waitFor\": \"A\", \"timeout\": \"5\"}",
+        "{\"waitFor\": \"A\", \"text\": 3}",
         "{\"tap\": \"A\", \"timeout\": 5}",           // a time-out belongs to waitFor
         "{\"tap\": \"A\", \"quit\": true}",             // two steps on one line
         "{\"tap\": \"A\", \"text\": \"x\"}",
@@ -227,6 +229,35 @@ TEST_F(ScriptRunnerTest, WaitForHoldsTheNextStepsUntilTheNodeIsActive) {
     ASSERT_EQ(probe->clicks.size(), 1u);
     EXPECT_GE(probe->clicks[0], 1.5);
     EXPECT_LT(probe->clicks[0], 1.5 + 0.2);
+}
+
+TEST_F(ScriptRunnerTest, WaitForWithATextHoldsUntilTheLabelReadsIt) {
+    // The caption changes 1.5 s into the run; the tap after the waitFor comes then.
+    auto* caption = form->find("Panel/Caption")->getComponent<platform::ui::Label>();
+    t.app().hooks().add(platform::FramePhase::Input, [&] {
+        if (t.clock().time() >= 1.5) caption->setText("已登录");
+    }, 50);
+    EXPECT_EQ(run("{\"waitFor\": \"UI Root/Form/Panel/Caption\", \"text\": \"已登录\", \"timeout\": 5}\n"
+                  "{\"tap\": \"UI Root/Form/Panel/Login\"}\n"),
+              0)
+        << error;
+    ASSERT_EQ(probe->clicks.size(), 1u);
+    EXPECT_GE(probe->clicks[0], 1.5);
+    EXPECT_LT(probe->clicks[0], 1.5 + 0.2);
+
+    // A label that never reads the text, and a node without a label, fail naming what is there.
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"waitFor": "UI Root/Form/Panel/Caption", "text": "登录", "timeout": 1})",
+         "line 1: the node at UI Root/Form/Panel/Caption reads \"已登录\" instead of \"登录\" after 1 s; shown: Form"},
+        {R"({"waitFor": "UI Root/Form/Panel/Login", "text": "登录", "timeout": 1})",
+         "line 1: the node at UI Root/Form/Panel/Login has no label to read \"登录\" after 1 s; shown: Form"},
+    };
+    for (const auto& [step, message] : cases) {
+        EXPECT_EQ(run(std::string(step) + "\n{\"tap\": \"UI Root/Form/Panel/Login\"}\n", 2000), ScriptRunner::kStepFailed)
+            << step;
+        EXPECT_EQ(error, message);
+    }
+    EXPECT_EQ(probe->clicks.size(), 1u);
 }
 
 TEST_F(ScriptRunnerTest, WaitForFailsAfterItsTimeOutNamingThePath) {

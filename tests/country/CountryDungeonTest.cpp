@@ -5,6 +5,7 @@
 
 #include "country/CountryDungeon.h"
 #include "net/RequestFactory.h"
+#include "platform/render/SpriteGeometry.h"
 #include "protocol/pvp/CountryDungeon.h"
 
 namespace tk::test {
@@ -64,6 +65,9 @@ TEST_F(CountryDungeonTest, TheMapShowsEveryFortAndTheCentreAndPollsWhileShown) {
     ASSERT_NE(s, nullptr) << "the server's map opens the dungeon";
     EXPECT_EQ(s->progressText[4]->text, "45%");
     EXPECT_FLOAT_EQ(s->progress[4]->fillAmount, 0.45f);
+    // Only a filled sprite draws its amount: any other kind draws the whole bar at every progress.
+    for (const auto& bar : s->progress)
+        EXPECT_EQ(bar->type, static_cast<int>(platform::render::SpriteType::Filled)) << bar->node().parent()->name();
     EXPECT_EQ(s->progressText[8]->text, "90%");
     EXPECT_EQ(s->progressText[9]->text, "5%") << "the centre";
     receive(246, map({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, 50));

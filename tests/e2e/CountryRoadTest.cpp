@@ -4,7 +4,8 @@
 // it; the country screen opens on the server's answer with the officers of the joined country.
 // Its election button opens the election, and a vote for the king is answered with his new count.
 // The country dungeon opens on the server's map and polls it while shown; a fort's attack and the
-// attack without a fort go out. A screenshot of each screen; every country request on the wire is
+// attack without a fort go out; the activity list's entry of the dungeon opens it too, and it asks
+// for its map every 5 s while shown. A screenshot of each screen; every country request on the wire is
 // read back from the server's log.
 
 #include <gtest/gtest.h>
@@ -118,6 +119,43 @@ TEST_F(CountryRoad, TheCountryDungeonOpensOnTheServersMapPollsItAndSendsTheAttac
     const auto polls = requestsOf(45);
     ASSERT_FALSE(polls.empty()) << "the shown map asks for itself again";
     for (const auto& poll : polls) EXPECT_EQ(poll, Json::parse(R"({"type": 7})"));
+}
+
+TEST_F(CountryRoad, TheActivityListJoinsTheCountryDungeonWhichAsksForItsMapEveryFiveSeconds) {
+    // Request 104 is both the payment list and the dungeon's attack; this road reads it as the attack.
+    m_script["requestClasses"] = Json::array();
+    const int status = runClient(tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/More"})",
+        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item28"})",
+        R"({"wait": 1})",
+        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item28"})",
+        R"({"waitFor": "UI Root/ActiveteList/Rows/Grid/Activity2/Name", "text": "国家副本"})",
+        R"({"wait": 1})",
+        R"({"screenshot": "@/273-activity-list.png"})",
+        R"({"tap": "UI Root/ActiveteList/Rows/Grid/Activity2/BtnJoin"})",
+        R"({"waitFor": "UI Root/CountryDungeonView/Forts/Fort8/Percent", "text": "0%"})",
+        R"({"waitFor": "UI Root/CountryDungeonView/Forts/Fort0/Percent", "text": "100%"})",
+        R"({"wait": 1})",
+        R"({"screenshot": "@/274-country-dungeon.png"})",
+        R"({"wait": 10.5})",
+        R"({"tap": "UI Root/CountryDungeonView/Forts/Fort4"})",
+        R"({"wait": 1.5})",
+        R"({"tap": "UI Root/CountryDungeonView/BtnBack"})",
+        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"wait": 1})",
+        R"({"quit": true})",
+    }));
+    const std::string log = clientLog();
+    ASSERT_EQ(status, 0) << log;
+    for (const char* shot : {"273-activity-list.png", "274-country-dungeon.png"}) EXPECT_TRUE(written(shot)) << shot;
+    // The list, the join, and at least two polls in the 13 s the map is shown.
+    const auto activity = requestsOf(45);
+    ASSERT_GE(activity.size(), 4u) << log;
+    EXPECT_EQ(activity[0], Json::parse(R"({"type": 0})"));
+    for (std::size_t i = 1; i < activity.size(); ++i) EXPECT_EQ(activity[i], Json::parse(R"({"type": 7})")) << i;
+    auto attacks = requestsOf(104);
+    ASSERT_EQ(attacks.size(), 2u) << log;  // the payment list asked for at game entry, then the attack
+    EXPECT_EQ(attacks[1], Json::parse(R"({"activityId": 7, "line": 2, "pos": 2, "type": 0})"));
 }
 
 }  // namespace

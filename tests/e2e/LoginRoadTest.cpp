@@ -310,7 +310,13 @@ TEST_F(LoginRoad, TheDemosWorldStageWalksTheConquestMapPlunderAndTheCountry) {
                              "223-plunder-garrison.png", "224-plunder-banner.png", "240-country.png",
                              "241-country-worshipped.png", "242-country-shu.png", "243-election.png",
                              "244-election-voted.png", "260-officer-arena.png", "261-officer-empty-seat.png",
-                             "262-officer-seat-taken.png"})
+                             "262-officer-seat-taken.png", "263-country-affairs.png", "264-contribution-ranking.png",
+                             "265-donation.png", "266-donated.png", "267-ranking-moved.png", "268-overall-ranking.png",
+                             "269-technology.png", "270-country-store.png", "271-store-quantity.png",
+                             "272-store-bought.png", "273-activity-list.png", "274-country-dungeon.png",
+                             "207-second-point-generals.png", "208-second-point-won.png", "209-home-city.png",
+                             "210-home-houses.png", "211-levy.png", "212-levied.png", "213-home-camp.png",
+                             "214-conscription.png", "215-conscripted.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
 }
 

@@ -158,6 +158,12 @@ TEST_F(CountryAffairsTest, TheRankingTabsShareOnePanelAndAddARowEveryStep) {
         }
     }
     EXPECT_NE(panel->Rows()[3]->spriteBackground->color, colors[2]);
+    // The backgrounds are drawn, so the top three rows show their colours.
+    app->stepFrames(1);
+    for (int row = 1; row <= 5; ++row)
+        EXPECT_NE(renderer.last().findByNode("Manager/UI Root/CountryAffairs/CountryContribution/Rows/Grid/Row" + std::to_string(row) + "/Back"),
+                  nullptr)
+            << row;
     EXPECT_EQ(panel->Rows()[0]->labelRanks[2]->text, "将1");
 
     // A new ranking replaces one still coming in, from its first row.

@@ -107,8 +107,16 @@ TEST_F(CountryTechnologyTest, EachRowShowsItsStateAndARunningResearchCountsDown)
 
     app->advance(30.0);
     EXPECT_EQ(rows[3]->labelTechnologyTime->text, "00:01:00");
+    // The research's bar is drawn half full.
+    const std::string items = "Manager/UI Root/CountryAffairs/CountryTechnology/Items/Grid/";
+    const auto* back = renderer.last().findByNode(items + "Technology3/Progress/Frame");
+    const auto* fill = renderer.last().findByNode(items + "Technology3/Progress/Fill");
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_NEAR(fill->dst.w / back->dst.w, 0.5f * 200 / 204, 0.02f);
     app->advance(61.0);
     EXPECT_EQ(look(*rows[3]), "4 done 3/3") << "the research ends on the client with full stars";
+    EXPECT_NE(renderer.last().findByNode(items + "Technology3/Finished"), nullptr) << "the finished mark is drawn";
     sent();
     EXPECT_TRUE(sent().empty());
 }
