@@ -301,22 +301,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The world and PvP stages of the demo: each logs in with the role of server 1 against a fresh
 // server and walks its features, a screenshot of each screen.
-TEST_F(LoginRoad, TheDemosWorldStageWalksTheConquestMapPlunderAndTheCountry) {
+TEST_F(LoginRoad, TheDemosWorldStageWalksTheConquestMapPlunderAndTheHomeCity) {
     const int status = runScript(std::string(TK_DEMO_DIR) + "/world.steps", 600);
     ASSERT_EQ(status, 0) << clientLog();
     for (const char* shot : {"200-conquest-map.png", "201-city-points.png", "202-point-generals.png", "203-point-won.png",
                              "204-point-stamped.png", "205-expedition-map.png", "206-expedition-menu.png",
                              "220-plunder-entrance.png", "221-plunder-target.png", "222-plunder-point.png",
-                             "223-plunder-garrison.png", "224-plunder-banner.png", "240-country.png",
-                             "241-country-worshipped.png", "242-country-shu.png", "243-election.png",
+                             "223-plunder-garrison.png", "224-plunder-banner.png", "207-second-point-generals.png",
+                             "208-second-point-won.png", "209-home-city.png", "210-home-houses.png", "211-levy.png",
+                             "212-levied.png", "213-home-camp.png", "214-conscription.png", "215-conscripted.png"})
+        EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
+}
+
+TEST_F(LoginRoad, TheDemosCountryStageWalksTheCountryItsArenaAffairsAndDungeon) {
+    const int status = runScript(std::string(TK_DEMO_DIR) + "/country.steps", 600);
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"240-country.png", "241-country-worshipped.png", "242-country-shu.png", "243-election.png",
                              "244-election-voted.png", "260-officer-arena.png", "261-officer-empty-seat.png",
                              "262-officer-seat-taken.png", "263-country-affairs.png", "264-contribution-ranking.png",
                              "265-donation.png", "266-donated.png", "267-ranking-moved.png", "268-overall-ranking.png",
                              "269-technology.png", "270-country-store.png", "271-store-quantity.png",
-                             "272-store-bought.png", "273-activity-list.png", "274-country-dungeon.png",
-                             "207-second-point-generals.png", "208-second-point-won.png", "209-home-city.png",
-                             "210-home-houses.png", "211-levy.png", "212-levied.png", "213-home-camp.png",
-                             "214-conscription.png", "215-conscripted.png"})
+                             "272-store-bought.png", "273-activity-list.png", "274-country-dungeon.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
 }
 

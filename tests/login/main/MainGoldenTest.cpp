@@ -99,6 +99,8 @@ TEST_F(MainGoldenTest, WorldModeWithTheAttackArrow) {
     app->stepFrames(3);
 
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_MAIN_GOLDEN_DIR) / "world_mode_arrow.png"), "");
+}
+
 // The player detail panel names each of its numbers and has a close button that reads as one;
 // the back key closes the panel instead of asking to leave the game.
 TEST_F(MainGoldenTest, ThePlayerDetailNamesItsNumbersAndTheBackKeyClosesIt) {
