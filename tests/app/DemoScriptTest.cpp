@@ -330,8 +330,9 @@ TEST_F(DemoRoad, ThePanelsANewPlayerOpensAreAnswered) {
     }
 }
 
-// The enter-game records carry the numbers the tavern shows: general soul, recruit money, the
-// roster's size and the soul exchange threshold.
+// The enter-game records (the role of server 1, the new role and the new role past the tutorial)
+// carry the numbers the tavern shows: general soul, recruit money, the roster's size and the soul
+// exchange threshold.
 TEST_F(DemoScript, TheGameEntryCarriesTheTavernsNumbers) {
     int records = 0;
     for (const auto& rule : script.rules)
@@ -343,7 +344,7 @@ TEST_F(DemoScript, TheGameEntryCarriesTheTavernsNumbers) {
                 for (const auto& a : r.fields["player"]["attributeList"]) ids.insert(a["attribute_id"].get<int>());
                 for (int id : {71, 72, 73, 90}) EXPECT_TRUE(ids.count(id)) << "attribute " << id;
             }
-    EXPECT_EQ(records, 2);
+    EXPECT_EQ(records, 3);
 }
 
 }  // namespace
