@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/widgets/RefSetters.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Label.h"
 
@@ -35,23 +36,8 @@ inline constexpr int kIdleInCity = 21;
 inline constexpr int kIdlePlayful = 30;
 inline constexpr int kFigureRenderQueue = 3000;
 
-template <class T>
-void setActive(const platform::ComponentRef<T>& c, bool on) {
-    if (T* comp = c.get()) comp->node().setActive(on);
-}
-inline void setActive(const platform::NodeRef& n, bool on) {
-    if (platform::Node* node = n.get()) node->setActive(on);
-}
-inline void setText(const platform::ComponentRef<platform::ui::Label>& l, const std::string& text) {
-    if (auto* label = l.get()) label->setText(text);
-}
-// Text a player wrote (a name, a declaration, an announcement): shown as typed, colour tags
-// included, never read as mark-up.
-inline void setPlayerText(const platform::ComponentRef<platform::ui::Label>& l, const std::string& text) {
-    if (auto* label = l.get()) {
-        label->markup = false;
-        label->setText(text);
-    }
-}
+using com::varn::manager::setActive;
+using com::varn::manager::setPlayerText;
+using com::varn::manager::setText;
 
 }  // namespace com::varn::country

@@ -7,6 +7,7 @@
 
 #include "framework/SceneManager.h"
 #include "framework/targets/CountryTargets.h"
+#include "framework/widgets/RefSetters.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Label.h"
@@ -24,23 +25,9 @@ manager::targets::ICountryFightMapWar* openWarMap();
 // The player's own user id.
 std::int32_t ownUserId();
 
-template <class T>
-void setActive(const platform::ComponentRef<T>& c, bool on) {
-    if (T* comp = c.get()) comp->node().setActive(on);
-}
-inline void setActive(const platform::NodeRef& n, bool on) {
-    if (platform::Node* node = n.get()) node->setActive(on);
-}
-inline void setText(const platform::ComponentRef<platform::ui::Label>& l, const std::string& text) {
-    if (auto* label = l.get()) label->setText(text);
-}
-// A name a player chose: shown as typed, colour tags included, never read as mark-up.
-inline void setPlayerText(const platform::ComponentRef<platform::ui::Label>& l, const std::string& text) {
-    if (auto* label = l.get()) {
-        label->markup = false;
-        label->setText(text);
-    }
-}
+using com::varn::manager::setActive;
+using com::varn::manager::setPlayerText;
+using com::varn::manager::setText;
 inline void setSprite(const platform::ComponentRef<platform::ui::Sprite>& s, const std::string& name) {
     if (auto* sprite = s.get()) sprite->setSpriteName(name);
 }

@@ -1,0 +1,31 @@
+#pragma once
+// Setters through a screen's references to its widgets: a reference to nothing is left alone.
+
+#include <string>
+
+#include "platform/core/Handle.h"
+#include "platform/core/Node.h"
+#include "platform/ui/Label.h"
+
+namespace com::varn::manager {
+
+template <class T>
+void setActive(const platform::ComponentRef<T>& c, bool on) {
+    if (T* comp = c.get()) comp->node().setActive(on);
+}
+inline void setActive(const platform::NodeRef& n, bool on) {
+    if (platform::Node* node = n.get()) node->setActive(on);
+}
+inline void setText(const platform::ComponentRef<platform::ui::Label>& l, const std::string& text) {
+    if (auto* label = l.get()) label->setText(text);
+}
+// Text a player wrote (a name, a declaration, an announcement): never read as mark-up, so its
+// colour codes colour nothing.
+inline void setPlayerText(const platform::ComponentRef<platform::ui::Label>& l, const std::string& text) {
+    if (auto* label = l.get()) {
+        label->markup = false;
+        label->setText(text);
+    }
+}
+
+}  // namespace com::varn::manager
