@@ -12,29 +12,11 @@
 #include <vector>
 
 #include "country/warfight/WarFightClasses.h"
-#include "data/cache/GameCache.h"
-#include "data/cache/PlayerManager.h"
-#include "data/tables/ConstDict.h"
-#include "data/tables/DataSources.h"
-#include "dispatch/Handlers.h"
-#include "dispatch/ResponseParser.h"
-#include "framework/FrameworkFixture.h"
+#include "framework/ScreenFixture.h"
 #include "framework/targets/CountryTargets.h"
-#include "framework/widgets/WidgetClasses.h"
-#include "game/GameClasses.h"
-#include "net/QueueCache.h"
-#include "net/RequestFactory.h"
-#include "platform/render/Atlas.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/TextLayout.h"
-#include "platform/tween/TweenClasses.h"
-#include "platform/ui/UISystem.h"
-#include "platform/world/WorldClasses.h"
 #include "protocol/country/ClanFight.h"
 #include "protocol/country/ClanFightEvent.h"
 #include "protocol/country/ClanFightMap.h"
-#include "startup/sdk/SDKInfo.h"
-#include "support/SentRequests.h"
 
 namespace tk::test {
 
@@ -87,48 +69,16 @@ public:
     int backSteps = 0;
 };
 
-class WarFightTest : public FrameworkTest {
+class WarFightTest : public ScreenTest {
 protected:
+    void registerClasses(platform::res::ComponentClasses& classes) override {
+        com::varn::country::warfight::registerWarFightClasses(classes);
+        classes.add<WarMapStandIn>("WarMapStandIn");
+    }
     void SetUp() override {
-        FrameworkTest::SetUp();
-        framework::registerWidgetClasses(app->classes());
-        platform::tween::registerTweenClasses(app->classes());
-        platform::world::registerWorldClasses(app->classes());
-        com::varn::game::registerGameClasses(app->classes());
-        com::varn::country::warfight::registerWarFightClasses(app->classes());
-        app->classes().add<WarMapStandIn>("WarMapStandIn");
-        GameCache::Reset();
-        PlayerManager::resetInstance();
-        com::oru::data::ConstDict::Instance().reset();
-        com::oru::data::SDKInfo::resetInstance();
-        versions = com::oru::manager::StaticVersionStore::builtin();
-        com::oru::manager::DataSources::Instance().install(app->app(), &versions);
-        com::varn::io::RequestFactory::requestQueue.install(&queue);
-        SceneManager::dialogQueueSeam.install(tips);
-        app->app().setScreenSize(960, 640);
-        ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, glyphs(), atlases);
-        app->useUi(*ui);
-        sm = wake(0);
-        ASSERT_NE(sm, nullptr);
-        ASSERT_TRUE(com::oru::data::ScenePrefabManager::Instance().LoadBuiltIn());
-        ASSERT_TRUE(com::oru::data::ComponentPrefabManager::Instance().LoadBuiltIn());
-        parser = &app->app().scene().createRoot("Parser").addComponent<com::varn::io::ResponseParser>();
+        ScreenTest::SetUp();
         PlayerManager::instance().SetProperty(Property::user_id, std::int32_t{kSelf});
     }
-    void TearDown() override {
-        SceneManager::dialogQueueSeam.reset();
-        com::varn::io::RequestFactory::requestQueue.reset();
-        ui.reset();
-        app.reset();
-        com::oru::manager::DataSources::Instance().reset();
-        GameCache::Reset();
-        PlayerManager::resetInstance();
-        com::oru::data::ConstDict::Instance().reset();
-        com::oru::data::SDKInfo::resetInstance();
-        FrameworkTest::TearDown();
-    }
-
-    virtual const platform::render::GlyphMeasurer& glyphs() { return measurer; }
 
     // The war map stands in for the real one under its id, opened.
     WarMapStandIn* openWarMap() {
@@ -136,7 +86,6 @@ protected:
                         R"({"name": "WarMapStandIn", "components": [{"class": "WarMapStandIn"}], "children": [{"name": "Camera", "components": [{"class": "UICamera"}]}]})");
         auto& table = com::oru::data::ScenePrefabManager::Instance();
         auto rows = table.rows();
-        std::erase_if(rows, [](const auto& row) { return row && row->Id() == screens::kWarMap; });
         std::erase_if(rows, [](const auto& row) { return row && row->Id() == screens::kWarMap; });
         rows.push_back(makeRow({screens::kWarMap, 1, true}, "test/WarMapStandIn"));
         table.setRows(std::move(rows));
@@ -146,20 +95,10 @@ protected:
     }
     // An answer through the dispatcher's row of its id, then two frames.
     void receive(int id, std::shared_ptr<protocol::TBase> response) {
-        com::varn::io::handlers::rows().at(id)(*parser, response);
+        ScreenTest::receive(id, std::move(response));
         app->stepFrames(2);
     }
-    template <class T>
-    T* shown(int id) {
-        return sm->getSceneViewer<T>(id);
-    }
     bool isOpen(int id) const { return sm->getSceneViewer(id) != nullptr; }
-    // A tap as a finger gives it; then past the button's own lock.
-    void tap(const std::string& path) {
-        ASSERT_EQ(app->tap("UI Root/" + path), "") << path;
-        app->advance(1.0);
-    }
-    std::vector<SentRequest> sent() { return tk::test::drainRequests(queue); }
     // The war requests (96) among them, each as its four fields.
     std::vector<std::vector<int>> warRequests() {
         std::vector<std::vector<int>> out;
@@ -172,16 +111,6 @@ protected:
     }
 
     static constexpr int kSelf = 9001;
-
-    std::shared_ptr<MessageLog> tips = std::make_shared<MessageLog>();
-    com::oru::manager::StaticVersionStore versions;
-    com::varn::io::QueueCache queue;
-    platform::render::RecordingRenderer renderer;
-    platform::render::FixedMeasurer measurer;
-    platform::render::AtlasLibrary atlases;
-    std::unique_ptr<platform::ui::UISystem> ui;
-    SceneManager* sm = nullptr;
-    com::varn::io::ResponseParser* parser = nullptr;
 };
 
 }  // namespace tk::test

@@ -12,32 +12,14 @@
 
 #include "country/warhud/CountryFightMain.h"
 #include "country/warhud/WarHudClasses.h"
-#include "data/cache/GameCache.h"
-#include "data/cache/PlayerManager.h"
-#include "data/tables/ConstDict.h"
-#include "data/tables/DataSources.h"
-#include "dispatch/Handlers.h"
-#include "dispatch/ResponseParser.h"
-#include "framework/FrameworkFixture.h"
+#include "framework/ScreenFixture.h"
 #include "framework/dialog/DialogManager.h"
-#include "framework/widgets/WidgetClasses.h"
-#include "game/GameClasses.h"
 #include "game/MainHooks.h"
-#include "net/QueueCache.h"
-#include "net/RequestFactory.h"
-#include "platform/render/Atlas.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/TextLayout.h"
-#include "platform/tween/TweenClasses.h"
-#include "platform/ui/UISystem.h"
-#include "platform/world/WorldClasses.h"
 #include "protocol/account/Social.h"
 #include "protocol/country/ClanFightEvent.h"
 #include "protocol/country/ClanFightMap.h"
 #include "pve/bloody/BloodyClasses.h"
 #include "social/SocialClasses.h"
-#include "startup/sdk/SDKInfo.h"
-#include "support/SentRequests.h"
 
 namespace tk::test {
 
@@ -137,36 +119,18 @@ inline std::shared_ptr<wmsg::ClanFightPlayerBuffListResponse> buffList(
     return l;
 }
 
-class WarHudTest : public FrameworkTest {
+class WarHudTest : public ScreenTest {
 protected:
+    void registerClasses(platform::res::ComponentClasses& classes) override {
+        com::varn::pve::bloody::registerBloodyClasses(classes);
+        com::varn::social::registerSocialClasses(classes);
+        war::registerWarHudClasses(classes);
+        classes.add<StandInWarMap>("StandInWarMap");
+        classes.add<RecordingNoticeHost>("RecordingNoticeHost");
+    }
     void SetUp() override {
-        FrameworkTest::SetUp();
-        framework::registerWidgetClasses(app->classes());
-        platform::tween::registerTweenClasses(app->classes());
-        platform::world::registerWorldClasses(app->classes());
-        com::varn::game::registerGameClasses(app->classes());
-        com::varn::pve::bloody::registerBloodyClasses(app->classes());
-        com::varn::social::registerSocialClasses(app->classes());
-        war::registerWarHudClasses(app->classes());
-        app->classes().add<StandInWarMap>("StandInWarMap");
-        app->classes().add<RecordingNoticeHost>("RecordingNoticeHost");
-        GameCache::Reset();
-        PlayerManager::resetInstance();
-        com::oru::data::ConstDict::Instance().reset();
-        com::oru::data::SDKInfo::resetInstance();
-        versions = com::oru::manager::StaticVersionStore::builtin();
-        com::oru::manager::DataSources::Instance().install(app->app(), &versions);
-        com::varn::io::RequestFactory::requestQueue.install(&queue);
-        SceneManager::dialogQueueSeam.install(tips);
         com::varn::manager::mainui::MainHooks::chat.install(&chat);
-        app->app().setScreenSize(960, 640);
-        ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, glyphs(), atlases);
-        app->useUi(*ui);
-        sm = wake(0);
-        ASSERT_NE(sm, nullptr);
-        ASSERT_TRUE(com::oru::data::ScenePrefabManager::Instance().LoadBuiltIn());
-        ASSERT_TRUE(com::oru::data::ComponentPrefabManager::Instance().LoadBuiltIn());
-        parser = &app->app().scene().createRoot("Parser").addComponent<com::varn::io::ResponseParser>();
+        ScreenTest::SetUp();
         notices = &app->app().scene().createRoot("Notices").addComponent<RecordingNoticeHost>();
         sm->setNoticeView(notices);
         app->writeAsset("templates/test/WarMap.json", R"({"name": "WarMap",
@@ -182,20 +146,8 @@ protected:
     }
     void TearDown() override {
         com::varn::manager::mainui::MainHooks::chat.reset();
-        SceneManager::dialogQueueSeam.reset();
-        com::varn::io::RequestFactory::requestQueue.reset();
-        ui.reset();
-        app.reset();
-        com::oru::manager::DataSources::Instance().reset();
-        GameCache::Reset();
-        PlayerManager::resetInstance();
-        com::oru::data::ConstDict::Instance().reset();
-        com::oru::data::SDKInfo::resetInstance();
-        FrameworkTest::TearDown();
+        ScreenTest::TearDown();
     }
-
-    // What measures the labels: fixed-width glyphs, or a golden test's real fonts.
-    virtual const platform::render::GlyphMeasurer& glyphs() { return measurer; }
 
     // The war map opened through the scene manager, with the HUD it carries.
     StandInWarMap* openMap() {
@@ -206,7 +158,7 @@ protected:
     }
     // A response through the dispatcher's row of its id, then two frames.
     void receive(int id, std::shared_ptr<protocol::TBase> response) {
-        com::varn::io::handlers::rows().at(id)(*parser, response);
+        ScreenTest::receive(id, std::move(response));
         app->stepFrames(2);
     }
     // A tap as a finger gives it; then past the button's own lock.
@@ -226,17 +178,8 @@ protected:
     static std::string textOf(const platform::ComponentRef<platform::ui::Label>& l) { return l ? l->text : "<none>"; }
     static bool shown(const platform::Node* n) { return n && n->activeInHierarchy(); }
 
-    std::shared_ptr<MessageLog> tips = std::make_shared<MessageLog>();
-    com::oru::manager::StaticVersionStore versions;
-    com::varn::io::QueueCache queue;
-    platform::render::RecordingRenderer renderer;
-    platform::render::FixedMeasurer measurer;
-    platform::render::AtlasLibrary atlases;
-    std::unique_ptr<platform::ui::UISystem> ui;
     RecordingChatStore chat;
     RecordingNoticeHost* notices = nullptr;
-    SceneManager* sm = nullptr;
-    com::varn::io::ResponseParser* parser = nullptr;
     StandInWarMap* map = nullptr;
     war::CountryFightMain* hud = nullptr;
 };
