@@ -40,6 +40,17 @@ std::filesystem::path defaultDataFolder() {
     return std::filesystem::current_path() / "tkclient-data";
 }
 
+// A window resized by the player: the renderer takes its new drawing area, and the app its size,
+// so that the UI and the 3D cameras lay out for it from the next frame on.
+void resizeScreen(platform::App& app, platform::render::SdlRenderer& renderer, int width, int height) {
+    std::string error;
+    if (!renderer.resize(width, height, &error)) {
+        platform::Log::warning("tkclient: the screen keeps its size: " + error);
+        return;
+    }
+    app.setScreenSize(renderer.width(), renderer.height());
+}
+
 }  // namespace
 
 bool loadSettings(const Options& options, platform::AppSettings& settings, std::string* error) {
@@ -188,6 +199,8 @@ int runClient(const Options& options, const FrameProbe& probe) {
                     app.setFocused(true);
                 } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     app.setFocused(false);
+                } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    resizeScreen(app, *renderer, event.window.data1, event.window.data2);
                 } else {
                     platform::ui::feedSdlEvent(ui, event);
                 }

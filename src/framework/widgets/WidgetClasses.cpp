@@ -9,6 +9,7 @@
 #include "framework/widgets/KeyboardViewScript.h"
 #include "framework/widgets/NavipaneItem.h"
 #include "framework/widgets/PressHandlers.h"
+#include "framework/widgets/Resolution.h"
 #include "framework/widgets/RollingLabels.h"
 #include "framework/widgets/SceneEffects.h"
 #include "framework/widgets/Scrollable.h"
@@ -266,6 +267,19 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
     classes.add<ScaleScript>("ScaleScript")
         .field("screenWidth", &ScaleScript::screenWidth)
         .field("screenHeight", &ScaleScript::screenHeight);
+    {
+        using namespace com::tav::resolution;
+        classes.add<ResolutionAdapter>("ResolutionAdapter");
+        classes.add<ResolutionTextureAdapter>("ResolutionTextureAdapter");
+        classes.add<ResolutionPanelHelp>("ResolutionPanelHelp");
+        classes.add<ResolutionSceneHelp>("ResolutionSceneHelp")
+            .field("scaleTag", &ResolutionSceneHelp::scaleTag)
+            .field("additionScale", &ResolutionSceneHelp::additionScale);
+        classes.add<ResolutionTextureHelp>("ResolutionTextureHelp")
+            .field("scaleTag", &ResolutionTextureHelp::scaleTag)
+            .field("additionScale", &ResolutionTextureHelp::additionScale);
+        classes.add<CameraResize>("CameraResize").field("camera", &CameraResize::camera);
+    }
     classes.add<UV_Rotate>("UV_Rotate")
         .field("rotateSpeed", &UV_Rotate::rotateSpeed)
         .field("texture", &UV_Rotate::texture)

@@ -1,7 +1,6 @@
 #include "login/boot/BootClasses.h"
 
 #include "login/boot/PrivancyView.h"
-#include "login/boot/Resolution.h"
 #include "login/boot/SyncViewer.h"
 #include "login/boot/WebPageScene.h"
 #include "platform/core/App.h"
@@ -17,7 +16,6 @@
 namespace login::boot {
 
 void registerBootClasses(platform::res::ComponentClasses& classes) {
-    using namespace com::tav::resolution;
     classes.add<com::oru::manager::VersionController>("VersionController");
     classes.add<SyncViewer>("SyncViewer")
         .field("ComponentParents", &SyncViewer::ComponentParents)
@@ -40,16 +38,6 @@ void registerBootClasses(platform::res::ComponentClasses& classes) {
         .field("continueTarget", &AgreementViewScript::continueTarget)
         .field("continueFunction", &AgreementViewScript::continueFunction);
     classes.add<WebPageScene>("WebPageScene");
-    classes.add<ResolutionAdapter>("ResolutionAdapter");
-    classes.add<ResolutionTextureAdapter>("ResolutionTextureAdapter");
-    classes.add<ResolutionPanelHelp>("ResolutionPanelHelp");
-    classes.add<ResolutionSceneHelp>("ResolutionSceneHelp")
-        .field("scaleTag", &ResolutionSceneHelp::scaleTag)
-        .field("additionScale", &ResolutionSceneHelp::additionScale);
-    classes.add<ResolutionTextureHelp>("ResolutionTextureHelp")
-        .field("scaleTag", &ResolutionTextureHelp::scaleTag)
-        .field("additionScale", &ResolutionTextureHelp::additionScale);
-    classes.add<CameraResize>("CameraResize").field("camera", &CameraResize::camera);
 }
 
 WebPageScene::Factory webViewFactory(const platform::App& app) {

@@ -20,6 +20,8 @@ namespace platform::render {
 namespace {
 
 constexpr std::uint64_t kEvictAfterFrames = 120;
+constexpr int kMinWindowWidth = 480;
+constexpr int kMinWindowHeight = 320;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -87,11 +89,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
     r->m_width = width;
     r->m_height = height;
     r->m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, SDL_WINDOW_SHOWN);
+                                   height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!r->m_window) {
         setError(error, "cannot open the window");
         return nullptr;
     }
+    // Half the size the screens are laid out for keeps every label readable.
+    SDL_SetWindowMinimumSize(r->m_window, kMinWindowWidth, kMinWindowHeight);
     r->m_renderer = SDL_CreateRenderer(r->m_window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!r->m_renderer) r->m_renderer = SDL_CreateRenderer(r->m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!r->m_renderer) {
@@ -104,13 +108,63 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, t] : m_images) SDL_DestroyTexture(t.texture);
-    for (auto& [key, t] : m_texts) SDL_DestroyTexture(t.texture);
-    if (m_white) SDL_DestroyTexture(m_white);
+    dropTextures();
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlRenderer::dropTextures() {
+    for (auto& [id, t] : m_images) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : m_texts) SDL_DestroyTexture(t.texture);
+    m_images.clear();
+    m_texts.clear();
+    if (m_white) SDL_DestroyTexture(m_white);
+    m_white = nullptr;
+}
+
+bool SdlRenderer::resize(int width, int height, std::string* error) {
+    if (m_window) {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+            w = width;
+            h = height;
+        }
+        if (w <= 0 || h <= 0) {
+            if (error) *error = "window size must be positive";
+            return false;
+        }
+        m_width = w;
+        m_height = h;
+        return true;
+    }
+    if (width <= 0 || height <= 0) {
+        if (error) *error = "offscreen size must be positive";
+        return false;
+    }
+    if (width == m_width && height == m_height) return true;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        setError(error, "cannot create the offscreen surface");
+        return false;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        setError(error, "cannot create the software renderer");
+        SDL_FreeSurface(surface);
+        return false;
+    }
+    dropTextures();
+    SDL_DestroyRenderer(m_renderer);
+    SDL_FreeSurface(m_surface);
+    m_surface = surface;
+    m_renderer = renderer;
+    m_width = width;
+    m_height = height;
+    Image white(1, 1, {255, 255, 255, 255});
+    m_white = makeTexture(m_renderer, white);
+    return true;
 }
 
 void SdlRenderer::present(const DrawList& list) {

@@ -3,7 +3,8 @@
 // surface (the software renderer; needs no display), which can be read back
 // and written to PNG. Soft clip edges show on the offscreen surface; a
 // window clips hard. Nobody looks at an offscreen surface until it is read, so
-// it keeps the last list presented and draws it only then.
+// it keeps the last list presented and draws it only then. The window can be
+// resized by the player; resize() takes the new size.
 
 #include <cstdint>
 #include <memory>
@@ -43,6 +44,10 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
+    // A window takes the size of its drawing area now (the arguments are what the window
+    // reported; the drawing area may differ on a high-density display); an offscreen surface
+    // is made anew at `width` x `height`. False, with the size unchanged, when it cannot be.
+    bool resize(int width, int height, std::string* error = nullptr);
     // What the last frame drew.
     Image readPixels();
     bool writePng(const std::string& path, std::string* error);
@@ -80,6 +85,8 @@ private:
     SDL_Texture* imageTexture(const Image& image, DrawMode mode);
     CachedTexture* textTexture(const std::string& text, int pixels, bool fallback);
     void evict();
+    // The white texture and every cached texture belong to the SDL renderer they were made by.
+    void dropTextures();
 
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_surface = nullptr;

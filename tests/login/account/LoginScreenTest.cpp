@@ -12,6 +12,7 @@
 #include "framework/Utils.h"
 #include "login/account/ServerScript.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/SdlRenderer.h"
 
 namespace tk::test {
 namespace {
@@ -281,14 +282,40 @@ TEST_F(AccountTest, PickerSavesAndConnectsToAWellFormedAddress) {
 }
 #endif
 
-// The login screen in Chinese, drawn by the software renderer. TK_UPDATE_GOLDEN=1 writes it.
-TEST_F(AccountTest, GoldenLoginScreen) {
+// The login screen in Chinese, drawn by the software renderer, on the 3:2 screen it is laid out
+// for, a wide one and a tall one: its background covers the width of each, and the height of all
+// but the tall one, whose screen camera zooms out to show the whole layout. TK_UPDATE_GOLDEN=1
+// writes them.
+struct LoginShape {
+    int width, height;
+    const char* golden;
+};
+
+class LoginGolden : public AccountTest, public ::testing::WithParamInterface<LoginShape> {
+protected:
+    // The screen rectangle of the login screen's background, in pixels.
+    static platform::render::Rect background(const platform::render::DrawList& list) {
+        for (const auto& c : list.commands)
+            if (c.node.ends_with("LoginView/Background")) return c.dst;
+        return {};
+    }
+    static void expectCovers(const platform::render::Rect& r, int width, int height, bool wholeHeight = true) {
+        EXPECT_LE(r.x, 0.5f) << width << "x" << height;
+        EXPECT_GE(r.right(), width - 0.5f) << width << "x" << height;
+        if (!wholeHeight) return;
+        EXPECT_LE(r.y, 0.5f) << width << "x" << height;
+        EXPECT_GE(r.bottom(), height - 0.5f) << width << "x" << height;
+    }
+};
+
+TEST_P(LoginGolden, TheBackgroundCoversTheScreen) {
     using namespace platform::render;
+    const LoginShape shape = GetParam();
     FontLibrary fonts;
     std::string error;
     ASSERT_TRUE(fonts.open(&error)) << error;
     ui.reset();
-    app->app().setScreenSize(600, 400);
+    app->app().setScreenSize(shape.width, shape.height);
     app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
     RecordingRenderer recorder;
     AtlasLibrary atlasLib;
@@ -302,8 +329,56 @@ TEST_F(AccountTest, GoldenLoginScreen) {
     app->stepFrames(3);
     const DrawList& list = recorder.last();
     ASSERT_TRUE(list.find("账号登录") && list.find("登录") && list.find("liubei"));
+    expectCovers(background(list), shape.width, shape.height, 2 * shape.width >= 3 * shape.height);
 
-    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_ACCOUNT_GOLDEN_DIR) / "login_screen.png"), "");
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_ACCOUNT_GOLDEN_DIR) / shape.golden), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LoginGolden,
+                         ::testing::Values(LoginShape{600, 400, "login_screen.png"},
+                                           LoginShape{711, 400, "login_screen_wide.png"},
+                                           LoginShape{533, 400, "login_screen_tall.png"}),
+                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+
+// A window resized under the open login screen: the SDL surface takes the new size and the
+// screen is laid out again for it at the next frame, centred and scaled to the new height. The
+// background keeps the size it was given when the screen opened, so a window made wider shows the
+// clear colour at its sides until the next screen opens.
+TEST_F(LoginGolden, AResizedWindowLaysTheScreenOutAgain) {
+    using namespace platform::render;
+    FontLibrary fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.open(&error)) << error;
+    ui.reset();
+    app->app().setScreenSize(600, 400);
+    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
+    auto sdl = SdlRenderer::createOffscreen(600, 400, &fonts, &error);
+    ASSERT_TRUE(sdl) << error;
+    AtlasLibrary atlasLib;
+    platform::ui::UISystem system(app->app(), *sdl, fonts, atlasLib);
+    // The golden picture is what the window's own surface drew.
+    app->app().setScreenshotHook([&](const std::filesystem::path& file) { return sdl->writePng(file.string(), nullptr); });
+    setLoginType(1);
+    remember("liubei", "pw1");
+    auto* screen = openLogin();
+    ASSERT_NE(screen, nullptr);
+    com::varn::manager::Utils::SetActive(screen->parentPopList.get(), false);
+    app->stepFrames(2);
+    const platform::ui::Vec2 before = system.screenPointOf(*screen->objHelp);
+    const Rect backBefore = background(system.drawList());
+
+    ASSERT_TRUE(sdl->resize(960, 540, &error)) << error;
+    app->app().setScreenSize(sdl->width(), sdl->height());
+    app->stepFrames(2);
+    EXPECT_EQ(sdl->readPixels().width(), 960);
+    const platform::ui::Vec2 after = system.screenPointOf(*screen->objHelp);
+    EXPECT_NEAR(after.x, 480 + (before.x - 300) * 1.35f, 1.0f) << "the help button keeps its place in the layout";
+    EXPECT_NEAR(after.y, before.y * 1.35f, 1.0f);
+    const Rect backAfter = background(system.drawList());
+    EXPECT_NEAR(backAfter.w, backBefore.w * 1.35f, 1.0f) << "the background was stretched once, for the old shape";
+    EXPECT_NEAR(backAfter.h, 540, 1.0f);
+
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_ACCOUNT_GOLDEN_DIR) / "login_screen_resized.png"), "");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include "login/boot/BootFixture.h"
 
-#include "login/boot/Resolution.h"
+#include "framework/widgets/Resolution.h"
+#include "framework/widgets/WidgetClasses.h"
 #include "login/boot/WebPageScene.h"
 #include "platform/http/UrlPolicy.h"
 #include "platform/sdk/DesktopWebView.h"
@@ -75,7 +76,9 @@ TEST(Resolution, FactorFitsTheReferenceAreaToTheDisplay) {
     struct Case {
         int w, h;
         float factor;
-    } cases[] = {{1280, 800, 1.0f}, {1920, 1080, 0.9f}, {1024, 768, 0.8333333f}, {800, 1280, 0.390625f}};
+    } cases[] = {{960, 640, 1.0f},   {1200, 800, 1.0f},       {1920, 1080, 0.84375f},
+                 {1422, 800, 0.8438818f}, {1066, 800, 0.8883333f}, {1024, 768, 0.8888889f},
+                 {800, 1280, 0.4166667f}, {0, 800, 1.0f}};
     for (const auto& c : cases) EXPECT_NEAR(DisplayFactor(c.w, c.h), c.factor, 1e-5) << c.w << "x" << c.h;
     EXPECT_FLOAT_EQ(AdaptedScale(90, 1, 1, 0.9f), 100);
     EXPECT_FLOAT_EQ(AdaptedScale(90, 0, 2, 0.9f), 180) << "a tag other than 1 keeps the axis, the addition scales it";
@@ -83,6 +86,16 @@ TEST(Resolution, FactorFitsTheReferenceAreaToTheDisplay) {
 
 class ResolutionHelpers : public ::testing::Test {
 protected:
+    void SetUp() override {
+        framework::registerFrameworkClasses(app.classes());
+        framework::registerWidgetClasses(app.classes());
+        app.writeAsset("templates/test/Stretch.json", R"({"name": "Stretch", "children": [
+          {"name": "Panel", "components": [{"class": "UIPanel", "fields": {"clipping": 1, "clipCenter": [10, 20, 0], "clipSize": [960, 640, 0]}},
+                                           {"class": "ResolutionPanelHelp"}]},
+          {"name": "Picture", "scale": [960, 640, 1], "components": [{"class": "UISprite"}, {"class": "ResolutionTextureHelp"}]},
+          {"name": "Object", "scale": [90, 90, 1], "components": [{"class": "ResolutionSceneHelp", "fields": {"scaleTag": [0, 1, 0], "additionScale": [2, 2, 1]}}]}
+        ]})");
+    }
     TestApp app{[](platform::AppSettings& s) {
         s.screenWidth = 1920;
         s.screenHeight = 1080;
@@ -90,22 +103,37 @@ protected:
 };
 
 TEST_F(ResolutionHelpers, HelpersStretchPanelsAndObjectsOnceWhenCreated) {
-    framework::registerFrameworkClasses(app.classes());
-    login::boot::registerBootClasses(app.classes());
-    app.writeAsset("templates/test/Stretch.json", R"({"name": "Stretch", "children": [
-      {"name": "Panel", "components": [{"class": "UIPanel", "fields": {"clipping": 1, "clipCenter": [10, 20, 0], "clipSize": [1280, 800, 0]}},
-                                       {"class": "ResolutionPanelHelp"}]},
-      {"name": "Object", "scale": [90, 90, 1], "components": [{"class": "ResolutionSceneHelp", "fields": {"scaleTag": [0, 1, 0], "additionScale": [2, 2, 1]}}]}
-    ]})");
     platform::Node* root = app.templates().instantiate("test/Stretch", nullptr);
     ASSERT_NE(root, nullptr);
     auto* panel = root->find("Panel")->getComponent<platform::ui::Panel>();
-    EXPECT_NEAR(panel->clipSize.x, 1422.2f, 0.1f);
-    EXPECT_NEAR(panel->clipSize.y, 888.9f, 0.1f);
+    EXPECT_NEAR(panel->clipSize.x, 1137.8f, 0.1f) << "a 960 x 640 clip covers the 16:9 display";
+    EXPECT_NEAR(panel->clipSize.y, 758.5f, 0.1f);
     EXPECT_FLOAT_EQ(panel->clipCenter.x, 10);
+    EXPECT_NEAR(root->find("Picture")->localScale().x, 1137.8f, 0.1f);
     const platform::Vec3 s = root->find("Object")->localScale();
     EXPECT_FLOAT_EQ(s.x, 180) << "scaleTag 0 on x: only the addition";
-    EXPECT_FLOAT_EQ(s.y, 200);
+    EXPECT_NEAR(s.y, 213.3f, 0.1f);
+
+    // A later change of the display's size is not followed.
+    app.app().setScreenSize(960, 640);
+    app.step();
+    EXPECT_NEAR(panel->clipSize.x, 1137.8f, 0.1f);
+    EXPECT_NEAR(root->find("Picture")->localScale().x, 1137.8f, 0.1f);
+}
+
+TEST_F(ResolutionHelpers, OnTheReferenceShapeNothingChanges) {
+    for (auto [w, h] : {std::pair{960, 640}, std::pair{1200, 800}}) {
+        app.app().setScreenSize(w, h);
+        platform::Node* root = app.templates().instantiate("test/Stretch", nullptr);
+        ASSERT_NE(root, nullptr);
+        auto* panel = root->find("Panel")->getComponent<platform::ui::Panel>();
+        EXPECT_FLOAT_EQ(panel->clipSize.x, 960) << w << "x" << h;
+        EXPECT_FLOAT_EQ(panel->clipSize.y, 640);
+        EXPECT_FLOAT_EQ(root->find("Picture")->localScale().y, 640);
+        EXPECT_FLOAT_EQ(root->find("Object")->localScale().x, 180);
+        EXPECT_FLOAT_EQ(root->find("Object")->localScale().y, 180);
+        root->destroyNow();
+    }
 }
 
 TEST(Resolution, CameraSizesComeFromTheTableElseFromTheFormula) {

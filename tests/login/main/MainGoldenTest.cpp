@@ -14,6 +14,7 @@
 #include "protocol/country/OpenWorldMap.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
 #include "protocol/items/Quest.h"
@@ -79,6 +80,75 @@ TEST_F(MainGoldenTest, MainScreenWithAFilledHud) {
     EXPECT_EQ(hud->labelPlayerName->node().path(), "Manager/UI Root/ConquerMap/MainUI/PlayerPanel/Name");
 
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_MAIN_GOLDEN_DIR) / "main_screen.png"), "");
+}
+
+// The main screen on a wide and a tall window: the map's picture and its clipping panel are
+// stretched when the screen opens so that the map covers the width of either shape (the tall one's
+// screen camera zooms out to show the whole HUD, leaving a strip above and below).
+struct MainShape {
+    int width, height;
+    const char* golden;
+};
+
+class MainShapeGolden : public MainGoldenTest, public ::testing::WithParamInterface<MainShape> {};
+
+TEST_P(MainShapeGolden, TheMapCoversTheScreen) {
+    const MainShape shape = GetParam();
+    app->app().setScreenSize(shape.width, shape.height);
+    MainUI* hud = openMain();
+    ASSERT_NE(hud, nullptr);
+    app->stepFrames(3);
+
+    const DrawList& list = recorder.last();
+    const DrawCommand* map = list.findByNode("Manager/UI Root/ConquerMap/Map");
+    ASSERT_NE(map, nullptr);
+    EXPECT_LE(map->dst.x, 0.5f);
+    EXPECT_GE(map->dst.right(), shape.width - 0.5f);
+    if (2 * shape.width >= 3 * shape.height) {
+        EXPECT_LE(map->dst.y, 0.5f);
+        EXPECT_GE(map->dst.bottom(), shape.height - 0.5f);
+    }
+    // The cities are drawn through the map panel's clip, which covers the screen's width too.
+    const DrawCommand* city = list.find("洛阳");
+    ASSERT_NE(city, nullptr);
+    ASSERT_TRUE(city->clipped);
+    EXPECT_LE(city->clip.x, 0.5f);
+    EXPECT_GE(city->clip.right(), shape.width - 0.5f);
+
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_MAIN_GOLDEN_DIR) / shape.golden), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MainShapeGolden,
+                         ::testing::Values(MainShape{1138, 640, "main_screen_wide.png"},
+                                           MainShape{853, 640, "main_screen_tall.png"}),
+                         [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
+
+// The window made narrower under the main screen: drawn by the SDL surface at its new size, the
+// HUD is laid out again, centred at the new scale; the screen camera's zoom and the map's stretch
+// were fitted when the screen opened, so the HUD's outer columns now run past the window's sides.
+TEST_F(MainGoldenTest, AResizedWindowLaysTheMainScreenOutAgain) {
+    std::string error;
+    system.reset();
+    auto sdl = SdlRenderer::createOffscreen(960, 640, &fonts, &error);
+    ASSERT_TRUE(sdl) << error;
+    system = std::make_unique<platform::ui::UISystem>(app->app(), *sdl, fonts, atlases);
+    app->app().setScreenshotHook([&](const std::filesystem::path& file) { return sdl->writePng(file.string(), nullptr); });
+    MainUI* hud = openMain();
+    ASSERT_NE(hud, nullptr);
+    app->stepFrames(3);
+    const platform::ui::Vec2 before = system->screenPointOf(hud->labelPlayerName->node());
+
+    ASSERT_TRUE(sdl->resize(720, 600, &error)) << error;
+    app->app().setScreenSize(sdl->width(), sdl->height());
+    app->stepFrames(2);
+    const platform::ui::Vec2 after = system->screenPointOf(hud->labelPlayerName->node());
+    const float k = 600.0f / 640.0f;
+    EXPECT_NEAR(after.x, 360 + (before.x - 480) * k, 1.0f) << "the name keeps its place in the layout";
+    EXPECT_NEAR(after.y, before.y * k, 1.0f);
+    EXPECT_EQ(sdl->readPixels().height(), 600);
+
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_MAIN_GOLDEN_DIR) / "main_screen_resized.png"), "");
+    system.reset();
 }
 
 // In world mode the map flags each city with its country and points the attack arrow from the

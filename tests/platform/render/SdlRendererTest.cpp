@@ -72,6 +72,47 @@ TEST(SdlRenderer, OffscreenFillsImagesAndClipping) {
     EXPECT_EQ(g.g, g.b);
 }
 
+// A resized surface draws at its new size with the pictures it had cached before, and a size
+// that cannot be keeps the old one.
+TEST(SdlRenderer, AResizedOffscreenSurfaceDrawsAtItsNewSize) {
+    std::string error;
+    auto r = SdlRenderer::createOffscreen(8, 4, nullptr, &error);
+    ASSERT_TRUE(r) << error;
+    DrawList list;
+    list.clearColor = {0, 0, 1, 1};
+    DrawCommand pic;
+    pic.kind = DrawKind::Image;
+    pic.image = std::make_shared<Image>(1, 1, Rgba{0, 255, 0, 255});
+    pic.src = {0, 0, 1, 1};
+    pic.dst = {0, 0, 2, 2};
+    DrawCommand turned;
+    turned.kind = DrawKind::Fill;
+    turned.color = {1, 0, 0, 1};
+    turned.angle = 90;
+    list.commands = {pic, turned};
+    list.commands[1].dst = {4, 0, 2, 2};
+    r->present(list);
+    ASSERT_EQ(r->readPixels().pixel(1, 1), (Rgba{0, 255, 0, 255}));
+
+    ASSERT_TRUE(r->resize(20, 10, &error)) << error;
+    EXPECT_EQ(r->width(), 20);
+    EXPECT_EQ(r->height(), 10);
+    list.commands[1].dst = {16, 6, 2, 2};
+    r->present(list);
+    const Image out = r->readPixels();
+    ASSERT_EQ(out.width(), 20);
+    ASSERT_EQ(out.height(), 10);
+    EXPECT_EQ(out.pixel(1, 1), (Rgba{0, 255, 0, 255})) << "the cached picture is made again for the new surface";
+    EXPECT_EQ(out.pixel(17, 7), (Rgba{255, 0, 0, 255})) << "a turned fill past the old edge";
+    EXPECT_EQ(out.pixel(10, 8), (Rgba{0, 0, 255, 255}));
+
+    for (auto [w, h] : {std::pair{0, 10}, std::pair{20, -1}}) {
+        EXPECT_FALSE(r->resize(w, h, &error)) << w << "x" << h;
+        EXPECT_EQ(r->width(), 20);
+        EXPECT_EQ(r->readPixels().height(), 10);
+    }
+}
+
 TEST(SdlRenderer, PngRoundTrip) {
     DrawList list;
     list.width = 8;

@@ -1,4 +1,4 @@
-#include "login/boot/Resolution.h"
+#include "framework/widgets/Resolution.h"
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
@@ -17,7 +17,7 @@ namespace {
 
 std::pair<int, int> displaySize(const platform::Component& c) {
     platform::App* app = c.scene().app();
-    return app ? std::pair{app->screenWidth(), app->screenHeight()} : std::pair{1280, 800};
+    return app ? std::pair{app->screenWidth(), app->screenHeight()} : std::pair{960, 640};
 }
 
 float factorOf(const platform::Component& c) {
@@ -35,7 +35,7 @@ void adaptScale(platform::Node& node, platform::Vec3 tag, platform::Vec3 additio
 float DisplayFactor(int width, int height) {
     if (width <= 0 || height <= 0) return 1.0f;
     const double w = width, h = height;
-    return static_cast<float>(std::min(1.6 / (w / h), 0.625 / (h / w)));
+    return static_cast<float>(std::min(kReferenceAspect / (w / h), (1.0 / kReferenceAspect) / (h / w)));
 }
 
 float AdaptedScale(float value, float tag, float addition, float factor) {

@@ -1,8 +1,8 @@
 #pragma once
-// Resolution adaptation. The screens are laid out for 1280 x 800 (aspect 1.6); these
+// Resolution adaptation. The screens are laid out for 960 x 640 UI units (aspect 1.5); these
 // components, carried by templates, stretch panels, pictures and objects once when they are
-// created so that they still fill displays of other shapes. ResolutionManager holds camera
-// sizes by aspect ratio.
+// created so that they still fill displays of other shapes. A later change of the display's
+// size is not followed. ResolutionManager holds camera sizes by aspect ratio.
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -15,7 +15,12 @@
 
 namespace com::tav::resolution {
 
-// min(1.6 / (w / h), 0.625 / (h / w)): 1 on 16:10, below 1 on any other shape.
+// The aspect ratio the screens are made for: they are laid out for 960 x 640 UI units.
+inline constexpr double kReferenceAspect = 960.0 / 640.0;
+
+// min(r / (w / h), (1 / r) / (h / w)) with r the reference aspect: 1 on a 3:2 display, below 1
+// on any other shape, so that dividing a size by it enlarges the reference area until it covers
+// the display.
 float DisplayFactor(int width, int height);
 // x' = (x / factor when tag is exactly 1, else x) * addition.
 float AdaptedScale(float value, float tag, float addition, float factor);
