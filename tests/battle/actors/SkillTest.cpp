@@ -3,7 +3,9 @@
 #include "battle/actors/AIBuffer.h"
 #include "battle/actors/AISkillLite.h"
 #include "battle/actors/BattleFieldPosition.h"
+#include "battle/model/ModelManager.h"
 #include "battle/model/TempleteManager.h"
+#include "framework/widgets/WidgetClasses.h"
 #include "platform/render/Renderer.h"
 #include "platform/world/Camera3D.h"
 #include "platform/world/Particles.h"
@@ -182,6 +184,71 @@ TEST_F(SkillTest, EffectsWithoutADurationEndAndTheSceneReturnsToItsSize) {
     t.advance(3.6, 0.1);
     EXPECT_EQ(launcher->particles.size(), 0u);
     EXPECT_EQ(nodes(), before);
+}
+
+// The built-in skill effects play as effects: the resource manager parks its copy of a template
+// under an active root, where its components run too, and every launch clones that copy; each
+// clone still fades from full alpha, spins and turns its ring from its own start.
+TEST_F(SkillTest, TheBuiltInSkillEffectsFadeSpinAndTurnFromTheirOwnStart) {
+    platform::world::registerWorldClasses(t.app().classes());
+    framework::registerWidgetClasses(t.app().classes());
+    using com::oru::manager::ResMgr;
+    com::oru::core::ClientApp::app.install(&t.app());
+    ResMgr::CacheRootActived = &t.scene().createRoot("CacheRootActived");
+    tk::test::ResRows effectRows([](std::int64_t id) -> std::optional<com::oru::manager::ResItem> {
+        const std::int64_t prefab = id - com::oru::manager::ModelManager::skillPrefabResId(0);
+        return com::oru::manager::ResItem{id, com::oru::manager::ResourcePositionType::Resources,
+                                          "Role/Skills/" + std::to_string(prefab)};
+    });
+    struct Undo {
+        ~Undo() {
+            ResMgr::reset();
+            com::oru::core::ClientApp::app.reset();
+        }
+    } undo;
+    auto [a, d] = duel(3);
+    auto* launcher = a.root->getComponent<AIHost>()->_Lanucher();
+    auto launch = [&](int prefab) -> platform::Node* {
+        auto data = std::make_shared<SkillLiteData>();
+        data->setPrefabId(prefab);
+        data->setTargetType(0);
+        data->setDuration(1.0);
+        launcher->LanuchLite(record(data), false, -1);
+        return launcher->particles.empty() ? nullptr : launcher->particles.back().get();
+    };
+    auto alpha = [](platform::Node& n) { return n.getComponent<platform::world::MeshRenderer>()->material().color().a; };
+    auto turn = [](platform::Node& n) { return n.localRotation().toEuler().z; };
+
+    // The first strike loads the template; its parked copy plays on long after the strike is gone.
+    ASSERT_NE(launch(701), nullptr);
+    t.advance(3.0, 0.1);
+    platform::Node* strike = launch(701);
+    ASSERT_NE(strike, nullptr);
+    t.step(0.05);
+    EXPECT_NEAR(alpha(*strike), 1.0f, 0.1f) << "a fresh strike is seen at once";
+    platform::Node* spark = strike->find("Spark");
+    ASSERT_NE(spark, nullptr);
+    const float before = turn(*spark);
+    t.step(0.1);
+    EXPECT_NEAR(std::fmod(turn(*spark) - before + 360.0f, 360.0f), 72.0f, 1.0f) << "its spark spins, 720 degrees a second";
+    t.advance(0.35, 0.05);
+    EXPECT_NEAR(alpha(*strike), 0.5f, 0.1f) << "and fades over its life";
+
+    platform::Node* blast = launch(703);
+    ASSERT_NE(blast, nullptr);
+    t.step(0.05);
+    platform::Node* ring = blast->find("Ring");
+    ASSERT_NE(ring, nullptr);
+    platform::render::Material& m = ring->getComponent<platform::world::MeshRenderer>()->material();
+    EXPECT_EQ(m.name(), "Rotating Texture");
+    const auto first = m.getMatrix("_Rotation");
+    t.step(0.1);
+    ASSERT_TRUE(first && m.getMatrix("_Rotation"));
+    EXPECT_NE(*first, *m.getMatrix("_Rotation")) << "the ring's texture turns";
+
+    // Nothing of them stays once their time is up.
+    t.advance(1.5, 0.1);
+    EXPECT_TRUE(launcher->particles.empty());
 }
 
 TEST_F(SkillTest, VolleysPlacedEffectsAndLayers) {

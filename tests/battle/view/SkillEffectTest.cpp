@@ -162,6 +162,55 @@ TEST_F(SkillEffectTest, TheGatheringEffectOfEachSideHangsOnTheAttacker) {
     EXPECT_EQ(mine->localPosition(), (platform::Vec3{0, 0, 0}));
     EXPECT_FLOAT_EQ(mine->getComponent<platform::world::ParticleSystem>()->startLifetime, 0.3f);
     EXPECT_EQ(creator->createXiQiS(nullptr), nullptr);
+
+    // It gathers: its particles grow from nothing, and show once they have their size.
+    auto* particles = mine->getComponent<platform::world::ParticleSystem>();
+    auto* shown = mine->getComponent<platform::world::ParticleSystemRenderer>();
+    t.step(0.05);
+    EXPECT_GT(particles->startSize, 0.0f);
+    EXPECT_LT(particles->startSize, 0.2f);
+    EXPECT_FALSE(shown->enabled());
+    t.advance(1.5, 0.05);
+    EXPECT_NEAR(particles->startSize, 0.3f, 1e-4f);
+    EXPECT_TRUE(shown->enabled());
+    EXPECT_FLOAT_EQ(shown->lengthScale, 2.0f);
+}
+
+// The screens' own effect pictures: the altar's results bring a second part in late, its success
+// ring turns, the bloody battle's strike stands slanted.
+TEST_F(SkillEffectTest, TheEffectTemplatesPlayTheirParts) {
+    struct Case {
+        const char* path;
+        const char* part;  // off at first, on later
+        double partOn;     // seconds until it is on
+    } delayed[] = {{"skill/70039", "Burst", 0.3}, {"skill/70040", "Crack", 0.2}};
+    for (const auto& c : delayed) {
+        SCOPED_TRACE(c.path);
+        Node* fx = t.templates().instantiate(c.path, field);
+        ASSERT_NE(fx, nullptr);
+        const std::string name = fx->name();
+        Node* part = fx->find(c.part);
+        ASSERT_NE(part, nullptr);
+        t.advance(c.partOn - 0.1, 0.05);
+        EXPECT_FALSE(part->activeSelf());
+        t.advance(0.15, 0.05);
+        EXPECT_TRUE(part->activeSelf());
+        t.advance(2.0, 0.1);
+        EXPECT_EQ(field->find(name), nullptr) << "the effect still ends with its fade";
+    }
+
+    Node* success = t.templates().instantiate("skill/70041", field);
+    ASSERT_NE(success, nullptr);
+    Node* ring = success->find("Ring");
+    t.step(0.05);
+    const float before = ring->localRotation().toEuler().z;
+    t.step(0.5);
+    EXPECT_NEAR(std::fmod(ring->localRotation().toEuler().z - before + 360.0f, 360.0f), 45.0f, 0.5f);
+
+    Node* strike = t.templates().instantiate("skill/2220701", field);
+    ASSERT_NE(strike, nullptr);
+    t.step(0.05);
+    EXPECT_NEAR(strike->localRotation().toEuler().z, 45.0f, 0.01f);
 }
 
 TEST_F(SkillEffectTest, TheSkillBannerShowsTheRoleAndSkillAndPlaysAtItsRate) {
