@@ -9,6 +9,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <limits>
 
 namespace com::varn::io {
@@ -191,8 +193,12 @@ ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
     protocol::DecodeLimits limits = options.limits;
     limits.budget = &budget;
     limits.arena = &arena;
-    // The frame's wrappers share one block, which lives while any of them does.
-    std::shared_ptr<ResponseWrapper[]> wrappers;
+    // The frame's wrappers share up to four blocks, taken in turn; a block lives while any of its
+    // wrappers does. Responses released one after another (a frame dropped whole) then never
+    // wait on the count the one before has just written.
+    constexpr unsigned kMaxBlockShift = 2;
+    std::array<std::shared_ptr<ResponseWrapper[]>, std::size_t{1} << kMaxBlockShift> blocks;
+    unsigned blockShift = 0;  // 1 << blockShift blocks in use once the first is made
     std::size_t used = 0;
     std::size_t pos = 0;
     std::string error;
@@ -231,14 +237,21 @@ ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
             result.error = "response " + std::to_string(id) + ": " + error;
             return result;
         }
-        if (!wrappers) {
-            wrappers = std::make_shared<ResponseWrapper[]>(static_cast<std::size_t>(count - i));
-            result.responses.reserve(static_cast<std::size_t>(count - i));
+        if (!blocks[0]) {
+            // Room for every message left: the ones skipped later only leave slots unused.
+            const auto left = static_cast<std::size_t>(count - i);
+            blockShift = std::min(static_cast<unsigned>(std::bit_width(left)) - 1, kMaxBlockShift);
+            const std::size_t perBlock = ((left - 1) >> blockShift) + 1;
+            for (std::size_t b = 0; b < (std::size_t{1} << blockShift); ++b)
+                blocks[b] = std::make_shared<ResponseWrapper[]>(perBlock);
+            result.responses.reserve(left);
         }
-        ResponseWrapper& w = wrappers[used++];
+        const auto& owner = blocks[used & ((std::size_t{1} << blockShift) - 1)];
+        ResponseWrapper& w = owner[used >> blockShift];
+        ++used;
         w.responseType = id;
         w.response = std::move(value);
-        result.responses.emplace_back(wrappers, &w);
+        result.responses.emplace_back(owner, &w);
     }
     return result;
 }

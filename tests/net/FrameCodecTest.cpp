@@ -148,6 +148,42 @@ TEST_F(ResponseFrameTest, ResponsesKeptAloneOutliveTheFrame) {
     EXPECT_EQ(nettest::warningText(last), "w249");
 }
 
+// Each response keeps its own id and struct in frame order whatever the count (a frame's
+// wrappers are shared out over a few blocks), skipped messages included, and a wrapper kept alone
+// outlives the frame.
+TEST_F(ResponseFrameTest, EveryResponseKeepsItsOwnWrapperInFrameOrder) {
+    for (int n : {1, 2, 3, 5, 9}) {
+        SCOPED_TRACE(n);
+        std::vector<std::pair<std::int16_t, Bytes>> messages;
+        for (int i = 0; i < n; ++i) {
+            if (i % 2 == 0)
+                messages.emplace_back(27, nettest::warningBody("w" + std::to_string(i)));
+            else
+                messages.emplace_back(5, Bytes{0});
+            if (i == 0) messages.emplace_back(1, Bytes{0});  // a heartbeat answer after the first
+        }
+        auto result = decode(encodeResponseFrame(messages));
+        ASSERT_TRUE(result) << result.error;
+        ASSERT_EQ(result.responses.size(), static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const auto& r = *result.responses[static_cast<std::size_t>(i)];
+            if (i % 2 == 0) {
+                EXPECT_EQ(r.responseType, 27) << i;
+                EXPECT_EQ(nettest::warningText(r), "w" + std::to_string(i));
+            } else {
+                EXPECT_EQ(r.responseType, 5) << i;
+                EXPECT_EQ(std::string(r.response->className()), "com.varn.messages.LoginResponse");
+            }
+        }
+        const auto first = result.responses.front();
+        const auto last = result.responses.back();
+        result.responses.clear();
+        EXPECT_EQ(nettest::warningText(*first), "w0");
+        EXPECT_EQ(last->responseType, (n - 1) % 2 == 0 ? 27 : 5);
+        EXPECT_NE(last->response, nullptr);
+    }
+}
+
 TEST_F(ResponseFrameTest, HeartbeatAnswerIsDroppedAndUnknownIdSkipped) {
     platform::LogCapture log;
     auto result = decode(encodeResponseFrame({{1, Bytes{0}}, {999, Bytes{0}}, {5, Bytes{0}}}));
