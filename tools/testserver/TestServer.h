@@ -61,8 +61,8 @@ struct ScriptResponse {
 
 struct ScriptFrame {
     std::uint8_t zip = 0;
-    double after = 0;  // of a rule's frames: seconds after the rule answers
     std::vector<ScriptResponse> responses;
+    double after = 0;  // of a rule's frames: seconds after the rule answers
 };
 
 struct Rule {
