@@ -190,6 +190,11 @@ bool parseScript(const Json& json, Script& script, std::string* error) {
                     for (const auto& f : item["frames"]) {
                         ScriptFrame frame;
                         if (!parseFrame(f, frame, error)) return false;
+                        frame.after = f.value("after", 0.0);
+                        if (frame.after < 0) {
+                            if (error) *error = "script: a frame's after is negative";
+                            return false;
+                        }
                         rule.frames.push_back(std::move(frame));
                     }
                 rule.close = item.value("close", false);
@@ -575,20 +580,35 @@ void TestServer::answer(const std::shared_ptr<Connection>& connection, const Rul
         return;
     }
     for (const auto& frame : rule.frames) {
-        std::string error;
-        auto bytes = buildFrame(frame, &error);
-        if (!bytes) {
-            std::function<void(const std::string&)> sink;
-            {
-                std::lock_guard lock(m_mutex);
-                sink = m_sink;
-            }
-            if (sink) sink(platform::lang::writeJson(Json{{"scriptError", error}}));
+        if (frame.after > 0) {
+            // A later frame of the answer waits on its own timer; the connection may be gone by then.
+            auto timer = std::make_unique<asio::steady_timer>(m_io);
+            timer->expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(frame.after)));
+            timer->async_wait([this, connection, frame](const asio::error_code& tec) {
+                if (!tec && !connection->closed) sendFrame(connection, frame);
+            });
+            connection->timers.push_back(std::move(timer));
             continue;
         }
-        send(connection, std::make_shared<const Bytes>(std::move(*bytes)));
+        sendFrame(connection, frame);
     }
     if (rule.close || rule.abort) closeConnection(connection, rule.abort);
+}
+
+void TestServer::sendFrame(const std::shared_ptr<Connection>& connection, const ScriptFrame& frame) {
+    std::string error;
+    auto bytes = buildFrame(frame, &error);
+    if (!bytes) {
+        std::function<void(const std::string&)> sink;
+        {
+            std::lock_guard lock(m_mutex);
+            sink = m_sink;
+        }
+        if (sink) sink(platform::lang::writeJson(Json{{"scriptError", error}}));
+        return;
+    }
+    send(connection, std::make_shared<const Bytes>(std::move(*bytes)));
 }
 
 void TestServer::send(const std::shared_ptr<Connection>& connection, std::shared_ptr<const Bytes> bytes) {

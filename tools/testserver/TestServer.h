@@ -10,7 +10,8 @@
 //   "silentWhen": "dropped",                   // while this flag is up nothing is answered
 //   "requestClasses": [{"id": 5, "clsName": "com.varn.messages.LoginRequest"}],  // extra rows
 //   "rules": [{ "on": 5, "fields": {"userName": "liubei"},          // fields optional
-//               "frames": [{"zip": 0, "send": [{"id": 5, "class": "...", "fields": {...}}]}],
+//               "frames": [{"zip": 0, "send": [{"id": 5, "class": "...", "fields": {...}}]},
+//                          {"after": 4, "send": [...]}],           // seconds after the answer
 //               "close": false, "abort": false,                     // close after answering;
 //                                                                   // abort resets the connection
 //               "delay": 2.5,                                       // seconds before answering
@@ -61,6 +62,7 @@ struct ScriptResponse {
 struct ScriptFrame {
     std::uint8_t zip = 0;
     std::vector<ScriptResponse> responses;
+    double after = 0;  // of a rule's frames: seconds after the rule answers
 };
 
 struct Rule {
@@ -169,6 +171,7 @@ private:
     void onFrame(const std::shared_ptr<Connection>& connection, std::span<const std::uint8_t> frame);
     void send(const std::shared_ptr<Connection>& connection, std::shared_ptr<const Bytes> bytes);
     void answer(const std::shared_ptr<Connection>& connection, const Rule& rule);
+    void sendFrame(const std::shared_ptr<Connection>& connection, const ScriptFrame& frame);
     // Whether the rule's "when" and "unless" flags let it answer now.
     bool flagsAllow(const Rule& rule) const;
     void closeConnection(const std::shared_ptr<Connection>& connection, bool abort);

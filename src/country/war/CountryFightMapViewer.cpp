@@ -447,8 +447,9 @@ void CountryFightMapViewer::setPlayerSelfResponse(std::shared_ptr<msg::ClanFight
     if (s->__isset.bodyMaterialNum) m_bodyMaterialNum = s->BodyMaterialNum();
     auto* hud = FightMain();
     if (hud) {
-        if (s->__isset.player_inspire || s->__isset.dead_inspire)
-            hud->setInspireTexts(s->Player_inspire().value_or(""), s->Dead_inspire().value_or(""));
+        if (s->__isset.player_inspire) m_playerInspire = s->Player_inspire().value_or("");
+        if (s->__isset.dead_inspire) m_deadInspire = s->Dead_inspire().value_or("");
+        if (s->__isset.player_inspire || s->__isset.dead_inspire) hud->setInspireTexts(m_playerInspire, m_deadInspire);
         hud->setKillNum(s->WinnerKillNum());
         if (s->__isset.hp && s->__isset.max_hp) {
             hud->setPlayerMaxHp(static_cast<float>(s->Max_hp()));

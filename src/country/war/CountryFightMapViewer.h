@@ -266,6 +266,8 @@ private:
     int m_viewIndex = -1;
     int m_bodyMaterialNum = 0;
     std::shared_ptr<messages::ClanFightPlayerSelfResponse> m_playerSelfResponse;
+    // The HUD's two inspiration texts as last sent; a state without one leaves it as it is.
+    std::string m_playerInspire, m_deadInspire;
     std::shared_ptr<messages::ClanFightPlayerSelfResponse> m_tempSelfResponse;
     platform::ComponentRef<CountryStrongholdMenu> m_menu;
     std::int16_t m_upgradePointId = 0;

@@ -244,6 +244,31 @@ TEST_F(WarMapTest, OwnStateOnAWayAsksToArriveAndTheBadgeFollowsTheStronghold) {
     EXPECT_TRUE(map->InResurrectionPoints());
 }
 
+TEST_F(WarMapTest, AnInspirationTextChangesOnlyWithAStateThatCarriesIt) {
+    open(war(1, 2, 0));
+    auto lastTexts = [&] {
+        std::vector<std::string> texts;
+        for (auto it = hud->told.rbegin(); it != hud->told.rend() && texts.size() < 2; ++it)
+            if (it->rfind("inspire", 0) == 0) texts.insert(texts.begin(), *it);
+        return texts;
+    };
+    auto alive = selfAt(true, 101);
+    alive->setPlayer_inspire("鼓舞：攻击+10%");
+    receive(226, alive);
+    EXPECT_EQ(lastTexts(), (std::vector<std::string>{"inspire 鼓舞：攻击+10%", "inspire2 "}));
+
+    // A death tells only the text for the defeated; the first one stays.
+    auto dead = selfAt(true, 101);
+    dead->setReviveCountdown(20);
+    dead->setDead_inspire("复活后攻击+5%");
+    receive(226, dead);
+    EXPECT_EQ(lastTexts(), (std::vector<std::string>{"inspire 鼓舞：攻击+10%", "inspire2 复活后攻击+5%"}));
+
+    hud->told.clear();
+    receive(226, selfAt(true, 101));
+    EXPECT_TRUE(lastTexts().empty()) << "a state without either text leaves both";
+}
+
 TEST_F(WarMapTest, StrongholdUpdatesChangeSidesCountsAndPeople) {
     auto* map = open();
     auto taken = std::make_shared<wmsg::ClanFightPointResponse>();
