@@ -37,16 +37,10 @@ const std::map<int, std::string> kExceptions = {
     {60071, "the tollgate's stage is a strip of backdrop tiles that scrolls under the runner, past both edges"},
     {50130, "the war map is dragged under its window; strongholds at its edges are cut until they are dragged in"},
     {60636, "the altar's help line is a ticker that starts mid-screen and runs out past the left edge, unclipped"},
-    {60025, "the ordnance bag's generals list runs 65 past the left edge; moved in, it lies over the body's drop "
-            "cells: the body and bag areas need narrowing first"},
-    {60089, "the trial's trial and advance buttons share one place, and now and then both show while its stage "
-            "moves on"},
-    {60036, "its large cards stand in the generals list's small cells (120x156): the top row's level reaches past "
-            "the list's window; the list needs cells of the card's size"},
 };
 
 // Screens drawn whole: what their mended layouts look like.
-const std::set<int> kGoldens = {60005, 60017, 60022, 60043, 60053, 60083, 60095,
+const std::set<int> kGoldens = {60005, 60017, 60022, 60025, 60036, 60043, 60053, 60083, 60089, 60095,
                                  60118, 60130, 60205, 60401, 60618, 60641, 69072};
 
 struct Row {
