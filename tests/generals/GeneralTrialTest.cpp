@@ -66,7 +66,10 @@ protected:
         g1->setGeneralPeirasmos(trial(1, guan));
         auto g2 = general(2, 1, "张飞", 3);
         g2->setGeneralPeirasmos(trial(2, {1, "试炼一", 50, 0, "试炼二", 120, 30, 300}));
-        roster({g1, g2});
+        return openWith({g1, g2});
+    }
+    ShiLianViewScript* openWith(std::vector<GeneralPtr> generals) {
+        roster(std::move(generals));
         auto& functions = com::varn::data::function::FunctionManager::instance();
         functions.setTextSource([] {
             return std::optional<std::string>(
@@ -208,6 +211,20 @@ TEST_F(GeneralTrialTest, TheNewRecordMovesTheNextStageIntoPlace) {
     receive(2, kThird);
     EXPECT_FALSE(s->advancing());
     EXPECT_EQ(s->currentS()->labelName->text, "试炼三");
+}
+
+TEST_F(GeneralTrialTest, NoActionButtonShowsUntilAGeneralsRecordNamesOne) {
+    // The two buttons share one place: without a record to choose between them, neither shows,
+    // with no general to select or with one the server sent no record of.
+    for (const bool withGeneral : {false, true}) {
+        auto* s = openWith(withGeneral ? std::vector<GeneralPtr>{general(1, 0, "关羽", 4)} : std::vector<GeneralPtr>{});
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->Response() != nullptr, withGeneral);
+        EXPECT_FALSE(shown(s->buttonShiLian.get())) << withGeneral;
+        EXPECT_FALSE(shown(s->buttonUpgrade.get())) << withGeneral;
+        sm->RemoveScene(screens::kGeneralTrial);
+        app->stepFrames(2);
+    }
 }
 
 TEST_F(GeneralTrialTest, TheLastStageShowsNoNextStageAndNoButton) {

@@ -178,5 +178,33 @@ TEST_F(PlayerGeneralsGoldenTest, SecretManualsOfOneGeneral) {
     EXPECT_EQ(compareWithGolden(app->app(), golden("secret-manuals.png")), "");
 }
 
+TEST_F(PlayerGeneralsGoldenTest, TheSecretManualsGeneralPickerShowsItsCardsOnItsBoard) {
+    const char* names[] = {"赵子龙", "马孟起", "黄汉升", "魏文长", "姜伯约", "庞士元", "法孝直"};
+    std::vector<GeneralPtr> generals;
+    for (int i = 0; i < 7; ++i) generals.push_back(fighter(20 + i, i, names[i], 100 - i * 5, 1 + i % 5));
+    roster(generals);
+    auto* screen = sm->loadScene<com::varn::generals::MJViewScript>(screens::kMiJiView);
+    ASSERT_NE(screen, nullptr);
+    screen->setResponse(generals[0]);
+    app->advance(1);
+    screen->OnSelectionGeneral();
+    app->advance(1);
+    // The six others on the picker's board, above it: the first row whole, the second cut by
+    // the list's window and reached by dragging.
+    const DrawList& list = recorder.last();
+    const DrawCommand* board = list.findByNode("Manager/UI Root/MiJiView/GeneralPicker/Board");
+    ASSERT_NE(board, nullptr);
+    for (const char* name : {"马孟起", "黄汉升", "魏文长", "姜伯约"}) {
+        const DrawCommand* card = list.find(name);
+        ASSERT_NE(card, nullptr) << name;
+        EXPECT_GT(card - &list.commands.front(), board - &list.commands.front()) << name << " is drawn under the board";
+        const Rect seen = card->clipped ? card->dst.intersect(card->clip) : card->dst;
+        EXPECT_TRUE(seen.x >= board->dst.x && seen.right() <= board->dst.right() && seen.y >= board->dst.y &&
+                    seen.bottom() <= board->dst.bottom())
+            << name << " lies off the board";
+    }
+    EXPECT_EQ(compareWithGolden(app->app(), golden("secret-manuals-picker.png")), "");
+}
+
 }  // namespace
 }  // namespace tk::test

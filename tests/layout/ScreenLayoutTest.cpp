@@ -1,7 +1,8 @@
 // Every screen of the built-in screen table, opened in the real client over the demo's data:
 // the player enters the game as in the demo, the screen opens through the scene manager, every
 // request it sends is answered as the demo server answers it, and the frame it draws must pass
-// the layout check. One case per screen, so a broken screen names itself.
+// the layout check. One case per screen, so a broken screen names itself; screens whose data only
+// comes through another screen are opened from it.
 
 #include <gtest/gtest.h>
 
@@ -37,16 +38,10 @@ const std::map<int, std::string> kExceptions = {
     {60071, "the tollgate's stage is a strip of backdrop tiles that scrolls under the runner, past both edges"},
     {50130, "the war map is dragged under its window; strongholds at its edges are cut until they are dragged in"},
     {60636, "the altar's help line is a ticker that starts mid-screen and runs out past the left edge, unclipped"},
-    {60025, "the ordnance bag's generals list runs 65 past the left edge; moved in, it lies over the body's drop "
-            "cells: the body and bag areas need narrowing first"},
-    {60089, "the trial's trial and advance buttons share one place, and now and then both show while its stage "
-            "moves on"},
-    {60036, "its large cards stand in the generals list's small cells (120x156): the top row's level reaches past "
-            "the list's window; the list needs cells of the card's size"},
 };
 
 // Screens drawn whole: what their mended layouts look like.
-const std::set<int> kGoldens = {60005, 60017, 60022, 60043, 60053, 60083, 60095,
+const std::set<int> kGoldens = {60005, 60017, 60022, 60025, 60036, 60043, 60053, 60083, 60095,
                                  60118, 60130, 60205, 60401, 60618, 60641, 69072};
 
 struct Row {
@@ -106,6 +101,36 @@ TEST_P(ScreenLayout, EveryWidgetIsOnTheScreenAndNoTextCoversAnother) {
         const auto golden = std::filesystem::path(TK_LAYOUT_GOLDEN_DIR) / ("screen" + std::to_string(row.id) + ".png");
         EXPECT_EQ(compareWithGolden(client.app->app(), golden), "");
     }
+}
+
+// The lottery ranking as the wheel's ranking button opens it, with the demo's lines: the lines
+// one under another, the close button below them.
+TEST(LotteryRanking, OpenedFromTheWheelListsItsLinesApartAboveItsCloseButton) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kTurntableViewScript);
+    for (int i = 0; i < 6; ++i) client.serve();
+    ASSERT_EQ(client.app->tap("UI Root/TurntableView/BtnRank1"), "");
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(screens::kTurntableRankViewScript);
+    ASSERT_NE(screen, nullptr);
+    const auto& list = client.recorder.last();
+    std::string all;
+    for (const std::string& f : layoutFaults(list, screen->node().path())) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+    const DrawCommand* last = nullptr;
+    const DrawCommand* close = nullptr;
+    for (const DrawCommand& c : list.commands) {
+        if (!under(c, screen->node().path()) || c.kind != DrawKind::Text) continue;
+        if (c.name.find("第3名") != std::string::npos) last = &c;
+        if (c.name == "关闭") close = &c;
+    }
+    ASSERT_NE(last, nullptr) << "the third line is drawn";
+    ASSERT_NE(close, nullptr);
+    EXPECT_GT(close->dst.y, last->dst.bottom()) << "the close button sits below the lines";
+    EXPECT_EQ(compareWithGolden(client.app->app(), std::filesystem::path(TK_LAYOUT_GOLDEN_DIR) / "lottery_ranking.png"), "");
+    client.stop();
 }
 
 std::string caseName(const ::testing::TestParamInfo<Row>& info) { return "Screen" + std::to_string(info.param.id); }

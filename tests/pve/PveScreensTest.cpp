@@ -157,7 +157,7 @@ TEST_F(RewardTest, AShortRowMovesDownAndToTheMiddle) {
         for (int i = 0; i < c.count; ++i) list.push_back(resource(1, 100));
         auto* v = openWith(award(1, 2, 3, list));
         ASSERT_NE(v, nullptr);
-        const auto home = platform::Vec3{-30, 60, 0};  // where the template puts the grid
+        const auto home = platform::Vec3{40, 60, 0};  // where the template puts the grid
         const auto at = v->grid->node().localPosition();
         EXPECT_FLOAT_EQ(at.x - home.x, c.dx) << c.count;
         EXPECT_FLOAT_EQ(at.y - home.y, c.dy) << c.count;

@@ -86,11 +86,16 @@ TEST_F(CreatePlayerStageTest, TheStageShowsEveryCharacterAndTheChosenOneInColour
     ASSERT_NE(open(), nullptr);
     const auto seen = bodies();
     ASSERT_EQ(seen.size(), 4u);
-    const float xs[] = {-3.6f, -1.2f, 1.2f, 3.6f};
+    const float xs[] = {-4.1f, -1.95f, 0.2f, 2.35f};
+    // The choice buttons stand on the left: no figure stands behind them.
+    const platform::render::DrawCommand* choice = renderer.last().findByNode("Manager/UI Root/CreatePlayer/Choices/Choice1/Back");
+    ASSERT_NE(choice, nullptr);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(seen[static_cast<std::size_t>(i)].position.x, xs[i], 1e-3f);
         EXPECT_EQ(seen[static_cast<std::size_t>(i)].layer, 0);
+        EXPECT_GT(seen[static_cast<std::size_t>(i)].bounds.x, choice->dst.right());
+        EXPECT_LE(seen[static_cast<std::size_t>(i)].bounds.right(), static_cast<float>(renderer.last().width));
     }
     // The first choice: in colour, its show motion and its own buffer (buffer 1 grows it).
     EXPECT_EQ(gray(0), 0.0f);

@@ -1,0 +1,89 @@
+// Popups over screens full of icons, opened in the real client over the demo's data: once a
+// popup has drawn its shade, nothing of the screen below it (its icons, cards, lists) may be
+// drawn after it. One case per pair, so a broken pair names itself.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "framework/dialog/DialogManager.h"
+#include "layout/DemoClient.h"
+#include "layout/LayoutCheck.h"
+#include "protocol/rules/ScreenIds.h"
+#include "support/Golden.h"
+
+namespace tk::test::layout {
+namespace {
+
+
+struct Pair {
+    int below = 0;
+    int popup = 0;          // 0: a confirmation dialog
+    const char* tap = "";   // the button of the screen below that opens the popup; "": opened by id
+    const char* golden = nullptr;
+};
+
+void PrintTo(const Pair& p, std::ostream* out) { *out << p.below << " under " << (p.popup ? std::to_string(p.popup) : "a dialog"); }
+
+const Pair kPairs[] = {
+    {screens::kPackage, screens::kGeneralAttribute, "UI Root/PackageView/Buttons/Attribute", "popup_bag_general.png"},
+    {screens::kGeneralAdvanced, screens::kGeneralAttribute, "", nullptr},
+    {screens::kPackage, 0, "", nullptr},
+    {screens::kGeneralAdvanced, 0, "", "popup_roster_dialog.png"},
+    {screens::kNewPackageBag, 0, "", nullptr},
+    {screens::kSoulStonePackageViewScript, 0, "", nullptr},
+};
+
+class PopupCover : public ::testing::TestWithParam<Pair> {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
+    void settle() {
+        for (int i = 0; i < 6; ++i) client.serve();
+        client.app->advance(1.5);
+    }
+    DemoClient client;
+};
+
+TEST_P(PopupCover, NothingOfTheScreenBelowIsDrawnOverThePopupsShade) {
+    const Pair& pair = GetParam();
+    client.manager->loadScene(pair.below);
+    settle();
+    ASSERT_NE(client.manager->getSceneViewer(pair.below), nullptr);
+    std::string popup = "Manager/UI Root/DialogHost";
+    if (pair.popup) {
+        if (*pair.tap) ASSERT_EQ(client.app->tap(pair.tap), "");
+        else client.manager->loadScene(pair.popup);
+        com::varn::manager::SceneViewer* shown = client.manager->getSceneViewer(pair.popup);
+        ASSERT_NE(shown, nullptr);
+        popup = shown->node().path();
+    } else {
+        com::varn::manager::dialog::DialogManager::instance().OpenConfirmDialog("确定要离开吗？");
+    }
+    settle();
+    const auto& list = client.recorder.last();
+    // The popup covers the screen: a shade over all of it.
+    bool covered = false;
+    for (const DrawCommand& c : list.commands)
+        covered = covered || (under(c, popup) && c.kind != DrawKind::Text && visible(c) && c.color.a >= 0.3f &&
+                              inside({0, 0, static_cast<float>(list.width), static_cast<float>(list.height)}, c.dst));
+    EXPECT_TRUE(covered) << popup << " draws no shade";
+    std::string all;
+    for (const std::string& f : coverFaults(list, popup)) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+    if (pair.golden) {
+        EXPECT_EQ(compareWithGolden(client.app->app(), std::filesystem::path(TK_LAYOUT_GOLDEN_DIR) / pair.golden), "");
+    }
+}
+
+std::string caseName(const ::testing::TestParamInfo<Pair>& info) {
+    return "Screen" + std::to_string(info.param.below) + (info.param.popup ? "Under" + std::to_string(info.param.popup) : "UnderADialog");
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, PopupCover, ::testing::ValuesIn(kPairs), caseName);
+
+}  // namespace
+}  // namespace tk::test::layout
