@@ -26,7 +26,9 @@ using namespace com::varn::io;
 using Clock = std::chrono::steady_clock;
 
 const std::string kKey = "0123456789abcdef";
-constexpr std::size_t kTextBytes = 16 * 1024 * 1024;
+// A 16 MiB answer as eight warnings of 2 MiB each: one text may hold at most 4 MiB.
+constexpr int kPieces = 8;
+constexpr std::size_t kPieceBytes = 2 * 1024 * 1024;
 
 std::shared_ptr<com::oru::data::ResponseProtocolManager> responseTable() {
     auto items = std::make_shared<std::vector<std::shared_ptr<com::oru::data::ResponseItem>>>();
@@ -45,12 +47,13 @@ std::shared_ptr<com::oru::data::ResponseProtocolManager> responseTable() {
 }
 
 testserver::Script bigAnswer() {
-    const std::string text(kTextBytes, 'x');
+    const std::string warning = R"({"id": 27, "class": "com.varn.messages.WarningResponse", "fields": {"warningContent": ")" +
+                                std::string(kPieceBytes, 'x') + R"("}},)";
+    std::string json = R"({"rules": [{"on": 5, "frames": [{"send": [)";
+    for (int i = 0; i < kPieces; ++i) json += warning;
+    json += R"({"id": 5, "class": "com.varn.messages.LoginResponse"}]}]}]})";
     testserver::Script script;
     std::string error;
-    const std::string json = R"({"rules": [{"on": 5, "frames": [{"send": [
-        {"id": 27, "class": "com.varn.messages.WarningResponse", "fields": {"warningContent": ")" + text + R"("}},
-        {"id": 5, "class": "com.varn.messages.LoginResponse"}]}]}]})";
     if (!testserver::parseScript(platform::lang::parseJson(json).value(), script, &error)) std::abort();
     return script;
 }
@@ -62,7 +65,7 @@ void configure(QueueCache& queue, com::oru::data::ResponseProtocolManager& table
     queue.applySettings(settings);
 }
 
-// The connection: from the request queued to both answers decoded in the queue.
+// The connection: from the request queued to every answer decoded in the queue.
 double viaConnection(testserver::TestServer& server, com::oru::data::ResponseProtocolManager& table) {
     QueueCache queue;
     configure(queue, table);
@@ -72,7 +75,7 @@ double viaConnection(testserver::TestServer& server, com::oru::data::ResponsePro
     while (!client.IsConnected()) std::this_thread::yield();
     const auto start = Clock::now();
     queue.sendRequest(std::make_shared<RequestWrapper>(5, std::make_shared<com::varn::messages::LoginRequest>()), false);
-    while (queue.ResponseCount() < 2) std::this_thread::yield();
+    while (queue.ResponseCount() < kPieces + 1) std::this_thread::yield();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     client.Release();
     return seconds;

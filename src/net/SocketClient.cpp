@@ -512,7 +512,9 @@ SocketClient::DrainOutcome SocketClient::drainLocked(Socket& socket, std::size_t
     while (total < kReceivePassBytes && std::chrono::steady_clock::now() - started < kReceivePassTime) {
         const std::size_t n = socket.read_some(asio::buffer(m_receiveBuffer), ec);
         if (ec == asio::error::would_block || ec == asio::error::try_again) {
-            m_receiveBacklog = filled && total >= m_receiveBuffer.size();
+            // A frame begun and not yet whole is still on its way: the next pass follows at once
+            // instead of after the idle pause.
+            m_receiveBacklog = (filled && total >= m_receiveBuffer.size()) || m_assembler.pending();
             return DrainOutcome::Empty;
         }
         if (ec == asio::error::eof || (!ec && n == 0)) {
