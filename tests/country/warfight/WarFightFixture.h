@@ -113,4 +113,23 @@ protected:
     static constexpr int kSelf = 9001;
 };
 
+// A ranking of n players of a country: rank i has contribution 1000 - i and 50 - i kills.
+inline std::shared_ptr<msg::ClanFightRankingListResponse> ranking(int country, int n) {
+    auto l = std::make_shared<msg::ClanFightRankingListResponse>();
+    l->setType(static_cast<std::uint8_t>(country));
+    auto lines = std::make_shared<std::vector<std::shared_ptr<msg::ClanFightRankingResponse>>>();
+    for (int i = 1; i <= n; ++i) {
+        auto r = std::make_shared<msg::ClanFightRankingResponse>();
+        r->setRanking_id(i);
+        r->setUser_id(100 * country + i);
+        r->setName("将" + std::to_string(country) + "-" + std::to_string(i));
+        r->setContribute(1000 - i);
+        r->setKill_num(50 - i);
+        r->setIcon(7);
+        lines->push_back(r);
+    }
+    l->setPlayerList(lines);
+    return l;
+}
+
 }  // namespace tk::test

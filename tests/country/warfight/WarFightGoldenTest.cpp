@@ -6,10 +6,12 @@
 #include <filesystem>
 
 #include "country/warfight/StrongholdBattle.h"
+#include "country/warfight/WarResults.h"
 #include "framework/Utils.h"
 #include "platform/render/FontLibrary.h"
 #include "pve/bloody/BloodyClasses.h"
 #include "platform/ui/UIRoot.h"
+#include "layout/LayoutCheck.h"
 #include "support/Golden.h"
 
 namespace tk::test {
@@ -121,6 +123,30 @@ TEST_F(WarFightGoldenTest, TheBattleInsideAStrongholdMidDuel) {
     for (const char* text : {"我方  3  人", "敌方  2  人", "你前面还有1个人", "夏侯惇", "关羽", "返回地图"})
         EXPECT_NE(renderer.last().find(text), nullptr) << text;
     EXPECT_EQ(golden("battle.png"), "");
+}
+
+TEST_F(WarFightGoldenTest, TheRankingsBestThreeStandApartAboveTheFurtherList) {
+    auto* map = openWarMap();
+    ASSERT_NE(map, nullptr);
+    map->winningCountry = 1;
+    auto award = std::make_shared<msg::ClanFightEndAwardResponse>();
+    award->setClan_id(1);
+    auto e = std::make_shared<msg::ClanFightResponse2>();
+    e->setType(5);
+    e->setEndAward(award);
+    receive(229, e);
+    app->advance(3.5);
+    tap("CountryCensus/Page2/BtnGo");
+    auto* r = shown<com::varn::country::warfight::CountryFightRewardViewer>(screens::kCountryFightRewardViewer);
+    ASSERT_NE(r, nullptr);
+    r->setListResponse(ranking(1, 8));
+    app->advance(1.5);
+    tap("CountryFightReward/BtnList");
+    app->advance(0.5);
+    const auto faults = layout::layoutFaults(renderer.last(), r->node().path());
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    for (const char* text : {"将1-1", "将1-2", "将1-3", "将1-4", "贡献", "杀敌"}) EXPECT_NE(renderer.last().find(text), nullptr) << text;
+    EXPECT_EQ(golden("ranking.png"), "");
 }
 
 }  // namespace

@@ -41,24 +41,6 @@ std::shared_ptr<msg::ClanFightResponse2> endOfWar(int winner, bool withAwards = 
     return e;
 }
 
-std::shared_ptr<msg::ClanFightRankingListResponse> ranking(int country, int n) {
-    auto l = std::make_shared<msg::ClanFightRankingListResponse>();
-    l->setType(static_cast<std::uint8_t>(country));
-    auto lines = std::make_shared<std::vector<std::shared_ptr<msg::ClanFightRankingResponse>>>();
-    for (int i = 1; i <= n; ++i) {
-        auto r = std::make_shared<msg::ClanFightRankingResponse>();
-        r->setRanking_id(i);
-        r->setUser_id(100 * country + i);
-        r->setName("将" + std::to_string(country) + "-" + std::to_string(i));
-        r->setContribute(1000 - i);
-        r->setKill_num(50 - i);
-        r->setIcon(7);
-        lines->push_back(r);
-    }
-    l->setPlayerList(lines);
-    return l;
-}
-
 class WarResultsTest : public WarFightTest {
 protected:
     void SetUp() override {
