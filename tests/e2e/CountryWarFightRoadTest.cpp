@@ -87,9 +87,7 @@ protected:
     // The demo's war map with 许昌 held by the defenders, pushed once the player is on the main
     // screen, and this road's answers ahead of the demo's own rules.
     void fightingWar() {
-        Json map;
-        for (const auto& r : m_script["rules"])
-            if (r["on"] == 96 && r["fields"].value("reqType", -1) == 0) map = r["send"];
+        Json map = demoAnswer(96, "reqType", 0);
         ASSERT_FALSE(map.is_null());
         for (auto& point : map[0]["fields"]["clanFightMapPointList"])
             if (point["id"] == kTarget) point["group"] = 2;

@@ -31,9 +31,7 @@ protected:
     // The demo's war map, sent once the player is on the main screen, and again a little after
     // he leaves the first war.
     void warTwice() {
-        Json map;
-        for (const auto& rule : m_script["rules"])
-            if (rule["on"] == 96 && rule["fields"].value("reqType", -1) == 0) map = rule["send"];
+        const Json map = demoAnswer(96, "reqType", 0);
         ASSERT_FALSE(map.is_null());
         m_script["pushes"] = Json::array({Json{{"after", 14}, {"send", map}}});
         for (auto& rule : m_script["rules"])

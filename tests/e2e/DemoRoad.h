@@ -97,6 +97,13 @@ protected:
         return out;
     }
 
+    // The demo's answer to request `on` whose field `field` is `value`; null when there is none.
+    platform::lang::Json demoAnswer(int on, const char* field, int value) const {
+        for (const auto& rule : m_script["rules"])
+            if (rule["on"] == on && rule.contains("fields") && rule["fields"].value(field, -1) == value) return rule["send"];
+        return nullptr;
+    }
+
     std::filesystem::path m_dir;
     platform::lang::Json m_script;
     std::string m_clientArgs;  // more options of the client, each with a leading space
