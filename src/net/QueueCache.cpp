@@ -61,10 +61,25 @@ void QueueCache::Heartbeat() {
         requests::kHeartBeat, std::make_shared<com::palomint::wr::framework::messages::HeartBeatRequest>()));
 }
 
+void QueueCache::setRequestQueuedHook(const void* owner, std::function<void()> hook) {
+    std::lock_guard lock(m_hookMutex);
+    if (hook) {
+        m_hookOwner = owner;
+        m_requestQueuedHook = std::move(hook);
+    } else if (m_hookOwner == owner) {
+        m_hookOwner = nullptr;
+        m_requestQueuedHook = nullptr;
+    }
+}
+
 void QueueCache::enqueueRequest(std::shared_ptr<RequestWrapper> request) {
     if (IsDebug()) platform::Log::warning("request=" + request->ToString());
-    std::lock_guard lock(lockObj);
-    requestQueue.push_back(std::move(request));
+    {
+        std::lock_guard lock(lockObj);
+        requestQueue.push_back(std::move(request));
+    }
+    std::lock_guard lock(m_hookMutex);
+    if (m_requestQueuedHook) m_requestQueuedHook();
 }
 
 void QueueCache::enqueueResponse(std::shared_ptr<ResponseWrapper> response) {

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -57,6 +58,11 @@ public:
     void sendRequest(std::shared_ptr<RequestWrapper> rw, bool checkLoading);
     // Queues request 1, a heartbeat, without a lock lookup.
     void Heartbeat();
+
+    // Called on the sender's thread after every queued request, with no queue lock held (the
+    // connection wakes its worker with it). One hook at a time: a new owner's replaces the
+    // last; an empty hook removes owner's own and leaves another owner's in place.
+    void setRequestQueuedHook(const void* owner, std::function<void()> hook);
 
     void enqueueResponse(std::shared_ptr<ResponseWrapper> response);
     std::shared_ptr<ResponseWrapper> dequeue();
@@ -110,6 +116,11 @@ private:
     std::atomic<const com::oru::data::ResponseProtocolManager*> m_table;
     std::atomic<com::varn::data::cache::lockscene::LockSceneManager*> m_lockTable;
     std::atomic<ILockSceneHost*> m_lockHost{nullptr};
+
+    // Held while the hook runs, so that removing it waits for a call under way.
+    std::mutex m_hookMutex;
+    const void* m_hookOwner = nullptr;
+    std::function<void()> m_requestQueuedHook;
 
     mutable std::mutex m_settingsMutex;
     std::string m_digestKey;

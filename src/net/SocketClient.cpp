@@ -5,6 +5,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -54,9 +55,11 @@ SocketClient::SocketClient(QueueCache& queue, SocketClientOptions options)
     m_work.emplace(m_io.get_executor());
     const int threads = m_options.ioThreads < 1 ? 1 : m_options.ioThreads;
     for (int i = 0; i < threads; ++i) m_ioThreads.emplace_back([this] { m_io.run(); });
+    if (!m_options.manualWorker) m_queue.setRequestQueuedHook(this, [this] { wakeWorker(); });
 }
 
 SocketClient::~SocketClient() {
+    m_queue.setRequestQueuedHook(this, {});
     Release();
     m_work.reset();
     m_io.stop();
@@ -122,13 +125,38 @@ void SocketClient::workerLoop() {
         } catch (const std::exception& e) {
             platform::Log::error(std::string("SocketClient pass failed: ") + e.what());
         }
+        const auto pause = workerPause();
         std::unique_lock lock(m_workerMutex);
-        // While an answer is still arriving the next pass follows at once.
-        const auto pause = m_receiveBacklog.load() ? std::chrono::milliseconds(1) : std::chrono::milliseconds(100);
-        m_workerCv.wait_for(lock, pause, [&] { return !isRunning.load(); });
+        // A wake-up that came during the pass is kept in the flag: the next pass follows at once.
+        m_workerCv.wait_for(lock, pause, [&] { return !isRunning.load() || m_wake.load(); });
+        m_wake = false;
     }
     if (_Debug.load()) platform::Log::error("SocketClient abort thread");
     m_threadAlive = false;
+}
+
+std::chrono::microseconds SocketClient::workerPause() const {
+    // While an answer is still arriving the next pass follows at once.
+    if (m_receiveBacklog.load()) return std::chrono::milliseconds(1);
+    std::chrono::microseconds pause = kIdlePause;
+    // A frame held back only by the send pacing goes out when the pacing allows.
+    if (mIsConnected.load() && !mIsSending.load() && !mIsReseting.load() && HasUnsentRequests()) {
+        const double left = static_cast<double>(duration_send) - (now() - lastestSendTime.load());
+        if (left > 0) {
+            const auto until = std::chrono::ceil<std::chrono::microseconds>(std::chrono::duration<double>(left));
+            pause = std::min(pause, until);
+        }
+    }
+    return pause;
+}
+
+void SocketClient::wakeWorker() {
+    if (m_options.manualWorker) return;
+    {
+        std::lock_guard lock(m_workerMutex);
+        m_wake = true;
+    }
+    m_workerCv.notify_all();
 }
 
 void SocketClient::Disconnect() {
@@ -220,9 +248,16 @@ bool SocketClient::runPass() {
     }
     if (!mIsSending.load() && (m_queue.SendRequestFlag() || haveFrame) && t - lastestSendTime.load() >= duration_send)
         BeginSendData();
-    if (!mIsReceiving.load() && !isProcessingData.load() &&
-        (m_receiveBacklog.load() || t - lastestReceiveTime.load() >= duration_receive))
-        BeginReceiveData();
+    if (!mIsReceiving.load() && !isProcessingData.load()) {
+        // Woken because the socket became readable: the receive starts without its pacing.
+        const bool readable = m_dataReady.exchange(false);
+        if (readable || m_receiveBacklog.load() || t - lastestReceiveTime.load() >= duration_receive)
+            BeginReceiveData();
+    }
+    {
+        std::lock_guard lock(lockObj);
+        armReadWaitLocked();
+    }
     if (mIsSending.load() && t - lastestSendTime.load() >= timeout_send) RetrySend();
     if (mIsSent.load() || (m_sentSinceReset.load() && mIsConnected.load())) {
         if (checkTick >= 5) {
@@ -310,6 +345,9 @@ void SocketClient::BeginConnect() {
         socket->set_option(asio::socket_base::linger(false, 0));
         clientSocket = socket;
         m_peerClosed = false;
+        m_readWaitArmed = false;
+        m_readPollFailed = false;
+        m_dataReady = false;
         m_endpoint = endpoint;
         socket->async_connect(endpoint, [this, socket](const asio::error_code& ec) { EndConnected(socket, ec); });
     } catch (const std::exception& e) {
@@ -343,6 +381,10 @@ void SocketClient::EndConnected(const SocketPtr& socket, const asio::error_code&
         errorRetryConnectDelayTime = delay_reconnect_base;
     }
     mIsConnected = connected;
+    if (connected) {
+        armReadWaitLocked();
+        wakeWorker();  // requests queued meanwhile go out now
+    }
     mIsConnecting = false;
 }
 
@@ -415,6 +457,7 @@ void SocketClient::EndSendData(const SocketPtr& socket, const asio::error_code& 
             lastestSendTime = t;
             lastestSRTime = t;
             lastSendData.reset();
+            wakeWorker();  // the next queued frame follows once the pacing allows
             return;
         }
         m_reconnectPending = true;
@@ -430,7 +473,9 @@ void SocketClient::BeginReceiveData() {
         std::lock_guard lock(lockObj);
         auto socket = clientSocket;
         if (!socket) return;
-        switch (pollSocket(*socket, POLLIN)) {
+        const Readiness readiness = pollSocket(*socket, POLLIN);
+        m_readPollFailed = readiness == Readiness::Error;
+        switch (readiness) {
             case Readiness::Ready:
                 lastestReceiveTime = now();
                 mIsReceiving = true;
@@ -496,7 +541,10 @@ void SocketClient::EndReceiveData(const SocketPtr& socket, const asio::error_cod
             }
             mIsReceiving = false;
         }
-        if (retryConnect || retryReceive) m_reconnectPending = true;
+        if (retryConnect || retryReceive)
+            m_reconnectPending = true;
+        else
+            armReadWaitLocked();
     }
     if (retryConnect) RetryConnect();
     if (retryReceive) RetryReceive();
@@ -537,6 +585,32 @@ SocketClient::DrainOutcome SocketClient::drainLocked(Socket& socket, std::size_t
     // The budget ran out with data still waiting.
     m_receiveBacklog = true;
     return DrainOutcome::Empty;
+}
+
+void SocketClient::armReadWaitLocked() {
+    // After the end of the stream, or with an error pending, the socket is reported readable
+    // for good: the reads that notice it keep the receive pacing.
+    if (m_options.manualWorker || m_readWaitArmed || m_peerClosed || m_readPollFailed || mIsReceiving.load() ||
+        !mIsConnected.load())
+        return;
+    auto socket = clientSocket;
+    if (!socket || !socket->is_open()) return;
+    m_readWaitArmed = true;
+    socket->async_wait(Socket::wait_read, [this, socket](const asio::error_code& ec) { EndReadWait(socket, ec); });
+}
+
+void SocketClient::EndReadWait(const SocketPtr& socket, const asio::error_code& ec) {
+    {
+        std::lock_guard lock(lockObj);
+        if (socket != clientSocket) {
+            closeLocked(socket);
+            return;
+        }
+        m_readWaitArmed = false;
+        if (ec) return;  // cancelled with the socket; a read reports real errors
+        m_dataReady = true;
+    }
+    wakeWorker();
 }
 
 bool SocketClient::processReceiveData(const std::uint8_t* data, std::size_t offset, std::size_t length) {

@@ -4,6 +4,10 @@
 // and the decision to give the connection up. Connect, send and receive complete on asio's
 // I/O threads; complete frames go to the queue's decoder.
 //
+// The worker thread sleeps between passes until there is work: a request queued, the socket
+// readable (a readiness wait is kept armed while connected and not reading), a send or a
+// connect completed, the send pacing run out, or its idle tick.
+//
 // Every time is read from one injectable clock (seconds), so a test can step it and call
 // runPass() by hand instead of running the worker thread.
 
@@ -98,6 +102,14 @@ private:
     double now() const;
     void startWorker();
     void workerLoop();
+    // How long the worker sleeps after a pass unless woken.
+    std::chrono::microseconds workerPause() const;
+    // Ends the worker's sleep (no effect without a worker thread).
+    void wakeWorker();
+    // Arms the readiness wait on the current socket unless it is armed, a read is under way,
+    // the stream has ended, the socket is in error or there is no worker to wake. Socket lock.
+    void armReadWaitLocked();
+    void EndReadWait(const SocketPtr& socket, const asio::error_code& ec);
     void RetryConnect();
     void BeginConnect();
     void EndConnected(const SocketPtr& socket, const asio::error_code& ec);
@@ -131,12 +143,16 @@ private:
 
     SocketPtr clientSocket;                   // socket lock
     bool m_peerClosed = false;                // socket lock: the current socket has read its end
+    bool m_readWaitArmed = false;             // socket lock: a readiness wait on the current socket
+    bool m_readPollFailed = false;            // socket lock: the last poll before a read found an error
     std::optional<asio::ip::tcp::endpoint> m_endpoint;  // socket lock
     std::shared_ptr<const std::vector<std::uint8_t>> lastSendData;  // socket lock
     // One read's worth; a pass reads again until the socket is empty or its budget is spent.
     std::array<std::uint8_t, 64 * 1024> m_receiveBuffer{};
     // The last pass left data behind (or read a lot): the next one starts without waiting.
     std::atomic<bool> m_receiveBacklog{false};
+    // The readiness wait completed: the next pass starts a receive at once.
+    std::atomic<bool> m_dataReady{false};
     FrameAssembler m_assembler{kMaxPackageLength};  // socket lock
 
     mutable std::mutex m_addressMutex;
@@ -168,6 +184,8 @@ private:
     // Worker thread.
     std::mutex m_workerMutex;
     std::condition_variable m_workerCv;
+    std::atomic<bool> m_wake{false};  // set under the worker mutex
+    static constexpr std::chrono::milliseconds kIdlePause{100};
     std::thread mainThread;
     std::atomic<bool> m_threadAlive{false};
 };

@@ -143,6 +143,29 @@ TEST_F(QueueCacheTest, AdapterSeesEveryAppendedIdUnderTheLock) {
     queue.setAdapter(nullptr);
 }
 
+TEST_F(QueueCacheTest, RequestHookHearsEveryQueuedRequestAndOnlyItsOwnerRemovesIt) {
+    int first = 0, second = 0;
+    const int ownerA = 0, ownerB = 0;
+    queue.setRequestQueuedHook(&ownerA, [&] {
+        ++first;
+        EXPECT_EQ(queue.RequestCount(), first) << "the request is queued before the hook hears of it";
+    });
+    queue.sendRequest(cdTime(1), true);
+    queue.Heartbeat();
+    EXPECT_EQ(first, 2);
+
+    queue.setRequestQueuedHook(&ownerB, [&] { ++second; });
+    queue.setRequestQueuedHook(&ownerA, {});  // the replaced owner leaves the new hook in place
+    queue.Heartbeat();
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 1);
+
+    queue.setRequestQueuedHook(&ownerB, {});
+    queue.Heartbeat();
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(queue.RequestCount(), 4);
+}
+
 TEST(WrapperTextTest, TextFormsCarryNoFieldValues) {
     auto r = cdTime(2);
     EXPECT_EQ(r->ToString(), "com.varn.messages.CDTimeRequest requestType:28");

@@ -395,6 +395,53 @@ TEST(SocketClientThreadTest, WorkerThreadConnectsAndSends) {
     EXPECT_FALSE(client.IsConnected());
 }
 
+// The running worker reads as soon as the socket holds an answer. The clock stands still, so
+// the receive pacing never runs out after the first read: only the socket's readiness can
+// start the reads that follow.
+TEST(SocketClientThreadTest, AnswersAreReadWhenTheyArriveNotOnTheReceivePacing) {
+    com::oru::data::ResponseProtocolManager table;
+    nettest::fillTable(table);
+    QueueCache queue;
+    queue.setResponseTable(&table);
+    NetSettings settings;
+    settings.digestKey = nettest::kKey;
+    queue.applySettings(settings);
+    testserver::Script script;
+    std::string error;
+    ASSERT_TRUE(testserver::parseScript(platform::lang::parseJson(R"({"rules": [
+        {"on": 5, "frames": [{"send": [{"id": 5, "class": "com.varn.messages.LoginResponse"}]}]}]})")
+                                            .value(),
+                                        script, &error))
+        << error;
+    testserver::TestServer server(script, nettest::kKey);
+    SocketClientOptions options;
+    options.clock = [] { return 5000.0; };
+    SocketClient client(queue, options);
+    client.duration_receive = 3600.0f;
+    client.CheckState();
+    client.Connect("127.0.0.1", server.port());
+    const auto cap = std::chrono::seconds(20);
+    ASSERT_TRUE(nettest::eventually([&] { return client.IsConnected(); }, cap));
+
+    queue.sendRequest(std::make_shared<RequestWrapper>(5, std::make_shared<com::varn::messages::LoginRequest>()), false);
+    ASSERT_TRUE(nettest::eventually([&] { return queue.ResponseCount() == 1; }, cap));
+    EXPECT_EQ(queue.dequeue()->responseType, 5);
+
+    // Frames the server sends on its own: a large one that takes many reads, then a small one.
+    const std::string large(3 * 1024 * 1024, 'x');
+    server.pushFrame(encodeResponseFrame({{27, nettest::warningBody(large)}}));
+    server.pushFrame(encodeResponseFrame({{27, nettest::warningBody("after")}}));
+    ASSERT_TRUE(nettest::eventually([&] { return queue.ResponseCount() == 2; }, cap));
+    EXPECT_EQ(nettest::warningText(*queue.dequeue()), large) << "the large answer arrives whole";
+    EXPECT_EQ(nettest::warningText(*queue.dequeue()), "after") << "and before the one sent after it";
+
+    // Idle again: the next answer still wakes the worker.
+    server.pushFrame(encodeResponseFrame({{27, nettest::warningBody("later")}}));
+    ASSERT_TRUE(nettest::eventually([&] { return queue.ResponseCount() == 1; }, cap));
+    EXPECT_EQ(nettest::warningText(*queue.dequeue()), "later");
+    client.Release();
+}
+
 // Leaving the game: the exit request is written before the process may end.
 TEST(SocketClientThreadTest, FlushWaitsUntilTheQueuedRequestIsWritten) {
     QueueCache queue;
@@ -402,6 +449,7 @@ TEST(SocketClientThreadTest, FlushWaitsUntilTheQueuedRequestIsWritten) {
     settings.digestKey = nettest::kKey;
     queue.applySettings(settings);
     SocketClient client(queue);
+    client.duration_send = 1.0f;
     client.CheckState();
     queue.sendRequest(std::make_shared<RequestWrapper>(9, std::make_shared<com::varn::messages::ExitGameRequest>()), false);
     EXPECT_FALSE(client.FlushRequests(5.0)) << "no connection: nothing to wait for, the request stays";
@@ -409,11 +457,14 @@ TEST(SocketClientThreadTest, FlushWaitsUntilTheQueuedRequestIsWritten) {
     testserver::TestServer server(testserver::Script{}, nettest::kKey);
     client.Connect("127.0.0.1", server.port());
     ASSERT_TRUE(nettest::eventually([&] { return client.IsConnected(); }));
+    // The request that waited goes out on the connection; the next one waits for the send
+    // pacing, so the flush has something to wait for.
+    ASSERT_TRUE(server.waitFor([&] { return server.requests().size() == 1; }));
     queue.sendRequest(std::make_shared<RequestWrapper>(9, std::make_shared<com::varn::messages::ExitGameRequest>()), false);
     EXPECT_TRUE(client.HasUnsentRequests());
     EXPECT_TRUE(client.FlushRequests(5.0));
     EXPECT_FALSE(client.HasUnsentRequests());
-    ASSERT_TRUE(server.waitFor([&] { return !server.requests().empty(); }));
+    ASSERT_TRUE(server.waitFor([&] { return server.requests().size() == 2; }));
     EXPECT_EQ(server.requests().back().id, 9);
     client.Release();
 }
