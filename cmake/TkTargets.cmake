@@ -9,20 +9,16 @@ function(tk_warnings target)
   endif()
 endfunction()
 
-# tk_unity(target [BATCH_SIZE n])
-# With TK_UNITY_BUILD the target's sources compile in batches of TK_UNITY_BATCH_SIZE files (or n),
-# one translation unit per batch, so the shared headers are parsed and their inline code compiled
+# tk_unity(target)
+# With TK_UNITY_BUILD the target's sources compile in batches of TK_UNITY_BATCH_SIZE files, one
+# translation unit per batch, so the shared headers are parsed and their inline code compiled
 # once per batch instead of once per file.
 function(tk_unity target)
-  cmake_parse_arguments(ARG "" "BATCH_SIZE" "" ${ARGN})
   if(NOT TK_UNITY_BUILD)
     return()
   endif()
-  if(NOT ARG_BATCH_SIZE)
-    set(ARG_BATCH_SIZE ${TK_UNITY_BATCH_SIZE})
-  endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-                        UNITY_BUILD_BATCH_SIZE ${ARG_BATCH_SIZE})
+                        UNITY_BUILD_BATCH_SIZE ${TK_UNITY_BATCH_SIZE} JOB_POOL_COMPILE tk_unity_compile)
   # GCC leaves types of the main source file out of -Wsubobject-linkage (a class deriving from a
   # type in an anonymous namespace, as a test fixture does); in a batch the main file is the
   # batch, so every included source's own types would count as a header's.

@@ -37,7 +37,7 @@ const platform::Color kWhite{1, 1, 1, 1};
 
 std::string generalAttributesText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-void set(platform::ui::Label* label, const std::string& value) {
+void generalAttributesSet(platform::ui::Label* label, const std::string& value) {
     if (!label) return;
     label->markup = false;
     label->setText(value);
@@ -149,7 +149,7 @@ void GeneralAttributesScript::Init() {
     }
 
     if (labelName) {
-        set(labelName.get(), g.Name().value_or(""));
+        generalAttributesSet(labelName.get(), g.Name().value_or(""));
         labelName->setColor(com::varn::manager::Color_::GetTraitColor(g.General_type()));
     }
     setLabelValue(labelLv.get(), platform::lang::formatComposite(generalAttributesText(kLevelTextId), {std::to_string(g.Level())}));
@@ -158,7 +158,7 @@ void GeneralAttributesScript::Init() {
     const auto* base = g.BaseProp().get();
     setNumber(labelBL.get(), adv ? adv->MaxHp() : 0);
     setLabelValue(labelSkill.get(), g.TacticsName().value_or(""));
-    set(labelSkillDesc.get(), g.Tactics_intro().value_or(""));
+    generalAttributesSet(labelSkillDesc.get(), g.Tactics_intro().value_or(""));
     if (auto* tactics = tacticsViewer.get()) tactics->setResponse(response);
     setNumber(labelWL.get(), base ? base->Power() : 0);
     setNumber(labelJJ.get(), base ? base->Skill() : 0);
@@ -198,7 +198,7 @@ void GeneralAttributesScript::Init() {
     setNumber(labelMZLevel.get(), adv ? adv->HitRate() : 0);
     setNumber(labelGDLevel.get(), adv ? adv->TurnBackRate() : 0);
     setNumber(labelPJLevel.get(), adv ? adv->DestroyRate() : 0);
-    set(labelDesc.get(), g.General_intro().value_or(""));
+    generalAttributesSet(labelDesc.get(), g.General_intro().value_or(""));
     setLabelValue(labelZL.get(), std::to_string(g.General_fighting_capacity()));
     setLabelValue(labelXG.get(), std::to_string(adv ? adv->Initiative() : 0));
 
@@ -219,7 +219,7 @@ void GeneralAttributesScript::Init() {
     if (labelSpecialty) {
         const std::string specialty = g.Specialty().value_or("");
         if (platform::Node* badge = labelSpecialty->node().parent()) badge->setActive(!specialty.empty());
-        set(labelSpecialty.get(), specialty);
+        generalAttributesSet(labelSpecialty.get(), specialty);
     }
 
     // One star row per panel, shown for a general with stars and hidden for one without.

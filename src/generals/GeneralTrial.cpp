@@ -29,7 +29,7 @@ const platform::Color kGeneralTrialWhite{1, 1, 1, 1};
 
 std::string generalTrialText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-void set(platform::ui::Label* label, const std::string& value) {
+void generalTrialSet(platform::ui::Label* label, const std::string& value) {
     if (!label) return;
     label->markup = false;
     label->setText(value);
@@ -57,12 +57,12 @@ void ShiLianItemScript::setMParne(ShiLianViewScript* value) { m_parent = value; 
 
 void ShiLianItemScript::SetShiLianInfo(const std::string& name, int addHp, int shilianType, bool current,
                                        ShiLianViewScript* mp, int addHp1) {
-    set(labelName.get(), name);
+    generalTrialSet(labelName.get(), name);
     const platform::Color& colour = current ? kYellow : kGeneralTrialWhite;
     if (labelName) labelName->setColor(colour);
     if (labelAddHp) labelAddHp->setColor(colour);
-    set(labelAddHp.get(), amount(kAddHpTextId, addHp));
-    set(labelAddHp1.get(), amount(kAddSkillTextId, addHp1));
+    generalTrialSet(labelAddHp.get(), amount(kAddHpTextId, addHp));
+    generalTrialSet(labelAddHp1.get(), amount(kAddSkillTextId, addHp1));
     if (shilianType == kNextStage || shilianType != shiLianType) {
         if (platform::Node* old = m_effect.get()) old->destroyNow();
         m_effect = {};
@@ -168,7 +168,7 @@ void ShiLianViewScript::Init() {
             setActive(buttonShiLian, false);
             setActive(buttonUpgrade, false);
         }
-        set(labelShiLianInfo.get(), std::to_string(p->Consume_feat()));
+        generalTrialSet(labelShiLianInfo.get(), std::to_string(p->Consume_feat()));
         m_shown = p;
     }
 
@@ -291,7 +291,7 @@ void ShiLianViewScript::UpdateItemList(const cache::ItemListPtr& items) {
 
 void ShiLianViewScript::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue& value) {
     if (p != cache::Property::feat) return;
-    set(labelGold.get(), std::to_string(cache::PropertyAsInt64(&value)));
+    generalTrialSet(labelGold.get(), std::to_string(cache::PropertyAsInt64(&value)));
 }
 
 }  // namespace com::varn::generals

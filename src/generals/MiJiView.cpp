@@ -47,7 +47,7 @@ void miJiViewShow(platform::Component* c, bool on) {
 
 std::string miJiViewText(int id) { return ConstDict::Instance().Get(id); }
 
-std::int32_t currentPotential(const messages::GeneralResponse& g, GeneralAttributeType type) {
+std::int32_t miJiViewCurrentPotential(const messages::GeneralResponse& g, GeneralAttributeType type) {
     auto value = cache::general::GeneralManager::instance().GetGeneralAttributeByAttributeId(g, type);
     if (!value) return 0;
     if (const auto* i = std::get_if<std::int32_t>(&*value)) return *i;
@@ -80,9 +80,9 @@ void MiJiGeneralAttributeUpdateScript::setResponse(GeneralPtr value) {
     const std::array<std::int32_t, 3> values{base ? base->Power() : 0, base ? base->Skill() : 0, base ? base->Magic() : 0};
     const std::array<std::int32_t, 3> maxima{base ? base->PowerPotential() : 0, base ? base->SkillPotential() : 0,
                                              base ? base->MagicPotential() : 0};
-    const std::array<std::int32_t, 3> current{currentPotential(*response, GeneralAttributeType::powerPotential),
-                                              currentPotential(*response, GeneralAttributeType::skillPotential),
-                                              currentPotential(*response, GeneralAttributeType::magicPotential)};
+    const std::array<std::int32_t, 3> current{miJiViewCurrentPotential(*response, GeneralAttributeType::powerPotential),
+                                              miJiViewCurrentPotential(*response, GeneralAttributeType::skillPotential),
+                                              miJiViewCurrentPotential(*response, GeneralAttributeType::magicPotential)};
     for (std::size_t i = 0; i < 3; ++i) {
         if (auto* l = at(general_attribute, i)) l->setText(std::to_string(values[i]));
         const std::int32_t v = current[i];

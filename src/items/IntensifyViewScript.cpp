@@ -29,7 +29,7 @@ using cache::package::PackageItem;
 using cache::package::PackageManager;
 using io::RequestFactory;
 
-constexpr std::int16_t kNoNum = -1;
+constexpr std::int16_t kIntensifyViewScriptNoNum = -1;
 constexpr std::uint8_t kMoneyCostKey = IntensifyPropertyViewScript::kMoneyCostKey;
 constexpr std::uint8_t kGoldCostKey = IntensifyPropertyViewScript::kGoldCostKey;
 
@@ -86,7 +86,7 @@ void IntensifyViewScript::OnActivatePackage() {
     auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
     // The bag is asked for whenever it is not cached with entries, as the bag screen does.
     if (bag && !bag->Bags().empty()) UpdatePackage(*bag);
-    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kNoNum);
+    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kIntensifyViewScriptNoNum);
 }
 
 void IntensifyViewScript::OnActivateGeneral(GeneralPtr general) {
@@ -96,7 +96,7 @@ void IntensifyViewScript::OnActivateGeneral(GeneralPtr general) {
     if (equipUpdate) equipUpdate->Refresh(nullptr);
     if (propertyView) propertyView->setResponse(nullptr);
     if (auto worn = PackageManager::instance().GetPackageItemByOwnerUserId(general->General_id())) UpdatePackage(*worn);
-    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kNoNum);
+    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kIntensifyViewScriptNoNum);
 }
 
 void IntensifyViewScript::UpdatePackage(const PackageItem& pi) {

@@ -21,7 +21,7 @@ using data::cache::Property;
 
 const std::string& weiPaiExchangeViewText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-std::int64_t property(Property p) { return data::cache::PropertyAsInt64(data::cache::PlayerManager::instance().GetProperty(p)); }
+std::int64_t weiPaiExchangeViewProperty(Property p) { return data::cache::PropertyAsInt64(data::cache::PlayerManager::instance().GetProperty(p)); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void WeiPaiDuiHuanScript::OnDuiHuan() {
         case 1:
             // Whole numbers: a balance one short of a large price is short.
             currency = kMoneyTextId;
-            enough = property(Property::money) >= price;
+            enough = weiPaiExchangeViewProperty(Property::money) >= price;
             break;
         default: return;
     }
