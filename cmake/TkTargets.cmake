@@ -9,6 +9,24 @@ function(tk_warnings target)
   endif()
 endfunction()
 
+# tk_unity(target)
+# With TK_UNITY_BUILD the target's sources compile in batches of TK_UNITY_BATCH_SIZE files, one
+# translation unit per batch, so the shared headers are parsed and their inline code compiled
+# once per batch instead of once per file.
+function(tk_unity target)
+  if(NOT TK_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                        UNITY_BUILD_BATCH_SIZE ${TK_UNITY_BATCH_SIZE} JOB_POOL_COMPILE tk_unity_compile)
+  # GCC leaves types of the main source file out of -Wsubobject-linkage (a class deriving from a
+  # type in an anonymous namespace, as a test fixture does); in a batch the main file is the
+  # batch, so every included source's own types would count as a header's.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # tk_library(name SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
 # One static library per folder under src/; the include root is src/.
 function(tk_library name)
@@ -17,6 +35,7 @@ function(tk_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   tk_warnings(${name})
+  tk_unity(${name})
 endfunction()
 
 # tk_test(name SOURCES ... DEPS ... [LABELS ...])
@@ -27,5 +46,6 @@ function(tk_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   tk_warnings(${name})
+  tk_unity(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()

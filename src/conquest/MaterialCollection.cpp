@@ -31,7 +31,7 @@ namespace {
 constexpr std::uint8_t kListType = 1;
 constexpr std::uint8_t kCollectType = 2;
 
-SceneManager* scenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
+SceneManager* materialCollectionScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 const std::string& text(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
@@ -66,7 +66,7 @@ void MaterialCollectionItemScript::OnSend() {
     if (!response) return;
     const auto have = tokens();
     if (!have || *have < 1) {
-        if (SceneManager* sm = scenes()) sm->AddTips(text(kNoTokenTip));
+        if (SceneManager* sm = materialCollectionScenes()) sm->AddTips(text(kNoTokenTip));
         return;
     }
     SceneManager::closeHightLight(response->ItemID());
@@ -128,7 +128,7 @@ void MaterialCollectionViewScript::setResponse(std::shared_ptr<messages::MapItem
     }
     if (table) table->reposition();
     if (remembered)
-        if (SceneManager* sm = scenes())
+        if (SceneManager* sm = materialCollectionScenes())
             sm->createHighLight(remembered->Response()->ItemID(), remembered->hightLightRoot.get(), 1, 0, 0);
 }
 
@@ -136,7 +136,7 @@ void MaterialCollectionViewScript::GoToDungeon() {
     const std::int32_t city = mapId;
     OnCloseSelf();
     if (GameCache::IsNewDungeon) {
-        SceneManager* sm = scenes();
+        SceneManager* sm = materialCollectionScenes();
         if (auto* points = sm ? dynamic_cast<manager::targets::INewConquerMapView*>(
                                     sm->loadScene(screens::inMode(screens::kNewConquerMap, GameCache::IsIOSChkMode)))
                               : nullptr)
@@ -149,7 +149,7 @@ void MaterialCollectionViewScript::GoToDungeon() {
 void MaterialCollectionViewScript::OnBuyToken() { RequestFactory::SendBuyRequest(0, 0); }
 
 void MaterialCollectionViewScript::OnLockFunction() {
-    if (SceneManager* sm = scenes()) sm->LockFunction();
+    if (SceneManager* sm = materialCollectionScenes()) sm->LockFunction();
 }
 
 // ---- the result ----------------------------------------------------------------------------

@@ -19,7 +19,7 @@ using manager::SceneManager;
 
 namespace {
 
-SceneManager* scenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
+SceneManager* sceneConquerViewNewScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void ConquerMapItem_New::OnSelection() {
         if (manager::SceneViewer* owner = Scene.get()) platform::sendMessage(owner->node(), "OnSelectionMap", MapId);
         return;
     }
-    SceneManager* sm = scenes();
+    SceneManager* sm = sceneConquerViewNewScenes();
     if (mLockState == LockState::Lock) {
         if (sm) sm->AddTips(com::oru::data::ConstDict::Instance().Get(ConquerMapItem::kLockedTip));
     } else if (mLockState == LockState::Current) {

@@ -11,7 +11,7 @@ using platform::lang::Json;
 
 namespace {
 
-std::unique_ptr<WorldMapMgr>& slot() {
+std::unique_ptr<WorldMapMgr>& worldMapMgrSlot() {
     static std::unique_ptr<WorldMapMgr> instance;
     return instance;
 }
@@ -31,11 +31,11 @@ void warn(const std::string& what) { platform::Log::warning("WorldMapMgr:::" + w
 }  // namespace
 
 WorldMapMgr& WorldMapMgr::Instance() {
-    if (!slot()) slot() = std::make_unique<WorldMapMgr>();
-    return *slot();
+    if (!worldMapMgrSlot()) worldMapMgrSlot() = std::make_unique<WorldMapMgr>();
+    return *worldMapMgrSlot();
 }
 
-void WorldMapMgr::resetInstance() { slot().reset(); }
+void WorldMapMgr::resetInstance() { worldMapMgrSlot().reset(); }
 
 std::shared_ptr<const StrongholdItem> WorldMapMgr::GetStrongholdItem(std::int32_t mapId) {
     if (!loaded) load();

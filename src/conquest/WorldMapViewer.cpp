@@ -20,7 +20,7 @@ using manager::Utils;
 
 namespace {
 
-SceneManager* scenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
+SceneManager* worldMapViewerScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 }  // namespace
 
@@ -103,7 +103,7 @@ void WorldMapViewer::afterAnim() {
 
 void WorldMapViewer::OnSelectionMap(int index) {
     const std::int32_t current = PlayerManager::instance().WorldCurrentMapId();
-    SceneManager* sm = scenes();
+    SceneManager* sm = worldMapViewerScenes();
     if (index == current) {
         io::RequestFactory::SendExpeditionRequest(0, index, std::nullopt);
         if (sm) sm->loadScene(screens::kWorldMenuViewer);
@@ -114,7 +114,7 @@ void WorldMapViewer::OnSelectionMap(int index) {
 
 void WorldMapViewer::OnGoConquer() {
     OnCloseSelf();
-    if (SceneManager* sm = scenes()) sm->AddLockScene(sm->ConquerSceneId(), 0);
+    if (SceneManager* sm = worldMapViewerScenes()) sm->AddLockScene(sm->ConquerSceneId(), 0);
     GameCache::IsYuanZhen = false;
 }
 

@@ -18,7 +18,7 @@ using com::varn::io::RequestFactory;
 using com::varn::manager::SceneManager;
 using com::varn::manager::Utils;
 
-constexpr std::uint8_t kAskElection = 8;
+constexpr std::uint8_t kCountryElectionAskElection = 8;
 constexpr std::uint8_t kVoteFor = 9;
 constexpr std::uint8_t kDeclare = 10;
 
@@ -85,7 +85,7 @@ void CountryElectionPlayer::OnSubmit(std::string text) {
 
 void CountryElectionViewer::_OnStart() {
     com::varn::manager::guide::GuideManager::instance().setFunctionStateByOnline(2, kElectionFunction);
-    RequestFactory::SendClanRequest(kAskElection, ownCountry(), "", "", 0, 0, 0);
+    RequestFactory::SendClanRequest(kCountryElectionAskElection, ownCountry(), "", "", 0, 0, 0);
 }
 
 void CountryElectionViewer::setResponse(std::shared_ptr<messages::ClanVoteListResponse> value) {

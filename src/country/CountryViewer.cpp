@@ -37,7 +37,7 @@ constexpr std::uint8_t kAskCountries = 0;
 constexpr std::uint8_t kWorship = 2;
 constexpr std::uint8_t kAppointBase = 3;
 constexpr std::uint8_t kChangeCountry = 7;
-constexpr std::uint8_t kAskElection = 8;
+constexpr std::uint8_t kCountryViewerAskElection = 8;
 constexpr std::uint8_t kCountryWar = 6;
 constexpr std::uint8_t kOfficerArena = 0;
 
@@ -385,7 +385,7 @@ void CountryDetail::OnOperation(int keyEvent) {
     }
     case 5:
         com::varn::manager::guide::GuideManager::instance().setFunctionStateByOnline(2, kElectionFunction);
-        if (country) RequestFactory::SendClanRequest(kAskElection, country->Clan_id(), "", "", 0, 0, 0);
+        if (country) RequestFactory::SendClanRequest(kCountryViewerAskElection, country->Clan_id(), "", "", 0, 0, 0);
         return;
     default: return;
     }

@@ -19,13 +19,13 @@ namespace com::varn::generals {
 
 namespace {
 
-constexpr std::uint8_t kGridCells = 9;
+constexpr std::uint8_t kGeneralCoreGridCells = 9;
 constexpr std::int32_t kEquipmentType = 1;
 constexpr std::uint8_t kWear = 4;
 constexpr std::uint8_t kUse = 6;
 constexpr std::int16_t kNoNum = -1;
 
-void show(platform::Component* c, bool on) {
+void generalCoreShow(platform::Component* c, bool on) {
     if (c) c->node().setActive(on);
 }
 
@@ -81,15 +81,15 @@ void GeneralCore::Init() {
         setLabelValue(labelLv.get(), "Lv." + std::to_string(g.Level()));
         if (spriteIcon) com::varn::manager::Utils::ChangeGeneralSpriteIcon(*spriteIcon, std::to_string(g.Icon()));
         setText(labelSpecialty.get(), g.Specialty().value_or(""));
-        show(spriteFlag.get(), g.Cell() < kGridCells);
+        generalCoreShow(spriteFlag.get(), g.Cell() < kGeneralCoreGridCells);
         isInit = true;
     }
     if (isBag) {
         if (spriteIcon) com::varn::manager::Utils::ChangeGeneralSpriteIcon(*spriteIcon, kBagIcon);
-        show(spriteFlag.get(), false);
+        generalCoreShow(spriteFlag.get(), false);
         setText(labelName.get(), kBagName);
-        show(labelName.get(), true);
-        show(labelLv.get(), false);
+        generalCoreShow(labelName.get(), true);
+        generalCoreShow(labelLv.get(), false);
         node().setName(kBagObjectName);
     }
 }

@@ -31,9 +31,9 @@ using com::varn::data::cache::GameCache;
 using com::varn::manager::Utils;
 
 // Cells 0-8 are the 3x3 grid of the formation; 9-11 the assist cells; anything above none.
-constexpr std::uint8_t kGridCells = 9;
+constexpr std::uint8_t kGeneralListItemViewScriptGridCells = 9;
 
-void show(platform::Component* c, bool on) {
+void generalListItemViewScriptShow(platform::Component* c, bool on) {
     if (c) c->node().setActive(on);
 }
 
@@ -117,9 +117,9 @@ void GeneralListItemViewScript::drawLevel() {
     if (isActivateLv && response) {
         platform::Log::debug("DEBUG:::>>>Init LabelLv");
         labelLv->setText(levelText(response->Level()));
-        show(labelLv.get(), true);
+        generalListItemViewScriptShow(labelLv.get(), true);
     } else {
-        show(labelLv.get(), false);
+        generalListItemViewScriptShow(labelLv.get(), false);
     }
 }
 
@@ -136,7 +136,7 @@ void GeneralListItemViewScript::Init() {
     if (response) {
         const auto& g = *response;
         setName(g.Name().value_or(""));
-        show(labelName.get(), isActivateName);
+        generalListItemViewScriptShow(labelName.get(), isActivateName);
         if (labelName) labelName->setColor(com::varn::manager::Color_::GetTraitColor(g.General_type()));
         if (spriteBackground) {
             if (g.General_type() < kFrames.size())
@@ -148,14 +148,14 @@ void GeneralListItemViewScript::Init() {
         // Without art and without its name label, the portrait says whose it is.
         if (spriteIcon) spriteIcon->setCaption(labelName && isActivateName ? "" : g.Name().value_or(""));
         drawLevel();
-        show(spriteFlag.get(), g.Cell() < kGridCells);
+        generalListItemViewScriptShow(spriteFlag.get(), g.Cell() < kGeneralListItemViewScriptGridCells);
         if (labelSpecialty) {
             platform::Node* badge = labelSpecialty->node().parent();
             const std::string specialty = g.Specialty().value_or("");
             if (badge) {
                 if (specialty.empty())
                     badge->setActive(false);
-                else if (g.Cell() >= kGridCells || !showSpecialty)
+                else if (g.Cell() >= kGeneralListItemViewScriptGridCells || !showSpecialty)
                     badge->setActive(isActivateSpecialty);
             }
             labelSpecialty->markup = false;
@@ -163,7 +163,7 @@ void GeneralListItemViewScript::Init() {
         }
         const std::int64_t stars = g.Star_lvl();
         for (std::size_t i = 0; i < spriteGeneralStar.size(); ++i)
-            show(spriteGeneralStar[i].get(), static_cast<std::int64_t>(i) < stars);
+            generalListItemViewScriptShow(spriteGeneralStar[i].get(), static_cast<std::int64_t>(i) < stars);
         if (stars > 0 && !spriteGeneralStar.empty() && spriteGeneralStar[0])
             if (platform::Node* row = spriteGeneralStar[0]->node().parent()) {
                 const platform::Vec3 p = row->localPosition();
@@ -175,10 +175,10 @@ void GeneralListItemViewScript::Init() {
     if (isBag) {
         setIconName(kBagIcon);
         if (spriteIcon) spriteIcon->setCaption("");
-        show(spriteFlag.get(), false);
+        generalListItemViewScriptShow(spriteFlag.get(), false);
         setName(com::oru::data::ConstDict::Instance().Get(kBagNameTextId));
-        show(labelName.get(), true);
-        show(labelLv.get(), false);
+        generalListItemViewScriptShow(labelName.get(), true);
+        generalListItemViewScriptShow(labelLv.get(), false);
         node().setName(kBagObjectName);
         if (platform::Node* star = generalStarChild()) star->setActive(false);
     }
@@ -188,9 +188,9 @@ void GeneralListItemViewScript::setIsActivateName(bool value) {
     isActivateName = value;
     if (isOrder) return;
     const bool on = value && response;
-    show(labelName.get(), on);
-    show(labelLv.get(), on);
-    show(spriteNameBackground.get(), on);
+    generalListItemViewScriptShow(labelName.get(), on);
+    generalListItemViewScriptShow(labelLv.get(), on);
+    generalListItemViewScriptShow(spriteNameBackground.get(), on);
     if (!response) return;
     setName(response->Name().value_or(""));
     if (labelLv) labelLv->setText(std::to_string(response->Level()));
@@ -202,9 +202,9 @@ void GeneralListItemViewScript::setIsActivateLv(bool value) {
     if (isOrder || !labelLv) return;
     if (value && response) {
         labelLv->setText(levelText(response->Level()));
-        show(labelLv.get(), true);
+        generalListItemViewScriptShow(labelLv.get(), true);
     } else {
-        show(labelLv.get(), false);
+        generalListItemViewScriptShow(labelLv.get(), false);
     }
 }
 
@@ -219,7 +219,7 @@ void GeneralListItemViewScript::setShowSpecialty(bool value) {
     if (isOrder || !labelSpecialty || !response) return;
     platform::Node* badge = labelSpecialty->node().parent();
     if (!badge) return;
-    if (response->Cell() < kGridCells && value)
+    if (response->Cell() < kGeneralListItemViewScriptGridCells && value)
         badge->setActive(false);
     else if (!response->Specialty().value_or("").empty())
         badge->setActive(isActivateSpecialty);
@@ -227,15 +227,15 @@ void GeneralListItemViewScript::setShowSpecialty(bool value) {
 
 void GeneralListItemViewScript::SetFlag(int index) {
     if (isOrder || !spriteFlag) return;
-    if (showSpecialty) show(spriteFlag.get(), true);
-    if (!response || response->Cell() >= kGridCells) return;
+    if (showSpecialty) generalListItemViewScriptShow(spriteFlag.get(), true);
+    if (!response || response->Cell() >= kGeneralListItemViewScriptGridCells) return;
     if (index < 0 || index >= static_cast<int>(kFlags.size())) return;
     spriteFlag->setSpriteName(kFlags[static_cast<std::size_t>(index)]);
     spriteFlag->makePixelPerfect();
 }
 
 void GeneralListItemViewScript::SetFlagVisiable(bool visible) {
-    if (!isOrder) show(spriteFlag.get(), visible);
+    if (!isOrder) generalListItemViewScriptShow(spriteFlag.get(), visible);
 }
 
 void GeneralListItemViewScript::onCheck(bool checked) {

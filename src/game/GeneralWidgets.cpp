@@ -14,7 +14,7 @@ platform::NodeRef GeneralTalk::talkObj;
 
 namespace {
 
-void show(platform::Component* c, bool on) {
+void generalWidgetsShow(platform::Component* c, bool on) {
     if (c) c->node().setActive(on);
 }
 
@@ -28,7 +28,7 @@ void GeneralStar::setStar(int n) {
 
 void GeneralStar::setIsOpen(bool open) {
     if (!open) {
-        for (auto& s : stars) show(s.get(), false);
+        for (auto& s : stars) generalWidgetsShow(s.get(), false);
         return;
     }
     for (std::size_t i = 0; i < stars.size(); ++i) {
@@ -49,12 +49,12 @@ void GeneralStar::setStar2(int n) {
 }
 
 void GeneralStar::Star3(int lit, int total) {
-    for (auto& s : stars) show(s.get(), false);
+    for (auto& s : stars) generalWidgetsShow(s.get(), false);
     const int shown = std::clamp<int>(total, 0, static_cast<int>(stars.size()));
     for (int i = 0; i < shown; ++i)
         if (auto* s = stars[i].get()) s->setSpriteName(i < lit ? kLit : kEmpty);
     star = shown;
-    for (int i = 0; i < star; ++i) show(stars[i].get(), true);
+    for (int i = 0; i < star; ++i) generalWidgetsShow(stars[i].get(), true);
 }
 
 void GeneralStar::PlayAniamtion(int index) {

@@ -9,7 +9,7 @@ namespace com::varn::generals {
 
 namespace {
 
-void show(platform::Component* c, bool on) {
+void tacticsWidgetsShow(platform::Component* c, bool on) {
     if (c) c->node().setActive(on);
 }
 
@@ -17,9 +17,9 @@ void show(platform::Component* c, bool on) {
 
 void TacticsViewer::Init(const std::shared_ptr<messages::GeneralResponse>& general) {
     if (!general) {
-        show(tacticsName.get(), false);
-        show(tacticsInfo.get(), false);
-        show(spriteTacticsIcon.get(), false);
+        tacticsWidgetsShow(tacticsName.get(), false);
+        tacticsWidgetsShow(tacticsInfo.get(), false);
+        tacticsWidgetsShow(spriteTacticsIcon.get(), false);
         return;
     }
     if (auto* l = tacticsName.get()) {
@@ -64,7 +64,7 @@ void TacticsItemViewer::setKind(std::uint8_t value) {
 void TacticsItemViewer::setKind(TacticsKind kind) {
     const std::vector<int> cells = cellsOf(kind);
     for (std::size_t i = 0; i < sprites.size(); ++i)
-        show(sprites[i].get(), std::find(cells.begin(), cells.end(), static_cast<int>(i)) != cells.end());
+        tacticsWidgetsShow(sprites[i].get(), std::find(cells.begin(), cells.end(), static_cast<int>(i)) != cells.end());
 }
 
 }  // namespace com::varn::generals

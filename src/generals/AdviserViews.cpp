@@ -31,9 +31,9 @@ constexpr std::uint8_t kObtained = 1;
 constexpr std::uint8_t kFighting = 2;
 constexpr int kShortenFrom = 9999;
 
-SceneManager* scenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
+SceneManager* adviserViewsScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
-void setText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
+void adviserViewsSetText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
     if (label) label->setText(text);
 }
 
@@ -110,7 +110,7 @@ void AdviserSkillItem::setResponse(std::shared_ptr<messages::ArmyAdviserSkillRes
 }
 
 void AdviserSkillItem::OnInfomation() {
-    SceneManager* sm = scenes();
+    SceneManager* sm = adviserViewsScenes();
     if (!sm || !response) return;
     if (auto* info = sm->loadScene<AdviserSkillInfomationView>(screens::kAdviserSkillInfomationView))
         info->setResponse(response);
@@ -166,8 +166,8 @@ void Adviser4View::setCurrent(Adviser4Item* item) {
     clearSkills();
     const auto& adviser = item ? item->Response() : nullptr;
     if (!adviser) return;
-    setText(labelSkillName, adviser->Name().value_or(""));
-    setText(labelSkillATDesc, adviser->Description().value_or(""));
+    adviserViewsSetText(labelSkillName, adviser->Name().value_or(""));
+    adviserViewsSetText(labelSkillATDesc, adviser->Description().value_or(""));
     // The first skill belongs to the adviser's own card; the rows list the others.
     if (const auto& list = adviser->SkillList()) {
         platform::Node* parent = gridDT ? &gridDT->node() : nullptr;
@@ -209,7 +209,7 @@ void Adviser4View::OnFunction(int keyEvent) {
         com::varn::io::RequestFactory::sendArmyAdviserRequest(kFightType, adviser->Id());
         return;
     }
-    SceneManager* sm = scenes();
+    SceneManager* sm = adviserViewsScenes();
     if (auto* learn = sm ? sm->loadScene<Adviser4LearnView>(screens::kAdviser4LearnView) : nullptr)
         learn->setResponse(adviser);
 }
@@ -225,7 +225,7 @@ void AdviserConditionItem::setResponse(std::shared_ptr<messages::ArmyAdviserCond
     if (!response) return;
     std::string text = response->Name().value_or("");
     if (response->Number() > 0) text += Utils::GetValString(response->Number(), kShortenFrom);
-    setText(label, text);
+    adviserViewsSetText(label, text);
     if (response->State() == 1) {
         if (platform::Node* ok = goOk.get()) ok->setActive(true);
         if (platform::Node* find = goButton.get()) find->setActive(false);
@@ -246,7 +246,7 @@ void AdviserConditionItem::OnFind() {
         platform::Log::warning("adviser condition: target not followed: " + *response->FindMap());
         return;
     }
-    SceneManager* sm = scenes();
+    SceneManager* sm = adviserViewsScenes();
     if (!sm) return;
     // The target goes on in its checked form: integers only, joined again by "#".
     std::string target;
@@ -263,7 +263,7 @@ void Adviser4LearnView::setResponse(std::shared_ptr<messages::ArmyAdviserRespons
     for (auto& row : conditions) removeNode(row ? &row->node() : nullptr);
     conditions.clear();
     if (!response) return;
-    setText(labelName, response->Name().value_or(""));
+    adviserViewsSetText(labelName, response->Name().value_or(""));
     if (const auto& list = response->ConditionList()) {
         platform::Node* parent = tableCondition ? &tableCondition->node() : nullptr;
         for (const auto& condition : *list) {
@@ -299,8 +299,8 @@ void AdviserSkillInfomationView::setResponse(std::shared_ptr<messages::ArmyAdvis
     response = std::move(value);
     if (!response) return;
     if (spriteIcon) spriteIcon->setSpriteName(std::to_string(response->Icon()));
-    setText(labelName, response->Name().value_or(""));
-    setText(labelDesc, response->Description().value_or(""));
+    adviserViewsSetText(labelName, response->Name().value_or(""));
+    adviserViewsSetText(labelDesc, response->Description().value_or(""));
 }
 
 }  // namespace com::varn::generals

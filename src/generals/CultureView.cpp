@@ -22,14 +22,14 @@ namespace {
 namespace cache = com::varn::data::cache;
 using com::varn::manager::Utils;
 
-std::string text(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+std::string cultureViewText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
 template <class C>
 C* at(const std::vector<platform::ComponentRef<C>>& v, std::size_t i) {
     return i < v.size() ? v[i].get() : nullptr;
 }
 
-void set(platform::ui::Label* label, const std::string& value, bool markup = false) {
+void cultureViewSet(platform::ui::Label* label, const std::string& value, bool markup = false) {
     if (!label) return;
     label->markup = markup;
     label->setText(value);
@@ -82,13 +82,13 @@ void CultureGeneralAttributeUpdateScript::UpdateGeneralAttribute(const GeneralPt
     const auto& base = general->BaseProp();
     const std::array<std::int32_t, 3> values{base ? base->Power() : 0, base ? base->Skill() : 0,
                                              base ? base->Magic() : 0};
-    for (std::size_t i = 0; i < values.size(); ++i) set(at(general_attribute, i), std::to_string(values[i]));
+    for (std::size_t i = 0; i < values.size(); ++i) cultureViewSet(at(general_attribute, i), std::to_string(values[i]));
     if (auto* card = m_card.get(); card && card->getRobotGeneralId() == general->General_id()) card->setResponse(general);
 }
 
 void CultureGeneralAttributeUpdateScript::cleanAttribute() {
     for (std::size_t i = 0; i < 3; ++i) {
-        set(at(attribute_add, i), "");
+        cultureViewSet(at(attribute_add, i), "");
         if (auto* arrow = at(attribute_sprite, i)) arrow->node().setActive(false);
     }
 }
@@ -99,8 +99,8 @@ void CultureGeneralAttributeUpdateScript::UpdateAttribute(const messages::Player
     for (std::size_t i = 0; i < states.size(); ++i) {
         const auto [value, maximum] = states[i];
         if (auto* bar = at(attribute_slider, i)) bar->setValue(share(value, maximum));
-        set(at(attribute, i),
-            platform::lang::formatComposite(text(kValueTextId), {std::to_string(value), std::to_string(maximum)}));
+        cultureViewSet(at(attribute, i),
+            platform::lang::formatComposite(cultureViewText(kValueTextId), {std::to_string(value), std::to_string(maximum)}));
     }
     const Changes changes{r.ChangePower(), r.ChangeSkill(), r.ChangeMagic()};
     attribute_data_add = changes;
@@ -115,8 +115,8 @@ void CultureGeneralAttributeUpdateScript::UpdateAttribute(const messages::Player
             if (change != 0) arrow->setSpriteName(change < 0 ? kDownSprite : kUpSprite);
         }
         if (auto* label = at(attribute_add, i)) {
-            set(label, change < 0 ? std::to_string(change)
-                                  : platform::lang::formatComposite(text(kGainTextId), {std::to_string(change)}));
+            cultureViewSet(label, change < 0 ? std::to_string(change)
+                                  : platform::lang::formatComposite(cultureViewText(kGainTextId), {std::to_string(change)}));
             label->setColor(change < 0 ? kRed : kGreen);
         }
     }
@@ -151,13 +151,13 @@ void CultureViewScript::OnActivateGeneral(GeneralPtr general) {
 void CultureViewScript::UpdateView(std::shared_ptr<messages::PlayerWashPointResponse> response) {
     if (!response) return;
     if (auto* panel = clutrueAttribute.get()) panel->UpdateAttribute(*response);
-    const std::string exploit = text(kExploitCaptionTextId);
-    const std::string gold = text(kGoldCaptionTextId);
+    const std::string exploit = cultureViewText(kExploitCaptionTextId);
+    const std::string gold = cultureViewText(kGoldCaptionTextId);
     for (std::uint8_t kind = 0; kind <= 4; ++kind) {
         const std::int32_t price = protocol::rules::generals::culturePrice(*response, kind).value_or(0);
         if (kind >= 2)
             if (auto* box = at(cultureType, kind)) box->node().setActive(price != 0);
-        set(at(labelCultureName, kind),
+        cultureViewSet(at(labelCultureName, kind),
             platform::lang::formatComposite(kind == 0 ? CultureTips1 : CultureTips2,
                                             {kind == 0 ? exploit : gold, std::to_string(price)}),
             true);

@@ -35,9 +35,9 @@ using com::varn::manager::Utils;
 const platform::Color kFullColor{1, 235.0f / 255, 4.0f / 255, 1};
 const platform::Color kWhite{1, 1, 1, 1};
 
-std::string text(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+std::string generalAttributesText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-void set(platform::ui::Label* label, const std::string& value) {
+void generalAttributesSet(platform::ui::Label* label, const std::string& value) {
     if (!label) return;
     label->markup = false;
     label->setText(value);
@@ -135,7 +135,7 @@ const std::string* GeneralAttributesScript::attackSprite(std::uint8_t type) cons
 
 void GeneralAttributesScript::Init() {
     const auto& g = *response;
-    if (S_Templete1.empty()) S_Templete1 = text(kProgressTextId);
+    if (S_Templete1.empty()) S_Templete1 = generalAttributesText(kProgressTextId);
 
     if (platform::Node* at = transGeneralHead.get()) {
         if (!m_generalHead) {
@@ -149,16 +149,16 @@ void GeneralAttributesScript::Init() {
     }
 
     if (labelName) {
-        set(labelName.get(), g.Name().value_or(""));
+        generalAttributesSet(labelName.get(), g.Name().value_or(""));
         labelName->setColor(com::varn::manager::Color_::GetTraitColor(g.General_type()));
     }
-    setLabelValue(labelLv.get(), platform::lang::formatComposite(text(kLevelTextId), {std::to_string(g.Level())}));
+    setLabelValue(labelLv.get(), platform::lang::formatComposite(generalAttributesText(kLevelTextId), {std::to_string(g.Level())}));
     setLabelValue(labelBZ.get(), g.Category().value_or(""));
     const auto* adv = g.AdvProp().get();
     const auto* base = g.BaseProp().get();
     setNumber(labelBL.get(), adv ? adv->MaxHp() : 0);
     setLabelValue(labelSkill.get(), g.TacticsName().value_or(""));
-    set(labelSkillDesc.get(), g.Tactics_intro().value_or(""));
+    generalAttributesSet(labelSkillDesc.get(), g.Tactics_intro().value_or(""));
     if (auto* tactics = tacticsViewer.get()) tactics->setResponse(response);
     setNumber(labelWL.get(), base ? base->Power() : 0);
     setNumber(labelJJ.get(), base ? base->Skill() : 0);
@@ -198,7 +198,7 @@ void GeneralAttributesScript::Init() {
     setNumber(labelMZLevel.get(), adv ? adv->HitRate() : 0);
     setNumber(labelGDLevel.get(), adv ? adv->TurnBackRate() : 0);
     setNumber(labelPJLevel.get(), adv ? adv->DestroyRate() : 0);
-    set(labelDesc.get(), g.General_intro().value_or(""));
+    generalAttributesSet(labelDesc.get(), g.General_intro().value_or(""));
     setLabelValue(labelZL.get(), std::to_string(g.General_fighting_capacity()));
     setLabelValue(labelXG.get(), std::to_string(adv ? adv->Initiative() : 0));
 
@@ -219,7 +219,7 @@ void GeneralAttributesScript::Init() {
     if (labelSpecialty) {
         const std::string specialty = g.Specialty().value_or("");
         if (platform::Node* badge = labelSpecialty->node().parent()) badge->setActive(!specialty.empty());
-        set(labelSpecialty.get(), specialty);
+        generalAttributesSet(labelSpecialty.get(), specialty);
     }
 
     // One star row per panel, shown for a general with stars and hidden for one without.
@@ -248,7 +248,7 @@ void GeneralAttributeViewScript::setResponse(GeneralPtr general) {
     inheritanceLv = cache::PropertyAsInt32(cache::PlayerManager::instance().GetProperty(cache::Property::inherit_level));
     isCanChuanCheng = general->Level() >= inheritanceLv;
     if (labelButton)
-        labelButton->setText(platform::lang::formatComposite(text(kInheritLevelTextId), {std::to_string(inheritanceLv)}));
+        labelButton->setText(platform::lang::formatComposite(generalAttributesText(kInheritLevelTextId), {std::to_string(inheritanceLv)}));
     buttonInheritance->setState(isCanChuanCheng);
 }
 
@@ -263,7 +263,7 @@ void GeneralAttributeViewScript::ChuanCheng() {
     if (!general) return;
     auto* sm = com::varn::manager::SceneManager::Instance();
     if (!isCanChuanCheng) {
-        if (sm) sm->AddTips(platform::lang::formatComposite(text(kInheritTipTextId), {std::to_string(inheritanceLv)}));
+        if (sm) sm->AddTips(platform::lang::formatComposite(generalAttributesText(kInheritTipTextId), {std::to_string(inheritanceLv)}));
         return;
     }
     OnBack();

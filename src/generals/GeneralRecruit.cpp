@@ -40,13 +40,13 @@ constexpr int kPriceGoldTextId = 2121;
 constexpr int kPairTextId = 1005;
 constexpr std::uint8_t kDecideType = 4;  // generals of this type or better are never sent away unasked
 
-std::string text(int id, std::initializer_list<std::string> args = {}) {
+std::string generalRecruitText(int id, std::initializer_list<std::string> args = {}) {
     return platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(id), std::vector<std::string>(args));
 }
 
-std::int64_t property(Property p) { return cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
+std::int64_t generalRecruitProperty(Property p) { return cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
 
-SceneManager* manager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
+SceneManager* generalRecruitManager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
 
 }  // namespace
 
@@ -183,7 +183,7 @@ void GeneralRecruitViewScript::_OnStart() {
         PlayerManager::instance().Regist(p, this, true);
     m_registered = true;
     if (labelAutoRecruitGeneralTip)
-        labelAutoRecruitGeneralTip->setText(text(kAutoTipTextId, {std::to_string(maxAutoCount - autoCount)}));
+        labelAutoRecruitGeneralTip->setText(generalRecruitText(kAutoTipTextId, {std::to_string(maxAutoCount - autoCount)}));
     const auto& cached = GameCache::RecruitGeneralList;
     if (!cached || !cached->GeneralList()) {
         SendPlayerRecruitGeneralRequest(0, 0);
@@ -209,8 +209,8 @@ void GeneralRecruitViewScript::SendPlayerRecruitGeneralRequest(std::uint8_t type
 
 void GeneralRecruitViewScript::refreshPriceTip() {
     if (!labelGeneralUpdateTip) return;
-    labelGeneralUpdateTip->setText(RefrashUseType == 1 ? text(kPriceMoneyTextId, {std::to_string(mYuShiCost)})
-                                                       : text(kPriceGoldTextId, {std::to_string(mYunBaoCost)}));
+    labelGeneralUpdateTip->setText(RefrashUseType == 1 ? generalRecruitText(kPriceMoneyTextId, {std::to_string(mYuShiCost)})
+                                                       : generalRecruitText(kPriceGoldTextId, {std::to_string(mYunBaoCost)}));
 }
 
 void GeneralRecruitViewScript::setStartButton(bool enabled) {
@@ -275,7 +275,7 @@ void GeneralRecruitViewScript::setResponse(std::shared_ptr<messages::PlayerRecru
         if (platform::Node* p = panelSelection.get()) p->setActive(false);
         if (labelTeamNum)
             labelTeamNum->setText(std::to_string(cache::general::GeneralManager::instance().GeneralSum()) + " / " +
-                                  std::to_string(property(Property::recruitGeneralSize)));
+                                  std::to_string(generalRecruitProperty(Property::recruitGeneralSize)));
         removeActive();
         return;
     }
@@ -307,10 +307,10 @@ void GeneralRecruitViewScript::drawHand() {
         invokeRepeating("AddGeneralItem", 0.5, 0.1, [this] { AddGeneralItem(); });
         if (m_hand->Recruit_state() == 0) {
             setStartButton(true);
-            if (auto* sm = manager(); sm && buttonRecruit) sm->createHighLight(kStartHighlight, &buttonRecruit->node(), 1, 0, 0);
+            if (auto* sm = generalRecruitManager(); sm && buttonRecruit) sm->createHighLight(kStartHighlight, &buttonRecruit->node(), 1, 0, 0);
         } else {
             setStartButton(false);
-            if (auto* sm = manager(); sm && buttonUpdate && m_hand->Recruit_state() == 2)
+            if (auto* sm = generalRecruitManager(); sm && buttonUpdate && m_hand->Recruit_state() == 2)
                 sm->createHighLight(kRefreshHighlight, &buttonUpdate->node(), 1, 0, 0);
         }
     }
@@ -325,11 +325,11 @@ void GeneralRecruitViewScript::drawHand() {
             labelViewTip->setText(viewTips1);
         }
         invokeRepeating("tips", 5, 5, [this] {
-            if (labelViewTip) labelViewTip->setText(tipCount ? viewTips1 : text(kHintTextId));
+            if (labelViewTip) labelViewTip->setText(tipCount ? viewTips1 : generalRecruitText(kHintTextId));
             tipCount = !tipCount;
         });
     } else if (labelViewTip) {
-        labelViewTip->setText(text(kHintTextId));
+        labelViewTip->setText(generalRecruitText(kHintTextId));
     }
     startSelectionGeneral = false;
 }
@@ -370,7 +370,7 @@ void GeneralRecruitViewScript::GeneralsOperation(int keyEvent) {
     if (!viewLock) return;
     switch (keyEvent) {
         case 1:
-            if (auto* sm = manager()) sm->loadScene(screens::kRecruitViewScript);
+            if (auto* sm = generalRecruitManager()) sm->loadScene(screens::kRecruitViewScript);
             break;
         case 2:
             if (startSelectionGeneral || m_cards.empty()) return;
@@ -392,7 +392,7 @@ void GeneralRecruitViewScript::GeneralsOperation(int keyEvent) {
             if (m_active->Response()->General_type() < kDecideType)
                 sendDecision(4);
             else
-                com::varn::manager::dialog::DialogManager::instance().OpenDialog(text(kChongJunTextId), &node(), "GeneralChongJun",
+                com::varn::manager::dialog::DialogManager::instance().OpenDialog(generalRecruitText(kChongJunTextId), &node(), "GeneralChongJun",
                                                                                  "OnCanelChongJun");
             break;
         default:
@@ -486,7 +486,7 @@ void GeneralRecruitViewScript::setCurrentGeneralIndex(int index) {
 
 void GeneralRecruitViewScript::onCardTouched(GeneralRecruitItemScript& card) {
     if (card.isOpen()) {
-        if (auto* sm = manager())
+        if (auto* sm = generalRecruitManager())
             if (auto* screen = dynamic_cast<GeneralAttributeViewScript*>(sm->loadScene(screens::kGeneralAttributeRecruit)))
                 screen->setResponse(card.Response());
         return;
@@ -514,18 +514,18 @@ void GeneralRecruitViewScript::autoAfterPick() {
     if (autoCount >= maxAutoCount) return;
     ++autoCount;
     // The next cycle's refresh is paid in the chosen currency: without enough of it the chain stops.
-    const std::int64_t purse = RefrashUseType == 1 ? property(Property::recruit_money) : property(Property::gold);
+    const std::int64_t purse = RefrashUseType == 1 ? generalRecruitProperty(Property::recruit_money) : generalRecruitProperty(Property::gold);
     const std::int64_t price = RefrashUseType == 1 ? (m_hand ? m_hand->Refresh_consume() : 0) : (m_hand ? m_hand->Refresh_gold() : 0);
     if (purse < price) return;
     if (labelAutoRecruitGeneralTip)
-        labelAutoRecruitGeneralTip->setText(text(kAutoTipTextId, {std::to_string(maxAutoCount - autoCount)}));
+        labelAutoRecruitGeneralTip->setText(generalRecruitText(kAutoTipTextId, {std::to_string(maxAutoCount - autoCount)}));
     if (!GeneralOperation(4)) OnAutoFight();
 }
 
 bool GeneralRecruitViewScript::addShine(const messages::GeneralResponse& general) {
     const auto& rows = com::varn::data::rule::RuleManager::instance().RecruiteGeneralTypeMap();
     if (rows.empty()) return general.General_type() > 4;
-    const std::int64_t level = property(Property::playerLevel);
+    const std::int64_t level = generalRecruitProperty(Property::playerLevel);
     // The pair of the greatest level at or below the player's; below the first, the first.
     const std::vector<std::int32_t>* pair = nullptr;
     for (const auto& [key, value] : rows) {
@@ -585,7 +585,7 @@ void GeneralRecruitViewScript::sendDecision(int type) {
     if (!m_active || !m_active->Response()) return;
     isAniGeneral = false;
     SendPlayerRecruitGeneralRequest(static_cast<std::uint8_t>(type), m_active->Response()->General_id());
-    if (auto* sm = manager(); sm && buttonUpdate) sm->createHighLight(kRefreshHighlight, &buttonUpdate->node(), 1, 1, 0);
+    if (auto* sm = generalRecruitManager(); sm && buttonUpdate) sm->createHighLight(kRefreshHighlight, &buttonUpdate->node(), 1, 1, 0);
     if (platform::Node* p = panelSelection.get()) p->setActive(false);
 }
 
@@ -596,14 +596,14 @@ bool GeneralRecruitViewScript::GeneralOperation(int keyEvent, GeneralRecruitItem
         const auto* limit = PlayerManager::instance().GetProperty(Property::recruitGeneralSize);
         const std::int64_t size = cache::PropertyAsInt64(limit);
         if (limit && cache::general::GeneralManager::instance().GeneralSum() >= size) {
-            if (auto* sm = manager())
+            if (auto* sm = generalRecruitManager())
                 sm->AddTips(com::varn::data::rule::RuleManager::instance().getRecruitNextGeneralTip(static_cast<std::int32_t>(size) + 1));
             OnResetGeneral();
             return false;
         }
     } else if (keyEvent == 4 && m_active->Response()->General_type() >= kDecideType) {
         OnResetGeneral();
-        com::varn::manager::dialog::DialogManager::instance().OpenDialog(text(kChongJunTextId), &node(), "GeneralChongJun",
+        com::varn::manager::dialog::DialogManager::instance().OpenDialog(generalRecruitText(kChongJunTextId), &node(), "GeneralChongJun",
                                                                          "OnCanelChongJun");
         return false;
     }
@@ -618,7 +618,7 @@ void GeneralRecruitViewScript::OnAutoFight() {
     if (spriteAuto) spriteAuto->setSpriteName(AutoSelectioGeneral ? "10116" : "10115");
     if (!AutoSelectioGeneral) {
         autoCount = 0;
-        if (labelAutoRecruitGeneralTip) labelAutoRecruitGeneralTip->setText(text(kAutoTipTextId, {std::to_string(maxAutoCount)}));
+        if (labelAutoRecruitGeneralTip) labelAutoRecruitGeneralTip->setText(generalRecruitText(kAutoTipTextId, {std::to_string(maxAutoCount)}));
     }
 }
 
@@ -638,7 +638,7 @@ void GeneralRecruitViewScript::UpdatePlayerProperty(Property p, const cache::Pro
             break;
         case Property::recruitGeneralSize:
             if (labelTeamNum)
-                labelTeamNum->setText(text(kPairTextId, {std::to_string(cache::general::GeneralManager::instance().GeneralSum()),
+                labelTeamNum->setText(generalRecruitText(kPairTextId, {std::to_string(cache::general::GeneralManager::instance().GeneralSum()),
                                                          std::to_string(v)}));
             break;
         case Property::general_soul:
@@ -646,7 +646,7 @@ void GeneralRecruitViewScript::UpdatePlayerProperty(Property p, const cache::Pro
             (p == Property::general_soul ? general_soul : exchange_gold_general_threshold) = static_cast<int>(v);
             if (exchange_gold_general_threshold != 0) {
                 if (labelJiangHun)
-                    labelJiangHun->setText(text(kPairTextId, {std::to_string(general_soul), std::to_string(exchange_gold_general_threshold)}));
+                    labelJiangHun->setText(generalRecruitText(kPairTextId, {std::to_string(general_soul), std::to_string(exchange_gold_general_threshold)}));
                 if (sliderJiangHun)
                     sliderJiangHun->setValue(static_cast<float>(general_soul) / static_cast<float>(exchange_gold_general_threshold));
             }

@@ -44,13 +44,13 @@ constexpr std::uint8_t kLuckyCharm = 1;
 constexpr std::int16_t kNoNum = -1;
 constexpr float kEffectSeconds = 1.0f;
 
-std::string text(int id, std::initializer_list<std::string> args = {}) {
+std::string generalStarSynthesisText(int id, std::initializer_list<std::string> args = {}) {
     return platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(id), std::vector<std::string>(args));
 }
 
-SceneManager* manager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
+SceneManager* generalStarSynthesisManager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
 
-void show(platform::Component* c, bool on) {
+void generalStarSynthesisShow(platform::Component* c, bool on) {
     if (c) c->node().setActive(on);
 }
 
@@ -107,8 +107,8 @@ void GeneralStarSynthesisInfo::showSlot(int s, bool on) {
     platform::ui::Sprite* icon = spriteStarIcons[i].get();
     platform::ui::Sprite* overlay = spriteStarIcons[i + n].get();
     if (!on) {
-        show(icon, false);
-        show(overlay, false);
+        generalStarSynthesisShow(icon, false);
+        generalStarSynthesisShow(overlay, false);
         return;
     }
     const std::int32_t id = iconOf(generalStar);
@@ -126,14 +126,14 @@ void GeneralStarSynthesisInfo::setGeneralStar(StarBagPtr entry) {
     if (spriteSynthesisOperation.size() > 4) {
         const bool offered = level >= stars.StarBuyLv();
         showOptionRow(4, offered);
-        if (offered && labelStarBuy) labelStarBuy->setText(text(kBuyLevelTextId, {std::to_string(stars.StarBuyLv())}));
+        if (offered && labelStarBuy) labelStarBuy->setText(generalStarSynthesisText(kBuyLevelTextId, {std::to_string(stars.StarBuyLv())}));
     }
-    for (auto& sprite : spriteStarIcons) show(sprite.get(), false);
+    for (auto& sprite : spriteStarIcons) generalStarSynthesisShow(sprite.get(), false);
     synthesisItem.fill(false);
     synthesisItemNum = 0;
     isMaxLv = false;
-    show(spriteSpecialIcon.get(), false);
-    show(spriteSpecialIcon2.get(), false);
+    generalStarSynthesisShow(spriteSpecialIcon.get(), false);
+    generalStarSynthesisShow(spriteSpecialIcon2.get(), false);
     if (!generalStar || generalStar->Nums() <= 0) return;
     const int m = std::min(generalStar->Nums(), slotCount());
     AddSynthesisItem(m);
@@ -144,11 +144,11 @@ void GeneralStarSynthesisInfo::setGeneralStar(StarBagPtr entry) {
     if (!icons || !overlays) return;
     isMaxLv = level >= static_cast<std::int64_t>(icons->size()) || level >= static_cast<std::int64_t>(overlays->size());
     if (isMaxLv) {
-        show(labelNoEnoughText.get(), false);
+        generalStarSynthesisShow(labelNoEnoughText.get(), false);
         if (labelprobabilitySpecial && labelprobabilitySpecialText) {
-            labelprobabilitySpecial->setText(text(kTopLevelTextId));
-            show(labelprobabilitySpecial.get(), true);
-            show(labelprobabilitySpecialText.get(), true);
+            labelprobabilitySpecial->setText(generalStarSynthesisText(kTopLevelTextId));
+            generalStarSynthesisShow(labelprobabilitySpecial.get(), true);
+            generalStarSynthesisShow(labelprobabilitySpecialText.get(), true);
         }
         return;
     }
@@ -175,38 +175,38 @@ int GeneralStarSynthesisInfo::GetSyntnesisSpecial() {
     const bool wish = (synthesisOperation[1] && luckyCharm) || synthesisOperation[3];
     const std::int64_t raw = static_cast<std::int64_t>(synthesisItemNum) * probability + (wish ? lucky_probability : 0);
     if (raw < 1) {
-        show(spriteSpecialIcon.get(), false);
-        show(spriteSpecialIcon2.get(), false);
+        generalStarSynthesisShow(spriteSpecialIcon.get(), false);
+        generalStarSynthesisShow(spriteSpecialIcon2.get(), false);
     }
     return protocol::rules::generals::starMergeChance(probability, synthesisItemNum, lucky_probability, wish);
 }
 
 void GeneralStarSynthesisInfo::showChance(int chance) {
     if (!labelprobabilitySpecial || !labelprobabilitySpecialText) return;
-    labelprobabilitySpecial->setText(text(kChanceTextId, {std::to_string(chance)}));
-    show(labelprobabilitySpecial.get(), true);
-    show(labelprobabilitySpecialText.get(), true);
+    labelprobabilitySpecial->setText(generalStarSynthesisText(kChanceTextId, {std::to_string(chance)}));
+    generalStarSynthesisShow(labelprobabilitySpecial.get(), true);
+    generalStarSynthesisShow(labelprobabilitySpecialText.get(), true);
 }
 
 void GeneralStarSynthesisInfo::hideChance() {
     if (!labelprobabilitySpecial || !labelprobabilitySpecialText) return;
-    show(labelprobabilitySpecial.get(), false);
-    show(labelprobabilitySpecialText.get(), false);
+    generalStarSynthesisShow(labelprobabilitySpecial.get(), false);
+    generalStarSynthesisShow(labelprobabilitySpecialText.get(), false);
 }
 
 void GeneralStarSynthesisInfo::ShowProbabilityText(int m_item_num) {
     const int chance = GetSyntnesisSpecial();
     if (m_item_num >= 0 && m_item_num < kSlots) {
         if (labelNoEnoughText) {
-            labelNoEnoughText->setText(m_item_num == 0 ? text(kNoStoneTextId)
-                                                       : text(kMoreStonesTextId, {std::to_string(kSlots - synthesisItemNum)}));
-            show(labelNoEnoughText.get(), true);
+            labelNoEnoughText->setText(m_item_num == 0 ? generalStarSynthesisText(kNoStoneTextId)
+                                                       : generalStarSynthesisText(kMoreStonesTextId, {std::to_string(kSlots - synthesisItemNum)}));
+            generalStarSynthesisShow(labelNoEnoughText.get(), true);
         }
         hideChance();
         return;
     }
     if (m_item_num == kSlots) {
-        show(labelNoEnoughText.get(), false);
+        generalStarSynthesisShow(labelNoEnoughText.get(), false);
         showChance(chance);
     }
 }
@@ -232,7 +232,7 @@ void GeneralStarSynthesisInfo::toggleOption(int k) {
         if (option && !held) {
             option = false;
             platform::ui::Sprite* sprite = k == 0 ? spriteProtectionIcon.get() : spriteLuckyIcon.get();
-            if (auto* sm = manager(); sm && sprite)
+            if (auto* sm = generalStarSynthesisManager(); sm && sprite)
                 sm->createHighLight(static_cast<int>(Utils::getCurrentTime() & 0xFFFFFF), &sprite->node(), 1, 0, 1.0f);
             return;
         }
@@ -252,7 +252,7 @@ void GeneralStarSynthesisInfo::toggleOption(int k) {
         }
         if (k == 1 && synthesisItemNum == kSlots) {
             showChance(GetSyntnesisSpecial());
-            show(labelNoEnoughText.get(), false);
+            generalStarSynthesisShow(labelNoEnoughText.get(), false);
         }
     }
     setOptionSprite(k);
@@ -274,14 +274,14 @@ void GeneralStarSynthesisInfo::toggleSlot(int s) {
         return;
     }
     if (labelprobabilitySpecial && labelprobabilitySpecialText) {
-        labelprobabilitySpecial->setText(text(kTopLevelTextId));
-        labelprobabilitySpecialText->setText(text(kTopLevelTextId));
+        labelprobabilitySpecial->setText(generalStarSynthesisText(kTopLevelTextId));
+        labelprobabilitySpecialText->setText(generalStarSynthesisText(kTopLevelTextId));
     }
-    show(labelNoEnoughText.get(), true);
+    generalStarSynthesisShow(labelNoEnoughText.get(), true);
 }
 
 void GeneralStarSynthesisInfo::openCharmShop(std::uint8_t charmType) {
-    auto* sm = manager();
+    auto* sm = generalStarSynthesisManager();
     if (!sm) return;
     if (auto* popup = sm->loadScene<GeneralStarCharmBuyViewer>(screens::kGeneralStarCharmBuyViewer)) popup->setCharmType(charmType);
 }
@@ -294,7 +294,7 @@ void GeneralStarSynthesisInfo::OnItemOperation(int keyEvent) {
         toggleSlot(keyEvent - 17);
     } else if (keyEvent == 10) {
         if (stars.ProtectionCharmBuy() == 0) {
-            if (auto* sm = manager()) sm->AddTips(stars.ProtectionCharmBuyTip().value_or(""));
+            if (auto* sm = generalStarSynthesisManager()) sm->AddTips(stars.ProtectionCharmBuyTip().value_or(""));
         } else {
             openCharmShop(kProtectionCharm);
         }
@@ -306,7 +306,7 @@ void GeneralStarSynthesisInfo::OnItemOperation(int keyEvent) {
 void GeneralStarSynthesisInfo::OnSynthesis() {
     if (!generalStar) return;
     if (isMaxLv) {
-        if (auto* sm = manager()) sm->AddTips(text(kCannotFuseTextId));
+        if (auto* sm = generalStarSynthesisManager()) sm->AddTips(generalStarSynthesisText(kCannotFuseTextId));
         return;
     }
     if (synthesisItemNum <= 0) return;

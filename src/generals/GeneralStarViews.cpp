@@ -34,17 +34,17 @@ constexpr std::uint8_t kRemove = 2;
 constexpr std::uint8_t kSlotCell = 0;
 constexpr std::uint8_t kBagCell = 1;
 
-std::string text(int id, std::initializer_list<std::string> args = {}) {
+std::string generalStarViewsText(int id, std::initializer_list<std::string> args = {}) {
     return platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(id), std::vector<std::string>(args));
 }
 
-SceneManager* manager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
+SceneManager* generalStarViewsManager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
 
-void show(platform::Component* c, bool on) {
+void generalStarViewsShow(platform::Component* c, bool on) {
     if (c) c->node().setActive(on);
 }
 
-void show(platform::Node* n, bool on) {
+void generalStarViewsShow(platform::Node* n, bool on) {
     if (n) n->setActive(on);
 }
 
@@ -104,10 +104,10 @@ void GeneralStarItem::setResponse(StarBagPtr entry) {
     m_response = std::move(entry);
     if (!m_response) return;
     const bool counted = m_response->Nums() >= 2;
-    show(spriteBackground2.get(), counted);
+    generalStarViewsShow(spriteBackground2.get(), counted);
     if (labelNum) {
         if (counted) labelNum->setText(std::to_string(m_response->Nums()));
-        show(labelNum.get(), counted);
+        generalStarViewsShow(labelNum.get(), counted);
     }
     setStarDetail(m_response->StarDetail());
 }
@@ -240,7 +240,7 @@ void GeneralStarDetailViewer::setResponse(const StarDetailPtr& stone) {
         labelName->markup = false;
         labelName->setText(stone->StarName().value_or(""));
     }
-    if (labelLv) labelLv->setText(text(kLevelTextId, {std::to_string(stone->Star_lvl())}));
+    if (labelLv) labelLv->setText(generalStarViewsText(kLevelTextId, {std::to_string(stone->Star_lvl())}));
     if (spriteIcon)
         if (auto name = starIcon(stone->IconID())) spriteIcon->setSpriteName(*name);
     const auto overlay = starOverlay(stone->IconID());
@@ -280,7 +280,7 @@ void GeneralStarDetailViewer::setResponse(const StarDetailPtr& stone) {
 // ---- the star slots screen ----
 
 void GeneralStarUpgradeViewer::_OnStart() {
-    if (auto* sm = manager())
+    if (auto* sm = generalStarViewsManager())
         if (auto* formation = sm->getSceneViewer(screens::kMatrix)) formation->OnBack();
     RequestFactory::SendPlayerStarBagRequest(0, 0, 0, 0, 0, 0, 0, false, false, 0);
     GeneralManager::instance().regist(this);
@@ -296,14 +296,14 @@ void GeneralStarUpgradeViewer::OnActivateGeneral(GeneralPtr general) {
     if (!general) return;
     const bool same = m_general && m_general->General_id() == general->General_id();
     m_general = std::move(general);
-    for (auto& label : generalAttributeAdd) show(label.get(), false);
+    for (auto& label : generalAttributeAdd) generalStarViewsShow(label.get(), false);
     const StarDetailPtr& stone = m_general->GeneralStar();
     if (!stone) {
         showCurrentSolider();
-        show(objNextCategroy.get(), false);
+        generalStarViewsShow(objNextCategroy.get(), false);
         if (labelCategroyTip) {
-            labelCategroyTip->setText(text(kNoStoneTextId));
-            show(labelCategroyTip.get(), true);
+            labelCategroyTip->setText(generalStarViewsText(kNoStoneTextId));
+            generalStarViewsShow(labelCategroyTip.get(), true);
         }
         if (labelCurrentStarName) labelCurrentStarName->setText(m_general->Category().value_or(""));
         if (auto* worn = m_worn.get()) worn->node().destroyNow();
@@ -358,8 +358,8 @@ void GeneralStarUpgradeViewer::UpdageGeneralStarInfo() {
         showCurrentSolider();
         if (labelCurrentStarName) labelCurrentStarName->setText(stone.CategoryName().value_or(""));
         if (stone.Next_categoryImage() != 0) {
-            show(labelCategroyTip.get(), false);
-            show(objNextCategroy.get(), true);
+            generalStarViewsShow(labelCategroyTip.get(), false);
+            generalStarViewsShow(objNextCategroy.get(), true);
             if (auto* next = nextGeneralSolider.get()) {
                 auto preview = std::make_shared<messages::GeneralResponse>();
                 preview->setImage(m_general->Image());
@@ -368,20 +368,20 @@ void GeneralStarUpgradeViewer::UpdageGeneralStarInfo() {
             }
             if (labelNextStarName) labelNextStarName->setText(stone.Next_categoryName().value_or(""));
             const std::int32_t level = stone.Next_categoryStarLvl();
-            if (labelNextStarInfo) labelNextStarInfo->setText(text(kNextTextId, {std::to_string(level)}));
+            if (labelNextStarInfo) labelNextStarInfo->setText(generalStarViewsText(kNextTextId, {std::to_string(level)}));
             if (auto name = starIcon(level); name && spriteNextStarIcon) {
                 spriteNextStarIcon->setSpriteName(*name);
-                show(spriteNextStarIcon.get(), true);
+                generalStarViewsShow(spriteNextStarIcon.get(), true);
             }
             showOverlay(spriteNextStarIcon2.get(), starOverlay(level));
         } else {
             if (labelCategroyTip) {
-                labelCategroyTip->setText(text(kTopCategoryTextId));
-                show(labelCategroyTip.get(), true);
+                labelCategroyTip->setText(generalStarViewsText(kTopCategoryTextId));
+                generalStarViewsShow(labelCategroyTip.get(), true);
             }
-            show(objNextCategroy.get(), false);
-            show(spriteNextStarIcon2.get(), false);
-            show(spriteNextStarIcon.get(), false);
+            generalStarViewsShow(objNextCategroy.get(), false);
+            generalStarViewsShow(spriteNextStarIcon2.get(), false);
+            generalStarViewsShow(spriteNextStarIcon.get(), false);
         }
     }
     if (platform::Node* effect = m_effect.get()) {
@@ -402,7 +402,7 @@ void GeneralStarUpgradeViewer::UpdateGeneralAttribute() {
             const int index = static_cast<int>(id) - 7;
             if (index < 0 || index >= 6 || static_cast<std::size_t>(index) >= generalAttributeAdd.size()) continue;
             if (auto* label = generalAttributeAdd[static_cast<std::size_t>(index)].get()) {
-                label->setText(text(kBonusTextId, {std::to_string(value)}));
+                label->setText(generalStarViewsText(kBonusTextId, {std::to_string(value)}));
                 label->node().setActive(true);
             }
         }
@@ -450,14 +450,14 @@ void GeneralStarUpgradeViewer::OperationStar(GeneralStarItem* star, GeneralStarC
 }
 
 void GeneralStarUpgradeViewer::OnSelectionStarItem(GeneralStarItem* star) {
-    auto* sm = manager();
+    auto* sm = generalStarViewsManager();
     if (!star || !sm) return;
     if (auto* popup = sm->loadScene<GeneralStarDetailViewer>(screens::kGeneralStarDetailViewer))
         popup->setResponse(star->StarDetail());
 }
 
 void GeneralStarUpgradeViewer::OnSynthesis() {
-    if (auto* sm = manager()) sm->loadScene(screens::kGeneralStarSynthesisViewer);
+    if (auto* sm = generalStarViewsManager()) sm->loadScene(screens::kGeneralStarSynthesisViewer);
 }
 
 void GeneralStarUpgradeViewer::setStarList(std::shared_ptr<messages::PlayerStarBagResponse> value) {

@@ -25,11 +25,11 @@ using com::oru::core::EventHander;
 using com::varn::manager::Utils;
 
 const platform::Color kYellow{1, 1, 0, 1};
-const platform::Color kWhite{1, 1, 1, 1};
+const platform::Color kGeneralTrialWhite{1, 1, 1, 1};
 
-std::string text(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+std::string generalTrialText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-void set(platform::ui::Label* label, const std::string& value) {
+void generalTrialSet(platform::ui::Label* label, const std::string& value) {
     if (!label) return;
     label->markup = false;
     label->setText(value);
@@ -40,7 +40,7 @@ void setActive(const platform::ComponentRef<com::varn::manager::UIButtonEventScr
 }
 
 std::string amount(int textId, int value) {
-    return value >= 1 ? platform::lang::formatComposite(text(textId), {std::to_string(value)}) : std::string();
+    return value >= 1 ? platform::lang::formatComposite(generalTrialText(textId), {std::to_string(value)}) : std::string();
 }
 
 }  // namespace
@@ -57,12 +57,12 @@ void ShiLianItemScript::setMParne(ShiLianViewScript* value) { m_parent = value; 
 
 void ShiLianItemScript::SetShiLianInfo(const std::string& name, int addHp, int shilianType, bool current,
                                        ShiLianViewScript* mp, int addHp1) {
-    set(labelName.get(), name);
-    const platform::Color& colour = current ? kYellow : kWhite;
+    generalTrialSet(labelName.get(), name);
+    const platform::Color& colour = current ? kYellow : kGeneralTrialWhite;
     if (labelName) labelName->setColor(colour);
     if (labelAddHp) labelAddHp->setColor(colour);
-    set(labelAddHp.get(), amount(kAddHpTextId, addHp));
-    set(labelAddHp1.get(), amount(kAddSkillTextId, addHp1));
+    generalTrialSet(labelAddHp.get(), amount(kAddHpTextId, addHp));
+    generalTrialSet(labelAddHp1.get(), amount(kAddSkillTextId, addHp1));
     if (shilianType == kNextStage || shilianType != shiLianType) {
         if (platform::Node* old = m_effect.get()) old->destroyNow();
         m_effect = {};
@@ -168,7 +168,7 @@ void ShiLianViewScript::Init() {
             setActive(buttonShiLian, false);
             setActive(buttonUpgrade, false);
         }
-        set(labelShiLianInfo.get(), std::to_string(p->Consume_feat()));
+        generalTrialSet(labelShiLianInfo.get(), std::to_string(p->Consume_feat()));
         m_shown = p;
     }
 
@@ -204,7 +204,7 @@ void ShiLianViewScript::OnSpurt(int keyEvent) {
     const std::int32_t feat = cache::PropertyAsInt32(cache::PlayerManager::instance().GetProperty(cache::Property::feat));
     if (p && feat < p->Consume_feat()) {
         if (sm) sm->createHighLight(kGetFeatHighLight, buttonGetFeat.get(), 1, 0, kHighLightSeconds);
-        com::varn::manager::dialog::DialogManager::instance().OpenConfirmDialog(text(kFeatShortTextId));
+        com::varn::manager::dialog::DialogManager::instance().OpenConfirmDialog(generalTrialText(kFeatShortTextId));
         return;
     }
     com::varn::io::RequestFactory::GetPlayerEmbattleRequest(response->General_id(), 0, 2);
@@ -291,7 +291,7 @@ void ShiLianViewScript::UpdateItemList(const cache::ItemListPtr& items) {
 
 void ShiLianViewScript::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue& value) {
     if (p != cache::Property::feat) return;
-    set(labelGold.get(), std::to_string(cache::PropertyAsInt64(&value)));
+    generalTrialSet(labelGold.get(), std::to_string(cache::PropertyAsInt64(&value)));
 }
 
 }  // namespace com::varn::generals

@@ -25,10 +25,10 @@ constexpr std::uint8_t kTouchOne = 1;
 constexpr std::uint8_t kTouchAll = 2;
 
 template <class T>
-void setActive(const platform::ComponentRef<T>& c, bool on) {
+void houGongViewSetActive(const platform::ComponentRef<T>& c, bool on) {
     if (T* comp = c.get()) comp->node().setActive(on);
 }
-void setActive(const platform::NodeRef& n, bool on) {
+void houGongViewSetActive(const platform::NodeRef& n, bool on) {
     if (platform::Node* node = n.get()) node->setActive(on);
 }
 std::string format(int textId, std::initializer_list<std::string> args) {
@@ -49,13 +49,13 @@ void HouGongGirl::awake() {
 
 void HouGongGirl::Hide() {
     if (auto* picture = spriteGirl.get()) Utils::SetTextureGray(*picture, true);
-    setActive(heartParent, false);
-    setActive(spriteHeart, false);
-    setActive(labelName, false);
-    setActive(labelGold, false);
-    setActive(slider, false);
-    setActive(labelTickSum, false);
-    setActive(labelTip, false);
+    houGongViewSetActive(heartParent, false);
+    houGongViewSetActive(spriteHeart, false);
+    houGongViewSetActive(labelName, false);
+    houGongViewSetActive(labelGold, false);
+    houGongViewSetActive(slider, false);
+    houGongViewSetActive(labelTickSum, false);
+    houGongViewSetActive(labelTip, false);
 }
 
 void HouGongGirl::setResponse(std::shared_ptr<messages::HaremResponse> value) {
@@ -80,24 +80,24 @@ void HouGongGirl::Init() {
         progress->setText(format(kProgressTextId, {std::to_string(response->Progress()), std::to_string(response->Total_progress())}));
     if (rules::haremNextTouchCritical(*response)) {
         isNextCrit = true;
-        setActive(spriteHeart, true);
+        houGongViewSetActive(spriteHeart, true);
     } else if (response->Progress() == 0 && isNextCrit) {
         isNextCrit = false;
         StartCrit();
     } else {
         isNextCrit = false;
-        setActive(spriteHeart, false);
+        houGongViewSetActive(spriteHeart, false);
     }
-    setActive(labelName, true);
-    setActive(labelGold, true);
-    setActive(slider, true);
-    setActive(heartParent, true);
+    houGongViewSetActive(labelName, true);
+    houGongViewSetActive(labelGold, true);
+    houGongViewSetActive(slider, true);
+    houGongViewSetActive(heartParent, true);
     if (auto* picture = spriteGirl.get()) Utils::SetTextureGray(*picture, false);
     if (auto* ticks = labelTickSum.get()) {
         ticks->setText(std::to_string(response->Click_num()));
         ticks->node().setActive(true);
     }
-    setActive(labelTip, true);
+    houGongViewSetActive(labelTip, true);
 }
 
 void HouGongGirl::addTip(const std::string& text) {
@@ -112,7 +112,7 @@ void HouGongGirl::addTip(const std::string& text) {
 
 void HouGongGirl::StartCrit() {
     if (auto* bar = slider.get()) bar->setValue(1);
-    setActive(labelProgress, false);
+    houGongViewSetActive(labelProgress, false);
     m_draining = true;
     cancelInvoke("minusSlideValue");
     invokeRepeating("minusSlideValue", kDrainDelay, kDrainPeriod, [this] { minusSlideValue(); });
@@ -128,8 +128,8 @@ void HouGongGirl::minusSlideValue() {
     if (bar) bar->setValue(0);
     cancelInvoke("minusSlideValue");
     m_draining = false;
-    setActive(spriteHeart, false);
-    setActive(labelProgress, true);
+    houGongViewSetActive(spriteHeart, false);
+    houGongViewSetActive(labelProgress, true);
 }
 
 void HouGongGirl::doTouch() {
@@ -162,7 +162,7 @@ void HouGongGirl::EndAwardTip(platform::tween::Tweener* tween) {
     if (tween) tween->node().destroy();
 }
 
-void HouGongGirl::DeactivateAward() { setActive(labelAward, false); }
+void HouGongGirl::DeactivateAward() { houGongViewSetActive(labelAward, false); }
 
 // ---- the screen ----
 

@@ -23,9 +23,9 @@ namespace cache = com::varn::data::cache;
 using com::varn::manager::SceneManager;
 using com::varn::manager::Utils;
 
-std::string text(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+std::string investitureViewText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-void set(platform::ui::Label* label, const std::string& value) {
+void investitureViewSet(platform::ui::Label* label, const std::string& value) {
     if (!label) return;
     label->markup = false;
     label->setText(value);
@@ -55,9 +55,9 @@ void replayTween(platform::tween::Tweener* tween) {
 void InvestitureGeneralItemScript::awake() { tweenAlpha = node().getComponent<platform::tween::TweenAlpha>(); }
 
 void InvestitureGeneralItemScript::showGeneral(const messages::GeneralResponse& general) {
-    set(labelGeneralName.get(), general.Name().value_or(""));
-    set(labelGeneralLv.get(),
-        platform::lang::formatComposite(text(kLevelTextId), {std::to_string(general.Level())}));
+    investitureViewSet(labelGeneralName.get(), general.Name().value_or(""));
+    investitureViewSet(labelGeneralLv.get(),
+        platform::lang::formatComposite(investitureViewText(kLevelTextId), {std::to_string(general.Level())}));
 }
 
 void InvestitureGeneralItemScript::showIcon(const std::string& name) {
@@ -75,7 +75,7 @@ void InvestitureGeneralItemScript::setCurrentGeneralInfomation(const GeneralPtr&
     showGeneral(*general);
     const auto title = cache::general::GeneralManager::instance().GetGeneralAttributeByAttributeId(
         *general, cache::general::GeneralAttributeType::investitureName);
-    set(labelInvestiture.get(), title ? asText(*title) : std::string());
+    investitureViewSet(labelInvestiture.get(), title ? asText(*title) : std::string());
     showIcon(std::to_string(general->Icon()));
     replay();
 }
@@ -83,7 +83,7 @@ void InvestitureGeneralItemScript::setCurrentGeneralInfomation(const GeneralPtr&
 void InvestitureGeneralItemScript::SetGeneralInfo(const GeneralPtr& general, ResponsePtr response) {
     if (!general || !response) return;
     showGeneral(*general);
-    set(labelInvestiture.get(), response->Next_name().value_or(""));
+    investitureViewSet(labelInvestiture.get(), response->Next_name().value_or(""));
     showIcon(std::to_string(response->Next_icon()));
     iResponse = std::move(response);
     replay();
@@ -144,12 +144,12 @@ void InvestitureViewSript::drawProgress(const messages::InvestitureResponse& res
     if (auto value = protocol::rules::generals::specialtyAttribute(*m_currentGeneral)) {
         m_attributeData = *value;
         const std::uint8_t specialty = m_currentGeneral->Specialty_type();
-        set(labelAttributeYou.get(), text(specialty == 0 ? kPowerTextId : specialty == 1 ? kSkillTextId : kMagicTextId));
+        investitureViewSet(labelAttributeYou.get(), investitureViewText(specialty == 0 ? kPowerTextId : specialty == 1 ? kSkillTextId : kMagicTextId));
     }
     m_targetValue = response.Target_value();
     if (auto* bar = sliderGeneralAttribute.get()) bar->setValue(share(m_attributeData, m_targetValue));
-    set(labelGeneralAttribute.get(), platform::lang::formatComposite(
-                                         text(kValueTextId), {std::to_string(m_attributeData), std::to_string(m_targetValue)}));
+    investitureViewSet(labelGeneralAttribute.get(), platform::lang::formatComposite(
+                                         investitureViewText(kValueTextId), {std::to_string(m_attributeData), std::to_string(m_targetValue)}));
     if (auto* background = spriteButtonBackground.get()) background->setSpriteName(canConfer() ? kCanConfer : kCannotConfer);
 }
 

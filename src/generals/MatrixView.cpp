@@ -35,9 +35,9 @@ using com::varn::io::RequestFactory;
 using com::varn::manager::SceneManager;
 using com::varn::manager::Utils;
 
-std::string text(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+std::string matrixViewText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-SceneManager* manager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
+SceneManager* matrixViewManager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
 
 void show(platform::Component* c, bool on) {
     if (c) c->node().setActive(on);
@@ -210,7 +210,7 @@ void MatrixViewScript::_OnStart() {
         }
     }
     sendEmbattle(0, 0, kAskCells);
-    if (auto* sm = manager())
+    if (auto* sm = matrixViewManager())
         if (auto* exclusive = sm->getSceneViewer(screens::kExclusiveLevel)) exclusive->OnBack();
 }
 
@@ -292,7 +292,7 @@ int MatrixViewScript::GetMatrixPlayers() const {
 void MatrixViewScript::tip(const std::string& value) { AddViewTip2(kTipTemplate, &node(), value); }
 
 void MatrixViewScript::globalTip(const std::string& value) {
-    if (auto* sm = manager()) sm->AddTips(value);
+    if (auto* sm = matrixViewManager()) sm->AddTips(value);
 }
 
 void MatrixViewScript::guideHook() {
@@ -325,7 +325,7 @@ void MatrixViewScript::dropOnCell(MatrixItemViewScript& cell, GeneralListItemVie
         card.Back();
     } else if (onMainCell(general->Cell()) && GetMatrixPlayers() <= 1 && isAssistCell(cell.Cell())) {
         card.Back();
-        tip(text(kTooFewTextId));
+        tip(matrixViewText(kTooFewTextId));
     } else if (inFormation(general->Cell())) {
         PutGeneralFromMatrixToMatrix(card, cell);
     } else if (!cell.GeneralListItemViewer()) {
@@ -340,7 +340,7 @@ void MatrixViewScript::PutGeneralFromListToMatrix(GeneralListItemViewScript& car
     if (!general) return;
     if (cacheMainCount() >= kMaxMainGenerals && !cell.GeneralListItemViewer() && onMainCell(cell.Cell())) {
         card.Back();
-        globalTip(text(kTooManyTextId));
+        globalTip(matrixViewText(kTooManyTextId));
         return;
     }
     GeneralsListScript* list = GeneralList();
@@ -366,7 +366,7 @@ void MatrixViewScript::PutGeneralFromMatrixToMatrix(GeneralListItemViewScript& c
     const int others = cacheMainCount() - (onMainCell(general->Cell()) ? 1 : 0);
     if (others > kMaxMainGenerals - 1) {
         card.Back();
-        globalTip(text(kTooManyTextId));
+        globalTip(matrixViewText(kTooManyTextId));
         return;
     }
     if (cell.GeneralListItemViewer()) return;
@@ -444,7 +444,7 @@ void MatrixViewScript::PutGeneralFromMatrixToList(GeneralListItemViewScript& car
     const GeneralPtr general = card.Response();
     if (!general) return;
     if (GetMatrixPlayers() <= 1 && onMainCell(general->Cell())) {
-        tip(text(kTooFewTextId));
+        tip(matrixViewText(kTooFewTextId));
         return;
     }
     takeOut(general);
@@ -462,7 +462,7 @@ void MatrixViewScript::SetGeneralToList(GeneralListItemViewScript* card) {
 bool MatrixViewScript::OnFloor(const GeneralPtr& general) {
     if (!general) return false;
     if (GetMatrixPlayers() < 2) {
-        tip(text(kTooFewTextId));
+        tip(matrixViewText(kTooFewTextId));
         return false;
     }
     if (!inFormation(general->Cell())) return false;
@@ -508,7 +508,7 @@ void MatrixViewScript::OnDismissConfirmed() {
 
 void MatrixViewScript::OnGeneralAttribute() {
     if (!m_currentGeneral) return;
-    auto* sm = manager();
+    auto* sm = matrixViewManager();
     if (!sm) return;
     sm->loadScene(screens::kGeneralAttribute);
     if (auto* view = dynamic_cast<com::varn::manager::targets::IGeneralAttributeView*>(sm->getSceneViewer(screens::kGeneralAttribute)))
@@ -525,7 +525,7 @@ void MatrixViewScript::refreshSpecialty() {
 void MatrixViewScript::OnShowSpecialty() {
     m_showSpecialty = !m_showSpecialty;
     if (labelSpecialtyButtonName)
-        labelSpecialtyButtonName->setText(text(m_showSpecialty ? kSpecialtyOnTextId : kSpecialtyOffTextId));
+        labelSpecialtyButtonName->setText(matrixViewText(m_showSpecialty ? kSpecialtyOnTextId : kSpecialtyOffTextId));
     for (auto& ref : matrix)
         if (MatrixItemViewScript* cell = ref.get())
             if (GeneralListItemViewScript* card = cell->GeneralListItemViewer()) card->setShowSpecialty(m_showSpecialty);
@@ -547,9 +547,9 @@ void MatrixViewScript::setCurrentGeneral(GeneralPtr general) {
         labelGeneralName->setColor(com::varn::manager::Color_::GetTraitColor(g.General_type()));
     }
     if (labelGeneralLv)
-        labelGeneralLv->setText(platform::lang::formatComposite(text(kLevelTextId), {std::to_string(g.Level())}));
+        labelGeneralLv->setText(platform::lang::formatComposite(matrixViewText(kLevelTextId), {std::to_string(g.Level())}));
     if (platform::Node* b = objButtonArrage.get()) b->setActive(true);
-    if (labelArrage) labelArrage->setText(text(inFormation(g.Cell()) ? kTakeOutTextId : kDismissTextId));
+    if (labelArrage) labelArrage->setText(matrixViewText(inFormation(g.Cell()) ? kTakeOutTextId : kDismissTextId));
 }
 
 void MatrixViewScript::OnActivateMatrix(MatrixItemViewScript* cell) {

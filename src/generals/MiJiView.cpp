@@ -41,13 +41,13 @@ T* at(const std::vector<platform::ComponentRef<T>>& list, std::size_t i) {
     return i < list.size() ? list[i].get() : nullptr;
 }
 
-void show(platform::Component* c, bool on) {
+void miJiViewShow(platform::Component* c, bool on) {
     if (c) c->node().setActive(on);
 }
 
-std::string text(int id) { return ConstDict::Instance().Get(id); }
+std::string miJiViewText(int id) { return ConstDict::Instance().Get(id); }
 
-std::int32_t currentPotential(const messages::GeneralResponse& g, GeneralAttributeType type) {
+std::int32_t miJiViewCurrentPotential(const messages::GeneralResponse& g, GeneralAttributeType type) {
     auto value = cache::general::GeneralManager::instance().GetGeneralAttributeByAttributeId(g, type);
     if (!value) return 0;
     if (const auto* i = std::get_if<std::int32_t>(&*value)) return *i;
@@ -80,9 +80,9 @@ void MiJiGeneralAttributeUpdateScript::setResponse(GeneralPtr value) {
     const std::array<std::int32_t, 3> values{base ? base->Power() : 0, base ? base->Skill() : 0, base ? base->Magic() : 0};
     const std::array<std::int32_t, 3> maxima{base ? base->PowerPotential() : 0, base ? base->SkillPotential() : 0,
                                              base ? base->MagicPotential() : 0};
-    const std::array<std::int32_t, 3> current{currentPotential(*response, GeneralAttributeType::powerPotential),
-                                              currentPotential(*response, GeneralAttributeType::skillPotential),
-                                              currentPotential(*response, GeneralAttributeType::magicPotential)};
+    const std::array<std::int32_t, 3> current{miJiViewCurrentPotential(*response, GeneralAttributeType::powerPotential),
+                                              miJiViewCurrentPotential(*response, GeneralAttributeType::skillPotential),
+                                              miJiViewCurrentPotential(*response, GeneralAttributeType::magicPotential)};
     for (std::size_t i = 0; i < 3; ++i) {
         if (auto* l = at(general_attribute, i)) l->setText(std::to_string(values[i]));
         const std::int32_t v = current[i];
@@ -105,7 +105,7 @@ void MiJiGeneralAttributeUpdateScript::setResponse(GeneralPtr value) {
         if (auto* bar = at(attribute_slider, i))
             bar->setValue(maxima[i] < 1 ? 0.f : static_cast<float>(v) / static_cast<float>(maxima[i]));
         if (auto* l = at(attribute, i))
-            l->setText(platform::lang::formatComposite(text(kPotentialTextId), {std::to_string(v), std::to_string(maxima[i])}));
+            l->setText(platform::lang::formatComposite(miJiViewText(kPotentialTextId), {std::to_string(v), std::to_string(maxima[i])}));
     }
     if (m_card && m_card->Response() && m_card->Response()->General_id() != response->General_id()) {
         m_card->node().destroyNow();
@@ -156,17 +156,17 @@ void MiJiItemScript::setRow(RowPtr row) {
     through_dungeon = throughDungeon();
     itemNums.assign(mjItem ? mjItem->ids.size() : 0, 0);
     for (std::size_t i = 0; i < spriteItems.size(); ++i) {
-        show(at(spriteItems, i), false);
-        show(at(spriteBackgrounds, i), false);
-        show(at(labelItems, i), false);
-        show(at(labelStates, i), false);
+        miJiViewShow(at(spriteItems, i), false);
+        miJiViewShow(at(spriteBackgrounds, i), false);
+        miJiViewShow(at(labelItems, i), false);
+        miJiViewShow(at(labelStates, i), false);
     }
     if (!mjItem) return;
     for (std::size_t i = 0; i < entryCount(); ++i) {
         itemNums[i] = cache::package::PackageManager::instance().GetItemDetailNumItemId(mjItem->ids[i]);
         labelItems[i]->setText(std::to_string(itemNums[i]));
         spriteItems[i]->setSpriteName(mjItem->iconName[i]);
-        labelStates[i]->setText(text(itemNums[i] < 1 ? kBuyTextId : kUseTextId));
+        labelStates[i]->setText(miJiViewText(itemNums[i] < 1 ? kBuyTextId : kUseTextId));
     }
     Specialty_type = mjItem->miji_type - 1;
     count = 0;
@@ -179,7 +179,7 @@ void MiJiItemScript::setRow(RowPtr row) {
 void MiJiItemScript::revealNext() {
     if (static_cast<std::size_t>(count) >= entryCount()) return;
     const auto i = static_cast<std::size_t>(count++);
-    show(spriteItems[i].get(), true);
+    miJiViewShow(spriteItems[i].get(), true);
     applyState(i);
     const unsigned generation = m_generation;
     invoke("reveal", kRevealStep, [this, generation] {
@@ -190,9 +190,9 @@ void MiJiItemScript::revealNext() {
 void MiJiItemScript::applyState(std::size_t i) {
     const bool open = unlocked(i);
     const bool owned = i < itemNums.size() && itemNums[i] > 0;
-    show(at(spriteBackgrounds, i), !open && !owned);
-    show(at(labelItems, i), open || owned);
-    show(at(labelStates, i), open || owned);
+    miJiViewShow(at(spriteBackgrounds, i), !open && !owned);
+    miJiViewShow(at(labelItems, i), open || owned);
+    miJiViewShow(at(labelStates, i), open || owned);
 }
 
 void MiJiItemScript::UpdateItemNums() {
@@ -200,7 +200,7 @@ void MiJiItemScript::UpdateItemNums() {
     for (std::size_t i = 0; i < entryCount(); ++i) {
         itemNums[i] = cache::package::PackageManager::instance().GetItemDetailNumItemId(mjItem->ids[i]);
         labelItems[i]->setText(std::to_string(itemNums[i]));
-        labelStates[i]->setText(text(itemNums[i] < 1 ? kBuyTextId : kUseTextId));
+        labelStates[i]->setText(miJiViewText(itemNums[i] < 1 ? kBuyTextId : kUseTextId));
         applyState(i);
     }
 }
@@ -219,7 +219,7 @@ void MiJiItemScript::OnSceleItem(int keyEvent) {
         const std::string stage = i < stageNames->size() ? (*stageNames)[i] : std::string();
         const std::string name = i < mjItem->miji_name.size() ? mjItem->miji_name[i] : std::string();
         if (auto* sm = com::varn::manager::SceneManager::Instance())
-            sm->AddTips(platform::lang::formatComposite(text(kLockedTipTextId), {stage, name}));
+            sm->AddTips(platform::lang::formatComposite(miJiViewText(kLockedTipTextId), {stage, name}));
         return;
     }
     // Buying needs the offer and its price; a row whose lists are short offers nothing.
@@ -236,7 +236,7 @@ void MiJiItemScript::OnSceleItem(int keyEvent) {
     keypad->Consume = static_cast<float>(mjItem->miji_consume[i]);
     keypad->Target_Name = mjItem->miji_name[i];
     keypad->Resourse_Name = mjItem->miji_resourse;
-    keypad->setTransaction_Name(text(kBuyTextId));
+    keypad->setTransaction_Name(miJiViewText(kBuyTextId));
     keypad->MaxBuyNum = kMaxBuy;
     keypad->InitView();
 }

@@ -34,11 +34,11 @@ using com::varn::manager::Utils;
 
 constexpr platform::Color kGreen{0, 1, 0, 1};
 constexpr platform::Color kRed{1, 0, 0, 1};
-constexpr platform::Color kWhite{1, 1, 1, 1};
+constexpr platform::Color kPlayerGeneralsWhite{1, 1, 1, 1};
 constexpr int kStarCount = 5;
 constexpr std::uint8_t kFormationCells = 9;
 
-void setText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
+void playerGeneralsSetText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
     if (platform::ui::Label* l = label.get()) {
         l->markup = false;
         l->setText(text);
@@ -94,8 +94,8 @@ void GeneralGuaXiang::setResponse(EntryPtr value) {
     Clear();
     if (!response) return;
     const auto* general = response->General().get();
-    setText(labelGeneralName, general ? general->Name().value_or("") : "");
-    setText(labelGeneralLv, general ? levelText(general->Level()) : "");
+    playerGeneralsSetText(labelGeneralName, general ? general->Name().value_or("") : "");
+    playerGeneralsSetText(labelGeneralLv, general ? levelText(general->Level()) : "");
     if (const auto& bag = response->PlayerOrdnanceBag(); bag && !bag->empty()) InitGeneralGuaXiang(*bag);
 }
 
@@ -181,7 +181,7 @@ void GeneralJunPai::Init() {
             preview->setResponse(response);
         }
     }
-    setText(labelCurrentStarName, response->Category().value_or(""));
+    playerGeneralsSetText(labelCurrentStarName, response->Category().value_or(""));
     UpdateGeneralAttribute();
 }
 
@@ -213,14 +213,14 @@ void GeneralDuiBiItem::setIconName2(const std::string& name) {
 
 void GeneralDuiBiItem::Init() {
     if (!generalSource || !generalTarget) return;
-    setText(SourceName, generalSource->Name().value_or(""));
-    setText(SourceZL, std::to_string(generalSource->General_fighting_capacity()));
-    setText(SourceLV, std::to_string(generalSource->Level()));
+    playerGeneralsSetText(SourceName, generalSource->Name().value_or(""));
+    playerGeneralsSetText(SourceZL, std::to_string(generalSource->General_fighting_capacity()));
+    playerGeneralsSetText(SourceLV, std::to_string(generalSource->Level()));
     setIconName1(std::to_string(generalSource->Icon()));
     SetStar(Starts1, generalSource->Star_lvl());
-    setText(TargetName, generalTarget->Name().value_or(""));
-    setText(TargetZL, std::to_string(generalTarget->General_fighting_capacity()));
-    setText(TargetLV, std::to_string(generalTarget->Level()));
+    playerGeneralsSetText(TargetName, generalTarget->Name().value_or(""));
+    playerGeneralsSetText(TargetZL, std::to_string(generalTarget->General_fighting_capacity()));
+    playerGeneralsSetText(TargetLV, std::to_string(generalTarget->Level()));
     setIconName2(std::to_string(generalTarget->Icon()));
     SetStar(Starts2, generalTarget->Star_lvl());
     setClick(mBtnDetails.get(), &node(), "GotoView3");
@@ -369,8 +369,8 @@ void GeneralDuiBi::InitGeneralDuiBi3() {
 }
 
 void GeneralDuiBi::SetLabelColor(platform::ui::Label* lbl1, std::int64_t x, platform::ui::Label* lbl2, std::int64_t y) {
-    const platform::Color first = x > y ? kGreen : x < y ? kRed : kWhite;
-    const platform::Color second = x > y ? kRed : x < y ? kGreen : kWhite;
+    const platform::Color first = x > y ? kGreen : x < y ? kRed : kPlayerGeneralsWhite;
+    const platform::Color second = x > y ? kRed : x < y ? kGreen : kPlayerGeneralsWhite;
     if (lbl1) lbl1->setColor(first);
     if (lbl2) lbl2->setColor(second);
 }

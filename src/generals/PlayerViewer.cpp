@@ -34,7 +34,7 @@ using com::varn::manager::Utils;
 constexpr std::uint8_t kProfileQuery = 0;
 constexpr std::uint8_t kFollowRequest = 1;
 
-void setText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
+void playerViewerSetText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
     if (platform::ui::Label* l = label.get()) {
         l->markup = false;
         l->setText(text);
@@ -46,7 +46,7 @@ void send(const std::shared_ptr<messages::QueryPlayerDetailRequest>& r) {
         r->Type(), r->User_id(), r->GeneralId(), r->__isset.user_id_long ? r->User_id_long() : -1);
 }
 
-void show(platform::Component* c, bool on) {
+void playerViewerShow(platform::Component* c, bool on) {
     if (c) c->node().setActive(on);
 }
 
@@ -72,14 +72,14 @@ void PlayerDetailInfo::setResponse(ProfilePtr value) {
     response = std::move(value);
     if (!response) return;
     if (manager::targets::IPlayerViewer::isHideGuanZhu && buttonGuanzhu) buttonGuanzhu->setActive(false);
-    setText(labelPlayerName, response->Name().value_or(""));
-    setText(labelPlayerOfficer, response->Guanzhi().value_or(""));
-    setText(labelPlayerLevel, platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(kLevelTextId),
+    playerViewerSetText(labelPlayerName, response->Name().value_or(""));
+    playerViewerSetText(labelPlayerOfficer, response->Guanzhi().value_or(""));
+    playerViewerSetText(labelPlayerLevel, platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(kLevelTextId),
                                                               {std::to_string(response->Level())}));
-    setText(labelPlayerRank, std::to_string(response->Ranking()));
-    setText(labelPlayerZhanLi, std::to_string(response->Fighting()));
-    setText(labelPlayerFenSi, std::to_string(response->Friend_size()));
-    if (const std::string country = rules::countryLine(*response); !country.empty()) setText(mConuntryLbl, country);
+    playerViewerSetText(labelPlayerRank, std::to_string(response->Ranking()));
+    playerViewerSetText(labelPlayerZhanLi, std::to_string(response->Fighting()));
+    playerViewerSetText(labelPlayerFenSi, std::to_string(response->Friend_size()));
+    if (const std::string country = rules::countryLine(*response); !country.empty()) playerViewerSetText(mConuntryLbl, country);
     m_isGuanZhu = cache::FriendManager::instance().GetFriendByUserId(response->User_id()) != nullptr;
     if (m_isGuanZhu) showFollowed();
     if (isOrder)
@@ -130,7 +130,7 @@ void PlayerDetailInfo::OnLoadRole(com::oru::ai::AIOrder* loaded) {
 void PlayerDetailInfo::showFollowed() {
     if (buttonGuanzhu)
         if (auto* click = buttonGuanzhu->getComponent<com::varn::manager::UIButtonEventScript>()) click->setState(false);
-    setText(labelGuanZhu, com::oru::data::ConstDict::Instance().Get(kFollowedTextId));
+    playerViewerSetText(labelGuanZhu, com::oru::data::ConstDict::Instance().Get(kFollowedTextId));
 }
 
 void PlayerDetailInfo::Arrangement() {
@@ -235,10 +235,10 @@ void PlayerViewer::sendTab(std::uint8_t type) {
 }
 
 void PlayerViewer::hideTabs() {
-    show(generalDetail.get(), false);
-    show(generalGuaXiang.get(), false);
-    show(generalJunPai.get(), false);
-    show(generalDuiBi.get(), false);
+    playerViewerShow(generalDetail.get(), false);
+    playerViewerShow(generalGuaXiang.get(), false);
+    playerViewerShow(generalJunPai.get(), false);
+    playerViewerShow(generalDuiBi.get(), false);
 }
 
 void PlayerViewer::OnSwitch(int index) {
@@ -246,13 +246,13 @@ void PlayerViewer::OnSwitch(int index) {
     if (mGeneralList) mGeneralList->setActive(true);
     const bool compare = index != kEquipmentTab && index != kOrdnanceTab && index != kStarTab;
     if (mGeneralList) mGeneralList->setLocalPosition({compare ? kHiddenListX : 0, 0, 0});
-    show(PlayerInfo.get(), !compare);
+    playerViewerShow(PlayerInfo.get(), !compare);
     hideTabs();
     const GeneralPtr general = m_current ? m_current->General() : nullptr;
     switch (index) {
         case kEquipmentTab:
             if (GeneralDetail* w = generalDetail.get()) {
-                show(w, true);
+                playerViewerShow(w, true);
                 w->setResponse(general);
                 // The equipment tab asks for what it shows: the worn equipment.
                 if (general && !general->EquipmentOnBody()) sendTab(kEquipmentTab);
@@ -260,14 +260,14 @@ void PlayerViewer::OnSwitch(int index) {
             break;
         case kStarTab:
             if (GeneralJunPai* w = tabWidget(generalJunPai, kStarTemplate)) {
-                show(w, true);
+                playerViewerShow(w, true);
                 w->setResponse(general);
                 if (m_current && !(w->Response() && w->Response()->GeneralStar())) sendTab(kStarTab);
             }
             break;
         case kOrdnanceTab:
             if (GeneralGuaXiang* w = tabWidget(generalGuaXiang, kOrdnanceTemplate)) {
-                show(w, true);
+                playerViewerShow(w, true);
                 w->setResponse(m_current);
                 if (m_current && !m_current->PlayerOrdnanceBag()) sendTab(kOrdnanceTab);
             }
@@ -280,7 +280,7 @@ void PlayerViewer::OnSwitch(int index) {
                 w->TargetPlayerId = response->User_id();
                 w->TargetPlayerIdLong = response->User_id_long();
             }
-            show(w, true);
+            playerViewerShow(w, true);
             w->setCompareResponse(m_current ? m_current->PlayerCompareResponse() : nullptr);
             if (!w->CompareResponse()) sendTab(kCompareTab);
             break;

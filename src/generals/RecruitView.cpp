@@ -33,11 +33,11 @@ using cache::general::GeneralAttributeType;
 
 constexpr const char* kBackIcon = "11602";
 
-std::string text(int id, std::initializer_list<std::string> args = {}) {
+std::string recruitViewText(int id, std::initializer_list<std::string> args = {}) {
     return platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(id), std::vector<std::string>(args));
 }
 
-SceneManager* manager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
+SceneManager* recruitViewManager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
 
 std::int64_t attribute(const messages::GeneralResponse& g, GeneralAttributeType type) {
     const auto value = GeneralManager::instance().GetGeneralAttributeByAttributeId(g, type);
@@ -50,7 +50,7 @@ std::int64_t attribute(const messages::GeneralResponse& g, GeneralAttributeType 
 
 std::int64_t price(const messages::GeneralResponse& g) { return attribute(g, GeneralAttributeType::exchangePrice); }
 
-std::int64_t property(Property p) { return cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
+std::int64_t recruitViewProperty(Property p) { return cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
 
 }  // namespace
 
@@ -111,7 +111,7 @@ bool RecruitItemViewScript::owned() const { return spriteHasRecruit && spriteHas
 void RecruitItemViewScript::OnRecruit() { RecruitViewScript::Exchange(mId); }
 
 void RecruitItemViewScript::OnGeneralAttribute() {
-    auto* sm = manager();
+    auto* sm = recruitViewManager();
     if (!sm || !m_response) return;
     if (auto* screen = dynamic_cast<GeneralAttributeViewScript*>(sm->loadScene(screens::kGeneralAttributeRecruit)))
         screen->setResponse(m_response);
@@ -132,12 +132,12 @@ void RecruitListViewScript::InstGeneralRecruitItem(const std::vector<GeneralPtr>
     const auto& first = *generals.front();
     if (labelTip) {
         const std::int64_t second = attribute(first, GeneralAttributeType::exchangePrice2);
-        std::string tip = second < 1 ? text(kPriceTextId, {std::to_string(price(first))})
-                                     : text(kSecondPriceTextId, {std::to_string(second)});
-        if (first.Coupon_gold() >= 1) tip += "\n" + text(kCouponTextId, {std::to_string(first.Coupon_gold())});
+        std::string tip = second < 1 ? recruitViewText(kPriceTextId, {std::to_string(price(first))})
+                                     : recruitViewText(kSecondPriceTextId, {std::to_string(second)});
+        if (first.Coupon_gold() >= 1) tip += "\n" + recruitViewText(kCouponTextId, {std::to_string(first.Coupon_gold())});
         labelTip->setText(tip);
     }
-    const std::int64_t playerLevel = property(Property::playerLevel);
+    const std::int64_t playerLevel = recruitViewProperty(Property::playerLevel);
     std::vector<GeneralPtr> owned;
     if (auto list = GeneralManager::instance().GeneralList()) owned = *list;
     RecruitViewScript* screen = viewer.get();
@@ -206,7 +206,7 @@ void RecruitViewScript::Exchange(std::int32_t generalId) {
 
 void RecruitViewScript::showRoster() {
     if (labelGroupInfo)
-        labelGroupInfo->setText(text(kRosterTextId, {std::to_string(GeneralManager::instance().GeneralSum()), std::to_string(maxGeneralSiz)}));
+        labelGroupInfo->setText(recruitViewText(kRosterTextId, {std::to_string(GeneralManager::instance().GeneralSum()), std::to_string(maxGeneralSiz)}));
 }
 
 void RecruitViewScript::clearGroups() {
@@ -219,7 +219,7 @@ void RecruitViewScript::clearGroups() {
 void RecruitViewScript::setExchangeResponse(std::shared_ptr<messages::PlayerRecruitGeneralResponse> value) {
     if (!value || value->Type() != kListType) return;
     exchangeResponse = value;
-    maxGeneralSiz = static_cast<int>(property(Property::recruitGeneralSize));
+    maxGeneralSiz = static_cast<int>(recruitViewProperty(Property::recruitGeneralSize));
     showRoster();
     // A new list replaces the groups shown; the stored answer is grouped as it came.
     clearGroups();

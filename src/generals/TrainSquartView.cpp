@@ -29,20 +29,20 @@ using com::oru::ai::AIOrder;
 using com::varn::io::RequestFactory;
 using com::varn::manager::Utils;
 
-std::string text(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+std::string trainSquartViewText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-void set(platform::ui::Label* label, const std::string& value) {
+void trainSquartViewSet(platform::ui::Label* label, const std::string& value) {
     if (!label) return;
     label->markup = false;
     label->setText(value);
 }
 
 template <class C>
-void show(const platform::ComponentRef<C>& c, bool on) {
+void trainSquartViewShow(const platform::ComponentRef<C>& c, bool on) {
     if (C* got = c.get()) got->node().setActive(on);
 }
 
-void show(const platform::NodeRef& node, bool on) {
+void trainSquartViewShow(const platform::NodeRef& node, bool on) {
     if (platform::Node* n = node.get()) n->setActive(on);
 }
 
@@ -102,8 +102,8 @@ void TrainSquartView::_OnDestroy() { dropRole(); }
 void TrainSquartView::setTrainResponse(ListPtr value) {
     if (!value) return;
     trainResponse = std::move(value);
-    set(labelCostExploit.get(),
-        platform::lang::formatComposite(text(kPriceTextId), {std::to_string(trainResponse->Consume_exploit())}));
+    trainSquartViewSet(labelCostExploit.get(),
+        platform::lang::formatComposite(trainSquartViewText(kPriceTextId), {std::to_string(trainResponse->Consume_exploit())}));
 }
 
 void TrainSquartView::setResponse(GeneralPtr general) {
@@ -124,15 +124,15 @@ void TrainSquartView::dropRole() {
 
 void TrainSquartView::Init() {
     if (!response) {
-        show(labelRate, false);
-        show(slider, false);
+        trainSquartViewShow(labelRate, false);
+        trainSquartViewShow(slider, false);
         if (AIOrder* shown = order()) shown->node().setActive(false);
         return;
     }
-    show(labelRate, true);
-    show(slider, true);
+    trainSquartViewShow(labelRate, true);
+    trainSquartViewShow(slider, true);
     if (AIOrder* shown = order()) shown->node().setActive(true);
-    set(labelRate.get(), platform::lang::formatComposite(text(kRateTextId), {std::to_string(response->Exp()),
+    trainSquartViewSet(labelRate.get(), platform::lang::formatComposite(trainSquartViewText(kRateTextId), {std::to_string(response->Exp()),
                                                                             std::to_string(response->UpgradeNeedExp())}));
     if (platform::ui::Slider* bar = slider.get()) bar->setValue(expShare(response->Exp(), response->UpgradeNeedExp()));
     if (order() && m_roleGeneral != response->General_id()) dropRole();
@@ -159,7 +159,7 @@ void TrainSquartView::Init() {
 void TrainSquartView::OnSpurt() {
     if (!response || !trainResponse) return;
     if (playerExploit <= trainResponse->Consume_exploit()) {
-        com::varn::manager::dialog::TipQueue::of(*this).appendTip(text(kExploitShortTextId), kExploitShortTipSlot);
+        com::varn::manager::dialog::TipQueue::of(*this).appendTip(trainSquartViewText(kExploitShortTextId), kExploitShortTipSlot);
         return;
     }
     if (platform::Node* effect = particleIns.get()) {
@@ -176,7 +176,7 @@ void TrainSquartView::ClearCd() {
 void TrainSquartView::showCd(const messages::CDTimeResponse& cd) {
     if (platform::ui::Label* label = labelCdTime.get()) {
         label->node().setActive(true);
-        set(label, Utils::GetDurationTimeString(cd.CdTime()));
+        trainSquartViewSet(label, Utils::GetDurationTimeString(cd.CdTime()));
         label->setColor(com::varn::manager::Color_::GetCdColor(cd.Color()));
     }
 }
@@ -187,7 +187,7 @@ void TrainSquartView::UpdateItem(const cache::ItemPtr& item, cache::UpdateType t
         const auto* cd = spurtCd(item);
         if (!cd) return;
         if (type == cache::UpdateType::Remove)
-            show(labelCdTime, false);
+            trainSquartViewShow(labelCdTime, false);
         else
             showCd(*cd);
         return;
@@ -220,13 +220,13 @@ void TrainSpurtCdScript::onDisable() { cache::CDTimeManager::instance().unregist
 
 void TrainSpurtCdScript::stop() {
     isTime = false;
-    show(labelCdTime, false);
-    show(buttonClearCd, false);
+    trainSquartViewShow(labelCdTime, false);
+    trainSquartViewShow(buttonClearCd, false);
 }
 
 void TrainSpurtCdScript::startCd(const messages::CDTimeResponse& cd) {
-    show(buttonClearCd, true);
-    show(labelCdTime, true);
+    trainSquartViewShow(buttonClearCd, true);
+    trainSquartViewShow(labelCdTime, true);
     m_time = cd.CdTime();
     isTime = true;
     last = clock().time();
@@ -243,7 +243,7 @@ void TrainSpurtCdScript::update() {
         stop();
         return;
     }
-    set(labelCdTime.get(), Utils::GetDurationTimeString(m_time));
+    trainSquartViewSet(labelCdTime.get(), Utils::GetDurationTimeString(m_time));
 }
 
 void TrainSpurtCdScript::UpdateItem(const cache::ItemPtr& item, cache::UpdateType type) {

@@ -35,19 +35,19 @@ using com::varn::io::RequestFactory;
 using com::varn::manager::SceneManager;
 using com::varn::manager::Utils;
 
-std::string text(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+std::string trainViewText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-std::string format(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(text(id), args);
+std::string trainViewFormat(std::int32_t id, std::vector<std::string> args) {
+    return platform::lang::formatComposite(trainViewText(id), args);
 }
 
-void set(platform::ui::Label* label, const std::string& value) {
+void trainViewSet(platform::ui::Label* label, const std::string& value) {
     if (!label) return;
     label->markup = false;
     label->setText(value);
 }
 
-void show(const platform::NodeRef& node, bool on) {
+void trainViewShow(const platform::NodeRef& node, bool on) {
     if (platform::Node* n = node.get()) n->setActive(on);
 }
 
@@ -95,8 +95,8 @@ void TrainItemView::Init() {
         }
         return;
     }
-    show(closeGroup, true);
-    show(openGroup, false);
+    trainViewShow(closeGroup, true);
+    trainViewShow(openGroup, false);
     if (t) t->node().setLocalPosition(t->from);
     dropRole();
     tick(false);
@@ -127,16 +127,16 @@ void TrainItemView::tick(bool on) {
 void TrainItemView::setData() {
     if (!isOpen()) return;
     if (platform::tween::TweenPosition* t = tween()) t->node().setLocalPosition(t->to);
-    show(closeGroup, false);
-    show(openGroup, true);
-    show(upgradeGroup, false);
+    trainViewShow(closeGroup, false);
+    trainViewShow(openGroup, true);
+    trainViewShow(upgradeGroup, false);
     if (platform::ui::Texture* picture = textureBuilding.get()) {
         picture->shader = kBuildingShader;
         picture->texturePath = buildingTexturePath(response->Lvl());
     }
     dropRole();
     const std::int32_t generalId = response->General_id();
-    show(generalGroup, generalId != 0);
+    trainViewShow(generalGroup, generalId != 0);
     if (generalId != 0) {
         auto general = cache::general::GeneralManager::instance().GetGeneralById(generalId);
         if (general && transGeneral) {
@@ -154,12 +154,12 @@ void TrainItemView::setData() {
     }
     if (response->Cd_time() < 1) {
         m_cdTime = 0;
-        show(cdGroup, false);
+        trainViewShow(cdGroup, false);
         tick(false);
     } else {
-        show(cdGroup, true);
+        trainViewShow(cdGroup, true);
         m_cdTime = response->Cd_time();
-        set(labelCd.get(), Utils::GetDurationTimeString(m_cdTime));
+        trainViewSet(labelCd.get(), Utils::GetDurationTimeString(m_cdTime));
         tick(true);
     }
     platform::Node* open = openGroup.get();
@@ -169,21 +169,21 @@ void TrainItemView::setData() {
 
 void TrainItemView::OnUpdate() {
     if (m_cdTime < 1) {
-        show(cdGroup, false);
+        trainViewShow(cdGroup, false);
         tick(false);
         return;
     }
     --m_cdTime;
-    set(labelCd.get(), Utils::GetDurationTimeString(m_cdTime));
+    trainViewSet(labelCd.get(), Utils::GetDurationTimeString(m_cdTime));
 }
 
 void TrainItemView::showUpgrade() {
     if (!isOpen() || response->Lvl() > kTopUpgradableLevel) return;
-    show(upgradeGroup, true);
-    show(generalGroup, false);
-    show(cdGroup, false);
-    set(labelUpgradeDesc.get(),
-        format(kUpgradeDescTextId, {std::to_string(response->Lvl()), std::to_string(response->Lvl() + 1)}));
+    trainViewShow(upgradeGroup, true);
+    trainViewShow(generalGroup, false);
+    trainViewShow(cdGroup, false);
+    trainViewSet(labelUpgradeDesc.get(),
+        trainViewFormat(kUpgradeDescTextId, {std::to_string(response->Lvl()), std::to_string(response->Lvl() + 1)}));
 }
 
 void TrainItemView::OnActivate() {
@@ -237,7 +237,7 @@ void TrainView::watch(bool on) {
 }
 
 void TrainView::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue& value) {
-    if (p == cache::Property::train_num) set(labelTrainNums.get(), std::to_string(cache::PropertyAsInt64(&value)));
+    if (p == cache::Property::train_num) trainViewSet(labelTrainNums.get(), std::to_string(cache::PropertyAsInt64(&value)));
 }
 
 TrainItemView* TrainView::makeItem(std::uint8_t site, SlotPtr slot) {
@@ -312,7 +312,7 @@ void TrainView::OnUpgrade() {
         else
             item->setResponse(item->Response());
     }
-    set(labelUpgrade.get(), text(m_upgradeState ? kUpgradeOnTextId : kUpgradeOffTextId));
+    trainViewSet(labelUpgrade.get(), trainViewText(m_upgradeState ? kUpgradeOnTextId : kUpgradeOffTextId));
 }
 
 void TrainView::OnSpurt() {
@@ -342,7 +342,7 @@ void TrainSelectView::_OnDisable() {
 
 void TrainSelectView::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue& value) {
     if (p == cache::Property::train_book_gold)
-        set(labelGold.get(), format(kGoldTextId, {std::to_string(cache::PropertyAsInt64(&value))}));
+        trainViewSet(labelGold.get(), trainViewFormat(kGoldTextId, {std::to_string(cache::PropertyAsInt64(&value))}));
 }
 
 void TrainSelectView::setResponse(SlotPtr value) {
@@ -365,11 +365,11 @@ void TrainSelectView::showPlace(std::size_t index) {
             picture->setColor(i == index ? kWhite : kGrey);
             Utils::ChangeSpriteGrayAtlas(*picture, i != index);
         }
-        show(btnOneKey, index + 1 < sprites.size());
+        trainViewShow(btnOneKey, index + 1 < sprites.size());
     }
     const auto& place = *places[index];
-    set(labelName.get(), format(index == m_selection ? kPlaceInForceTextId : kPlaceTextId, {place.Name().value_or("")}));
-    set(labelPrice.get(), format(kPriceTextId, {Utils::GetValString(place.Number(), 9999)}));
+    trainViewSet(labelName.get(), trainViewFormat(index == m_selection ? kPlaceInForceTextId : kPlaceTextId, {place.Name().value_or("")}));
+    trainViewSet(labelPrice.get(), trainViewFormat(kPriceTextId, {Utils::GetValString(place.Number(), 9999)}));
 }
 
 void TrainSelectView::OnSelectPosition(int key) {
@@ -381,7 +381,7 @@ void TrainSelectView::OnActivateGeneral(GeneralPtr general) {
     m_currentGeneral = std::move(general);
     const std::int64_t needed = m_currentGeneral->UpgradeNeedExp() - m_currentGeneral->Exp();
     if (platform::ui::Label* label = labelGeneralExp.get()) {
-        set(label, format(kGeneralExpTextId, {m_currentGeneral->Name().value_or(""), std::to_string(needed)}));
+        trainViewSet(label, trainViewFormat(kGeneralExpTextId, {m_currentGeneral->Name().value_or(""), std::to_string(needed)}));
         label->setColor(com::varn::manager::Color_::GetTraitColor(m_currentGeneral->General_type()));
     }
 }
@@ -397,7 +397,7 @@ void TrainSelectView::OnFunction(int key) {
     const std::int32_t playerLevel =
         cache::PropertyAsInt32(cache::PlayerManager::instance().GetProperty(cache::Property::playerLevel));
     if (m_currentGeneral->Level() >= playerLevel) {
-        com::varn::manager::dialog::DialogManager::instance().OpenConfirmDialog(text(kLevelTooHighTextId));
+        com::varn::manager::dialog::DialogManager::instance().OpenConfirmDialog(trainViewText(kLevelTooHighTextId));
         return;
     }
     RequestFactory::GetPlayerTrainRequest(2, site, m_currentGeneral->General_id());
@@ -425,13 +425,13 @@ void TrainPlayerInfoViewScript::watch(bool on) {
 void TrainPlayerInfoViewScript::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue& value) {
     const std::int64_t v = cache::PropertyAsInt64(&value);
     switch (p) {
-    case cache::Property::gold: set(labelGold.get(), std::to_string(v)); return;
-    case cache::Property::exploit: set(labelExploit.get(), std::to_string(v)); return;
+    case cache::Property::gold: trainViewSet(labelGold.get(), std::to_string(v)); return;
+    case cache::Property::exploit: trainViewSet(labelExploit.get(), std::to_string(v)); return;
     case cache::Property::token: token = static_cast<std::int32_t>(v); break;
     case cache::Property::maxTokenNum: maxToken = static_cast<std::int32_t>(v); break;
     default: return;
     }
-    if (maxToken > 0) set(labelToken.get(), format(kTokenTextId, {std::to_string(token), std::to_string(maxToken)}));
+    if (maxToken > 0) trainViewSet(labelToken.get(), trainViewFormat(kTokenTextId, {std::to_string(token), std::to_string(maxToken)}));
 }
 
 }  // namespace com::varn::generals

@@ -34,14 +34,14 @@ constexpr int kLocked = 1;
 constexpr int kLit = 2;
 constexpr int kReady = 3;
 
-void setActive(const platform::NodeRef& n, bool on) {
+void uniqueSkillViewsSetActive(const platform::NodeRef& n, bool on) {
     if (platform::Node* node = n.get()) node->setActive(on);
 }
 template <class T>
-void setActive(const platform::ComponentRef<T>& c, bool on) {
+void uniqueSkillViewsSetActive(const platform::ComponentRef<T>& c, bool on) {
     if (T* comp = c.get()) comp->node().setActive(on);
 }
-void setText(const platform::ComponentRef<platform::ui::Label>& l, const std::string& text) {
+void uniqueSkillViewsSetText(const platform::ComponentRef<platform::ui::Label>& l, const std::string& text) {
     if (auto* label = l.get()) label->setText(text);
 }
 int lightOf(const messages::UniqueSkillResponse& r) { return static_cast<std::int8_t>(r.LightType()); }
@@ -96,7 +96,7 @@ const std::string& UniqueSkillPointBase::Description() {
 }
 
 void UniqueSkillPoint::Hide() {
-    for (auto* n : {&checkParent, &arrowParent, &info1Parent, &info2Parent, &iconParent, &shadowParent}) setActive(*n, false);
+    for (auto* n : {&checkParent, &arrowParent, &info1Parent, &info2Parent, &iconParent, &shadowParent}) uniqueSkillViewsSetActive(*n, false);
 }
 
 void UniqueSkillPoint::setResponse(UniqueSkillPtr value) {
@@ -117,16 +117,16 @@ void UniqueSkillPoint::Init() {
 void UniqueSkillPoint::setInfomation() {
     const int light = lightOf(*response);
     const std::string& description = Description();
-    setText(labelInfo2, description);
-    setText(labelInfo1, description);
+    uniqueSkillViewsSetText(labelInfo2, description);
+    uniqueSkillViewsSetText(labelInfo1, description);
     if (auto* l = labelInfo1.get()) l->node().setLocalScale({30, 30, 1});
     if (labelNeed) {
         if (light == kLit) {
             labelNeed->setText("");
-            setActive(labelNeed, false);
+            uniqueSkillViewsSetActive(labelNeed, false);
         } else {
             labelNeed->setText(costText(*response));
-            setActive(labelNeed, true);
+            uniqueSkillViewsSetActive(labelNeed, true);
         }
     }
     if (response->StrategyName()) {
@@ -134,13 +134,13 @@ void UniqueSkillPoint::setInfomation() {
         if (auto* s = spriteInfo.get()) s->setSpriteName(icon);
         if (auto* s = spriteSketchIcon.get()) s->setSpriteName(icon);
     } else {
-        setActive(spriteInfo, false);
-        setActive(spriteSketchIcon, false);
+        uniqueSkillViewsSetActive(spriteInfo, false);
+        uniqueSkillViewsSetActive(spriteSketchIcon, false);
     }
-    setActive(iconParent, light == kLit);
-    setActive(arrowParent, light == kLocked || light == kReady);
-    setActive(checkParent, light == kReady);
-    setActive(shadowParent, light == kLit);
+    uniqueSkillViewsSetActive(iconParent, light == kLit);
+    uniqueSkillViewsSetActive(arrowParent, light == kLocked || light == kReady);
+    uniqueSkillViewsSetActive(checkParent, light == kReady);
+    uniqueSkillViewsSetActive(shadowParent, light == kLit);
     m_actived = light == kLit;
     activeSketch();
 }
@@ -161,12 +161,12 @@ void UniqueSkillPoint::destroyParticle() {
 
 void UniqueSkillPoint::activeSketch() {
     const int light = response ? lightOf(*response) : 0;
-    setActive(info1Parent, isLast || light == kLocked || light == kReady);
-    setActive(info2Parent, false);
+    uniqueSkillViewsSetActive(info1Parent, isLast || light == kLocked || light == kReady);
+    uniqueSkillViewsSetActive(info2Parent, false);
 }
 
 void UniqueSkillPoint::activeBubble() {
-    setActive(info1Parent, false);
+    uniqueSkillViewsSetActive(info1Parent, false);
     if (platform::Node* bubble = info2Parent.get()) {
         platform::Vec3 p = bubble->localPosition();
         bubble->setLocalPosition({p.x, p.y, -1});
@@ -189,10 +189,10 @@ void UniqueSkillPoint::OnSelection() {
 }
 
 void UniqueSkillPointNew::awake() {
-    setActive(SpriteInfo, false);
-    setActive(SpriteIcon, false);
-    setActive(LabelInfo, false);
-    setActive(LabelRequest, false);
+    uniqueSkillViewsSetActive(SpriteInfo, false);
+    uniqueSkillViewsSetActive(SpriteIcon, false);
+    uniqueSkillViewsSetActive(LabelInfo, false);
+    uniqueSkillViewsSetActive(LabelRequest, false);
 }
 
 void UniqueSkillPointNew::setResponse(UniqueSkillPtr value) {
@@ -203,20 +203,20 @@ void UniqueSkillPointNew::setResponse(UniqueSkillPtr value) {
 
 void UniqueSkillPointNew::SetInformation() {
     const int light = lightOf(*response);
-    setText(LabelInfo, Description());
-    setActive(LabelInfo, true);
+    uniqueSkillViewsSetText(LabelInfo, Description());
+    uniqueSkillViewsSetActive(LabelInfo, true);
     if (light == kLit) {
-        setText(LabelRequest, "");
-        setActive(LabelRequest, false);
+        uniqueSkillViewsSetText(LabelRequest, "");
+        uniqueSkillViewsSetActive(LabelRequest, false);
     } else {
-        setText(LabelRequest, costText(*response));
-        setActive(LabelRequest, true);
-        setActive(SpriteInfo, true);
+        uniqueSkillViewsSetText(LabelRequest, costText(*response));
+        uniqueSkillViewsSetActive(LabelRequest, true);
+        uniqueSkillViewsSetActive(SpriteInfo, true);
     }
     if (response->StrategyName())
         if (auto* s = SpriteInfo.get()) s->setSpriteName(std::to_string(response->StrategyIcon()));
     // The lock shows on a locked point only, also when a later answer unlocks it.
-    setActive(SpriteIcon, light == kLocked);
+    uniqueSkillViewsSetActive(SpriteIcon, light == kLocked);
 }
 
 void UniqueSkillPointNew::OnSelection() {
@@ -363,13 +363,13 @@ void UniqueSkillGroupBase::sortPages() {
 
 void UniqueSkillGroupBase::showDot(int i, bool show) {
     if (i < 0 || static_cast<std::size_t>(i) >= spritePageIndexes.size()) return;
-    setActive(spritePageIndexes[static_cast<std::size_t>(i)], show);
+    uniqueSkillViewsSetActive(spritePageIndexes[static_cast<std::size_t>(i)], show);
 }
 
 void UniqueSkillGroupBase::applyList(std::shared_ptr<messages::UniqueSkillListResponse> value) {
     response = std::move(value);
     if (!response) return;
-    setText(labelViewTips, response->UniqueSkillIntro().value_or(""));
+    uniqueSkillViewsSetText(labelViewTips, response->UniqueSkillIntro().value_or(""));
     const auto* groups = response->UniqueSkillGroupList() ? response->UniqueSkillGroupList().get() : nullptr;
     if (groups)
         for (const auto& g : *groups)

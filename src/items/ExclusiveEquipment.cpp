@@ -74,7 +74,7 @@ platform::Color greyColor() { return manager::MyTool::GetColor(158, 158, 158, 25
 platform::Color redColor() { return manager::MyTool::GetColor(255, 0, 0, 255); }
 platform::Color greenColor() { return manager::MyTool::GetColor(0, 255, 0, 255); }
 
-void show(platform::Node* n, bool on) {
+void exclusiveEquipmentShow(platform::Node* n, bool on) {
     if (n) n->setActive(on);
 }
 
@@ -209,7 +209,7 @@ void ExclusiveEquipment::ClearEvent() { m_tips.fill(nullptr); }
 
 void ExclusiveEquipment::showSlot(int slot, bool shown) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= mSprmaterials.size() || !mSprmaterials[slot]) return;
-    show(mSprmaterials[slot]->node().parent(), shown);
+    exclusiveEquipmentShow(mSprmaterials[slot]->node().parent(), shown);
 }
 
 void ExclusiveEquipment::ControlMaterilPos(const std::vector<int>& shown) {
@@ -254,7 +254,7 @@ void ExclusiveEquipment::setCaption(const std::string& text) {
 void ExclusiveEquipment::SetInfoUnCompound() {
     const LevelPtr& next = nextSpecialEquipmentDetailResponse;
     if (!next) return;
-    show(mObjAttriNext.get(), true);
+    exclusiveEquipmentShow(mObjAttriNext.get(), true);
     m_state = Unseal;
     setCaption(kUnsealCaption);
 
@@ -277,7 +277,7 @@ void ExclusiveEquipment::SetInfoUnCompound() {
     const DebrisPtr made = firstOf(next->MadeId());
     const bool enough = fillSlot(0, made, next->MadeNum());
     setButton(enough);
-    if (!mSprfrags.empty()) show(mSprfrags[0].get(), false);
+    if (!mSprfrags.empty()) exclusiveEquipmentShow(mSprfrags[0].get(), false);
     ControlMaterilPos({0});
     for (int k = 1; k < kSlots; ++k) showSlot(k, false);
 
@@ -288,7 +288,7 @@ void ExclusiveEquipment::SetInfoUpdate() {
     const LevelPtr& current = currentSpecialEquipmentDetailResponse;
     const LevelPtr& next = nextSpecialEquipmentDetailResponse;
     if (!current || !next) return;
-    show(mObjAttriNext.get(), true);
+    exclusiveEquipmentShow(mObjAttriNext.get(), true);
     m_state = Upgrade;
     setCaption(kUpgradeCaption);
     SetDesc(current, mLblCurrentAttributes, kWhite);
@@ -312,7 +312,7 @@ void ExclusiveEquipment::SetInfoUpdate() {
         showSlot(k, true);
         const DebrisPtr debris = firstOf(*maps[k]);
         if (!fillSlot(k, debris, needs[k])) allEnough = false;
-        if (static_cast<std::size_t>(k) < mSprfrags.size()) show(mSprfrags[k].get(), debris && debris->Type() != 0);
+        if (static_cast<std::size_t>(k) < mSprfrags.size()) exclusiveEquipmentShow(mSprfrags[k].get(), debris && debris->Type() != 0);
         shown.push_back(k);
     }
     setButton(allEnough);
@@ -322,7 +322,7 @@ void ExclusiveEquipment::SetInfoUpdate() {
 void ExclusiveEquipment::SetInfoMost() {
     const LevelPtr& current = currentSpecialEquipmentDetailResponse;
     if (!current) return;
-    show(mObjAttriNext.get(), false);
+    exclusiveEquipmentShow(mObjAttriNext.get(), false);
     if (mLblCurrentWeaponName) mLblCurrentWeaponName->setText(qualityName(current->EfficiencyId() < 1 ? 4 : current->EfficiencyId(), current->Name().value_or("")));
     SetDesc(current, mLblCurrentAttributes, kWhite);
     if (mLblMoney) mLblMoney->setText("");

@@ -15,7 +15,7 @@
 namespace com::varn::items {
 
 namespace {
-void show(platform::Node* n, bool on) {
+void exclusiveEquipmentViewScriptShow(platform::Node* n, bool on) {
     if (n) n->setActive(on);
 }
 }  // namespace
@@ -30,13 +30,13 @@ void ExclusiveEquipmentViewScript::_OnStart() {
             setCurrentIndex(Equipment);
             OnExclusiveEquipment();
             if (labelNoGeneral) labelNoGeneral->node().setActive(false);
-            show(spriteBg.get(), true);
+            exclusiveEquipmentViewScriptShow(spriteBg.get(), true);
             for (const auto& b : mEEquipBtnItems)
                 if (b) b->node().setActive(true);
             return;
         }
     if (labelNoGeneral) labelNoGeneral->node().setActive(true);
-    show(spriteBg.get(), false);
+    exclusiveEquipmentViewScriptShow(spriteBg.get(), false);
     for (const auto& b : mEEquipBtnItems)
         if (b) b->node().setActive(false);
 }
@@ -59,12 +59,12 @@ void ExclusiveEquipmentViewScript::OnSelectView(int number) {
     else OnSilverIngotShop();
 }
 
-void ExclusiveEquipmentViewScript::showIngotShop(bool shown) { show(m_ingotShop.get(), shown); }
+void ExclusiveEquipmentViewScript::showIngotShop(bool shown) { exclusiveEquipmentViewScriptShow(m_ingotShop.get(), shown); }
 
 void ExclusiveEquipmentViewScript::OnExclusiveEquipment() {
     showIngotShop(false);
     if (ExclusiveEquipment* panel = m_equipment.get()) {
-        show(panel->attrRoot.get(), true);
+        exclusiveEquipmentViewScriptShow(panel->attrRoot.get(), true);
         panel->ResetGeneralState();
         io::RequestFactory::SendSpecialEquipmentRequest(0, panel->currentId(), 0);
     }
@@ -73,12 +73,12 @@ void ExclusiveEquipmentViewScript::OnExclusiveEquipment() {
 
 void ExclusiveEquipmentViewScript::OnStuffPackage() {
     showIngotShop(false);
-    if (ExclusiveEquipment* panel = m_equipment.get()) show(panel->attrRoot.get(), false);
+    if (ExclusiveEquipment* panel = m_equipment.get()) exclusiveEquipmentViewScriptShow(panel->attrRoot.get(), false);
     io::RequestFactory::SendSpecialEquipmentRequest(3, 0, 0);
 }
 
 void ExclusiveEquipmentViewScript::OnSilverIngotShop() {
-    if (ExclusiveEquipment* panel = m_equipment.get()) show(panel->attrRoot.get(), false);
+    if (ExclusiveEquipment* panel = m_equipment.get()) exclusiveEquipmentViewScriptShow(panel->attrRoot.get(), false);
     if (StuffPackage* materials = m_materials.get()) materials->node().setActive(false);
     io::RequestFactory::SendSyceeStoreRequest(0, 0);
 }

@@ -29,7 +29,7 @@ using cache::package::PackageItem;
 using cache::package::PackageManager;
 using io::RequestFactory;
 
-constexpr std::int16_t kNoNum = -1;
+constexpr std::int16_t kIntensifyViewScriptNoNum = -1;
 constexpr std::uint8_t kMoneyCostKey = IntensifyPropertyViewScript::kMoneyCostKey;
 constexpr std::uint8_t kGoldCostKey = IntensifyPropertyViewScript::kGoldCostKey;
 
@@ -50,7 +50,7 @@ std::int64_t money() {
         *v);
 }
 
-const std::string& text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+const std::string& intensifyViewScriptText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
 std::vector<BagPtr> equipmentOf(const PackageItem& pi) {
     std::vector<BagPtr> out;
@@ -86,7 +86,7 @@ void IntensifyViewScript::OnActivatePackage() {
     auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
     // The bag is asked for whenever it is not cached with entries, as the bag screen does.
     if (bag && !bag->Bags().empty()) UpdatePackage(*bag);
-    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kNoNum);
+    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kIntensifyViewScriptNoNum);
 }
 
 void IntensifyViewScript::OnActivateGeneral(GeneralPtr general) {
@@ -96,7 +96,7 @@ void IntensifyViewScript::OnActivateGeneral(GeneralPtr general) {
     if (equipUpdate) equipUpdate->Refresh(nullptr);
     if (propertyView) propertyView->setResponse(nullptr);
     if (auto worn = PackageManager::instance().GetPackageItemByOwnerUserId(general->General_id())) UpdatePackage(*worn);
-    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kNoNum);
+    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kIntensifyViewScriptNoNum);
 }
 
 void IntensifyViewScript::UpdatePackage(const PackageItem& pi) {
@@ -129,7 +129,7 @@ bool IntensifyViewScript::checkIntensifyValid(const BagPtr& equip) {
     const std::int32_t limit = GameCache::GetBuildingLevel(kForgeBuilding);
     const auto* values = detail->AttributeMap().get();
     if (const std::int32_t* cost = values ? values->find(kMoneyCostKey) : nullptr; cost && *cost > money()) {
-        activeLimit(text(kNoMoneyText));
+        activeLimit(intensifyViewScriptText(kNoMoneyText));
         return false;
     }
     if (detail->IntensifyLevel() < limit) {
@@ -137,7 +137,7 @@ bool IntensifyViewScript::checkIntensifyValid(const BagPtr& equip) {
         setButtons(true);
         return true;
     }
-    activeLimit(text(kForgeLimitText));
+    activeLimit(intensifyViewScriptText(kForgeLimitText));
     return false;
 }
 

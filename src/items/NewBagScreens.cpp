@@ -35,7 +35,7 @@ using cache::package::PackageItem;
 using cache::package::PackageManager;
 using io::RequestFactory;
 
-constexpr std::int16_t kNoNum = -1;
+constexpr std::int16_t kNewBagScreensNoNum = -1;
 
 manager::SceneManager* scenes() { return manager::SceneManager::Instance(); }
 
@@ -72,7 +72,7 @@ void NewPackageViewer::_OnAwake() {
 }
 
 void NewPackageViewer::_OnStart() {
-    if (!playerBag()) RequestFactory::GetPackageOperation(1, 0, 0, 0, kNoNum);
+    if (!playerBag()) RequestFactory::GetPackageOperation(1, 0, 0, 0, kNewBagScreensNoNum);
 }
 
 std::string NewPackageViewer::getSpriteNameBodyWeaponBySoldiderType(std::uint8_t soldierType) {
@@ -118,7 +118,7 @@ void NewPackageViewer::UpdateBodyPackage(const GeneralPtr& general) {
         weapon->SetSpriteName(getSpriteNameBodyWeaponBySoldiderType(general->Soldiers_type()), false);
     auto worn = PackageManager::instance().GetPackageItemByOwnerUserId(general->General_id());
     if (worn) UpdateBodyPackage(*worn);
-    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kNoNum);
+    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kNewBagScreensNoNum);
 }
 
 void NewPackageViewer::UpdateBodyPackage(const PackageItem& package) {
@@ -255,7 +255,7 @@ void NewPackageItem_Bag::OnSelection() {
     platform::Node* owner = MParnt.get();
     if (!owner) return;
     if (m_response) owner->sendMessage(functionName, platform::Arg(m_response));
-    else if (m_isLock) RequestFactory::GetPackageOperation(7, 0, 0, BagIndex, kNoNum);
+    else if (m_isLock) RequestFactory::GetPackageOperation(7, 0, 0, BagIndex, kNewBagScreensNoNum);
 }
 
 // ---- the bag page ----
@@ -272,7 +272,7 @@ void NewPackageBagViewer::_OnStart() {
     }
     if (m_packageType == 1) InitPackage();
     if (auto bag = playerBag()) InitPackageBags(*bag);
-    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kNoNum);
+    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kNewBagScreensNoNum);
 }
 
 void NewPackageBagViewer::InitPackage() {
@@ -366,7 +366,7 @@ void NewPackageBagViewer::OperationBagItem(int code, const BagPtr& entry) {
     const std::int32_t general = m_currentGeneral->General_id();
     switch (static_cast<OperationType>(code)) {
         case OperationType::Event_Use:
-            RequestFactory::GetPackageOperation(6, general, entry->InstanceID(), entry->Index(), kNoNum);
+            RequestFactory::GetPackageOperation(6, general, entry->InstanceID(), entry->Index(), kNewBagScreensNoNum);
             break;
         case OperationType::Event_Wear: wear(entry, *m_currentGeneral); break;
         case OperationType::Event_Del:
@@ -374,7 +374,7 @@ void NewPackageBagViewer::OperationBagItem(int code, const BagPtr& entry) {
             // leaves the entry where it was.
             for (auto& ref : items)
                 if (NewPackageItem_Bag* c = ref.get(); c && c->Response() && c->Response()->InstanceID() == entry->InstanceID()) {
-                    RequestFactory::GetPackageOperation(3, general, c->Response()->InstanceID(), c->Response()->Index(), kNoNum);
+                    RequestFactory::GetPackageOperation(3, general, c->Response()->InstanceID(), c->Response()->Index(), kNewBagScreensNoNum);
                     break;
                 }
             break;
@@ -392,10 +392,10 @@ void NewPackageBagViewer::wear(const BagPtr& entry, const messages::GeneralRespo
         manager::dialog::DialogManager::instance().OpenMessage(kWrongVocation);
         return;
     }
-    RequestFactory::GetPackageOperation(4, general.General_id(), entry->InstanceID(), entry->Index(), kNoNum);
+    RequestFactory::GetPackageOperation(4, general.General_id(), entry->InstanceID(), entry->Index(), kNewBagScreensNoNum);
 }
 
-void NewPackageBagViewer::OnZhengLi() { RequestFactory::GetPackageOperation(5, 0, 0, 0, kNoNum); }
+void NewPackageBagViewer::OnZhengLi() { RequestFactory::GetPackageOperation(5, 0, 0, 0, kNewBagScreensNoNum); }
 
 void NewPackageBagViewer::OnToShop() {
     if (auto* sm = scenes()) sm->loadScene(screens::kShopViewScriptMain);
@@ -453,7 +453,7 @@ void PackageEquipmentViewer::SetItemList(const std::vector<BagPtr>& list, std::i
 
 void PackageEquipmentViewer::OperationItem(BagPtr response) {
     if (!response) return;
-    RequestFactory::GetPackageOperation(4, m_generalId, response->InstanceID(), response->Index(), kNoNum);
+    RequestFactory::GetPackageOperation(4, m_generalId, response->InstanceID(), response->Index(), kNewBagScreensNoNum);
     OnBack();
 }
 

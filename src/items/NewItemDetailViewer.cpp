@@ -26,12 +26,12 @@ namespace {
 using data::cache::package::PackageManager;
 using io::RequestFactory;
 
-constexpr std::int16_t kNoNum = -1;
+constexpr std::int16_t kNewItemDetailViewerNoNum = -1;
 
 // The key values of the buttons.
 enum Key : int { kReplace = 1, kUpgrade = 2, kIntensify = 3, kTakeOff = 4, kUse = 5, kWear = 6, kSell = 7 };
 
-manager::SceneManager* scenes() { return manager::SceneManager::Instance(); }
+manager::SceneManager* newItemDetailViewerScenes() { return manager::SceneManager::Instance(); }
 
 }  // namespace
 
@@ -129,7 +129,7 @@ void NewItemDetailViewer::OnItemOperation(int code) {
         close();
         return;
     }
-    auto* sm = scenes();
+    auto* sm = newItemDetailViewerScenes();
     const auto& detail = entry->ItemDetail();
     switch (code) {
         case kReplace: {
@@ -165,7 +165,7 @@ void NewItemDetailViewer::OnItemOperation(int code) {
             auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
             const std::size_t held = bag ? bag->Bags().size() : 0;
             if (held < static_cast<std::size_t>(std::max(0, PackageManager::PlayerBagUnLoackMaxNum)))
-                RequestFactory::GetPackageOperation(2, entry->GeneralID(), entry->InstanceID(), entry->Index(), kNoNum);
+                RequestFactory::GetPackageOperation(2, entry->GeneralID(), entry->InstanceID(), entry->Index(), kNewItemDetailViewerNoNum);
             else if (sm)
                 sm->AddTips(kBagFull);
             close();
@@ -178,7 +178,7 @@ void NewItemDetailViewer::OnItemOperation(int code) {
                 if (code == kWear) wear(entry, *general);
                 else
                     RequestFactory::GetPackageOperation(code == kUse ? 6 : 3, general->General_id(), entry->InstanceID(),
-                                                        entry->Index(), kNoNum);
+                                                        entry->Index(), kNewItemDetailViewerNoNum);
             }
             close();
             return;
@@ -192,7 +192,7 @@ void NewItemDetailViewer::wear(const BagPtr& entry, const messages::GeneralRespo
         manager::dialog::DialogManager::instance().OpenMessage(kWrongVocation);
         return;
     }
-    RequestFactory::GetPackageOperation(4, general.General_id(), entry->InstanceID(), entry->Index(), kNoNum);
+    RequestFactory::GetPackageOperation(4, general.General_id(), entry->InstanceID(), entry->Index(), kNewItemDetailViewerNoNum);
 }
 
 }  // namespace com::varn::items

@@ -42,7 +42,7 @@ using cache::package::PackageItem;
 using cache::package::PackageManager;
 using io::RequestFactory;
 
-constexpr std::int16_t kNoNum = -1;
+constexpr std::int16_t kPackageViewScriptNoNum = -1;
 constexpr std::array<const char*, 6> kBodyPlaceholders{"10002", "10001", "10003", "10004", "10005", "10006"};
 constexpr const char* kPriceNames[] = {"元宝", "铜钱", "军功"};
 
@@ -63,12 +63,12 @@ std::int64_t asNumber(const cache::PropertyValue* v) {
         *v);
 }
 
-std::int64_t property(cache::Property p) { return asNumber(cache::PlayerManager::instance().GetProperty(p)); }
+std::int64_t packageViewScriptProperty(cache::Property p) { return asNumber(cache::PlayerManager::instance().GetProperty(p)); }
 
-manager::SceneManager* scenes() { return manager::SceneManager::Instance(); }
+manager::SceneManager* packageViewScriptScenes() { return manager::SceneManager::Instance(); }
 
 void tipText(const std::string& text) {
-    if (auto* sm = scenes()) sm->AddTips(text);
+    if (auto* sm = packageViewScriptScenes()) sm->AddTips(text);
 }
 
 platform::ui::UISystem* systemOf(const platform::Node& n) {
@@ -148,7 +148,7 @@ void PackageViewScript::makeCell(int i) {
 
 void PackageViewScript::afterGrid() {
     auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
-    if (!bag || bag->Bags().empty()) RequestFactory::GetPackageOperation(1, 0, 0, 0, kNoNum);
+    if (!bag || bag->Bags().empty()) RequestFactory::GetPackageOperation(1, 0, 0, 0, kPackageViewScriptNoNum);
 }
 
 void PackageViewScript::layout() {
@@ -228,7 +228,7 @@ void PackageViewScript::UpdateBodyPackage(const GeneralPtr& general) {
     }
     for (int i = 0; i < kBodySlots; ++i)
         if (PackageItemCellViewScript* slot = bodyCell(i)) slot->setDataViewer(nullptr);
-    RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kNoNum);
+    RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kPackageViewScriptNoNum);
 }
 
 void PackageViewScript::UpdateBodyPackage(const PackageItem& pi) {
@@ -397,7 +397,7 @@ void PackageViewScript::CallbackNotify() {
 
 void PackageViewScript::OnActivatePackageItem(PackageItemCellViewScript& picvs) {
     if (picvs.ItemType == cellkind::kBag && picvs.IsLock()) {
-        RequestFactory::GetPackageOperation(7, 0, 0, static_cast<std::int16_t>(picvs.Index), kNoNum);
+        RequestFactory::GetPackageOperation(7, 0, 0, static_cast<std::int16_t>(picvs.Index), kPackageViewScriptNoNum);
         return;
     }
     if (PackageItemDataViewScript* widget = picvs.dataViewer()) {
@@ -414,7 +414,7 @@ void PackageViewScript::OnActivatePackageItem(PackageItemDataViewScript& pidvs) 
 }
 
 void PackageViewScript::openDetail(std::uint8_t kind, const BagPtr& entry) {
-    auto* sm = scenes();
+    auto* sm = packageViewScriptScenes();
     auto* popup = sm ? sm->loadScene<ItemDetailViewScript>(screens::kItemDetail) : nullptr;
     if (!popup) return;
     popup->PackageViewer = this;
@@ -424,7 +424,7 @@ void PackageViewScript::openDetail(std::uint8_t kind, const BagPtr& entry) {
 
 void PackageViewScript::OnActivatePackageItem(PackageItemViewScript& pivs) {
     if (pivs.IsLock && pivs.Type == 0) {
-        RequestFactory::GetPackageOperation(7, 0, 0, static_cast<std::int16_t>(pivs.Index), kNoNum);
+        RequestFactory::GetPackageOperation(7, 0, 0, static_cast<std::int16_t>(pivs.Index), kPackageViewScriptNoNum);
         return;
     }
     if (!pivs.Response()) return;
@@ -458,7 +458,7 @@ bool PackageViewScript::OperationItem(int opType, const BagPtr& item) {
                 tipText(kBagFull);
                 return false;
             }
-            RequestFactory::GetPackageOperation(2, general, item->InstanceID(), item->Index(), kNoNum);
+            RequestFactory::GetPackageOperation(2, general, item->InstanceID(), item->Index(), kPackageViewScriptNoNum);
             return true;
         case OperationType::Event_Del: {
             if (item->GeneralID() != 0) return true;
@@ -496,7 +496,7 @@ bool PackageViewScript::OperationItem(int opType, const BagPtr& item) {
         }
         case OperationType::Event_Up:
             if (item->ItemDetail()) cache::GameCache::upgradeItemId = item->ItemDetail()->ItemId();
-            if (auto* sm = scenes()) sm->loadScene(screens::kProduction);
+            if (auto* sm = packageViewScriptScenes()) sm->loadScene(screens::kProduction);
             OnBack();
             return true;
         default:
@@ -510,7 +510,7 @@ void PackageViewScript::OnSelItemToShop() {
     if (widget && widget->Response()) {
         const auto& entry = widget->Response();
         RequestFactory::GetPackageOperation(3, m_currentGeneral ? m_currentGeneral->General_id() : 0,
-                                            entry->InstanceID(), entry->Index(), kNoNum);
+                                            entry->InstanceID(), entry->Index(), kPackageViewScriptNoNum);
         if (PackageItemCellViewScript* cell = widget->CellViewer()) cell->setDataViewer(nullptr);
         else widget->node().destroyNow();
     }
@@ -520,7 +520,7 @@ void PackageViewScript::OnSelItemToShop() {
 }
 
 void PackageViewScript::openQuantityPanel(const messages::BagResponse& item) {
-    auto* sm = scenes();
+    auto* sm = packageViewScriptScenes();
     auto* panel = sm ? dynamic_cast<com::varn::manager::targets::IShopNumBuyPanelScript*>(
                            sm->loadScene(screens::kShopNumBuyPanel))
                      : nullptr;
@@ -547,7 +547,7 @@ bool PackageViewScript::wear(const BagPtr& item, const messages::GeneralResponse
         manager::dialog::DialogManager::instance().OpenMessage(kWrongVocation);
         return false;
     }
-    RequestFactory::GetPackageOperation(4, general.General_id(), item->InstanceID(), item->Index(), kNoNum);
+    RequestFactory::GetPackageOperation(4, general.General_id(), item->InstanceID(), item->Index(), kPackageViewScriptNoNum);
     return true;
 }
 
@@ -578,9 +578,9 @@ void PackageViewScript::CheckAutoBuyItem(int _index) {
     std::int64_t have = 0;
     std::string currency;
     switch (rule->priceType) {
-        case 0: have = property(cache::Property::gold); break;
-        case 1: have = property(cache::Property::money); break;
-        case 2: have = property(cache::Property::exploit); break;
+        case 0: have = packageViewScriptProperty(cache::Property::gold); break;
+        case 1: have = packageViewScriptProperty(cache::Property::money); break;
+        case 2: have = packageViewScriptProperty(cache::Property::exploit); break;
         default: break;
     }
     if (rule->priceType < std::size(kPriceNames)) currency = kPriceNames[rule->priceType];
@@ -597,27 +597,27 @@ void PackageViewScript::CheckAutoBuyItem(int _index) {
 void PackageViewScript::SendBuyItem() {
     if (!m_abi) return;
     RequestFactory::GetPackageOperation(10, m_currentGeneral ? m_currentGeneral->General_id() : 0, m_abi->itemId, 0,
-                                        kNoNum);
+                                        kPackageViewScriptNoNum);
     m_abi.reset();
 }
 
 void PackageViewScript::OnCanelBuyItem() { m_abi.reset(); }
 
-void PackageViewScript::Arrangement() { RequestFactory::GetPackageOperation(5, 0, 0, 0, kNoNum); }
+void PackageViewScript::Arrangement() { RequestFactory::GetPackageOperation(5, 0, 0, 0, kPackageViewScriptNoNum); }
 
 void PackageViewScript::OnArrage() {
     if (m_currentGeneral) RequestFactory::GetGeneralsOperation(m_currentGeneral->General_id(), false);
 }
 
 void PackageViewScript::OnShop() {
-    if (auto* sm = scenes()) sm->loadScene(screens::kShopViewScriptMain);
+    if (auto* sm = packageViewScriptScenes()) sm->loadScene(screens::kShopViewScriptMain);
 }
 
 void PackageViewScript::OnGeneralAttribute() {
     if (!m_currentGeneral) return;
     if (auto fresh = cache::general::GeneralManager::instance().GetGeneralById(m_currentGeneral->General_id()))
         m_currentGeneral = fresh;
-    auto* sm = scenes();
+    auto* sm = packageViewScriptScenes();
     if (auto* view = sm ? dynamic_cast<com::varn::manager::targets::IGeneralAttributeView*>(
                               sm->loadScene(screens::kGeneralAttribute))
                         : nullptr)
@@ -626,9 +626,9 @@ void PackageViewScript::OnGeneralAttribute() {
 
 void PackageViewScript::ChuanCheng() {
     if (!m_currentGeneral) return;
-    const std::int64_t required = property(cache::Property::inherit_level);
+    const std::int64_t required = packageViewScriptProperty(cache::Property::inherit_level);
     if (m_currentGeneral->Level() >= required) {
-        if (auto* sm = scenes()) {
+        if (auto* sm = packageViewScriptScenes()) {
             sm->loadScene(screens::kInheritanceViewScript);
             if (auto* view = dynamic_cast<com::varn::manager::targets::IInheritanceViewScript*>(
                     sm->getSceneViewer(screens::kInheritanceViewScript)))
@@ -643,7 +643,7 @@ void PackageViewScript::ChuanCheng() {
 void PackageViewScript::ExclusiveEuquipment() {
     if (!m_currentGeneral) return;
     RequestFactory::SendSpecialEquipmentRequest(0, m_currentGeneral->General_id(), 0);
-    if (auto* sm = scenes()) sm->loadScene(screens::kExclusiveEquipmentViewScript);
+    if (auto* sm = packageViewScriptScenes()) sm->loadScene(screens::kExclusiveEquipmentViewScript);
 }
 
 void PackageViewScript::SendPackage(std::uint8_t operationType, std::int32_t generalId, std::int32_t itemInstanceId,
@@ -652,12 +652,12 @@ void PackageViewScript::SendPackage(std::uint8_t operationType, std::int32_t gen
 }
 
 void PackageViewScript::ReplaceItemInBag(std::uint8_t opType, const BagPtr& item, std::int16_t bagIndex) {
-    if (item) RequestFactory::GetPackageOperation(opType, 0, item->InstanceID(), bagIndex, kNoNum);
+    if (item) RequestFactory::GetPackageOperation(opType, 0, item->InstanceID(), bagIndex, kPackageViewScriptNoNum);
 }
 
 void PackageViewScript::ReplaceItemInBag(std::uint8_t opType, std::int32_t generalId, const BagPtr& item,
                                          std::int16_t bagIndex) {
-    if (item) RequestFactory::GetPackageOperation(opType, generalId, item->InstanceID(), bagIndex, kNoNum);
+    if (item) RequestFactory::GetPackageOperation(opType, generalId, item->InstanceID(), bagIndex, kPackageViewScriptNoNum);
 }
 
 }  // namespace com::varn::items

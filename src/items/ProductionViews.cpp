@@ -36,7 +36,7 @@ using cache::package::PackageItem;
 using cache::package::PackageManager;
 using io::RequestFactory;
 
-constexpr std::int16_t kNoNum = -1;
+constexpr std::int16_t kProductionViewsNoNum = -1;
 constexpr std::uint8_t kAskRecipe = 0;
 constexpr std::uint8_t kMake = 1;
 constexpr int kMakeOnce = 1;
@@ -45,13 +45,13 @@ const platform::Vec3 kPointerPlace{0, 110, -10};
 const platform::Color kLacking = manager::Color_::GetColor(255, 91, 80);
 const platform::Color kEnough = manager::Color_::GetColor(147, 255, 80);
 
-const std::string& text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+const std::string& productionViewsText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-std::int64_t property(cache::Property p) {
+std::int64_t productionViewsProperty(cache::Property p) {
     return cache::PropertyAsInt64(cache::PlayerManager::instance().GetProperty(p));
 }
 
-manager::SceneManager* scenes() { return manager::SceneManager::Instance(); }
+manager::SceneManager* productionViewsScenes() { return manager::SceneManager::Instance(); }
 
 template <class W>
 void show(W* w, bool shown) {
@@ -114,7 +114,7 @@ void ProductionItemInfoScript::setItemDetail(std::shared_ptr<messages::ItemDetai
     m_detail = std::move(detail);
     clearMaking();
     if (!m_detail) return;
-    show(buttonProductionGold.get(), property(cache::Property::playerLevel) > kGoldMakeAboveLevel);
+    show(buttonProductionGold.get(), productionViewsProperty(cache::Property::playerLevel) > kGoldMakeAboveLevel);
     if (platform::ui::Sprite* icon = at(spriteItemIcon, 0)) {
         icon->setSpriteName(std::to_string(m_detail->IconID()));
         show(icon, true);
@@ -195,7 +195,7 @@ bool ProductionItemInfoScript::SetMaterialNum(int index, std::int32_t num) {
         have->color = lacking ? kLacking : kEnough;
     }
     HasNum[i] = lacking;
-    setText(at(labelDate, 2 * i), manager::compositeFormat(text(kNeedText), {std::to_string(m->Nums())}));
+    setText(at(labelDate, 2 * i), manager::compositeFormat(productionViewsText(kNeedText), {std::to_string(m->Nums())}));
     MaterialNumGnough[i] = !lacking;
     return !lacking;
 }
@@ -256,7 +256,7 @@ void ProductionItemInfoScript::OnIntensify(int keyEvent) {
     } else if (keyEvent != kMakeWithGold) {
         return;
     }
-    if (auto* sm = scenes())
+    if (auto* sm = productionViewsScenes())
         if (auto* production = sm->getSceneViewer<ProductionViewScript>(screens::kProduction))
             production->ShowParticleAnimation();
     RequestFactory::GetEquipmentSynthesizeRequest(kMake, m_detail->InstanceID());
@@ -267,7 +267,7 @@ void ProductionItemInfoScript::OnSelectionItem(int index) {
     const Materials* list = materialsOf(m_detail.get());
     if (!list || list->size() < static_cast<std::size_t>(index)) return;
     std::shared_ptr<messages::MaterialResponse> material = (*list)[static_cast<std::size_t>(index - 1)];
-    if (auto* sm = scenes())
+    if (auto* sm = productionViewsScenes())
         if (auto* detail = sm->loadScene<ProductionItemMateriaDetailScript>(screens::kProductionMaterial))
             detail->setResponse(std::move(material));
 }
@@ -285,7 +285,7 @@ void ProductionItemInfoScript::UnlockXiLian(bool unlocked) {
 
 void ProductionViewScript::_OnStart() {
     auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
-    if (!bag || bag->Bags().empty()) RequestFactory::GetPackageOperation(1, 0, 0, 0, kNoNum);
+    if (!bag || bag->Bags().empty()) RequestFactory::GetPackageOperation(1, 0, 0, 0, kProductionViewsNoNum);
 }
 
 bool ProductionViewScript::chooseBagFor(const GeneralPtr& general) {
@@ -319,7 +319,7 @@ void ProductionViewScript::OnActivateGeneral(GeneralPtr general) {
     m_currentBag = nullptr;
     if (itemInfo) itemInfo->setItemDetail(nullptr);
     if (auto worn = PackageManager::instance().GetPackageItemByOwnerUserId(general->General_id())) UpdatePackage(worn.get());
-    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kNoNum);
+    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kProductionViewsNoNum);
 }
 
 void ProductionViewScript::OnActivatePackage() {
@@ -329,7 +329,7 @@ void ProductionViewScript::OnActivatePackage() {
     if (itemInfo) itemInfo->setItemDetail(nullptr);
     auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
     if (bag && !bag->Bags().empty()) UpdatePackage(bag.get());
-    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kNoNum);
+    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kProductionViewsNoNum);
 }
 
 void ProductionViewScript::UpdatePackage(const PackageItem* pi) {
@@ -389,7 +389,7 @@ void ProductionViewScript::OnSelectItem(BagPtr bag) {
 
 void ProductionViewScript::OnGeneralAttribute() {
     if (!m_currentGeneral) return;
-    if (auto* sm = scenes())
+    if (auto* sm = productionViewsScenes())
         if (auto* view = dynamic_cast<manager::targets::IGeneralAttributeView*>(sm->loadScene(screens::kGeneralAttribute)))
             view->setResponse(m_currentGeneral);
 }
@@ -448,7 +448,7 @@ void ProductionViewScript::EndParticleMove(platform::tween::Tweener*) {
 
 void ProductionViewScript::UpdateCostTip() {
     if (!labelCostTip) return;
-    const std::int64_t free = property(cache::Property::wash_free_num);
+    const std::int64_t free = productionViewsProperty(cache::Property::wash_free_num);
     labelCostTip->setText(free > 0 ? kFreeTipHead + std::to_string(free) + kFreeTipTail : std::string(kCostTip));
 }
 
@@ -543,7 +543,7 @@ void ProductionItemMateriaDetailScript::OnToView() {
         platform::Log::warning("ProductionItemMateriaDetailScript: a material's place names no screen or feature: " + place);
         return;
     }
-    if (auto* sm = scenes()) sm->GetTaskGuide(place);
+    if (auto* sm = productionViewsScenes()) sm->GetTaskGuide(place);
     GameCache::materialId = material->MaterialId();
 }
 

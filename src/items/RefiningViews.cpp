@@ -35,19 +35,19 @@ using cache::package::PackageItem;
 using cache::package::PackageManager;
 using io::RequestFactory;
 
-constexpr std::int16_t kNoNum = -1;
+constexpr std::int16_t kRefiningViewsNoNum = -1;
 const platform::Vec3 kAdvanceEffectPlace{0, 0, -20};
 
-const std::string& text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+const std::string& refiningViewsText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-std::int64_t property(cache::Property p) {
+std::int64_t refiningViewsProperty(cache::Property p) {
     return cache::PropertyAsInt64(cache::PlayerManager::instance().GetProperty(p));
 }
 
-manager::SceneManager* scenes() { return manager::SceneManager::Instance(); }
+manager::SceneManager* refiningViewsScenes() { return manager::SceneManager::Instance(); }
 
 void tip(const std::string& t) {
-    if (auto* sm = scenes()) sm->AddTips(t);
+    if (auto* sm = refiningViewsScenes()) sm->AddTips(t);
 }
 
 const std::string& attributeName(std::int32_t key) {
@@ -74,10 +74,10 @@ void fillStonePopup(EasyGoodsBuyViewer& popup, const messages::WashStoneShopResp
         return;
     }
     const auto* detail = offer->StoreResponse()->ItemDetail().get();
-    popup.SetInfo(text(10397), detail ? std::to_string(detail->IconID()) : "",
+    popup.SetInfo(refiningViewsText(10397), detail ? std::to_string(detail->IconID()) : "",
                   detail ? detail->GoodsName().value_or("") : "", detail ? detail->Description().value_or("") : "",
-                  std::vector<int>{offer->PriceBy1(), offer->PriceBy10(), offer->PriceBy100()}, text(2002),
-                  std::vector<int>{1, 10, 100}, text(10398), receiver, handler);
+                  std::vector<int>{offer->PriceBy1(), offer->PriceBy10(), offer->PriceBy100()}, refiningViewsText(2002),
+                  std::vector<int>{1, 10, 100}, refiningViewsText(10398), receiver, handler);
 }
 
 // ---- the display widget ----
@@ -88,7 +88,7 @@ void UpgradeXiLian::SetLabelTextSingle(std::int32_t index, std::int32_t value, c
     if (index < 1 || static_cast<std::size_t>(index) > labelItems.size()) return;
     platform::ui::Label* label = labelItems[static_cast<std::size_t>(index - 1)].get();
     if (!label) return;
-    if (!S_Templete1) S_Templete1 = text(kTroughText);
+    if (!S_Templete1) S_Templete1 = refiningViewsText(kTroughText);
     label->setText(manager::compositeFormat(*S_Templete1, {attributeName(attribute), std::to_string(value), reference}));
     label->color = manager::Color_::GetTraitColor(static_cast<std::uint8_t>(std::clamp(colour, 0, 255)));
 }
@@ -163,14 +163,14 @@ void ProductionItemInfoScript::onDisable() {
 }
 
 void ProductionItemInfoScript::start() {
-    capacity_value_old = capacity_value_new = static_cast<std::int32_t>(property(cache::Property::fight_capacity));
+    capacity_value_old = capacity_value_new = static_cast<std::int32_t>(refiningViewsProperty(cache::Property::fight_capacity));
     RequestFactory::SendEquipmentWashRequest(wash::kSettings, 0, std::nullopt, wash::kNoRow, 0);
-    if (goXiLian) goXiLian->SetXiLianShi(static_cast<std::int32_t>(property(cache::Property::wash_stone_num)));
+    if (goXiLian) goXiLian->SetXiLianShi(static_cast<std::int32_t>(refiningViewsProperty(cache::Property::wash_stone_num)));
     costLine(lockedCount());
 }
 
 void ProductionItemInfoScript::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue&) {
-    const auto value = static_cast<std::int32_t>(property(p));
+    const auto value = static_cast<std::int32_t>(refiningViewsProperty(p));
     switch (p) {
         case cache::Property::wash_free_num:
             costLine(lockedCount());
@@ -181,7 +181,7 @@ void ProductionItemInfoScript::UpdatePlayerProperty(cache::Property p, const cac
         case cache::Property::fight_capacity:
             capacity_value_old = capacity_value_new;
             capacity_value_new = value;
-            if (auto* sm = scenes())
+            if (auto* sm = refiningViewsScenes())
                 if (auto* popup = dynamic_cast<manager::targets::IKaiGuangChengGongViewer*>(
                         sm->getSceneViewer(screens::kKaiGuangChengGong))) {
                     popup->SetValue(capacity_value_old);
@@ -240,7 +240,7 @@ void ProductionItemInfoScript::setItemDetailXiLianResponse(std::shared_ptr<messa
     const Troughs* troughs = troughsOf(m_detail.get());
     UpgradeXiLian& w = *goXiLian;
     const auto* base = m_detail->EquipWashBase().get();
-    if (base && property(cache::Property::playerLevel) >= base->MinPlayerLvl()) w.isLock = base->IsOpen() == 0;
+    if (base && refiningViewsProperty(cache::Property::playerLevel) >= base->MinPlayerLvl()) w.isLock = base->IsOpen() == 0;
     w.SetIcon(m_detail->IconID(), m_detail->Trait());
     w.SetName(m_detail->GoodsName().value_or(""), m_detail->Trait());
     w.SetIconState(true);
@@ -269,12 +269,12 @@ bool ProductionItemInfoScript::openingFlow() {
     const auto* base = m_detail ? m_detail->EquipWashBase().get() : nullptr;
     const std::int32_t level = base ? base->MinPlayerLvl() : 0;
     const std::int32_t gold = base ? base->ConsumeGold() : 0;
-    if (property(cache::Property::playerLevel) < level) {
-        tip(manager::compositeFormat(text(kOpenLevelText), {std::to_string(level)}));
+    if (refiningViewsProperty(cache::Property::playerLevel) < level) {
+        tip(manager::compositeFormat(refiningViewsText(kOpenLevelText), {std::to_string(level)}));
         return true;
     }
     manager::dialog::DialogManager::instance().OpenDialog(
-        manager::compositeFormat(text(kOpenCostText), {std::to_string(gold)}), &node(), "OnUnlockSure", "");
+        manager::compositeFormat(refiningViewsText(kOpenCostText), {std::to_string(gold)}), &node(), "OnUnlockSure", "");
     return true;
 }
 
@@ -290,11 +290,11 @@ void ProductionItemInfoScript::OnXiLian() {
 void ProductionItemInfoScript::OnXiLianAll() {
     if (openingFlow()) return;
     const std::int64_t need = m_settings ? m_settings->BatchWashMinVip() : 0;
-    if (property(cache::Property::vipLvl) < need) {
-        tip(manager::compositeFormat(text(kBatchVipText), {std::to_string(need)}));
+    if (refiningViewsProperty(cache::Property::vipLvl) < need) {
+        tip(manager::compositeFormat(refiningViewsText(kBatchVipText), {std::to_string(need)}));
         return;
     }
-    auto* sm = scenes();
+    auto* sm = refiningViewsScenes();
     auto* batch = sm ? dynamic_cast<manager::targets::IUpgradeXiLianAllView*>(sm->loadScene(screens::kUpgradeXiLianAll))
                      : nullptr;
     if (!batch || !parent.get()) return;
@@ -310,7 +310,7 @@ void ProductionItemInfoScript::OnJinJie() {
 }
 
 void ProductionItemInfoScript::OnOpenXiLianAdd() {
-    auto* sm = scenes();
+    auto* sm = refiningViewsScenes();
     if (!sm) return;
     auto* popup = sm->getSceneViewer<EasyGoodsBuyViewer>(screens::kEasyGoodsBuy);
     if (!popup) {
@@ -365,9 +365,9 @@ void ProductionItemInfoScript::OnLockXiLianItems(const std::vector<bool>& states
 
 void ProductionItemInfoScript::costLine(int locked) {
     if (!goXiLian) return;
-    const std::int64_t free = property(cache::Property::wash_free_num);
+    const std::int64_t free = refiningViewsProperty(cache::Property::wash_free_num);
     if (free >= 1) {
-        goXiLian->SetCostTip(manager::compositeFormat(text(kFreeText), {std::to_string(free)}));
+        goXiLian->SetCostTip(manager::compositeFormat(refiningViewsText(kFreeText), {std::to_string(free)}));
         return;
     }
     if (!m_settings) {
@@ -375,8 +375,8 @@ void ProductionItemInfoScript::costLine(int locked) {
         return;
     }
     const std::int64_t k = static_cast<std::int64_t>(locked) * m_settings->LockTroughGoodNum();
-    goXiLian->SetCostTip(k > 0 ? manager::compositeFormat(text(kLockedStonesText), {std::to_string(k + 1), std::to_string(k)})
-                               : manager::compositeFormat(text(kStonesText), {"1"}));
+    goXiLian->SetCostTip(k > 0 ? manager::compositeFormat(refiningViewsText(kLockedStonesText), {std::to_string(k + 1), std::to_string(k)})
+                               : manager::compositeFormat(refiningViewsText(kStonesText), {"1"}));
 }
 
 void ProductionItemInfoScript::AffterXiLianAffterEffect() {
@@ -399,7 +399,7 @@ void ProductionItemInfoScript::UnlockXiLian(std::shared_ptr<messages::EquipmentW
     invoke("AfterUnlock", kUnlockEffectSeconds);
     if (auto* base = m_detail->EquipWashBase().get()) base->setIsOpen(1);
     // The celebration shows the fight capacity before and after the opening.
-    if (auto* sm = scenes())
+    if (auto* sm = refiningViewsScenes())
         if (auto* popup =
                 dynamic_cast<manager::targets::IKaiGuangChengGongViewer*>(sm->loadScene(screens::kKaiGuangChengGong))) {
             popup->SetValue(capacity_value_old);
@@ -432,7 +432,7 @@ void ProductionItemInfoScript::PlayJinJieAnimation() {
 
 void ProductionItemInfoScript::setWashStoneShopResponse(std::shared_ptr<messages::WashStoneShopResponse> response) {
     m_offer = std::move(response);
-    auto* sm = scenes();
+    auto* sm = refiningViewsScenes();
     if (!sm) return;
     if (auto* batch = dynamic_cast<manager::targets::IBatchRefiningLink*>(sm->getSceneViewer(screens::kUpgradeXiLianAll)))
         batch->setWashStoneShopResponse(m_offer);
@@ -443,7 +443,7 @@ void ProductionItemInfoScript::setWashStoneShopResponse(std::shared_ptr<messages
 void ProductionItemInfoScript::setWashStoneBuyResponse(std::shared_ptr<messages::WashStoneBuyResponse> response) {
     if (!response) return;
     if (goXiLian) goXiLian->SetXiLianShi(response->WashStoneNum());
-    if (auto* sm = scenes())
+    if (auto* sm = refiningViewsScenes())
         if (auto* batch = dynamic_cast<manager::targets::IBatchRefiningLink*>(sm->getSceneViewer(screens::kUpgradeXiLianAll)))
             batch->setWashStoneNum(response->WashStoneNum());
 }
@@ -452,7 +452,7 @@ void ProductionItemInfoScript::setWashStoneBuyResponse(std::shared_ptr<messages:
 
 void UpgradeXiLianView2::_OnStart() {
     auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
-    if (!bag || bag->Bags().empty()) RequestFactory::GetPackageOperation(1, 0, 0, 0, kNoNum);
+    if (!bag || bag->Bags().empty()) RequestFactory::GetPackageOperation(1, 0, 0, 0, kRefiningViewsNoNum);
 }
 
 void UpgradeXiLianView2::OnActivateGeneral(GeneralPtr general) {
@@ -461,7 +461,7 @@ void UpgradeXiLianView2::OnActivateGeneral(GeneralPtr general) {
     if (equipUpdate) equipUpdate->Refresh(nullptr);
     m_currentBag = nullptr;
     if (auto worn = PackageManager::instance().GetPackageItemByOwnerUserId(general->General_id())) UpdatePackage(worn.get());
-    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kNoNum);
+    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kRefiningViewsNoNum);
 }
 
 void UpgradeXiLianView2::OnActivatePackage() {
@@ -471,7 +471,7 @@ void UpgradeXiLianView2::OnActivatePackage() {
     auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
     if (!bag) return;
     if (!bag->Bags().empty()) UpdatePackage(bag.get());
-    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kNoNum);
+    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kRefiningViewsNoNum);
 }
 
 BagEquipment bagEquipment(const PackageItem& bag, std::int32_t itemId, bool firstMatch) {
@@ -515,9 +515,9 @@ void UpgradeXiLianView2::OnSelectItem(BagPtr bag) {
 
 void UpgradeXiLianView2::UpdateCostTip() {
     if (!labelCostTip) return;
-    const std::int64_t free = property(cache::Property::wash_free_num);
-    labelCostTip->setText(free >= 1 ? manager::compositeFormat(text(ProductionItemInfoScript::kFreeText), {std::to_string(free)})
-                                    : manager::compositeFormat(text(ProductionItemInfoScript::kStonesText), {"1"}));
+    const std::int64_t free = refiningViewsProperty(cache::Property::wash_free_num);
+    labelCostTip->setText(free >= 1 ? manager::compositeFormat(refiningViewsText(ProductionItemInfoScript::kFreeText), {std::to_string(free)})
+                                    : manager::compositeFormat(refiningViewsText(ProductionItemInfoScript::kStonesText), {"1"}));
 }
 
 void UpgradeXiLianView2::OnXiLianItem(std::shared_ptr<messages::BagResponse> item) {

@@ -13,11 +13,11 @@
 namespace com::varn::items {
 
 namespace {
-manager::SceneManager* scenes() { return manager::SceneManager::Instance(); }
+manager::SceneManager* soulStoneWidgetsScenes() { return manager::SceneManager::Instance(); }
 
 // The soul stone screen while it is open and shows a general.
 SoulStonePackageViewScript* packageWithGeneral() {
-    auto* sm = scenes();
+    auto* sm = soulStoneWidgetsScenes();
     auto* screen = sm ? sm->getSceneViewer<SoulStonePackageViewScript>(screens::kSoulStonePackageViewScript) : nullptr;
     return screen && screen->CurrentGeneral() ? screen : nullptr;
 }
@@ -73,7 +73,7 @@ void SoulStoneItem::OnClick() {
 }
 
 void SoulStoneItem::ItemDetail(SoulStoneItemDetailData& detail) {
-    auto* sm = scenes();
+    auto* sm = soulStoneWidgetsScenes();
     if (!sm) return;
     platform::Node* parent = node().parent();
     const bool worn = slot() != nullptr;

@@ -19,9 +19,9 @@ namespace {
 
 using data::cache::Property;
 
-const std::string& text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+const std::string& weiPaiExchangeViewText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-std::int64_t property(Property p) { return data::cache::PropertyAsInt64(data::cache::PlayerManager::instance().GetProperty(p)); }
+std::int64_t weiPaiExchangeViewProperty(Property p) { return data::cache::PropertyAsInt64(data::cache::PlayerManager::instance().GetProperty(p)); }
 
 }  // namespace
 
@@ -40,9 +40,9 @@ void WeiPaiDuiHuanScript::Init() {
     }
     if (labelInfo)
         labelInfo->setText(platform::lang::formatComposite(
-            text(kInfoTextId), {response->Description().value_or(""), std::to_string(response->Exchange_lvl()),
+            weiPaiExchangeViewText(kInfoTextId), {response->Description().value_or(""), std::to_string(response->Exchange_lvl()),
                                 manager::Utils::GetValString(response->Exchange_num(), kThreshold),
-                                text(response->Exchange_type() == 0 ? kFragmentsTextId : kMoneyTextId)}));
+                                weiPaiExchangeViewText(response->Exchange_type() == 0 ? kFragmentsTextId : kMoneyTextId)}));
 }
 
 void WeiPaiDuiHuanScript::OnDuiHuan() {
@@ -58,17 +58,17 @@ void WeiPaiDuiHuanScript::OnDuiHuan() {
         case 1:
             // Whole numbers: a balance one short of a large price is short.
             currency = kMoneyTextId;
-            enough = property(Property::money) >= price;
+            enough = weiPaiExchangeViewProperty(Property::money) >= price;
             break;
         default: return;
     }
     if (enough) {
         manager::dialog::DialogManager::instance().OpenDialog(
-            platform::lang::formatComposite(text(kConfirmTextId), {response->Name().value_or("")}), &node(), "SendRequest", "");
+            platform::lang::formatComposite(weiPaiExchangeViewText(kConfirmTextId), {response->Name().value_or("")}), &node(), "SendRequest", "");
         return;
     }
     if (auto* sm = manager::SceneManager::Instance())
-        sm->AddTips(platform::lang::formatComposite(text(kShortTextId), {text(currency)}));
+        sm->AddTips(platform::lang::formatComposite(weiPaiExchangeViewText(kShortTextId), {weiPaiExchangeViewText(currency)}));
 }
 
 void WeiPaiDuiHuanScript::SendRequest() {

@@ -28,8 +28,8 @@ using data::cache::Property;
 using messages::OrdnanceBagResponse;
 using messages::OrdnanceDetailResponse;
 
-const std::string& text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
-std::string format(int id, const std::vector<std::string>& args) { return platform::lang::formatComposite(text(id), args); }
+const std::string& weiPaiPackageViewScriptText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+std::string format(int id, const std::vector<std::string>& args) { return platform::lang::formatComposite(weiPaiPackageViewScriptText(id), args); }
 
 const OrdnanceDetailResponse* detailOf(const OrdnanceBagResponse* p) { return p ? p->OrdnanceDetail().get() : nullptr; }
 std::uint8_t traitOf(const OrdnanceBagResponse* p) {
@@ -58,7 +58,7 @@ std::string colour(const OrdnanceBagResponse* p) {
     return manager::Utils::ColorToStringBy16(manager::Color_::GetTraitColor(traitOf(p)));
 }
 
-void hideAndDestroy(platform::Node& n) {
+void weiPaiPackageViewScriptHideAndDestroy(platform::Node& n) {
     n.setActive(false);
     n.destroy();
 }
@@ -135,7 +135,7 @@ WeiPaiItemInfoScript* WeiPaiPackageViewScript::makeView(WeiPaiItemCellScript& ce
 }
 
 void WeiPaiPackageViewScript::DelWeiPaiByCell(WeiPaiItemCellScript& cell) {
-    if (WeiPaiItemInfoScript* view = cell.DataViewer()) hideAndDestroy(view->node());
+    if (WeiPaiItemInfoScript* view = cell.DataViewer()) weiPaiPackageViewScriptHideAndDestroy(view->node());
     cell.setDataViewer(nullptr);
     cell.setCollider(!cell.IsLock());
 }
@@ -170,7 +170,7 @@ void WeiPaiPackageViewScript::setResponse(std::shared_ptr<messages::PlayerOrdnan
         WeiPaiItemCellScript* c = cellOf(isBody ? ordnance::kBody : ordnance::kBag, piece->Index());
         if (!c) continue;
         // A cell holds one view: a second list replaces what it showed.
-        if (WeiPaiItemInfoScript* old = c->DataViewer()) hideAndDestroy(old->node());
+        if (WeiPaiItemInfoScript* old = c->DataViewer()) weiPaiPackageViewScriptHideAndDestroy(old->node());
         c->setDataViewer(nullptr);
         makeView(*c, piece);
         if (isBody && piece->Index() == ordnance::kExclusiveIndex)
@@ -223,7 +223,7 @@ void WeiPaiPackageViewScript::removeFromCell(WeiPaiItemCellScript& c, std::int32
     c.setCollider(!c.IsLock());
     WeiPaiItemInfoScript* view = c.DataViewer();
     if (view && view->Response() && view->Response()->InstanceId() == instanceId) {
-        hideAndDestroy(view->node());
+        weiPaiPackageViewScriptHideAndDestroy(view->node());
         c.setDataViewer(nullptr);
     }
 }
@@ -244,7 +244,7 @@ void WeiPaiPackageViewScript::DelListPlayerOrdnanceResponse(std::shared_ptr<mess
 // ---- buttons ----
 
 void WeiPaiPackageViewScript::OnHeCheng() {
-    manager::dialog::DialogManager::instance().OpenDialog(text(kAllTextId), &node(), "SendRequestHeCheng", "");
+    manager::dialog::DialogManager::instance().OpenDialog(weiPaiPackageViewScriptText(kAllTextId), &node(), "SendRequestHeCheng", "");
 }
 
 void WeiPaiPackageViewScript::SendRequestHeCheng() { io::RequestFactory::SendPlayerOrdnanceRequest(6, 0, 0, 0, 0, false, 0, 0); }
@@ -349,7 +349,7 @@ WeiPaiItemInfoScript* WeiPaiPackageViewScript::getTopLevelItem() const {
 void WeiPaiPackageViewScript::OnMoveOrdanceGeneral(WeiPaiItemInfoScript& dragged, WeiPaiItemCellScript& cell) {
     const auto* current = cell.DataViewer() ? cell.DataViewer()->Response().get() : nullptr;
     if (IsFindType(dragged.Response().get(), current) && !dragged.exclusive()) {
-        tip(text(kSharedKindTextId));
+        tip(weiPaiPackageViewScriptText(kSharedKindTextId));
         sendBack(dragged);
         return;
     }
@@ -377,12 +377,12 @@ void WeiPaiPackageViewScript::dropOnCell(WeiPaiItemCellScript& cell, WeiPaiItemI
     if (toBody && !material) {
         const bool exclusive = dragged.exclusive();
         if (cell.index_ == ordnance::kExclusiveIndex && !exclusive) {
-            tip(text(kPlainOnExclusiveTextId));
+            tip(weiPaiPackageViewScriptText(kPlainOnExclusiveTextId));
             sendBack(dragged);
             return;
         }
         if (exclusive && cell.index_ != ordnance::kExclusiveIndex) {
-            tip(text(kExclusiveOnPlainTextId));
+            tip(weiPaiPackageViewScriptText(kExclusiveOnPlainTextId));
             sendBack(dragged);
             return;
         }
@@ -393,12 +393,12 @@ void WeiPaiPackageViewScript::dropOnCell(WeiPaiItemCellScript& cell, WeiPaiItemI
                 return;
             }
             if (IsFindType(d, nullptr) && !exclusive) {
-                tip(text(kSharedKindTextId));
+                tip(weiPaiPackageViewScriptText(kSharedKindTextId));
                 sendBack(dragged);
                 return;
             }
             if (exclusive && !inList(d, currentGeneral->General_id())) {
-                tip(text(kNotForGeneralTextId));
+                tip(weiPaiPackageViewScriptText(kNotForGeneralTextId));
                 sendBack(dragged);
                 return;
             }
@@ -425,7 +425,7 @@ void WeiPaiPackageViewScript::dropOnPiece(WeiPaiItemInfoScript& target, WeiPaiIt
     if (!d || !t) return;
     const bool de = dragged.exclusive(), te = target.exclusive();
     if (de != te) {
-        tip(text(kMixedTextId));
+        tip(weiPaiPackageViewScriptText(kMixedTextId));
         sendBack(dragged);
         return;
     }
@@ -439,7 +439,7 @@ void WeiPaiPackageViewScript::dropOnPiece(WeiPaiItemInfoScript& target, WeiPaiIt
             finishDrop(dragged);
             return;
         }
-        tip(text(kNotForGeneralTextId));
+        tip(weiPaiPackageViewScriptText(kNotForGeneralTextId));
         sendBack(dragged);
         return;
     }
@@ -466,14 +466,14 @@ void WeiPaiPackageViewScript::dropOnPiece(WeiPaiItemInfoScript& target, WeiPaiIt
     if (!targetSurvives && t->ContainerType() == ordnance::kBody) {
         WeiPaiItemInfoScript* same = IsFindType(d, t);
         if (same && same != &target) {
-            tip(text(kSharedKindTextId));
+            tip(weiPaiPackageViewScriptText(kSharedKindTextId));
             sendBack(dragged);
             return;
         }
     }
     const auto* sd = detailOf(s);
     if (!sd || sd->Upgrade_exp() == 0) {
-        tip(text(kTopLevelTextId));
+        tip(weiPaiPackageViewScriptText(kTopLevelTextId));
         // The dragged piece goes back, whichever of the two would have survived.
         sendBack(dragged);
         return;
@@ -512,7 +512,7 @@ void WeiPaiPackageViewScript::dropOnArea(std::uint8_t containerType, WeiPaiItemI
             dropOnPiece(*top, dragged);
             return;
         }
-        tip(text(kNoCellTextId));
+        tip(weiPaiPackageViewScriptText(kNoCellTextId));
         sendBack(dragged);
         return;
     }

@@ -41,7 +41,7 @@ int tokens() {
     return static_cast<int>(data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::token)));
 }
 
-void tip(const std::string& text) {
+void dungeonAutoFightTip(const std::string& text) {
     if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(text);
 }
 
@@ -106,7 +106,7 @@ void DungeonAutoFightViewScript::OnAutoFight(int keyEvent) {
         default: break;
     }
     if (token <= 0 || fightNum <= 0) {
-        tip(kNoTokens);
+        dungeonAutoFightTip(kNoTokens);
         return;
     }
     if (hasBag() && bagFull()) {
@@ -234,7 +234,7 @@ void DungeonAutoFight_HeroViewScript::OnAutoFight() {
     if (isStartFight) return;
     const int token = tokens();
     if (m_enemyList.empty()) {
-        tip(kNoEnemy);
+        dungeonAutoFightTip(kNoEnemy);
         return;
     }
     CanAutoFight(token);

@@ -35,7 +35,7 @@ constexpr std::uint8_t kAwardPoint = 3;
 
 std::int64_t playerInt(Property p) { return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
 
-void tip(const std::string& text) {
+void dungeonGeneral5Tip(const std::string& text) {
     if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(text);
 }
 
@@ -102,18 +102,18 @@ void DungeonGeneralItem5::OnFunction() {
     if (!sm || !response) return;
     const auto m = response->DungeonGeneralModelResponse();
     if (playerInt(Property::forces) == 0) {
-        tip(kNoForces);
+        dungeonGeneral5Tip(kNoForces);
         return;
     }
     if (playerInt(Property::token) == 0) {
         if (auto* screen = sm->getSceneViewer(screenId(screens::kDungeonGeneral5)))
             if (auto* frame = screen->GetComponentView<manager::FrameWorkViewScript>())
                 frame->HightLightFPropertyItem(static_cast<int>(Property::token));
-        tip(kNoTokens);
+        dungeonGeneral5Tip(kNoTokens);
         return;
     }
     if (!m || !m->IsCanFight()) {
-        tip(kCannotFight);
+        dungeonGeneral5Tip(kCannotFight);
         return;
     }
     if (m->IsCurrentDungeonGeneral() && pointEvent != 0 && !mIsLast) {

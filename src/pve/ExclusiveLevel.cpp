@@ -52,7 +52,7 @@ constexpr std::array<RewardRow, 21> kRewardRows{{
     {"", ""},
 }};
 
-std::int64_t playerInt(Property p) { return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
+std::int64_t exclusiveLevelPlayerInt(Property p) { return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
 
 std::string rewardLabel(const std::string& name, const std::string& num) { return name + "  +" + num; }
 
@@ -205,7 +205,7 @@ void ExclusiveLevelRouteItem::ChangeRouteLine(platform::Node* line, bool show) {
 void ExclusiveLevelRouteItem::OnLevelGate() {
     if (!m_response) return;
     const std::int32_t need = m_response->Need_level();
-    if (playerInt(Property::playerLevel) < need) {
+    if (exclusiveLevelPlayerInt(Property::playerLevel) < need) {
         manager::dialog::DialogManager::instance().OpenConfirmDialog(kLevelNeeded + std::to_string(need) +
                                                                      kLevelNeededEnd);
         return;

@@ -27,7 +27,7 @@ constexpr const char* kNoTokens = "体力不足，无法进入战斗";
 constexpr double kTokenHighlight = 3.0;
 constexpr platform::Color kLockColour{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1};
 
-std::int64_t playerInt(Property p) { return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
+std::int64_t fightGeneralListPlayerInt(Property p) { return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
 
 void tip(const std::string& text) {
     if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(text);
@@ -191,12 +191,12 @@ void FightGeneralItem::OnFight() {
 }
 
 void FightGeneralItem::attack(std::size_t index) {
-    if (playerInt(Property::forces) == 0) {
+    if (fightGeneralListPlayerInt(Property::forces) == 0) {
         tip(kNoTroops);
         return;
     }
     auto* sm = manager::SceneManager::Instance();
-    if (playerInt(Property::token) == 0) {
+    if (fightGeneralListPlayerInt(Property::token) == 0) {
         tip(kNoTokens);
         const int mapId = screens::inMode(screens::kDungeonMap, GameCache::IsIOSChkMode);
         DungeonMapViewScript* map = DungeonMapViewScript::Instance;

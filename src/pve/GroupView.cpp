@@ -21,11 +21,11 @@ using data::cache::GameCache;
 namespace {
 using Teams = std::vector<std::shared_ptr<msg::Player_GVE_InfoResponse>>;
 
-std::string text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
-std::string format(int id, std::initializer_list<std::string> args) { return manager::compositeFormat(text(id), args); }
+std::string groupViewText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+std::string groupViewFormat(int id, std::initializer_list<std::string> args) { return manager::compositeFormat(groupViewText(id), args); }
 std::string num(std::int64_t v) { return std::to_string(v); }
 
-void setActive(const platform::NodeRef& n, bool active) {
+void groupViewSetActive(const platform::NodeRef& n, bool active) {
     if (platform::Node* node = n.get()) node->setActive(active);
 }
 
@@ -43,10 +43,10 @@ std::int32_t playerUserId() {
 void GroupInfomationViewScript::setResponse(std::shared_ptr<msg::Player_GVE_InfoListResponse> value) {
     if (!value) return;
     const auto& r = *value;
-    if (labelName) labelName->setText(format(kNameText, {r.Name().value_or(""), num(r.Lvl())}));
+    if (labelName) labelName->setText(groupViewFormat(kNameText, {r.Name().value_or(""), num(r.Lvl())}));
     if (labelMin) labelMin->setText(num(r.Min_people()));
     if (labelMaxWinStreak) labelMaxWinStreak->setText(num(r.Max_winningStreak()));
-    if (labelAward) labelAward->setText(format(kAwardText, {r.Exploit().value_or("")}));
+    if (labelAward) labelAward->setText(groupViewFormat(kAwardText, {r.Exploit().value_or("")}));
     if (labelEnemieSize) labelEnemieSize->setText(num(r.Target_people()));
     if (!r.ItemName()) return;
     if (labelItemName) labelItemName->setText(*r.ItemName());
@@ -90,9 +90,9 @@ void GroupListItemViewScript::setResponse(std::shared_ptr<msg::Player_GVE_InfoRe
         labelName->markup = false;  // a team carries its leader's name
         labelName->setText(m_response->Name().value_or(""));
     }
-    if (labelLimit) labelLimit->setText(format(kLimitText, {num(m_response->Lvl_limit())}));
+    if (labelLimit) labelLimit->setText(groupViewFormat(kLimitText, {num(m_response->Lvl_limit())}));
     if (labelNumber)
-        labelNumber->setText(format(kCountText, {num(static_cast<std::int64_t>(memberCount(*m_response))),
+        labelNumber->setText(groupViewFormat(kCountText, {num(static_cast<std::int64_t>(memberCount(*m_response))),
                                                  num(m_groupView ? m_groupView->maxPeople() : 0)}));
 }
 
@@ -156,10 +156,10 @@ void GroupTeamListItemViewScript::setResponse(std::shared_ptr<msg::PlayerInfoRes
     m_response = std::move(member);
     if (!m_response) return;
     const auto& team = m_teamView ? m_teamView->Response() : nullptr;
-    setActive(button, team && GroupViewScript::leads(*team));
+    groupViewSetActive(button, team && GroupViewScript::leads(*team));
     if (label) {
         label->markup = false;  // another player's name as typed
-        label->setText(format(kMemberText, {m_response->Name().value_or(""), num(m_response->Lvl())}));
+        label->setText(groupViewFormat(kMemberText, {m_response->Name().value_or(""), num(m_response->Lvl())}));
     }
     if (icon) icon->setSpriteName(kClanSprites[static_cast<std::size_t>(std::max(Index, 0)) % 3]);
 }
@@ -175,13 +175,13 @@ void GroupTeamViewScript::setResponse(std::shared_ptr<msg::Player_GVE_InfoRespon
     m_response = std::move(team);
     if (!m_response) return;
     const int max = m_groupView ? m_groupView->maxPeople() : 0;
-    if (labelNumber) labelNumber->setText(format(kCountText, {num(static_cast<std::int64_t>(memberCount(*m_response))), num(max)}));
+    if (labelNumber) labelNumber->setText(groupViewFormat(kCountText, {num(static_cast<std::int64_t>(memberCount(*m_response))), num(max)}));
     initTeamList();
     const bool leader = GroupViewScript::leads(*m_response);
-    setActive(buttonAttack, leader);
-    setActive(buttonInvite, leader);
-    setActive(buttonDismiss, leader);
-    setActive(buttonExit, !leader);
+    groupViewSetActive(buttonAttack, leader);
+    groupViewSetActive(buttonInvite, leader);
+    groupViewSetActive(buttonDismiss, leader);
+    groupViewSetActive(buttonExit, !leader);
 }
 
 void GroupTeamViewScript::Clear() {

@@ -11,7 +11,7 @@
 namespace com::varn::pve {
 
 namespace {
-std::string format(int id, std::initializer_list<std::string> args) {
+std::string huaRongDaoViewFormat(int id, std::initializer_list<std::string> args) {
     return manager::compositeFormat(com::oru::data::ConstDict::Instance().Get(id), args);
 }
 void show(const platform::ComponentRef<platform::ui::Sprite>& sprite, bool shown) {
@@ -60,15 +60,15 @@ void HuaRongDaoViewScript::OnForceground(bool topViewerIsfullScreen) {
 void HuaRongDaoViewScript::Init() {
     if (!m_response) return;
     const auto& r = *m_response;
-    if (labelExp) labelExp->setText(format(kExpText, {manager::Utils::GetValString(r.Award_exp(), kAbbreviateAbove)}));
+    if (labelExp) labelExp->setText(huaRongDaoViewFormat(kExpText, {manager::Utils::GetValString(r.Award_exp(), kAbbreviateAbove)}));
     if (labelNextExp)
-        labelNextExp->setText(format(kNextExpText, {manager::Utils::GetValString(r.Next_award_exp(), kAbbreviateAbove)}));
-    if (labelNanDu) labelNanDu->setText(format(kLevelText, {std::to_string(r.RequiredLevel())}));
-    if (labelYuanBao) labelYuanBao->setText(format(kPriceText, {std::to_string(r.Invite_consume())}));
+        labelNextExp->setText(huaRongDaoViewFormat(kNextExpText, {manager::Utils::GetValString(r.Next_award_exp(), kAbbreviateAbove)}));
+    if (labelNanDu) labelNanDu->setText(huaRongDaoViewFormat(kLevelText, {std::to_string(r.RequiredLevel())}));
+    if (labelYuanBao) labelYuanBao->setText(huaRongDaoViewFormat(kPriceText, {std::to_string(r.Invite_consume())}));
     if (labelGeneralNum)
         labelGeneralNum->setText(r.Invite_num() < 1
-                                     ? format(kCountText, {std::to_string(r.Surplus_num())})
-                                     : format(kCountInvitedText, {std::to_string(r.Surplus_num()), std::to_string(r.Invite_num())}));
+                                     ? huaRongDaoViewFormat(kCountText, {std::to_string(r.Surplus_num())})
+                                     : huaRongDaoViewFormat(kCountInvitedText, {std::to_string(r.Surplus_num()), std::to_string(r.Invite_num())}));
     // The first 5 - remaining slots hold generals, the others soldiers.
     for (int i = 0; i < kSlots; ++i) {
         const bool general = i < kSlots - r.Surplus_num();
@@ -90,7 +90,7 @@ void HuaRongDaoViewScript::OnTollFight() {
 
 void HuaRongDaoViewScript::OnBarrierOperating() {
     const int price = m_response ? m_response->Invite_consume() : 0;
-    manager::dialog::DialogManager::instance().OpenDialog(format(kInviteText, {std::to_string(price)}), &node(),
+    manager::dialog::DialogManager::instance().OpenDialog(huaRongDaoViewFormat(kInviteText, {std::to_string(price)}), &node(),
                                                           "OnConfirm", "OnCancel");
 }
 

@@ -33,7 +33,7 @@ using com::varn::data::cache::Property;
 namespace {
 
 // Server text is shown as it reads, without colour mark-up.
-void showPlain(platform::ui::Label* label, const std::string& text) {
+void announcementViewer2ShowPlain(platform::ui::Label* label, const std::string& text) {
     if (!label) return;
     label->markup = false;
     label->setText(platform::render::stripMarkup(text));
@@ -98,8 +98,8 @@ void AnnouncementButtonItem::OnFunction() {
 // ---- list row ----
 
 void AnnouncementItem::setData(const AnnouncementDataItem& data) {
-    showPlain(labelTitle.get(), data.title);
-    showPlain(labelContent.get(), data.message);
+    announcementViewer2ShowPlain(labelTitle.get(), data.title);
+    announcementViewer2ShowPlain(labelContent.get(), data.message);
 }
 
 const std::vector<platform::tween::Tweener*>& AnnouncementItem::tweens() {
@@ -148,7 +148,7 @@ void NoticeQuestCountry::setResponse(std::shared_ptr<msg::ClanNoticeListResponse
     stopRows();
     m_response = std::move(value);
     if (!m_response) return;
-    showPlain(labelCountryName.get(), m_response->Name().value_or(""));
+    announcementViewer2ShowPlain(labelCountryName.get(), m_response->Name().value_or(""));
     showFigure();
 
     // The rows of an earlier list go; the new list comes row by row.
@@ -187,8 +187,8 @@ void NoticeQuestCountry::addRow(const std::shared_ptr<msg::ClanNoticeListRespons
     }
     row->setName(countryNoticeRowName(notice->Id()));
     if (auto* item = row->getComponent<AnnouncementItem>()) {
-        showPlain(item->labelTitle.get(), notice->Time().value_or(""));
-        showPlain(item->labelContent.get(), notice->Content().value_or(""));
+        announcementViewer2ShowPlain(item->labelTitle.get(), notice->Time().value_or(""));
+        announcementViewer2ShowPlain(item->labelContent.get(), notice->Content().value_or(""));
     }
     uGrid->reposition();
 }
@@ -324,7 +324,7 @@ void AnnouncementViewer2::ShowAnnouncement(AnnouncementType type) {
     platform::Node* countryNode = nCountry ? &nCountry->node() : nullptr;
     switch (type) {
     case AnnouncementType::Temp:
-        showPlain(labelTempContent.get(), m_tempContent);
+        announcementViewer2ShowPlain(labelTempContent.get(), m_tempContent);
         Utils::SetActive(tableNode, false);
         Utils::SetActive(countryNode, false);
         if (labelTempContent) {

@@ -36,7 +36,7 @@ namespace rules = protocol::rules::account;
 bool isPrivate(std::uint8_t type) { return type == ChatManager::kPrivate || type == ChatManager::kPrivateAsking; }
 
 // Text that a player wrote, shown as written.
-void showPlain(platform::ui::Label* label, const std::string& text) {
+void chatViewShowPlain(platform::ui::Label* label, const std::string& text) {
     if (!label) return;
     label->markup = false;
     label->setText(text);
@@ -56,7 +56,7 @@ void ChatItemView::setResponse(ChatPtr line) {
         box->functionName = "OnActivate";
     }
     if (m_isOdd && spriteBackground) spriteBackground->color = kOddColor;
-    showPlain(labelContent.get(), response ? response->Content().value_or("") : std::string());
+    chatViewShowPlain(labelContent.get(), response ? response->Content().value_or("") : std::string());
     Utils::SetActive(spriteIcon ? &spriteIcon->node() : nullptr, false);
     platform::ui::addFittedCollider(node());
 }
@@ -227,7 +227,7 @@ void ChatMenuView::setResponse(ChatPtr line) {
         Utils::SetActive(check->node().parent(), link == kFightLink || (sender != 0 && sender != me));
     }
     if (platform::ui::Label* caption = labelLink.get()) {
-        if (link != 0) showPlain(caption, response->LinkText().value_or(""));
+        if (link != 0) chatViewShowPlain(caption, response->LinkText().value_or(""));
         Utils::SetActive(caption->node().parent(), link != 0);
     }
 }

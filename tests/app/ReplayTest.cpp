@@ -38,14 +38,14 @@ using com::varn::messages::PlayerFightResponse;
 
 const fs::path kRecords = TK_FIGHT_RECORDS;
 
-struct TempDir {
+struct ReplayDir {
     fs::path path;
-    TempDir() {
+    ReplayDir() {
         path = fs::temp_directory_path() / ("tk-replay-test-" + std::to_string(::getpid()) + "-" +
                                             std::to_string(reinterpret_cast<std::uintptr_t>(this) % 100000));
         fs::create_directories(path);
     }
-    ~TempDir() {
+    ~ReplayDir() {
         std::error_code ec;
         fs::remove_all(path, ec);
     }
@@ -66,7 +66,7 @@ std::string wireBytes(const PlayerFightResponse& fight) {
     return {encoded.bytes.begin(), encoded.bytes.end()};
 }
 
-int runTkclient(const std::string& args, const fs::path& dir, std::string* err) {
+int runReplayClient(const std::string& args, const fs::path& dir, std::string* err) {
     const fs::path errFile = dir / "stderr.txt";
     const std::string cmd = std::string("'") + TKCLIENT_PATH + "' " + args + " >/dev/null 2>'" + errFile.string() + "'";
     const int raw = std::system(cmd.c_str());
@@ -87,7 +87,7 @@ TEST(FightReplayOptions, ReplayTakesAFileAndDoesNotMixWithAScript) {
 }
 
 TEST(FightReplayFile, JsonAndWireBytesReadAsTheSameFight) {
-    TempDir dir;
+    ReplayDir dir;
     std::string error;
     auto fromJson = app::loadFightRecord((kRecords / "long-fight.json").string(), &error);
     ASSERT_NE(fromJson, nullptr) << error;
@@ -106,7 +106,7 @@ TEST(FightReplayFile, JsonAndWireBytesReadAsTheSameFight) {
 }
 
 TEST(FightReplayFile, AJsonFileMayAskForTheFormationReplayAndEveryOtherFileIsThe3DBattle) {
-    TempDir dir;
+    ReplayDir dir;
     std::string error;
     app::ReplayForm form = app::ReplayForm::Formation;
     auto formation = app::loadFightRecord((kRecords / "formation-leader.json").string(), &error, &form);
@@ -121,7 +121,7 @@ TEST(FightReplayFile, AJsonFileMayAskForTheFormationReplayAndEveryOtherFileIsThe
 }
 
 TEST(FightReplayFile, FilesThatDoNotDecodeAreRefusedWithTheirReason) {
-    TempDir dir;
+    ReplayDir dir;
     const std::string wire = wireBytes(*app::loadFightRecord((kRecords / "short-win.json").string(), nullptr));
     struct Case {
         const char* name;
@@ -167,10 +167,10 @@ TEST(FightReplayFile, FilesThatDoNotDecodeAreRefusedWithTheirReason) {
 }
 
 TEST(FightReplay, ARecordThatDoesNotDecodeEndsTheRunWithStatusTwoAndOneLine) {
-    TempDir dir;
+    ReplayDir dir;
     const auto bad = dir.write("bad.json", "{\"id\": \"x\"}");
     std::string err;
-    EXPECT_EQ(runTkclient("--headless --data '" + (dir.path / "data").string() + "' --replay '" + bad.string() + "'",
+    EXPECT_EQ(runReplayClient("--headless --data '" + (dir.path / "data").string() + "' --replay '" + bad.string() + "'",
                           dir.path, &err),
               2);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;

@@ -21,7 +21,7 @@ using com::varn::data::cache::CDTimeManager;
 namespace tg = com::varn::manager::targets;
 
 template <class T>
-std::shared_ptr<std::vector<std::shared_ptr<T>>> listOf(std::vector<std::shared_ptr<T>> v) {
+std::shared_ptr<std::vector<std::shared_ptr<T>>> dailyActivityTestListOf(std::vector<std::shared_ptr<T>> v) {
     return std::make_shared<std::vector<std::shared_ptr<T>>>(std::move(v));
 }
 
@@ -39,7 +39,7 @@ std::shared_ptr<msg::ActiveAwardResponse> tier(int id, int required, bool got = 
     t->setId(id);
     t->setRequired_active(required);
     t->setHad_got(got);
-    t->setListAward(listOf<msg::ResourceResponse>({award(1, 5000)}));
+    t->setListAward(dailyActivityTestListOf<msg::ResourceResponse>({award(1, 5000)}));
     return t;
 }
 
@@ -60,8 +60,8 @@ std::shared_ptr<msg::ActiveDegreeResponse> full(int points, std::vector<std::sha
     auto r = std::make_shared<msg::ActiveDegreeResponse>();
     r->setRespType(0);
     r->setActive_degree(points);
-    r->setActiveMsgResponseList(listOf<msg::ActiveMsgResponse>({task("征战", 1), task("签到", 0, 0, "60045")}));
-    r->setActiveAwardList(listOf(std::move(tiers)));
+    r->setActiveMsgResponseList(dailyActivityTestListOf<msg::ActiveMsgResponse>({task("征战", 1), task("签到", 0, 0, "60045")}));
+    r->setActiveAwardList(dailyActivityTestListOf(std::move(tiers)));
     return r;
 }
 
@@ -176,7 +176,7 @@ TEST_F(DailyActivityTest, ABoxListsItsAwardsInItsPopup) {
     DialySceneView* s = openDaily();
     ASSERT_NE(s, nullptr);
     auto t = tier(1, 50);
-    t->setListAward(listOf<msg::ResourceResponse>(
+    t->setListAward(dailyActivityTestListOf<msg::ResourceResponse>(
         {award(1, 5000), award(0, 3, "青龙刀", 4), award(0, 1, "虎符", 2), award(16, 9), award(11, 20)}));
     hand(full(10, {t, tier(2, 100)}));
     tap("DialySceneView/Box0");
@@ -202,7 +202,7 @@ TEST_F(DailyActivityTest, ARowShowsItsTaskAndCooldownAndGoesToItsScreen) {
     DialySceneView* s = openDaily();
     ASSERT_NE(s, nullptr);
     auto r = full(10, {tier(1, 50)});
-    r->setActiveMsgResponseList(listOf<msg::ActiveMsgResponse>({task("征战", 1, 7), task("签到", 0, 0, "60045")}));
+    r->setActiveMsgResponseList(dailyActivityTestListOf<msg::ActiveMsgResponse>({task("征战", 1, 7), task("签到", 0, 0, "60045")}));
     hand(r);
     ASSERT_EQ(s->dialyList.size(), 2u);
     DialyViewItem& fight = *s->dialyList[0];

@@ -33,7 +33,7 @@ using com::varn::data::cache::Property;
 using com::varn::data::function::FunctionManager;
 
 template <class T>
-std::shared_ptr<std::vector<std::shared_ptr<T>>> listOf(std::vector<std::shared_ptr<T>> v) {
+std::shared_ptr<std::vector<std::shared_ptr<T>>> eventGoldenTestListOf(std::vector<std::shared_ptr<T>> v) {
     return std::make_shared<std::vector<std::shared_ptr<T>>>(std::move(v));
 }
 
@@ -52,7 +52,7 @@ std::shared_ptr<msg::ActiveDegreeResponse> day() {
         t->setQuestTarget("0");
         tasks.push_back(t);
     }
-    r->setActiveMsgResponseList(listOf(std::move(tasks)));
+    r->setActiveMsgResponseList(eventGoldenTestListOf(std::move(tasks)));
     std::vector<std::shared_ptr<msg::ActiveAwardResponse>> tiers;
     for (auto [id, need, got] : std::vector<std::tuple<int, int, bool>>{{1, 30, true}, {2, 60, false}, {3, 100, false}}) {
         auto t = std::make_shared<msg::ActiveAwardResponse>();
@@ -61,7 +61,7 @@ std::shared_ptr<msg::ActiveDegreeResponse> day() {
         t->setHad_got(got);
         tiers.push_back(t);
     }
-    r->setActiveAwardList(listOf(std::move(tiers)));
+    r->setActiveAwardList(eventGoldenTestListOf(std::move(tiers)));
     return r;
 }
 
@@ -140,7 +140,7 @@ TEST_F(EventGoldenTest, TheDiceGameWithLandedDiceAndTheirAward) {
     auto b = std::make_shared<msg::ResourceResponse>();
     b->setType(11);
     b->setNum(30);
-    r->setAward(listOf<msg::ResourceResponse>({a, b}));
+    r->setAward(eventGoldenTestListOf<msg::ResourceResponse>({a, b}));
     r->setConsume_gold(20);
     s->setResponse(r);
     for (int i = 0; i < 100; ++i) app->advance(0.05);

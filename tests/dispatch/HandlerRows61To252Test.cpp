@@ -110,7 +110,7 @@ protected:
 };
 
 template <class T>
-std::shared_ptr<T> make(const std::function<void(T&)>& fill = {}) {
+std::shared_ptr<T> handlerRows61To252TestMake(const std::function<void(T&)>& fill = {}) {
     auto s = std::make_shared<T>();
     if (fill) fill(*s);
     return s;
@@ -154,7 +154,7 @@ TEST_F(Rows61To252Test, TheHandlerTableHasARowForEveryIdOfTheResponseTableButThe
     // A dropped id goes before the class check: a struct of any class passes without a line.
     show({50130, 60803});
     platform::LogCapture log;
-    for (int id : kDropped) push(static_cast<std::int16_t>(id), make<msg::ServerResponse>());
+    for (int id : kDropped) push(static_cast<std::int16_t>(id), handlerRows61To252TestMake<msg::ServerResponse>());
     drain();
     EXPECT_EQ(count(log, "tryParse"), 0u) << joined(log);
     EXPECT_TRUE(screenCalls.empty());
@@ -172,8 +172,8 @@ TEST_F(Rows61To252Test, EveryRowTakesAnEmptyStructAndRefusesAStructOfAnotherClas
         SCOPED_TRACE(id);
         platform::LogCapture log;
         push(static_cast<std::int16_t>(id), s);
-        push(static_cast<std::int16_t>(id), make<msg::ServerResponse>());
-        push(247, make<msg::PayResponse>());
+        push(static_cast<std::int16_t>(id), handlerRows61To252TestMake<msg::ServerResponse>());
+        push(247, handlerRows61To252TestMake<msg::PayResponse>());
         drain();
         EXPECT_EQ(count(log, "tryParse error"), 1u) << joined(log);
         EXPECT_EQ(count(log, "tryParse errorcast failure"), 1u) << joined(log);
@@ -194,7 +194,7 @@ std::shared_ptr<std::vector<std::shared_ptr<T>>> listOf(std::vector<std::shared_
 }
 
 std::shared_ptr<msg::AwardMenuResponse> award(std::uint8_t type, std::int32_t id) {
-    return make<msg::AwardMenuResponse>([&](auto& a) {
+    return handlerRows61To252TestMake<msg::AwardMenuResponse>([&](auto& a) {
         a.setAward_type(type);
         a.setOpration_id(id);
     });
@@ -222,7 +222,7 @@ struct BranchCase {
 TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
     using Strategy = msg::PlayerStrategyResponse;
     auto strategy = [](std::int32_t id, const char* name) {
-        return make<Strategy>([&](auto& s) {
+        return handlerRows61To252TestMake<Strategy>([&](auto& s) {
             s.setStrategy_id(id);
             s.setStrategy_name(name);
         });
@@ -231,7 +231,7 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
         {"75 tip on a closed screen",
          75,
          [] {
-             return make<msg::UIHintResponse>([](auto& s) {
+             return handlerRows61To252TestMake<msg::UIHintResponse>([](auto& s) {
                  s.setUiID(60045);
                  s.setWarningContent("x");
              });
@@ -240,26 +240,26 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
          {}},
         {"79 boss menu, screen open",
          79,
-         [] { return make<msg::BossFightMenuResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::BossFightMenuResponse>(); },
          {50112},
          {"50112 setBossFightMenu set"},
          {},
          [] { EXPECT_EQ(GameCache::bossFightMenuResponse, nullptr); }},
         {"79 boss menu, screen closed",
          79,
-         [] { return make<msg::BossFightMenuResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::BossFightMenuResponse>(); },
          {},
          {},
          {},
          [] { EXPECT_NE(GameCache::bossFightMenuResponse, nullptr); }},
         {"80 boss fight to both panels",
          80,
-         [] { return make<msg::BossFightResponse>([](auto& s) { s.setBoss_hp(70); }); },
+         [] { return handlerRows61To252TestMake<msg::BossFightResponse>([](auto& s) { s.setBoss_hp(70); }); },
          {50112},
          {"50112 setResponse set", "50112 setRealHP 70", "50112 SetHp 1"}},
         {"93 empty award list keeps the cache",
          93,
-         [] { return make<msg::AwardMenuListResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::AwardMenuListResponse>(); },
          {},
          {},
          [] { GameCache::awards = {award(1, 1)}; },
@@ -267,7 +267,7 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
         {"93 award list replaces the cache",
          93,
          [] {
-             return make<msg::AwardMenuListResponse>([](auto& s) {
+             return handlerRows61To252TestMake<msg::AwardMenuListResponse>([](auto& s) {
                  s.setAwardMenuList(listOf<msg::AwardMenuResponse>({award(2, 5), award(3, 6)}));
              });
          },
@@ -299,7 +299,7 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
          }},
         {"128 first of two of the same type removed, award screen refreshed",
          128,
-         [] { return make<msg::AwardDeleteResponse>([](auto& s) { s.setAward_type(1); }); },
+         [] { return handlerRows61To252TestMake<msg::AwardDeleteResponse>([](auto& s) { s.setAward_type(1); }); },
          {60060},
          {"60060 Init 0"},
          [] {
@@ -310,22 +310,22 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
          }},
         {"98 box list of -1 backs out, then opens the reward list",
          98,
-         [] { return make<msg::AwardBoxListRensponse>([](auto& s) { s.setDungeonMapID(-1); }); },
+         [] { return handlerRows61To252TestMake<msg::AwardBoxListRensponse>([](auto& s) { s.setDungeonMapID(-1); }); },
          {69220, 60059},
          {"69220 OnBack", "60059 OnBack", "60043 setAwardLis null"}},
         {"98 box list of a map",
          98,
-         [] { return make<msg::AwardBoxListRensponse>([](auto& s) { s.setDungeonMapID(3); }); },
+         [] { return handlerRows61To252TestMake<msg::AwardBoxListRensponse>([](auto& s) { s.setDungeonMapID(3); }); },
          {69220, 60059},
          {"69220 setRewardResponse set"}},
         {"112 country store item",
          112,
-         [] { return make<msg::StoreResponse>([](auto& s) { s.setConsume_type(3); }); },
+         [] { return handlerRows61To252TestMake<msg::StoreResponse>([](auto& s) { s.setConsume_type(3); }); },
          {60803, 60227},
          {"60803 setUpdateSingle set"}},
         {"112 item kept only",
          112,
-         [] { return make<msg::StoreResponse>([](auto& s) { s.setConsume_type(127); }); },
+         [] { return handlerRows61To252TestMake<msg::StoreResponse>([](auto& s) { s.setConsume_type(127); }); },
          {60803, 60227, 60228},
          {},
          {},
@@ -333,58 +333,58 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
         {"112 shop item and the detail showing it",
          112,
          [] {
-             return make<msg::StoreResponse>([](auto& s) {
+             return handlerRows61To252TestMake<msg::StoreResponse>([](auto& s) {
                  s.setConsume_type(1);
                  s.setInstanceID(7);
              });
          },
          {60227, 60228},
          {"60227 setUpdateSingle set", "60228 setResponse set"},
-         [] { RowScreen::shownStoreItem = make<msg::StoreResponse>([](auto& s) { s.setInstanceID(7); }); }},
+         [] { RowScreen::shownStoreItem = handlerRows61To252TestMake<msg::StoreResponse>([](auto& s) { s.setInstanceID(7); }); }},
         {"112 detail showing another item",
          112,
          [] {
-             return make<msg::StoreResponse>([](auto& s) {
+             return handlerRows61To252TestMake<msg::StoreResponse>([](auto& s) {
                  s.setConsume_type(1);
                  s.setInstanceID(7);
              });
          },
          {60227, 60228},
          {"60227 setUpdateSingle set"},
-         [] { RowScreen::shownStoreItem = make<msg::StoreResponse>([](auto& s) { s.setInstanceID(8); }); }},
+         [] { RowScreen::shownStoreItem = handlerRows61To252TestMake<msg::StoreResponse>([](auto& s) { s.setInstanceID(8); }); }},
         {"113 list 4",
          113,
-         [] { return make<msg::StoreListResponse>([](auto& s) { s.setList_type(4); }); },
+         [] { return handlerRows61To252TestMake<msg::StoreListResponse>([](auto& s) { s.setList_type(4); }); },
          {60072, 60044, 60227},
          {"60072 setResponse set"}},
         {"113 list 1",
          113,
-         [] { return make<msg::StoreListResponse>([](auto& s) { s.setList_type(1); }); },
+         [] { return handlerRows61To252TestMake<msg::StoreListResponse>([](auto& s) { s.setList_type(1); }); },
          {60072, 60044, 60227},
          {"60044 setResponse set"}},
         {"113 list 0 with the bag's store open",
          113,
-         [] { return make<msg::StoreListResponse>([](auto& s) { s.setList_type(0); }); },
+         [] { return handlerRows61To252TestMake<msg::StoreListResponse>([](auto& s) { s.setList_type(0); }); },
          {60044, 60227},
          {"60044 setResponse set"}},
         {"113 list 0 without it",
          113,
-         [] { return make<msg::StoreListResponse>([](auto& s) { s.setList_type(0); }); },
+         [] { return handlerRows61To252TestMake<msg::StoreListResponse>([](auto& s) { s.setList_type(0); }); },
          {60072, 60227},
          {"60227 setResponse set"}},
         {"113 list 9",
          113,
-         [] { return make<msg::StoreListResponse>([](auto& s) { s.setList_type(9); }); },
+         [] { return handlerRows61To252TestMake<msg::StoreListResponse>([](auto& s) { s.setList_type(9); }); },
          {60803, 60227},
          {"60803 setResponse set"}},
         {"113 other list",
          113,
-         [] { return make<msg::StoreListResponse>([](auto& s) { s.setList_type(2); }); },
+         [] { return handlerRows61To252TestMake<msg::StoreListResponse>([](auto& s) { s.setList_type(2); }); },
          {60072, 60044, 60227},
          {"60227 setResponse set"}},
         {"126 one strategy before the list asks for it",
          126,
-         [] { return make<Strategy>(); },
+         [] { return handlerRows61To252TestMake<Strategy>(); },
          {60049},
          {},
          {},
@@ -395,7 +395,7 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
          {60049},
          {"60049 AddPlayerStrategy set"},
          [=] {
-             GameCache::playerStrategy = make<msg::PlayerStrategyListResponse>([&](auto& l) {
+             GameCache::playerStrategy = handlerRows61To252TestMake<msg::PlayerStrategyListResponse>([&](auto& l) {
                  l.setListStrategy(listOf<Strategy>({strategy(1, "a"), strategy(2, "b")}));
              });
          },
@@ -410,46 +410,46 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
          {},
          {},
          [=] {
-             GameCache::playerStrategy = make<msg::PlayerStrategyListResponse>(
+             GameCache::playerStrategy = handlerRows61To252TestMake<msg::PlayerStrategyListResponse>(
                  [&](auto& l) { l.setListStrategy(listOf<Strategy>({strategy(1, "a")})); });
          },
          [] { EXPECT_EQ(GameCache::playerStrategy->ListStrategy()->size(), 2u); }},
         {"131 people number, screen closed",
          131,
-         [] { return make<msg::BossFightPeopleNumberResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::BossFightPeopleNumberResponse>(); },
          {},
          {},
          {},
          [] { EXPECT_NE(GameCache::bossFightPeopleNumberResponse, nullptr); }},
         {"133 world collection in review mode",
          133,
-         [] { return make<msg::WorldCollectListResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::WorldCollectListResponse>(); },
          {150110},
          {},
          [] { GameCache::IsIOSChkMode = true; }},
         {"147 recruit list with 60017 closed",
          147,
-         [] { return make<msg::PlayerRecruitGeneralResponse>([](auto& s) { s.setType(4); }); },
+         [] { return handlerRows61To252TestMake<msg::PlayerRecruitGeneralResponse>([](auto& s) { s.setType(4); }); },
          {},
          {},
          {},
          [] { EXPECT_NE(GameCache::RecruitGeneralList, nullptr); }},
         {"147 exchange opens its screen",
          147,
-         [] { return make<msg::PlayerRecruitGeneralResponse>([](auto& s) { s.setType(5); }); },
+         [] { return handlerRows61To252TestMake<msg::PlayerRecruitGeneralResponse>([](auto& s) { s.setType(5); }); },
          {60017},
          {"60083 setExchangeResponse set"},
          {},
          [] { EXPECT_EQ(GameCache::RecruitGeneralList, nullptr); }},
         {"147 of another subsystem opens nothing",
          147,
-         [] { return make<msg::PlayerRecruitGeneralResponse>([](auto& s) { s.setType(8); }); },
+         [] { return handlerRows61To252TestMake<msg::PlayerRecruitGeneralResponse>([](auto& s) { s.setType(8); }); },
          {},
          {}},
         {"156 expedition builds the boss menu first",
          156,
          [] {
-             return make<msg::ExpeditionResponse>([](auto& s) {
+             return handlerRows61To252TestMake<msg::ExpeditionResponse>([](auto& s) {
                  s.setName("董卓");
                  s.setHp(5);
              });
@@ -458,23 +458,23 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
          {"50122 setIsWorldBoss 1", "50122 setBossFightMenu set", "50122 setExpedition set"}},
         {"165 ranking 0 to the turntable",
          165,
-         [] { return make<msg::TurnplateRankingListResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::TurnplateRankingListResponse>(); },
          {60094, 60095},
          {"60094 setRankListResponse set"}},
         {"165 other ranking to the ranking screen",
          165,
-         [] { return make<msg::TurnplateRankingListResponse>([](auto& s) { s.setRanking_type(1); }); },
+         [] { return handlerRows61To252TestMake<msg::TurnplateRankingListResponse>([](auto& s) { s.setRanking_type(1); }); },
          {60094, 60095},
          {"60095 setResponse set"}},
         {"173 no progress, log list",
          173,
-         [] { return make<msg::KingsFightResponse>([](auto& s) { s.setResType(13); }); },
+         [] { return handlerRows61To252TestMake<msg::KingsFightResponse>([](auto& s) { s.setResType(13); }); },
          {60116},
          {"60116 setResponse null"}},
         {"173 cross-server sign-up, then info",
          173,
          [] {
-             return make<msg::KingsFightResponse>([](auto& s) {
+             return handlerRows61To252TestMake<msg::KingsFightResponse>([](auto& s) {
                  s.setKings_fight_type(1);
                  s.setFight_propress(2);
                  s.setResType(3);
@@ -485,7 +485,7 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
         {"173 progress 7 opens nothing, champion opens",
          173,
          [] {
-             return make<msg::KingsFightResponse>([](auto& s) {
+             return handlerRows61To252TestMake<msg::KingsFightResponse>([](auto& s) {
                  s.setFight_propress(7);
                  s.setResType(8);
                  s.setTitle("王");
@@ -495,27 +495,27 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
          {"60115 setKings_fight_type 0", "60115 SetMbInfo null 王"}},
         {"183 country tops",
          183,
-         [] { return make<msg::TopTypeResponse>([](auto& s) { s.setType(13); }); },
+         [] { return handlerRows61To252TestMake<msg::TopTypeResponse>([](auto& s) { s.setType(13); }); },
          {60803, 60203},
          {"60803 setTopResponse set"}},
         {"183 other tops",
          183,
-         [] { return make<msg::TopTypeResponse>([](auto& s) { s.setType(12); }); },
+         [] { return handlerRows61To252TestMake<msg::TopTypeResponse>([](auto& s) { s.setType(12); }); },
          {60803, 60203},
          {"60203 setTopResponse set"}},
         {"189 own plunder map",
          189,
-         [] { return make<msg::PlayerNewPlunderMapResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::PlayerNewPlunderMapResponse>(); },
          {},
          {"60231 setIsSelf 1", "60231 setResponse set"}},
         {"189 another's map with the plunder map closed",
          189,
-         [] { return make<msg::PlayerNewPlunderMapResponse>([](auto& s) { s.setType(1); }); },
+         [] { return handlerRows61To252TestMake<msg::PlayerNewPlunderMapResponse>([](auto& s) { s.setType(1); }); },
          {},
          {"60231 setIsSelf 0", "60231 setCdTime 60", "60231 setResponse set"}},
         {"193 back to the menu closes the fight",
          193,
-         [] { return make<msg::BloodyBattleResponse>([](auto& s) { s.setRespType(1); }); },
+         [] { return handlerRows61To252TestMake<msg::BloodyBattleResponse>([](auto& s) { s.setRespType(1); }); },
          {50127},
          {},
          {},
@@ -526,34 +526,34 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
          }},
         {"193 update with the fight closed",
          193,
-         [] { return make<msg::BloodyBattleResponse>([](auto& s) { s.setRespType(3); }); },
+         [] { return handlerRows61To252TestMake<msg::BloodyBattleResponse>([](auto& s) { s.setRespType(3); }); },
          {},
          {}},
         {"195 synthesis open",
          195,
-         [] { return make<msg::PlayerStarBagResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::PlayerStarBagResponse>(); },
          {60600, 60602},
          {"60600 setStarList set"}},
         {"195 synthesis closed",
          195,
-         [] { return make<msg::PlayerStarBagResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::PlayerStarBagResponse>(); },
          {60602},
          {"60602 setStarList set"}},
         {"197 bag of no general to both",
          197,
-         [] { return make<msg::StarBagResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::StarBagResponse>(); },
          {60600, 60602},
          {"60600 setStarBag set", "60602 setStarBag set"}},
         {"197 bag of a general to the upgrade screen",
          197,
-         [] { return make<msg::StarBagResponse>([](auto& s) { s.setGeneral_id(3); }); },
+         [] { return handlerRows61To252TestMake<msg::StarBagResponse>([](auto& s) { s.setGeneral_id(3); }); },
          {60600, 60602},
          {"60602 setStarBag set"}},
         {"203 player's country not listed",
          203,
          [] {
-             return make<msg::ClanListResponse>([](auto& s) {
-                 s.setClanList(listOf<msg::ClanResponse>({make<msg::ClanResponse>([](auto& c) { c.setClan_id(2); })}));
+             return handlerRows61To252TestMake<msg::ClanListResponse>([](auto& s) {
+                 s.setClanList(listOf<msg::ClanResponse>({handlerRows61To252TestMake<msg::ClanResponse>([](auto& c) { c.setClan_id(2); })}));
              });
          },
          {60810, 60800, 60803},
@@ -565,8 +565,8 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
         {"203 player's country to the affairs screen",
          203,
          [] {
-             return make<msg::ClanListResponse>([](auto& s) {
-                 s.setClanList(listOf<msg::ClanResponse>({make<msg::ClanResponse>([](auto& c) { c.setClan_id(3); })}));
+             return handlerRows61To252TestMake<msg::ClanListResponse>([](auto& s) {
+                 s.setClanList(listOf<msg::ClanResponse>({handlerRows61To252TestMake<msg::ClanResponse>([](auto& c) { c.setClan_id(3); })}));
              });
          },
          {60803},
@@ -577,26 +577,26 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
          }},
         {"223 map closed: stored",
          223,
-         [] { return make<msg::ClanFightMapResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::ClanFightMapResponse>(); },
          {},
          {},
          {},
          [] { EXPECT_NE(GameCache::FightMapResponse(), nullptr); }},
         {"223 map open",
          223,
-         [] { return make<msg::ClanFightMapResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::ClanFightMapResponse>(); },
          {50130},
          {"50130 setMapResponse set"},
          {},
          [] { EXPECT_EQ(GameCache::FightMapResponse(), nullptr); }},
         {"224 skill buff",
          224,
-         [] { return make<msg::ClanFightPlayerBuffResponse>([](auto& s) { s.setRe_type(100); }); },
+         [] { return handlerRows61To252TestMake<msg::ClanFightPlayerBuffResponse>([](auto& s) { s.setRe_type(100); }); },
          {60907, 50130},
          {"60907 setBuffResponse set"}},
         {"225 buff list, map closed: stored",
          225,
-         [] { return make<msg::ClanFightPlayerBuffListResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::ClanFightPlayerBuffListResponse>(); },
          {},
          {},
          {},
@@ -604,10 +604,10 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
         {"229 monster fight for another stronghold",
          229,
          [] {
-             return make<msg::ClanFightResponse2>([](auto& s) {
+             return handlerRows61To252TestMake<msg::ClanFightResponse2>([](auto& s) {
                  s.setType(3);
-                 s.setMonsterFightResponse(make<msg::ClanFightSimpleFightDataResponse>([](auto& f) {
-                     f.setFightSeat(make<msg::ClanFightSeatResponse>([](auto& seat) {
+                 s.setMonsterFightResponse(handlerRows61To252TestMake<msg::ClanFightSimpleFightDataResponse>([](auto& f) {
+                     f.setFightSeat(handlerRows61To252TestMake<msg::ClanFightSeatResponse>([](auto& seat) {
                          seat.setIsPoint(true);
                          seat.setSeatId(4);
                      }));
@@ -620,10 +620,10 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
         {"229 monster fight for the player's stronghold",
          229,
          [] {
-             return make<msg::ClanFightResponse2>([](auto& s) {
+             return handlerRows61To252TestMake<msg::ClanFightResponse2>([](auto& s) {
                  s.setType(3);
-                 s.setMonsterFightResponse(make<msg::ClanFightSimpleFightDataResponse>([](auto& f) {
-                     f.setFightSeat(make<msg::ClanFightSeatResponse>([](auto& seat) {
+                 s.setMonsterFightResponse(handlerRows61To252TestMake<msg::ClanFightSimpleFightDataResponse>([](auto& f) {
+                     f.setFightSeat(handlerRows61To252TestMake<msg::ClanFightSeatResponse>([](auto& seat) {
                          seat.setIsPoint(true);
                          seat.setSeatId(5);
                      }));
@@ -636,9 +636,9 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
         {"229 end with a country award parks it on the map while a city falls",
          229,
          [] {
-             return make<msg::ClanFightResponse2>([](auto& s) {
+             return handlerRows61To252TestMake<msg::ClanFightResponse2>([](auto& s) {
                  s.setType(5);
-                 s.setEndAward(make<msg::ClanFightEndAwardResponse>([](auto& a) { a.setClan_id(2); }));
+                 s.setEndAward(handlerRows61To252TestMake<msg::ClanFightEndAwardResponse>([](auto& a) { a.setClan_id(2); }));
              });
          },
          {50130, 60904},
@@ -647,9 +647,9 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
         {"229 end with a country award and no city falling opens the census",
          229,
          [] {
-             return make<msg::ClanFightResponse2>([](auto& s) {
+             return handlerRows61To252TestMake<msg::ClanFightResponse2>([](auto& s) {
                  s.setType(5);
-                 s.setEndAward(make<msg::ClanFightEndAwardResponse>([](auto& a) { a.setClan_id(2); }));
+                 s.setEndAward(handlerRows61To252TestMake<msg::ClanFightEndAwardResponse>([](auto& a) { a.setClan_id(2); }));
              });
          },
          {50130, 60904},
@@ -658,9 +658,9 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
         {"229 end without a country closes the war screens and opens the census",
          229,
          [] {
-             return make<msg::ClanFightResponse2>([](auto& s) {
+             return handlerRows61To252TestMake<msg::ClanFightResponse2>([](auto& s) {
                  s.setType(5);
-                 s.setEndAward(make<msg::ClanFightEndAwardResponse>());
+                 s.setEndAward(handlerRows61To252TestMake<msg::ClanFightEndAwardResponse>());
              });
          },
          {50130, 60904, 60907},
@@ -673,39 +673,39 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
          }},
         {"230 own fight records",
          230,
-         [] { return make<msg::NewCrossServerKingsResponse>([](auto& s) { s.setType(3); }); },
+         [] { return handlerRows61To252TestMake<msg::NewCrossServerKingsResponse>([](auto& s) { s.setType(3); }); },
          {},
          {"60913 setListLog null"},
          {},
          [] { EXPECT_EQ(com::varn::manager::targets::IBattleCrossRecordSelfScript::typeFight, 3); }},
         {"230 type 10 opens nothing",
          230,
-         [] { return make<msg::NewCrossServerKingsResponse>([](auto& s) { s.setType(10); }); },
+         [] { return handlerRows61To252TestMake<msg::NewCrossServerKingsResponse>([](auto& s) { s.setType(10); }); },
          {},
          {}},
-        {"245 notices with nothing shown before", 245, [] { return make<msg::ClanNoticeListResponse>(); }, {}, {}},
+        {"245 notices with nothing shown before", 245, [] { return handlerRows61To252TestMake<msg::ClanNoticeListResponse>(); }, {}, {}},
         {"245 notices kept on the last announcements",
          245,
-         [] { return make<msg::ClanNoticeListResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::ClanNoticeListResponse>(); },
          {},
          {},
-         [] { com::varn::manager::targets::IAnnouncementViewer2::mResponse = make<msg::SystemAnnouncesResponse>(); },
+         [] { com::varn::manager::targets::IAnnouncementViewer2::mResponse = handlerRows61To252TestMake<msg::SystemAnnouncesResponse>(); },
          [] { EXPECT_NE(com::varn::manager::targets::IAnnouncementViewer2::mResponse->ClanNoticeList(), nullptr); }},
         {"246 nation map stored with the dungeon screen open",
          246,
-         [] { return make<msg::NationMapResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::NationMapResponse>(); },
          {69638},
          {"69638 setMapResponse set"},
          {},
          [] { EXPECT_NE(GameCache::NationMap(), nullptr); }},
         {"250 soul stone shop",
          250,
-         [] { return make<msg::LivingStoneShopResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::LivingStoneShopResponse>(); },
          {60642},
          {"60642 OpenType 1 set null"}},
         {"251 soul stone upgrades",
          251,
-         [] { return make<msg::LivingStoneUpgradeListResponse>(); },
+         [] { return handlerRows61To252TestMake<msg::LivingStoneUpgradeListResponse>(); },
          {60642},
          {"60642 OpenType 0 null set"}},
     };
@@ -735,8 +735,8 @@ TEST_F(Rows61To252Test, AWarEventWithoutThePartItsTypeReadsIsLoggedAndDropped) {
     for (std::uint8_t type : {3, 5}) {
         SCOPED_TRACE(+type);
         platform::LogCapture log;
-        push(229, make<msg::ClanFightResponse2>([&](auto& s) { s.setType(type); }));
-        push(247, make<msg::PayResponse>());
+        push(229, handlerRows61To252TestMake<msg::ClanFightResponse2>([&](auto& s) { s.setType(type); }));
+        push(247, handlerRows61To252TestMake<msg::PayResponse>());
         drain();
         EXPECT_EQ(count(log, "tryParse errormissing part"), 1u) << joined(log);
         EXPECT_TRUE(screenCalls.empty());
@@ -748,62 +748,62 @@ TEST_F(Rows61To252Test, AWarEventWithoutThePartItsTypeReadsIsLoggedAndDropped) {
 
 TEST_F(Rows61To252Test, RowsThatQueueRequests) {
     // 126 before any strategy list: the whole list is asked for.
-    run(126, make<msg::PlayerStrategyResponse>());
+    run(126, handlerRows61To252TestMake<msg::PlayerStrategyResponse>());
     EXPECT_EQ(takeRequests(), (std::vector<std::int16_t>{62}));
     // 211: the country war started while its map shows, and not otherwise.
-    run(211, make<msg::ActivityStartResponse>([](auto& s) { s.setActivityId(6); }));
+    run(211, handlerRows61To252TestMake<msg::ActivityStartResponse>([](auto& s) { s.setActivityId(6); }));
     EXPECT_TRUE(takeRequests().empty());
     show({50130});
-    run(211, make<msg::ActivityStartResponse>([](auto& s) { s.setActivityId(5); }));
+    run(211, handlerRows61To252TestMake<msg::ActivityStartResponse>([](auto& s) { s.setActivityId(5); }));
     EXPECT_TRUE(takeRequests().empty());
-    run(211, make<msg::ActivityStartResponse>([](auto& s) { s.setActivityId(6); }));
+    run(211, handlerRows61To252TestMake<msg::ActivityStartResponse>([](auto& s) { s.setActivityId(6); }));
     EXPECT_EQ(takeRequests(), (std::vector<std::int16_t>{96}));
 }
 
 TEST_F(Rows61To252Test, MessagesHintsIconsChatAndActivitiesReachTheirStores) {
     const auto withId = [](std::int64_t id) {
-        return make<msg::ShortMsgResponse>([id](auto& s) { s.setMsgID(id); });
+        return handlerRows61To252TestMake<msg::ShortMsgResponse>([id](auto& s) { s.setMsgID(id); });
     };
     run(89, withId(1));
-    run(90, make<msg::ShortMsgListResponse>([&](auto& s) {
+    run(90, handlerRows61To252TestMake<msg::ShortMsgListResponse>([&](auto& s) {
             s.setShortMsgResponseList(listOf<msg::ShortMsgResponse>({withId(2), withId(3)}));
         }));
-    run(149, make<msg::FunctionHintResponse>());
+    run(149, handlerRows61To252TestMake<msg::FunctionHintResponse>());
     const auto& kept = MessageManager::instance().messages();
     ASSERT_EQ(kept.size(), 4u);
     EXPECT_EQ(kept[0]->type, com::varn::data::cache::MessageType::ShortMessage);
     EXPECT_EQ(kept[2]->type, com::varn::data::cache::MessageType::ShortMessage);
     EXPECT_EQ(kept[3]->type, com::varn::data::cache::MessageType::AITip);
     hooks.calls.clear();
-    run(135, make<msg::IconListResponse>([](auto& s) {
-            s.setIconList(listOf<msg::IconResponse>({make<msg::IconResponse>([](auto& i) {
+    run(135, handlerRows61To252TestMake<msg::IconListResponse>([](auto& s) {
+            s.setIconList(listOf<msg::IconResponse>({handlerRows61To252TestMake<msg::IconResponse>([](auto& i) {
                                                          i.setState(1);
                                                          i.setOperation_id(7);
                                                      }),
-                                                     make<msg::IconResponse>([](auto& i) {
+                                                     handlerRows61To252TestMake<msg::IconResponse>([](auto& i) {
                                                          i.setState(2);
                                                          i.setOperation_id(8);
                                                      })}));
         }));
-    run(136, make<msg::IconResponse>([](auto& i) {
+    run(136, handlerRows61To252TestMake<msg::IconResponse>([](auto& i) {
             i.setState(3);
             i.setOperation_id(9);
         }));
-    run(130, make<msg::ChatResponse>());
-    run(177, make<msg::SkipHintResponse>([](auto& s) { s.setType(2); }));
+    run(130, handlerRows61To252TestMake<msg::ChatResponse>());
+    run(177, handlerRows61To252TestMake<msg::SkipHintResponse>([](auto& s) { s.setType(2); }));
     EXPECT_EQ(hooks.without("talk"), (std::vector<std::string>{"function state 1 7", "function state 2 8",
                                                                "function state 3 9", "chat", "activity"}));
     // 177 of type 10 opens the event dialog instead.
-    EXPECT_EQ(run(177, make<msg::SkipHintResponse>([](auto& s) { s.setType(10); })),
+    EXPECT_EQ(run(177, handlerRows61To252TestMake<msg::SkipHintResponse>([](auto& s) { s.setType(10); })),
               (std::vector<std::string>{"60117 setResponse set"}));
 }
 
 TEST_F(Rows61To252Test, HintRowsReachTheScreenTheirIdNames) {
     show({60045, 60043});
     auto* tipScreen = manager->getSceneViewer(60045);
-    run(75, make<msg::UIHintResponse>([](auto& s) { s.setUiID(60045); }));
+    run(75, handlerRows61To252TestMake<msg::UIHintResponse>([](auto& s) { s.setUiID(60045); }));
     EXPECT_TRUE(com::varn::manager::dialog::TipQueue::of(*tipScreen).tipMessages.empty());
-    run(75, make<msg::UIHintResponse>([](auto& s) {
+    run(75, handlerRows61To252TestMake<msg::UIHintResponse>([](auto& s) {
             s.setUiID(60045);
             s.setWarningContent("小心");
             s.setIndex(2);
@@ -813,11 +813,11 @@ TEST_F(Rows61To252Test, HintRowsReachTheScreenTheirIdNames) {
     EXPECT_EQ(tips[0].label, "小心");
     EXPECT_EQ(tips[0].index, 2);
 
-    auto hints = make<msg::UIHintListResponse>([](auto& s) {
+    auto hints = handlerRows61To252TestMake<msg::UIHintListResponse>([](auto& s) {
         s.setUiID(50104);
         // The first toast shows at once, the others wait their turn.
         s.setUiHintList(listOf<msg::UIHintResponse>(
-            {make<msg::UIHintResponse>(), make<msg::UIHintResponse>(), make<msg::UIHintResponse>()}));
+            {handlerRows61To252TestMake<msg::UIHintResponse>(), handlerRows61To252TestMake<msg::UIHintResponse>(), handlerRows61To252TestMake<msg::UIHintResponse>()}));
     });
     run(111, hints);
     EXPECT_EQ(hints->UiID(), 60043);
@@ -825,7 +825,7 @@ TEST_F(Rows61To252Test, HintRowsReachTheScreenTheirIdNames) {
 }
 
 TEST_F(Rows61To252Test, WarEventsGoToTheMapWhileItShowsAndAreDroppedOtherwise) {
-    auto event = [] { return std::make_shared<ResponseWrapper>(228, make<msg::ClanFightResponse>()); };
+    auto event = [] { return std::make_shared<ResponseWrapper>(228, handlerRows61To252TestMake<msg::ClanFightResponse>()); };
     // The map shows: 228 is marked for it, and one the dispatcher dequeues first reaches it.
     show({50130});
     queue.enqueueResponse(event());
@@ -835,7 +835,7 @@ TEST_F(Rows61To252Test, WarEventsGoToTheMapWhileItShowsAndAreDroppedOtherwise) {
     EXPECT_EQ(screenCalls, (std::vector<std::string>{"50130 addResponse set"}));
     // It does not show: every queued 228 goes, the others stay.
     warMap.showing = false;
-    push(61, make<msg::RankingResponse>());
+    push(61, handlerRows61To252TestMake<msg::RankingResponse>());
     queue.enqueueResponse(event());
     queue.enqueueResponse(event());
     EXPECT_EQ(queue.ResponseCount(), 1);
@@ -868,29 +868,29 @@ TEST_F(Rows61To252Test, CacheRowsWriteTheirCaches) {
     using com::varn::data::cache::PlayerManager;
     using com::varn::data::cache::Property;
 
-    auto cd = make<msg::CDTimeResponse>([](auto& c) {
+    auto cd = handlerRows61To252TestMake<msg::CDTimeResponse>([](auto& c) {
         c.setType(4);
         c.setId(11);
     });
     show({50109});
-    EXPECT_EQ(run(61, make<msg::RankingResponse>([&](auto& s) { s.setCdTime(cd); })),
+    EXPECT_EQ(run(61, handlerRows61To252TestMake<msg::RankingResponse>([&](auto& s) { s.setCdTime(cd); })),
               (std::vector<std::string>{"50109 setResponse set"}));
     EXPECT_EQ(CDTimeManager::instance().GetCDTimeResonseById(11, 4), cd);
 
-    auto morrow = make<msg::MorrowAwardListResponse>();
+    auto morrow = handlerRows61To252TestMake<msg::MorrowAwardListResponse>();
     run(198, morrow);
     EXPECT_EQ(GameCache::MorrowAward, morrow);
-    auto pay = make<msg::PayResponse>();
+    auto pay = handlerRows61To252TestMake<msg::PayResponse>();
     run(247, pay);
     EXPECT_EQ(GameCache::payResponse, pay);
 
-    run(153, make<msg::FriendResponse>([](auto& f) {
+    run(153, handlerRows61To252TestMake<msg::FriendResponse>([](auto& f) {
             f.setFriendType(0);
             f.setUser_id(42);
         }));
     EXPECT_NE(FriendManager::instance().GetFriendByUserId(42), nullptr);
     // 154 with only the fans count: the lists stay.
-    run(154, make<msg::MyFriendsResponse>([](auto& s) { s.setFansNum(9); }));
+    run(154, handlerRows61To252TestMake<msg::MyFriendsResponse>([](auto& s) { s.setFansNum(9); }));
     EXPECT_EQ(com::varn::data::cache::PropertyAsInt32(PlayerManager::instance().GetProperty(Property::fansNum)), 9);
     EXPECT_NE(FriendManager::instance().GetFriendByUserId(42), nullptr);
 }

@@ -47,7 +47,7 @@ protected:
 };
 
 template <class T>
-std::shared_ptr<T> make(const std::function<void(T&)>& fill = {}) {
+std::shared_ptr<T> handlerRowsTestMake(const std::function<void(T&)>& fill = {}) {
     auto s = std::make_shared<T>();
     if (fill) fill(*s);
     return s;
@@ -68,53 +68,53 @@ TEST_F(HandlerRowsTest, ScreenRowsReachTheScreenOfTheirId) {
             : name(n), id(i), make(std::move(m)), open(std::move(o)), calls(std::move(c)), review(r) {}
     };
     const std::vector<Case> cases = {
-        {"server to login screen", 2, [] { return make<msg::ServerResponse>(); }, {50101}, {"50101 SResponse"}},
+        {"server to login screen", 2, [] { return handlerRowsTestMake<msg::ServerResponse>(); }, {50101}, {"50101 SResponse"}},
         // The screen stack folds a review id onto its screen.
-        {"server, review login screen", 2, [] { return make<msg::ServerResponse>(); }, {150101}, {"50101 SResponse"}, true},
-        {"server list", 3, [] { return make<msg::ServerListResponse>([](auto& s) { s.setResType(0); }); }, {60030, 50124}, {"60030 ServerList"}},
-        {"server list not open", 3, [] { return make<msg::ServerListResponse>([](auto& s) { s.setResType(0); }); }, {}, {}},
-        {"role list opens its screen", 3, [] { return make<msg::ServerListResponse>([](auto& s) { s.setResType(1); }); }, {}, {"50124 ServerList"}},
-        {"server list of another type", 3, [] { return make<msg::ServerListResponse>([](auto& s) { s.setResType(2); }); }, {60030, 50124}, {}},
-        {"account e-mail state", 4, [] { return make<msg::AccountResponse>([](auto& s) { s.setRespType(1); }); }, {60624}, {"60624 Account"}},
-        {"knowledge list", 14, [] { return make<msg::PlayerKnowledgeResponse>(); }, {60010}, {"60010 Knowledges"}},
-        {"knowledge, review", 14, [] { return make<msg::PlayerKnowledgeResponse>(); }, {160010}, {"60010 Knowledges"}, true},
-        {"knowledge upgrade", 15, [] { return make<msg::PlayerKnowledgeUpgradeResponse>(); }, {60010}, {"60010 Knowledge"}},
+        {"server, review login screen", 2, [] { return handlerRowsTestMake<msg::ServerResponse>(); }, {150101}, {"50101 SResponse"}, true},
+        {"server list", 3, [] { return handlerRowsTestMake<msg::ServerListResponse>([](auto& s) { s.setResType(0); }); }, {60030, 50124}, {"60030 ServerList"}},
+        {"server list not open", 3, [] { return handlerRowsTestMake<msg::ServerListResponse>([](auto& s) { s.setResType(0); }); }, {}, {}},
+        {"role list opens its screen", 3, [] { return handlerRowsTestMake<msg::ServerListResponse>([](auto& s) { s.setResType(1); }); }, {}, {"50124 ServerList"}},
+        {"server list of another type", 3, [] { return handlerRowsTestMake<msg::ServerListResponse>([](auto& s) { s.setResType(2); }); }, {60030, 50124}, {}},
+        {"account e-mail state", 4, [] { return handlerRowsTestMake<msg::AccountResponse>([](auto& s) { s.setRespType(1); }); }, {60624}, {"60624 Account"}},
+        {"knowledge list", 14, [] { return handlerRowsTestMake<msg::PlayerKnowledgeResponse>(); }, {60010}, {"60010 Knowledges"}},
+        {"knowledge, review", 14, [] { return handlerRowsTestMake<msg::PlayerKnowledgeResponse>(); }, {160010}, {"60010 Knowledges"}, true},
+        {"knowledge upgrade", 15, [] { return handlerRowsTestMake<msg::PlayerKnowledgeUpgradeResponse>(); }, {60010}, {"60010 Knowledge"}},
         {"help tip to the conquest map only", 27,
-         [] { return make<msg::WarningResponse>([](auto& s) { s.setType(6); s.setWarningContent("tip"); }); },
+         [] { return handlerRowsTestMake<msg::WarningResponse>([](auto& s) { s.setType(6); s.setWarningContent("tip"); }); },
          {50110, 50104}, {"50110 AddHelpMM tip"}},
         {"help tip to the dungeon screen", 27,
-         [] { return make<msg::WarningResponse>([](auto& s) { s.setType(6); s.setWarningContent("tip"); }); },
+         [] { return handlerRowsTestMake<msg::WarningResponse>([](auto& s) { s.setType(6); s.setWarningContent("tip"); }); },
          {50104}, {"50104 AddHelpMM tip"}},
         {"reward popup", 27,
-         [] { return make<msg::WarningResponse>([](auto& s) { s.setType(99); s.setWarningContent("金币x5"); }); },
+         [] { return handlerRowsTestMake<msg::WarningResponse>([](auto& s) { s.setType(99); s.setWarningContent("金币x5"); }); },
          {}, {"60502 RewardName []", "60502 RewardDesc [金币x5]"}},
-        {"formation", 36, [] { return make<msg::EmbattleListResponse>(); }, {60005}, {"60005 EmbattleList"}},
-        {"bag cell unlocked", 39, [] { return make<msg::BagOpenCellResponse>(); }, {60007, 69072}, {"60007 UpdateUnLock", "69072 UpdateUnLock"}},
-        {"wash points", 40, [] { return make<msg::PlayerWashPointResponse>(); }, {60004}, {"60004 UpdateView"}},
-        {"dungeon model", 43, [] { return make<msg::DungeonModelResponse>(); }, {60059, 69220},
+        {"formation", 36, [] { return handlerRowsTestMake<msg::EmbattleListResponse>(); }, {60005}, {"60005 EmbattleList"}},
+        {"bag cell unlocked", 39, [] { return handlerRowsTestMake<msg::BagOpenCellResponse>(); }, {60007, 69072}, {"60007 UpdateUnLock", "69072 UpdateUnLock"}},
+        {"wash points", 40, [] { return handlerRowsTestMake<msg::PlayerWashPointResponse>(); }, {60004}, {"60004 UpdateView"}},
+        {"dungeon model", 43, [] { return handlerRowsTestMake<msg::DungeonModelResponse>(); }, {60059, 69220},
          {"60059 UpdateDungeonModel", "69220 UpdateDungeonModelResponse"}},
-        {"dungeon map", 44, [] { return make<msg::DungeonMapResponse>(); }, {60059}, {"60059 DungeonMap"}},
-        {"point mode", 45, [] { return make<msg::DungeonGeneralModelResponse>(); }, {60220, 69220}, {"60220 PointMode"}},
-        {"dungeon generals", 46, [] { return make<msg::DungeonGeneralListResponse>(); }, {60220, 69220}, {"69220 DungeonGeneralList"}},
-        {"group info", 49, [] { return make<msg::Player_GVE_InfoResponse>(); }, {60014}, {"60014 ListInfo"}},
+        {"dungeon map", 44, [] { return handlerRowsTestMake<msg::DungeonMapResponse>(); }, {60059}, {"60059 DungeonMap"}},
+        {"point mode", 45, [] { return handlerRowsTestMake<msg::DungeonGeneralModelResponse>(); }, {60220, 69220}, {"60220 PointMode"}},
+        {"dungeon generals", 46, [] { return handlerRowsTestMake<msg::DungeonGeneralListResponse>(); }, {60220, 69220}, {"69220 DungeonGeneralList"}},
+        {"group info", 49, [] { return handlerRowsTestMake<msg::Player_GVE_InfoResponse>(); }, {60014}, {"60014 ListInfo"}},
         {"group dissolved by the leader", 50,
-         [] { return make<msg::GVE_DissolutionResponse>([](auto& s) { s.setInstance_id(5); s.setType(1); }); },
+         [] { return handlerRowsTestMake<msg::GVE_DissolutionResponse>([](auto& s) { s.setInstance_id(5); s.setType(1); }); },
          {60014}, {"60014 Dissolution 5 leader"}},
         {"group dissolved otherwise", 50,
-         [] { return make<msg::GVE_DissolutionResponse>([](auto& s) { s.setInstance_id(5); s.setType(2); }); },
+         [] { return handlerRowsTestMake<msg::GVE_DissolutionResponse>([](auto& s) { s.setInstance_id(5); s.setType(2); }); },
          {60014}, {"60014 Dissolution 5 member"}},
-        {"levy", 51, [] { return make<msg::CollectResponse>(); }, {60009}, {"60009 Collect"}},
-        {"training", 52, [] { return make<msg::PlayerTrainResponse>(); }, {60003}, {"60003 Train"}},
-        {"quick training list", 53, [] { return make<msg::PlayerTrainListResponse>([](auto& s) { s.setType(9); }); },
+        {"levy", 51, [] { return handlerRowsTestMake<msg::CollectResponse>(); }, {60009}, {"60009 Collect"}},
+        {"training", 52, [] { return handlerRowsTestMake<msg::PlayerTrainResponse>(); }, {60003}, {"60003 Train"}},
+        {"quick training list", 53, [] { return handlerRowsTestMake<msg::PlayerTrainListResponse>([](auto& s) { s.setType(9); }); },
          {60003, 60037}, {"60037 TrainSquart"}},
-        {"training list", 53, [] { return make<msg::PlayerTrainListResponse>([](auto& s) { s.setType(1); }); },
+        {"training list", 53, [] { return handlerRowsTestMake<msg::PlayerTrainListResponse>([](auto& s) { s.setType(1); }); },
          {60003, 60037}, {"60003 Trains"}},
-        {"auto fight, both open", 54, [] { return make<msg::DungeonFightResponse>(); }, {60217, 60216}, {"60217 FResponse"}},
-        {"auto fight, second screen", 54, [] { return make<msg::DungeonFightResponse>(); }, {60216}, {"60216 FResponse"}},
-        {"conscription", 55, [] { return make<msg::ConscriptResponse>(); }, {60067}, {"60067 Conscript"}},
+        {"auto fight, both open", 54, [] { return handlerRowsTestMake<msg::DungeonFightResponse>(); }, {60217, 60216}, {"60217 FResponse"}},
+        {"auto fight, second screen", 54, [] { return handlerRowsTestMake<msg::DungeonFightResponse>(); }, {60216}, {"60216 FResponse"}},
+        {"conscription", 55, [] { return handlerRowsTestMake<msg::ConscriptResponse>(); }, {60067}, {"60067 Conscript"}},
         {"granary", 56,
          [] {
-             return make<msg::FoodResponse>([](auto& s) {
+             return handlerRowsTestMake<msg::FoodResponse>([](auto& s) {
                  s.setMultiple(3);
                  s.setTradeVolume(10);
                  s.setMaxTradeVolume(20);
@@ -145,7 +145,7 @@ struct YsdkChannel : com::varn::data::cache::ICacheSdk {
 };
 
 TEST_F(HandlerRowsTest, LoginChainRowsStoreTheSessionValues) {
-    push(2, make<msg::ServerResponse>([](auto& s) { s.setServer_id(9); }));
+    push(2, handlerRowsTestMake<msg::ServerResponse>([](auto& s) { s.setServer_id(9); }));
     drain();
     EXPECT_EQ(GameCache::server_id, 9);
     EXPECT_FALSE(isOpen(60030)) << "the server list opens only for an old YSDK account";
@@ -153,14 +153,14 @@ TEST_F(HandlerRowsTest, LoginChainRowsStoreTheSessionValues) {
     YsdkChannel ysdk;
     com::varn::data::cache::CacheHooks::sdk.install(&ysdk);
     GameCache::hasOldAccount = true;
-    push(2, make<msg::ServerResponse>());
+    push(2, handlerRowsTestMake<msg::ServerResponse>());
     drain();
     EXPECT_TRUE(isOpen(60030));
     com::varn::data::cache::CacheHooks::sdk.reset();
 
     // An accepted account: kept for the session; the name is remembered, the password only
     // through the protected store (none installed here), never in the plain store.
-    push(4, make<msg::AccountResponse>([](auto& s) {
+    push(4, handlerRowsTestMake<msg::AccountResponse>([](auto& s) {
         s.setUserName("liubei");
         s.setPassword("pw-secret");
         s.setRespType(0);
@@ -173,7 +173,7 @@ TEST_F(HandlerRowsTest, LoginChainRowsStoreTheSessionValues) {
 
     // With the HTTP account service the response does not replace the session's account.
     com::oru::data::SDKInfo::instance().setLoginType(5);
-    push(4, make<msg::AccountResponse>([](auto& s) {
+    push(4, handlerRowsTestMake<msg::AccountResponse>([](auto& s) {
         s.setUserName("caocao");
         s.setRespType(0);
     }));
@@ -205,13 +205,13 @@ TEST_F(HandlerRowsTest, LoginWithABadChosenServerGoesBackToTheLoginScreen) {
         manager->ClearAllScene();
         calls.clear();
         takeRequests();
-        GameCache::sResponse = c.chosen ? make<msg::ServerResponse>([](auto& s) {
+        GameCache::sResponse = c.chosen ? handlerRowsTestMake<msg::ServerResponse>([](auto& s) {
             s.setRemote_host("127.0.0.1");
             s.setRemote_port(4000);
         })
                                         : nullptr;
         hooks.gameUrl = c.url;
-        push(5, make<msg::LoginResponse>([](auto& s) {
+        push(5, handlerRowsTestMake<msg::LoginResponse>([](auto& s) {
             s.setServerId(3);
             s.setSessionId(77);
         }));
@@ -257,14 +257,14 @@ TEST_F(HandlerRowsTest, GameEntryMarksTheFirstRoleAndSendsTheRoleLogs) {
         hooks.calls.clear();
         openAll({50110});
         GameCache::IsCreateNewRole = c.createdRole;
-        GameCache::sResponse = make<msg::ServerResponse>([](auto& s) {
+        GameCache::sResponse = handlerRowsTestMake<msg::ServerResponse>([](auto& s) {
             s.setRemote_host("127.0.0.1");
             s.setRemote_port(4000);
         });
-        push(5, make<msg::LoginResponse>([](auto& s) { s.setServerId(3); }));
-        push(6, make<msg::EnterGameResponse>([&](auto& s) {
+        push(5, handlerRowsTestMake<msg::LoginResponse>([](auto& s) { s.setServerId(3); }));
+        push(6, handlerRowsTestMake<msg::EnterGameResponse>([&](auto& s) {
             s.setOpration_id(c.guideId);
-            if (c.player) s.setPlayer(make<msg::PlayerResponse>([](auto& p) { p.setUser_id(1001); }));
+            if (c.player) s.setPlayer(handlerRowsTestMake<msg::PlayerResponse>([](auto& p) { p.setUser_id(1001); }));
         }));
         platform::LogCapture log;
         drain();
@@ -282,9 +282,9 @@ TEST_F(HandlerRowsTest, GameEntryMarksTheFirstRoleAndSendsTheRoleLogs) {
 }
 
 TEST_F(HandlerRowsTest, GeneralListAsksForCityQuestsAndPaymentsInThatOrder) {
-    auto list = make<msg::GeneralListResponse>([](auto& s) {
+    auto list = handlerRowsTestMake<msg::GeneralListResponse>([](auto& s) {
         auto generals = std::make_shared<std::vector<std::shared_ptr<msg::GeneralResponse>>>();
-        generals->push_back(make<msg::GeneralResponse>([](auto& g) { g.setGeneral_id(101); }));
+        generals->push_back(handlerRowsTestMake<msg::GeneralResponse>([](auto& g) { g.setGeneral_id(101); }));
         s.setGeneralList(generals);
     });
     push(11, list);
@@ -303,16 +303,16 @@ TEST_F(HandlerRowsTest, RecruitAddsOrRemovesOnlyOnSuccess) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.recruit) + std::to_string(c.success));
         GeneralManager::resetInstance();
-        push(11, make<msg::GeneralListResponse>([](auto& s) {
+        push(11, handlerRowsTestMake<msg::GeneralListResponse>([](auto& s) {
             auto generals = std::make_shared<std::vector<std::shared_ptr<msg::GeneralResponse>>>();
-            generals->push_back(make<msg::GeneralResponse>([](auto& g) { g.setGeneral_id(101); }));
+            generals->push_back(handlerRowsTestMake<msg::GeneralResponse>([](auto& g) { g.setGeneral_id(101); }));
             s.setGeneralList(generals);
         }));
-        push(34, make<msg::RecruitGeneralResponse>([&](auto& s) {
+        push(34, handlerRowsTestMake<msg::RecruitGeneralResponse>([&](auto& s) {
             s.setIsRecruit(c.recruit);
             s.setIsSuccess(c.success);
             s.setGeneral_id(101);
-            s.setGeneral(make<msg::GeneralResponse>([](auto& g) { g.setGeneral_id(102); }));
+            s.setGeneral(handlerRowsTestMake<msg::GeneralResponse>([](auto& g) { g.setGeneral_id(102); }));
         }));
         drain();
         EXPECT_EQ(GeneralManager::instance().GetGeneralById(101) != nullptr, c.has101);
@@ -323,7 +323,7 @@ TEST_F(HandlerRowsTest, RecruitAddsOrRemovesOnlyOnSuccess) {
 TEST_F(HandlerRowsTest, BuildingChangesMergeIntoTheStoredCityOnly) {
     openAll({60002});
     auto building = [](std::uint8_t type, std::int32_t level) {
-        return make<msg::ConstructResponse>([=](auto& s) {
+        return handlerRowsTestMake<msg::ConstructResponse>([=](auto& s) {
             s.setConstructType(type);
             s.setLevel(level);
         });
@@ -333,7 +333,7 @@ TEST_F(HandlerRowsTest, BuildingChangesMergeIntoTheStoredCityOnly) {
     EXPECT_TRUE(screenCalls.empty()) << "before any city, not even the screen hears of it";
     EXPECT_FALSE(GameCache::playerCities);
 
-    auto city = make<msg::PlayerCityResponse>([&](auto& s) {
+    auto city = handlerRowsTestMake<msg::PlayerCityResponse>([&](auto& s) {
         s.setConstructResponseList(std::make_shared<std::vector<std::shared_ptr<msg::ConstructResponse>>>(
             std::vector<std::shared_ptr<msg::ConstructResponse>>{building(1, 1), building(2, 1), building(2, 9)}));
     });
@@ -352,20 +352,20 @@ TEST_F(HandlerRowsTest, BuildingChangesMergeIntoTheStoredCityOnly) {
 
 TEST_F(HandlerRowsTest, CacheAndRequestRows) {
     // 39: the unlocked bag cells.
-    push(39, make<msg::BagOpenCellResponse>([](auto& s) { s.setIndex(36); }));
+    push(39, handlerRowsTestMake<msg::BagOpenCellResponse>([](auto& s) { s.setIndex(36); }));
     // 42 and 48 store the struct for the screen they open.
-    auto legion = make<msg::LegionFightResponse>();
+    auto legion = handlerRowsTestMake<msg::LegionFightResponse>();
     push(42, legion);
-    auto gve = make<msg::Player_GVE_InfoListResponse>();
+    auto gve = handlerRowsTestMake<msg::Player_GVE_InfoListResponse>();
     push(48, gve);
     // 26 hands the fight record to the manager's fight routing, which keeps it for the battle overlay.
-    auto fight = make<msg::PlayerFightResponse>();
+    auto fight = handlerRowsTestMake<msg::PlayerFightResponse>();
     push(26, fight);
-    auto dungeonMap = make<msg::DungeonMapResponse>();
+    auto dungeonMap = handlerRowsTestMake<msg::DungeonMapResponse>();
     push(44, dungeonMap);
-    push(43, make<msg::DungeonModelResponse>());
+    push(43, handlerRowsTestMake<msg::DungeonModelResponse>());
     // 27 of type 6 with neither screen open waits among the pending help tips.
-    push(27, make<msg::WarningResponse>([](auto& s) {
+    push(27, handlerRowsTestMake<msg::WarningResponse>([](auto& s) {
         s.setType(6);
         s.setWarningContent("later");
     }));
@@ -383,7 +383,7 @@ TEST_F(HandlerRowsTest, CacheAndRequestRows) {
 }
 
 TEST_F(HandlerRowsTest, OtherWarningsGoToTheDialogQueue) {
-    push(27, make<msg::WarningResponse>([](auto& s) {
+    push(27, handlerRowsTestMake<msg::WarningResponse>([](auto& s) {
         s.setType(2);
         s.setWarningContent("注意");
     }));

@@ -16,22 +16,22 @@ using com::varn::items::ExclusiveOrdnanceViewScript;
 using com::varn::messages::ExclusiveOrdnanceTrainResponse;
 using com::varn::messages::OrdnanceBagResponse;
 using com::varn::messages::OrdnanceDetailResponse;
-namespace general = com::varn::data::cache::general;
+namespace generalCache = com::varn::data::cache::general;
 
 class ExclusiveOrdnanceFiguresTest : public ItemsTest {
 protected:
     void SetUp() override {
         ItemsTest::SetUp();
-        general::GeneralManager::resetInstance();
+        generalCache::GeneralManager::resetInstance();
         for (int id : {102, 205}) {
             auto g = std::make_shared<com::varn::messages::GeneralResponse>();
             g->setGeneral_id(id);
             g->setName("武将" + std::to_string(id));
-            general::GeneralManager::instance().AddGeneral(g);
+            generalCache::GeneralManager::instance().AddGeneral(g);
         }
     }
     void TearDown() override {
-        general::GeneralManager::resetInstance();
+        generalCache::GeneralManager::resetInstance();
         ItemsTest::TearDown();
     }
     static std::shared_ptr<OrdnanceDetailResponse> detail(std::vector<std::int32_t> generals) {

@@ -79,11 +79,11 @@ TEST_P(PopupCover, NothingOfTheScreenBelowIsDrawnOverThePopupsShade) {
     }
 }
 
-std::string caseName(const ::testing::TestParamInfo<Pair>& info) {
+std::string popupCaseName(const ::testing::TestParamInfo<Pair>& info) {
     return "Screen" + std::to_string(info.param.below) + (info.param.popup ? "Under" + std::to_string(info.param.popup) : "UnderADialog");
 }
 
-INSTANTIATE_TEST_SUITE_P(Popups, PopupCover, ::testing::ValuesIn(kPairs), caseName);
+INSTANTIATE_TEST_SUITE_P(Popups, PopupCover, ::testing::ValuesIn(kPairs), popupCaseName);
 
 }  // namespace
 }  // namespace tk::test::layout

@@ -133,9 +133,9 @@ TEST(LotteryRanking, OpenedFromTheWheelListsItsLinesApartAboveItsCloseButton) {
     client.stop();
 }
 
-std::string caseName(const ::testing::TestParamInfo<Row>& info) { return "Screen" + std::to_string(info.param.id); }
+std::string screenCaseName(const ::testing::TestParamInfo<Row>& info) { return "Screen" + std::to_string(info.param.id); }
 
-INSTANTIATE_TEST_SUITE_P(ScreenTable, ScreenLayout, ::testing::ValuesIn(screenRows()), caseName);
+INSTANTIATE_TEST_SUITE_P(ScreenTable, ScreenLayout, ::testing::ValuesIn(screenRows()), screenCaseName);
 
 }  // namespace
 }  // namespace tk::test::layout

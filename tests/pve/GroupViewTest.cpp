@@ -14,7 +14,7 @@ namespace msg = com::varn::messages;
 using com::varn::pve::GroupViewScript;
 using nlohmann::json;
 
-constexpr int kMe = 501;
+constexpr int kGroupViewTestMe = 501;
 
 std::shared_ptr<msg::PlayerInfoResponse> member(int id, const std::string& name, int lvl) {
     auto m = std::make_shared<msg::PlayerInfoResponse>();
@@ -63,7 +63,7 @@ class GroupViewTest : public PveTest {
 protected:
     void SetUp() override {
         PveTest::SetUp();
-        PlayerManager::instance().SetProperty(Property::user_id, std::int32_t{kMe});
+        PlayerManager::instance().SetProperty(Property::user_id, std::int32_t{kGroupViewTestMe});
     }
     GroupViewScript* openWith(std::shared_ptr<msg::Player_GVE_InfoListResponse> d) {
         GameCache::gveInfoResponse = std::move(d);
@@ -148,7 +148,7 @@ TEST_F(GroupViewTest, CreatingSendsTheChosenLimitsAndARowJoinsItsTeam) {
 TEST_F(GroupViewTest, TheLeaderSeesItsButtonsAndAKickOnEveryMember) {
     auto* v = openWith(dungeon(0, {}));
     ASSERT_NE(v, nullptr);
-    v->setListInfoResponse(team({member(kMe, "刘备", 40), member(700, "[ff0000]关羽[-]", 38), member(701, "张飞", 37),
+    v->setListInfoResponse(team({member(kGroupViewTestMe, "刘备", 40), member(700, "[ff0000]关羽[-]", 38), member(701, "张飞", 37),
                                  member(702, "赵云", 36)}));
     EXPECT_FALSE(shown("Group/Create"));
     EXPECT_TRUE(shown("Group/Team"));
@@ -169,7 +169,7 @@ TEST_F(GroupViewTest, TheLeaderSeesItsButtonsAndAKickOnEveryMember) {
     EXPECT_EQ(sprite(3), "1000");
     // The row and the session's list have the team.
     EXPECT_EQ(text("List/Grid/Team501/Number"), "4/4");
-    EXPECT_EQ(cached(), std::vector<int>{kMe});
+    EXPECT_EQ(cached(), std::vector<int>{kGroupViewTestMe});
 
     // A full team invites nobody; the others go out with the team.
     tap("Group/Team/BtnInvite");
@@ -179,15 +179,15 @@ TEST_F(GroupViewTest, TheLeaderSeesItsButtonsAndAKickOnEveryMember) {
     tap("Group/Team/Grid/Member2/BtnKick");
     auto requests = gveRequests();
     ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[0].fields, gve(7, kMe));
-    EXPECT_EQ(requests[1].fields, gve(3, kMe));
-    EXPECT_EQ(requests[2].fields, gve(6, kMe, 0, false, false, 701));
+    EXPECT_EQ(requests[0].fields, gve(7, kGroupViewTestMe));
+    EXPECT_EQ(requests[1].fields, gve(3, kGroupViewTestMe));
+    EXPECT_EQ(requests[2].fields, gve(6, kGroupViewTestMe, 0, false, false, 701));
 }
 
 TEST_F(GroupViewTest, AMemberSeesOnlyTheLeaveButton) {
     auto* v = openWith(dungeon(0, {}));
     ASSERT_NE(v, nullptr);
-    v->setListInfoResponse(team({member(800, "曹操", 50), member(kMe, "刘备", 40)}));
+    v->setListInfoResponse(team({member(800, "曹操", 50), member(kGroupViewTestMe, "刘备", 40)}));
     EXPECT_TRUE(shown("Group/Team/BtnExit"));
     for (const char* b : {"BtnAttack", "BtnInvite", "BtnDismiss"}) EXPECT_FALSE(shown(std::string("Group/Team/") + b)) << b;
     for (int i = 0; i < 2; ++i) EXPECT_FALSE(shown("Group/Team/Grid/Member" + std::to_string(i) + "/BtnKick")) << i;
@@ -200,7 +200,7 @@ TEST_F(GroupViewTest, AMemberSeesOnlyTheLeaveButton) {
 TEST_F(GroupViewTest, TeamsThatEndOrChangeElsewhereTouchOnlyTheirRows) {
     auto* v = openWith(dungeon(0, {team({member(600, "张角", 35)}), team({member(601, "张宝", 32)})}));
     ASSERT_NE(v, nullptr);
-    v->setListInfoResponse(team({member(800, "曹操", 50), member(kMe, "刘备", 40)}));
+    v->setListInfoResponse(team({member(800, "曹操", 50), member(kGroupViewTestMe, "刘备", 40)}));
     ASSERT_TRUE(shown("Group/Team"));
     // Another team changes and a new one comes: the rows follow, the panels stay.
     v->setListInfoResponse(team({member(600, "张角", 35), member(603, "波才", 30)}));

@@ -23,11 +23,11 @@ using com::varn::pve::PropleDungeonListScript;
 using com::varn::pve::PropleTeamListScript;
 using nlohmann::json;
 
-constexpr int kMe = 501;
+constexpr int kTeamDungeonTestMe = 501;
 constexpr int kTeam = 7001;
 constexpr int kDungeon = 31;
 
-std::shared_ptr<msg::PersonsDungeonPlayersResponse> member(int userId, const std::string& name, int level = 30) {
+std::shared_ptr<msg::PersonsDungeonPlayersResponse> teamDungeonTestMember(int userId, const std::string& name, int level = 30) {
     auto m = std::make_shared<msg::PersonsDungeonPlayersResponse>();
     m->setUser_id(userId);
     m->setUser_name(name);
@@ -58,9 +58,9 @@ protected:
         com::varn::generals::registerGeneralsClasses(app->classes());
         com::varn::items::registerItemsClasses(app->classes());
         platform::world::registerWorldClasses(app->classes());  // the profile's figure camera
-        PlayerManager::instance().SetProperty(Property::user_id, std::int32_t{kMe});
+        PlayerManager::instance().SetProperty(Property::user_id, std::int32_t{kTeamDungeonTestMe});
         PlayerManager::instance().SetProperty(Property::userName, std::string{"刘备"});
-        PlayerManager::instance().Player_UserId = kMe;
+        PlayerManager::instance().Player_UserId = kTeamDungeonTestMe;
     }
     // The team list as its list response opens it, with the activity running or not.
     PeopleVierScript* openList(bool activity) {
@@ -97,10 +97,10 @@ TEST_F(TeamDungeonTest, SlotsShowTheCaptainMarkAndTheButtonByMemberAndPlayer) {
         const char* buttonText;
     };
     const Case cases[] = {
-        {"the player as captain", kMe, kMe, false, true, "离开"},
-        {"the player as member", 900, kMe, false, true, "离开"},
+        {"the player as captain", kTeamDungeonTestMe, kTeamDungeonTestMe, false, true, "离开"},
+        {"the player as member", 900, kTeamDungeonTestMe, false, true, "离开"},
         {"the captain seen by a member", 900, 900, true, false, ""},
-        {"a member seen by the captain", kMe, 902, false, true, "踢出"},
+        {"a member seen by the captain", kTeamDungeonTestMe, 902, false, true, "踢出"},
         {"a member seen by a member", 900, 902, false, false, ""},
     };
     for (const Case& c : cases) {
@@ -108,8 +108,8 @@ TEST_F(TeamDungeonTest, SlotsShowTheCaptainMarkAndTheButtonByMemberAndPlayer) {
         auto* v = openList(false);
         ASSERT_NE(v, nullptr);
         // The shown member sits in slot 1 behind a filler of the other role.
-        const int other = c.shownUser == kMe ? (c.captain == kMe ? 903 : c.captain) : (c.captain == kMe ? kMe : 904);
-        panel(v)->setplayerListResponse(members(c.captain, {member(other, "甲"), member(c.shownUser, "乙", 42)}));
+        const int other = c.shownUser == kTeamDungeonTestMe ? (c.captain == kTeamDungeonTestMe ? 903 : c.captain) : (c.captain == kTeamDungeonTestMe ? kTeamDungeonTestMe : 904);
+        panel(v)->setplayerListResponse(members(c.captain, {teamDungeonTestMember(other, "甲"), teamDungeonTestMember(c.shownUser, "乙", 42)}));
         EXPECT_EQ(slot(1, "Name"), "乙");
         EXPECT_EQ(slot(1, "Level"), "等级:42");
         EXPECT_EQ(slotShown(1, "Captain"), c.mark);
@@ -127,7 +127,7 @@ TEST_F(TeamDungeonTest, TheCaptainAloneGetsNoFightButtonAndEmptySlotsOfferTheirB
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(panelShown("NoTeam"));
     EXPECT_FALSE(panelShown("Members"));
-    panel(v)->setplayerListResponse(members(kMe, {member(kMe, "刘备")}));
+    panel(v)->setplayerListResponse(members(kTeamDungeonTestMe, {teamDungeonTestMember(kTeamDungeonTestMe, "刘备")}));
     EXPECT_FALSE(panelShown("NoTeam"));
     EXPECT_TRUE(panelShown("Members"));
     EXPECT_EQ(slot(0, "BtnSlot/Label"), "离开");
@@ -146,19 +146,19 @@ TEST_F(TeamDungeonTest, MembersJoinAndLeaveAndAFullTeamStartsWithAutoFight) {
     auto* v = openList(true);
     ASSERT_NE(v, nullptr);
     PropleTeamListScript* p = panel(v);
-    p->setplayerListResponse(members(kMe, {member(kMe, "刘备")}));
+    p->setplayerListResponse(members(kTeamDungeonTestMe, {teamDungeonTestMember(kTeamDungeonTestMe, "刘备")}));
     EXPECT_TRUE(panelShown("BtnInvite"));
     EXPECT_FALSE(slotShown(1, "BtnSlot")) << "an empty slot has no button in the activity";
 
     tap("TeamList/Panel/Auto/Btn");
     EXPECT_TRUE(panelShown("Auto/Check"));
-    p->setPlayerResponse(member(902, "[ff0000]张飞[-]"));
+    p->setPlayerResponse(teamDungeonTestMember(902, "[ff0000]张飞[-]"));
     EXPECT_EQ(slot(1, "Name"), "[ff0000]张飞[-]");
     EXPECT_FALSE(label("TeamList/Panel/Members/Slot1/Name")->markup);
     EXPECT_TRUE(panelShown("BtnFight"));
     EXPECT_TRUE(sent().empty());
 
-    p->setPlayerResponse(member(903, "关羽"));
+    p->setPlayerResponse(teamDungeonTestMember(903, "关羽"));
     EXPECT_EQ(slot(2, "Name"), "关羽");
     auto requests = sent();
     ASSERT_EQ(requests.size(), 1u);
@@ -166,19 +166,19 @@ TEST_F(TeamDungeonTest, MembersJoinAndLeaveAndAFullTeamStartsWithAutoFight) {
     EXPECT_EQ(requests[0].fields, team61(7, kTeam, kDungeon, 0));
 
     // A fourth finds no slot; the second leaves, and the one left joins the captain in two.
-    p->setPlayerResponse(member(904, "赵云"));
+    p->setPlayerResponse(teamDungeonTestMember(904, "赵云"));
     EXPECT_EQ(slot(1, "Name"), "[ff0000]张飞[-]");
     sent();  // still full: the start again
-    p->setPlayerResponse(member(902, "张飞"));
+    p->setPlayerResponse(teamDungeonTestMember(902, "张飞"));
     EXPECT_EQ(slot(1, "Name"), "等待加入");
     EXPECT_EQ(slot(1, "Level"), "--");
     EXPECT_TRUE(panelShown("BtnFight"));
-    p->setPlayerResponse(member(903, "关羽"));
+    p->setPlayerResponse(teamDungeonTestMember(903, "关羽"));
     EXPECT_FALSE(panelShown("BtnFight")) << "the captain alone again";
     EXPECT_TRUE(sent().empty());
 
     // The player named: removed from the team, back to the buttons of no team.
-    p->setPlayerResponse(member(kMe, "刘备"));
+    p->setPlayerResponse(teamDungeonTestMember(kTeamDungeonTestMe, "刘备"));
     EXPECT_TRUE(panelShown("NoTeam"));
     EXPECT_FALSE(panelShown("Members"));
 }
@@ -186,7 +186,7 @@ TEST_F(TeamDungeonTest, MembersJoinAndLeaveAndAFullTeamStartsWithAutoFight) {
 TEST_F(TeamDungeonTest, SlotAndPanelButtonsSendTheirRequests) {
     auto* v = openList(true);
     ASSERT_NE(v, nullptr);
-    panel(v)->setplayerListResponse(members(kMe, {member(kMe, "刘备"), member(902, "张飞")}));
+    panel(v)->setplayerListResponse(members(kTeamDungeonTestMe, {teamDungeonTestMember(kTeamDungeonTestMe, "刘备"), teamDungeonTestMember(902, "张飞")}));
     tap("TeamList/Panel/Members/Slot1/BtnSlot");
     tap("TeamList/Panel/BtnFight");
     tap("TeamList/Panel/BtnInvite");
@@ -217,12 +217,12 @@ TEST_F(TeamDungeonTest, SlotAndPanelButtonsSendTheirRequests) {
     tap("TeamList/Panel/Members/Slot0/BtnSlot");
     requests = sent();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].fields, team61(3, kTeam, kDungeon, kMe));
+    EXPECT_EQ(requests[0].fields, team61(3, kTeam, kDungeon, kTeamDungeonTestMe));
     EXPECT_TRUE(panelShown("NoTeam"));
 
     // A member leaves with type 4; outside the activity an empty slot's button sends type 5.
     v = openList(false);
-    panel(v)->setplayerListResponse(members(900, {member(900, "曹操"), member(kMe, "刘备")}));
+    panel(v)->setplayerListResponse(members(900, {teamDungeonTestMember(900, "曹操"), teamDungeonTestMember(kTeamDungeonTestMe, "刘备")}));
     EXPECT_FALSE(panelShown("Auto"));
     EXPECT_FALSE(panelShown("BtnFight"));
     tap("TeamList/Panel/Members/Slot2/BtnSlot");
@@ -230,13 +230,13 @@ TEST_F(TeamDungeonTest, SlotAndPanelButtonsSendTheirRequests) {
     requests = sent();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].fields, team61(5, kTeam, kDungeon, 0));
-    EXPECT_EQ(requests[1].fields, team61(4, kTeam, kDungeon, kMe));
+    EXPECT_EQ(requests[1].fields, team61(4, kTeam, kDungeon, kTeamDungeonTestMe));
 }
 
 TEST_F(TeamDungeonTest, TheShownTeamRemovedEmptiesThePanelAndLeavingNamesTheTeamStillShown) {
     auto* v = openList(true);
     ASSERT_NE(v, nullptr);
-    panel(v)->setplayerListResponse(members(kMe, {member(kMe, "刘备")}));
+    panel(v)->setplayerListResponse(members(kTeamDungeonTestMe, {teamDungeonTestMember(kTeamDungeonTestMe, "刘备")}));
     v->DelPersonsDungeonResponse(kTeam + 1);
     EXPECT_TRUE(panelShown("Members")) << "another team's removal";
     tap("TeamList/BtnBack");
@@ -246,13 +246,13 @@ TEST_F(TeamDungeonTest, TheShownTeamRemovedEmptiesThePanelAndLeavingNamesTheTeam
     EXPECT_EQ(requests[0].fields, team61(8, kTeam, kDungeon, 0));
 
     v = openList(true);
-    panel(v)->setplayerListResponse(members(kMe, {member(kMe, "刘备")}));
+    panel(v)->setplayerListResponse(members(kTeamDungeonTestMe, {teamDungeonTestMember(kTeamDungeonTestMe, "刘备")}));
     v->DelPersonsDungeonResponse(kTeam);
     EXPECT_TRUE(panelShown("NoTeam"));
     // A dissolved team is no longer the player's: no stale start, and leaving names none.
     tap("TeamList/Panel/Auto/Btn");
-    panel(v)->setPlayerResponse(member(902, "张飞"));
-    panel(v)->setPlayerResponse(member(903, "关羽"));
+    panel(v)->setPlayerResponse(teamDungeonTestMember(902, "张飞"));
+    panel(v)->setPlayerResponse(teamDungeonTestMember(903, "关羽"));
     tap("TeamList/BtnBack");
     app->stepFrames(3);
     requests = sent();

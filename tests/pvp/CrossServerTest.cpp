@@ -21,7 +21,7 @@ namespace {
 using namespace com::varn::pvp::cross;
 using com::varn::pvp::kingwar::KingFightLogItem;
 
-constexpr std::int64_t kOwnLong = 5000000007LL;
+constexpr std::int64_t kCrossServerTestOwnLong = 5000000007LL;
 constexpr platform::Color kRed{1, 0, 0, 1};
 constexpr platform::Color kGreen{0, 1, 0, 1};
 
@@ -95,7 +95,7 @@ std::shared_ptr<msg::NewCrossServerKingsResponse> table(const std::vector<CrossM
     for (const auto& m : matches) {
         auto row = std::make_shared<msg::NewCrossServerKingsFightTableResponse>();
         row->setAgainst_id(m.against);
-        row->setUser_id(kOwnLong + m.against - 1);
+        row->setUser_id(kCrossServerTestOwnLong + m.against - 1);
         row->setUser_name("甲" + std::to_string(m.against));
         row->setTarget_user_id(900 + m.against);
         row->setTarget_name("乙" + std::to_string(m.against));
@@ -120,7 +120,7 @@ protected:
     }
     void SetUp() override {
         PvpTest::SetUp();
-        PlayerManager::instance().SetProperty(Property::user_long_id, PropertyValue(kOwnLong));
+        PlayerManager::instance().SetProperty(Property::user_long_id, PropertyValue(kCrossServerTestOwnLong));
     }
     template <class T>
     T* screen(int id) {
@@ -318,8 +318,8 @@ TEST_F(CrossServerTest, TheOwnRecordCountsByThePlayersSideAndReplacesItsRows) {
         receive(230, r);
         return screen<BattleCrossRecordSelfScript>(screens::kCrossRecord);
     };
-    auto logs = crossLogs({crossLog(kOwnLong, 1, 1, 61), crossLog(2, kOwnLong, 2, 62), crossLog(kOwnLong, 3, 2, 63),
-                           crossLog(4, kOwnLong, 0, 64)});
+    auto logs = crossLogs({crossLog(kCrossServerTestOwnLong, 1, 1, 61), crossLog(2, kCrossServerTestOwnLong, 2, 62), crossLog(kCrossServerTestOwnLong, 3, 2, 63),
+                           crossLog(4, kCrossServerTestOwnLong, 0, 64)});
     auto* view = record(3, logs);
     ASSERT_NE(view, nullptr);
     view = record(3, logs);
@@ -350,7 +350,7 @@ TEST_F(CrossServerTest, TheTableOpensItsOwnHelpAndTheThirdGroupsRecord) {
         auto g = std::make_shared<msg::NewCrossServerFightKonckoutMatchResponse>();
         g->setWin_num(i + 1);
         g->setFail_num(4);
-        g->setListFightLog(crossLogs({crossLog(kOwnLong, 70 + i, 1, 70 + i)}));
+        g->setListFightLog(crossLogs({crossLog(kCrossServerTestOwnLong, 70 + i, 1, 70 + i)}));
         groups->push_back(g);
     }
     r->NewCrossServerKingsFightTableResponse()->setKonckoutMatch(groups);

@@ -18,7 +18,7 @@ namespace {
 
 using namespace com::varn::pvp::cross;
 
-constexpr std::int64_t kOwnLong = 5000000007LL;
+constexpr std::int64_t kCrossWeedOutTestOwnLong = 5000000007LL;
 
 std::shared_ptr<msg::NewCrossWeedOutPlayerResponse> foe(std::int64_t id) {
     auto p = std::make_shared<msg::NewCrossWeedOutPlayerResponse>();
@@ -76,7 +76,7 @@ protected:
     void SetUp() override {
         PvpTest::SetUp();
         CrossServerWar2ViewScript::weedOutResponse.reset();
-        PlayerManager::instance().SetProperty(Property::user_long_id, PropertyValue(kOwnLong));
+        PlayerManager::instance().SetProperty(Property::user_long_id, PropertyValue(kCrossWeedOutTestOwnLong));
     }
     void TearDown() override {
         CrossServerWar2ViewScript::weedOutResponse.reset();
@@ -222,7 +222,7 @@ TEST_F(CrossWeedOutTest, TheScoreListGreensTheFirstSixteenAndShowsTheOwnLine) {
     auto ranking = std::make_shared<std::vector<std::shared_ptr<msg::NewCrossWeedOutScoreRankPlayerResponse>>>();
     for (int i = 1; i <= 20; ++i) {
         auto p = std::make_shared<msg::NewCrossWeedOutScoreRankPlayerResponse>();
-        p->setUser_id(i == 18 ? kOwnLong : i);
+        p->setUser_id(i == 18 ? kCrossWeedOutTestOwnLong : i);
         p->setUserName("玩家" + std::to_string(i));
         p->setScore(1000 - i);
         p->setWheelNum(5);

@@ -26,10 +26,10 @@ using com::varn::manager::chat::IChatLogFiles;
 using com::varn::manager::chat::IChatUpdater;
 using com::varn::messages::ChatResponse;
 
-constexpr std::int32_t kMe = 100;
+constexpr std::int32_t kChatManagerTestMe = 100;
 constexpr std::int32_t kServer = 3;
 
-ChatPtr line(int type, const std::string& text, std::int64_t time = 1, std::int32_t from = 55, std::int32_t to = 0) {
+ChatPtr chatManagerTestLine(int type, const std::string& text, std::int64_t time = 1, std::int32_t from = 55, std::int32_t to = 0) {
     auto l = std::make_shared<ChatResponse>();
     l->setChatType(static_cast<std::uint8_t>(type));
     l->setContent(text);
@@ -75,7 +75,7 @@ protected:
         ChatManager::files.install(files.get());
         clock.setWallClock([this] { return wallMs; });
         ChatManager::clock.install(&clock);
-        signIn(kMe, kServer);
+        signIn(kChatManagerTestMe, kServer);
         store().reset();
     }
     void TearDown() override {
@@ -93,7 +93,7 @@ protected:
     // A private line from the partner to the player.
     void privateFrom(std::int32_t partner, int count, const std::string& prefix = "p") {
         for (int i = 0; i < count; ++i)
-            store().setResponse(line(6, prefix + std::to_string(i), 1000 + i, partner, kMe));
+            store().setResponse(chatManagerTestLine(6, prefix + std::to_string(i), 1000 + i, partner, kChatManagerTestMe));
     }
     nlohmann::json logOf(const std::string& path) const {
         auto text = folder->readText(path);
@@ -122,20 +122,20 @@ TEST_F(ChatStore, ListenersTakeTheirTypesAndTheirCompanions) {
         store().reset();
         Listener l(static_cast<std::uint8_t>(c.listener));
         store().regist(&l, false);
-        store().setResponse(line(c.line, "x"));
+        store().setResponse(chatManagerTestLine(c.line, "x"));
         EXPECT_EQ(l.got.size(), c.takes ? 1u : 0u) << "listener " << c.listener << " line " << c.line;
         store().unregist(&l);
     }
 }
 
 TEST_F(ChatStore, AChannelKeepsThirtyOneLinesAndType1MergesType5ByTime) {
-    for (int i = 0; i < 31; ++i) store().setResponse(line(1, "w" + std::to_string(i), 10 + i * 10));
-    store().setResponse(line(1, "w31", 400));
+    for (int i = 0; i < 31; ++i) store().setResponse(chatManagerTestLine(1, "w" + std::to_string(i), 10 + i * 10));
+    store().setResponse(chatManagerTestLine(1, "w31", 400));
     auto world = store().getItems(1);
     ASSERT_EQ(world.size(), 31u);
     EXPECT_EQ(world.front()->Content(), "w1");
 
-    store().setResponse(line(5, "extra", 15));
+    store().setResponse(chatManagerTestLine(5, "extra", 15));
     world = store().getItems(1);
     ASSERT_EQ(world.size(), 32u);
     EXPECT_EQ(world[0]->Content(), "extra");  // 15 stands before w1's 20
@@ -146,17 +146,17 @@ TEST_F(ChatStore, AChannelKeepsThirtyOneLinesAndType1MergesType5ByTime) {
 
 TEST_F(ChatStore, ALineWithoutATimeTakesTheWallClockAndSortsLast) {
     wallMs = 9'000'000;
-    store().setResponse(line(2, "later", 0));
-    store().setResponse(line(2, "earlier", 8'000'000));
+    store().setResponse(chatManagerTestLine(2, "later", 0));
+    store().setResponse(chatManagerTestLine(2, "earlier", 8'000'000));
     auto country = store().getItems(2);
     EXPECT_EQ(texts(country), (std::vector<std::string>{"earlier", "later"}));
     EXPECT_EQ(country[1]->ChatTime(), 9'000'000);
 }
 
 TEST_F(ChatStore, PrivateLinesGoUnderThePartnerAndMarkHimUnread) {
-    store().setResponse(line(6, "to him", 1, kMe, 77));  // sent by the player himself
-    store().setResponse(line(7, "asks", 2, 88, kMe));
-    store().setResponse(line(6, "again", 3, 77, kMe));
+    store().setResponse(chatManagerTestLine(6, "to him", 1, kChatManagerTestMe, 77));  // sent by the player himself
+    store().setResponse(chatManagerTestLine(7, "asks", 2, 88, kChatManagerTestMe));
+    store().setResponse(chatManagerTestLine(6, "again", 3, 77, kChatManagerTestMe));
     EXPECT_EQ(store().unreadPartners(), (std::vector<std::int32_t>{77, 88}));
     ASSERT_NE(store().getItemByUserId(77), nullptr);
     EXPECT_EQ(texts(*store().getItemByUserId(77)), (std::vector<std::string>{"to him", "again"}));
@@ -166,18 +166,18 @@ TEST_F(ChatStore, PrivateLinesGoUnderThePartnerAndMarkHimUnread) {
 }
 
 TEST_F(ChatStore, RegisteringReplaysOnceAndNeverForAllLines) {
-    store().setResponse(line(1, "a", 1));
-    store().setResponse(line(5, "b", 2));
+    store().setResponse(chatManagerTestLine(1, "a", 1));
+    store().setResponse(chatManagerTestLine(5, "b", 2));
     Listener world(1), all(127);
     store().regist(&world, true);
     store().regist(&world, true);
     store().regist(&all, true);
     EXPECT_EQ(world.got, (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(all.got.empty());
-    store().setResponse(line(1, "c", 3));
+    store().setResponse(chatManagerTestLine(1, "c", 3));
     EXPECT_EQ(world.got.size(), 3u);  // registered once
     store().unregist(&world);
-    store().setResponse(line(1, "d", 4));
+    store().setResponse(chatManagerTestLine(1, "d", 4));
     EXPECT_EQ(world.got.size(), 3u);
     EXPECT_EQ(all.got.size(), 2u);
 }
@@ -205,7 +205,7 @@ TEST_F(ChatStore, ALogEntryWithoutATimeIsDroppedAndTheRestKept) {
     const std::string path = store().logPath(7);
     ASSERT_TRUE(folder->writeText(path, R"([{"chatCont":"one","chatTime":"1月1日 8:0"},{"chatCont":"two"},)"
                                         R"({"chatCont":"three","chatTime":"1月2日 8:0"}])"));
-    ASSERT_TRUE(store().InputLi(7, {line(6, "four", 0)}));
+    ASSERT_TRUE(store().InputLi(7, {chatManagerTestLine(6, "four", 0)}));
     const auto log = logOf(path);
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[2]["chatCont"], "four");
@@ -216,11 +216,11 @@ TEST_F(ChatStore, ALogEntryWithoutATimeIsDroppedAndTheRestKept) {
 }
 
 TEST_F(ChatStore, EachPartnerAndServerHasItsOwnLog) {
-    store().InputLi(7, {line(6, "a")});
-    store().InputLi(8, {line(6, "b")});
+    store().InputLi(7, {chatManagerTestLine(6, "a")});
+    store().InputLi(8, {chatManagerTestLine(6, "b")});
     const std::string seven = store().logPath(7);
-    signIn(kMe, kServer + 1);
-    store().InputLi(7, {line(6, "c")});
+    signIn(kChatManagerTestMe, kServer + 1);
+    store().InputLi(7, {chatManagerTestLine(6, "c")});
     EXPECT_NE(store().logPath(7), seven);
     EXPECT_EQ(logTexts(seven), (std::vector<std::string>{"a"}));
     EXPECT_EQ(logTexts(store().logPath(7)), (std::vector<std::string>{"c"}));
@@ -255,7 +255,7 @@ TEST_F(ChatStore, TrimmedLinesReachTheLogOnQuitAndNoLineIsWrittenTwice) {
     EXPECT_EQ(logged.back(), "p22");
 
     // A second save, and a later trim of lines the save wrote, add only the new line.
-    store().setResponse(line(6, "p23", 2000, 7, kMe));
+    store().setResponse(chatManagerTestLine(6, "p23", 2000, 7, kChatManagerTestMe));
     store().AllFriendChatLogSave();
     store().RemoveFriendChat(7);
     store().AllFriendChatLogSave();
@@ -266,24 +266,24 @@ TEST_F(ChatStore, TrimmedLinesReachTheLogOnQuitAndNoLineIsWrittenTwice) {
 
 TEST_F(ChatStore, TheLogsOfTwoAccountsOnOneDataFolderAreKeptApart) {
     privateFrom(7, 3, "mine");
-    store().setResponse(line(1, "world of the first", 5));
+    store().setResponse(chatManagerTestLine(1, "world of the first", 5));
     const std::string firstLog = store().logPath(7);
 
     // The player returns to the login screen and another account of the same server signs in.
     store().EndSession();
-    signIn(kMe + 1, kServer);
+    signIn(kChatManagerTestMe + 1, kServer);
     EXPECT_EQ(store().getItemByUserId(7), nullptr);
     EXPECT_FALSE(store().IsHasUnreadChatsByFriendId(7));
     EXPECT_TRUE(store().getItems(1).empty());
 
-    store().setResponse(line(6, "theirs", 10, 7, kMe + 1));
+    store().setResponse(chatManagerTestLine(6, "theirs", 10, 7, kChatManagerTestMe + 1));
     store().AllFriendChatLogSave();
     EXPECT_NE(store().logPath(7), firstLog);
     EXPECT_EQ(logTexts(store().logPath(7)), (std::vector<std::string>{"theirs"}));
     EXPECT_EQ(logTexts(firstLog), (std::vector<std::string>{"mine0", "mine1", "mine2"}));
 
     // Signing in as someone else ends the session too: the lines go to their owner's log.
-    signIn(kMe + 2, kServer);
+    signIn(kChatManagerTestMe + 2, kServer);
     EXPECT_EQ(store().getItemByUserId(7), nullptr);
     EXPECT_EQ(logTexts(firstLog).size(), 3u);
 }

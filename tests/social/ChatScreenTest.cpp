@@ -44,13 +44,13 @@ using com::varn::social::ChatView;
 using com::varn::social::ChatViewScript;
 using msg::ChatResponse;
 
-constexpr std::int32_t kMe = 100;
+constexpr std::int32_t kChatScreenTestMe = 100;
 
 constexpr const char* kHudTable = R"({"function": [
   {"type": 1, "eventId": 60227, "icon": 102, "notify": 0, "scene": 60227, "description": "shop"}
 ]})";
 
-std::shared_ptr<ChatResponse> line(int type, const std::string& text, std::int32_t from = 55, std::int64_t time = 0) {
+std::shared_ptr<ChatResponse> chatScreenTestLine(int type, const std::string& text, std::int32_t from = 55, std::int64_t time = 0) {
     auto l = std::make_shared<ChatResponse>();
     l->setChatType(static_cast<std::uint8_t>(type));
     l->setContent(text);
@@ -93,7 +93,7 @@ protected:
         com::varn::data::function::FunctionManager::instance().setTextSource(
             [] { return std::optional<std::string>(kHudTable); });
         PlayerManager::resetInstance();
-        PlayerManager::instance().Player_UserId = kMe;
+        PlayerManager::instance().Player_UserId = kChatScreenTestMe;
         PlayerManager::instance().setPlayerLevel(20);
         GameCache::server_id = 3;
 
@@ -186,7 +186,7 @@ TEST_F(ChatScreenTest, APushedLineShowsOnTheHudTickerWhoseTapOpensTheChatScreen)
     MainUI* hud = map->main_();
     ASSERT_NE(hud, nullptr);
 
-    push(line(2, "[ff0000]国战[-]开始了"));
+    push(chatScreenTestLine(2, "[ff0000]国战[-]开始了"));
     EXPECT_EQ(hud->labelChat->text, "[ff0000]国战[-]开始了");
     EXPECT_FALSE(hud->labelChat->markup);  // a player's codes colour nothing and are not drawn
     EXPECT_TRUE(hud->labelChat->node().activeInHierarchy());
@@ -203,21 +203,21 @@ TEST_F(ChatScreenTest, APushedLineShowsOnTheHudTickerWhoseTapOpensTheChatScreen)
     EXPECT_FALSE(first->labelContent->markup);
 
     // While open, new lines of its channel come in newest first; others stay out.
-    push(line(2, "集合"));
-    push(line(1, "世界频道"));
+    push(chatScreenTestLine(2, "集合"));
+    push(chatScreenTestLine(1, "世界频道"));
     EXPECT_EQ(rows(), (std::vector<std::string>{"集合", "[ff0000]国战[-]开始了"}));
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"ChatItem9999", "ChatItem9998"}));
     // The server's own lines keep their colours on the ticker.
-    push(line(1, "[00ff00]系统[-]", 0));
+    push(chatScreenTestLine(1, "[00ff00]系统[-]", 0));
     app->advance(30);
     EXPECT_TRUE(hud->labelChat->markup || hud->labelChat->text.empty());
 }
 
 TEST_F(ChatScreenTest, TabsFollowTheStoreAndTheFriendsTabIsAPlaceOfItsOwn) {
-    for (int i = 0; i < 3; ++i) push(line(1, "w" + std::to_string(i), 55, 1000 + i));
-    push(line(5, "extra", 55, 1001));  // listed with channel 1, by time
-    push(line(8, "sys", 0, 1002));
-    push(line(6, "private", 55, 1003));
+    for (int i = 0; i < 3; ++i) push(chatScreenTestLine(1, "w" + std::to_string(i), 55, 1000 + i));
+    push(chatScreenTestLine(5, "extra", 55, 1001));  // listed with channel 1, by time
+    push(chatScreenTestLine(8, "sys", 0, 1002));
+    push(chatScreenTestLine(6, "private", 55, 1003));
     sm->loadScene(screens::kChat);
     app->stepFrames(2);
     ASSERT_NE(chat(), nullptr);
@@ -230,7 +230,7 @@ TEST_F(ChatScreenTest, TabsFollowTheStoreAndTheFriendsTabIsAPlaceOfItsOwn) {
     chooseTab(3);  // friends: the channel part hides; the friends panel (40040) goes in its place
     EXPECT_EQ(chat()->switchFunctionId, 700056);
     EXPECT_FALSE(chat()->mParntOtherChat->activeSelf());
-    push(line(1, "while away"));
+    push(chatScreenTestLine(1, "while away"));
     chooseTab(0);
     EXPECT_TRUE(chat()->mParntOtherChat->activeSelf());
     EXPECT_EQ(rows().front(), "while away");
@@ -242,7 +242,7 @@ TEST_F(ChatScreenTest, RowsAreCappedLikeTheChannelAndKeepTheirOrderPastTheLastNu
     app->stepFrames(2);
     ChatView* view = chat();
     ASSERT_NE(view, nullptr);
-    for (int i = 0; i < 40; ++i) push(line(1, "l" + std::to_string(i)));
+    for (int i = 0; i < 40; ++i) push(chatScreenTestLine(1, "l" + std::to_string(i)));
     auto shown = rows();
     ASSERT_EQ(shown.size(), 31u);
     EXPECT_EQ(shown.front(), "l39");
@@ -250,7 +250,7 @@ TEST_F(ChatScreenTest, RowsAreCappedLikeTheChannelAndKeepTheirOrderPastTheLastNu
 
     // Near the end of the numbers the rows are numbered anew and stay newest first.
     view->countIndex = 1;
-    for (int i = 40; i < 44; ++i) push(line(1, "l" + std::to_string(i)));
+    for (int i = 40; i < 44; ++i) push(chatScreenTestLine(1, "l" + std::to_string(i)));
     shown = rows();
     ASSERT_EQ(shown.size(), 31u);
     EXPECT_EQ(shown.front(), "l43");
@@ -311,13 +311,13 @@ TEST_F(ChatScreenTest, TheLineMenuOffersWhatTheLineAllows) {
         bool link;
     } cases[] = {
         {"a system line", 0, 0, false, "查看", false},
-        {"the player's own line", kMe, 0, false, "查看", false},
-        {"the player's own replay", kMe, 3, true, "查看战斗", true},
+        {"the player's own line", kChatScreenTestMe, 0, false, "查看", false},
+        {"the player's own replay", kChatScreenTestMe, 3, true, "查看战斗", true},
         {"another player's line with a caption link", 77, 2, true, "查看", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto l = line(1, "hello", c.sender);
+        auto l = chatScreenTestLine(1, "hello", c.sender);
         l->setLinkType(static_cast<std::uint8_t>(c.linkType));
         l->setLinkId(4321);
         l->setLinkText("[ff0000]战报[-]");
@@ -340,12 +340,12 @@ TEST_F(ChatScreenTest, TheLineMenuOffersWhatTheLineAllows) {
 }
 
 TEST_F(ChatScreenTest, TheMenuFollowsReplaysOrShowsTheSenderFromARowOfTheChatScreen) {
-    auto replay = line(1, "看我的战斗", 77);
+    auto replay = chatScreenTestLine(1, "看我的战斗", 77);
     replay->setLinkType(3);
     replay->setLinkId(4321);
     replay->setLinkText("战斗回放");
     push(replay);
-    push(line(1, "关注我", 78));
+    push(chatScreenTestLine(1, "关注我", 78));
     // The conquest map stays under the chat screen, as in the client.
     sm->loadScene(screens::kConquerMap);
     app->stepFrames(2);
@@ -415,10 +415,10 @@ TEST_F(ChatScreenTest, TheChatButtonStartsEmptyAndOpensTheChatScreen) {
 
 TEST_F(ChatScreenTest, ReturningToTheLoginScreenSavesThePlayersLinesAndEmptiesTheStore) {
     com::varn::manager::SessionHooks::chatLogs.install(&ChatManager::instance());
-    auto mine = line(6, "只给你看", 77);
-    mine->setTo_user_id(kMe);
+    auto mine = chatScreenTestLine(6, "只给你看", 77);
+    mine->setTo_user_id(kChatScreenTestMe);
     push(mine);
-    push(line(1, "世界"));
+    push(chatScreenTestLine(1, "世界"));
     ASSERT_NE(ChatManager::instance().getItemByUserId(77), nullptr);
 
     sm->ReLogin();
@@ -429,7 +429,7 @@ TEST_F(ChatScreenTest, ReturningToTheLoginScreenSavesThePlayersLinesAndEmptiesTh
     EXPECT_NE(saved->find("只给你看"), std::string::npos);
 
     // The next account on this device sees none of it.
-    PlayerManager::instance().Player_UserId = kMe + 1;
+    PlayerManager::instance().Player_UserId = kChatScreenTestMe + 1;
     GameCache::server_id = 3;
     EXPECT_EQ(ChatManager::instance().getItemByUserId(77), nullptr);
     EXPECT_FALSE(ChatManager::instance().IsHasUnreadChatsByFriendId(77));
@@ -450,9 +450,9 @@ protected:
 };
 
 TEST_F(ChatGoldenTest, TheWorldChannelWithLinesAndAComposition) {
-    push(line(1, "有人一起打副本吗?", 55, 1000));
-    push(line(1, "[ff0000]红字[-]不会变色", 56, 2000));
-    push(line(5, "系统:国战将在20:00开始", 0, 3000));
+    push(chatScreenTestLine(1, "有人一起打副本吗?", 55, 1000));
+    push(chatScreenTestLine(1, "[ff0000]红字[-]不会变色", 56, 2000));
+    push(chatScreenTestLine(5, "系统:国战将在20:00开始", 0, 3000));
     sm->loadScene(screens::kChat);
     app->stepFrames(2);
     tap("ChatView/Content/OtherChat/Input");

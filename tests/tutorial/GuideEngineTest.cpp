@@ -100,7 +100,7 @@ std::string table(std::initializer_list<Row> rows) {
     return text;
 }
 
-std::vector<int> idsOf(const GuideManager::StepList& steps) {
+std::vector<int> guideEngineTestIdsOf(const GuideManager::StepList& steps) {
     std::vector<int> ids;
     for (const auto& s : steps) ids.push_back(s->Id);
     return ids;
@@ -180,7 +180,7 @@ TEST_F(GuideEngine, TheSavedStepResumesTheFirstStepAfterIt) {
     // New player: the step with pre-step -1 is the one that a saved id of 0 resumes.
     load({{1, 0, 20, -1, 0, 1}, {2, 0, 5, 1}});
     engine().loginSetPreId(0);
-    EXPECT_EQ(idsOf(engine().actives()), std::vector<int>{1});
+    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), std::vector<int>{1});
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"50125 step 1"}));
     // Returning player: of two steps after the saved one, only the first is resumed; a state
     // step that acts is applied and saved as the server reads it.
@@ -210,7 +210,7 @@ TEST_F(GuideEngine, AHandledStepSavesTellsItsListenersAndActsOnTheNextSteps) {
     EXPECT_EQ(listener.ids, std::vector<int>{1});
     EXPECT_EQ(engine().triggeredIds(), std::vector<std::int32_t>{1});
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"900 state 2", "900 step 3"}));
-    EXPECT_EQ(idsOf(engine().actives()), std::vector<int>{3});
+    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), std::vector<int>{3});
     // Pressing the widget hands the pointer step back; handling it again changes nothing.
     engine().handleGuide(3);
     engine().handleGuide(3);
@@ -225,11 +225,11 @@ TEST_F(GuideEngine, QuestsDropOnlyStepsWaitingForEarlierQuests) {
     // Step 5000 waits for quest 1001; quest 1005's step makes it obsolete whatever its step id.
     load({{5000, 0, 4, 0, 0, 0, 1001, 2}, {5001, 0, 4, 0, 0, 0, 1005, 2}, {5002, 0, 4, 0, 0, 0, 1007, 2}});
     engine().setTask(1001, 2);
-    EXPECT_EQ(idsOf(engine().actives()), std::vector<int>{5000});
+    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), std::vector<int>{5000});
     engine().setTask(1005, 1);
-    EXPECT_EQ(idsOf(engine().actives()), std::vector<int>{5000}) << "no step activated: nothing dropped";
+    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), std::vector<int>{5000}) << "no step activated: nothing dropped";
     engine().setTask(1005, 2);
-    EXPECT_EQ(idsOf(engine().actives()), std::vector<int>{5001});
+    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), std::vector<int>{5001});
 }
 
 TEST_F(GuideEngine, FightsDropStepsOfEarlierGeneralsAndActivateTheirOwn) {
@@ -237,10 +237,10 @@ TEST_F(GuideEngine, FightsDropStepsOfEarlierGeneralsAndActivateTheirOwn) {
           {3, 0, 4, 0, 0, 0, 0, 0, 0, 0, 3, 1}, {4, 0, 4, 0, 0, 0, 0, 0, 0, 0, 3, 2}});
     engine().setGeneralId(1, 1);
     engine().setGeneralId(2, 1);
-    EXPECT_EQ(idsOf(engine().actives()), (std::vector<int>{2})) << "general 2 dropped general 1's step";
+    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), (std::vector<int>{2})) << "general 2 dropped general 1's step";
     engine().setGeneralId(3, 1);
-    EXPECT_EQ(idsOf(engine().actives()), std::vector<int>{3});
-    EXPECT_EQ(idsOf(engine().items()), std::vector<int>{4}) << "a lost fight is another requirement";
+    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), std::vector<int>{3});
+    EXPECT_EQ(guideEngineTestIdsOf(engine().items()), std::vector<int>{4}) << "a lost fight is another requirement";
 }
 
 TEST_F(GuideEngine, LevelAndVipStepsActivateButStepsPassedBeforeDoNot) {
@@ -260,7 +260,7 @@ TEST_F(GuideEngine, LevelAndVipStepsActivateButStepsPassedBeforeDoNot) {
     // activeById takes steps in table order up to the id.
     load({{1, 0, 4}, {2, 0, 4}, {3, 0, 4}});
     engine().activeById(2);
-    EXPECT_EQ(idsOf(engine().actives()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), (std::vector<int>{1, 2}));
 }
 
 TEST_F(GuideEngine, OpeningsPutOffWhileLoadingAllOpenInTheirOrder) {
@@ -328,14 +328,14 @@ TEST_F(GuideEngine, ServerStatesReplaceTheTableAndClientStatesOnlyTheWidget) {
 TEST_F(GuideEngine, APointerWaitsForItsWidgetAndTheRestOfTheApi) {
     load({{1, 970, 11, 5}, {2, 971, 4, 5}, {3, 972, 5, 0, 0, 0, 3000, 1}});
     engine().setPreId(5);
-    EXPECT_EQ(idsOf(engine().actives()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), (std::vector<int>{1, 2}));
     Hook hook(970, log);
     engine().regist(&hook);
     EXPECT_EQ(takeLog(), std::vector<std::string>{"970 step 1"});
     EXPECT_EQ(engine().findNextOpration(4, {}), engine().actives()[1]);
     EXPECT_EQ(engine().findNextOpration(4, {971}), nullptr);
     engine().removeGuideItem(engine().actives()[0]);
-    EXPECT_EQ(idsOf(engine().actives()), std::vector<int>{2});
+    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), std::vector<int>{2});
     engine().unregist(&hook);
     EXPECT_FALSE(engine().IsDebug()) << "off unless a developer switches it on";
 }

@@ -30,7 +30,7 @@ std::string line(int id, const std::string& tail = ",0,0,0,0,0,0,0,0,0") {
     return std::to_string(id) + ",0,0,0,5,0,0,0,0,0,0" + tail;
 }
 
-std::vector<int> idsOf(const GuideManager::StepList& steps) {
+std::vector<int> guideTableTestIdsOf(const GuideManager::StepList& steps) {
     std::vector<int> ids;
     for (const auto& s : steps) ids.push_back(s->Id);
     return ids;
@@ -66,7 +66,7 @@ TEST_F(GuideTable, LinesThatDoNotReadCostOnlyThemselves) {
         SCOPED_TRACE(c.what);
         GuideManager::resetInstance();
         engine().loadOperation(c.text);
-        EXPECT_EQ(idsOf(engine().items()), c.ids);
+        EXPECT_EQ(guideTableTestIdsOf(engine().items()), c.ids);
         EXPECT_TRUE(engine().actives().empty()) << "every step starts waiting";
     }
 }

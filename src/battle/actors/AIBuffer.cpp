@@ -28,7 +28,7 @@ namespace {
 // The fade's shader; the materials a fade touched get their own shader back at its end.
 const platform::render::Shader kAlphaShader{"Custom/UnlitAlphaAdv"};
 
-std::string textOf(const protocol::TBase* s) {
+std::string aiBufferTextOf(const protocol::TBase* s) {
     if (!s) return "null";
     std::string out;
     s->appendText(out, 0);
@@ -96,7 +96,7 @@ bool AIBufferContainer::ActiveBuffer(int bufferId, AIBufferType bufferType, int 
     if (_Debug) KWLogger::Log("GetBufferData::::bufferId=" + std::to_string(bufferId));
     auto data = manager::TempleteManager::Instance().GetBuffer(bufferId);
     if (!data) return false;
-    if (_Debug) KWLogger::Log("GetBufferData::::data=" + textOf(data.get()));
+    if (_Debug) KWLogger::Log("GetBufferData::::data=" + aiBufferTextOf(data.get()));
     Node& obj = node().createChild("Buffer" + std::to_string(bufferId));
     obj.setLocalPosition({});
     obj.setLocalRotation(platform::Quat::identity());
@@ -204,7 +204,7 @@ void AIBuffer::setParts(bool visible) {
 }
 
 void AIBuffer::ActiveBuffer(int renderQueue) {
-    if (AIBufferContainer::_Debug) KWLogger::Log("AIBuffer::::ActiveBuffer:::_Data=" + textOf(_Data.get()));
+    if (AIBufferContainer::_Debug) KWLogger::Log("AIBuffer::::ActiveBuffer:::_Data=" + aiBufferTextOf(_Data.get()));
     bid = _Data->BufferId();
     _renderQueue = renderQueue;
     auto* host = roleHost();
@@ -256,7 +256,7 @@ void AIBuffer::createParticle(const std::shared_ptr<BufferParticlePrefab>& p, bo
     auto* anchorComp = host->_Anchor();
     Node* anchor = anchorComp ? anchorComp->GetAnchorSafe(p->PositionIndex()) : nullptr;
     if (!anchor) anchor = &host->node();
-    if (AIBufferContainer::_Debug) KWLogger::Log("BufferParticlePrefab=" + textOf(p.get()) + "/" + anchor->name());
+    if (AIBufferContainer::_Debug) KWLogger::Log("BufferParticlePrefab=" + aiBufferTextOf(p.get()) + "/" + anchor->name());
     Node* obj = nullptr;
     if (p->IsWorld()) {
         obj = &TGFC_SkillRoot::Root(scene())->createChild(std::to_string(p->PrefabId()));

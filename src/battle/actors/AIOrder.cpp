@@ -42,7 +42,7 @@ void fire(const AIOrderEventPtr& e, AIOrderEvent::Callback AIOrderEvent::*slot, 
     if (e && (e.get()->*slot)) (e.get()->*slot)(host, args);
 }
 
-std::string textOf(const protocol::TBase* s) {
+std::string aiOrderTextOf(const protocol::TBase* s) {
     if (!s) return "null";
     std::string out;
     s->appendText(out, 0);
@@ -117,7 +117,7 @@ AIOrder::Acceptance AIOrder::Active(RoleMotionPtr motion, AIOrderEventPtr e, boo
     }
     keepMotion = keep;
     if (_Debug)
-        KWLogger::Log("Active:::::" + node().name() + "/_motion=" + textOf(motion.get()) +
+        KWLogger::Log("Active:::::" + node().name() + "/_motion=" + aiOrderTextOf(motion.get()) +
                       "/_orderEvent=" + (e ? "AIOrderEvent" : "null"));
     currentOrderEvent = e;
     startMotion(std::move(motion));
@@ -307,7 +307,7 @@ void AIOrder::CheckRoleAnimationEventNotActived(const RoleAnimationClip& clip) {
     if (!clip.Events()) return;
     for (const auto& ev : *clip.Events())
         if (ev && !ev->Actived())
-            KWLogger::LogError(">>>>>>>>>>>>Event not active:::clip=" + textOf(&clip) + "/event=" + textOf(ev.get()));
+            KWLogger::LogError(">>>>>>>>>>>>Event not active:::clip=" + aiOrderTextOf(&clip) + "/event=" + aiOrderTextOf(ev.get()));
 }
 
 // ---- clips

@@ -40,9 +40,9 @@ constexpr int kShortenFrom = 9999;
 constexpr const char* kMoneyIcon = "11052";
 constexpr const char* kGoldIcon = "11053";
 
-SceneManager* scenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
+SceneManager* countryAffairsScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
-std::int32_t playerInt(Property p) { return PropertyAsInt32(PlayerManager::instance().GetProperty(p)); }
+std::int32_t countryAffairsPlayerInt(Property p) { return PropertyAsInt32(PlayerManager::instance().GetProperty(p)); }
 
 void sendClan(std::uint8_t reqType, std::int32_t clanId, const std::string& notice, std::int32_t money,
               std::int32_t gold, std::uint8_t donateType) {
@@ -189,7 +189,7 @@ void CountryAffairsViewer::_OnAwake() {
     }
     if (spriteBanner) Utils::SetActive(&spriteBanner->node(), false);
     OnCountryFunction(0);
-    GameCache::tempCountryId = playerInt(Property::clan);
+    GameCache::tempCountryId = countryAffairsPlayerInt(Property::clan);
     sendClan(kCountryType, GameCache::tempCountryId, "", 0, 0, 0);
 }
 
@@ -212,7 +212,7 @@ void CountryAffairsViewer::UpdatePlayerProperty(Property p, const data::cache::P
 
 void CountryAffairsViewer::OnBack() {
     SceneViewer::OnBack();
-    if (SceneManager* sm = scenes()) sm->BackScene();
+    if (SceneManager* sm = countryAffairsScenes()) sm->BackScene();
 }
 
 void CountryAffairsViewer::UpdateCountryResponse(std::shared_ptr<msg::ClanResponse> value) {
@@ -237,7 +237,7 @@ manager::targets::ICountryAffairsViewerCountryTechnology* CountryAffairsViewer::
 
 bool CountryAffairsViewer::IsBigBoss() const {
     if (!response || !response->OfficerList()) return false;
-    const std::int32_t self = playerInt(Property::user_id);
+    const std::int32_t self = countryAffairsPlayerInt(Property::user_id);
     for (const auto& officer : *response->OfficerList())
         if (officer && officer->ReqType() <= 2 && officer->User_id() == self) return true;
     return false;
@@ -331,7 +331,7 @@ void CountryAffairsViewer::setDonationButtons() {
 }
 
 void CountryAffairsViewer::OnFunction(int keyEvent) {
-    SceneManager* sm = scenes();
+    SceneManager* sm = countryAffairsScenes();
     if (!sm) return;
     if (functionIndex == 0) {
         // The buttons only open the way; the server decides who may appoint.
@@ -356,7 +356,7 @@ void CountryAffairsViewer::OnFunction(int keyEvent) {
 }
 
 void CountryAffairsViewer::ShowHighLightBtn() {
-    SceneManager* sm = scenes();
+    SceneManager* sm = countryAffairsScenes();
     if (!sm || countryButtons.size() != 2) return;
     for (int i = 0; i < 2; ++i)
         if (auto* button = countryButtons[static_cast<std::size_t>(i)].get())

@@ -21,9 +21,9 @@ using manager::Utils;
 
 namespace {
 
-SceneManager* scenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
+SceneManager* countryStoreScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
-void show(platform::Component* widget, bool state) {
+void countryStoreShow(platform::Component* widget, bool state) {
     if (widget) Utils::SetActive(&widget->node(), state);
 }
 
@@ -69,13 +69,13 @@ void CountryStoreItem::Init() {
         }
         if (money && spriteOldMoneyType) spriteOldMoneyType->setSpriteName(money);
     }
-    show(spriteOldMoneyType.get(), onSale);
-    show(labelOldMoneyTag.get(), onSale);
-    show(labelOldMoney.get(), onSale);
-    show(labelOldMoneyLine.get(), onSale);
+    countryStoreShow(spriteOldMoneyType.get(), onSale);
+    countryStoreShow(labelOldMoneyTag.get(), onSale);
+    countryStoreShow(labelOldMoney.get(), onSale);
+    countryStoreShow(labelOldMoneyLine.get(), onSale);
 
-    for (auto& tag : spriteTags) show(tag.get(), false);
-    show(labelDown.get(), response->Down());
+    for (auto& tag : spriteTags) countryStoreShow(tag.get(), false);
+    countryStoreShow(labelDown.get(), response->Down());
     if (buttonBuy) {
         buttonBuy->setEnable(!response->Down());
         buttonBuy->setState(!response->Down());
@@ -86,7 +86,7 @@ void CountryStoreItem::Init() {
         if (next >= spriteTags.size()) return;
         if (auto* t = spriteTags[next++].get()) {
             t->setSpriteName(sprite);
-            show(t, true);
+            countryStoreShow(t, true);
         }
     };
     if (response->Sale()) tag(kSaleTag);
@@ -94,7 +94,7 @@ void CountryStoreItem::Init() {
 }
 
 void CountryStoreItem::OnBuy() {
-    SceneManager* sm = scenes();
+    SceneManager* sm = countryStoreScenes();
     if (!sm || !response) return;
     const auto& detail = response->ItemDetail();
     if (auto* panel = sm->loadScene<manager::targets::IShopNumBuyPanelScript>(screens::kShopNumBuyPanel)) {
@@ -120,7 +120,7 @@ void CountryStoreItem::NewBuy(std::uint8_t num) {
 }
 
 void CountryStoreItem::OnInfomation() {
-    SceneManager* sm = scenes();
+    SceneManager* sm = countryStoreScenes();
     if (!sm || !response) return;
     if (auto* popup = sm->loadScene<manager::targets::IShopItemInfomationView>(screens::kShopItemInfomationView))
         popup->setResponse(response);

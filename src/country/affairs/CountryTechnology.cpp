@@ -18,7 +18,7 @@ namespace {
 constexpr std::uint8_t kListType = 0;
 constexpr int kSecondsPerMinute = 60;
 
-void show(platform::Component* widget, bool state) {
+void countryTechnologyShow(platform::Component* widget, bool state) {
     if (widget) Utils::SetActive(&widget->node(), state);
 }
 
@@ -33,20 +33,20 @@ void CountryTechnologyItem::setResponse(std::shared_ptr<msg::ClanKnowledgeRespon
 
 void CountryTechnologyItem::Init() {
     technologyState = TechnologyState::Investment;
-    show(technologyStar.get(), false);
-    show(technologySlider.get(), false);
-    show(labelTechnologyTime.get(), false);
-    show(labelTechnologyName.get(), false);
-    show(labelTechnologyDesc.get(), false);
-    show(spriteTechnologyIcon.get(), false);
-    show(buttonPress.get(), false);
-    show(spriteFinished.get(), false);
-    show(labelOpenNext.get(), false);
+    countryTechnologyShow(technologyStar.get(), false);
+    countryTechnologyShow(technologySlider.get(), false);
+    countryTechnologyShow(labelTechnologyTime.get(), false);
+    countryTechnologyShow(labelTechnologyName.get(), false);
+    countryTechnologyShow(labelTechnologyDesc.get(), false);
+    countryTechnologyShow(spriteTechnologyIcon.get(), false);
+    countryTechnologyShow(buttonPress.get(), false);
+    countryTechnologyShow(spriteFinished.get(), false);
+    countryTechnologyShow(labelOpenNext.get(), false);
 }
 
 void CountryTechnologyItem::showStars(int lit, int total) {
     if (!technologyStar) return;
-    show(technologyStar.get(), true);
+    countryTechnologyShow(technologyStar.get(), true);
     technologyStar->Star3(lit, total);
     if (needStarsPlayAni) {
         needStarsPlayAni = false;
@@ -56,7 +56,7 @@ void CountryTechnologyItem::showStars(int lit, int total) {
 
 void CountryTechnologyItem::showFinished() {
     if (!spriteFinished) return;
-    show(spriteFinished.get(), true);
+    countryTechnologyShow(spriteFinished.get(), true);
     if (auto* tween = spriteFinished->node().getComponent<platform::tween::TweenScale>()) {
         tween->resetToBeginning();
         tween->playForward();
@@ -65,7 +65,7 @@ void CountryTechnologyItem::showFinished() {
 
 void CountryTechnologyItem::showButton(const char* caption, const char* picture) {
     if (!buttonPress) return;
-    show(buttonPress.get(), true);
+    countryTechnologyShow(buttonPress.get(), true);
     buttonPress->setEnable(true);
     buttonPress->setState(true);
     if (caption && labelBtnBG) labelBtnBG->setText(caption);
@@ -74,13 +74,13 @@ void CountryTechnologyItem::showButton(const char* caption, const char* picture)
 
 void CountryTechnologyItem::showProgress() {
     if (technologySlider) {
-        show(technologySlider.get(), true);
+        countryTechnologyShow(technologySlider.get(), true);
         technologySlider->setValue(updateNeedTimer == 0 ? 0.0f
                                                         : static_cast<float>(updateNeedTimer - updateTimer) /
                                                               static_cast<float>(updateNeedTimer));
     }
     if (labelTechnologyTime) {
-        show(labelTechnologyTime.get(), true);
+        countryTechnologyShow(labelTechnologyTime.get(), true);
         labelTechnologyTime->setText(Utils::GetDurationTimeString(updateTimer));
     }
 }
@@ -91,15 +91,15 @@ void CountryTechnologyItem::SetInfo() {
     updateTimer = static_cast<std::int32_t>(static_cast<std::uint32_t>(response->CurUpgradeTime()));
     updateNeedTimer = static_cast<std::int32_t>(static_cast<std::int64_t>(response->SysUpgradeTime()) * kSecondsPerMinute);
     if (spriteTechnologyIcon) {
-        show(spriteTechnologyIcon.get(), true);
+        countryTechnologyShow(spriteTechnologyIcon.get(), true);
         spriteTechnologyIcon->setSpriteName(std::to_string(response->Icon()));
     }
     if (labelTechnologyName) {
-        show(labelTechnologyName.get(), true);
+        countryTechnologyShow(labelTechnologyName.get(), true);
         labelTechnologyName->setText(response->Name().value_or(""));
     }
     if (labelTechnologyDesc) {
-        show(labelTechnologyDesc.get(), true);
+        countryTechnologyShow(labelTechnologyDesc.get(), true);
         labelTechnologyDesc->setText(response->PropertyIntro().value_or(""));
     }
     const int lvl = response->Lvl();
@@ -107,10 +107,10 @@ void CountryTechnologyItem::SetInfo() {
     if (response->OptOpen() == 0) {
         technologyState = TechnologyState::Lock;
         showStars(lvl, maxLvl);
-        show(labelOpenNext.get(), true);
+        countryTechnologyShow(labelOpenNext.get(), true);
         return;
     }
-    show(labelOpenNext.get(), false);
+    countryTechnologyShow(labelOpenNext.get(), false);
     if (updateTimer == 0) {
         technologyState = TechnologyState::Completion;
         showFinished();

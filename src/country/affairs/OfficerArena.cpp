@@ -22,9 +22,9 @@ using manager::Utils;
 
 namespace {
 
-SceneManager* scenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
+SceneManager* officerArenaScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
-std::int32_t playerInt(Property p) { return PropertyAsInt32(PlayerManager::instance().GetProperty(p)); }
+std::int32_t officerArenaPlayerInt(Property p) { return PropertyAsInt32(PlayerManager::instance().GetProperty(p)); }
 
 // A player's name or a post's name, drawn as written: the labels show no colour mark-up in it.
 void setPlainText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
@@ -68,7 +68,7 @@ void CountryOfficeAreanItem::OnFunction(int keyEvent) {
 
 void OfficerArenaViewer::_OnAwake() {
     SceneViewer::_OnAwake();
-    com::varn::io::RequestFactory::SendClanRankingRequest(kListType, playerInt(Property::clan), 0);
+    com::varn::io::RequestFactory::SendClanRankingRequest(kListType, officerArenaPlayerInt(Property::clan), 0);
 }
 
 void OfficerArenaViewer::_OnStart() {
@@ -94,7 +94,7 @@ void OfficerArenaViewer::_OnDestroy() {
 
 void OfficerArenaViewer::OnBack() {
     SceneViewer::OnBack();
-    if (SceneManager* sm = scenes()) sm->BackScene();
+    if (SceneManager* sm = officerArenaScenes()) sm->BackScene();
 }
 
 void OfficerArenaViewer::setResponse(std::shared_ptr<msg::ClanRankingListResponse> value) {
@@ -105,7 +105,7 @@ void OfficerArenaViewer::setResponse(std::shared_ptr<msg::ClanRankingListRespons
         response = value;
         seats = sortedSeats(*response);
         if (spriteCountryBanner) spriteCountryBanner->setSpriteName(GameCache::BannerNameOf(response->Clan_id()));
-        const std::int32_t own = playerInt(Property::clan_ranking_id);
+        const std::int32_t own = officerArenaPlayerInt(Property::clan_ranking_id);
         if (own > 0) updateSelfOfficerIndex(own);
         else selfOfficerIndex = -1;
 
@@ -137,7 +137,7 @@ void OfficerArenaViewer::setResponse(std::shared_ptr<msg::ClanRankingListRespons
 }
 
 void OfficerArenaViewer::updateSelfOfficerIndex(std::int32_t seatId) {
-    if (!response || playerInt(Property::clan) != response->Clan_id()) {
+    if (!response || officerArenaPlayerInt(Property::clan) != response->Clan_id()) {
         selfOfficerIndex = -1;
         return;
     }
@@ -207,8 +207,8 @@ void OfficerArenaPlayerViewer::setResponse(std::shared_ptr<msg::ClanRankingDetai
         labels[i]->setText(Utils::replace((*texts)[i], kPlaceholder, values[i]));
     }
     if (buttonChallenge) {
-        const bool offered = playerInt(Property::clan) == response->Clan_id() &&
-                             playerInt(Property::user_id) != response->User_id();
+        const bool offered = officerArenaPlayerInt(Property::clan) == response->Clan_id() &&
+                             officerArenaPlayerInt(Property::user_id) != response->User_id();
         buttonChallenge->node().setActive(offered);
         if (buttonChallenge->labelButtonName)
             buttonChallenge->labelButtonName->setText(response->User_id() != 0 ? kChallengeText : kOccupyText);

@@ -25,7 +25,7 @@ using manager::Utils;
 
 namespace {
 
-SceneManager* scenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
+SceneManager* standingsScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 void setLabel(const std::vector<platform::ComponentRef<platform::ui::Label>>& labels, std::size_t i,
               const std::string& text, bool playerText = false) {
@@ -79,7 +79,7 @@ void StandingRankDetailItem::setBackgroundColor(platform::Color color) {
 
 void StandingRankDetailItem::OnSelection() {
     if (userId == data::cache::PropertyAsInt32(PlayerManager::instance().GetProperty(Property::user_id))) return;
-    SceneManager* sm = scenes();
+    SceneManager* sm = standingsScenes();
     if (!sm) return;
     if (auto* profile = sm->loadScene<manager::targets::IPlayerViewer>(screens::kPlayerViewer)) profile->setUserID(userId);
 }

@@ -22,7 +22,7 @@ namespace tg = com::varn::manager::targets;
 constexpr std::uint8_t kBuild = 3;
 constexpr std::uint8_t kRevive = 11;
 
-void tip(const std::string& text) {
+void countryFightResurrectionTip(const std::string& text) {
     if (auto* sm = SceneManager::Instance()) sm->AddTips(text);
 }
 
@@ -75,14 +75,14 @@ void CountryFightResurrection::setResurrectionPrice(std::int32_t value) {
 void CountryFightResurrection::OnResurrection() {
     const auto gold = com::varn::data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::gold));
     if (gold < resurrectionPrice) {
-        tip("元宝不足！");
+        countryFightResurrectionTip("元宝不足！");
         return;
     }
     RequestFactory::SendClanFightRequest(kRevive, 0, 0, 0);
     OnBack();
 }
 
-void CountryFightResurrection::CheckFight() { tip("功能暂未开放"); }
+void CountryFightResurrection::CheckFight() { countryFightResurrectionTip("功能暂未开放"); }
 
 void CountryFightResurrection::OnBack() {
     cancelInvoke("WaitTick");

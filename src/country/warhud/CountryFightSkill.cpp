@@ -20,7 +20,7 @@ constexpr std::uint8_t kUseSkill = 5;
 constexpr std::size_t kCardShader = 4;
 constexpr std::size_t kDetailShader = 0;
 
-void tip(const std::string& text) {
+void countryFightSkillTip(const std::string& text) {
     if (auto* sm = SceneManager::Instance()) sm->AddTips(text);
 }
 
@@ -92,7 +92,7 @@ void CountryFightSkillItem::OnSelection() {
         if (mParnt && response) mParnt->SelectionSkil(response);
         return;
     }
-    tip("CD时间未到");
+    countryFightSkillTip("CD时间未到");
 }
 
 void CountryFightSkillItem::OnCheckSkill() {
@@ -193,7 +193,7 @@ void CountryFightSkillViewer::SetResourseData(std::int32_t contribute, std::int3
 void CountryFightSkillViewer::SelectionSkil(const SkillPtr& skill) {
     if (!skill) return;
     if (shiqi < skill->Energy()) {
-        tip("技能所需士气值不够!");
+        countryFightSkillTip("技能所需士气值不够!");
         return;
     }
     if (isLockUseSKill) return;

@@ -8,7 +8,7 @@ namespace com::varn::data::cache {
 
 namespace {
 
-std::unique_ptr<CDTimeManager>& slot() {
+std::unique_ptr<CDTimeManager>& cdTimeManagerSlot() {
     static std::unique_ptr<CDTimeManager> s;
     return s;
 }
@@ -36,12 +36,12 @@ int CDTimeItem::CompareTo(const IUpdateItem& other) const {
 }
 
 CDTimeManager& CDTimeManager::instance() {
-    auto& s = slot();
+    auto& s = cdTimeManagerSlot();
     if (!s) s.reset(new CDTimeManager());
     return *s;
 }
 
-void CDTimeManager::resetInstance() { slot().reset(new CDTimeManager()); }
+void CDTimeManager::resetInstance() { cdTimeManagerSlot().reset(new CDTimeManager()); }
 
 int CDTimeManager::Contains(const IUpdateItem& item) const {
     auto* probe = dynamic_cast<const CDTimeItem*>(&item);

@@ -9,7 +9,7 @@ namespace com::varn::data::cache {
 
 namespace {
 
-std::unique_ptr<FriendManager>& slot() {
+std::unique_ptr<FriendManager>& friendManagerSlot() {
     static std::unique_ptr<FriendManager> s;
     return s;
 }
@@ -20,12 +20,12 @@ FriendManager::FriendManager()
     : friendList(std::make_shared<FriendList>()), blackList(std::make_shared<FriendList>()) {}
 
 FriendManager& FriendManager::instance() {
-    auto& s = slot();
+    auto& s = friendManagerSlot();
     if (!s) s.reset(new FriendManager());
     return *s;
 }
 
-void FriendManager::resetInstance() { slot().reset(new FriendManager()); }
+void FriendManager::resetInstance() { friendManagerSlot().reset(new FriendManager()); }
 
 void FriendManager::regist(IFriendUpdater* _updater, bool getValueNow) {
     if (_updater == nullptr || std::find(updaters.begin(), updaters.end(), _updater) != updaters.end()) return;

@@ -18,7 +18,7 @@ namespace com::varn::data::cache::general {
 
 namespace {
 
-std::unique_ptr<GeneralManager>& slot() {
+std::unique_ptr<GeneralManager>& generalManagerSlot() {
     static std::unique_ptr<GeneralManager> s;
     return s;
 }
@@ -104,12 +104,12 @@ int GeneralItem::CompareTo(std::int32_t generalId) const {
 }
 
 GeneralManager& GeneralManager::instance() {
-    auto& s = slot();
+    auto& s = generalManagerSlot();
     if (!s) s.reset(new GeneralManager());
     return *s;
 }
 
-void GeneralManager::resetInstance() { slot().reset(new GeneralManager()); }
+void GeneralManager::resetInstance() { generalManagerSlot().reset(new GeneralManager()); }
 
 std::shared_ptr<GeneralItem> GeneralManager::findItem(std::int32_t generalId) const {
     for (const ItemPtr& item : *items)

@@ -7,7 +7,7 @@
 namespace com::varn::data::cache {
 
 namespace {
-std::unique_ptr<MessageManager>& slot() {
+std::unique_ptr<MessageManager>& messageManagerSlot() {
     static std::unique_ptr<MessageManager> instance;
     return instance;
 }
@@ -19,12 +19,12 @@ const messages::ShortMsgResponse* asShortMessage(const MessageItem& item) {
 }  // namespace
 
 MessageManager& MessageManager::instance() {
-    auto& s = slot();
+    auto& s = messageManagerSlot();
     if (!s) s.reset(new MessageManager());
     return *s;
 }
 
-void MessageManager::resetInstance() { slot().reset(new MessageManager()); }
+void MessageManager::resetInstance() { messageManagerSlot().reset(new MessageManager()); }
 
 MessageManager::ItemPtr MessageManager::store(MessageType type, std::shared_ptr<protocol::TBase> message) {
     auto item = std::make_shared<MessageItem>(MessageItem{type, std::move(message)});

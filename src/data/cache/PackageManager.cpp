@@ -8,7 +8,7 @@ namespace com::varn::data::cache::package {
 
 namespace {
 
-std::unique_ptr<PackageManager>& slot() {
+std::unique_ptr<PackageManager>& packageManagerSlot() {
     static std::unique_ptr<PackageManager> s;
     return s;
 }
@@ -46,13 +46,13 @@ int PackageItem::CompareTo(const IUpdateItem& other) const {
 }
 
 PackageManager& PackageManager::instance() {
-    auto& s = slot();
+    auto& s = packageManagerSlot();
     if (!s) s.reset(new PackageManager());
     return *s;
 }
 
 void PackageManager::resetInstance() {
-    slot().reset(new PackageManager());
+    packageManagerSlot().reset(new PackageManager());
     PlayerBagUnLoackMaxNum = 8;
 }
 

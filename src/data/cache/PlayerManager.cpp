@@ -16,7 +16,7 @@ namespace com::varn::data::cache {
 
 namespace {
 
-std::unique_ptr<PlayerManager>& slot() {
+std::unique_ptr<PlayerManager>& playerManagerSlot() {
     static std::unique_ptr<PlayerManager> s;
     return s;
 }
@@ -65,12 +65,12 @@ std::string PropertyAsText(const PropertyValue* value) {
 }
 
 PlayerManager& PlayerManager::instance() {
-    auto& s = slot();
+    auto& s = playerManagerSlot();
     if (!s) s.reset(new PlayerManager());
     return *s;
 }
 
-void PlayerManager::resetInstance() { slot().reset(new PlayerManager()); }
+void PlayerManager::resetInstance() { playerManagerSlot().reset(new PlayerManager()); }
 
 const PropertyValue* PlayerManager::GetProperty(Property p) const {
     auto it = properties.find(p);

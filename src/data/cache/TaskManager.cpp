@@ -9,7 +9,7 @@ namespace com::varn::data::cache::task {
 
 namespace {
 
-std::unique_ptr<TaskManager>& slot() {
+std::unique_ptr<TaskManager>& taskManagerSlot() {
     static std::unique_ptr<TaskManager> s;
     return s;
 }
@@ -37,12 +37,12 @@ int TaskItem::CompareTo(const IUpdateItem& other) const {
 }
 
 TaskManager& TaskManager::instance() {
-    auto& s = slot();
+    auto& s = taskManagerSlot();
     if (!s) s.reset(new TaskManager());
     return *s;
 }
 
-void TaskManager::resetInstance() { slot().reset(new TaskManager()); }
+void TaskManager::resetInstance() { taskManagerSlot().reset(new TaskManager()); }
 
 int TaskManager::SortByName(const IUpdateItem& _a, const IUpdateItem& _b) {
     auto* a = dynamic_cast<const TaskItem*>(&_a);

@@ -12,7 +12,7 @@ using Tag = RuleManager::Tag;
 
 namespace {
 
-std::unique_ptr<RuleManager>& slot() {
+std::unique_ptr<RuleManager>& ruleManagerSlot() {
     static std::unique_ptr<RuleManager> instance;
     return instance;
 }
@@ -79,7 +79,7 @@ std::string RuleRecruitItem::getTip() const {
 }
 
 RuleManager& RuleManager::instance() {
-    auto& instance = slot();
+    auto& instance = ruleManagerSlot();
     if (!instance) {
         auto document = com::oru::manager::loadVersionJson("Rule");
         instance = document ? std::make_unique<RuleManager>(*document) : std::make_unique<RuleManager>();
@@ -87,7 +87,7 @@ RuleManager& RuleManager::instance() {
     return *instance;
 }
 
-void RuleManager::reset() { slot().reset(); }
+void RuleManager::reset() { ruleManagerSlot().reset(); }
 
 RuleManager::RuleManager() = default;
 

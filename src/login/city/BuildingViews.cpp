@@ -40,13 +40,13 @@ constexpr int kMainBuildingCapTextId = 50006;
 constexpr const char* kVipMark = "VIP";
 constexpr float kPlaceTolerance = 0.001f;
 
-std::string text(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+std::string buildingViewsText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-std::string format(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(text(id), args);
+std::string buildingViewsFormat(std::int32_t id, std::vector<std::string> args) {
+    return platform::lang::formatComposite(buildingViewsText(id), args);
 }
 
-void setLabel(platform::ui::Label* label, const std::string& value) {
+void buildingViewsSetLabel(platform::ui::Label* label, const std::string& value) {
     if (!label) return;
     label->markup = false;
     label->setText(value);
@@ -91,7 +91,7 @@ void BuildingsViewScript::layout() {
         if (!button) continue;
         button->setActive(true);
         for (platform::Node* n : button->subtreeBreadthFirst())
-            if (n->name() == kLevelLabelName) setLabel(n->getComponent<platform::ui::Label>(), std::to_string(building->Level()));
+            if (n->name() == kLevelLabelName) buildingViewsSetLabel(n->getComponent<platform::ui::Label>(), std::to_string(building->Level()));
         if (auto* events = button->getComponent<UIButtonEventScript>()) events->keyEvent = building->ConstructType();
     }
 }
@@ -105,7 +105,7 @@ void BuildingsViewScript::setSingleBuilding(std::shared_ptr<messages::ConstructR
     for (platform::Node* n : button->subtreeBreadthFirst()) {
         if (n == button) continue;
         if (auto* label = n->getComponent<platform::ui::Label>()) {
-            setLabel(label, std::to_string(singleBuilding->Level()));
+            buildingViewsSetLabel(label, std::to_string(singleBuilding->Level()));
             break;
         }
     }
@@ -195,8 +195,8 @@ void BuildInfoViewScript::OnEndMove() {
     if (!response) return;
     auto item = com::varn::data::building::BuildingFunctionManager::instance().GetBuildingItem(response->ConstructType());
     if (!item) return;
-    setLabel(labelUpgradeName.get(), format(kUpgradeTitleTextId, {item->Name()}));
-    if (labels.size() > kDescription) setLabel(labels[kDescription].get(), response->Desc().value_or(""));
+    buildingViewsSetLabel(labelUpgradeName.get(), buildingViewsFormat(kUpgradeTitleTextId, {item->Name()}));
+    if (labels.size() > kDescription) buildingViewsSetLabel(labels[kDescription].get(), response->Desc().value_or(""));
     for (const auto& f : functions) {
         UIButtonEventScript* button = f.get();
         if (!button) continue;
@@ -214,7 +214,7 @@ void BuildInfoViewScript::OnEndMove() {
         button->receiver = &node();
         button->keyEvent = f->Event();
         button->functionName = "OnFunction";
-        if (f->Index() < functionsName.size()) setLabel(functionsName[f->Index()].get(), f->Name());
+        if (f->Index() < functionsName.size()) buildingViewsSetLabel(functionsName[f->Index()].get(), f->Name());
         if (auto* notice = n.getComponent<FunctionNotify>()) notice->setFunctionId(f->Notify());
     }
     if (auto* up = btnUpgrade.get()) noticeOf(up->node()).setFunctionId(kUpgradeNoticeBase + item->Type());
@@ -222,9 +222,9 @@ void BuildInfoViewScript::OnEndMove() {
     auto* level = ltuLevel.get();
     if (level && !m_isUpgrade) level->isSkipOnce = true;
     if (labels.size() > kUpgradeCost)
-        setLabel(labels[kUpgradeCost].get(), format(kUpgradeCostTextId, {std::to_string(response->NeedMoney())}));
+        buildingViewsSetLabel(labels[kUpgradeCost].get(), buildingViewsFormat(kUpgradeCostTextId, {std::to_string(response->NeedMoney())}));
     if (labels.size() > kBuildTime)
-        setLabel(labels[kBuildTime].get(), com::varn::manager::Utils::GetDurationTimeString(response->CdTime()));
+        buildingViewsSetLabel(labels[kBuildTime].get(), com::varn::manager::Utils::GetDurationTimeString(response->CdTime()));
     if (level) level->setText(std::to_string(response->Level()));
     upgradeCheck();
 }
@@ -237,7 +237,7 @@ std::int64_t BuildInfoViewScript::money() const {
 
 void BuildInfoViewScript::refuse(int textId) {
     if (auto* limit = labelLimit.get()) {
-        setLabel(limit, text(textId));
+        buildingViewsSetLabel(limit, buildingViewsText(textId));
         limit->node().setActive(true);
     }
     if (auto* up = btnUpgrade.get()) setUsable(*up, false);
@@ -254,7 +254,7 @@ void BuildInfoViewScript::upgradeCheck() {
         return;
     }
     if (auto* limit = labelLimit.get()) {
-        setLabel(limit, "");
+        buildingViewsSetLabel(limit, "");
         limit->node().setActive(false);
     }
     if (auto* up = btnUpgrade.get()) setUsable(*up, true);
@@ -264,7 +264,7 @@ void BuildInfoViewScript::upgradeCheck() {
 void BuildInfoViewScript::OnUpgrade(int keyEvent) {
     if (!response) return;
     if (money() < response->NeedMoney()) {
-        if (auto* sm = SceneManager::Instance()) sm->AddTips(text(kMoneyShortTextId));
+        if (auto* sm = SceneManager::Instance()) sm->AddTips(buildingViewsText(kMoneyShortTextId));
         return;
     }
     if (com::varn::data::cache::CDTimeManager::instance().CanUseCDTimeByType(kBuildQueueType)) {
@@ -285,7 +285,7 @@ void BuildInfoViewScript::showBubble(platform::Node& row, const std::string& mes
     bubble->setLocalPosition(place);
     for (platform::Node* n : bubble->subtreeBreadthFirst())
         if (auto* label = n->getComponent<platform::ui::Label>()) {
-            setLabel(label, message);
+            buildingViewsSetLabel(label, message);
             break;
         }
     bubble->setActive(true);
@@ -295,7 +295,7 @@ void BuildInfoViewScript::busyQueue() {
     auto* list = cdList.get();
     auto& tips = com::varn::manager::dialog::TipQueue::of(*this);
     if (!list || !list->CDList() || list->CDList()->empty()) {
-        tips.appendTip(text(kQueueBusyTipTextId), 0);
+        tips.appendTip(buildingViewsText(kQueueBusyTipTextId), 0);
         return;
     }
     const auto& rows = *list->CDList();
@@ -311,18 +311,18 @@ void BuildInfoViewScript::busyQueue() {
         com::varn::manager::CDListItemViewScript* chosen = vip ? rows.front() : found;
         if (chosen) {
             chosen->SetTipsByColor(kWarningSeconds);
-            showBubble(chosen->node(), text(vip ? kVipQueueTextId : kExtraQueueTextId));
+            showBubble(chosen->node(), buildingViewsText(vip ? kVipQueueTextId : kExtraQueueTextId));
             ExecuteAction([this](platform::Node*) { setUnActiveGuideView(); }, kWarningSeconds, &node());
         }
     } else {
         for (auto* row : rows)
             if (row) row->SetTipsByColor(kWarningSeconds);
-        if (rows.front()) showBubble(rows.front()->node(), text(kNoExtraQueueTextId));
+        if (rows.front()) showBubble(rows.front()->node(), buildingViewsText(kNoExtraQueueTextId));
         ExecuteAction([this](platform::Node*) { setUnActiveGuideView(); }, kWarningSeconds, &node());
     }
     if (auto* sm = SceneManager::Instance())
         if (auto* back = list->spriteCDListBackground.get()) sm->createHighLight(0, &back->node(), 0, 1, kWarningSeconds);
-    tips.appendTip(text(kQueueBusyTipTextId), 0);
+    tips.appendTip(buildingViewsText(kQueueBusyTipTextId), 0);
 }
 
 void BuildInfoViewScript::setUnActiveGuideView() {

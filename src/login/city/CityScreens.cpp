@@ -26,17 +26,17 @@ constexpr int kNoLevyLeftTextId = 10102;
 constexpr int kGoldCostTextId = 2102;
 constexpr int kForcesTextId = 1005;
 
-std::string text(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+std::string cityScreensText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-std::string format(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(text(id), args);
+std::string cityScreensFormat(std::int32_t id, std::vector<std::string> args) {
+    return platform::lang::formatComposite(cityScreensText(id), args);
 }
 
 std::int32_t property(Property p) {
     return com::varn::data::cache::PropertyAsInt32(PlayerManager::instance().GetProperty(p));
 }
 
-void setLabel(platform::ui::Label* label, const std::string& value) {
+void cityScreensSetLabel(platform::ui::Label* label, const std::string& value) {
     if (!label) return;
     label->markup = false;
     label->setText(value);
@@ -52,7 +52,7 @@ void setColoured(com::varn::manager::UIButtonEventScript& button, bool coloured)
 // ---- the city summary ----
 
 void CityInfoItemViewScript::setInfoItem(const CityInfoItem& item) {
-    setLabel(label.get(), item.Content());
+    cityScreensSetLabel(label.get(), item.Content());
     if (auto* i = icon.get()) i->setSpriteName(item.IconName());
 }
 
@@ -91,7 +91,7 @@ void CollectionViewScript::_OnStart() {
 }
 
 void CollectionViewScript::setInfo(std::uint8_t slot, const std::string& value) {
-    if (slot < viewInfo.size()) setLabel(viewInfo[slot].get(), value);
+    if (slot < viewInfo.size()) cityScreensSetLabel(viewInfo[slot].get(), value);
 }
 
 void CollectionViewScript::setCollectUsable(bool usable) {
@@ -110,23 +110,23 @@ void CollectionViewScript::setResponse(std::shared_ptr<messages::CollectResponse
     if (r.Type() == 2) {
         setInfo(COLLECT_MONEY, std::to_string(r.Money()));
         setInfo(COLLECT_PEOPLE, std::to_string(r.PopularSupport()));
-        setInfo(COLLECT_GOLD, format(kGoldCostTextId, {std::to_string(r.NeedGold())}));
+        setInfo(COLLECT_GOLD, cityScreensFormat(kGoldCostTextId, {std::to_string(r.NeedGold())}));
         return;
     }
     if (r.Type() != 0 && r.Type() != 1) return;
     const bool left = r.ImposeNum() >= 1;
     if (!left) {
-        setInfo(COLLECT_TIMES, text(kNoLevyLeftTextId));
+        setInfo(COLLECT_TIMES, cityScreensText(kNoLevyLeftTextId));
         if (row) row->node().setActive(false);
         setCollectUsable(false);
     } else {
-        setInfo(COLLECT_TIMES, format(kLevyCountTextId, {std::to_string(r.ImposeNum()), std::to_string(r.MaxImposeNum())}));
+        setInfo(COLLECT_TIMES, cityScreensFormat(kLevyCountTextId, {std::to_string(r.ImposeNum()), std::to_string(r.MaxImposeNum())}));
         if (row) row->node().setActive(true);
     }
     setInfo(COLLECT_MONEY, std::to_string(r.Money()));
     setInfo(COLLECT_PEOPLE, std::to_string(r.PopularSupport()));
     if (r.Type() == 0) {
-        setInfo(COLLECT_GOLD, format(kGoldCostTextId, {std::to_string(r.NeedGold())}));
+        setInfo(COLLECT_GOLD, cityScreensFormat(kGoldCostTextId, {std::to_string(r.NeedGold())}));
         setInfo(COLLECT_TIPS, r.Desc().value_or(""));
     }
     if (row) row->setResponse(r.CdTimeResponse());
@@ -165,13 +165,13 @@ void CollectSoliderViewScript::_OnDisable() {
 void CollectSoliderViewScript::UpdatePlayerProperty(Property p, const com::varn::data::cache::PropertyValue& value) {
     if (p == Property::maxForces) maxForce = com::varn::data::cache::PropertyAsInt32(&value);
     if (p == Property::forces) force = com::varn::data::cache::PropertyAsInt32(&value);
-    setLabel(labelForce.get(), format(kForcesTextId, {Utils::GetValString(force, kAbbreviateAbove),
+    cityScreensSetLabel(labelForce.get(), cityScreensFormat(kForcesTextId, {Utils::GetValString(force, kAbbreviateAbove),
                                                       Utils::GetValString(maxForce, kAbbreviateAbove)}));
     if (auto* button = btnCollect.get()) setColoured(*button, force < maxForce);
 }
 
 void CollectSoliderViewScript::setResponse(std::shared_ptr<messages::ConscriptResponse> value) {
-    if (value && value->Need_food_str()) setLabel(labelDesc.get(), *value->Need_food_str());
+    if (value && value->Need_food_str()) cityScreensSetLabel(labelDesc.get(), *value->Need_food_str());
 }
 
 void CollectSoliderViewScript::OnFunction() { com::varn::io::RequestFactory::GetConscriptRequest(2); }

@@ -36,7 +36,7 @@ using platform::tween::TweenScale;
 
 namespace {
 
-void setText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
+void mainUISetText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
     if (label) label->setText(text);
 }
 
@@ -78,7 +78,7 @@ void MainUI::awake() {
     MainHud::awake();
     s_award = this;
     Utils::SetActive(chatPanel(), false);
-    setText(labelChat, "");
+    mainUISetText(labelChat, "");
 }
 
 void MainUI::onDestroy() {
@@ -192,7 +192,7 @@ void MainUI::EndChatPosition() {
 }
 
 void MainUI::AddChatByTime() {
-    setText(labelChat, "");
+    mainUISetText(labelChat, "");
     if (!chatLists.empty()) {
         const std::string text = chatLists.front();
         chatLists.pop_front();
@@ -460,8 +460,8 @@ void MainUI::ShowIcon() {
             }
             for (auto& b : leftButtons) showButton(b, true);
             Utils::SetActive(worldInfomation.get(), false);
-            if (GameCache::taskName) setText(labelTaskName, *GameCache::taskName);
-            if (GameCache::taskState) setText(labelTaskState, *GameCache::taskState);
+            if (GameCache::taskName) mainUISetText(labelTaskName, *GameCache::taskName);
+            if (GameCache::taskState) mainUISetText(labelTaskState, *GameCache::taskState);
             if (topBack) {
                 Utils::SetActive(&topBack->node(), true);
                 topBack->setSpriteName("10014");
@@ -483,9 +483,9 @@ void MainUI::ShowIcon() {
 
 void MainUI::ShowCountryInfro(const std::shared_ptr<com::varn::messages::OpenWorldMapResponse>& r) {
     if (!r) return;
-    setText(m_countryCount, format1(kTextProvinces, r->ProvNum()));
-    setText(m_gongxian, format1(kTextClanRes, r->ClanRes()));
-    setText(m_zhiyuan, format1(kTextContribute, r->Contribute()));
+    mainUISetText(m_countryCount, format1(kTextProvinces, r->ProvNum()));
+    mainUISetText(m_gongxian, format1(kTextClanRes, r->ClanRes()));
+    mainUISetText(m_zhiyuan, format1(kTextContribute, r->Contribute()));
     content = format1(kTextAwardContent, r->Contribute());
     platform::Node* labelNode = m_GetButton ? m_GetButton->find("Label") : nullptr;
     auto* getLabel = labelNode ? labelNode->getComponent<platform::ui::Label>() : nullptr;
@@ -497,8 +497,8 @@ void MainUI::ShowCountryInfro(const std::shared_ptr<com::varn::messages::OpenWor
         if (getLabel) getLabel->setText(ConstDict::Instance().Get(kTextAwardOpen));
     }
     AddCountryBanner(r->ClanId());
-    setText(labelTaskState, "");
-    setText(labelTaskName, "");
+    mainUISetText(labelTaskState, "");
+    mainUISetText(labelTaskName, "");
     if (topBack) {
         topBack->setSpriteName("10013");
         Utils::SetActive(&topBack->node(), false);
@@ -521,7 +521,7 @@ void MainUI::AddCountryBanner(int clanId) {
 
 void MainUI::ShowAddtionCdTime(std::int64_t seconds) {
     if (seconds < 1) {
-        setText(m_addtion, ConstDict::Instance().Get(kTextAddtionReady));
+        mainUISetText(m_addtion, ConstDict::Instance().Get(kTextAddtionReady));
         if (m_zhiyuan) m_zhiyuan->setColor(C_Templete1);
         return;
     }
@@ -534,11 +534,11 @@ void MainUI::ShowAddtionCdTime(std::int64_t seconds) {
 
 void MainUI::UpdateCdTime() {
     if (cdTime > 0) {
-        setText(m_addtion, Utils::GetDurationTimeString6(cdTime));
+        mainUISetText(m_addtion, Utils::GetDurationTimeString6(cdTime));
         --cdTime;
         return;
     }
-    setText(m_addtion, ConstDict::Instance().Get(kTextAddtionReady));
+    mainUISetText(m_addtion, ConstDict::Instance().Get(kTextAddtionReady));
     if (m_zhiyuan) m_zhiyuan->setColor(C_Templete1);
     cancelInvoke("UpdateCdTime");
 }

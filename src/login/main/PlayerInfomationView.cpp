@@ -19,7 +19,7 @@ using com::varn::data::cache::PropertyValue;
 
 namespace {
 
-void setText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
+void playerInfomationViewSetText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
     if (label) label->setText(text);
 }
 
@@ -40,7 +40,7 @@ void PlayerInfomationViewScript::awake() {
     ComponentViewer::awake();
     for (const auto* label : {&labelPlayerName, &labelPlayerLevel, &labelCoin, &labelGold, &labelVipLevel, &labelDate,
                               &labelPretige, &labelcChallengeNum, &labelRank, &labelExploit})
-        setText(*label, "");
+        playerInfomationViewSetText(*label, "");
 }
 
 std::vector<Property> PlayerInfomationViewScript::properties() const {
@@ -95,15 +95,15 @@ void PlayerInfomationViewScript::UpdatePlayerProperty(Property p, const Property
     const std::int64_t number = PropertyAsInt64(&value);
     switch (p) {
         case Property::challenge_num:
-            setText(labelcChallengeNum, Utils::replace(ConstDict::Instance().Get(kChallengeText), "{0}", text));
+            playerInfomationViewSetText(labelcChallengeNum, Utils::replace(ConstDict::Instance().Get(kChallengeText), "{0}", text));
             break;
-        case Property::ranking_id: setText(labelRank, text); break;
-        case Property::fight_capacity: setText(labelFight_CapaCity, text); break;
-        case Property::exploit: setText(labelExploit, text); break;
-        case Property::userName: setText(labelPlayerName, text); break;
-        case Property::vipLvl: setText(labelVipLevel, text); break;
-        case Property::prestige: setText(labelPretige, text); break;
-        case Property::playerLevel: setText(labelPlayerLevel, text); break;
+        case Property::ranking_id: playerInfomationViewSetText(labelRank, text); break;
+        case Property::fight_capacity: playerInfomationViewSetText(labelFight_CapaCity, text); break;
+        case Property::exploit: playerInfomationViewSetText(labelExploit, text); break;
+        case Property::userName: playerInfomationViewSetText(labelPlayerName, text); break;
+        case Property::vipLvl: playerInfomationViewSetText(labelVipLevel, text); break;
+        case Property::prestige: playerInfomationViewSetText(labelPretige, text); break;
+        case Property::playerLevel: playerInfomationViewSetText(labelPlayerLevel, text); break;
         case Property::exp:
             expf_ = static_cast<float>(number);
             if (nextExp != 0) refreshExp();
@@ -113,12 +113,12 @@ void PlayerInfomationViewScript::UpdatePlayerProperty(Property p, const Property
             if (nextExp != 0) refreshExp();
             break;
         case Property::money:
-            setText(labelCoin, Utils::GetValString(number, 999999));
+            playerInfomationViewSetText(labelCoin, Utils::GetValString(number, 999999));
             if (ltuCoin) ltuCoin->setNumberText(static_cast<float>(number));
             break;
         case Property::gold:
             if (ltuGold) ltuGold->setNumberText(static_cast<float>(number));
-            setText(labelGold, Utils::GetValString(number, 9999));
+            playerInfomationViewSetText(labelGold, Utils::GetValString(number, 9999));
             break;
         case Property::icon:
             if (spritePlayerIcon) spritePlayerIcon->setSpriteName(text);
@@ -192,9 +192,9 @@ void PlayerInfomationViewScript::DelPlayerDetailScript() { m_playerDetail = null
 void PlayerDetailViewer::start() {
     auto& players = PlayerManager::instance();
     const std::string office = PropertyAsText(players.GetProperty(Property::officer_name));
-    if (!office.empty()) setText(labelGZ, office);
-    setText(labelJW, PropertyAsText(players.GetProperty(Property::playerLevel)));
-    setText(labelJY, expLine());
+    if (!office.empty()) playerInfomationViewSetText(labelGZ, office);
+    playerInfomationViewSetText(labelJW, PropertyAsText(players.GetProperty(Property::playerLevel)));
+    playerInfomationViewSetText(labelJY, expLine());
     if (tween) {
         tween->callWhenFinished.clear();
         tween->playForward();

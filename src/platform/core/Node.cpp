@@ -5,23 +5,13 @@
 #include <exception>
 
 #include "platform/core/Clock.h"
+#include "platform/core/ComponentCall.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Scheduler.h"
 
 namespace platform {
 namespace {
-
-template <class F>
-void guarded(Component& c, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::exception(std::string("Scene: ") + what + " of " + c.node().path() + " failed: " + e.what());
-    } catch (...) {
-        Log::exception(std::string("Scene: ") + what + " of " + c.node().path() + " failed");
-    }
-}
 
 float safeDiv(float a, float b) { return b == 0 ? a : a / b; }
 

@@ -25,7 +25,7 @@ constexpr int kMinWindowHeight = 320;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-void setError(std::string* error, const std::string& what) {
+void setSdlError(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
 }
 
@@ -61,12 +61,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
     r->m_height = height;
     r->m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!r->m_surface) {
-        setError(error, "cannot create the offscreen surface");
+        setSdlError(error, "cannot create the offscreen surface");
         return nullptr;
     }
     r->m_renderer = SDL_CreateSoftwareRenderer(r->m_surface);
     if (!r->m_renderer) {
-        setError(error, "cannot create the software renderer");
+        setSdlError(error, "cannot create the software renderer");
         return nullptr;
     }
     Image white(1, 1, {255, 255, 255, 255});
@@ -81,7 +81,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        setError(error, "cannot start SDL video");
+        setSdlError(error, "cannot start SDL video");
         return nullptr;
     }
     r->m_videoStarted = true;
@@ -91,7 +91,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
     r->m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                    height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!r->m_window) {
-        setError(error, "cannot open the window");
+        setSdlError(error, "cannot open the window");
         return nullptr;
     }
     // Half the size the screens are laid out for keeps every label readable.
@@ -99,7 +99,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createWindow(const std::string& title,
     r->m_renderer = SDL_CreateRenderer(r->m_window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!r->m_renderer) r->m_renderer = SDL_CreateRenderer(r->m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!r->m_renderer) {
-        setError(error, "cannot create a renderer for the window");
+        setSdlError(error, "cannot create a renderer for the window");
         return nullptr;
     }
     Image white(1, 1, {255, 255, 255, 255});
@@ -146,12 +146,12 @@ bool SdlRenderer::resize(int width, int height, std::string* error) {
     if (width == m_width && height == m_height) return true;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        setError(error, "cannot create the offscreen surface");
+        setSdlError(error, "cannot create the offscreen surface");
         return false;
     }
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
-        setError(error, "cannot create the software renderer");
+        setSdlError(error, "cannot create the software renderer");
         SDL_FreeSurface(surface);
         return false;
     }

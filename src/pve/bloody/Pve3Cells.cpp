@@ -25,8 +25,8 @@ namespace rules = ::protocol::rules::pve;
 
 namespace {
 constexpr std::uint8_t kResetGeneral = 6;
-constexpr std::uint8_t kPlaceGeneral = 9;
-constexpr std::uint8_t kRerunType = 0;
+constexpr std::uint8_t kPve3CellsPlaceGeneral = 9;
+constexpr std::uint8_t kPve3CellsRerunType = 0;
 constexpr float kFlyDelayStep = 0.1f, kFlyDuration = 0.4f, kFlyTail = 0.6f;
 constexpr float kFadeDelay = 0.2f, kFadeDuration = 0.2f;
 constexpr float kFlyX = 800, kFlyY = 640;
@@ -46,7 +46,7 @@ void destroyNode(platform::NodeRef& ref) {
 }
 
 void place(std::int32_t instanceId, std::uint8_t site) {
-    io::RequestFactory::sendBloodyBattleRequest(kPlaceGeneral, {instanceId, site});
+    io::RequestFactory::sendBloodyBattleRequest(kPve3CellsPlaceGeneral, {instanceId, site});
 }
 
 std::int32_t cardInstance(const generals::GeneralListItemViewScript& card) {
@@ -112,7 +112,7 @@ void Pve3FightLogItem::init(const std::string& log, std::int32_t id) {
 void Pve3FightLogItem::OnActive() {
     if (platform::Node* view = ParentView.get()) view->sendMessage("hideFightLogPanel");
     GameCache::bloodBattleFightLogId = fightId;
-    io::RequestFactory::sendInquiresFightRequest(fightId, kRerunType);
+    io::RequestFactory::sendInquiresFightRequest(fightId, kPve3CellsRerunType);
 }
 
 // ---- Cell ----

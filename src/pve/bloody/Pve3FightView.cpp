@@ -30,10 +30,10 @@ namespace tw = platform::tween;
 namespace {
 constexpr std::uint8_t kRestoreLineUp = 7;
 constexpr std::uint8_t kResetCheckpoint = 8;
-constexpr std::uint8_t kPlaceGeneral = 9;
+constexpr std::uint8_t kPve3FightViewPlaceGeneral = 9;
 constexpr std::uint8_t kFight = 5;
 constexpr std::uint8_t kOffLineUp = 255;
-constexpr std::uint8_t kRerunType = 0;
+constexpr std::uint8_t kPve3FightViewRerunType = 0;
 constexpr std::size_t kGroups = 3;
 constexpr std::size_t kBossGroup = 2;
 constexpr float kSkillDelay = 0.8f, kRoundPause = 1.6f, kDestroyPause = 0.5f;
@@ -286,7 +286,7 @@ void Pve3FightView::UpdateGeneralList(
 
 void Pve3FightView::SetGeneralToList(generals::GeneralListItemViewScript* card) {
     if (!card || !card->Response()) return;
-    io::RequestFactory::sendBloodyBattleRequest(kPlaceGeneral, {card->Response()->General_instance_id(), kOffLineUp});
+    io::RequestFactory::sendBloodyBattleRequest(kPve3FightViewPlaceGeneral, {card->Response()->General_instance_id(), kOffLineUp});
 }
 
 // ---- Buttons ----

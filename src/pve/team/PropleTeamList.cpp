@@ -16,8 +16,8 @@ using data::cache::PlayerManager;
 using data::cache::Property;
 
 namespace {
-std::string text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
-void setActive(const platform::NodeRef& ref, bool shown) {
+std::string propleTeamListText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+void propleTeamListSetActive(const platform::NodeRef& ref, bool shown) {
     if (platform::Node* n = ref.get()) n->setActive(shown);
 }
 }  // namespace
@@ -29,8 +29,8 @@ int ownUserId() {
 // ---- a member slot ----
 
 void PropleListInfoScript::showButton(bool shown, int textId) {
-    setActive(objButton, shown);
-    if (shown && labelButton) labelButton->setText(text(textId));
+    propleTeamListSetActive(objButton, shown);
+    if (shown && labelButton) labelButton->setText(propleTeamListText(textId));
 }
 
 void PropleListInfoScript::SetPropleListInfo(std::shared_ptr<msg::PersonsDungeonPlayersResponse> member, int captainId,
@@ -49,18 +49,18 @@ void PropleListInfoScript::SetPropleListInfo(std::shared_ptr<msg::PersonsDungeon
         labelName->markup = false;  // the member's name as typed
         labelName->setText(m_response->User_name().value_or(""));
     }
-    if (labelLv) labelLv->setText(manager::compositeFormat(text(kLevelText), {std::to_string(m_response->Level())}));
+    if (labelLv) labelLv->setText(manager::compositeFormat(propleTeamListText(kLevelText), {std::to_string(m_response->Level())}));
     m_playerUserId = ownUserId();
     const bool isPlayer = m_response->User_id() == m_playerUserId;
     const bool playerIsCaptain = m_captainId == m_playerUserId;
     if (isPlayer) {
-        setActive(labelDuiZhang, false);
+        propleTeamListSetActive(labelDuiZhang, false);
         showButton(true, kLeaveText);
     } else if (m_response->User_id() == m_captainId) {
-        setActive(labelDuiZhang, true);
+        propleTeamListSetActive(labelDuiZhang, true);
         showButton(false, 0);
     } else if (playerIsCaptain) {
-        setActive(labelDuiZhang, false);
+        propleTeamListSetActive(labelDuiZhang, false);
         showButton(true, kKickText);
     } else {
         showButton(false, 0);
@@ -69,9 +69,9 @@ void PropleListInfoScript::SetPropleListInfo(std::shared_ptr<msg::PersonsDungeon
 
 void PropleListInfoScript::DelPlayer() {
     m_response.reset();
-    if (labelName) labelName->setText(text(kEmptyNameText));
-    if (labelLv) labelLv->setText(text(kEmptyLevelText));
-    setActive(labelDuiZhang, false);
+    if (labelName) labelName->setText(propleTeamListText(kEmptyNameText));
+    if (labelLv) labelLv->setText(propleTeamListText(kEmptyLevelText));
+    propleTeamListSetActive(labelDuiZhang, false);
     showButton(m_captainId == m_playerUserId && !m_isActivity, kOpenSlotText);
 }
 
@@ -101,10 +101,10 @@ void PropleListInfoScript::OnOperation() {
 // ---- the panel ----
 
 void PropleTeamListScript::awake() {
-    setActive(objTeamList, false);
-    setActive(objFight, false);
-    setActive(objButtonInvite, false);
-    setActive(spriteAutoFightBackground, false);
+    propleTeamListSetActive(objTeamList, false);
+    propleTeamListSetActive(objFight, false);
+    propleTeamListSetActive(objButtonInvite, false);
+    propleTeamListSetActive(spriteAutoFightBackground, false);
 }
 
 bool PropleTeamListScript::playerIsCaptain() const { return m_response && ownUserId() == m_captainId; }
@@ -127,12 +127,12 @@ void PropleTeamListScript::setplayerListResponse(std::shared_ptr<msg::PersonsDun
         slot->SetPropleListInfo(k < count ? (*members)[k] : nullptr, m_captainId, m_isActivity,
                                 m_response->Dungeon_instance_id(), m_response->Dungeon_id());
     }
-    setActive(objButton, false);
-    setActive(objTeamList, true);
+    propleTeamListSetActive(objButton, false);
+    propleTeamListSetActive(objTeamList, true);
     const bool captain = playerIsCaptain();
-    setActive(objFight, captain && count >= 2);
-    setActive(objButtonInvite, m_isActivity && captain);
-    setActive(parentAutoFight, captain);
+    propleTeamListSetActive(objFight, captain && count >= 2);
+    propleTeamListSetActive(objButtonInvite, m_isActivity && captain);
+    propleTeamListSetActive(parentAutoFight, captain);
     if (captain && m_isAutoFight && count == 3) sendFight();
 }
 
@@ -167,15 +167,15 @@ void PropleTeamListScript::setPlayerResponse(std::shared_ptr<msg::PersonsDungeon
     for (const auto& ref : listInfo)
         if (ref && ref->Response()) ++count;
     if (!playerIsCaptain()) return;
-    setActive(objButtonInvite, m_isActivity);
-    setActive(objFight, count >= 2);
+    propleTeamListSetActive(objButtonInvite, m_isActivity);
+    propleTeamListSetActive(objFight, count >= 2);
     if (count == 3 && m_isAutoFight) sendFight();
 }
 
 void PropleTeamListScript::DissolutionTeam() {
-    setActive(objButton, true);
-    setActive(objTeamList, false);
-    setActive(objFight, false);
+    propleTeamListSetActive(objButton, true);
+    propleTeamListSetActive(objTeamList, false);
+    propleTeamListSetActive(objFight, false);
     for (const auto& ref : listInfo)
         if (PropleListInfoScript* slot = ref.get()) slot->DelPlayer();
     m_response.reset();
@@ -189,12 +189,12 @@ void PropleTeamListScript::OnFight() { sendFight(); }
 
 void PropleTeamListScript::OnAutoFight() {
     m_isAutoFight = !m_isAutoFight;
-    setActive(spriteAutoFightBackground, m_isAutoFight);
+    propleTeamListSetActive(spriteAutoFightBackground, m_isAutoFight);
 }
 
 void PropleTeamListScript::OnInvite() {
     const std::string name = data::cache::PropertyAsText(PlayerManager::instance().GetProperty(Property::userName));
-    io::RequestFactory::sendChatRequest(kWorldChat, "", name + text(kInviteText));
+    io::RequestFactory::sendChatRequest(kWorldChat, "", name + propleTeamListText(kInviteText));
 }
 
 }  // namespace com::varn::pve

@@ -28,9 +28,9 @@ using data::cache::GameCache;
 using data::cache::PlayerManager;
 
 namespace {
-std::string text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
-std::string format(int id, const std::string& arg) { return manager::compositeFormat(text(id), {arg}); }
-void setActive(const platform::NodeRef& ref, bool shown) {
+std::string tollgateViewText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+std::string format(int id, const std::string& arg) { return manager::compositeFormat(tollgateViewText(id), {arg}); }
+void tollgateViewSetActive(const platform::NodeRef& ref, bool shown) {
     if (platform::Node* n = ref.get()) n->setActive(shown);
 }
 // The run's own behaviour states of a role model.
@@ -223,7 +223,7 @@ void TollgateItemScript::setIsCurrentTollgate(bool current) {
 void TollgateItemScript::setIsPassTollgate(bool passed) {
     if (!passed || m_isPass) return;
     m_isPass = true;
-    setActive(spriteStrategyIcon, false);
+    tollgateViewSetActive(spriteStrategyIcon, false);
     if (platform::Node* pass = activeTween.get()) {
         pass->setActive(true);
         if (auto* t = pass->getComponent<platform::tween::Tweener>()) {
@@ -236,7 +236,7 @@ void TollgateItemScript::setIsPassTollgate(bool passed) {
 }
 
 void TollgateItemScript::OnFinishShowPass() {
-    setActive(activeTween, false);
+    tollgateViewSetActive(activeTween, false);
     if (labelName) labelName->node().setActive(false);
 }
 

@@ -18,7 +18,7 @@ using manager::Utils;
 
 namespace {
 
-void setLabel(const platform::ComponentRef<platform::ui::Label>& label, const std::string& value) {
+void arenaHeroesScriptSetLabel(const platform::ComponentRef<platform::ui::Label>& label, const std::string& value) {
     if (platform::ui::Label* l = label.get()) {
         l->markup = false;
         l->setText(value);
@@ -34,9 +34,9 @@ void HeroesInfoScript::setResponse(std::shared_ptr<messages::PlayerInfoResponse>
 
 void HeroesInfoScript::Init() {
     if (!response) return;
-    setLabel(labelName, response->Name().value_or(""));
-    setLabel(labelMoney, std::to_string(response->Award_money()));
-    setLabel(labelShengW, std::to_string(response->Award_prestige()));
+    arenaHeroesScriptSetLabel(labelName, response->Name().value_or(""));
+    arenaHeroesScriptSetLabel(labelMoney, std::to_string(response->Award_money()));
+    arenaHeroesScriptSetLabel(labelShengW, std::to_string(response->Award_prestige()));
     const std::int32_t rank = response->Ranking_id();
     const bool badge = rank <= kBadgeRanks;
     if (platform::ui::Sprite* sprite = spriteLv.get()) {
@@ -45,9 +45,9 @@ void HeroesInfoScript::Init() {
     }
     if (platform::ui::Label* label = labelRank.get()) {
         Utils::SetActive(&label->node(), !badge);
-        if (!badge) setLabel(labelRank, std::to_string(rank));
+        if (!badge) arenaHeroesScriptSetLabel(labelRank, std::to_string(rank));
     }
-    setLabel(labelLv, std::to_string(response->Lvl()));
+    arenaHeroesScriptSetLabel(labelLv, std::to_string(response->Lvl()));
 }
 
 void HeroesInfoScript::OnOperation() {

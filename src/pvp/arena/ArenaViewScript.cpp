@@ -38,7 +38,7 @@ std::string format(int id, const std::vector<std::string>& args) {
     return platform::lang::formatComposite(text(id), args);
 }
 
-void setLabel(const platform::ComponentRef<platform::ui::Label>& label, const std::string& value) {
+void arenaViewScriptSetLabel(const platform::ComponentRef<platform::ui::Label>& label, const std::string& value) {
     if (platform::ui::Label* l = label.get()) {
         l->markup = false;
         l->setText(value);
@@ -60,12 +60,12 @@ void openProfile(std::int32_t userId) {
 
 void ArenaPlayerInfoScript::Init(platform::Color color) {
     if (response) {
-        setLabel(labelName, response->Name().value_or(""));
-        setLabel(labelLevel, format(kLevelText, {std::to_string(response->Lvl())}));
-        setLabel(labelRank, std::to_string(response->Ranking_id()));
+        arenaViewScriptSetLabel(labelName, response->Name().value_or(""));
+        arenaViewScriptSetLabel(labelLevel, format(kLevelText, {std::to_string(response->Lvl())}));
+        arenaViewScriptSetLabel(labelRank, std::to_string(response->Ranking_id()));
         if (platform::ui::Sprite* icon = spriteHeadIcon.get())
             Utils::ChangeGeneralSpriteIcon(*icon, std::to_string(response->Icon()));
-        setLabel(labelOfficel, response->Official().value_or(""));
+        arenaViewScriptSetLabel(labelOfficel, response->Official().value_or(""));
     }
     if (platform::ui::Sprite* back = spriteBackground.get()) back->setColor(color);
     m_officialColor = color;
@@ -105,7 +105,7 @@ void ArenaFightInfoScript::Init() {
     if (!response) return;
     const bool won = response->IsSuccess();
     const int id = response->Type() == 0 ? (won ? kWonText : kLostText) : (won ? kDefendedText : kFellText);
-    setLabel(labelText, format(id, {response->Target_name().value_or("")}));
+    arenaViewScriptSetLabel(labelText, format(id, {response->Target_name().value_or("")}));
 }
 
 void ArenaFightInfoScript::OnPressBattle() {
@@ -199,7 +199,7 @@ std::string ArenaViewScript::SetRewardTime(std::int32_t seconds) {
 }
 
 void ArenaViewScript::writeRankLine(std::int32_t seconds) {
-    setLabel(labelRankInfo, format(kRankLineText, {award_info, SetRewardTime(seconds)}));
+    arenaViewScriptSetLabel(labelRankInfo, format(kRankLineText, {award_info, SetRewardTime(seconds)}));
 }
 
 void ArenaViewScript::SetViewInfo(messages::RankingResponse& r) {
@@ -207,7 +207,7 @@ void ArenaViewScript::SetViewInfo(messages::RankingResponse& r) {
                                       Utils::GetValString(r.Award_prestige(), kValueThreshold),
                                       r.Award_msg().value_or("")});
     writeRankLine(r.Rewards_time());
-    setLabel(labelPlayerRank, std::to_string(r.Ranking_id()));
+    arenaViewScriptSetLabel(labelPlayerRank, std::to_string(r.Ranking_id()));
 
     if (const auto& logs = r.RankingFightList(); logs && !logs->empty()) {
         const auto lineTemplate = Utils::LoadResource(prfabsFightLog);
@@ -353,9 +353,9 @@ void ArenaViewScript::SetBackgroundColoyByOfficial() {
 
 void ArenaViewScript::UpdatePlayerProperty(Property p, const data::cache::PropertyValue& value) {
     if (p == Property::gold)
-        setLabel(labelPlayerGold, std::to_string(data::cache::PropertyAsInt64(&value)));
+        arenaViewScriptSetLabel(labelPlayerGold, std::to_string(data::cache::PropertyAsInt64(&value)));
     else if (p == Property::challenge_num)
-        setLabel(labelPlayerFightNum, std::to_string(data::cache::PropertyAsInt64(&value)));
+        arenaViewScriptSetLabel(labelPlayerFightNum, std::to_string(data::cache::PropertyAsInt64(&value)));
 }
 
 bool ArenaViewScript::takeCoolDown(const data::cache::ItemPtr& item) {

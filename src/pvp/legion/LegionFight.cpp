@@ -60,7 +60,7 @@ platform::Node* at(const std::vector<platform::NodeRef>& list, int index) {
 }
 
 template <class T>
-std::size_t countOf(const std::shared_ptr<std::vector<std::shared_ptr<T>>>& list) {
+std::size_t legionFightCountOf(const std::shared_ptr<std::vector<std::shared_ptr<T>>>& list) {
     return list ? list->size() : 0;
 }
 
@@ -673,7 +673,7 @@ void LegionFightScript::Init() {
     reserverDefenderPositions.clear();
     for (const auto& marker : mReserverDefenderTrans) reserverDefenderPositions.push_back(marker ? marker->position() : kZero);
     const auto& actions = response->Actions();
-    actionSum = static_cast<int>(countOf(actions));
+    actionSum = static_cast<int>(legionFightCountOf(actions));
     tempList.assign(static_cast<std::size_t>(actionSum), true);
     playerStates.clear();
     for (const auto* list : {&m_attackers, &m_defenders})

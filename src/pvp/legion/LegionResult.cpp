@@ -18,7 +18,7 @@ namespace msg = com::varn::messages;
 
 namespace {
 template <class T>
-std::size_t countOf(const std::shared_ptr<std::vector<std::shared_ptr<T>>>& list) {
+std::size_t legionResultCountOf(const std::shared_ptr<std::vector<std::shared_ptr<T>>>& list) {
     return list ? list->size() : 0;
 }
 }  // namespace
@@ -61,8 +61,8 @@ void LegionResultViewScript::Init() {
     if (spriteTitle)
         spriteTitle->setSpriteName(manager::ConstData::LF_SpriteTitleName[response->IsWin() ? 0 : 1]);
     const std::string& format = ConstDict::Instance().Get(kCountText);
-    const std::size_t attackers = countOf(response->Attacker());
-    const std::size_t defenders = countOf(response->Target());
+    const std::size_t attackers = legionResultCountOf(response->Attacker());
+    const std::size_t defenders = legionResultCountOf(response->Target());
     auto show = [&format](const platform::ComponentRef<platform::ui::Label>& label, std::size_t n) {
         if (label) label->setText(manager::compositeFormat(format, {std::to_string(n)}));
     };

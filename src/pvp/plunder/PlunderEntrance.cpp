@@ -36,7 +36,7 @@ using com::varn::manager::Utils;
 constexpr int kUpgradeKey = 2;
 constexpr int kDetailKey = 1;
 constexpr std::uint8_t kUpgradeBanner = 9;
-constexpr std::uint8_t kFindTarget = 2;
+constexpr std::uint8_t kPlunderEntranceFindTarget = 2;
 constexpr std::uint8_t kSetSlogan = 1;
 constexpr std::uint8_t kPlunderCdRequest = 2;
 // The expanded log.
@@ -48,17 +48,17 @@ constexpr platform::Vec3 kOpenClipSize{1080, 510, 0};
 constexpr float kOpenButtonHeight = 540;
 constexpr float kClosedButtonHeight = 5;
 
-std::string text(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+std::string plunderEntranceText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-std::string format(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(text(id), args);
+std::string plunderEntranceFormat(std::int32_t id, std::vector<std::string> args) {
+    return platform::lang::formatComposite(plunderEntranceText(id), args);
 }
 
 void tip(const std::string& message) {
     if (auto* sm = SceneManager::Instance()) sm->AddTips(message);
 }
 
-void show(platform::Node* n, bool on) {
+void plunderEntranceShow(platform::Node* n, bool on) {
     if (n) n->setActive(on);
 }
 
@@ -89,7 +89,7 @@ std::string resourceName(int type) {
 // ---- PlunderResourseItem ----
 
 void PlunderResourseItem::SetResourseInfo(std::int32_t num, const std::string& icon) {
-    setPlainText(labelNum.get(), format(kAmountTextId, {Utils::GetValString(num, kShortAbove)}));
+    setPlainText(labelNum.get(), plunderEntranceFormat(kAmountTextId, {Utils::GetValString(num, kShortAbove)}));
     if (auto* s = spriteIcon.get()) {
         s->setSpriteName(icon);
         s->node().setActive(true);
@@ -151,12 +151,12 @@ void BannerInfoScript::Init() {
     }
     const std::int64_t score = com::varn::data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::plunder_score));
     const std::int32_t needed = b.Upgrade_score();
-    setPlainText(labelBannerIntegration.get(), format(kScoreTextId, {std::to_string(score), std::to_string(needed)}));
+    setPlainText(labelBannerIntegration.get(), plunderEntranceFormat(kScoreTextId, {std::to_string(score), std::to_string(needed)}));
     if (auto* slider = sliderBanner.get())
         slider->setValue(needed == 0 ? 1.0f : std::min(1.0f, static_cast<float>(static_cast<double>(score) / needed)));
     const bool canUpgrade = nextBannerResponse && score >= needed;
-    show(buttonUpgrade.get(), canUpgrade);
-    show(spriteUpgradeLight.get(), canUpgrade);
+    plunderEntranceShow(buttonUpgrade.get(), canUpgrade);
+    plunderEntranceShow(spriteUpgradeLight.get(), canUpgrade);
 }
 
 void BannerInfoScript::AddUpgradeBannerFlash() {
@@ -207,7 +207,7 @@ void BannerInfoScript::OnPlunderOneration(int keyEvent) {
     if (keyEvent == kUpgradeKey) {
         if (lockBannerUpgrade || !currentBannerResponse) return;
         if (!nextBannerResponse) {
-            tip(text(kTopBannerTextId));
+            tip(plunderEntranceText(kTopBannerTextId));
             return;
         }
         com::varn::io::RequestFactory::SendNewPlunderRequest(kUpgradeBanner, 0, 0, {});
@@ -246,11 +246,11 @@ void PlunderInfoScript::OnPlunderOneration() {
     if (!m_isHasInfo) return;
     m_isOpenDetail = !m_isOpenDetail;
     const bool open = m_isOpenDetail;
-    show(spriteInfoBackground.get(), open);
-    show(spriteDetailBackground.get(), open);
-    show(spriteDetailBackground2.get(), open);
-    show(objButtonDetail.get(), open);
-    show(buttonDetail.get(), !open);
+    plunderEntranceShow(spriteInfoBackground.get(), open);
+    plunderEntranceShow(spriteDetailBackground.get(), open);
+    plunderEntranceShow(spriteDetailBackground2.get(), open);
+    plunderEntranceShow(objButtonDetail.get(), open);
+    plunderEntranceShow(buttonDetail.get(), !open);
     auto* panel = panelPlunderDetail.get();
     if (panel) panel->node().setLocalPosition(m_panelPosition);
     auto* label = labelPlunderDetail.get();
@@ -346,10 +346,10 @@ void PlunderEntranceViewer::OnSubmit(std::string value) {
 void PlunderEntranceViewer::OnPlunderOneration() {
     auto cd = CDTimeManager::instance().GetCDTimeResponseByType(cdType);
     if (cd && !cd->IsCanUse()) {
-        tip(text(kPlunderCoolingTextId));
+        tip(plunderEntranceText(kPlunderCoolingTextId));
         return;
     }
-    com::varn::io::RequestFactory::SendNewPlunderRequest(kFindTarget, 0, 0, {});
+    com::varn::io::RequestFactory::SendNewPlunderRequest(kPlunderEntranceFindTarget, 0, 0, {});
 }
 
 void PlunderEntranceViewer::UpdateItem(const com::varn::data::cache::ItemPtr& item, com::varn::data::cache::UpdateType) {
@@ -390,12 +390,12 @@ void PlunderBannerVierew::SetBannerDetail(const BannerPtr& currentResponse, cons
     if (currentResponse)
         fill(*currentResponse, labelBannerName.get(), 0, spriteBannerCurrent.get(), labelAttribute.get());
     if (!nextResponse) {
-        show(objMaxBanner.get(), true);
-        show(objNextBanner.get(), false);
+        plunderEntranceShow(objMaxBanner.get(), true);
+        plunderEntranceShow(objNextBanner.get(), false);
         return;
     }
-    show(objMaxBanner.get(), false);
-    show(objNextBanner.get(), true);
+    plunderEntranceShow(objMaxBanner.get(), false);
+    plunderEntranceShow(objNextBanner.get(), true);
     fill(*nextResponse, labelBannerNameNext.get(), 1, spriteBannerNext.get(), labelAttributeNext.get());
 }
 

@@ -41,17 +41,17 @@ namespace screen_figure = com::oru::ai::screen_figure;
 
 constexpr int kLevelTextId = 10005;
 constexpr int kBannerPlantedTextId = 10364;
-constexpr int kAttackOverTextId = 10365;
-constexpr std::uint8_t kFindTarget = 2;
+constexpr int kPlunderMapAttackOverTextId = 10365;
+constexpr std::uint8_t kPlunderMapFindTarget = 2;
 constexpr std::uint8_t kShowPoint = 6;
 constexpr float kCloudSeconds = 1.0f;
 constexpr platform::Vec3 kCountdownScale{30, 30, 1};
 constexpr const char* kBullet = "\xE2\x80\xA2";
-constexpr int kFigureRenderQueue = 3000;
+constexpr int kPlunderMapFigureRenderQueue = 3000;
 
-std::string text(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+std::string plunderMapText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-void show(platform::Node* n, bool on) {
+void plunderMapShow(platform::Node* n, bool on) {
     if (n) n->setActive(on);
 }
 
@@ -103,7 +103,7 @@ void PlunderMapItem::translateResource() {
 void PlunderMapItem::Init() {
     if (!response) return;
     if (m_mapId < com::varn::data::rule::RuleManager::instance().minPlunderMapId) {
-        show(namePlate(), false);
+        plunderMapShow(namePlate(), false);
         return;
     }
     translateResource();
@@ -118,33 +118,33 @@ void PlunderMapItem::Init() {
                 flag->node().setLocalPosition({0, 0, -0.03f});
                 flag->node().setActive(true);
             }
-            show(namePlate(), true);
+            plunderMapShow(namePlate(), true);
         } else {
             if (flag) flag->node().setActive(false);
-            show(namePlate(), false);
+            plunderMapShow(namePlate(), false);
         }
-        show(bannerGroup(), false);
+        plunderMapShow(bannerGroup(), false);
         return;
     }
-    show(namePlate(), false);
+    plunderMapShow(namePlate(), false);
     if (flag) flag->node().setActive(false);
     if (auto* icon = spriteBannerIcon.get()) icon->setSpriteName(std::to_string(response->Banner_icon()));
     setPlainText(labelBannerName.get(), response->Banner_name().value_or(""));
-    show(bannerGroup(), true);
+    plunderMapShow(bannerGroup(), true);
 }
 
 void PlunderMapItem::ClearMapResourse() {
-    show(bannerGroup(), false);
+    plunderMapShow(bannerGroup(), false);
     if (auto* flag = spriteCollectionFlag.get()) flag->node().setActive(false);
-    show(namePlate(), true);
+    plunderMapShow(namePlate(), true);
 }
 
 void PlunderMapItem::SetBannerInfo(const std::string& bannerIcon, const std::string& bannerName) {
     if (auto* icon = spriteBannerIcon.get()) icon->setSpriteName(bannerIcon);
     setPlainText(labelBannerName.get(), bannerName);
-    show(bannerGroup(), true);
+    plunderMapShow(bannerGroup(), true);
     if (auto* flag = spriteCollectionFlag.get()) flag->node().setActive(false);
-    show(namePlate(), false);
+    plunderMapShow(namePlate(), false);
 }
 
 void PlunderMapItem::OnSelection() {
@@ -189,7 +189,7 @@ void PlunderPlayerInfomation::setResponse(std::shared_ptr<messages::NewPlunderPl
     std::replace(name.begin(), name.end(), '?', '.');
     setPlainText(labelName.get(), name);
     setPlainText(labelForce.get(), std::to_string(r.Fighting()));
-    setPlainText(labelLevel.get(), platform::lang::formatComposite(text(kLevelTextId), {std::to_string(r.Level())}));
+    setPlainText(labelLevel.get(), platform::lang::formatComposite(plunderMapText(kLevelTextId), {std::to_string(r.Level())}));
     const bool hasBanner = r.Banner_icon() != 0;
     if (auto* sprite = spriteBanner.get()) {
         sprite->node().setActive(hasBanner);
@@ -221,7 +221,7 @@ void PlunderPlayerInfomation::showFigure() {
         screen_figure::idleInCity(*loaded, card->response->User_id());
         std::optional<std::vector<std::int32_t>> buffs;
         if (card->response->Equipment_buff()) buffs = *card->response->Equipment_buff();
-        screen_figure::wear(*loaded, buffs, kFigureRenderQueue, false);
+        screen_figure::wear(*loaded, buffs, kPlunderMapFigureRenderQueue, false);
     });
 }
 
@@ -232,11 +232,11 @@ void PlunderBanAnimation::SetBannerInfo(const std::string& name, const std::stri
     MParnt = mParnt;
     setPlainText(labelBannerName.get(), name);
     if (auto* sprite = spriteBanner.get()) sprite->setSpriteName(bannerName);
-    invoke("man", startManTime, [this] { show(objMan.get(), true); });
-    invoke("light", startLigntTime, [this] { show(objLight.get(), true); });
+    invoke("man", startManTime, [this] { plunderMapShow(objMan.get(), true); });
+    invoke("light", startLigntTime, [this] { plunderMapShow(objLight.get(), true); });
     invoke("banner", startBannerTime, [this] {
-        show(objBanner.get(), true);
-        show(objMan.get(), false);
+        plunderMapShow(objBanner.get(), true);
+        plunderMapShow(objMan.get(), false);
     });
     platform::Node* flying = objBanner.get();
     if (!flying || !targetMap || !targetBanner) return;
@@ -364,14 +364,14 @@ void PlunderMapView::OnUpdate() {
             if (auto* pulse = label->node().getComponent<platform::tween::TweenScale>()) pulse->playForward();
         }
     } else if (m_cdTime == 0) {
-        setPlainText(label, text(kAttackOverTextId));
+        setPlainText(label, plunderMapText(kPlunderMapAttackOverTextId));
     }
 }
 
 void PlunderMapView::OnNext() {
     auto cd = CDTimeManager::instance().GetCDTimeResponseByType(cdType);
     if (cd && !cd->IsCanUse()) {
-        if (auto* sm = SceneManager::Instance()) sm->AddTips(text(kPlunderCoolingTextId));
+        if (auto* sm = SceneManager::Instance()) sm->AddTips(plunderMapText(kPlunderCoolingTextId));
         return;
     }
     if (isColse) return;
@@ -392,7 +392,7 @@ void PlunderMapView::OnNext2() {
     isUpDateTime = true;
     resetCountdownLook(false);
     SceneManager::closeHightLight(lightKey);
-    com::varn::io::RequestFactory::SendNewPlunderRequest(kFindTarget, response ? response->User_id() : 0, 0, {});
+    com::varn::io::RequestFactory::SendNewPlunderRequest(kPlunderMapFindTarget, response ? response->User_id() : 0, 0, {});
 }
 
 void PlunderMapView::UpdateItem(const com::varn::data::cache::ItemPtr& item, com::varn::data::cache::UpdateType) {
@@ -428,7 +428,7 @@ void PlunderMapView::EndBannerAnimation() {
             point->SetBannerInfo(playerText(Property::banner_icon), playerText(Property::banner_name));
         GameCache::plunder_map_id = -1;
         isUpDateTime = false;
-        setPlainText(labelCdTime.get(), text(kBannerPlantedTextId));
+        setPlainText(labelCdTime.get(), plunderMapText(kBannerPlantedTextId));
         if (auto* label = labelCdTime.get())
             if (auto* pulse = label->node().getComponent<platform::tween::TweenScale>()) {
                 pulse->setEnabled(false);

@@ -49,7 +49,7 @@ constexpr int kGoldCostTextId = 2102;
 constexpr int kExploitCostTextId = 2103;
 constexpr int kOwnButtonTextId = 5010;
 constexpr int kOtherButtonTextId = 5011;
-constexpr int kAttackOverTextId = 10365;
+constexpr int kPlunderPointAttackOverTextId = 10365;
 constexpr int kHolderOwnTextId = 10367;
 constexpr int kHolderOtherTextId = 10368;
 constexpr int kOccupationTextId = 10369;
@@ -60,14 +60,14 @@ constexpr std::uint8_t kInspire = 7;
 constexpr std::uint8_t kOwnSecond = 8;
 constexpr int kMaleFigure = 10001;
 constexpr int kFemaleFigure = 10002;
-constexpr int kFigureRenderQueue = 3000;
+constexpr int kPlunderPointFigureRenderQueue = 3000;
 constexpr std::uint8_t kGeneralSoul = 11;
 constexpr platform::Vec3 kOwnTitleScale{44, 44, 1};
 
-std::string text(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+std::string plunderPointText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
 
-std::string format(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(text(id), args);
+std::string plunderPointFormat(std::int32_t id, std::vector<std::string> args) {
+    return platform::lang::formatComposite(plunderPointText(id), args);
 }
 
 const PropertyValue* property(Property p) { return PlayerManager::instance().GetProperty(p); }
@@ -133,7 +133,7 @@ void PlunderPlayerItem::OnLoadRole(com::oru::ai::AIOrder* loaded) {
     screen_figure::idleInCity(*loaded, response->User_id());
     std::optional<std::vector<std::int32_t>> buffs;
     if (response->Equipment_buff()) buffs = *response->Equipment_buff();
-    screen_figure::wear(*loaded, buffs, kFigureRenderQueue, false);
+    screen_figure::wear(*loaded, buffs, kPlunderPointFigureRenderQueue, false);
 }
 
 void PlunderPlayerItem::setFightCapacity(const std::string& value) { setPlainText(labelFight.get(), value); }
@@ -159,7 +159,7 @@ void PlunderPlayerViewer::setCdTime(std::int32_t value) {
         if (label) {
             label->color = {1, 0, 0, 1};
             if (auto* pulse = label->node().getComponent<platform::tween::TweenScale>()) pulse->playForward();
-            setPlainText(label, text(kAttackOverTextId));
+            setPlainText(label, plunderPointText(kPlunderPointAttackOverTextId));
         }
     } else {
         m_cdTime = value;
@@ -178,7 +178,7 @@ void PlunderPlayerViewer::_OnStart() {
                         com::varn::data::cache::PropertyAsText(property(Property::banner_name)),
                         com::varn::data::cache::PropertyAsText(property(Property::banner_icon)),
                         com::varn::data::cache::PropertyAsInt32(property(Property::user_id)),
-                        text(m_isSelf ? kOwnButtonTextId : kOtherButtonTextId));
+                        plunderPointText(m_isSelf ? kOwnButtonTextId : kOtherButtonTextId));
     }
     observe(true);
 }
@@ -250,7 +250,7 @@ void PlunderPlayerViewer::setResponse(std::shared_ptr<messages::PlayerNewPlunder
         holder->setResponse(response);
         holder->SetViewInfo(r.Name().value_or(""), r.Fighting(), std::to_string(r.Image()), r.Banner_name().value_or(""),
                             std::to_string(r.Banner_icon()), r.User_id(),
-                            text(m_isSelf ? kHolderOwnTextId : kHolderOtherTextId));
+                            plunderPointText(m_isSelf ? kHolderOwnTextId : kHolderOtherTextId));
         holder->setMapId(r.MapId());
     }
     setPlainText(labelSlogan.get(), r.Slogan().value_or(""));
@@ -312,7 +312,7 @@ void PlunderPlayerViewer::OnUpdate() {
         }
     } else if (m_cdTime == 0) {
         m_cdTime = -1;
-        setPlainText(label, text(kAttackOverTextId));
+        setPlainText(label, plunderPointText(kPlunderPointAttackOverTextId));
     }
 }
 
@@ -320,7 +320,7 @@ void PlunderPlayerViewer::SetLueDuoTime() {
     if (!response) return;
     if (response->OccupyCD() > 0) {
         response->setOccupyCD(response->OccupyCD() - 1);
-        if (S_Templete1.empty()) S_Templete1 = text(kOccupationTextId);
+        if (S_Templete1.empty()) S_Templete1 = plunderPointText(kOccupationTextId);
         setPlainText(labelTitle.get(),
                      platform::lang::formatComposite(S_Templete1, {regionName(), response->Name().value_or(""),
                                                                    Utils::GetDurationTimeString4(response->OccupyCD())}));
@@ -328,7 +328,7 @@ void PlunderPlayerViewer::SetLueDuoTime() {
         return;
     }
     // The point returns whatever the player answers, so the dialog offers the one answer.
-    com::varn::manager::dialog::DialogManager::instance().OpenDialog(text(kOccupationOverTextId), &node(), "SendRequest", "",
+    com::varn::manager::dialog::DialogManager::instance().OpenDialog(plunderPointText(kOccupationOverTextId), &node(), "SendRequest", "",
                                                                       platform::Arg(), true);
 }
 
@@ -361,7 +361,7 @@ void PlunderPlayerViewer::OnStartFight(int keyEvent) {
         if (m_isSelf) {
             send(kOwnSecond);
         } else if (m_cdTime < 1) {
-            if (auto* sm = SceneManager::Instance()) sm->AddTips(text(kAttackOverTextId));
+            if (auto* sm = SceneManager::Instance()) sm->AddTips(plunderPointText(kPlunderPointAttackOverTextId));
         } else {
             send(kAttack);
         }
@@ -383,14 +383,14 @@ void PlunderPlayerViewer::UpdatePlayerProperty(Property p, const PropertyValue& 
                 auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(Param::PLUNDER_FIRE1 + grade);
                 if (tmpl && tranBannerFire) objFire = Utils::getInst(tmpl, tranBannerFire.get());
             }
-            setPlainText(labelAddFight.get(), format(kInspireTextId, {std::to_string(v)}));
+            setPlainText(labelAddFight.get(), plunderPointFormat(kInspireTextId, {std::to_string(v)}));
             break;
         }
         case Property::plunder_inspire_exploit:
-            if (v >= 1) setPlainText(labelXiaoHao.get(), format(kExploitCostTextId, {std::to_string(v)}));
+            if (v >= 1) setPlainText(labelXiaoHao.get(), plunderPointFormat(kExploitCostTextId, {std::to_string(v)}));
             break;
         case Property::plunder_inspire_gold:
-            if (v >= 1) setPlainText(labelXiaoHao.get(), format(kGoldCostTextId, {std::to_string(v)}));
+            if (v >= 1) setPlainText(labelXiaoHao.get(), plunderPointFormat(kGoldCostTextId, {std::to_string(v)}));
             break;
         default:
             break;

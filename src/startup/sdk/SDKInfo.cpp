@@ -13,7 +13,7 @@ namespace com::oru::data {
 
 namespace {
 
-std::unique_ptr<SDKInfo>& slot() {
+std::unique_ptr<SDKInfo>& sdkInfoSlot() {
     static std::unique_ptr<SDKInfo> info;
     return info;
 }
@@ -28,12 +28,12 @@ std::int32_t part(const std::vector<std::string>& parts, std::size_t i) {
 }  // namespace
 
 SDKInfo& SDKInfo::instance() {
-    auto& info = slot();
+    auto& info = sdkInfoSlot();
     if (!info) info.reset(new SDKInfo());
     return *info;
 }
 
-void SDKInfo::resetInstance() { slot().reset(); }
+void SDKInfo::resetInstance() { sdkInfoSlot().reset(); }
 
 
 void SDKInfo::load() {

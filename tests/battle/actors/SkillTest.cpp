@@ -39,7 +39,7 @@ std::shared_ptr<SkillLite> record(std::shared_ptr<SkillLiteData> cur, std::share
     return s;
 }
 
-struct Field : AIBattleFieldHandler {
+struct SkillField : AIBattleFieldHandler {
     std::map<int, AIOrder*> roles;
     AIOrder* GetAIOrder(int id) override { return roles.count(id) ? roles[id] : nullptr; }
     std::vector<AIOrder*> GetTargetList(const std::vector<int32_t>& ids) override {
@@ -51,7 +51,7 @@ struct Field : AIBattleFieldHandler {
 
 class SkillTest : public ActorTest {
 protected:
-    Field field;
+    SkillField field;
     platform::Registration fieldHandler;
     platform::Node* fx = nullptr;  // the loaded effect template
 

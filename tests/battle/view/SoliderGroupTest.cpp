@@ -27,7 +27,7 @@ using com::varn::messages::FightFriendDataResponse;
 using com::varn::messages::HarmTargetResponse;
 using platform::Node;
 
-struct Queue : IFightQueue {
+struct GroupQueue : IFightQueue {
     int kills = 0;
     float speedRate() const override { return 1; }
     bool isAttacker(int) const override { return false; }
@@ -39,7 +39,7 @@ struct Queue : IFightQueue {
 class SoliderGroupTest : public ::testing::Test {
 protected:
     tk::test::TestApp t;
-    Queue queue;
+    GroupQueue queue;
     SoliderGroup* group = nullptr;
     Node* groupNode = nullptr;
     std::unique_ptr<platform::LogCapture> logs;

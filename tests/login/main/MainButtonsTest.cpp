@@ -16,7 +16,7 @@ using com::varn::data::cache::CDTimeManager;
 using com::varn::messages::CDTimeResponse;
 using com::varn::messages::OpenWorldMapResponse;
 
-std::string text(const platform::ComponentRef<platform::ui::Label>& l) { return l ? l->text : "<none>"; }
+std::string mainButtonsTestText(const platform::ComponentRef<platform::ui::Label>& l) { return l ? l->text : "<none>"; }
 std::string icon(const MainUI::Button& b) { return b && b->spriteBackground ? b->spriteBackground->spriteName : "<none>"; }
 bool shown(const MainUI::Button& b) { return b && b->node().activeSelf(); }
 
@@ -231,7 +231,7 @@ TEST_F(MainButtonsTest, WorldAndCityModes) {
     EXPECT_TRUE(shown(hud->rightButtons[0]));
     EXPECT_TRUE(shown(hud->leftButtons[0]));
     EXPECT_FALSE(hud->worldInfomation->activeSelf());
-    EXPECT_EQ(text(hud->labelTaskName), "主线任务");
+    EXPECT_EQ(mainButtonsTestText(hud->labelTaskName), "主线任务");
     EXPECT_EQ(hud->topBack->spriteName, "10014");
     EXPECT_TRUE(hud->tellScript->activeSelf());
     EXPECT_EQ(takeLog(), std::vector<std::string>{"tell"});
@@ -266,15 +266,15 @@ TEST_F(MainButtonsTest, CountryPanelFromTheWorldMapResponse) {
     screen->setWorldMapResponse(worldMap(0));
     EXPECT_TRUE(GameCache::IsWorldMap);
     EXPECT_TRUE(hud->worldInfomation->activeSelf());
-    EXPECT_EQ(text(hud->m_countryCount), "州郡:7");
-    EXPECT_EQ(text(hud->m_gongxian), "国力:1200");
-    EXPECT_EQ(text(hud->m_zhiyuan), "贡献:35");
+    EXPECT_EQ(mainButtonsTestText(hud->m_countryCount), "州郡:7");
+    EXPECT_EQ(mainButtonsTestText(hud->m_gongxian), "国力:1200");
+    EXPECT_EQ(mainButtonsTestText(hud->m_zhiyuan), "贡献:35");
     EXPECT_EQ(hud->content, "国家奖励:贡献+35");
     EXPECT_TRUE(hud->isGeted);
     EXPECT_EQ(getLabel->text, dict.Get(10011));
-    EXPECT_EQ(text(hud->labelTaskName), "");
+    EXPECT_EQ(mainButtonsTestText(hud->labelTaskName), "");
     EXPECT_FALSE(hud->topBack->node().activeSelf());
-    EXPECT_EQ(text(hud->m_addtion), "00:01:30") << "the first tick comes at once";
+    EXPECT_EQ(mainButtonsTestText(hud->m_addtion), "00:01:30") << "the first tick comes at once";
 
     screen->setWorldMapResponse(worldMap(2));
     EXPECT_TRUE(hud->isGeted) << "state 2 changes nothing";
@@ -303,16 +303,16 @@ TEST_F(MainButtonsTest, AdditionCountdownTicksAndAllowsBuyingAtZero) {
     MainUI* hud = open();
     ASSERT_NE(hud, nullptr);
     hud->ShowAddtionCdTime(90);
-    EXPECT_EQ(text(hud->m_addtion), "00:01:30");
+    EXPECT_EQ(mainButtonsTestText(hud->m_addtion), "00:01:30");
     EXPECT_NE(hud->m_zhiyuan->color.g, hud->C_Templete1.g) << "red while counting";
     app->advance(1.0);
-    EXPECT_EQ(text(hud->m_addtion), "00:01:29");
+    EXPECT_EQ(mainButtonsTestText(hud->m_addtion), "00:01:29");
     hud->BuyAddtion();
     EXPECT_TRUE(sent().empty()) << "no purchase while the countdown runs";
 
     hud->ShowAddtionCdTime(2);
     app->advance(3.1);
-    EXPECT_EQ(text(hud->m_addtion), com::oru::data::ConstDict::Instance().Get(10290));
+    EXPECT_EQ(mainButtonsTestText(hud->m_addtion), com::oru::data::ConstDict::Instance().Get(10290));
     EXPECT_FLOAT_EQ(hud->m_zhiyuan->color.g, hud->C_Templete1.g);
     hud->BuyAddtion();
     auto got = sent();
@@ -320,7 +320,7 @@ TEST_F(MainButtonsTest, AdditionCountdownTicksAndAllowsBuyingAtZero) {
     EXPECT_EQ(got[0].fields.value("reqType", -1), 14);
 
     hud->ShowAddtionCdTime(0);
-    EXPECT_EQ(text(hud->m_addtion), com::oru::data::ConstDict::Instance().Get(10290));
+    EXPECT_EQ(mainButtonsTestText(hud->m_addtion), com::oru::data::ConstDict::Instance().Get(10290));
 }
 
 TEST_F(MainButtonsTest, ForegroundRebuildsAndShowsTheShopHint) {

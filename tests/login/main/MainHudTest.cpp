@@ -28,7 +28,7 @@ using com::varn::messages::QuestNotifyResponse;
 using com::varn::messages::QuestResponse;
 using com::varn::messages::SkipHintResponse;
 
-std::string text(const platform::ComponentRef<platform::ui::Label>& l) { return l ? l->text : "<none>"; }
+std::string mainHudTestText(const platform::ComponentRef<platform::ui::Label>& l) { return l ? l->text : "<none>"; }
 
 void fillPlayer() {
     set(Property::userName, std::string("赵子龙"));
@@ -54,40 +54,40 @@ TEST_F(MainHudTest, ShowsThePlayersNumbersAndFollowsTheirUpdates) {
     fillPlayer();
     MainUI* hud = openMain();
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(text(hud->labelPlayerName), "赵子龙");
-    EXPECT_EQ(text(hud->labelPlayerLevel), "35");
-    EXPECT_EQ(text(hud->labelLV), "35");
-    EXPECT_EQ(text(hud->labelJW), "35");
-    EXPECT_EQ(text(hud->labelVipLevel), "5");
-    EXPECT_EQ(text(hud->labelMoney), "123万");
-    EXPECT_EQ(text(hud->labelTongQian), "123万");
-    EXPECT_EQ(text(hud->labelGold), "888");
-    EXPECT_EQ(text(hud->labelPlayerFightPower), "1亿");
-    EXPECT_EQ(text(hud->labelJunGong), "300万");
-    EXPECT_EQ(text(hud->labelJunLing), "40");
-    EXPECT_EQ(text(hud->labelYuShi), "7");
-    EXPECT_EQ(text(hud->labelGJ), "蜀");
-    EXPECT_EQ(text(hud->labelGZ), "偏将军");
-    EXPECT_EQ(text(hud->labelZW), "太守");
+    EXPECT_EQ(mainHudTestText(hud->labelPlayerName), "赵子龙");
+    EXPECT_EQ(mainHudTestText(hud->labelPlayerLevel), "35");
+    EXPECT_EQ(mainHudTestText(hud->labelLV), "35");
+    EXPECT_EQ(mainHudTestText(hud->labelJW), "35");
+    EXPECT_EQ(mainHudTestText(hud->labelVipLevel), "5");
+    EXPECT_EQ(mainHudTestText(hud->labelMoney), "123万");
+    EXPECT_EQ(mainHudTestText(hud->labelTongQian), "123万");
+    EXPECT_EQ(mainHudTestText(hud->labelGold), "888");
+    EXPECT_EQ(mainHudTestText(hud->labelPlayerFightPower), "1亿");
+    EXPECT_EQ(mainHudTestText(hud->labelJunGong), "300万");
+    EXPECT_EQ(mainHudTestText(hud->labelJunLing), "40");
+    EXPECT_EQ(mainHudTestText(hud->labelYuShi), "7");
+    EXPECT_EQ(mainHudTestText(hud->labelGJ), "蜀");
+    EXPECT_EQ(mainHudTestText(hud->labelGZ), "偏将军");
+    EXPECT_EQ(mainHudTestText(hud->labelZW), "太守");
     EXPECT_EQ(hud->spritePlayerIcon->spriteName, "1001");
     EXPECT_FLOAT_EQ(hud->sliderExp->value(), 0.25f);
     EXPECT_FLOAT_EQ(hud->sliderExp2->value(), 0.25f);
-    EXPECT_EQ(text(hud->labelJY), "50/200");
+    EXPECT_EQ(mainHudTestText(hud->labelJY), "50/200");
 
     set(Property::gold, std::int32_t{1000001});
     set(Property::clan, std::uint8_t{4});
     set(Property::exp, std::int32_t{150});
-    EXPECT_EQ(text(hud->labelGold), "100万");
-    EXPECT_EQ(text(hud->labelGJ), "蜀") << "clan 4 has no name";
+    EXPECT_EQ(mainHudTestText(hud->labelGold), "100万");
+    EXPECT_EQ(mainHudTestText(hud->labelGJ), "蜀") << "clan 4 has no name";
     EXPECT_FLOAT_EQ(hud->sliderExp->value(), 0.75f);
 
     // A hidden host stops the updates; showing it again replays the current values.
     platform::Node& host = hud->ParentViewer()->node();
     host.setActive(false);
     set(Property::userName, std::string("马超"));
-    EXPECT_EQ(text(hud->labelPlayerName), "赵子龙");
+    EXPECT_EQ(mainHudTestText(hud->labelPlayerName), "赵子龙");
     host.setActive(true);
-    EXPECT_EQ(text(hud->labelPlayerName), "马超");
+    EXPECT_EQ(mainHudTestText(hud->labelPlayerName), "马超");
 }
 
 TEST_F(MainHudTest, ExperienceWaitsForBothValues) {
@@ -95,9 +95,9 @@ TEST_F(MainHudTest, ExperienceWaitsForBothValues) {
     ASSERT_NE(hud, nullptr);
     hud->labelJY->setText("untouched");
     set(Property::expNextLevel, std::int32_t{300});
-    EXPECT_EQ(text(hud->labelJY), "untouched") << "no experience yet";
+    EXPECT_EQ(mainHudTestText(hud->labelJY), "untouched") << "no experience yet";
     set(Property::exp, std::int32_t{30});
-    EXPECT_EQ(text(hud->labelJY), "30/300");
+    EXPECT_EQ(mainHudTestText(hud->labelJY), "30/300");
 }
 
 TEST_F(MainHudTest, StatusLineRotatesOnTheSecondTicker) {
@@ -107,21 +107,21 @@ TEST_F(MainHudTest, StatusLineRotatesOnTheSecondTicker) {
     MainUI* hud = openMain();
     ASSERT_NE(hud, nullptr);
     // Registration replays year, population and area in turn; the line shows the last one.
-    EXPECT_EQ(text(hud->labelPlayerState), "87");
+    EXPECT_EQ(mainHudTestText(hud->labelPlayerState), "87");
     hud->lastUpdateIndex = 2;
     hud->lastUpdateDateTime = 0;
     for (int i = 0; i < 20; ++i) hud->OnUpdate();
-    EXPECT_EQ(text(hud->labelPlayerState), "87") << "20 ticks: still the area";
+    EXPECT_EQ(mainHudTestText(hud->labelPlayerState), "87") << "20 ticks: still the area";
     hud->OnUpdate();
     EXPECT_EQ(hud->lastUpdateIndex, 3);
     const std::regex clock("\\d\\d:\\d\\d:\\d\\d");
-    EXPECT_TRUE(std::regex_match(text(hud->labelPlayerState), clock)) << text(hud->labelPlayerState);
+    EXPECT_TRUE(std::regex_match(mainHudTestText(hud->labelPlayerState), clock)) << mainHudTestText(hud->labelPlayerState);
 
     // A population change while the clock shows: one tick of population, then the clock.
     set(Property::population, std::string("13000"));
-    EXPECT_EQ(text(hud->labelPlayerState), "13000");
+    EXPECT_EQ(mainHudTestText(hud->labelPlayerState), "13000");
     hud->OnUpdate();
-    EXPECT_TRUE(std::regex_match(text(hud->labelPlayerState), clock));
+    EXPECT_TRUE(std::regex_match(mainHudTestText(hud->labelPlayerState), clock));
 
     // The scene manager's ticker drives it once a second.
     set(Property::game_year, std::string("建安四年"));
@@ -145,8 +145,8 @@ TEST_F(MainHudTest, TaskTrackerShowsTheNoticeAndActsOnAPress) {
     ASSERT_NE(hud->taskNotify->getComponent<FakeNotify>(), nullptr) << "the template carries the tracker's notice";
     auto& tracker = *hud->taskNotify->getComponent<FakeNotify>();
     TaskManager::instance().setNotifyResponse(questNotice(101, 0, 2, "讨伐黄巾"));
-    EXPECT_EQ(text(hud->labelTaskName), "讨伐黄巾");
-    EXPECT_EQ(text(hud->labelTaskState), com::oru::data::ConstDict::Instance().Get(10284));
+    EXPECT_EQ(mainHudTestText(hud->labelTaskName), "讨伐黄巾");
+    EXPECT_EQ(mainHudTestText(hud->labelTaskState), com::oru::data::ConstDict::Instance().Get(10284));
     EXPECT_EQ(hud->spriteTaskIcon->spriteName, "1200503");
     EXPECT_NE(hud->labelTaskState->node().getComponentExact<platform::tween::TweenScale>(), nullptr) << "pulses";
     EXPECT_EQ(tracker.state, 3);
@@ -160,7 +160,7 @@ TEST_F(MainHudTest, TaskTrackerShowsTheNoticeAndActsOnAPress) {
     EXPECT_EQ(guide.calls, std::vector<std::string>{"101 3"});
 
     TaskManager::instance().setNotifyResponse(questNotice(102, 1, 1, "招募武将"));
-    EXPECT_EQ(text(hud->labelTaskState), com::oru::data::ConstDict::Instance().Get(10285));
+    EXPECT_EQ(mainHudTestText(hud->labelTaskState), com::oru::data::ConstDict::Instance().Get(10285));
     EXPECT_EQ(hud->spriteTaskIcon->spriteName, "1200356");
     EXPECT_EQ(hud->labelTaskState->node().getComponentExact<platform::tween::TweenScale>(), nullptr);
     EXPECT_EQ(tracker.closes, 1);
@@ -174,7 +174,7 @@ TEST_F(MainHudTest, TaskTrackerShowsTheNoticeAndActsOnAPress) {
     hud->OnTask();
     TaskManager::instance().setNotifyResponse(questNotice(103, 1, 2, "世界"));
     EXPECT_TRUE(takeLog().empty()) << "world mode: the tracker does nothing";
-    EXPECT_EQ(text(hud->labelTaskName), "招募武将");
+    EXPECT_EQ(mainHudTestText(hud->labelTaskName), "招募武将");
 }
 
 std::shared_ptr<QuestResponse> activityQuest(int id, int state) {
@@ -240,15 +240,15 @@ TEST_F(ChatTickerTest, LinesShowInTurnAndThePanelSlidesOut) {
     chat.push(1, "甲:你好");
     chat.push(2, "乙:军团集合");
     EXPECT_TRUE(panel->activeSelf());
-    EXPECT_EQ(text(hud->labelChat), "甲:你好");
+    EXPECT_EQ(mainHudTestText(hud->labelChat), "甲:你好");
     EXPECT_EQ(hud->chatLists.size(), 1u);
     app->advance(1.9);
-    EXPECT_EQ(text(hud->labelChat), "甲:你好");
+    EXPECT_EQ(mainHudTestText(hud->labelChat), "甲:你好");
     app->advance(0.2);
-    EXPECT_EQ(text(hud->labelChat), "乙:军团集合");
+    EXPECT_EQ(mainHudTestText(hud->labelChat), "乙:军团集合");
     EXPECT_EQ(hud->currentChatType, 2);
     app->advance(2.1);
-    EXPECT_EQ(text(hud->labelChat), "");
+    EXPECT_EQ(mainHudTestText(hud->labelChat), "");
     app->advance(0.3);
     EXPECT_FALSE(panel->activeSelf()) << "slid out and hidden";
 }
@@ -260,9 +260,9 @@ TEST_F(ChatTickerTest, ALineOfTwoLinesScrollsBeforeTheNext) {
     const int lines = hud->labelChat->lineCount();
     chat.push(1, "下一句");
     app->advance(2.0 + 1.2 * lines - 0.1);
-    EXPECT_NE(text(hud->labelChat), "下一句") << "still scrolling";
+    EXPECT_NE(mainHudTestText(hud->labelChat), "下一句") << "still scrolling";
     app->advance(0.5);
-    EXPECT_EQ(text(hud->labelChat), "下一句");
+    EXPECT_EQ(mainHudTestText(hud->labelChat), "下一句");
 }
 
 TEST_F(ChatTickerTest, PressOpensTheChatScreenOnTheTabOfTheLine) {
@@ -374,10 +374,10 @@ TEST_F(ReducedHudTest, SharesThePlayerPanelButNotTheRowsOrTheChat) {
     fillPlayer();
     MainUI_New* hud = open();
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(text(hud->labelPlayerName), "赵子龙");
-    EXPECT_EQ(text(hud->labelMoney), "123万");
+    EXPECT_EQ(mainHudTestText(hud->labelPlayerName), "赵子龙");
+    EXPECT_EQ(mainHudTestText(hud->labelMoney), "123万");
     set(Property::playerLevel, std::int32_t{36});
-    EXPECT_EQ(text(hud->labelPlayerLevel), "36");
+    EXPECT_EQ(mainHudTestText(hud->labelPlayerLevel), "36");
     EXPECT_EQ(chat.listener, nullptr) << "no chat ticker";
     EXPECT_EQ(FunctionManager::instance().LastFunctionUpdater(), hud);
 
@@ -385,7 +385,7 @@ TEST_F(ReducedHudTest, SharesThePlayerPanelButNotTheRowsOrTheChat) {
     EXPECT_TRUE(sent().empty()) << "the reduced HUD ignores cool-downs";
 
     TaskManager::instance().setNotifyResponse(questNotice(5, 3, 1, "国家任务"));
-    EXPECT_EQ(text(hud->labelTaskName), "国家任务");
+    EXPECT_EQ(mainHudTestText(hud->labelTaskName), "国家任务");
     const std::string icon = hud->spriteTaskIcon->spriteName;
     TaskManager::instance().setNotifyResponse(questNotice(5, 3, 2, "国家任务"));
     EXPECT_EQ(hud->spriteTaskIcon->spriteName, icon) << "the reduced tracker keeps its icon";

@@ -34,9 +34,9 @@ private:
     fs::path m_path;
 };
 
-Bytes bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
+Bytes resPackReaderTestBytesOf(const std::string& s) { return {s.begin(), s.end()}; }
 
-Bytes readAll(const fs::path& p) {
+Bytes resPackReaderTestReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -73,14 +73,14 @@ Bytes handPack(const std::string& root, const std::vector<std::pair<std::string,
 
 TEST(ResPackTool, PackMadeFromFixtureFilesUnpacksToTheSameBytes) {
     TempDir src, out, data;
-    const std::map<std::string, Bytes> a = {{"a.txt", bytesOf("洛阳\n长安\n")},
+    const std::map<std::string, Bytes> a = {{"a.txt", resPackReaderTestBytesOf("洛阳\n长安\n")},
                                             {"big.bin", noisy(300000)},
                                             {"empty.txt", {}}};
-    const std::map<std::string, Bytes> b = {{"b.json", bytesOf("{\"k\":1}")}};
+    const std::map<std::string, Bytes> b = {{"b.json", resPackReaderTestBytesOf("{\"k\":1}")}};
     for (const auto& [name, content] : a) writeAll(src.path() / "one" / name, content);
     for (const auto& [name, content] : b) writeAll(src.path() / "two" / name, content);
     writeAll(src.path() / "packs.json",
-             bytesOf(R"({"version":"2.3.1","packs":[
+             resPackReaderTestBytesOf(R"({"version":"2.3.1","packs":[
                  {"id":1,"folder":"one","root":"Res","asset":"Configure/packs/one"},
                  {"id":2,"folder":"two","root":"Res","asset":"Configure/packs/two"}]})"));
 
@@ -88,7 +88,7 @@ TEST(ResPackTool, PackMadeFromFixtureFilesUnpacksToTheSameBytes) {
     ASSERT_TRUE(built.ok) << built.error;
     EXPECT_EQ(built.files, 4);
 
-    const auto list = UnzipLocalResList::decode(readAll(out.path() / "Configure/thrift/UnzipLocalResItemList.bytes"));
+    const auto list = UnzipLocalResList::decode(resPackReaderTestReadAll(out.path() / "Configure/thrift/UnzipLocalResItemList.bytes"));
     ASSERT_TRUE(list && list->items);
     EXPECT_EQ(list->Version(), "2.3.1");
     EXPECT_EQ(list->FileSize(), 4);
@@ -98,23 +98,23 @@ TEST(ResPackTool, PackMadeFromFixtureFilesUnpacksToTheSameBytes) {
     int done = 0;
     for (const char* pack : {"one", "two"}) {
         const auto result = ResPackReader::unpackTo(
-            readAll(out.path() / "Configure/packs" / (std::string(pack) + ".bytes")), data.path(),
+            resPackReaderTestReadAll(out.path() / "Configure/packs" / (std::string(pack) + ".bytes")), data.path(),
             [&] { ++done; });
         EXPECT_TRUE(result.complete());
     }
     EXPECT_EQ(done, 4);
     for (const auto* files : {&a, &b})
-        for (const auto& [name, content] : *files) EXPECT_EQ(readAll(data.path() / "Res" / name), content) << name;
+        for (const auto& [name, content] : *files) EXPECT_EQ(resPackReaderTestReadAll(data.path() / "Res" / name), content) << name;
 }
 
 TEST(ResPackTool, RefusesSubFoldersAndUnsafeManifestPaths) {
     TempDir src, out;
-    writeAll(src.path() / "one" / "sub" / "x.txt", bytesOf("x"));
+    writeAll(src.path() / "one" / "sub" / "x.txt", resPackReaderTestBytesOf("x"));
     writeAll(src.path() / "m1.json",
-             bytesOf(R"({"version":"1","packs":[{"folder":"one","root":"R","asset":"A"}]})"));
+             resPackReaderTestBytesOf(R"({"version":"1","packs":[{"folder":"one","root":"R","asset":"A"}]})"));
     EXPECT_FALSE(tk::packer::buildPacks(src.path() / "m1.json", src.path(), out.path()).ok);
     writeAll(src.path() / "m2.json",
-             bytesOf(R"({"version":"1","packs":[{"folder":"one","root":"../R","asset":"A"}]})"));
+             resPackReaderTestBytesOf(R"({"version":"1","packs":[{"folder":"one","root":"../R","asset":"A"}]})"));
     EXPECT_FALSE(tk::packer::buildPacks(src.path() / "m2.json", src.path(), out.path()).ok);
 }
 
@@ -126,16 +126,16 @@ TEST(ResPackReader, RefusedNamesFailTheirRecordAndTheRestGoesOn) {
         TempDir data;
         const fs::path base = data.path() / "data";
         fs::create_directories(base);
-        const auto pack = handPack("Res", {{"first.txt", bytesOf("1")},
-                                           {bad, bytesOf("payload")},
-                                           {"last.txt", bytesOf("3")}});
+        const auto pack = handPack("Res", {{"first.txt", resPackReaderTestBytesOf("1")},
+                                           {bad, resPackReaderTestBytesOf("payload")},
+                                           {"last.txt", resPackReaderTestBytesOf("3")}});
         int done = 0;
         const auto result = ResPackReader::unpackTo(pack, base, [&] { ++done; });
         EXPECT_TRUE(result.packRead) << bad;
         EXPECT_EQ(result.filesDone, 2) << bad;
         EXPECT_EQ(result.recordsFailed, 1) << bad;
         EXPECT_EQ(done, 2) << bad;
-        EXPECT_EQ(readAll(base / "Res" / "last.txt"), bytesOf("3")) << bad;
+        EXPECT_EQ(resPackReaderTestReadAll(base / "Res" / "last.txt"), resPackReaderTestBytesOf("3")) << bad;
         EXPECT_FALSE(fs::exists(data.path() / "evil")) << bad;
         EXPECT_FALSE(fs::exists(base / "evil")) << bad;
     }
@@ -146,7 +146,7 @@ TEST(ResPackReader, RefusedRootWritesNoFile) {
         TempDir data;
         const fs::path base = data.path() / "data";
         fs::create_directories(base);
-        const auto result = ResPackReader::unpackTo(handPack(root, {{"f.txt", bytesOf("x")}}), base);
+        const auto result = ResPackReader::unpackTo(handPack(root, {{"f.txt", resPackReaderTestBytesOf("x")}}), base);
         EXPECT_FALSE(result.packRead) << root;
         EXPECT_EQ(result.filesDone, 0) << root;
         EXPECT_FALSE(fs::exists(data.path() / "outside")) << root;
@@ -160,7 +160,7 @@ TEST(ResPackReader, RootThroughALinkOutsideIsRefused) {
     const fs::path base = data.path() / "data";
     fs::create_directories(base);
     fs::create_directory_symlink(elsewhere.path(), base / "link");
-    const auto result = ResPackReader::unpackTo(handPack("link", {{"f.txt", bytesOf("x")}}), base);
+    const auto result = ResPackReader::unpackTo(handPack("link", {{"f.txt", resPackReaderTestBytesOf("x")}}), base);
     EXPECT_FALSE(result.packRead);
     EXPECT_FALSE(fs::exists(elsewhere.path() / "f.txt"));
 }
@@ -171,27 +171,27 @@ TEST(ResPackReader, FilesThatAreLinksAreWrittenOnlyWhenTheyStayInside) {
     TempDir data, elsewhere;
     const fs::path base = data.path() / "data";
     fs::create_directories(base / "Res");
-    writeAll(base / "kept.txt", bytesOf("old"));
-    writeAll(base / "Res" / "plain.txt", bytesOf("an older, longer content"));
-    writeAll(elsewhere.path() / "victim.txt", bytesOf("untouched"));
+    writeAll(base / "kept.txt", resPackReaderTestBytesOf("old"));
+    writeAll(base / "Res" / "plain.txt", resPackReaderTestBytesOf("an older, longer content"));
+    writeAll(elsewhere.path() / "victim.txt", resPackReaderTestBytesOf("untouched"));
     fs::create_symlink(elsewhere.path() / "victim.txt", base / "Res" / "out.txt");
     fs::create_symlink(elsewhere.path() / "new.txt", base / "Res" / "dangling.txt");
     fs::create_symlink(base / "kept.txt", base / "Res" / "in.txt");
     const auto result = ResPackReader::unpackTo(
-        handPack("Res", {{"out.txt", bytesOf("evil")}, {"dangling.txt", bytesOf("evil")},
-                         {"in.txt", bytesOf("new")}, {"plain.txt", bytesOf("short")}}),
+        handPack("Res", {{"out.txt", resPackReaderTestBytesOf("evil")}, {"dangling.txt", resPackReaderTestBytesOf("evil")},
+                         {"in.txt", resPackReaderTestBytesOf("new")}, {"plain.txt", resPackReaderTestBytesOf("short")}}),
         base);
     EXPECT_EQ(result.filesDone, 2);
     EXPECT_EQ(result.recordsFailed, 2);
-    EXPECT_EQ(readAll(elsewhere.path() / "victim.txt"), bytesOf("untouched"));
+    EXPECT_EQ(resPackReaderTestReadAll(elsewhere.path() / "victim.txt"), resPackReaderTestBytesOf("untouched"));
     EXPECT_FALSE(fs::exists(elsewhere.path() / "new.txt"));
-    EXPECT_EQ(readAll(base / "kept.txt"), bytesOf("new"));
-    EXPECT_EQ(readAll(base / "Res" / "plain.txt"), bytesOf("short"));
+    EXPECT_EQ(resPackReaderTestReadAll(base / "kept.txt"), resPackReaderTestBytesOf("new"));
+    EXPECT_EQ(resPackReaderTestReadAll(base / "Res" / "plain.txt"), resPackReaderTestBytesOf("short"));
 }
 
 TEST(ResPackReader, EmptyRecordMakesAnEmptyFileAndCounts) {
     TempDir data;
-    const auto pack = handPack("Res", {{"zero.txt", {}}, {"one.txt", bytesOf("1")}});
+    const auto pack = handPack("Res", {{"zero.txt", {}}, {"one.txt", resPackReaderTestBytesOf("1")}});
     const auto result = ResPackReader::unpackTo(pack, data.path());
     EXPECT_TRUE(result.complete());
     EXPECT_EQ(result.filesDone, 2);
@@ -215,7 +215,7 @@ TEST(ResPackReader, StreamCutShortLeavesAShortFileThatDoesNotCount) {
 
 TEST(ResPackReader, BrokenHeadersEndThePack) {
     TempDir data;
-    const auto good = handPack("Res", {{"f.txt", bytesOf("x")}});
+    const auto good = handPack("Res", {{"f.txt", resPackReaderTestBytesOf("x")}});
     Bytes badProps = good;
     badProps[0] = 0xFF;  // lc/lp/pb out of range
     Bytes negativeCount = good;
@@ -234,7 +234,7 @@ TEST(ResPackReader, BrokenHeadersEndThePack) {
 TEST(ResPackReader, MissingRecordsAndHugeSizesFailWithoutRunningAway) {
     TempDir data;
     // Announces a million records but holds one.
-    auto pack = handPack("Res", {{"f.txt", bytesOf("x")}});
+    auto pack = handPack("Res", {{"f.txt", resPackReaderTestBytesOf("x")}});
     pack[5] = 0x40;
     pack[6] = 0x42;
     pack[7] = 0x0F;
@@ -243,7 +243,7 @@ TEST(ResPackReader, MissingRecordsAndHugeSizesFailWithoutRunningAway) {
     EXPECT_EQ(result.recordsFailed, result.recordCount - 1);
 
     // A stated size far beyond the stream fails its record without a huge allocation.
-    Bytes lying = handPack("Res", {{"g.txt", bytesOf("abc")}});
+    Bytes lying = handPack("Res", {{"g.txt", resPackReaderTestBytesOf("abc")}});
     const std::size_t sizeAt = 5 + 4 + 4 + 3 + 4 + 5;
     for (int i = 0; i < 8; ++i) lying[sizeAt + static_cast<std::size_t>(i)] = i == 7 ? 0x10 : 0;
     const auto r2 = ResPackReader::unpackTo(lying, data.path());
@@ -253,7 +253,7 @@ TEST(ResPackReader, MissingRecordsAndHugeSizesFailWithoutRunningAway) {
 
 TEST(ResPackReader, OnlyTheRootFolderItselfIsCreated) {
     TempDir data;
-    const auto pack = handPack("Res/Deep", {{"f.txt", bytesOf("x")}});
+    const auto pack = handPack("Res/Deep", {{"f.txt", resPackReaderTestBytesOf("x")}});
     EXPECT_FALSE(ResPackReader::unpackTo(pack, data.path()).packRead);
     fs::create_directories(data.path() / "Res");
     EXPECT_TRUE(ResPackReader::unpackTo(pack, data.path()).complete());
@@ -261,11 +261,11 @@ TEST(ResPackReader, OnlyTheRootFolderItselfIsCreated) {
 
 TEST(ResPackReader, NamesWithFolderPartsNeedTheFolderToExist) {
     TempDir data;
-    const auto pack = handPack("Res", {{"sub/a.txt", bytesOf("a")}});
+    const auto pack = handPack("Res", {{"sub/a.txt", resPackReaderTestBytesOf("a")}});
     EXPECT_EQ(ResPackReader::unpackTo(pack, data.path()).filesDone, 0);
     fs::create_directories(data.path() / "Res" / "sub");
     EXPECT_EQ(ResPackReader::unpackTo(pack, data.path()).filesDone, 1);
-    EXPECT_EQ(readAll(data.path() / "Res" / "sub" / "a.txt"), bytesOf("a"));
+    EXPECT_EQ(resPackReaderTestReadAll(data.path() / "Res" / "sub" / "a.txt"), resPackReaderTestBytesOf("a"));
 }
 
 TEST(UnzipLocalResList, AbsentListDiffersFromEmptyAndGarbageIsRefused) {
@@ -306,7 +306,7 @@ std::size_t recordOffset(const std::string& root, const std::vector<std::pair<st
 TEST(ResPackReader, OutputIsBoundedAndUnreadableRecordsEndThePack) {
     const Bytes zeros(8u << 20, 0);  // compresses over a thousand to one
     const std::vector<std::pair<std::string, Bytes>> three = {
-        {"a.txt", bytesOf("first")}, {"b.txt", noisy(20000)}, {"c.txt", bytesOf("third")}};
+        {"a.txt", resPackReaderTestBytesOf("first")}, {"b.txt", noisy(20000)}, {"c.txt", resPackReaderTestBytesOf("third")}};
     auto withNameLength = [&](std::int32_t length) {
         Bytes pack = handPack("Res", three);
         const std::size_t at = recordOffset("Res", three, 1);
@@ -327,7 +327,7 @@ TEST(ResPackReader, OutputIsBoundedAndUnreadableRecordsEndThePack) {
         std::vector<std::string> written;
     } cases[] = {
         {"ordinary pack", handPack("Res", three), 3, 0, {"a.txt", "b.txt", "c.txt"}},
-        {"a file past the ratio cap", handPack("Res", {{"a.txt", bytesOf("first")}, {"zero.bin", zeros}, {"c.txt", bytesOf("x")}}),
+        {"a file past the ratio cap", handPack("Res", {{"a.txt", resPackReaderTestBytesOf("first")}, {"zero.bin", zeros}, {"c.txt", resPackReaderTestBytesOf("x")}}),
          1, 2, {"a.txt"}},
         {"name length negative", withNameLength(-1), 1, 2, {"a.txt"}},
         {"name length over 4096", withNameLength(5000), 1, 2, {"a.txt"}},

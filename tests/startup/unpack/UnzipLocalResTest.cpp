@@ -23,9 +23,9 @@ namespace fs = std::filesystem;
 using namespace com::oru::manager;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
+Bytes unzipLocalResTestBytesOf(const std::string& s) { return {s.begin(), s.end()}; }
 
-Bytes readAll(const fs::path& p) {
+Bytes unzipLocalResTestReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -98,8 +98,8 @@ protected:
 
 TEST_F(UnzipFixture, FirstStartUnpacksEveryPackAndStoresTheVersion) {
     std::vector<ResPackFile> a, b;
-    for (int i = 0; i < 20; ++i) a.push_back({"a" + std::to_string(i) + ".txt", bytesOf("A" + std::to_string(i))});
-    for (int i = 0; i < 20; ++i) b.push_back({"b" + std::to_string(i) + ".txt", bytesOf("B" + std::to_string(i))});
+    for (int i = 0; i < 20; ++i) a.push_back({"a" + std::to_string(i) + ".txt", unzipLocalResTestBytesOf("A" + std::to_string(i))});
+    for (int i = 0; i < 20; ++i) b.push_back({"b" + std::to_string(i) + ".txt", unzipLocalResTestBytesOf("B" + std::to_string(i))});
     setPacks("1.2.0", 40, {{"Configure/packs/a", "Shared", a}, {"Configure/packs/b", "Shared", b}});
     platform::thread::ThreadPool pool(4);
     UnzipLocalRes unzip(store, reader(), pool, data, host);
@@ -119,12 +119,12 @@ TEST_F(UnzipFixture, FirstStartUnpacksEveryPackAndStoresTheVersion) {
     EXPECT_EQ(host.stepEnds, 1);
     EXPECT_EQ(store.getString(UnzipLocalRes::PP_UnzipLocalRes), "1.2.0");
     EXPECT_EQ(unzip.unzipFileCount(), 40);
-    EXPECT_EQ(readAll(data / "Shared" / "a7.txt"), bytesOf("A7"));
-    EXPECT_EQ(readAll(data / "Shared" / "b19.txt"), bytesOf("B19"));
+    EXPECT_EQ(unzipLocalResTestReadAll(data / "Shared" / "a7.txt"), unzipLocalResTestBytesOf("A7"));
+    EXPECT_EQ(unzipLocalResTestReadAll(data / "Shared" / "b19.txt"), unzipLocalResTestBytesOf("B19"));
 }
 
 TEST_F(UnzipFixture, StoredVersionDecidesWhetherPacksAreRead) {
-    setPacks("1.0.5", 1, {{"Configure/packs/a", "R", {{"f.txt", bytesOf("x")}}}});
+    setPacks("1.0.5", 1, {{"Configure/packs/a", "R", {{"f.txt", unzipLocalResTestBytesOf("x")}}}});
     const std::vector<std::pair<std::string, bool>> cases = {
         {"1.0.5", false}, {"1.2", false}, {"2", false}, {"1.0.4", true}, {"0.9.9", true}, {"", true}};
     for (const auto& [stored, unpacks] : cases) {
@@ -148,7 +148,7 @@ TEST_F(UnzipFixture, StoredVersionDecidesWhetherPacksAreRead) {
 // The store says the packs are unpacked, but what they wrote is no longer all there: the
 // start notices and unpacks again, with one line.
 TEST_F(UnzipFixture, UnpackedFilesThatAreGoneOrCutAreUnpackedAgain) {
-    setPacks("1.0.5", 2, {{"Configure/packs/a", "LocalRes", {{"f.txt", bytesOf("xyz")}, {"h.txt", bytesOf("hh")}}}});
+    setPacks("1.0.5", 2, {{"Configure/packs/a", "LocalRes", {{"f.txt", unzipLocalResTestBytesOf("xyz")}, {"h.txt", unzipLocalResTestBytesOf("hh")}}}});
     const struct {
         const char* name;
         std::function<void()> damage;
@@ -181,8 +181,8 @@ TEST_F(UnzipFixture, UnpackedFilesThatAreGoneOrCutAreUnpackedAgain) {
         EXPECT_EQ(packReads() > 0, c.unpacks);
         EXPECT_EQ(host.stepEnds, 1);
         EXPECT_EQ(log.contains("unpacking again"), c.unpacks);
-        EXPECT_EQ(readAll(data / "LocalRes" / "f.txt"), bytesOf("xyz"));
-        EXPECT_EQ(readAll(data / "LocalRes" / "h.txt"), bytesOf("hh"));
+        EXPECT_EQ(unzipLocalResTestReadAll(data / "LocalRes" / "f.txt"), unzipLocalResTestBytesOf("xyz"));
+        EXPECT_EQ(unzipLocalResTestReadAll(data / "LocalRes" / "h.txt"), unzipLocalResTestBytesOf("hh"));
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(UnzipFixture, NoListOrAnEmptyListGoesOnAtOnceAndStoresNothing) {
 
 TEST_F(UnzipFixture, FailuresStillEndTheStepButKeepTheVersionUnstored) {
     // A pack with a refused name, and a list entry whose asset is missing.
-    std::vector<ResPackFile> files = {{"ok.txt", bytesOf("ok")}, {"../escape.txt", bytesOf("no")}};
+    std::vector<ResPackFile> files = {{"ok.txt", unzipLocalResTestBytesOf("ok")}, {"../escape.txt", unzipLocalResTestBytesOf("no")}};
     setPacks("1.0", 3, {{"Configure/packs/a", "R", files}});
     UnzipLocalResList list = *UnzipLocalResList::decode(assets[UnzipLocalRes::kListAsset]);
     UnzipLocalResEntry missing;
@@ -217,14 +217,14 @@ TEST_F(UnzipFixture, FailuresStillEndTheStepButKeepTheVersionUnstored) {
     EXPECT_EQ(host.stepEnds, 1);
     EXPECT_FALSE(unzip.unzipComplete());
     EXPECT_FALSE(store.has(UnzipLocalRes::PP_UnzipLocalRes));
-    EXPECT_EQ(readAll(data / "R" / "ok.txt"), bytesOf("ok"));
+    EXPECT_EQ(unzipLocalResTestReadAll(data / "R" / "ok.txt"), unzipLocalResTestBytesOf("ok"));
     EXPECT_FALSE(fs::exists(data / "escape.txt"));
 }
 
 TEST_F(UnzipFixture, FileSizeBelowTheRealCountWaitsForEveryPack) {
     // A list whose FileSize is too small must not end the step while packs still run.
-    setPacks("1.0", 1, {{"Configure/packs/a", "R", {{"1.txt", bytesOf("1")}, {"2.txt", bytesOf("2")}}},
-                        {"Configure/packs/b", "R", {{"3.txt", bytesOf("3")}}}});
+    setPacks("1.0", 1, {{"Configure/packs/a", "R", {{"1.txt", unzipLocalResTestBytesOf("1")}, {"2.txt", unzipLocalResTestBytesOf("2")}}},
+                        {"Configure/packs/b", "R", {{"3.txt", unzipLocalResTestBytesOf("3")}}}});
     std::vector<std::function<void()>> queued;
     UnzipLocalRes unzip(store, reader(), [&](std::function<void()> w) { queued.push_back(std::move(w)); },
                         data, host);
@@ -265,8 +265,8 @@ TEST_F(UnzipFixture, BuiltInPacksUnpackOnTheFirstStartOnly) {
             EXPECT_TRUE(unzip.unzipComplete());
             EXPECT_GT(unzip.allUnzipFileSize(), 0);
             EXPECT_EQ(unzip.unzipFileCount(), unzip.allUnzipFileSize());
-            EXPECT_EQ(readAll(app.dataFolder() / "LocalRes" / "city_names.txt"),
-                      readAll(fs::path(TK_SOURCE_PACKS) / "names" / "city_names.txt"));
+            EXPECT_EQ(unzipLocalResTestReadAll(app.dataFolder() / "LocalRes" / "city_names.txt"),
+                      unzipLocalResTestReadAll(fs::path(TK_SOURCE_PACKS) / "names" / "city_names.txt"));
         } else {
             EXPECT_EQ(packReads(), 0);
         }

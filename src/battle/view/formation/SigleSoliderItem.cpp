@@ -12,7 +12,7 @@ namespace com::oru::ai {
 
 namespace {
 
-std::shared_ptr<const platform::render::Image> decode(const platform::res::TextureAsset& asset) {
+std::shared_ptr<const platform::render::Image> sigleSoliderItemDecode(const platform::res::TextureAsset& asset) {
     auto image = std::make_shared<platform::render::Image>();
     std::string error;
     if (!platform::render::loadPngFromMemory(asset.bytes().data(), asset.bytes().size(), *image, &error)) {
@@ -25,7 +25,7 @@ std::shared_ptr<const platform::render::Image> decode(const platform::res::Textu
 std::shared_ptr<const platform::render::Image> builtinTexture(const std::string& name) {
     auto asset = com::varn::manager::solider::SoliderManager::instance().loadSoliderTexture(
         SigleSoliderItem::kTextureFolder + name);
-    return asset ? decode(*asset) : nullptr;
+    return asset ? sigleSoliderItemDecode(*asset) : nullptr;
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ platform::Routine SigleSoliderItem::loadLocalTexture(
         bundleNames.push_back(bundleName);
         std::shared_ptr<const platform::render::Image> texture;
         if (auto t = std::dynamic_pointer_cast<const platform::res::TextureAsset>(request->mainAsset()))
-            texture = decode(*t);
+            texture = sigleSoliderItemDecode(*t);
         putTexture(*target, index, *mat, std::move(texture));
     } else {
         if (ISoliderBundles* l = bundles.get()) l->Remove(bundleName);

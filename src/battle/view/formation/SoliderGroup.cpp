@@ -19,7 +19,7 @@ namespace {
 using com::varn::manager::solider::SoliderManager;
 using com::varn::messages::FightFriendDataResponse;
 
-std::shared_ptr<const platform::render::Image> decode(const platform::res::TextureAsset& asset) {
+std::shared_ptr<const platform::render::Image> soliderGroupDecode(const platform::res::TextureAsset& asset) {
     auto image = std::make_shared<platform::render::Image>();
     if (!platform::render::loadPngFromMemory(asset.bytes().data(), asset.bytes().size(), *image)) return nullptr;
     return image;
@@ -301,10 +301,10 @@ platform::Routine SoliderGroup::loadAdviserTexture(std::string name) {
     if (request) co_await platform::wait::until([r = request.get()] { return r->isDone(); });
     if (request && request->error().empty()) {
         bundleNames.push_back(bundleName);
-        if (auto t = std::dynamic_pointer_cast<const platform::res::TextureAsset>(request->mainAsset())) image = decode(*t);
+        if (auto t = std::dynamic_pointer_cast<const platform::res::TextureAsset>(request->mainAsset())) image = soliderGroupDecode(*t);
     } else {
         if (ISoliderBundles* b = SigleSoliderItem::bundles.get()) b->Remove(bundleName);
-        if (auto t = com::varn::manager::Utils::LoadTextureAsResource(kAdviserFolder + name)) image = decode(*t);
+        if (auto t = com::varn::manager::Utils::LoadTextureAsResource(kAdviserFolder + name)) image = soliderGroupDecode(*t);
     }
     if (platform::Node* g = general.get()) {
         if (auto* sprite = g->getComponent<platform::ui::Sprite>())

@@ -44,7 +44,7 @@ void setActive(const platform::NodeRef& n, bool on) {
     if (n) n->setActive(on);
 }
 
-void setText(const platform::ComponentRef<platform::ui::Label>& l, std::string text) {
+void fightResultOperationScript2SetText(const platform::ComponentRef<platform::ui::Label>& l, std::string text) {
     if (l) l->setText(std::move(text));
 }
 
@@ -173,8 +173,8 @@ void FightResultVictoryComponent::fillRewards() {
 
 void FightResultVictoryComponent::Init() {
     if (!response) return;
-    setText(labelLostNum, std::to_string(response->AttackerLoss()));
-    setText(labelKillNum, std::to_string(response->TargetLoss()));
+    fightResultOperationScript2SetText(labelLostNum, std::to_string(response->AttackerLoss()));
+    fightResultOperationScript2SetText(labelKillNum, std::to_string(response->TargetLoss()));
     LoadResultLord(roleRoot.get(), [this, ref = platform::ComponentRef<FightResultVictoryComponent>(this)](AIOrder* role) {
         if (ref) OnLoadRole(role);
     });
@@ -269,8 +269,8 @@ void FightResultFailureComponent::OnLoadRole(AIOrder* role) { poseLord(role, Beh
 
 void FightResultFailureComponent::Init() {
     if (!response) return;
-    setText(labelLostNum, std::to_string(response->AttackerLoss()));
-    setText(labelKillNum, std::to_string(response->TargetLoss()));
+    fightResultOperationScript2SetText(labelLostNum, std::to_string(response->AttackerLoss()));
+    fightResultOperationScript2SetText(labelKillNum, std::to_string(response->TargetLoss()));
     LoadResultLord(roleRoot.get(), [this, ref = platform::ComponentRef<FightResultFailureComponent>(this)](AIOrder* role) {
         if (ref) OnLoadRole(role);
     });

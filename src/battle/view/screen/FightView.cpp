@@ -30,7 +30,7 @@ using com::varn::manager::Utils;
 constexpr const char* kResultButtonCall = "SetActiveFightResultButton";
 constexpr const char* kStartFightCall = "StartFight";
 
-void setText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
+void fightViewSetText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
     if (platform::ui::Label* l = label.get()) l->setText(text);
 }
 
@@ -91,11 +91,11 @@ void FightView::Init() {
     FightCoreUI::Init();
     if (!response) return;
     const auto& r = *response;
-    setText(attLable, text(r.AttackerName()));
-    setText(targetLabel, text(r.TargetName()));
-    setText(labelFightCapacity_Me, std::to_string(r.Attacker_fighting_capacity()));
-    setText(labelFightCapacity_Enemy, std::to_string(r.Target_fighting_capacity()));
-    setText(fightIdLabel, std::to_string(r.Id()));
+    fightViewSetText(attLable, text(r.AttackerName()));
+    fightViewSetText(targetLabel, text(r.TargetName()));
+    fightViewSetText(labelFightCapacity_Me, std::to_string(r.Attacker_fighting_capacity()));
+    fightViewSetText(labelFightCapacity_Enemy, std::to_string(r.Target_fighting_capacity()));
+    fightViewSetText(fightIdLabel, std::to_string(r.Id()));
 
     // A replay or a strategy fight plays on a battlefield of its own: the earlier one goes
     // first, with its roles, so that they neither stay on the field nor answer for the new ones.
@@ -277,18 +277,18 @@ void FightView::OnSpeed() {
     if (speedRate < 0.1f) speedRate = 1.0f;
     std::ostringstream s;
     s << speedRate;
-    setText(labelSpeedRate, "加速" + s.str());
+    fightViewSetText(labelSpeedRate, "加速" + s.str());
 }
 
 void FightView::OnSkipSkill() {
     const bool wasOn = skipSkill;
     skipSkill = !skipSkill;
-    setText(labelSkipSkill, wasOn ? "隐藏技能" : "显示技能");
+    fightViewSetText(labelSkipSkill, wasOn ? "隐藏技能" : "显示技能");
 }
 
 void FightView::OnHideSoliderUI(bool isChecked) {
     hideSoliderUI(isChecked);
-    setText(labelHideSoliderUI, isChecked ? "显示" : "隐藏");
+    fightViewSetText(labelHideSoliderUI, isChecked ? "显示" : "隐藏");
 }
 
 void FightView::hideSoliderUI(bool hide) {
