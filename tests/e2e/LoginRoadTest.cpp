@@ -299,17 +299,24 @@ INSTANTIATE_TEST_SUITE_P(
       {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2}}}),
     [](const ::testing::TestParamInfo<DemoStage>& info) { return std::string(info.param.name); });
 
-// The world and PvP stages of the demo: each logs in with the role of server 1 against a fresh
-// server and walks its features, a screenshot of each screen.
-TEST_F(LoginRoad, TheDemosWorldStageWalksTheConquestMapPlunderAndTheHomeCity) {
+// The world, plunder, PvP and cross-server stages of the demo: each logs in with the role of
+// server 1 against a fresh server and walks its features, a screenshot of each screen.
+TEST_F(LoginRoad, TheDemosWorldStageWalksTheConquestMapAndTheHomeCity) {
     const int status = runScript(std::string(TK_DEMO_DIR) + "/world.steps", 600);
     ASSERT_EQ(status, 0) << clientLog();
     for (const char* shot : {"200-conquest-map.png", "201-city-points.png", "202-point-generals.png", "203-point-won.png",
                              "204-point-stamped.png", "205-expedition-map.png", "206-expedition-menu.png",
-                             "220-plunder-entrance.png", "221-plunder-target.png", "222-plunder-point.png",
-                             "223-plunder-garrison.png", "224-plunder-banner.png", "207-second-point-generals.png",
-                             "208-second-point-won.png", "209-home-city.png", "210-home-houses.png", "211-levy.png",
-                             "212-levied.png", "213-home-camp.png", "214-conscription.png", "215-conscripted.png"})
+                             "207-second-point-generals.png", "208-second-point-won.png", "209-home-city.png",
+                             "210-home-houses.png", "211-levy.png", "212-levied.png", "213-home-camp.png",
+                             "214-conscription.png", "215-conscripted.png"})
+        EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
+}
+
+TEST_F(LoginRoad, TheDemosPlunderStageWalksATargetToItsGarrisonAndBanner) {
+    const int status = runScript(std::string(TK_DEMO_DIR) + "/plunder.steps", 600);
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"220-plunder-entrance.png", "221-plunder-target.png", "222-plunder-point.png",
+                             "223-plunder-garrison.png", "224-plunder-banner.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
 }
 
@@ -325,15 +332,23 @@ TEST_F(LoginRoad, TheDemosCountryStageWalksTheCountryItsArenaAffairsAndDungeon) 
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
 }
 
-TEST_F(LoginRoad, TheDemosPvpStageWalksTheArenaAndTheKingWars) {
+TEST_F(LoginRoad, TheDemosPvpStageWalksTheArenaAndTheKingWar) {
     const int status = runScript(std::string(TK_DEMO_DIR) + "/pvp.steps", 600);
     ASSERT_EQ(status, 0) << clientLog();
     for (const char* shot : {"280-arena.png", "281-arena-fight-result.png", "282-arena-after-challenge.png",
                              "283-arena-heroes.png", "284-kingwar-bracket.png", "285-kingwar-bet.png",
                              "286-kingwar-bet-placed.png", "287-kingwar-fight-logs.png",
-                             "288-kingwar-replay-result.png", "290-cross-entry.png", "291-cross-weed-out.png",
-                             "292-cross-march.png", "293-cross-result.png", "294-cross-fight-details.png",
-                             "295-cross-score-list.png", "296-cross-knockout-table.png", "297-cross-own-record.png"})
+                             "288-kingwar-replay-result.png"})
+        EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
+}
+
+// The cross-server entry comes only once the king war holds a bet, which the stage places itself.
+TEST_F(LoginRoad, TheDemosCrossServerStageWalksTheKingsWarFromItsEntryToTheKnockoutTable) {
+    const int status = runScript(std::string(TK_DEMO_DIR) + "/cross.steps", 600);
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"290-cross-entry.png", "291-cross-weed-out.png", "292-cross-march.png",
+                             "293-cross-result.png", "294-cross-fight-details.png", "295-cross-score-list.png",
+                             "296-cross-knockout-table.png", "297-cross-own-record.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
 }
 
