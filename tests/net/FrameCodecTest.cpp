@@ -149,10 +149,10 @@ TEST_F(ResponseFrameTest, ResponsesKeptAloneOutliveTheFrame) {
 }
 
 // Each response keeps its own id and struct in frame order whatever the count (a frame's
-// wrappers are shared out over a few blocks), skipped messages included, and a wrapper kept alone
-// outlives the frame.
+// wrappers are built in runs shared out over a few lanes), skipped messages included, and a
+// wrapper kept alone outlives the frame.
 TEST_F(ResponseFrameTest, EveryResponseKeepsItsOwnWrapperInFrameOrder) {
-    for (int n : {1, 2, 3, 5, 9}) {
+    for (int n : {1, 2, 3, 5, 9, 17, 200}) {
         SCOPED_TRACE(n);
         std::vector<std::pair<std::int16_t, Bytes>> messages;
         for (int i = 0; i < n; ++i) {
