@@ -29,7 +29,7 @@ using generals::ExitAwardItem;
 
 namespace {
 
-const std::string& awardsViewScriptText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::shared_ptr<messages::CDTimeResponse> awardCooldownOf(const cache::ItemPtr& item, std::uint8_t type) {
     if (!item || item->GetUpdateItemType() != cache::UpdateItemType::CDTime) return nullptr;
@@ -115,7 +115,7 @@ void AwardsViewScript::Init(std::int32_t isInst) {
                 showCooldown(cd->CdTime(), cd->Color());
                 followCooldown(true);
             } else if (labelAwardCd) {
-                labelAwardCd->setText(awardsViewScriptText(kReadyText));
+                labelAwardCd->setText(constText(kReadyText));
                 labelAwardCd->setColor(Color_::GetColor(0, 255, 0));
             }
         }
@@ -191,7 +191,7 @@ void AwardsViewScript::SelectionAward(ExitAwardItem* cell, bool isActivate) {
                     c->SetSelectionState(c->Response()->Award_id() == award->Award_id());
         } else {
             if (cell->checkbox) cell->checkbox->Set(false, false);
-            AddViewTip2(kTipTemplate, &node(), awardsViewScriptText(kTooManyText));
+            AddViewTip2(kTipTemplate, &node(), constText(kTooManyText));
             return;
         }
     } else {
@@ -221,7 +221,7 @@ void AwardsViewScript::showReady() {
         return;
     }
     label->node().setActive(true);
-    label->setText(awardsViewScriptText(kReadyText));
+    label->setText(constText(kReadyText));
     label->setColor(Color_::GetColor(0, 255, 0));
     if (platform::Node* parent = mParnt.get()) parent->sendMessage("AddAwardLight");
 }

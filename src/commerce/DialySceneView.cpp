@@ -25,7 +25,7 @@ using manager::Utils;
 
 namespace {
 
-const std::string& dialySceneViewText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void DialyViewItem::setResponse(std::shared_ptr<msg::ActiveMsgResponse> task) {
     const msg::ActiveMsgResponse& t = *response;
     if (labelName) labelName->setText(t.Active_name().value_or(""));
     if (labelNumber) labelNumber->setText(t.ProgressDesc().value_or(""));
-    if (labelVitality) labelVitality->setText(Utils::replace(dialySceneViewText(kVitalityText), "{0}", std::to_string(t.ActiveDegree())));
+    if (labelVitality) labelVitality->setText(Utils::replace(constText(kVitalityText), "{0}", std::to_string(t.ActiveDegree())));
     Utils::SetActive(spriteComplete.get(), t.State() == 1);
     if (auto* picture = texture.get()) {
         picture->shader = kPictureShader;
@@ -83,7 +83,7 @@ void DialyAward::setResponse(std::shared_ptr<msg::ActiveAwardResponse> tier) {
     response = std::move(tier);
     if (!response) return;
     const bool claimed = response->Had_got();
-    if (labelType) labelType->setText(claimed ? dialySceneViewText(kClaimedText) : std::to_string(response->Required_active()));
+    if (labelType) labelType->setText(claimed ? constText(kClaimedText) : std::to_string(response->Required_active()));
     if (spriteBox) spriteBox->setSpriteName(claimed ? kClaimedSprite : kClosedSprite);
 }
 
@@ -100,11 +100,11 @@ std::string DialyAward::awardText(const msg::ActiveAwardResponse& tier) {
             const std::string colour = "[" + manager::Color_::GetTraitColorStringValue(a->Trait()) + "]";
             const std::string name = a->Resource().value_or("");
             if (a->Num() > 1) {
-                if (!S_Templete2) S_Templete2 = dialySceneViewText(kItemsText);
+                if (!S_Templete2) S_Templete2 = constText(kItemsText);
                 out += Utils::replace(Utils::replace(Utils::replace(*S_Templete2, "{0}", colour), "{1}", name), "{2}",
                                       std::to_string(a->Num()));
             } else {
-                if (!S_Templete1) S_Templete1 = dialySceneViewText(kOneItemText);
+                if (!S_Templete1) S_Templete1 = constText(kOneItemText);
                 out += Utils::replace(Utils::replace(*S_Templete1, "{0}", colour), "{1}", name);
             }
         } else {

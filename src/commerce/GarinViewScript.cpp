@@ -24,7 +24,7 @@ using manager::Utils;
 
 namespace {
 
-const std::string& garinViewScriptText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::string format2(const std::string& templete, const std::string& a, const std::string& b) {
     return Utils::replace(templete, std::vector<std::string>{"{0}", "{1}"}, std::vector<std::string>{a, b});
@@ -37,9 +37,9 @@ void GarinViewScript::_OnStart() {
     if (auto* slider = at(GrainNum, Buy)) slider->onChange = [this](float p) { OnSliderChangeBuy(p); };
     if (auto* slider = at(GrainNum, Sell)) slider->onChange = [this](float p) { OnSliderChangeSell(p); };
     if (auto* slider = at(GrainNum, QuickBuy)) slider->onChange = [this](float p) { OnSliderChangeHSell(p); };
-    FoodTip1 = garinViewScriptText(10153);
-    FoodTip2 = garinViewScriptText(10154);
-    FoodTip3 = garinViewScriptText(10155);
+    FoodTip1 = constText(10153);
+    FoodTip2 = constText(10154);
+    FoodTip3 = constText(10155);
     auto& players = PlayerManager::instance();
     players.Regist(Property::food, this, true);
     players.Regist(Property::maxFood, this, true);
@@ -61,7 +61,7 @@ std::int64_t GarinViewScript::cost(std::int64_t amount, int factor) const {
 }
 
 std::string GarinViewScript::tradeLine(int textId, std::int64_t amount, int factor) const {
-    return format2(garinViewScriptText(textId), std::to_string(amount), std::to_string(cost(amount, factor)));
+    return format2(constText(textId), std::to_string(amount), std::to_string(cost(amount, factor)));
 }
 
 void GarinViewScript::setLine(Row row, const std::string& line) {
@@ -89,23 +89,23 @@ void GarinViewScript::initInfo(float m, std::int32_t tv, std::int32_t mtv, std::
     std::string marketName;
     if (auto names = com::oru::data::ConstDict::Instance().GetArray(kMarketNames); names && market < names->size())
         marketName = (*names)[market];
-    if (auto* label = at(viewInfo, 0)) label->setText(format2(garinViewScriptText(kPriceText), platform::lang::shortestText(multiple / 100.0f), marketName));
-    if (auto* label = at(viewInfo, 1)) label->setText(format2(garinViewScriptText(kCountText), std::to_string(tradeVolume), std::to_string(maxTradeVolume)));
+    if (auto* label = at(viewInfo, 0)) label->setText(format2(constText(kPriceText), platform::lang::shortestText(multiple / 100.0f), marketName));
+    if (auto* label = at(viewInfo, 1)) label->setText(format2(constText(kCountText), std::to_string(tradeVolume), std::to_string(maxTradeVolume)));
 
     const std::string hundred = std::to_string(kDefaultAmount);
     if (cacheFood == cacheMaxFood)
         setRow(QuickBuy, false, FoodTip3);
     else
-        setRow(QuickBuy, true, format2(garinViewScriptText(kTradeText), hundred, std::to_string(cost(kDefaultAmount, 2))));
+        setRow(QuickBuy, true, format2(constText(kTradeText), hundred, std::to_string(cost(kDefaultAmount, 2))));
     if (tradeVolume == maxTradeVolume) {
         setRow(Buy, false, FoodTip1);
         setLine(Sell, FoodTip1);
     } else {
-        setRow(Buy, true, format2(garinViewScriptText(kTradeText), hundred, std::to_string(cost(kDefaultAmount, 1))));
+        setRow(Buy, true, format2(constText(kTradeText), hundred, std::to_string(cost(kDefaultAmount, 1))));
         if (cacheFood < 1)
             setRow(Sell, false, FoodTip2);
         else
-            setRow(Sell, true, format2(garinViewScriptText(kTradeText), hundred, std::to_string(cost(kDefaultAmount, 1))));
+            setRow(Sell, true, format2(constText(kTradeText), hundred, std::to_string(cost(kDefaultAmount, 1))));
     }
 
     goodNum = {kDefaultAmount, kDefaultAmount, kDefaultAmount};
@@ -207,7 +207,7 @@ void GarinViewScript::OnPressGarin(int type) {
     case 3: {
         const std::int64_t price = cost(goodNum[QuickBuy], 2);
         if (PropertyAsInt64(PlayerManager::instance().GetProperty(Property::money)) < price) {
-            if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(garinViewScriptText(kNoMoneyText));
+            if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(constText(kNoMoneyText));
             return;
         }
         com::varn::io::RequestFactory::GetFoodRequest(3, goodNum[QuickBuy] == 0 ? 1 : goodNum[QuickBuy]);
@@ -248,7 +248,7 @@ void GarinViewScript::UpdatePlayerProperty(Property p, const com::varn::data::ca
 
 void GarinViewScript::drawStore() {
     if (auto* label = at(viewInfo, 2))
-        label->setText(format2(garinViewScriptText(kCountText), std::to_string(cacheFood), std::to_string(cacheMaxFood)));
+        label->setText(format2(constText(kCountText), std::to_string(cacheFood), std::to_string(cacheMaxFood)));
 }
 
 }  // namespace com::varn::commerce

@@ -31,7 +31,7 @@ constexpr const char* kPayVersion = "Pay";
 constexpr std::int32_t kFallbackMethod = 1001;
 constexpr std::int32_t kNoSdkMethodLimit = 1000;
 
-const std::string& payViewerText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 struct BadPay : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -210,7 +210,7 @@ void PayMenuItem::OnActivate(bool isChecked) {
 
 void PayFeeItem::setPayFee(const PayFee& fee) {
     m_fee = fee;
-    if (labelPrice) labelPrice->setText(Utils::replace(payViewerText(kPriceText), "{0}", std::to_string(fee.Price)));
+    if (labelPrice) labelPrice->setText(Utils::replace(constText(kPriceText), "{0}", std::to_string(fee.Price)));
 }
 
 void PayFeeItem::OnActivate(bool isChecked) {
@@ -251,7 +251,7 @@ void PayViewer::OnSelectionPayMethod(const PayMethod* pm) {
     // The amount belongs to the method it was chosen for: a new method starts without one.
     currentFee.reset();
     currentPrice = 0;
-    if (labelMethod) labelMethod->setText(Utils::replace(payViewerText(kMethodText), "{0}", pm->Name));
+    if (labelMethod) labelMethod->setText(Utils::replace(constText(kMethodText), "{0}", pm->Name));
     if (labelRate) labelRate->setText("");
 
     for (auto& ref : m_fees)
@@ -296,7 +296,7 @@ void PayViewer::replaceRateText(std::int32_t price) {
     currentPrice = price;
     if (!labelRate) return;
     const float rate = current ? current->Rate : 0.0f;
-    labelRate->setText(Utils::replace(payViewerText(kRateText), std::vector<std::string>{"{0}", "{1}"},
+    labelRate->setText(Utils::replace(constText(kRateText), std::vector<std::string>{"{0}", "{1}"},
                                       std::vector<std::string>{std::to_string(price),
                                                                platform::lang::shortestText(price * rate)}));
 }
@@ -307,7 +307,7 @@ void PayViewer::OnSubmit(const std::string& inputString) {
     const int minimum = Utils::GetMinPayMoney(com::oru::data::SDKInfo::instance().Publisher());
     if (*amount < minimum) {
         if (SceneManager* sm = SceneManager::Instance())
-            sm->AddTips(Utils::replace(payViewerText(kMinimumText), "{0}", std::to_string(minimum)));
+            sm->AddTips(Utils::replace(constText(kMinimumText), "{0}", std::to_string(minimum)));
         return;
     }
     replaceRateText(*amount);

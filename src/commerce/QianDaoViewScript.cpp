@@ -16,7 +16,7 @@ using manager::Utils;
 
 namespace {
 
-const std::string& qianDaoViewScriptText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 const platform::Color kWhite{1, 1, 1, 1};
 const platform::Color kHighlight{1, 251.0f / 255.0f, 0, 1};
@@ -46,7 +46,7 @@ void QianDaoDataScript::setType(std::uint8_t state) {
         sprite = kSignSprite;
     }
     if (!sprite) return;
-    if (labelButtonName) labelButtonName->setText(qianDaoViewScriptText(label));
+    if (labelButtonName) labelButtonName->setText(constText(label));
     if (spriteButtonBack) spriteButtonBack->setSpriteName(sprite);
 }
 
@@ -136,7 +136,7 @@ QianDaoBoxScript* QianDaoViewScript::box(int key) const {
 
 void QianDaoViewScript::writeCount() {
     if (labelQianDanDate && response)
-        labelQianDanDate->setText(Utils::replace(qianDaoViewScriptText(kCountText), "{0}", std::to_string(response->Times())));
+        labelQianDanDate->setText(Utils::replace(constText(kCountText), "{0}", std::to_string(response->Times())));
 }
 
 void QianDaoViewScript::Init() {
@@ -197,7 +197,7 @@ void QianDaoViewScript::OnGetAdviser() {
 
 void QianDaoItemDetailViewScript::setResponse(const std::shared_ptr<msg::QianDaoAwardResponse>& award) {
     if (!award) return;
-    if (!S_Templete1) S_Templete1 = qianDaoViewScriptText(kPartText);
+    if (!S_Templete1) S_Templete1 = constText(kPartText);
     const msg::QianDaoAwardResponse& a = *award;
     struct Part {
         int nameText;
@@ -209,16 +209,16 @@ void QianDaoItemDetailViewScript::setResponse(const std::shared_ptr<msg::QianDao
                                              Part{2003, a.Exploit()}, Part{2002, a.Gold()}})
         if (p.amount > 0) parts.push_back(p);
     auto partText = [this](const Part& p, std::int64_t amount) {
-        return Utils::replace(Utils::replace(*S_Templete1, "{0}", qianDaoViewScriptText(p.nameText)), "{1}", std::to_string(amount));
+        return Utils::replace(Utils::replace(*S_Templete1, "{0}", constText(p.nameText)), "{1}", std::to_string(amount));
     };
     std::string base;
     for (const Part& p : parts) base += partText(p, p.amount);
     if (a.Item_id() > 0 && a.Item_num() > 0)
-        base += Utils::replace(Utils::replace(qianDaoViewScriptText(kItemText), "{0}", a.ItemName().value_or(std::string{})), "{1}",
+        base += Utils::replace(Utils::replace(constText(kItemText), "{0}", a.ItemName().value_or(std::string{})), "{1}",
                                std::to_string(a.Item_num()));
     std::string vip;
     if (a.Vip_rate() > 0) {
-        vip = qianDaoViewScriptText(kVipText);
+        vip = constText(kVipText);
         for (const Part& p : parts) vip += partText(p, p.amount * a.Vip_rate() / 100);
     }
     if (labelAttributes) {

@@ -28,7 +28,7 @@ constexpr int kShopBuyText = 10326, kPackBuyText = 10327, kCheatsBuyText = 5009;
 // The flying icon and the bag button meet in front of the store.
 constexpr float kFlyDepth = -1;
 
-const std::string& shopViewScriptText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::int64_t purse(cache::Property p) { return cache::PropertyAsInt64(cache::PlayerManager::instance().GetProperty(p)); }
 
@@ -80,9 +80,9 @@ void ShopItemScript::setType(std::uint8_t type) {
     m_type = type;
     if (!labelBuyName) return;
     switch (type) {
-        case ShopViewScript::kShopList: labelBuyName->setText(shopViewScriptText(kShopBuyText)); break;
-        case ShopViewScript::kPackList: labelBuyName->setText(shopViewScriptText(kPackBuyText)); break;
-        case ShopViewScript::kCheatsList: labelBuyName->setText(shopViewScriptText(kCheatsBuyText)); break;
+        case ShopViewScript::kShopList: labelBuyName->setText(constText(kShopBuyText)); break;
+        case ShopViewScript::kPackList: labelBuyName->setText(constText(kPackBuyText)); break;
+        case ShopViewScript::kCheatsList: labelBuyName->setText(constText(kCheatsBuyText)); break;
         default: break;
     }
 }
@@ -108,7 +108,7 @@ void ShopViewScript::_OnStart() {
         m_clipCenter = draggable->clipCenter;
         m_clipSize = draggable->clipSize;
     }
-    if (auto* f = node().getComponentInChildren<manager::FrameWorkViewScript>()) f->setTitle(shopViewScriptText(kTitleText));
+    if (auto* f = node().getComponentInChildren<manager::FrameWorkViewScript>()) f->setTitle(constText(kTitleText));
     Send();
 }
 
@@ -157,7 +157,7 @@ void ShopViewScript::OnShopList() {
         UpdateAll(nullptr);
         RequestFactory::SendStoreRequest(type, 0, 0);
     }
-    if (labelButtonName) labelButtonName->setText(shopViewScriptText(type == kShopList ? kTitleText : kPackText));
+    if (labelButtonName) labelButtonName->setText(constText(type == kShopList ? kTitleText : kPackText));
 }
 
 bool ShopViewScript::IsCanBuy(ShopItemScript* sis) {
@@ -169,7 +169,7 @@ bool ShopViewScript::IsCanBuy(ShopItemScript* sis) {
     if (offer.Consume_type() == kMoney && purse(cache::Property::money) < price) tip = kMoneyTip;
     if (offer.Consume_type() == kGold && purse(cache::Property::gold) < price) tip = kGoldTip;
     if (tip == 0) return true;
-    if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(shopViewScriptText(tip));
+    if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(constText(tip));
     return false;
 }
 

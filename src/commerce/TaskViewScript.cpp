@@ -31,9 +31,9 @@ namespace {
 // The item type under which the detail popup shows a reward item.
 constexpr std::uint8_t kRewardItemType = 255;
 
-std::string taskViewScriptText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
-std::string filled(int id, std::int64_t amount) { return Utils::replace(taskViewScriptText(id), "{0}", std::to_string(amount)) + " "; }
+std::string filled(int id, std::int64_t amount) { return Utils::replace(constText(id), "{0}", std::to_string(amount)) + " "; }
 
 // The first "#"-field of a quest target: where the quest is done; "0" for nowhere.
 std::string firstField(const std::string& target) { return target.substr(0, target.find('#')); }
@@ -67,7 +67,7 @@ void TaskListItemViewScript::setResponse(std::shared_ptr<com::varn::messages::Qu
 void TaskListItemViewScript::Init() {
     if (!response) return;
     const bool finished = response->QuestState() == kFinished;
-    if (labelTaskOperation) labelTaskOperation->setText(taskViewScriptText(finished ? kClaimText : kGoText));
+    if (labelTaskOperation) labelTaskOperation->setText(constText(finished ? kClaimText : kGoText));
     Utils::SetActive(btnDown.get(), false);
     const std::string target = response->QuestTarget().value_or(std::string{});
     Utils::SetActive(btnUp.get(), finished || firstField(target) != "0");

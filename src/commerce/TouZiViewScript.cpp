@@ -26,7 +26,7 @@ using manager::Utils;
 
 namespace {
 
-const std::string& touZiViewScriptText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 const std::vector<std::int32_t>& points(const msg::RollDiceResponse* r) {
     static const std::vector<std::int32_t> none;
@@ -177,7 +177,7 @@ void TouZiViewScript::UpdatePlayerProperty(Property p, const com::varn::data::ca
     if (p == Property::roll_num && labelTouCiShu) labelTouCiShu->setText(std::to_string(v));
     if (p == Property::roll_refresh_num) {
         if (labelGaiCiShu) labelGaiCiShu->setText(std::to_string(v));
-        if (v == 0 && labelButtonGaiMing) labelButtonGaiMing->setText(touZiViewScriptText(kNoFreeRethrowText));
+        if (v == 0 && labelButtonGaiMing) labelButtonGaiMing->setText(constText(kNoFreeRethrowText));
     }
 }
 
@@ -217,7 +217,7 @@ void TouZiViewScript::OnPressTouZi(int keyEvent) {
             isUpdateTouZi = true;
         } else {
             manager::dialog::DialogManager::instance().OpenDialog(
-                Utils::replace(touZiViewScriptText(kPaidRethrowText), "{0}", std::to_string(response->Consume_gold())), &node(),
+                Utils::replace(constText(kPaidRethrowText), "{0}", std::to_string(response->Consume_gold())), &node(),
                 "SendUpdateShiLian", "");
         }
         break;
@@ -232,7 +232,7 @@ void TouZiViewScript::OnPressTouZi(int keyEvent) {
 void TouZiViewScript::SendUpdateShiLian() {
     if (!canRethrow()) return;
     if (property(Property::gold) < response->Consume_gold()) {
-        if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(touZiViewScriptText(kNoGoldText));
+        if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(constText(kNoGoldText));
         return;
     }
     isUpdateTouZi = true;

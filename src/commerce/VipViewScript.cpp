@@ -22,14 +22,14 @@ using manager::Utils;
 
 namespace {
 
-const std::string& vipViewScriptText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::int32_t property(Property p) { return PropertyAsInt32(PlayerManager::instance().GetProperty(p)); }
 // The level is a byte on the wire and in the table.
 int vipLevel() { return static_cast<std::uint8_t>(property(Property::vipLvl)); }
 
 std::string format2(int id, const std::string& a, const std::string& b) {
-    return Utils::replace(vipViewScriptText(id), std::vector<std::string>{"{0}", "{1}"}, std::vector<std::string>{a, b});
+    return Utils::replace(constText(id), std::vector<std::string>{"{0}", "{1}"}, std::vector<std::string>{a, b});
 }
 
 void claim(std::int32_t questId) {
@@ -80,7 +80,7 @@ void VipFunctionDetailInfoScript::setVip_Quset_Id(std::int32_t q) {
     const bool claimed = (q == 0 && player_vip_level >= m_vip->VipLevel()) || (q != 0 && q > m_vip->VipId());
     if (claimed && buttonAccept)
         if (auto* label = buttonAccept->node().getComponentInChildren<platform::ui::Label>(true))
-            label->setText(vipViewScriptText(kClaimedText));
+            label->setText(constText(kClaimedText));
 }
 
 void VipFunctionDetailInfoScript::OnUnfold() {
@@ -93,7 +93,7 @@ void VipFunctionDetailInfoScript::OnUnfold() {
         for (const auto& line : *m_vip->VipFunctions()) all += line;
     // The help screen takes these by name: its question panel closes, then title and text.
     help->node().sendMessage("ClostAsk");
-    help->node().sendMessage("setHelpTitle", Utils::replace(vipViewScriptText(kHelpTitleText), "{0}", m_vip->VipName()));
+    help->node().sendMessage("setHelpTitle", Utils::replace(constText(kHelpTitleText), "{0}", m_vip->VipName()));
     help->node().sendMessage("setHelpText", all);
 }
 
@@ -110,7 +110,7 @@ void VipRechargeInfoScript::setVip(const VipRow& vip) {
     if (labelVipNeedGold) labelVipNeedGold->setText(format2(kGoldText, std::to_string(paid), std::to_string(need)));
     if (labelDesc) {
         const bool top = VipManager::instance().Configs().size() == static_cast<std::size_t>(level) + 1;
-        labelDesc->setText(top ? vipViewScriptText(kTopText)
+        labelDesc->setText(top ? constText(kTopText)
                                : format2(kNextText, std::to_string(static_cast<std::int64_t>(need) - paid),
                                          std::to_string(level + 1)));
     }
@@ -257,7 +257,7 @@ void FirstVipViewScript::_OnDestroy() {
 }
 
 void FirstVipViewScript::drawButton() {
-    if (labelRecharge) labelRecharge->setText(vipViewScriptText(quest_id == kFirstRechargeQuest ? kClaimText : kRechargeText));
+    if (labelRecharge) labelRecharge->setText(constText(quest_id == kFirstRechargeQuest ? kClaimText : kRechargeText));
 }
 
 void FirstVipViewScript::UpdatePlayerProperty(Property p, const com::varn::data::cache::PropertyValue& value) {

@@ -13,7 +13,7 @@ using manager::SceneManager;
 using manager::Utils;
 
 namespace {
-const std::string& wheelAwardScriptText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 }  // namespace
 
 void TurntableAwardScript::_OnAwake() {
@@ -54,7 +54,7 @@ void TurntableAwardScript::setResponse(std::shared_ptr<msg::TurntableResponse> a
         m_spin.SetResult(answer->Resualt() - 1);
     }
     if (labelAwardNum)
-        labelAwardNum->setText(Utils::replace(Utils::replace(wheelAwardScriptText(kUsedText), "{0}", std::to_string(response->Times())),
+        labelAwardNum->setText(Utils::replace(Utils::replace(constText(kUsedText), "{0}", std::to_string(response->Times())),
                                               "{1}", std::to_string(response->MaxTimes())));
 }
 
@@ -63,11 +63,11 @@ void TurntableAwardScript::OnViewOpceration() {
     // spin on its way: either way a tap spends nothing.
     if (!response || m_spin.IsStartLottery()) return;
     if (response->Times() >= response->MaxTimes()) {
-        if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(wheelAwardScriptText(kNoSpinsText));
+        if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(constText(kNoSpinsText));
         return;
     }
     if (response->Resualt() != 0) {
-        manager::dialog::DialogManager::instance().OpenDialog(wheelAwardScriptText(kAgainText), &node(), "SendRequest", "");
+        manager::dialog::DialogManager::instance().OpenDialog(constText(kAgainText), &node(), "SendRequest", "");
         return;
     }
     SendRequest();

@@ -22,7 +22,7 @@ using manager::Utils;
 
 namespace {
 
-const std::string& wheelLotteryScriptText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::string format(std::string pattern, const std::vector<std::string>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -35,7 +35,7 @@ std::string format(std::string pattern, const std::vector<std::string>& values) 
 }
 
 void tip(int id) {
-    if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(wheelLotteryScriptText(id));
+    if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(constText(id));
 }
 
 // The text without its last character (whole UTF-8 characters).
@@ -127,7 +127,7 @@ void TurntableViewScript::setResponse(std::shared_ptr<msg::TurnplateResponse> an
     }
     if (const auto& ranking = r.Turnplate_ranking(); ranking && ranking->Ranking_type() == 0) setRankListResponse(ranking);
     if (const auto& first = r.Money_award(); first && labelMoneyNo1)
-        labelMoneyNo1->setText(format(wheelLotteryScriptText(kMoneyFirstText), {first->Name().value_or(std::string{}), std::to_string(first->Num())}));
+        labelMoneyNo1->setText(format(constText(kMoneyFirstText), {first->Name().value_or(std::string{}), std::to_string(first->Num())}));
     if (r.__isset.id && listRewards) m_spin.SetResult(r.Id());
     if (r.__isset.money_consume) startLotteryMoney = r.Money_consume();
     if (r.__isset.gold_consume) startLotteryGold = r.Gold_consume();
@@ -141,13 +141,13 @@ void TurntableViewScript::setRankListResponse(std::shared_ptr<msg::TurnplateRank
         for (const auto& e : *list) {
             if (!e) continue;
             if (!lines.empty()) lines += "\n";
-            lines += format(wheelLotteryScriptText(kRankLineText),
+            lines += format(constText(kRankLineText),
                             {std::to_string(e->Ranking_id()), e->Name().value_or(std::string{}), std::to_string(e->Num())});
         }
         labelRank->setText(lines);
     }
     if (const auto& last = ranking->Last_msg(); last && labelGoldNo1)
-        labelGoldNo1->setText(format(wheelLotteryScriptText(kGoldFirstText), {last->Name().value_or(std::string{}), std::to_string(last->Num())}));
+        labelGoldNo1->setText(format(constText(kGoldFirstText), {last->Name().value_or(std::string{}), std::to_string(last->Num())}));
 }
 
 void TurntableViewScript::OnViewOperation(int keyEvent) {
@@ -163,7 +163,7 @@ void TurntableViewScript::OnViewOperation(int keyEvent) {
         if (!IsInit || m_spin.IsStartLottery()) return;
         auto& dialogs = manager::dialog::DialogManager::instance();
         if (property(Property::moeny_turnplate_num) >= 1) {
-            dialogs.OpenDialog(format(wheelLotteryScriptText(kSpinText), {std::to_string(startLotteryMoney), wheelLotteryScriptText(kMoneyName)}), &node(),
+            dialogs.OpenDialog(format(constText(kSpinText), {std::to_string(startLotteryMoney), constText(kMoneyName)}), &node(),
                                "SendStartLottery", "");
             return;
         }
@@ -178,7 +178,7 @@ void TurntableViewScript::OnViewOperation(int keyEvent) {
         item->confirmType = 1;
         item->isChecked = true;
         item->CallbackSelection = true;
-        item->content = format(wheelLotteryScriptText(kSpinText), {std::to_string(startLotteryGold), wheelLotteryScriptText(kGoldName)});
+        item->content = format(constText(kSpinText), {std::to_string(startLotteryGold), constText(kGoldName)});
         item->uid = screens::kTurntableViewScript;
         item->eventReceiver = node().ref();
         item->applyFunctionName = "StartLottery";
@@ -230,7 +230,7 @@ void TurntableRankViewScript::_OnAwake() {
 
 void TurntableRankViewScript::setRankType(std::uint8_t type) {
     rankType = type;
-    if (labelTitle) labelTitle->setText(wheelLotteryScriptText(type == 1 ? kWinnersTitle : kPrizesTitle));
+    if (labelTitle) labelTitle->setText(constText(type == 1 ? kWinnersTitle : kPrizesTitle));
     com::varn::io::RequestFactory::SendTurnplateRequest(type);
 }
 
@@ -242,10 +242,10 @@ void TurntableRankViewScript::setResponse(std::shared_ptr<msg::TurnplateRankingL
         if (!e) continue;
         if (count++) lines += "\n";
         if (rankType == 1) {
-            if (!S_Templete1) S_Templete1 = wheelLotteryScriptText(kWinnerLineText);
+            if (!S_Templete1) S_Templete1 = constText(kWinnerLineText);
             lines += format(*S_Templete1, {std::to_string(e->Ranking_id()), e->Name().value_or(std::string{})});
         } else {
-            if (!S_Templete2) S_Templete2 = wheelLotteryScriptText(kPrizeLineText);
+            if (!S_Templete2) S_Templete2 = constText(kPrizeLineText);
             lines += format(*S_Templete2, {e->Name().value_or(std::string{}), std::to_string(e->Num()),
                                            e->Award_type().value_or(std::string{})});
         }

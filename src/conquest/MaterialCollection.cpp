@@ -31,9 +31,8 @@ namespace {
 constexpr std::uint8_t kListType = 1;
 constexpr std::uint8_t kCollectType = 2;
 
-SceneManager* materialCollectionScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
-const std::string& text(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 // The player's tokens; none when the property was never stored.
 std::optional<std::int32_t> tokens() {
@@ -66,7 +65,7 @@ void MaterialCollectionItemScript::OnSend() {
     if (!response) return;
     const auto have = tokens();
     if (!have || *have < 1) {
-        if (SceneManager* sm = materialCollectionScenes()) sm->AddTips(text(kNoTokenTip));
+        if (SceneManager* sm = SceneManager::Live()) sm->AddTips(constText(kNoTokenTip));
         return;
     }
     SceneManager::closeHightLight(response->ItemID());
@@ -128,7 +127,7 @@ void MaterialCollectionViewScript::setResponse(std::shared_ptr<messages::MapItem
     }
     if (table) table->reposition();
     if (remembered)
-        if (SceneManager* sm = materialCollectionScenes())
+        if (SceneManager* sm = SceneManager::Live())
             sm->createHighLight(remembered->Response()->ItemID(), remembered->hightLightRoot.get(), 1, 0, 0);
 }
 
@@ -136,7 +135,7 @@ void MaterialCollectionViewScript::GoToDungeon() {
     const std::int32_t city = mapId;
     OnCloseSelf();
     if (GameCache::IsNewDungeon) {
-        SceneManager* sm = materialCollectionScenes();
+        SceneManager* sm = SceneManager::Live();
         if (auto* points = sm ? dynamic_cast<manager::targets::INewConquerMapView*>(
                                     sm->loadScene(screens::inMode(screens::kNewConquerMap, GameCache::IsIOSChkMode)))
                               : nullptr)
@@ -149,7 +148,7 @@ void MaterialCollectionViewScript::GoToDungeon() {
 void MaterialCollectionViewScript::OnBuyToken() { RequestFactory::SendBuyRequest(0, 0); }
 
 void MaterialCollectionViewScript::OnLockFunction() {
-    if (SceneManager* sm = materialCollectionScenes()) sm->LockFunction();
+    if (SceneManager* sm = SceneManager::Live()) sm->LockFunction();
 }
 
 // ---- the result ----------------------------------------------------------------------------
@@ -340,10 +339,10 @@ void MaterialDetailViewScript::UpdatePlayerProperty(Property p, const data::cach
     if (labelToken) labelToken->setText(std::to_string(count));
     if (buttonMaterial) {
         if (count == 0) {
-            if (buttonMaterial->labelButtonName) buttonMaterial->labelButtonName->setText(text(kNoTokenText));
+            if (buttonMaterial->labelButtonName) buttonMaterial->labelButtonName->setText(constText(kNoTokenText));
             buttonMaterial->setEnable(false);
         } else if (token == 0) {
-            if (buttonMaterial->labelButtonName) buttonMaterial->labelButtonName->setText(text(kAgainText));
+            if (buttonMaterial->labelButtonName) buttonMaterial->labelButtonName->setText(constText(kAgainText));
             buttonMaterial->setEnable(true);
         }
     }

@@ -29,7 +29,6 @@ constexpr std::uint8_t kPointMap = 0;
 constexpr std::uint8_t kPointFight = 1;
 constexpr std::uint8_t kAwardEntry = 3;
 
-SceneManager* newConquerMapViewScriptScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 bool shownType(std::uint8_t type) { return type == 0 || type == 1 || type == 4; }
 
@@ -76,7 +75,7 @@ void DungeonMapItem5::OnFunction() {
     if (!response) return;
     if (!response->IsCanFight()) {
         const std::string& desc = response->StateDesc().value_or("");
-        if (SceneManager* sm = newConquerMapViewScriptScenes())
+        if (SceneManager* sm = SceneManager::Live())
             sm->AddTips(desc.empty() ? com::oru::data::ConstDict::Instance().Get(kCannotFightTip) : desc);
         return;
     }
@@ -88,7 +87,7 @@ void DungeonMapItem5::OnFunction() {
         const bool isLast = IsLast;
         NewConquerMapViewScript* parent = ParentViewer.get();
         auto award = parent ? parent->AwardResponse() : nullptr;
-        if (SceneManager* sm = newConquerMapViewScriptScenes()) {
+        if (SceneManager* sm = SceneManager::Live()) {
             const bool review = GameCache::IsIOSChkMode;
             sm->RemoveScene(screens::inMode(screens::kNewConquerMap, review));
             if (auto* generals = dynamic_cast<manager::targets::IDungeonGeneral5View*>(

@@ -19,7 +19,6 @@ using manager::SceneManager;
 
 namespace {
 
-SceneManager* sceneConquerViewNewScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 }  // namespace
 
@@ -37,7 +36,7 @@ void ConquerMapItem_New::OnSelection() {
         if (manager::SceneViewer* owner = Scene.get()) platform::sendMessage(owner->node(), "OnSelectionMap", MapId);
         return;
     }
-    SceneManager* sm = sceneConquerViewNewScenes();
+    SceneManager* sm = SceneManager::Live();
     if (mLockState == LockState::Lock) {
         if (sm) sm->AddTips(com::oru::data::ConstDict::Instance().Get(ConquerMapItem::kLockedTip));
     } else if (mLockState == LockState::Current) {

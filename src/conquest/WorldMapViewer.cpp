@@ -20,7 +20,6 @@ using manager::Utils;
 
 namespace {
 
-SceneManager* worldMapViewerScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 }  // namespace
 
@@ -103,7 +102,7 @@ void WorldMapViewer::afterAnim() {
 
 void WorldMapViewer::OnSelectionMap(int index) {
     const std::int32_t current = PlayerManager::instance().WorldCurrentMapId();
-    SceneManager* sm = worldMapViewerScenes();
+    SceneManager* sm = SceneManager::Live();
     if (index == current) {
         io::RequestFactory::SendExpeditionRequest(0, index, std::nullopt);
         if (sm) sm->loadScene(screens::kWorldMenuViewer);
@@ -114,7 +113,7 @@ void WorldMapViewer::OnSelectionMap(int index) {
 
 void WorldMapViewer::OnGoConquer() {
     OnCloseSelf();
-    if (SceneManager* sm = worldMapViewerScenes()) sm->AddLockScene(sm->ConquerSceneId(), 0);
+    if (SceneManager* sm = SceneManager::Live()) sm->AddLockScene(sm->ConquerSceneId(), 0);
     GameCache::IsYuanZhen = false;
 }
 

@@ -82,6 +82,8 @@ class SceneManager : public platform::Component {
     static SceneManager* Instance();
     static bool HasInstance() { return instance != nullptr; }
     static bool IsQuit() { return mIsQuit; }
+    // The manager while one is registered and the client is not quitting, else none.
+    static SceneManager* Live() { return HasInstance() && !IsQuit() ? Instance() : nullptr; }
     static inline bool IsUserOp = false;
     static inline bool LockAllKey = false;
     static inline int cacheGoodsId = 0;

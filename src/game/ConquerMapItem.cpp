@@ -41,10 +41,9 @@ constexpr std::uint8_t kCollectOne = 0;
 constexpr platform::Vec3 kAwardFrom{0, 40, -9};
 constexpr platform::Vec3 kAwardTo{0, 120, -9};
 
-SceneManager* scenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 void tip(std::int32_t textId) {
-    if (auto* sm = scenes()) sm->AddTips(com::oru::data::ConstDict::Instance().Get(textId));
+    if (auto* sm = SceneManager::Live()) sm->AddTips(com::oru::data::ConstDict::Instance().Get(textId));
 }
 
 std::shared_ptr<data::cache::general::SSGemeralList> openingTable() {
@@ -254,7 +253,7 @@ void ConquerMapItem::HideCollectonFlag() {
 }
 
 void ConquerMapItem::OnSelection() {
-    SceneManager* sm = scenes();
+    SceneManager* sm = SceneManager::Live();
     if (GameCache::IsWorldMap) {
         if (isFighting) {
             RequestFactory::SendActivityRequest(kContestedActivity);

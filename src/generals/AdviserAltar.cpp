@@ -29,7 +29,6 @@ constexpr std::size_t kResourceName = 0;
 constexpr std::size_t kResourceAmount = 1;
 constexpr std::size_t kMaterial = 3;
 
-SceneManager* adviserAltarScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 platform::Color green() { return manager::Color_::GetColor(0, 255, 0); }
 platform::Color red() { return manager::Color_::GetColor(255, 0, 0); }
@@ -179,7 +178,7 @@ void AdviserAltarViewer::UpdateAltarData(std::shared_ptr<messages::ArmyUnitsResp
 }
 
 void AdviserAltarViewer::OnResource() {
-    SceneManager* sm = adviserAltarScenes();
+    SceneManager* sm = SceneManager::Live();
     if (!sm) return;
     sm->RemoveScene(screens::kAdviserAltarViewer);
     sm->loadScene(screens::kAdviserAltarResourceViewer);

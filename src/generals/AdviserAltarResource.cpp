@@ -49,7 +49,6 @@ enum Info : std::size_t {
     kStatus = 8,
 };
 
-SceneManager* adviserAltarResourceScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 platform::ui::Label* info(const std::vector<platform::ComponentRef<platform::ui::Label>>& labels, std::size_t i) {
     return i < labels.size() ? labels[i].get() : nullptr;
@@ -288,7 +287,7 @@ void AdviserAltarResourceViewer::OnSelection(int n) {
     // A button past the mines of the overview opens nothing.
     if (n < 1 || static_cast<std::size_t>(n) > mines.size() || !mines[static_cast<std::size_t>(n - 1)]) return;
     const auto& mine = mines[static_cast<std::size_t>(n - 1)];
-    SceneManager* sm = adviserAltarResourceScenes();
+    SceneManager* sm = SceneManager::Live();
     manager::SceneViewer* opened = sm ? sm->loadScene(screens::kMineDetail) : nullptr;
     auto* d = dynamic_cast<manager::targets::IMineDetailViewer*>(opened);
     if (!d) return;

@@ -31,7 +31,6 @@ constexpr std::uint8_t kObtained = 1;
 constexpr std::uint8_t kFighting = 2;
 constexpr int kShortenFrom = 9999;
 
-SceneManager* adviserViewsScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 void adviserViewsSetText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
     if (label) label->setText(text);
@@ -110,7 +109,7 @@ void AdviserSkillItem::setResponse(std::shared_ptr<messages::ArmyAdviserSkillRes
 }
 
 void AdviserSkillItem::OnInfomation() {
-    SceneManager* sm = adviserViewsScenes();
+    SceneManager* sm = SceneManager::Live();
     if (!sm || !response) return;
     if (auto* info = sm->loadScene<AdviserSkillInfomationView>(screens::kAdviserSkillInfomationView))
         info->setResponse(response);
@@ -209,7 +208,7 @@ void Adviser4View::OnFunction(int keyEvent) {
         com::varn::io::RequestFactory::sendArmyAdviserRequest(kFightType, adviser->Id());
         return;
     }
-    SceneManager* sm = adviserViewsScenes();
+    SceneManager* sm = SceneManager::Live();
     if (auto* learn = sm ? sm->loadScene<Adviser4LearnView>(screens::kAdviser4LearnView) : nullptr)
         learn->setResponse(adviser);
 }
@@ -246,7 +245,7 @@ void AdviserConditionItem::OnFind() {
         platform::Log::warning("adviser condition: target not followed: " + *response->FindMap());
         return;
     }
-    SceneManager* sm = adviserViewsScenes();
+    SceneManager* sm = SceneManager::Live();
     if (!sm) return;
     // The target goes on in its checked form: integers only, joined again by "#".
     std::string target;

@@ -22,7 +22,7 @@ namespace {
 namespace cache = com::varn::data::cache;
 using com::varn::manager::Utils;
 
-std::string cultureViewText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 template <class C>
 C* at(const std::vector<platform::ComponentRef<C>>& v, std::size_t i) {
@@ -100,7 +100,7 @@ void CultureGeneralAttributeUpdateScript::UpdateAttribute(const messages::Player
         const auto [value, maximum] = states[i];
         if (auto* bar = at(attribute_slider, i)) bar->setValue(share(value, maximum));
         cultureViewSet(at(attribute, i),
-            platform::lang::formatComposite(cultureViewText(kValueTextId), {std::to_string(value), std::to_string(maximum)}));
+            platform::lang::formatComposite(constText(kValueTextId), {std::to_string(value), std::to_string(maximum)}));
     }
     const Changes changes{r.ChangePower(), r.ChangeSkill(), r.ChangeMagic()};
     attribute_data_add = changes;
@@ -116,7 +116,7 @@ void CultureGeneralAttributeUpdateScript::UpdateAttribute(const messages::Player
         }
         if (auto* label = at(attribute_add, i)) {
             cultureViewSet(label, change < 0 ? std::to_string(change)
-                                  : platform::lang::formatComposite(cultureViewText(kGainTextId), {std::to_string(change)}));
+                                  : platform::lang::formatComposite(constText(kGainTextId), {std::to_string(change)}));
             label->setColor(change < 0 ? kRed : kGreen);
         }
     }
@@ -151,8 +151,8 @@ void CultureViewScript::OnActivateGeneral(GeneralPtr general) {
 void CultureViewScript::UpdateView(std::shared_ptr<messages::PlayerWashPointResponse> response) {
     if (!response) return;
     if (auto* panel = clutrueAttribute.get()) panel->UpdateAttribute(*response);
-    const std::string exploit = cultureViewText(kExploitCaptionTextId);
-    const std::string gold = cultureViewText(kGoldCaptionTextId);
+    const std::string exploit = constText(kExploitCaptionTextId);
+    const std::string gold = constText(kGoldCaptionTextId);
     for (std::uint8_t kind = 0; kind <= 4; ++kind) {
         const std::int32_t price = protocol::rules::generals::culturePrice(*response, kind).value_or(0);
         if (kind >= 2)

@@ -14,10 +14,10 @@ namespace com::varn::generals {
 
 namespace {
 
-std::string cureWaterViewText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::string cureWaterViewFormat(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(cureWaterViewText(id), args);
+    return platform::lang::formatComposite(constText(id), args);
 }
 
 constexpr std::int32_t kMinute = 60;

@@ -35,7 +35,7 @@ using com::varn::manager::Utils;
 const platform::Color kFullColor{1, 235.0f / 255, 4.0f / 255, 1};
 const platform::Color kWhite{1, 1, 1, 1};
 
-std::string generalAttributesText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 void generalAttributesSet(platform::ui::Label* label, const std::string& value) {
     if (!label) return;
@@ -135,7 +135,7 @@ const std::string* GeneralAttributesScript::attackSprite(std::uint8_t type) cons
 
 void GeneralAttributesScript::Init() {
     const auto& g = *response;
-    if (S_Templete1.empty()) S_Templete1 = generalAttributesText(kProgressTextId);
+    if (S_Templete1.empty()) S_Templete1 = constText(kProgressTextId);
 
     if (platform::Node* at = transGeneralHead.get()) {
         if (!m_generalHead) {
@@ -152,7 +152,7 @@ void GeneralAttributesScript::Init() {
         generalAttributesSet(labelName.get(), g.Name().value_or(""));
         labelName->setColor(com::varn::manager::Color_::GetTraitColor(g.General_type()));
     }
-    setLabelValue(labelLv.get(), platform::lang::formatComposite(generalAttributesText(kLevelTextId), {std::to_string(g.Level())}));
+    setLabelValue(labelLv.get(), platform::lang::formatComposite(constText(kLevelTextId), {std::to_string(g.Level())}));
     setLabelValue(labelBZ.get(), g.Category().value_or(""));
     const auto* adv = g.AdvProp().get();
     const auto* base = g.BaseProp().get();
@@ -248,7 +248,7 @@ void GeneralAttributeViewScript::setResponse(GeneralPtr general) {
     inheritanceLv = cache::PropertyAsInt32(cache::PlayerManager::instance().GetProperty(cache::Property::inherit_level));
     isCanChuanCheng = general->Level() >= inheritanceLv;
     if (labelButton)
-        labelButton->setText(platform::lang::formatComposite(generalAttributesText(kInheritLevelTextId), {std::to_string(inheritanceLv)}));
+        labelButton->setText(platform::lang::formatComposite(constText(kInheritLevelTextId), {std::to_string(inheritanceLv)}));
     buttonInheritance->setState(isCanChuanCheng);
 }
 
@@ -263,7 +263,7 @@ void GeneralAttributeViewScript::ChuanCheng() {
     if (!general) return;
     auto* sm = com::varn::manager::SceneManager::Instance();
     if (!isCanChuanCheng) {
-        if (sm) sm->AddTips(platform::lang::formatComposite(generalAttributesText(kInheritTipTextId), {std::to_string(inheritanceLv)}));
+        if (sm) sm->AddTips(platform::lang::formatComposite(constText(kInheritTipTextId), {std::to_string(inheritanceLv)}));
         return;
     }
     OnBack();

@@ -27,7 +27,7 @@ using com::varn::manager::Utils;
 const platform::Color kYellow{1, 1, 0, 1};
 const platform::Color kGeneralTrialWhite{1, 1, 1, 1};
 
-std::string generalTrialText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 void generalTrialSet(platform::ui::Label* label, const std::string& value) {
     if (!label) return;
@@ -40,7 +40,7 @@ void setActive(const platform::ComponentRef<com::varn::manager::UIButtonEventScr
 }
 
 std::string amount(int textId, int value) {
-    return value >= 1 ? platform::lang::formatComposite(generalTrialText(textId), {std::to_string(value)}) : std::string();
+    return value >= 1 ? platform::lang::formatComposite(constText(textId), {std::to_string(value)}) : std::string();
 }
 
 }  // namespace
@@ -204,7 +204,7 @@ void ShiLianViewScript::OnSpurt(int keyEvent) {
     const std::int32_t feat = cache::PropertyAsInt32(cache::PlayerManager::instance().GetProperty(cache::Property::feat));
     if (p && feat < p->Consume_feat()) {
         if (sm) sm->createHighLight(kGetFeatHighLight, buttonGetFeat.get(), 1, 0, kHighLightSeconds);
-        com::varn::manager::dialog::DialogManager::instance().OpenConfirmDialog(generalTrialText(kFeatShortTextId));
+        com::varn::manager::dialog::DialogManager::instance().OpenConfirmDialog(constText(kFeatShortTextId));
         return;
     }
     com::varn::io::RequestFactory::GetPlayerEmbattleRequest(response->General_id(), 0, 2);

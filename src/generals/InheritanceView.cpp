@@ -23,7 +23,7 @@ using com::varn::manager::Utils;
 constexpr std::uint8_t kPreview = 0;
 constexpr std::uint8_t kPerformRequest = 1;
 
-std::string inheritanceViewText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 SceneManager* inheritanceViewManager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
 
@@ -164,7 +164,7 @@ void InheritanceViewScript::showTip(bool on) {
 }
 
 void InheritanceViewScript::showRatio(int percent, float bar) {
-    if (labelSider) labelSider->setText(platform::lang::formatComposite(inheritanceViewText(kRatioTextId), {std::to_string(percent)}));
+    if (labelSider) labelSider->setText(platform::lang::formatComposite(constText(kRatioTextId), {std::to_string(percent)}));
     if (slider_inheritance) slider_inheritance->setValue(bar);
 }
 
@@ -248,7 +248,7 @@ void InheritanceViewScript::OnActivateGeneral(GeneralPtr general) {
         dropPreview();
         RequestFactory::SendInheritRequest(kPreview, a->GeneralId(), general->General_id(), 0);
     } else {
-        if (auto* sm = inheritanceViewManager()) sm->AddTips(inheritanceViewText(kTooHighTextId));
+        if (auto* sm = inheritanceViewManager()) sm->AddTips(constText(kTooHighTextId));
         showTip(true);
         b->setGeneralId(0);
         dropPreview();
@@ -270,7 +270,7 @@ void InheritanceViewScript::OnIntensify(int keyEvent) {
     if (m_isHasInheritance) return;
     if (keyEvent == kPerform) {
         if (m_inheritanceType == 0) {
-            if (auto* sm = inheritanceViewManager()) sm->AddTips(inheritanceViewText(kNoKindTextId));
+            if (auto* sm = inheritanceViewManager()) sm->AddTips(constText(kNoKindTextId));
             return;
         }
         if (!canConfirm()) return;

@@ -23,7 +23,7 @@ namespace cache = com::varn::data::cache;
 using com::varn::manager::SceneManager;
 using com::varn::manager::Utils;
 
-std::string investitureViewText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 void investitureViewSet(platform::ui::Label* label, const std::string& value) {
     if (!label) return;
@@ -57,7 +57,7 @@ void InvestitureGeneralItemScript::awake() { tweenAlpha = node().getComponent<pl
 void InvestitureGeneralItemScript::showGeneral(const messages::GeneralResponse& general) {
     investitureViewSet(labelGeneralName.get(), general.Name().value_or(""));
     investitureViewSet(labelGeneralLv.get(),
-        platform::lang::formatComposite(investitureViewText(kLevelTextId), {std::to_string(general.Level())}));
+        platform::lang::formatComposite(constText(kLevelTextId), {std::to_string(general.Level())}));
 }
 
 void InvestitureGeneralItemScript::showIcon(const std::string& name) {
@@ -144,12 +144,12 @@ void InvestitureViewSript::drawProgress(const messages::InvestitureResponse& res
     if (auto value = protocol::rules::generals::specialtyAttribute(*m_currentGeneral)) {
         m_attributeData = *value;
         const std::uint8_t specialty = m_currentGeneral->Specialty_type();
-        investitureViewSet(labelAttributeYou.get(), investitureViewText(specialty == 0 ? kPowerTextId : specialty == 1 ? kSkillTextId : kMagicTextId));
+        investitureViewSet(labelAttributeYou.get(), constText(specialty == 0 ? kPowerTextId : specialty == 1 ? kSkillTextId : kMagicTextId));
     }
     m_targetValue = response.Target_value();
     if (auto* bar = sliderGeneralAttribute.get()) bar->setValue(share(m_attributeData, m_targetValue));
     investitureViewSet(labelGeneralAttribute.get(), platform::lang::formatComposite(
-                                         investitureViewText(kValueTextId), {std::to_string(m_attributeData), std::to_string(m_targetValue)}));
+                                         constText(kValueTextId), {std::to_string(m_attributeData), std::to_string(m_targetValue)}));
     if (auto* background = spriteButtonBackground.get()) background->setSpriteName(canConfer() ? kCanConfer : kCannotConfer);
 }
 

@@ -35,7 +35,7 @@ using com::varn::io::RequestFactory;
 using com::varn::manager::SceneManager;
 using com::varn::manager::Utils;
 
-std::string matrixViewText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 SceneManager* matrixViewManager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
 
@@ -325,7 +325,7 @@ void MatrixViewScript::dropOnCell(MatrixItemViewScript& cell, GeneralListItemVie
         card.Back();
     } else if (onMainCell(general->Cell()) && GetMatrixPlayers() <= 1 && isAssistCell(cell.Cell())) {
         card.Back();
-        tip(matrixViewText(kTooFewTextId));
+        tip(constText(kTooFewTextId));
     } else if (inFormation(general->Cell())) {
         PutGeneralFromMatrixToMatrix(card, cell);
     } else if (!cell.GeneralListItemViewer()) {
@@ -340,7 +340,7 @@ void MatrixViewScript::PutGeneralFromListToMatrix(GeneralListItemViewScript& car
     if (!general) return;
     if (cacheMainCount() >= kMaxMainGenerals && !cell.GeneralListItemViewer() && onMainCell(cell.Cell())) {
         card.Back();
-        globalTip(matrixViewText(kTooManyTextId));
+        globalTip(constText(kTooManyTextId));
         return;
     }
     GeneralsListScript* list = GeneralList();
@@ -366,7 +366,7 @@ void MatrixViewScript::PutGeneralFromMatrixToMatrix(GeneralListItemViewScript& c
     const int others = cacheMainCount() - (onMainCell(general->Cell()) ? 1 : 0);
     if (others > kMaxMainGenerals - 1) {
         card.Back();
-        globalTip(matrixViewText(kTooManyTextId));
+        globalTip(constText(kTooManyTextId));
         return;
     }
     if (cell.GeneralListItemViewer()) return;
@@ -444,7 +444,7 @@ void MatrixViewScript::PutGeneralFromMatrixToList(GeneralListItemViewScript& car
     const GeneralPtr general = card.Response();
     if (!general) return;
     if (GetMatrixPlayers() <= 1 && onMainCell(general->Cell())) {
-        tip(matrixViewText(kTooFewTextId));
+        tip(constText(kTooFewTextId));
         return;
     }
     takeOut(general);
@@ -462,7 +462,7 @@ void MatrixViewScript::SetGeneralToList(GeneralListItemViewScript* card) {
 bool MatrixViewScript::OnFloor(const GeneralPtr& general) {
     if (!general) return false;
     if (GetMatrixPlayers() < 2) {
-        tip(matrixViewText(kTooFewTextId));
+        tip(constText(kTooFewTextId));
         return false;
     }
     if (!inFormation(general->Cell())) return false;
@@ -525,7 +525,7 @@ void MatrixViewScript::refreshSpecialty() {
 void MatrixViewScript::OnShowSpecialty() {
     m_showSpecialty = !m_showSpecialty;
     if (labelSpecialtyButtonName)
-        labelSpecialtyButtonName->setText(matrixViewText(m_showSpecialty ? kSpecialtyOnTextId : kSpecialtyOffTextId));
+        labelSpecialtyButtonName->setText(constText(m_showSpecialty ? kSpecialtyOnTextId : kSpecialtyOffTextId));
     for (auto& ref : matrix)
         if (MatrixItemViewScript* cell = ref.get())
             if (GeneralListItemViewScript* card = cell->GeneralListItemViewer()) card->setShowSpecialty(m_showSpecialty);
@@ -547,9 +547,9 @@ void MatrixViewScript::setCurrentGeneral(GeneralPtr general) {
         labelGeneralName->setColor(com::varn::manager::Color_::GetTraitColor(g.General_type()));
     }
     if (labelGeneralLv)
-        labelGeneralLv->setText(platform::lang::formatComposite(matrixViewText(kLevelTextId), {std::to_string(g.Level())}));
+        labelGeneralLv->setText(platform::lang::formatComposite(constText(kLevelTextId), {std::to_string(g.Level())}));
     if (platform::Node* b = objButtonArrage.get()) b->setActive(true);
-    if (labelArrage) labelArrage->setText(matrixViewText(inFormation(g.Cell()) ? kTakeOutTextId : kDismissTextId));
+    if (labelArrage) labelArrage->setText(constText(inFormation(g.Cell()) ? kTakeOutTextId : kDismissTextId));
 }
 
 void MatrixViewScript::OnActivateMatrix(MatrixItemViewScript* cell) {

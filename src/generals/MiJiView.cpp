@@ -45,7 +45,7 @@ void miJiViewShow(platform::Component* c, bool on) {
     if (c) c->node().setActive(on);
 }
 
-std::string miJiViewText(int id) { return ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::int32_t miJiViewCurrentPotential(const messages::GeneralResponse& g, GeneralAttributeType type) {
     auto value = cache::general::GeneralManager::instance().GetGeneralAttributeByAttributeId(g, type);
@@ -105,7 +105,7 @@ void MiJiGeneralAttributeUpdateScript::setResponse(GeneralPtr value) {
         if (auto* bar = at(attribute_slider, i))
             bar->setValue(maxima[i] < 1 ? 0.f : static_cast<float>(v) / static_cast<float>(maxima[i]));
         if (auto* l = at(attribute, i))
-            l->setText(platform::lang::formatComposite(miJiViewText(kPotentialTextId), {std::to_string(v), std::to_string(maxima[i])}));
+            l->setText(platform::lang::formatComposite(constText(kPotentialTextId), {std::to_string(v), std::to_string(maxima[i])}));
     }
     if (m_card && m_card->Response() && m_card->Response()->General_id() != response->General_id()) {
         m_card->node().destroyNow();
@@ -166,7 +166,7 @@ void MiJiItemScript::setRow(RowPtr row) {
         itemNums[i] = cache::package::PackageManager::instance().GetItemDetailNumItemId(mjItem->ids[i]);
         labelItems[i]->setText(std::to_string(itemNums[i]));
         spriteItems[i]->setSpriteName(mjItem->iconName[i]);
-        labelStates[i]->setText(miJiViewText(itemNums[i] < 1 ? kBuyTextId : kUseTextId));
+        labelStates[i]->setText(constText(itemNums[i] < 1 ? kBuyTextId : kUseTextId));
     }
     Specialty_type = mjItem->miji_type - 1;
     count = 0;
@@ -200,7 +200,7 @@ void MiJiItemScript::UpdateItemNums() {
     for (std::size_t i = 0; i < entryCount(); ++i) {
         itemNums[i] = cache::package::PackageManager::instance().GetItemDetailNumItemId(mjItem->ids[i]);
         labelItems[i]->setText(std::to_string(itemNums[i]));
-        labelStates[i]->setText(miJiViewText(itemNums[i] < 1 ? kBuyTextId : kUseTextId));
+        labelStates[i]->setText(constText(itemNums[i] < 1 ? kBuyTextId : kUseTextId));
         applyState(i);
     }
 }
@@ -219,7 +219,7 @@ void MiJiItemScript::OnSceleItem(int keyEvent) {
         const std::string stage = i < stageNames->size() ? (*stageNames)[i] : std::string();
         const std::string name = i < mjItem->miji_name.size() ? mjItem->miji_name[i] : std::string();
         if (auto* sm = com::varn::manager::SceneManager::Instance())
-            sm->AddTips(platform::lang::formatComposite(miJiViewText(kLockedTipTextId), {stage, name}));
+            sm->AddTips(platform::lang::formatComposite(constText(kLockedTipTextId), {stage, name}));
         return;
     }
     // Buying needs the offer and its price; a row whose lists are short offers nothing.
@@ -236,7 +236,7 @@ void MiJiItemScript::OnSceleItem(int keyEvent) {
     keypad->Consume = static_cast<float>(mjItem->miji_consume[i]);
     keypad->Target_Name = mjItem->miji_name[i];
     keypad->Resourse_Name = mjItem->miji_resourse;
-    keypad->setTransaction_Name(miJiViewText(kBuyTextId));
+    keypad->setTransaction_Name(constText(kBuyTextId));
     keypad->MaxBuyNum = kMaxBuy;
     keypad->InitView();
 }

@@ -29,7 +29,7 @@ using com::oru::ai::AIOrder;
 using com::varn::io::RequestFactory;
 using com::varn::manager::Utils;
 
-std::string trainSquartViewText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 void trainSquartViewSet(platform::ui::Label* label, const std::string& value) {
     if (!label) return;
@@ -103,7 +103,7 @@ void TrainSquartView::setTrainResponse(ListPtr value) {
     if (!value) return;
     trainResponse = std::move(value);
     trainSquartViewSet(labelCostExploit.get(),
-        platform::lang::formatComposite(trainSquartViewText(kPriceTextId), {std::to_string(trainResponse->Consume_exploit())}));
+        platform::lang::formatComposite(constText(kPriceTextId), {std::to_string(trainResponse->Consume_exploit())}));
 }
 
 void TrainSquartView::setResponse(GeneralPtr general) {
@@ -132,7 +132,7 @@ void TrainSquartView::Init() {
     trainSquartViewShow(labelRate, true);
     trainSquartViewShow(slider, true);
     if (AIOrder* shown = order()) shown->node().setActive(true);
-    trainSquartViewSet(labelRate.get(), platform::lang::formatComposite(trainSquartViewText(kRateTextId), {std::to_string(response->Exp()),
+    trainSquartViewSet(labelRate.get(), platform::lang::formatComposite(constText(kRateTextId), {std::to_string(response->Exp()),
                                                                             std::to_string(response->UpgradeNeedExp())}));
     if (platform::ui::Slider* bar = slider.get()) bar->setValue(expShare(response->Exp(), response->UpgradeNeedExp()));
     if (order() && m_roleGeneral != response->General_id()) dropRole();
@@ -159,7 +159,7 @@ void TrainSquartView::Init() {
 void TrainSquartView::OnSpurt() {
     if (!response || !trainResponse) return;
     if (playerExploit <= trainResponse->Consume_exploit()) {
-        com::varn::manager::dialog::TipQueue::of(*this).appendTip(trainSquartViewText(kExploitShortTextId), kExploitShortTipSlot);
+        com::varn::manager::dialog::TipQueue::of(*this).appendTip(constText(kExploitShortTextId), kExploitShortTipSlot);
         return;
     }
     if (platform::Node* effect = particleIns.get()) {

@@ -35,10 +35,10 @@ using com::varn::io::RequestFactory;
 using com::varn::manager::SceneManager;
 using com::varn::manager::Utils;
 
-std::string trainViewText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::string trainViewFormat(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(trainViewText(id), args);
+    return platform::lang::formatComposite(constText(id), args);
 }
 
 void trainViewSet(platform::ui::Label* label, const std::string& value) {
@@ -312,7 +312,7 @@ void TrainView::OnUpgrade() {
         else
             item->setResponse(item->Response());
     }
-    trainViewSet(labelUpgrade.get(), trainViewText(m_upgradeState ? kUpgradeOnTextId : kUpgradeOffTextId));
+    trainViewSet(labelUpgrade.get(), constText(m_upgradeState ? kUpgradeOnTextId : kUpgradeOffTextId));
 }
 
 void TrainView::OnSpurt() {
@@ -397,7 +397,7 @@ void TrainSelectView::OnFunction(int key) {
     const std::int32_t playerLevel =
         cache::PropertyAsInt32(cache::PlayerManager::instance().GetProperty(cache::Property::playerLevel));
     if (m_currentGeneral->Level() >= playerLevel) {
-        com::varn::manager::dialog::DialogManager::instance().OpenConfirmDialog(trainViewText(kLevelTooHighTextId));
+        com::varn::manager::dialog::DialogManager::instance().OpenConfirmDialog(constText(kLevelTooHighTextId));
         return;
     }
     RequestFactory::GetPlayerTrainRequest(2, site, m_currentGeneral->General_id());

@@ -31,7 +31,7 @@ namespace cache = data::cache;
 using cache::GameCache;
 using io::RequestFactory;
 
-const std::string& batchRefiningViewText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::int32_t asInt(const cache::PropertyValue& v) {
     return std::visit(
@@ -67,7 +67,7 @@ std::string batchTroughLine(std::int32_t value, std::int32_t colour, std::int32_
     const auto& colours = GameCache::UpgradeColorsMapping();
     const std::string code = mapped(colours, colour, mapped(colours, 1, std::string()));
     const std::string name = mapped(GameCache::PropertiesNameMapping(), attribute, std::string());
-    return manager::compositeFormat(batchRefiningViewText(1009), {code, name, std::to_string(value)});
+    return manager::compositeFormat(constText(1009), {code, name, std::to_string(value)});
 }
 
 // ---- one row ----
@@ -143,12 +143,12 @@ void UpgradeXiLianAllViewer::SetTip(int locked) {
     } else if (s >= 1 && m_settings) {
         a = s;
     } else {
-        labelTip->setText(batchRefiningViewText(kNoStonesText));
+        labelTip->setText(constText(kNoStonesText));
         return;
     }
     const std::int64_t k = static_cast<std::int64_t>(locked) * a * m_settings->LockTroughGoodNum();
-    labelTip->setText(k > 0 ? manager::compositeFormat(batchRefiningViewText(kLockedStonesText), {std::to_string(a + k), std::to_string(k)})
-                            : manager::compositeFormat(batchRefiningViewText(kStonesText), {std::to_string(a)}));
+    labelTip->setText(k > 0 ? manager::compositeFormat(constText(kLockedStonesText), {std::to_string(a + k), std::to_string(k)})
+                            : manager::compositeFormat(constText(kStonesText), {std::to_string(a)}));
 }
 
 bool UpgradeXiLianAllViewer::boxShown(std::size_t i) const {

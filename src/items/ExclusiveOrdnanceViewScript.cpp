@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::uint8_t kExclusiveContainer = 2;
 
-const std::string& text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 void show(manager::UIButtonEventScript* b, bool on) {
     if (b) b->node().setActive(on);
@@ -70,7 +70,7 @@ void ExclusiveOrdnanceViewScript::showAttributes(const messages::OrdnanceDetailR
     std::string lines;
     for (const auto& [key, value] : *d.AttributeMap()) {
         auto name = names.find(key);
-        lines += platform::lang::formatComposite(text(kAttributeTextId),
+        lines += platform::lang::formatComposite(constText(kAttributeTextId),
                                                  {name != names.end() ? name->second : "", std::to_string(value)});
     }
     labelOrdnanceAttribute->setText(lines);
@@ -90,9 +90,9 @@ void ExclusiveOrdnanceViewScript::SetOrdnanceBagResponse(OrdnancePtr ordnance, b
     const std::int32_t upgradeExp = d ? d->Upgrade_exp() : 0;
     if (labelOrdnanceLv)
         labelOrdnanceLv->setText(platform::lang::formatComposite(
-            text(kLevelTextId),
+            constText(kLevelTextId),
             {std::to_string(d ? d->Level() : 0),
-             platform::lang::formatComposite(text(kProgressTextId),
+             platform::lang::formatComposite(constText(kProgressTextId),
                                              {std::to_string(oResponse->Exp()), std::to_string(upgradeExp)})}));
     if (setBar && sliderExp) sliderExp->setValue(progress(oResponse->Exp(), upgradeExp));
     if (d) {
@@ -157,12 +157,12 @@ void ExclusiveOrdnanceViewScript::setExclusiveResponse(TrainPtr value) {
         }
         lastMultiple = multiple;
         if (labelAddExp)
-            labelAddExp->setText(r.Exp() >= 1 ? platform::lang::formatComposite(text(kGainTextId),
+            labelAddExp->setText(r.Exp() >= 1 ? platform::lang::formatComposite(constText(kGainTextId),
                                                                                 {std::to_string(r.Exp()), std::to_string(multiple)})
                                               : "");
-        if (labelGold) labelGold->setText(platform::lang::formatComposite(text(kGoldTextId), {std::to_string(r.Gold())}));
+        if (labelGold) labelGold->setText(platform::lang::formatComposite(constText(kGoldTextId), {std::to_string(r.Gold())}));
         if (labelPeiYangNum)
-            labelPeiYangNum->setText(platform::lang::formatComposite(text(kTrainsTextId), {std::to_string(r.Train_num())}));
+            labelPeiYangNum->setText(platform::lang::formatComposite(constText(kTrainsTextId), {std::to_string(r.Train_num())}));
         if (r.Train_num() == 0) look(buttonPaiYang.get(), false);
         lockKeyOperation = false;
         cancelInvoke("UnLockKey");

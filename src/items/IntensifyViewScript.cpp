@@ -50,7 +50,7 @@ std::int64_t money() {
         *v);
 }
 
-const std::string& intensifyViewScriptText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::vector<BagPtr> equipmentOf(const PackageItem& pi) {
     std::vector<BagPtr> out;
@@ -129,7 +129,7 @@ bool IntensifyViewScript::checkIntensifyValid(const BagPtr& equip) {
     const std::int32_t limit = GameCache::GetBuildingLevel(kForgeBuilding);
     const auto* values = detail->AttributeMap().get();
     if (const std::int32_t* cost = values ? values->find(kMoneyCostKey) : nullptr; cost && *cost > money()) {
-        activeLimit(intensifyViewScriptText(kNoMoneyText));
+        activeLimit(constText(kNoMoneyText));
         return false;
     }
     if (detail->IntensifyLevel() < limit) {
@@ -137,7 +137,7 @@ bool IntensifyViewScript::checkIntensifyValid(const BagPtr& equip) {
         setButtons(true);
         return true;
     }
-    activeLimit(intensifyViewScriptText(kForgeLimitText));
+    activeLimit(constText(kForgeLimitText));
     return false;
 }
 

@@ -28,7 +28,7 @@ void show(platform::Component* c, bool shown) {
     if (c) c->node().setActive(shown);
 }
 
-const std::string& intensifyWidgetsText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 const std::string& attributeNameOf(std::uint8_t key) {
     static const std::string none;
@@ -178,7 +178,7 @@ void IntensifyPropertyViewScript::refresh() {
     if (labelDesc) labelDesc->setText(detail->Description().value_or(""));
     if (labelLevel) {
         if (auto* shine = labelLevel->node().getComponent<manager::TickShineElement>()) shine->isSkipOnce = true;
-        labelLevel->setText(manager::compositeFormat(intensifyWidgetsText(kLevelText), {std::to_string(detail->IntensifyLevel())}));
+        labelLevel->setText(manager::compositeFormat(constText(kLevelText), {std::to_string(detail->IntensifyLevel())}));
     }
     const auto* values = detail->AttributeMap().get();
     if (const std::int32_t* cost = values ? values->find(kMoneyCostKey) : nullptr; cost && labelConst)
@@ -204,7 +204,7 @@ void IntensifyPropertyViewScript::refresh() {
         const std::int64_t gain = static_cast<std::int64_t>(after) - current;
         if (row < addition.size() && addition[row])
             addition[row]->setText(gain < 0 ? std::to_string(gain)
-                                            : manager::compositeFormat(intensifyWidgetsText(kGainText), {std::to_string(gain)}));
+                                            : manager::compositeFormat(constText(kGainText), {std::to_string(gain)}));
         ++row;
     }
 }

@@ -22,7 +22,7 @@ constexpr int kWearText = 10323, kUseText = 10324, kSellText = 10325, kUpText = 
 constexpr int kReplaceText = 10326, kBuyText = 10327, kBuyText7 = 5009;
 constexpr int kLevelText = 10328, kIntensifyText = 10005, kPriceText = 10329;
 
-const std::string& itemDetailViewScriptText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 }  // namespace
 
@@ -41,8 +41,8 @@ void ItemDetailViewScript::setButton(std::size_t i, int textId, int code, int gu
     if (i >= buttons.size() || !buttons[i]) return;
     manager::UIButtonEventScript& b = *buttons[i];
     b.node().setActive(true);
-    if (i == 0 && labelButton0) labelButton0->setText(itemDetailViewScriptText(textId));
-    if (i == 1 && labelButton1) labelButton1->setText(itemDetailViewScriptText(textId));
+    if (i == 0 && labelButton0) labelButton0->setText(constText(textId));
+    if (i == 1 && labelButton1) labelButton1->setText(constText(textId));
     b.keyEvent = code;
     b.functionName = kHandler;
     if (receiver) b.receiver = &node();
@@ -133,14 +133,14 @@ void ItemDetailViewScript::Init() {
         labelName->setColor(manager::Color_::GetTraitColor(d.Trait()));
     }
     if (labelIntensifyLevel)
-        labelIntensifyLevel->setText(manager::compositeFormat(itemDetailViewScriptText(kLevelText), {std::to_string(d.RequiredLevel())}));
-    if (labelLv) labelLv->setText(manager::compositeFormat(itemDetailViewScriptText(kIntensifyText), {std::to_string(d.IntensifyLevel())}));
+        labelIntensifyLevel->setText(manager::compositeFormat(constText(kLevelText), {std::to_string(d.RequiredLevel())}));
+    if (labelLv) labelLv->setText(manager::compositeFormat(constText(kIntensifyText), {std::to_string(d.IntensifyLevel())}));
     if (spriteIcon) spriteIcon->setSpriteName(std::to_string(d.IconID()));
     if (icon_frame) icon_frame->node().setActive(d.Icon_frame() > 0);
     if (const auto& attributes = d.AttributeMap())
         for (const auto& [key, value] : *attributes)
             if (auto line = attributeLine(key, value)) InstLabel(*line);
-    InstLabel(manager::compositeFormat(itemDetailViewScriptText(kPriceText), {std::to_string(d.Price())}));
+    InstLabel(manager::compositeFormat(constText(kPriceText), {std::to_string(d.Price())}));
     std::string description = d.Description().value_or("");
     description.erase(std::remove(description.begin(), description.end(), '#'), description.end());
     InstLabel(description);

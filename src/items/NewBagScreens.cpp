@@ -37,7 +37,6 @@ using io::RequestFactory;
 
 constexpr std::int16_t kNewBagScreensNoNum = -1;
 
-manager::SceneManager* scenes() { return manager::SceneManager::Instance(); }
 
 std::shared_ptr<PackageItem> playerBag() { return PackageManager::instance().GetPackageItemByOwnerUserId(0); }
 
@@ -154,7 +153,7 @@ void NewPackageViewer::OnGeneralAttribute() {
     if (!m_currentGeneral) return;
     if (auto fresh = cache::general::GeneralManager::instance().GetGeneralById(m_currentGeneral->General_id()))
         m_currentGeneral = fresh;
-    if (auto* sm = scenes())
+    if (auto* sm = manager::SceneManager::Instance())
         if (auto* view = dynamic_cast<manager::targets::IGeneralAttributeView*>(sm->loadScene(screens::kGeneralAttribute)))
             view->setResponse(m_currentGeneral);
 }
@@ -167,12 +166,12 @@ void NewPackageViewer::OnActivatePackageItem(PackageItemCellViewScript& slot) {
                     OnOpenPackage(2);
                     return;
                 }
-    if (auto* sm = scenes()) sm->AddTips(kSwitchItemTip);
+    if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(kSwitchItemTip);
 }
 
 void NewPackageViewer::OnActivatePackageItem(PackageItemDataViewScript& view) {
     if (!view.Response()) return;
-    if (auto* sm = scenes())
+    if (auto* sm = manager::SceneManager::Instance())
         if (auto* popup = sm->loadScene<NewItemDetailViewer>(screens::kNewItemDetail)) {
             popup->General = m_currentGeneral;
             popup->setResponse(view.Response());
@@ -353,7 +352,7 @@ void NewPackageBagViewer::OnActivateGeneral(GeneralPtr general) {
 
 void NewPackageBagViewer::OperationItem(BagPtr entry) {
     if (!entry) return;
-    auto* sm = scenes();
+    auto* sm = manager::SceneManager::Instance();
     auto* popup = sm ? sm->loadScene<ItemDetailViewScript>(screens::kItemDetail) : nullptr;
     if (!popup) return;
     popup->NewPackageBag = platform::ComponentHandle(this);
@@ -380,7 +379,7 @@ void NewPackageBagViewer::OperationBagItem(int code, const BagPtr& entry) {
             break;
         case OperationType::Event_Up:
             if (const auto* detail = detailOf(*entry)) cache::GameCache::upgradeItemId = detail->ItemId();
-            if (auto* sm = scenes()) sm->loadScene(screens::kProduction);
+            if (auto* sm = manager::SceneManager::Instance()) sm->loadScene(screens::kProduction);
             OnBack();
             break;
         default: break;
@@ -398,7 +397,7 @@ void NewPackageBagViewer::wear(const BagPtr& entry, const messages::GeneralRespo
 void NewPackageBagViewer::OnZhengLi() { RequestFactory::GetPackageOperation(5, 0, 0, 0, kNewBagScreensNoNum); }
 
 void NewPackageBagViewer::OnToShop() {
-    if (auto* sm = scenes()) sm->loadScene(screens::kShopViewScriptMain);
+    if (auto* sm = manager::SceneManager::Instance()) sm->loadScene(screens::kShopViewScriptMain);
     OnBack();
 }
 

@@ -31,7 +31,6 @@ constexpr std::int16_t kNewItemDetailViewerNoNum = -1;
 // The key values of the buttons.
 enum Key : int { kReplace = 1, kUpgrade = 2, kIntensify = 3, kTakeOff = 4, kUse = 5, kWear = 6, kSell = 7 };
 
-manager::SceneManager* newItemDetailViewerScenes() { return manager::SceneManager::Instance(); }
 
 }  // namespace
 
@@ -129,7 +128,7 @@ void NewItemDetailViewer::OnItemOperation(int code) {
         close();
         return;
     }
-    auto* sm = newItemDetailViewerScenes();
+    auto* sm = manager::SceneManager::Instance();
     const auto& detail = entry->ItemDetail();
     switch (code) {
         case kReplace: {

@@ -65,10 +65,9 @@ std::int64_t asNumber(const cache::PropertyValue* v) {
 
 std::int64_t packageViewScriptProperty(cache::Property p) { return asNumber(cache::PlayerManager::instance().GetProperty(p)); }
 
-manager::SceneManager* packageViewScriptScenes() { return manager::SceneManager::Instance(); }
 
 void tipText(const std::string& text) {
-    if (auto* sm = packageViewScriptScenes()) sm->AddTips(text);
+    if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(text);
 }
 
 platform::ui::UISystem* systemOf(const platform::Node& n) {
@@ -414,7 +413,7 @@ void PackageViewScript::OnActivatePackageItem(PackageItemDataViewScript& pidvs) 
 }
 
 void PackageViewScript::openDetail(std::uint8_t kind, const BagPtr& entry) {
-    auto* sm = packageViewScriptScenes();
+    auto* sm = manager::SceneManager::Instance();
     auto* popup = sm ? sm->loadScene<ItemDetailViewScript>(screens::kItemDetail) : nullptr;
     if (!popup) return;
     popup->PackageViewer = this;
@@ -496,7 +495,7 @@ bool PackageViewScript::OperationItem(int opType, const BagPtr& item) {
         }
         case OperationType::Event_Up:
             if (item->ItemDetail()) cache::GameCache::upgradeItemId = item->ItemDetail()->ItemId();
-            if (auto* sm = packageViewScriptScenes()) sm->loadScene(screens::kProduction);
+            if (auto* sm = manager::SceneManager::Instance()) sm->loadScene(screens::kProduction);
             OnBack();
             return true;
         default:
@@ -520,7 +519,7 @@ void PackageViewScript::OnSelItemToShop() {
 }
 
 void PackageViewScript::openQuantityPanel(const messages::BagResponse& item) {
-    auto* sm = packageViewScriptScenes();
+    auto* sm = manager::SceneManager::Instance();
     auto* panel = sm ? dynamic_cast<com::varn::manager::targets::IShopNumBuyPanelScript*>(
                            sm->loadScene(screens::kShopNumBuyPanel))
                      : nullptr;
@@ -610,14 +609,14 @@ void PackageViewScript::OnArrage() {
 }
 
 void PackageViewScript::OnShop() {
-    if (auto* sm = packageViewScriptScenes()) sm->loadScene(screens::kShopViewScriptMain);
+    if (auto* sm = manager::SceneManager::Instance()) sm->loadScene(screens::kShopViewScriptMain);
 }
 
 void PackageViewScript::OnGeneralAttribute() {
     if (!m_currentGeneral) return;
     if (auto fresh = cache::general::GeneralManager::instance().GetGeneralById(m_currentGeneral->General_id()))
         m_currentGeneral = fresh;
-    auto* sm = packageViewScriptScenes();
+    auto* sm = manager::SceneManager::Instance();
     if (auto* view = sm ? dynamic_cast<com::varn::manager::targets::IGeneralAttributeView*>(
                               sm->loadScene(screens::kGeneralAttribute))
                         : nullptr)
@@ -628,7 +627,7 @@ void PackageViewScript::ChuanCheng() {
     if (!m_currentGeneral) return;
     const std::int64_t required = packageViewScriptProperty(cache::Property::inherit_level);
     if (m_currentGeneral->Level() >= required) {
-        if (auto* sm = packageViewScriptScenes()) {
+        if (auto* sm = manager::SceneManager::Instance()) {
             sm->loadScene(screens::kInheritanceViewScript);
             if (auto* view = dynamic_cast<com::varn::manager::targets::IInheritanceViewScript*>(
                     sm->getSceneViewer(screens::kInheritanceViewScript)))
@@ -643,7 +642,7 @@ void PackageViewScript::ChuanCheng() {
 void PackageViewScript::ExclusiveEuquipment() {
     if (!m_currentGeneral) return;
     RequestFactory::SendSpecialEquipmentRequest(0, m_currentGeneral->General_id(), 0);
-    if (auto* sm = packageViewScriptScenes()) sm->loadScene(screens::kExclusiveEquipmentViewScript);
+    if (auto* sm = manager::SceneManager::Instance()) sm->loadScene(screens::kExclusiveEquipmentViewScript);
 }
 
 void PackageViewScript::SendPackage(std::uint8_t operationType, std::int32_t generalId, std::int32_t itemInstanceId,

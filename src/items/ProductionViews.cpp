@@ -45,13 +45,12 @@ const platform::Vec3 kPointerPlace{0, 110, -10};
 const platform::Color kLacking = manager::Color_::GetColor(255, 91, 80);
 const platform::Color kEnough = manager::Color_::GetColor(147, 255, 80);
 
-const std::string& productionViewsText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::int64_t productionViewsProperty(cache::Property p) {
     return cache::PropertyAsInt64(cache::PlayerManager::instance().GetProperty(p));
 }
 
-manager::SceneManager* productionViewsScenes() { return manager::SceneManager::Instance(); }
 
 template <class W>
 void show(W* w, bool shown) {
@@ -195,7 +194,7 @@ bool ProductionItemInfoScript::SetMaterialNum(int index, std::int32_t num) {
         have->color = lacking ? kLacking : kEnough;
     }
     HasNum[i] = lacking;
-    setText(at(labelDate, 2 * i), manager::compositeFormat(productionViewsText(kNeedText), {std::to_string(m->Nums())}));
+    setText(at(labelDate, 2 * i), manager::compositeFormat(constText(kNeedText), {std::to_string(m->Nums())}));
     MaterialNumGnough[i] = !lacking;
     return !lacking;
 }
@@ -256,7 +255,7 @@ void ProductionItemInfoScript::OnIntensify(int keyEvent) {
     } else if (keyEvent != kMakeWithGold) {
         return;
     }
-    if (auto* sm = productionViewsScenes())
+    if (auto* sm = manager::SceneManager::Instance())
         if (auto* production = sm->getSceneViewer<ProductionViewScript>(screens::kProduction))
             production->ShowParticleAnimation();
     RequestFactory::GetEquipmentSynthesizeRequest(kMake, m_detail->InstanceID());
@@ -267,7 +266,7 @@ void ProductionItemInfoScript::OnSelectionItem(int index) {
     const Materials* list = materialsOf(m_detail.get());
     if (!list || list->size() < static_cast<std::size_t>(index)) return;
     std::shared_ptr<messages::MaterialResponse> material = (*list)[static_cast<std::size_t>(index - 1)];
-    if (auto* sm = productionViewsScenes())
+    if (auto* sm = manager::SceneManager::Instance())
         if (auto* detail = sm->loadScene<ProductionItemMateriaDetailScript>(screens::kProductionMaterial))
             detail->setResponse(std::move(material));
 }
@@ -389,7 +388,7 @@ void ProductionViewScript::OnSelectItem(BagPtr bag) {
 
 void ProductionViewScript::OnGeneralAttribute() {
     if (!m_currentGeneral) return;
-    if (auto* sm = productionViewsScenes())
+    if (auto* sm = manager::SceneManager::Instance())
         if (auto* view = dynamic_cast<manager::targets::IGeneralAttributeView*>(sm->loadScene(screens::kGeneralAttribute)))
             view->setResponse(m_currentGeneral);
 }
@@ -543,7 +542,7 @@ void ProductionItemMateriaDetailScript::OnToView() {
         platform::Log::warning("ProductionItemMateriaDetailScript: a material's place names no screen or feature: " + place);
         return;
     }
-    if (auto* sm = productionViewsScenes()) sm->GetTaskGuide(place);
+    if (auto* sm = manager::SceneManager::Instance()) sm->GetTaskGuide(place);
     GameCache::materialId = material->MaterialId();
 }
 

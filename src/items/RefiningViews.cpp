@@ -38,16 +38,15 @@ using io::RequestFactory;
 constexpr std::int16_t kRefiningViewsNoNum = -1;
 const platform::Vec3 kAdvanceEffectPlace{0, 0, -20};
 
-const std::string& refiningViewsText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::int64_t refiningViewsProperty(cache::Property p) {
     return cache::PropertyAsInt64(cache::PlayerManager::instance().GetProperty(p));
 }
 
-manager::SceneManager* refiningViewsScenes() { return manager::SceneManager::Instance(); }
 
 void tip(const std::string& t) {
-    if (auto* sm = refiningViewsScenes()) sm->AddTips(t);
+    if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(t);
 }
 
 const std::string& attributeName(std::int32_t key) {
@@ -74,10 +73,10 @@ void fillStonePopup(EasyGoodsBuyViewer& popup, const messages::WashStoneShopResp
         return;
     }
     const auto* detail = offer->StoreResponse()->ItemDetail().get();
-    popup.SetInfo(refiningViewsText(10397), detail ? std::to_string(detail->IconID()) : "",
+    popup.SetInfo(constText(10397), detail ? std::to_string(detail->IconID()) : "",
                   detail ? detail->GoodsName().value_or("") : "", detail ? detail->Description().value_or("") : "",
-                  std::vector<int>{offer->PriceBy1(), offer->PriceBy10(), offer->PriceBy100()}, refiningViewsText(2002),
-                  std::vector<int>{1, 10, 100}, refiningViewsText(10398), receiver, handler);
+                  std::vector<int>{offer->PriceBy1(), offer->PriceBy10(), offer->PriceBy100()}, constText(2002),
+                  std::vector<int>{1, 10, 100}, constText(10398), receiver, handler);
 }
 
 // ---- the display widget ----
@@ -88,7 +87,7 @@ void UpgradeXiLian::SetLabelTextSingle(std::int32_t index, std::int32_t value, c
     if (index < 1 || static_cast<std::size_t>(index) > labelItems.size()) return;
     platform::ui::Label* label = labelItems[static_cast<std::size_t>(index - 1)].get();
     if (!label) return;
-    if (!S_Templete1) S_Templete1 = refiningViewsText(kTroughText);
+    if (!S_Templete1) S_Templete1 = constText(kTroughText);
     label->setText(manager::compositeFormat(*S_Templete1, {attributeName(attribute), std::to_string(value), reference}));
     label->color = manager::Color_::GetTraitColor(static_cast<std::uint8_t>(std::clamp(colour, 0, 255)));
 }
@@ -181,7 +180,7 @@ void ProductionItemInfoScript::UpdatePlayerProperty(cache::Property p, const cac
         case cache::Property::fight_capacity:
             capacity_value_old = capacity_value_new;
             capacity_value_new = value;
-            if (auto* sm = refiningViewsScenes())
+            if (auto* sm = manager::SceneManager::Instance())
                 if (auto* popup = dynamic_cast<manager::targets::IKaiGuangChengGongViewer*>(
                         sm->getSceneViewer(screens::kKaiGuangChengGong))) {
                     popup->SetValue(capacity_value_old);
@@ -270,11 +269,11 @@ bool ProductionItemInfoScript::openingFlow() {
     const std::int32_t level = base ? base->MinPlayerLvl() : 0;
     const std::int32_t gold = base ? base->ConsumeGold() : 0;
     if (refiningViewsProperty(cache::Property::playerLevel) < level) {
-        tip(manager::compositeFormat(refiningViewsText(kOpenLevelText), {std::to_string(level)}));
+        tip(manager::compositeFormat(constText(kOpenLevelText), {std::to_string(level)}));
         return true;
     }
     manager::dialog::DialogManager::instance().OpenDialog(
-        manager::compositeFormat(refiningViewsText(kOpenCostText), {std::to_string(gold)}), &node(), "OnUnlockSure", "");
+        manager::compositeFormat(constText(kOpenCostText), {std::to_string(gold)}), &node(), "OnUnlockSure", "");
     return true;
 }
 
@@ -291,10 +290,10 @@ void ProductionItemInfoScript::OnXiLianAll() {
     if (openingFlow()) return;
     const std::int64_t need = m_settings ? m_settings->BatchWashMinVip() : 0;
     if (refiningViewsProperty(cache::Property::vipLvl) < need) {
-        tip(manager::compositeFormat(refiningViewsText(kBatchVipText), {std::to_string(need)}));
+        tip(manager::compositeFormat(constText(kBatchVipText), {std::to_string(need)}));
         return;
     }
-    auto* sm = refiningViewsScenes();
+    auto* sm = manager::SceneManager::Instance();
     auto* batch = sm ? dynamic_cast<manager::targets::IUpgradeXiLianAllView*>(sm->loadScene(screens::kUpgradeXiLianAll))
                      : nullptr;
     if (!batch || !parent.get()) return;
@@ -310,7 +309,7 @@ void ProductionItemInfoScript::OnJinJie() {
 }
 
 void ProductionItemInfoScript::OnOpenXiLianAdd() {
-    auto* sm = refiningViewsScenes();
+    auto* sm = manager::SceneManager::Instance();
     if (!sm) return;
     auto* popup = sm->getSceneViewer<EasyGoodsBuyViewer>(screens::kEasyGoodsBuy);
     if (!popup) {
@@ -367,7 +366,7 @@ void ProductionItemInfoScript::costLine(int locked) {
     if (!goXiLian) return;
     const std::int64_t free = refiningViewsProperty(cache::Property::wash_free_num);
     if (free >= 1) {
-        goXiLian->SetCostTip(manager::compositeFormat(refiningViewsText(kFreeText), {std::to_string(free)}));
+        goXiLian->SetCostTip(manager::compositeFormat(constText(kFreeText), {std::to_string(free)}));
         return;
     }
     if (!m_settings) {
@@ -375,8 +374,8 @@ void ProductionItemInfoScript::costLine(int locked) {
         return;
     }
     const std::int64_t k = static_cast<std::int64_t>(locked) * m_settings->LockTroughGoodNum();
-    goXiLian->SetCostTip(k > 0 ? manager::compositeFormat(refiningViewsText(kLockedStonesText), {std::to_string(k + 1), std::to_string(k)})
-                               : manager::compositeFormat(refiningViewsText(kStonesText), {"1"}));
+    goXiLian->SetCostTip(k > 0 ? manager::compositeFormat(constText(kLockedStonesText), {std::to_string(k + 1), std::to_string(k)})
+                               : manager::compositeFormat(constText(kStonesText), {"1"}));
 }
 
 void ProductionItemInfoScript::AffterXiLianAffterEffect() {
@@ -399,7 +398,7 @@ void ProductionItemInfoScript::UnlockXiLian(std::shared_ptr<messages::EquipmentW
     invoke("AfterUnlock", kUnlockEffectSeconds);
     if (auto* base = m_detail->EquipWashBase().get()) base->setIsOpen(1);
     // The celebration shows the fight capacity before and after the opening.
-    if (auto* sm = refiningViewsScenes())
+    if (auto* sm = manager::SceneManager::Instance())
         if (auto* popup =
                 dynamic_cast<manager::targets::IKaiGuangChengGongViewer*>(sm->loadScene(screens::kKaiGuangChengGong))) {
             popup->SetValue(capacity_value_old);
@@ -432,7 +431,7 @@ void ProductionItemInfoScript::PlayJinJieAnimation() {
 
 void ProductionItemInfoScript::setWashStoneShopResponse(std::shared_ptr<messages::WashStoneShopResponse> response) {
     m_offer = std::move(response);
-    auto* sm = refiningViewsScenes();
+    auto* sm = manager::SceneManager::Instance();
     if (!sm) return;
     if (auto* batch = dynamic_cast<manager::targets::IBatchRefiningLink*>(sm->getSceneViewer(screens::kUpgradeXiLianAll)))
         batch->setWashStoneShopResponse(m_offer);
@@ -443,7 +442,7 @@ void ProductionItemInfoScript::setWashStoneShopResponse(std::shared_ptr<messages
 void ProductionItemInfoScript::setWashStoneBuyResponse(std::shared_ptr<messages::WashStoneBuyResponse> response) {
     if (!response) return;
     if (goXiLian) goXiLian->SetXiLianShi(response->WashStoneNum());
-    if (auto* sm = refiningViewsScenes())
+    if (auto* sm = manager::SceneManager::Instance())
         if (auto* batch = dynamic_cast<manager::targets::IBatchRefiningLink*>(sm->getSceneViewer(screens::kUpgradeXiLianAll)))
             batch->setWashStoneNum(response->WashStoneNum());
 }
@@ -516,8 +515,8 @@ void UpgradeXiLianView2::OnSelectItem(BagPtr bag) {
 void UpgradeXiLianView2::UpdateCostTip() {
     if (!labelCostTip) return;
     const std::int64_t free = refiningViewsProperty(cache::Property::wash_free_num);
-    labelCostTip->setText(free >= 1 ? manager::compositeFormat(refiningViewsText(ProductionItemInfoScript::kFreeText), {std::to_string(free)})
-                                    : manager::compositeFormat(refiningViewsText(ProductionItemInfoScript::kStonesText), {"1"}));
+    labelCostTip->setText(free >= 1 ? manager::compositeFormat(constText(ProductionItemInfoScript::kFreeText), {std::to_string(free)})
+                                    : manager::compositeFormat(constText(ProductionItemInfoScript::kStonesText), {"1"}));
 }
 
 void UpgradeXiLianView2::OnXiLianItem(std::shared_ptr<messages::BagResponse> item) {

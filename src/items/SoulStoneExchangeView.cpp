@@ -31,10 +31,9 @@ constexpr std::array<Menu, 6> HeChengMenus{
     {{"武攻魂石", 11}, {"法攻魂石", 12}, {"技攻魂石", 13}, {"武防魂石", 14}, {"法防魂石", 15}, {"技防魂石", 16}}};
 constexpr const char* kMergeRowTexts[] = {"武攻+", "法攻+", "技攻+", "武防+", "法防+", "技防+"};
 
-manager::SceneManager* soulStoneExchangeViewScenes() { return manager::SceneManager::Instance(); }
 
 void showDetail(const std::function<void(SoulStoneDetailView&)>& fill) {
-    auto* sm = soulStoneExchangeViewScenes();
+    auto* sm = manager::SceneManager::Instance();
     if (auto* popup = sm ? sm->loadScene<SoulStoneDetailView>(screens::kSoulStoneDetailView) : nullptr) fill(*popup);
 }
 }  // namespace
@@ -148,7 +147,7 @@ void SoulStoneMergeItem::Merge() {
 // --- the screen ---
 
 SoulStoneExchangeView* SoulStoneExchangeView::open(items::SoulWindowOpenType mode) {
-    auto* sm = soulStoneExchangeViewScenes();
+    auto* sm = manager::SceneManager::Instance();
     auto* view = sm ? sm->loadScene<SoulStoneExchangeView>(screens::kSoulStoneExchangeView) : nullptr;
     if (view) view->OnOpen(mode);
     return view;
@@ -272,7 +271,7 @@ void SoulStoneExchangeView::InitUpgradeStone(const messages::LivingStoneUpgradeL
 }
 
 void SoulStoneExchangeView::OnBack() {
-    if (auto* sm = soulStoneExchangeViewScenes())
+    if (auto* sm = manager::SceneManager::Instance())
         if (auto* package = sm->getSceneViewer<SoulStonePackageViewScript>(screens::kSoulStonePackageViewScript))
             if (const auto& g = package->CurrentGeneral())
                 io::RequestFactory::SendSoulStoneSystemRequest(soulstone::kAskBag, 0, 0, g->General_id(), 0, 0);

@@ -26,7 +26,6 @@ constexpr std::int32_t kBonusLevel = 5;  // worn stones from this level count fo
 const char* const kTwoGoal = "[ff00ff]装备2颗5级以上宝石达成";
 const char* const kThreeGoal = "[ff00ff]装备3颗5级以上宝石达成";
 
-manager::SceneManager* soulStonePackageViewScriptScenes() { return manager::SceneManager::Instance(); }
 }  // namespace
 
 void SoulStonePackageViewScript::_OnStart() {
@@ -214,7 +213,7 @@ void SoulStonePackageViewScript::OnGeneralAttribute() {
     if (!m_currentGeneral) return;
     if (auto fresh = data::cache::general::GeneralManager::instance().GetGeneralById(m_currentGeneral->General_id()))
         m_currentGeneral = fresh;
-    if (auto* sm = soulStonePackageViewScriptScenes())
+    if (auto* sm = manager::SceneManager::Instance())
         if (auto* view = dynamic_cast<manager::targets::IGeneralAttributeView*>(sm->loadScene(screens::kGeneralAttribute)))
             view->setResponse(m_currentGeneral);
 }

@@ -13,11 +13,10 @@
 namespace com::varn::items {
 
 namespace {
-manager::SceneManager* soulStoneWidgetsScenes() { return manager::SceneManager::Instance(); }
 
 // The soul stone screen while it is open and shows a general.
 SoulStonePackageViewScript* packageWithGeneral() {
-    auto* sm = soulStoneWidgetsScenes();
+    auto* sm = manager::SceneManager::Instance();
     auto* screen = sm ? sm->getSceneViewer<SoulStonePackageViewScript>(screens::kSoulStonePackageViewScript) : nullptr;
     return screen && screen->CurrentGeneral() ? screen : nullptr;
 }
@@ -73,7 +72,7 @@ void SoulStoneItem::OnClick() {
 }
 
 void SoulStoneItem::ItemDetail(SoulStoneItemDetailData& detail) {
-    auto* sm = soulStoneWidgetsScenes();
+    auto* sm = manager::SceneManager::Instance();
     if (!sm) return;
     platform::Node* parent = node().parent();
     const bool worn = slot() != nullptr;

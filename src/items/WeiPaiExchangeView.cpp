@@ -19,7 +19,7 @@ namespace {
 
 using data::cache::Property;
 
-const std::string& weiPaiExchangeViewText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::int64_t weiPaiExchangeViewProperty(Property p) { return data::cache::PropertyAsInt64(data::cache::PlayerManager::instance().GetProperty(p)); }
 
@@ -40,9 +40,9 @@ void WeiPaiDuiHuanScript::Init() {
     }
     if (labelInfo)
         labelInfo->setText(platform::lang::formatComposite(
-            weiPaiExchangeViewText(kInfoTextId), {response->Description().value_or(""), std::to_string(response->Exchange_lvl()),
+            constText(kInfoTextId), {response->Description().value_or(""), std::to_string(response->Exchange_lvl()),
                                 manager::Utils::GetValString(response->Exchange_num(), kThreshold),
-                                weiPaiExchangeViewText(response->Exchange_type() == 0 ? kFragmentsTextId : kMoneyTextId)}));
+                                constText(response->Exchange_type() == 0 ? kFragmentsTextId : kMoneyTextId)}));
 }
 
 void WeiPaiDuiHuanScript::OnDuiHuan() {
@@ -64,11 +64,11 @@ void WeiPaiDuiHuanScript::OnDuiHuan() {
     }
     if (enough) {
         manager::dialog::DialogManager::instance().OpenDialog(
-            platform::lang::formatComposite(weiPaiExchangeViewText(kConfirmTextId), {response->Name().value_or("")}), &node(), "SendRequest", "");
+            platform::lang::formatComposite(constText(kConfirmTextId), {response->Name().value_or("")}), &node(), "SendRequest", "");
         return;
     }
     if (auto* sm = manager::SceneManager::Instance())
-        sm->AddTips(platform::lang::formatComposite(weiPaiExchangeViewText(kShortTextId), {weiPaiExchangeViewText(currency)}));
+        sm->AddTips(platform::lang::formatComposite(constText(kShortTextId), {constText(currency)}));
 }
 
 void WeiPaiDuiHuanScript::SendRequest() {

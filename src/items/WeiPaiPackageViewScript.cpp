@@ -28,8 +28,8 @@ using data::cache::Property;
 using messages::OrdnanceBagResponse;
 using messages::OrdnanceDetailResponse;
 
-const std::string& weiPaiPackageViewScriptText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
-std::string format(int id, const std::vector<std::string>& args) { return platform::lang::formatComposite(weiPaiPackageViewScriptText(id), args); }
+using com::oru::data::constText;
+std::string format(int id, const std::vector<std::string>& args) { return platform::lang::formatComposite(constText(id), args); }
 
 const OrdnanceDetailResponse* detailOf(const OrdnanceBagResponse* p) { return p ? p->OrdnanceDetail().get() : nullptr; }
 std::uint8_t traitOf(const OrdnanceBagResponse* p) {
@@ -244,7 +244,7 @@ void WeiPaiPackageViewScript::DelListPlayerOrdnanceResponse(std::shared_ptr<mess
 // ---- buttons ----
 
 void WeiPaiPackageViewScript::OnHeCheng() {
-    manager::dialog::DialogManager::instance().OpenDialog(weiPaiPackageViewScriptText(kAllTextId), &node(), "SendRequestHeCheng", "");
+    manager::dialog::DialogManager::instance().OpenDialog(constText(kAllTextId), &node(), "SendRequestHeCheng", "");
 }
 
 void WeiPaiPackageViewScript::SendRequestHeCheng() { io::RequestFactory::SendPlayerOrdnanceRequest(6, 0, 0, 0, 0, false, 0, 0); }
@@ -349,7 +349,7 @@ WeiPaiItemInfoScript* WeiPaiPackageViewScript::getTopLevelItem() const {
 void WeiPaiPackageViewScript::OnMoveOrdanceGeneral(WeiPaiItemInfoScript& dragged, WeiPaiItemCellScript& cell) {
     const auto* current = cell.DataViewer() ? cell.DataViewer()->Response().get() : nullptr;
     if (IsFindType(dragged.Response().get(), current) && !dragged.exclusive()) {
-        tip(weiPaiPackageViewScriptText(kSharedKindTextId));
+        tip(constText(kSharedKindTextId));
         sendBack(dragged);
         return;
     }
@@ -377,12 +377,12 @@ void WeiPaiPackageViewScript::dropOnCell(WeiPaiItemCellScript& cell, WeiPaiItemI
     if (toBody && !material) {
         const bool exclusive = dragged.exclusive();
         if (cell.index_ == ordnance::kExclusiveIndex && !exclusive) {
-            tip(weiPaiPackageViewScriptText(kPlainOnExclusiveTextId));
+            tip(constText(kPlainOnExclusiveTextId));
             sendBack(dragged);
             return;
         }
         if (exclusive && cell.index_ != ordnance::kExclusiveIndex) {
-            tip(weiPaiPackageViewScriptText(kExclusiveOnPlainTextId));
+            tip(constText(kExclusiveOnPlainTextId));
             sendBack(dragged);
             return;
         }
@@ -393,12 +393,12 @@ void WeiPaiPackageViewScript::dropOnCell(WeiPaiItemCellScript& cell, WeiPaiItemI
                 return;
             }
             if (IsFindType(d, nullptr) && !exclusive) {
-                tip(weiPaiPackageViewScriptText(kSharedKindTextId));
+                tip(constText(kSharedKindTextId));
                 sendBack(dragged);
                 return;
             }
             if (exclusive && !inList(d, currentGeneral->General_id())) {
-                tip(weiPaiPackageViewScriptText(kNotForGeneralTextId));
+                tip(constText(kNotForGeneralTextId));
                 sendBack(dragged);
                 return;
             }
@@ -425,7 +425,7 @@ void WeiPaiPackageViewScript::dropOnPiece(WeiPaiItemInfoScript& target, WeiPaiIt
     if (!d || !t) return;
     const bool de = dragged.exclusive(), te = target.exclusive();
     if (de != te) {
-        tip(weiPaiPackageViewScriptText(kMixedTextId));
+        tip(constText(kMixedTextId));
         sendBack(dragged);
         return;
     }
@@ -439,7 +439,7 @@ void WeiPaiPackageViewScript::dropOnPiece(WeiPaiItemInfoScript& target, WeiPaiIt
             finishDrop(dragged);
             return;
         }
-        tip(weiPaiPackageViewScriptText(kNotForGeneralTextId));
+        tip(constText(kNotForGeneralTextId));
         sendBack(dragged);
         return;
     }
@@ -466,14 +466,14 @@ void WeiPaiPackageViewScript::dropOnPiece(WeiPaiItemInfoScript& target, WeiPaiIt
     if (!targetSurvives && t->ContainerType() == ordnance::kBody) {
         WeiPaiItemInfoScript* same = IsFindType(d, t);
         if (same && same != &target) {
-            tip(weiPaiPackageViewScriptText(kSharedKindTextId));
+            tip(constText(kSharedKindTextId));
             sendBack(dragged);
             return;
         }
     }
     const auto* sd = detailOf(s);
     if (!sd || sd->Upgrade_exp() == 0) {
-        tip(weiPaiPackageViewScriptText(kTopLevelTextId));
+        tip(constText(kTopLevelTextId));
         // The dragged piece goes back, whichever of the two would have survived.
         sendBack(dragged);
         return;
@@ -512,7 +512,7 @@ void WeiPaiPackageViewScript::dropOnArea(std::uint8_t containerType, WeiPaiItemI
             dropOnPiece(*top, dragged);
             return;
         }
-        tip(weiPaiPackageViewScriptText(kNoCellTextId));
+        tip(constText(kNoCellTextId));
         sendBack(dragged);
         return;
     }

@@ -27,7 +27,7 @@ namespace {
 
 using data::cache::Property;
 
-const std::string& weiPaiViewScriptText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 void show(platform::ui::Widget* w, bool on) {
     if (w) w->node().setActive(on);
@@ -102,7 +102,7 @@ void WeiPaiItemInfo_G_Script::Init() {
     }
     if (labelLv) {
         show(labelLv.get(), response->ContainerType() != ordnance::kFound);
-        labelLv->setText(platform::lang::formatComposite(weiPaiViewScriptText(ordnance::kLevelTextId), {std::to_string(d ? d->Level() : 0)}));
+        labelLv->setText(platform::lang::formatComposite(constText(ordnance::kLevelTextId), {std::to_string(d ? d->Level() : 0)}));
         labelLv->setColor(colour);
     }
     if (spriteIcon && d) spriteIcon->setSpriteName(std::to_string(d->IconId()));
@@ -246,7 +246,7 @@ void WeiPaiViewScript::OnMessageTips() { callTip(0); }
 
 void WeiPaiViewScript::UpdateOrdnanceBusinessmanResponse(std::shared_ptr<messages::OrdnanceBusinessmanResponse> value) {
     if (!value) return;
-    messages.push_back(platform::lang::formatComposite(weiPaiViewScriptText(kMerchantTextId), {value->Name().value_or("")}));
+    messages.push_back(platform::lang::formatComposite(constText(kMerchantTextId), {value->Name().value_or("")}));
     // Only the messages not shown yet: the message button shows the whole history again.
     callTip(queuedMessages);
     for (std::size_t k = 1; k < weipaiShangren.size(); ++k)
@@ -295,7 +295,7 @@ void WeiPaiViewScript::DelPlayerOrdnanceResponse(DeletePtr value, bool isAutoRes
                                                            grid.localPosition(), grid.localEulerAngles())) {
             if (auto* label = tip->getComponentInChildren<platform::ui::Label>(true)) {
                 const auto* d = item->Response()->OrdnanceDetail().get();
-                label->setText(platform::lang::formatComposite(weiPaiViewScriptText(kPriceTextId), {std::to_string(d ? d->Price() : 0)}));
+                label->setText(platform::lang::formatComposite(constText(kPriceTextId), {std::to_string(d ? d->Price() : 0)}));
                 label->node().setLocalPosition(n.localPosition());
             }
         }
@@ -420,7 +420,7 @@ void WeiPaiViewScript::OnPressZhaoHuan() {
             if (grid.child(i)->activeSelf() && grid.child(i)->getComponent<WeiPaiItemInfo_G_Script>()) ++shown;
     }
     if (shown >= kMaxFound) {
-        if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(weiPaiViewScriptText(kFullTextId));
+        if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(constText(kFullTextId));
         return;
     }
     sendOrdnance(9, 3);

@@ -21,8 +21,8 @@ using data::cache::GameCache;
 namespace {
 using Teams = std::vector<std::shared_ptr<msg::Player_GVE_InfoResponse>>;
 
-std::string groupViewText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
-std::string groupViewFormat(int id, std::initializer_list<std::string> args) { return manager::compositeFormat(groupViewText(id), args); }
+using com::oru::data::constText;
+std::string groupViewFormat(int id, std::initializer_list<std::string> args) { return manager::compositeFormat(constText(id), args); }
 std::string num(std::int64_t v) { return std::to_string(v); }
 
 void groupViewSetActive(const platform::NodeRef& n, bool active) {

@@ -12,8 +12,8 @@
 namespace com::varn::pve {
 
 namespace {
-std::string text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
-std::string format(int id, std::initializer_list<std::string> args) { return manager::compositeFormat(text(id), args); }
+using com::oru::data::constText;
+std::string format(int id, std::initializer_list<std::string> args) { return manager::compositeFormat(constText(id), args); }
 }  // namespace
 
 // ---- a team row ----
@@ -32,7 +32,7 @@ void PropleListItemScript::setResponse(std::shared_ptr<msg::PersonsDungeonRespon
         if (!reward.empty()) reward += ",";
         reward += format(kMoneyText, {std::to_string(m_response->Money())});
     }
-    if (labelReward) labelReward->setText(reward.empty() ? text(kNoRewardText) : reward);
+    if (labelReward) labelReward->setText(reward.empty() ? constText(kNoRewardText) : reward);
     MaxPlayerNum = m_response->Total_number();
     SetDungeonPlayerNum(m_response->Number());
     if (platform::Node* me = spriteMe.get()) me->setActive(m_response->Is_contain_oneself());
@@ -42,9 +42,9 @@ void PropleListItemScript::SetDungeonPlayerNum(int playerNum) {
     if (labelPlayerNum) labelPlayerNum->setText(format(kCountText, {std::to_string(playerNum), std::to_string(MaxPlayerNum)}));
     if (playerNum < MaxPlayerNum) {
         if (platform::Node* button = objButton.get()) button->setActive(true);
-        if (labelJiaRu) labelJiaRu->setText(text(kJoinText));
+        if (labelJiaRu) labelJiaRu->setText(constText(kJoinText));
     } else if (labelJiaRu) {
-        labelJiaRu->setText(text(kFullText));
+        labelJiaRu->setText(constText(kFullText));
     }
 }
 

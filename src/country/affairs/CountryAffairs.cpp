@@ -40,7 +40,6 @@ constexpr int kShortenFrom = 9999;
 constexpr const char* kMoneyIcon = "11052";
 constexpr const char* kGoldIcon = "11053";
 
-SceneManager* countryAffairsScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 std::int32_t countryAffairsPlayerInt(Property p) { return PropertyAsInt32(PlayerManager::instance().GetProperty(p)); }
 
@@ -212,7 +211,7 @@ void CountryAffairsViewer::UpdatePlayerProperty(Property p, const data::cache::P
 
 void CountryAffairsViewer::OnBack() {
     SceneViewer::OnBack();
-    if (SceneManager* sm = countryAffairsScenes()) sm->BackScene();
+    if (SceneManager* sm = SceneManager::Live()) sm->BackScene();
 }
 
 void CountryAffairsViewer::UpdateCountryResponse(std::shared_ptr<msg::ClanResponse> value) {
@@ -331,7 +330,7 @@ void CountryAffairsViewer::setDonationButtons() {
 }
 
 void CountryAffairsViewer::OnFunction(int keyEvent) {
-    SceneManager* sm = countryAffairsScenes();
+    SceneManager* sm = SceneManager::Live();
     if (!sm) return;
     if (functionIndex == 0) {
         // The buttons only open the way; the server decides who may appoint.
@@ -356,7 +355,7 @@ void CountryAffairsViewer::OnFunction(int keyEvent) {
 }
 
 void CountryAffairsViewer::ShowHighLightBtn() {
-    SceneManager* sm = countryAffairsScenes();
+    SceneManager* sm = SceneManager::Live();
     if (!sm || countryButtons.size() != 2) return;
     for (int i = 0; i < 2; ++i)
         if (auto* button = countryButtons[static_cast<std::size_t>(i)].get())

@@ -21,7 +21,6 @@ using manager::Utils;
 
 namespace {
 
-SceneManager* countryStoreScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 void countryStoreShow(platform::Component* widget, bool state) {
     if (widget) Utils::SetActive(&widget->node(), state);
@@ -94,7 +93,7 @@ void CountryStoreItem::Init() {
 }
 
 void CountryStoreItem::OnBuy() {
-    SceneManager* sm = countryStoreScenes();
+    SceneManager* sm = SceneManager::Live();
     if (!sm || !response) return;
     const auto& detail = response->ItemDetail();
     if (auto* panel = sm->loadScene<manager::targets::IShopNumBuyPanelScript>(screens::kShopNumBuyPanel)) {
@@ -120,7 +119,7 @@ void CountryStoreItem::NewBuy(std::uint8_t num) {
 }
 
 void CountryStoreItem::OnInfomation() {
-    SceneManager* sm = countryStoreScenes();
+    SceneManager* sm = SceneManager::Live();
     if (!sm || !response) return;
     if (auto* popup = sm->loadScene<manager::targets::IShopItemInfomationView>(screens::kShopItemInfomationView))
         popup->setResponse(response);

@@ -22,7 +22,6 @@ using manager::Utils;
 
 namespace {
 
-SceneManager* officerArenaScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 std::int32_t officerArenaPlayerInt(Property p) { return PropertyAsInt32(PlayerManager::instance().GetProperty(p)); }
 
@@ -94,7 +93,7 @@ void OfficerArenaViewer::_OnDestroy() {
 
 void OfficerArenaViewer::OnBack() {
     SceneViewer::OnBack();
-    if (SceneManager* sm = officerArenaScenes()) sm->BackScene();
+    if (SceneManager* sm = SceneManager::Live()) sm->BackScene();
 }
 
 void OfficerArenaViewer::setResponse(std::shared_ptr<msg::ClanRankingListResponse> value) {

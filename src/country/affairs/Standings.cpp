@@ -25,7 +25,6 @@ using manager::Utils;
 
 namespace {
 
-SceneManager* standingsScenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 void setLabel(const std::vector<platform::ComponentRef<platform::ui::Label>>& labels, std::size_t i,
               const std::string& text, bool playerText = false) {
@@ -79,7 +78,7 @@ void StandingRankDetailItem::setBackgroundColor(platform::Color color) {
 
 void StandingRankDetailItem::OnSelection() {
     if (userId == data::cache::PropertyAsInt32(PlayerManager::instance().GetProperty(Property::user_id))) return;
-    SceneManager* sm = standingsScenes();
+    SceneManager* sm = SceneManager::Live();
     if (!sm) return;
     if (auto* profile = sm->loadScene<manager::targets::IPlayerViewer>(screens::kPlayerViewer)) profile->setUserID(userId);
 }

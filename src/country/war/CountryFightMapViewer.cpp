@@ -55,17 +55,16 @@ std::string propertyText(Property p) {
     return std::to_string(PropertyAsInt32(v));
 }
 
-SceneManager* manager() { return SceneManager::Instance(); }
 
 template <class I>
 I* openScreen(int id) {
-    auto* sm = manager();
+    auto* sm = SceneManager::Instance();
     return sm ? dynamic_cast<I*>(sm->getSceneViewer(id)) : nullptr;
 }
 
 template <class I>
 I* loadScreen(int id) {
-    auto* sm = manager();
+    auto* sm = SceneManager::Instance();
     return sm ? dynamic_cast<I*>(sm->loadScene(id)) : nullptr;
 }
 
@@ -776,7 +775,7 @@ void CountryFightMapViewer::CreatePathLine(int strongholdIndex) {
 
 void CountryFightMapViewer::drawLines() {
     if (m_mapResponse && m_mapResponse->Re_type() == 1) {
-        if (auto* sm = manager()) sm->AddTips(kWatchingTip);
+        if (auto* sm = SceneManager::Instance()) sm->AddTips(kWatchingTip);
         return;
     }
     while (m_pathLineIndex < m_points.size()) {
@@ -808,7 +807,7 @@ void CountryFightMapViewer::OnInspire(int keyEvent, CountryStrongholdMenu& menu)
             : nullptr;
     if (!route || route->empty()) {
         m_points.clear();
-        if (auto* sm = manager()) sm->AddTips(kNoRouteTip);
+        if (auto* sm = SceneManager::Instance()) sm->AddTips(kNoRouteTip);
         return;
     }
     m_points = *route;
@@ -971,7 +970,7 @@ void CountryFightMapViewer::HideCountryTip() {
 }
 
 void CountryFightMapViewer::closeWarScreens() {
-    if (auto* sm = manager())
+    if (auto* sm = SceneManager::Instance())
         for (int id : {screens::kCountryFightScreen60901, screens::kCountryFightWarViewer, screens::kCountryFightScreen60905,
                        screens::kCountryFightScreen60906, screens::kCountryFightSkill, screens::kCountryFightScreen60909})
             sm->RemoveScene(id);

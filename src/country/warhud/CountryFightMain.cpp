@@ -45,7 +45,6 @@ constexpr std::uint8_t kSeventhAction = 14;
 constexpr std::uint8_t kTrumpetRequest = 69;
 constexpr int kChatTab = 2;
 
-SceneManager* manager() { return SceneManager::Instance(); }
 
 // The banner sprite of a country id; none outside 1 to 3.
 const std::string* bannerOf(std::int32_t clanId) {
@@ -194,7 +193,7 @@ void CountryFightMain::setScoreResponse(std::shared_ptr<messages::ClanfightPartS
             }
         }
     }
-    if (auto* sm = manager())
+    if (auto* sm = SceneManager::Instance())
         if (auto* screen = sm->getSceneViewer<tg::ICountryPartScore>(screens::kCountryFightScreen60909))
             screen->setResponse(scoreResponse);
 }
@@ -205,7 +204,7 @@ void CountryFightMain::OnEffect() {
 
 void CountryFightMain::OnPlayerDetailInfo() {
     if (!scoreResponse) return;
-    auto* sm = manager();
+    auto* sm = SceneManager::Instance();
     auto* screen = sm ? sm->loadScene<tg::ICountryPartScore>(screens::kCountryFightScreen60909) : nullptr;
     if (!screen) return;
     screen->SetCountryname(mParnt ? mParnt->SelfPlayerCamp() : 0, attackCountryName, defenceCountryName);
@@ -220,7 +219,7 @@ void CountryFightMain::CloseFightLight() {
 }
 
 void CountryFightMain::setCountryFightNotice(const std::string& text) {
-    auto* sm = manager();
+    auto* sm = SceneManager::Instance();
     auto* map = sm ? sm->getSceneViewer(screens::kWarMap) : nullptr;
     if (map) map->AddViewTip2(Param::COUNTRY_FIGHT_NOTICE, &map->node(), text);
 }
@@ -233,7 +232,7 @@ void CountryFightMain::OnInspire(int keyEvent) {
         RequestFactory::SendClanFightRequest(kAskSkills, 0, 0, 0);
         break;
     case 2:
-        if (auto* sm = manager()) sm->AddTips("功能暂未开放");
+        if (auto* sm = SceneManager::Instance()) sm->AddTips("功能暂未开放");
         break;
     case 3:
         if (isFightState)
@@ -248,7 +247,7 @@ void CountryFightMain::OnInspire(int keyEvent) {
     case 5:
         if (com::oru::data::ScenePrefabManager::Instance().GetItem(screens::kChat)) {
             GameCache::SceneNavipaneIndexs[screens::kChat] = kChatTab;
-            if (auto* sm = manager()) sm->loadScene(screens::kChat);
+            if (auto* sm = SceneManager::Instance()) sm->loadScene(screens::kChat);
         }
         break;
     case 6:
@@ -391,7 +390,7 @@ void CountryFightMain::setBuffResponse(BuffPtr value) {
         tempBuffs->push_back(value);
         if (!isAddBuff) AddBuffEffect();
     }
-    if (auto* sm = manager())
+    if (auto* sm = SceneManager::Instance())
         if (auto* detail = sm->getSceneViewer<tg::ICountryFightBufferDetailViewer>(screens::kCountryFightScreen60901)) {
             if (withdrawn)
                 detail->setDelBuffCd(id);
@@ -417,7 +416,7 @@ void CountryFightMain::AddBuffEffect() {
             buuEffects->emplace_back(effect);
         }
     if (buff->Occupy_detail()) {
-        auto* sm = manager();
+        auto* sm = SceneManager::Instance();
         if (auto* host = sm ? dynamic_cast<dlg::INoticeHost*>(sm->noticeViewComponent()) : nullptr) {
             auto item = std::make_shared<dlg::DialogItem>();
             item->dialogType = dlg::DialogType::TrumpetCountry;
@@ -448,7 +447,7 @@ void CountryFightMain::OnDelCd(CountryFightBufferItem* row) {
 
 void CountryFightMain::OnPlayerInfo(int keyEvent) {
     if (keyEvent != 1) return;
-    auto* sm = manager();
+    auto* sm = SceneManager::Instance();
     auto* detail = sm ? sm->loadScene<tg::ICountryFightBufferDetailViewer>(screens::kCountryFightScreen60901) : nullptr;
     if (!detail) return;
     for (const auto& row : buffRows)

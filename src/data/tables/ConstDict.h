@@ -44,4 +44,7 @@ private:
     std::shared_ptr<ConstStringDict> m_data;
 };
 
+// The text of an id in the table of texts ("" for an unknown id).
+inline const std::string& constText(std::int32_t id) { return ConstDict::Instance().Get(id); }
+
 }  // namespace com::oru::data

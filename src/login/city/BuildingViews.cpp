@@ -40,10 +40,10 @@ constexpr int kMainBuildingCapTextId = 50006;
 constexpr const char* kVipMark = "VIP";
 constexpr float kPlaceTolerance = 0.001f;
 
-std::string buildingViewsText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::string buildingViewsFormat(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(buildingViewsText(id), args);
+    return platform::lang::formatComposite(constText(id), args);
 }
 
 void buildingViewsSetLabel(platform::ui::Label* label, const std::string& value) {
@@ -237,7 +237,7 @@ std::int64_t BuildInfoViewScript::money() const {
 
 void BuildInfoViewScript::refuse(int textId) {
     if (auto* limit = labelLimit.get()) {
-        buildingViewsSetLabel(limit, buildingViewsText(textId));
+        buildingViewsSetLabel(limit, constText(textId));
         limit->node().setActive(true);
     }
     if (auto* up = btnUpgrade.get()) setUsable(*up, false);
@@ -264,7 +264,7 @@ void BuildInfoViewScript::upgradeCheck() {
 void BuildInfoViewScript::OnUpgrade(int keyEvent) {
     if (!response) return;
     if (money() < response->NeedMoney()) {
-        if (auto* sm = SceneManager::Instance()) sm->AddTips(buildingViewsText(kMoneyShortTextId));
+        if (auto* sm = SceneManager::Instance()) sm->AddTips(constText(kMoneyShortTextId));
         return;
     }
     if (com::varn::data::cache::CDTimeManager::instance().CanUseCDTimeByType(kBuildQueueType)) {
@@ -295,7 +295,7 @@ void BuildInfoViewScript::busyQueue() {
     auto* list = cdList.get();
     auto& tips = com::varn::manager::dialog::TipQueue::of(*this);
     if (!list || !list->CDList() || list->CDList()->empty()) {
-        tips.appendTip(buildingViewsText(kQueueBusyTipTextId), 0);
+        tips.appendTip(constText(kQueueBusyTipTextId), 0);
         return;
     }
     const auto& rows = *list->CDList();
@@ -311,18 +311,18 @@ void BuildInfoViewScript::busyQueue() {
         com::varn::manager::CDListItemViewScript* chosen = vip ? rows.front() : found;
         if (chosen) {
             chosen->SetTipsByColor(kWarningSeconds);
-            showBubble(chosen->node(), buildingViewsText(vip ? kVipQueueTextId : kExtraQueueTextId));
+            showBubble(chosen->node(), constText(vip ? kVipQueueTextId : kExtraQueueTextId));
             ExecuteAction([this](platform::Node*) { setUnActiveGuideView(); }, kWarningSeconds, &node());
         }
     } else {
         for (auto* row : rows)
             if (row) row->SetTipsByColor(kWarningSeconds);
-        if (rows.front()) showBubble(rows.front()->node(), buildingViewsText(kNoExtraQueueTextId));
+        if (rows.front()) showBubble(rows.front()->node(), constText(kNoExtraQueueTextId));
         ExecuteAction([this](platform::Node*) { setUnActiveGuideView(); }, kWarningSeconds, &node());
     }
     if (auto* sm = SceneManager::Instance())
         if (auto* back = list->spriteCDListBackground.get()) sm->createHighLight(0, &back->node(), 0, 1, kWarningSeconds);
-    tips.appendTip(buildingViewsText(kQueueBusyTipTextId), 0);
+    tips.appendTip(constText(kQueueBusyTipTextId), 0);
 }
 
 void BuildInfoViewScript::setUnActiveGuideView() {

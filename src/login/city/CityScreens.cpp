@@ -26,10 +26,10 @@ constexpr int kNoLevyLeftTextId = 10102;
 constexpr int kGoldCostTextId = 2102;
 constexpr int kForcesTextId = 1005;
 
-std::string cityScreensText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::string cityScreensFormat(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(cityScreensText(id), args);
+    return platform::lang::formatComposite(constText(id), args);
 }
 
 std::int32_t property(Property p) {
@@ -116,7 +116,7 @@ void CollectionViewScript::setResponse(std::shared_ptr<messages::CollectResponse
     if (r.Type() != 0 && r.Type() != 1) return;
     const bool left = r.ImposeNum() >= 1;
     if (!left) {
-        setInfo(COLLECT_TIMES, cityScreensText(kNoLevyLeftTextId));
+        setInfo(COLLECT_TIMES, constText(kNoLevyLeftTextId));
         if (row) row->node().setActive(false);
         setCollectUsable(false);
     } else {

@@ -41,7 +41,6 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kBlinkSeconds = 0.2f;
 constexpr float kContestedDirection = 1;
 
-SceneManager* scenes() { return SceneManager::HasInstance() && !SceneManager::IsQuit() ? SceneManager::Instance() : nullptr; }
 
 platform::Node* backgroundOf(const ConquerMapItem& item) {
     return item.textureBackground ? &item.textureBackground->node() : nullptr;
@@ -500,7 +499,7 @@ void ConquerMapViewScript::setCurrentScale(float value) {
 void ConquerMapViewScript::OnGoWorld() {
     if (GameCache::IsWorldMap) return;
     if (PlayerManager::instance().PlayerLevel() < kExpeditionLevel) {
-        if (SceneManager* sm = scenes()) sm->AddTips(com::oru::data::ConstDict::Instance().Get(kLevelTip));
+        if (SceneManager* sm = SceneManager::Live()) sm->AddTips(com::oru::data::ConstDict::Instance().Get(kLevelTip));
         return;
     }
     MainHooks::scene().AddLockScene(screens::kWorldMap, 0);
@@ -514,7 +513,7 @@ void ConquerMapViewScript::OnSelectionMap(int index) {
     } else if (index == 1) {
         MainHooks::scene().loadScene(screens::kBuildInfo);
     } else if (index < current) {
-        SceneManager* sm = scenes();
+        SceneManager* sm = SceneManager::Live();
         if (auto* list = sm ? dynamic_cast<targets::IMaterialCollectionView*>(sm->loadScene(screens::kMaterialCollection))
                             : nullptr) {
             list->setMapId(index);

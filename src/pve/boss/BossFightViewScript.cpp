@@ -38,7 +38,7 @@ constexpr float kSkillHit = 0.4f;
 constexpr float kSpring = 13;
 constexpr std::uint8_t kLockStyle = 8;
 
-std::string bossFightViewScriptText(int id) { return ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 BossEnemyInfoScript* front(const std::vector<platform::ComponentRef<BossEnemyInfoScript>>& line) {
     return line.empty() ? nullptr : line.front().get();
@@ -163,7 +163,7 @@ void BossFightViewScript::setBossFightPeopleNumber(std::shared_ptr<msg::BossFigh
     if (!r) return;
     if (bossFightInfo_) bossFightInfo_->SetBossFightPlayerNum(r->Number_of_people());
     if (bossViewInfo_ && bossViewInfo_->waitInfo) bossViewInfo_->waitInfo->setBossFightPeopleNumber(r->Number_of_people());
-    if (r->Name()) AddHurt(tranPlayerInputFight.get(), manager::compositeFormat(bossFightViewScriptText(kJoinText), {*r->Name()}));
+    if (r->Name()) AddHurt(tranPlayerInputFight.get(), manager::compositeFormat(constText(kJoinText), {*r->Name()}));
     if (bossViewInfo_ && bossViewInfo_->labelRewardAddition)
         bossViewInfo_->labelRewardAddition->setText(r->AddRate().value_or(""));
 }
@@ -209,7 +209,7 @@ void BossFightViewScript::matchHarm(std::shared_ptr<msg::PlayerBossFightHarmResp
     playerList.erase(it);
     AddPlayer(entry, harm->Harm(), harm->Hp());
     if (!IsWorldBoss)
-        AddHurt(tranPlayerInputFight.get(), manager::compositeFormat(bossFightViewScriptText(kJoinText), {entry->Signals().value_or("")}));
+        AddHurt(tranPlayerInputFight.get(), manager::compositeFormat(constText(kJoinText), {entry->Signals().value_or("")}));
 }
 
 void BossFightViewScript::setExpeditionFight(std::shared_ptr<msg::ExpeditionFightResponse> event) {
@@ -402,7 +402,7 @@ void BossFightViewScript::endWorldBoss() {
 
 void BossFightViewScript::OnBack() {
     if (IsWorldBoss) {
-        manager::dialog::DialogManager::instance().OpenDialog(bossFightViewScriptText(kLeaveWorldText), &node(), "OnApplyOk", "OnCancelOk");
+        manager::dialog::DialogManager::instance().OpenDialog(constText(kLeaveWorldText), &node(), "OnApplyOk", "OnCancelOk");
         return;
     }
     const auto& menu = bossViewInfo_ ? bossViewInfo_->Response() : nullptr;
@@ -651,7 +651,7 @@ void BossFightViewScript::fighterRound(BossPlayerInfoScript& fighter) {
         if (synopsisList) {
             synopsisList->clear();
             isBossEnd = true;
-            strEndGameTips = bossFightViewScriptText(kSynopsisEndText);
+            strEndGameTips = constText(kSynopsisEndText);
         }
     } else if (menu && bossViewInfo_->HP < menu->MaxHp() / 3 && !objPoCheng && bossSkillValue != 7) {
         createOverlay();

@@ -26,8 +26,8 @@ using manager::Utils;
 
 namespace {
 
-std::string bossPanelsText(int id) { return ConstDict::Instance().Get(id); }
-std::string format(int id, std::initializer_list<std::string> args) { return manager::compositeFormat(bossPanelsText(id), args); }
+using com::oru::data::constText;
+std::string format(int id, std::initializer_list<std::string> args) { return manager::compositeFormat(constText(id), args); }
 
 void setLabel(const platform::ComponentRef<platform::ui::Label>& label, const std::string& value) {
     if (label) label->setText(value);
@@ -219,7 +219,7 @@ void BossViewInfoScript::setStartButton(bool shown, bool highlighted) {
 
 void BossViewInfoScript::SetWaitTime(std::int32_t time) {
     bl_wait_Time = time;
-    setLabel(blFightWaitTime, time <= 0 ? bossPanelsText(kWaitOverText) : Utils::GetDurationTimeString(time));
+    setLabel(blFightWaitTime, time <= 0 ? constText(kWaitOverText) : Utils::GetDurationTimeString(time));
     if (time < 1) {
         show(clearCDFight, false);
         if (AutoFight()) {
@@ -251,7 +251,7 @@ void BossViewInfoScript::OnUpdate() {
         --bl_wait_Time;
         setLabel(blFightWaitTime, Utils::GetDurationTimeString(bl_wait_Time));
         if (bl_wait_Time == 0 && HP >= 0) {
-            setLabel(blFightWaitTime, bossPanelsText(kWaitOverText));
+            setLabel(blFightWaitTime, constText(kWaitOverText));
             setStartButton(true, true);
             if (AutoFight() && parentView && parentView->OnStartFight()) show(clearCDFight, false);
         }
@@ -325,7 +325,7 @@ void BossFightInfoListScript::SetBossFightPlayerNum(std::int32_t num) {
 }
 
 void BossFightInfoListScript::SetMeBossFightHarm(std::int32_t harm, double harmPercent) {
-    const std::string percent = harmPercent == 0 ? bossPanelsText(kNoPercentText) : plainDecimal(harmPercent);
+    const std::string percent = harmPercent == 0 ? constText(kNoPercentText) : plainDecimal(harmPercent);
     setLabel(labelFight, format(kOwnText, {Utils::GetValString(harm, 999999), percent}));
 }
 
@@ -340,7 +340,7 @@ void BossFightInfoListScript::SetFightInfo(int rank, const std::string& name, do
     auto& row = fightInfos[static_cast<std::size_t>(rank)];
     row->node().setActive(true);
     row->markup = false;  // other players' names
-    const std::string percent = harmPercent == 0 ? bossPanelsText(kNoPercentText) : twoDecimals(harmPercent);
+    const std::string percent = harmPercent == 0 ? constText(kNoPercentText) : twoDecimals(harmPercent);
     row->setText(format(kRowText, {std::to_string(rank + 1), name,
                                    std::to_string(static_cast<long long>(std::trunc(harm))), percent}));
     row->color = manager::Color_::GetTraitColor(static_cast<std::uint8_t>(rank <= 4 ? 5 - rank : 1));
@@ -454,7 +454,7 @@ void BossWorldInfoScript::OnFight() {
 }
 
 void BossWorldInfoScript::OnStopAutoFight() {
-    if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(bossPanelsText(kStopAutoText));
+    if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(constText(kStopAutoText));
 }
 
 void BossWorldInfoScript::ShowMoneyTip() {
@@ -523,7 +523,7 @@ void BossWorldResultScript::setResponse(std::shared_ptr<msg::ExpeditionFightResu
     } else {
         showLabel(labelAward2T, false);
         showLabel(labelAward2, false);
-        setLabel(labelTitle, bossPanelsText(kNoWinTitle));
+        setLabel(labelTitle, constText(kNoWinTitle));
     }
 }
 

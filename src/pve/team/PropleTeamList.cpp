@@ -16,7 +16,7 @@ using data::cache::PlayerManager;
 using data::cache::Property;
 
 namespace {
-std::string propleTeamListText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 void propleTeamListSetActive(const platform::NodeRef& ref, bool shown) {
     if (platform::Node* n = ref.get()) n->setActive(shown);
 }
@@ -30,7 +30,7 @@ int ownUserId() {
 
 void PropleListInfoScript::showButton(bool shown, int textId) {
     propleTeamListSetActive(objButton, shown);
-    if (shown && labelButton) labelButton->setText(propleTeamListText(textId));
+    if (shown && labelButton) labelButton->setText(constText(textId));
 }
 
 void PropleListInfoScript::SetPropleListInfo(std::shared_ptr<msg::PersonsDungeonPlayersResponse> member, int captainId,
@@ -49,7 +49,7 @@ void PropleListInfoScript::SetPropleListInfo(std::shared_ptr<msg::PersonsDungeon
         labelName->markup = false;  // the member's name as typed
         labelName->setText(m_response->User_name().value_or(""));
     }
-    if (labelLv) labelLv->setText(manager::compositeFormat(propleTeamListText(kLevelText), {std::to_string(m_response->Level())}));
+    if (labelLv) labelLv->setText(manager::compositeFormat(constText(kLevelText), {std::to_string(m_response->Level())}));
     m_playerUserId = ownUserId();
     const bool isPlayer = m_response->User_id() == m_playerUserId;
     const bool playerIsCaptain = m_captainId == m_playerUserId;
@@ -69,8 +69,8 @@ void PropleListInfoScript::SetPropleListInfo(std::shared_ptr<msg::PersonsDungeon
 
 void PropleListInfoScript::DelPlayer() {
     m_response.reset();
-    if (labelName) labelName->setText(propleTeamListText(kEmptyNameText));
-    if (labelLv) labelLv->setText(propleTeamListText(kEmptyLevelText));
+    if (labelName) labelName->setText(constText(kEmptyNameText));
+    if (labelLv) labelLv->setText(constText(kEmptyLevelText));
     propleTeamListSetActive(labelDuiZhang, false);
     showButton(m_captainId == m_playerUserId && !m_isActivity, kOpenSlotText);
 }
@@ -194,7 +194,7 @@ void PropleTeamListScript::OnAutoFight() {
 
 void PropleTeamListScript::OnInvite() {
     const std::string name = data::cache::PropertyAsText(PlayerManager::instance().GetProperty(Property::userName));
-    io::RequestFactory::sendChatRequest(kWorldChat, "", name + propleTeamListText(kInviteText));
+    io::RequestFactory::sendChatRequest(kWorldChat, "", name + constText(kInviteText));
 }
 
 }  // namespace com::varn::pve

@@ -28,8 +28,8 @@ using data::cache::GameCache;
 using data::cache::PlayerManager;
 
 namespace {
-std::string tollgateViewText(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
-std::string format(int id, const std::string& arg) { return manager::compositeFormat(tollgateViewText(id), {arg}); }
+using com::oru::data::constText;
+std::string format(int id, const std::string& arg) { return manager::compositeFormat(constText(id), {arg}); }
 void tollgateViewSetActive(const platform::NodeRef& ref, bool shown) {
     if (platform::Node* n = ref.get()) n->setActive(shown);
 }

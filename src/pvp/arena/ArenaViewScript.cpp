@@ -32,10 +32,10 @@ using manager::Utils;
 
 namespace {
 
-const std::string& text(int id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::string format(int id, const std::vector<std::string>& args) {
-    return platform::lang::formatComposite(text(id), args);
+    return platform::lang::formatComposite(constText(id), args);
 }
 
 void arenaViewScriptSetLabel(const platform::ComponentRef<platform::ui::Label>& label, const std::string& value) {
@@ -80,11 +80,11 @@ void ArenaPlayerInfoScript::OnPressFight() {
     if (!response) return;
     SceneManager* sm = SceneManager::Instance();
     if (PropertyAsInt32(PlayerManager::instance().GetProperty(Property::challenge_num)) == 0) {
-        if (sm) sm->AddTips(text(kNoChallengeText));
+        if (sm) sm->AddTips(constText(kNoChallengeText));
         return;
     }
     if (response->User_id() == ownUserId()) {
-        if (sm) sm->AddTips(text(kOwnCardText));
+        if (sm) sm->AddTips(constText(kOwnCardText));
         return;
     }
     RequestFactory::SendRankingRequest(kChallenge, response->User_id(), response->Ranking_id());

@@ -48,10 +48,10 @@ constexpr platform::Vec3 kOpenClipSize{1080, 510, 0};
 constexpr float kOpenButtonHeight = 540;
 constexpr float kClosedButtonHeight = 5;
 
-std::string plunderEntranceText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::string plunderEntranceFormat(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(plunderEntranceText(id), args);
+    return platform::lang::formatComposite(constText(id), args);
 }
 
 void tip(const std::string& message) {
@@ -207,7 +207,7 @@ void BannerInfoScript::OnPlunderOneration(int keyEvent) {
     if (keyEvent == kUpgradeKey) {
         if (lockBannerUpgrade || !currentBannerResponse) return;
         if (!nextBannerResponse) {
-            tip(plunderEntranceText(kTopBannerTextId));
+            tip(constText(kTopBannerTextId));
             return;
         }
         com::varn::io::RequestFactory::SendNewPlunderRequest(kUpgradeBanner, 0, 0, {});
@@ -346,7 +346,7 @@ void PlunderEntranceViewer::OnSubmit(std::string value) {
 void PlunderEntranceViewer::OnPlunderOneration() {
     auto cd = CDTimeManager::instance().GetCDTimeResponseByType(cdType);
     if (cd && !cd->IsCanUse()) {
-        tip(plunderEntranceText(kPlunderCoolingTextId));
+        tip(constText(kPlunderCoolingTextId));
         return;
     }
     com::varn::io::RequestFactory::SendNewPlunderRequest(kPlunderEntranceFindTarget, 0, 0, {});

@@ -49,7 +49,7 @@ constexpr platform::Vec3 kCountdownScale{30, 30, 1};
 constexpr const char* kBullet = "\xE2\x80\xA2";
 constexpr int kPlunderMapFigureRenderQueue = 3000;
 
-std::string plunderMapText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 void plunderMapShow(platform::Node* n, bool on) {
     if (n) n->setActive(on);
@@ -189,7 +189,7 @@ void PlunderPlayerInfomation::setResponse(std::shared_ptr<messages::NewPlunderPl
     std::replace(name.begin(), name.end(), '?', '.');
     setPlainText(labelName.get(), name);
     setPlainText(labelForce.get(), std::to_string(r.Fighting()));
-    setPlainText(labelLevel.get(), platform::lang::formatComposite(plunderMapText(kLevelTextId), {std::to_string(r.Level())}));
+    setPlainText(labelLevel.get(), platform::lang::formatComposite(constText(kLevelTextId), {std::to_string(r.Level())}));
     const bool hasBanner = r.Banner_icon() != 0;
     if (auto* sprite = spriteBanner.get()) {
         sprite->node().setActive(hasBanner);
@@ -364,14 +364,14 @@ void PlunderMapView::OnUpdate() {
             if (auto* pulse = label->node().getComponent<platform::tween::TweenScale>()) pulse->playForward();
         }
     } else if (m_cdTime == 0) {
-        setPlainText(label, plunderMapText(kPlunderMapAttackOverTextId));
+        setPlainText(label, constText(kPlunderMapAttackOverTextId));
     }
 }
 
 void PlunderMapView::OnNext() {
     auto cd = CDTimeManager::instance().GetCDTimeResponseByType(cdType);
     if (cd && !cd->IsCanUse()) {
-        if (auto* sm = SceneManager::Instance()) sm->AddTips(plunderMapText(kPlunderCoolingTextId));
+        if (auto* sm = SceneManager::Instance()) sm->AddTips(constText(kPlunderCoolingTextId));
         return;
     }
     if (isColse) return;
@@ -428,7 +428,7 @@ void PlunderMapView::EndBannerAnimation() {
             point->SetBannerInfo(playerText(Property::banner_icon), playerText(Property::banner_name));
         GameCache::plunder_map_id = -1;
         isUpDateTime = false;
-        setPlainText(labelCdTime.get(), plunderMapText(kBannerPlantedTextId));
+        setPlainText(labelCdTime.get(), constText(kBannerPlantedTextId));
         if (auto* label = labelCdTime.get())
             if (auto* pulse = label->node().getComponent<platform::tween::TweenScale>()) {
                 pulse->setEnabled(false);

@@ -64,10 +64,10 @@ constexpr int kPlunderPointFigureRenderQueue = 3000;
 constexpr std::uint8_t kGeneralSoul = 11;
 constexpr platform::Vec3 kOwnTitleScale{44, 44, 1};
 
-std::string plunderPointText(std::int32_t id) { return com::oru::data::ConstDict::Instance().Get(id); }
+using com::oru::data::constText;
 
 std::string plunderPointFormat(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(plunderPointText(id), args);
+    return platform::lang::formatComposite(constText(id), args);
 }
 
 const PropertyValue* property(Property p) { return PlayerManager::instance().GetProperty(p); }
@@ -159,7 +159,7 @@ void PlunderPlayerViewer::setCdTime(std::int32_t value) {
         if (label) {
             label->color = {1, 0, 0, 1};
             if (auto* pulse = label->node().getComponent<platform::tween::TweenScale>()) pulse->playForward();
-            setPlainText(label, plunderPointText(kPlunderPointAttackOverTextId));
+            setPlainText(label, constText(kPlunderPointAttackOverTextId));
         }
     } else {
         m_cdTime = value;
@@ -178,7 +178,7 @@ void PlunderPlayerViewer::_OnStart() {
                         com::varn::data::cache::PropertyAsText(property(Property::banner_name)),
                         com::varn::data::cache::PropertyAsText(property(Property::banner_icon)),
                         com::varn::data::cache::PropertyAsInt32(property(Property::user_id)),
-                        plunderPointText(m_isSelf ? kOwnButtonTextId : kOtherButtonTextId));
+                        constText(m_isSelf ? kOwnButtonTextId : kOtherButtonTextId));
     }
     observe(true);
 }
@@ -250,7 +250,7 @@ void PlunderPlayerViewer::setResponse(std::shared_ptr<messages::PlayerNewPlunder
         holder->setResponse(response);
         holder->SetViewInfo(r.Name().value_or(""), r.Fighting(), std::to_string(r.Image()), r.Banner_name().value_or(""),
                             std::to_string(r.Banner_icon()), r.User_id(),
-                            plunderPointText(m_isSelf ? kHolderOwnTextId : kHolderOtherTextId));
+                            constText(m_isSelf ? kHolderOwnTextId : kHolderOtherTextId));
         holder->setMapId(r.MapId());
     }
     setPlainText(labelSlogan.get(), r.Slogan().value_or(""));
@@ -312,7 +312,7 @@ void PlunderPlayerViewer::OnUpdate() {
         }
     } else if (m_cdTime == 0) {
         m_cdTime = -1;
-        setPlainText(label, plunderPointText(kPlunderPointAttackOverTextId));
+        setPlainText(label, constText(kPlunderPointAttackOverTextId));
     }
 }
 
@@ -320,7 +320,7 @@ void PlunderPlayerViewer::SetLueDuoTime() {
     if (!response) return;
     if (response->OccupyCD() > 0) {
         response->setOccupyCD(response->OccupyCD() - 1);
-        if (S_Templete1.empty()) S_Templete1 = plunderPointText(kOccupationTextId);
+        if (S_Templete1.empty()) S_Templete1 = constText(kOccupationTextId);
         setPlainText(labelTitle.get(),
                      platform::lang::formatComposite(S_Templete1, {regionName(), response->Name().value_or(""),
                                                                    Utils::GetDurationTimeString4(response->OccupyCD())}));
@@ -328,7 +328,7 @@ void PlunderPlayerViewer::SetLueDuoTime() {
         return;
     }
     // The point returns whatever the player answers, so the dialog offers the one answer.
-    com::varn::manager::dialog::DialogManager::instance().OpenDialog(plunderPointText(kOccupationOverTextId), &node(), "SendRequest", "",
+    com::varn::manager::dialog::DialogManager::instance().OpenDialog(constText(kOccupationOverTextId), &node(), "SendRequest", "",
                                                                       platform::Arg(), true);
 }
 
@@ -361,7 +361,7 @@ void PlunderPlayerViewer::OnStartFight(int keyEvent) {
         if (m_isSelf) {
             send(kOwnSecond);
         } else if (m_cdTime < 1) {
-            if (auto* sm = SceneManager::Instance()) sm->AddTips(plunderPointText(kPlunderPointAttackOverTextId));
+            if (auto* sm = SceneManager::Instance()) sm->AddTips(constText(kPlunderPointAttackOverTextId));
         } else {
             send(kAttack);
         }

@@ -50,7 +50,6 @@ void fightResultOperationScript2SetText(const platform::ComponentRef<platform::u
 
 bool reviewMode() { return GameCache::IsIOSChkMode; }
 
-SceneManager* manager() { return SceneManager::Instance(); }
 
 // Entry `i` of the fixed resource tables.
 std::string sourceIcon(std::size_t i) { return i < Param::SOURCE_ICON.size() ? Param::SOURCE_ICON[i] : ""; }
@@ -399,11 +398,11 @@ void FightResultOperationScript2::_OnBack() {
 }
 
 void FightResultOperationScript2::OnBack() {
-    if (auto* sm = manager()) sm->RemoveScene(screens::inMode(screens::kBattle, reviewMode()));
+    if (auto* sm = SceneManager::Instance()) sm->RemoveScene(screens::inMode(screens::kBattle, reviewMode()));
     if (FightResultHooks::pvp) FightResultHooks::pvp->ClearPlunderFight();
     GameCache::saveDugeon = nullptr;
     GameCache::IsLockFightResult = false;
-    if (auto* sm = manager()) {
+    if (auto* sm = SceneManager::Instance()) {
         SceneManager::LockSceneItem lock;
         lock.setSceneId(0);
         lock.setStyle(kBackLockStyle);
@@ -417,7 +416,7 @@ void FightResultOperationScript2::OnBack() {
 }
 
 void FightResultOperationScript2::OnPlayBack() {
-    auto* sm = manager();
+    auto* sm = SceneManager::Instance();
     if (sm) sm->RemoveScene(screens::inMode(screens::kFightResult, reviewMode()));
     // The battle screen in its 2D form has no battlefield to restart: it replays the record itself.
     if (auto* formation =
@@ -440,7 +439,7 @@ void FightResultOperationScript2::OnFightFail(int index) {
     CameraMaskControl::ResetFocus();
     FightBackToDoEvent().clear();
     OnBack();
-    auto* sm = manager();
+    auto* sm = SceneManager::Instance();
     if (!sm) return;
     for (int id : {screens::kCrossWeedOutResult, screens::kCrossWeedOut, screens::kCrossEntry, screens::kCrossFightTable})
         sm->RemoveScene(id);
