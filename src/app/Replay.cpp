@@ -137,7 +137,7 @@ void ReplayDriver::update() {
         sm->PrepareData();
         if (m_form == ReplayForm::Formation) useFormationTemplates();
         com::varn::io::ResponseParser::queue().enqueueResponse(
-            std::make_shared<com::varn::io::ResponseWrapper>(kFightResponseId, m_record));
+            com::varn::io::ResponseWrapper(kFightResponseId, m_record));
         m_handedInAt = now;
         platform::Log::info("replay: the fight record is handed to the dispatcher");
         return;

@@ -104,32 +104,31 @@ void ResponseParser::tick(double unscaledDelta) {
     duration = 0;
     client().CheckState();
     auto& responses = queue();
-    while (auto wrapper = responses.dequeue()) tryParse(wrapper);
+    while (auto wrapper = responses.dequeue()) tryParse(*wrapper);
 }
 
-void ResponseParser::parse(const std::shared_ptr<ResponseWrapper>& wrapper) {
-    if (!wrapper) return;
-    const std::int16_t id = wrapper->responseType;
+void ResponseParser::parse(const ResponseWrapper& wrapper) {
+    const std::int16_t id = wrapper.responseType;
     if (id != kHeartbeatId &&
         com::varn::data::cache::lockscene::LockSceneManager::instance().isUnlock(id, kUnlockResponseType)) {
         if (auto* m = handlers::manager()) m->UnLockNetData();
     }
-    if (IDispatchHooks* h = hooks()) h->OperationByResponseWrapper(*wrapper);
+    if (IDispatchHooks* h = hooks()) h->OperationByResponseWrapper(wrapper);
     Handler handler = handlers::rows().at(id);
     if (!handler) return;
-    handler(*this, wrapper->response);
+    handler(*this, wrapper.response);
 }
 
-void ResponseParser::tryParse(const std::shared_ptr<ResponseWrapper>& wrapper) {
+void ResponseParser::tryParse(const ResponseWrapper& wrapper) {
     try {
         parse(wrapper);
     } catch (const std::exception& e) {
         platform::Log::error(std::string("tryParse error") + e.what());
         platform::Log::exception(std::string(typeid(e).name()) + ": " + e.what() + " (response " +
-                                 std::to_string(wrapper ? wrapper->responseType : 0) + ")");
+                                 std::to_string(wrapper.responseType) + ")");
     } catch (...) {
         platform::Log::error("tryParse error: unknown exception");
-        platform::Log::exception("unknown exception (response " + std::to_string(wrapper ? wrapper->responseType : 0) + ")");
+        platform::Log::exception("unknown exception (response " + std::to_string(wrapper.responseType) + ")");
     }
 }
 

@@ -47,9 +47,9 @@ class ResponseParser : public platform::Component {
     bool isCreateNewRole = false;
 
     // The common steps and the handler of one response; exceptions leave it.
-    void parse(const std::shared_ptr<ResponseWrapper>& wrapper);
+    void parse(const ResponseWrapper& wrapper);
     // parse inside the failure guard: an exception is logged and the response dropped.
-    void tryParse(const std::shared_ptr<ResponseWrapper>& wrapper);
+    void tryParse(const ResponseWrapper& wrapper);
     // The equipment-refining reply, branching on its ResType.
     void XiLianInfo(const std::shared_ptr<com::varn::messages::EquipmentWashResponse>& response);
 

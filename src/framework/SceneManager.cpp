@@ -623,7 +623,7 @@ void SceneManager::OnConnectionReset() {
     confirm->setIschecked(false);
     if (auto* link = dialogQueue()) link->clear();
     com::varn::io::QueueCache::instance().enqueueResponse(
-        std::make_shared<com::varn::io::ResponseWrapper>(kConfirmResponseId, confirm));
+        com::varn::io::ResponseWrapper(kConfirmResponseId, confirm));
 }
 
 void SceneManager::ReLogin() {

@@ -9,11 +9,8 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstddef>
 #include <limits>
-#include <new>
 
 namespace com::varn::io {
 
@@ -29,31 +26,6 @@ std::int32_t readI32(const std::uint8_t* b) {
     return static_cast<std::int32_t>((std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) |
                                      (std::uint32_t{b[2]} << 8) | std::uint32_t{b[3]});
 }
-
-// A run of a frame's response wrappers, built one by one in place as the messages are read.
-class WrapperRun {
-public:
-    static constexpr std::size_t kSlots = 16;
-
-    WrapperRun() {}  // NOLINT(modernize-use-equals-default): the slots stay raw until used
-    WrapperRun(const WrapperRun&) = delete;
-    WrapperRun& operator=(const WrapperRun&) = delete;
-    ~WrapperRun() {
-        for (std::size_t i = 0; i < m_used; ++i)
-            std::launder(reinterpret_cast<ResponseWrapper*>(slot(i)))->~ResponseWrapper();
-    }
-
-    bool full() const { return m_used == kSlots; }
-    ResponseWrapper* add(std::int16_t id, std::shared_ptr<protocol::TBase>&& value) {
-        return ::new (static_cast<void*>(slot(m_used++))) ResponseWrapper(id, std::move(value));
-    }
-
-private:
-    std::byte* slot(std::size_t i) { return m_slots + i * sizeof(ResponseWrapper); }
-
-    std::size_t m_used = 0;
-    alignas(ResponseWrapper) std::byte m_slots[kSlots * sizeof(ResponseWrapper)];
-};
 
 }  // namespace
 
@@ -220,14 +192,6 @@ ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
     protocol::DecodeLimits limits = options.limits;
     limits.budget = &budget;
     limits.arena = &arena;
-    // The frame's wrappers are built in place in runs carved from the same arena, shared out over
-    // up to eight lanes taken in turn; a run lives while any of its wrappers does. Responses
-    // released one after another (a frame dropped whole) then never wait on the count the one
-    // before has just written.
-    constexpr unsigned kMaxLaneShift = 3;
-    std::array<std::shared_ptr<WrapperRun>, std::size_t{1} << kMaxLaneShift> lanes;
-    unsigned laneShift = 0;  // 1 << laneShift lanes in use once the first run is made
-    std::size_t used = 0;
     std::size_t pos = 0;
     std::string error;
     int lastId = std::numeric_limits<int>::min();  // no id yet
@@ -265,17 +229,9 @@ ResponseFrame decodeResponseFrame(std::span<const std::uint8_t> frame,
             result.error = "response " + std::to_string(id) + ": " + error;
             return result;
         }
-        if (used == 0) {
-            const auto left = static_cast<std::size_t>(count - i);
-            // One lane for a frame that fills a run or less: its few releases cost nothing.
-            const std::size_t runs = (left + WrapperRun::kSlots - 1) / WrapperRun::kSlots;
-            laneShift = std::min(static_cast<unsigned>(std::bit_width(runs)) - 1, kMaxLaneShift);
-            result.responses.reserve(left);
-        }
-        auto& run = lanes[used & ((std::size_t{1} << laneShift) - 1)];
-        ++used;
-        if (!run || run->full()) run = arena.make<WrapperRun>();
-        result.responses.emplace_back(run, run->add(id, std::move(value)));
+        // The wrapper is a plain value beside its struct: the struct's own count is the only one.
+        if (result.responses.empty()) result.responses.reserve(static_cast<std::size_t>(count - i));
+        result.responses.emplace_back(id, std::move(value));
     }
     return result;
 }

@@ -55,7 +55,7 @@ std::optional<Bytes> encodeRequestFrame(std::span<const std::shared_ptr<RequestW
 
 struct ResponseFrame {
     bool ignored = false;  // 4 bytes or fewer: nothing to read, no heartbeat answer
-    std::vector<std::shared_ptr<ResponseWrapper>> responses;  // in frame order, up to a failure
+    std::vector<ResponseWrapper> responses;  // in frame order, up to a failure
     std::string error;  // empty when the whole frame was read
     explicit operator bool() const { return error.empty(); }
 };

@@ -82,31 +82,30 @@ void QueueCache::enqueueRequest(std::shared_ptr<RequestWrapper> request) {
     if (m_requestQueuedHook) m_requestQueuedHook();
 }
 
-void QueueCache::enqueueResponse(std::shared_ptr<ResponseWrapper> response) {
-    if (!response) return;
-    if (IsDebug()) platform::Log::warning("response=" + response->ToString() + " / " + (Adapter() ? "adapter" : "null"));
+void QueueCache::enqueueResponse(ResponseWrapper response) {
+    if (IsDebug()) platform::Log::warning("response=" + response.ToString() + " / " + (Adapter() ? "adapter" : "null"));
     std::lock_guard lock(lockObj);
-    const std::int16_t id = response->responseType;
+    const std::int16_t id = response.responseType;
     responseQueue.push_back(std::move(response));
     if (auto* adapter = Adapter()) adapter->adapterTBase(id);
 }
 
-std::shared_ptr<ResponseWrapper> QueueCache::dequeue() {
+std::optional<ResponseWrapper> QueueCache::dequeue() {
     std::lock_guard lock(lockObj);
-    if (responseQueue.empty()) return nullptr;
-    auto front = std::move(responseQueue.front());
+    if (responseQueue.empty()) return std::nullopt;
+    std::optional<ResponseWrapper> front(std::move(responseQueue.front()));
     responseQueue.pop_front();
     return front;
 }
 
-std::optional<std::vector<std::shared_ptr<ResponseWrapper>>> QueueCache::GetResponse(std::uint8_t msgType) {
+std::optional<std::vector<ResponseWrapper>> QueueCache::GetResponse(std::uint8_t msgType) {
     std::lock_guard lock(lockObj);
     if (responseQueue.empty()) return std::nullopt;
-    std::vector<std::shared_ptr<ResponseWrapper>> taken;
-    std::deque<std::shared_ptr<ResponseWrapper>> kept;
+    std::vector<ResponseWrapper> taken;
+    std::deque<ResponseWrapper> kept;
     for (auto& r : responseQueue) {
-        if (IsDebug()) platform::Log::warning("response=" + r->ToString() + " / " + (Adapter() ? "adapter" : "null"));
-        if (r->responseType == msgType)
+        if (IsDebug()) platform::Log::warning("response=" + r.ToString() + " / " + (Adapter() ? "adapter" : "null"));
+        if (r.responseType == msgType)
             taken.push_back(std::move(r));
         else
             kept.push_back(std::move(r));
@@ -123,7 +122,7 @@ bool QueueCache::reset() {
     responseQueue.clear();
     if (confirmations) {
         for (auto& r : *confirmations) {
-            auto* notice = dynamic_cast<const com::varn::messages::ConfirmmationResponse*>(r->response.get());
+            auto* notice = dynamic_cast<const com::varn::messages::ConfirmmationResponse*>(r.response.get());
             if (notice && notice->RequestType() == kLostConnectionRequestType) {
                 responseQueue.push_back(std::move(r));
                 return false;

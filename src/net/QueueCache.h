@@ -64,10 +64,13 @@ public:
     // last; an empty hook removes owner's own and leaves another owner's in place.
     void setRequestQueuedHook(const void* owner, std::function<void()> hook);
 
-    void enqueueResponse(std::shared_ptr<ResponseWrapper> response);
-    std::shared_ptr<ResponseWrapper> dequeue();
+    // Responses are queued and handed out by value: the struct's own count keeps it alive, so
+    // a frame of many responses costs no second count per response.
+    void enqueueResponse(ResponseWrapper response);
+    // The oldest queued response; none when the queue is empty.
+    std::optional<ResponseWrapper> dequeue();
     // Takes every queued response of that id, in arrival order; none when the queue is empty.
-    std::optional<std::vector<std::shared_ptr<ResponseWrapper>>> GetResponse(std::uint8_t msgType);
+    std::optional<std::vector<ResponseWrapper>> GetResponse(std::uint8_t msgType);
     // Empties both queues and clears the session id, keeping one waiting lost-connection
     // notice. True when no such notice was waiting.
     bool reset();
@@ -107,7 +110,7 @@ private:
 
     mutable std::recursive_mutex lockObj;
     std::deque<std::shared_ptr<RequestWrapper>> requestQueue;
-    std::deque<std::shared_ptr<ResponseWrapper>> responseQueue;
+    std::deque<ResponseWrapper> responseQueue;
 
     std::atomic<std::int32_t> m_sessionId{0};
     std::atomic<bool> m_addRandData{false};

@@ -142,7 +142,7 @@ protected:
     }
 
     // Sends one request and reads `frames` answer frames (or what came within two seconds).
-    std::vector<std::vector<std::shared_ptr<com::varn::io::ResponseWrapper>>> ask(
+    std::vector<std::vector<com::varn::io::ResponseWrapper>> ask(
         std::int16_t id, std::shared_ptr<protocol::TBase> request, std::size_t frames) {
         std::vector<std::shared_ptr<com::varn::io::RequestWrapper>> batch{
             std::make_shared<com::varn::io::RequestWrapper>(id, std::move(request))};
@@ -152,7 +152,7 @@ protected:
         EXPECT_TRUE(bytes);
         if (!bytes) return {};
         asio::write(socket, asio::buffer(*bytes));
-        std::vector<std::vector<std::shared_ptr<com::varn::io::ResponseWrapper>>> answers;
+        std::vector<std::vector<com::varn::io::ResponseWrapper>> answers;
         std::array<std::uint8_t, 8192> buffer{};
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
         while (answers.size() < frames && std::chrono::steady_clock::now() < deadline) {
@@ -179,11 +179,11 @@ protected:
     }
 
     static std::vector<std::vector<int>> ids(
-        const std::vector<std::vector<std::shared_ptr<com::varn::io::ResponseWrapper>>>& answers) {
+        const std::vector<std::vector<com::varn::io::ResponseWrapper>>& answers) {
         std::vector<std::vector<int>> out;
         for (const auto& frame : answers) {
             out.emplace_back();
-            for (const auto& r : frame) out.back().push_back(r->responseType);
+            for (const auto& r : frame) out.back().push_back(r.responseType);
         }
         return out;
     }
@@ -226,7 +226,7 @@ TEST_F(DemoRoad, EveryRequestOfTheLoginRoadGetsItsAnswers) {
         enter->setHeadIcon(0);
         auto answers = ask(4, enter, 1);
         ASSERT_EQ(ids(answers), (Frames{{5}})) << int(e.type);
-        auto* reply = dynamic_cast<LoginResponse*>(answers[0][0]->response.get());
+        auto* reply = dynamic_cast<LoginResponse*>(answers[0][0].response.get());
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->ServerId(), e.server);
         EXPECT_NE(reply->SessionId(), 0);
@@ -239,7 +239,7 @@ TEST_F(DemoRoad, EveryRequestOfTheLoginRoadGetsItsAnswers) {
     auto entered = ask(6, enterGame, 1);
     // The game entry also brings the quest tracker's notice, the short messages and the friend lists.
     ASSERT_EQ(ids(entered), (Frames{{6, 62, 90, 154}}));
-    auto* game = dynamic_cast<EnterGameResponse*>(entered[0][0]->response.get());
+    auto* game = dynamic_cast<EnterGameResponse*>(entered[0][0].response.get());
     ASSERT_TRUE(game && game->Player());
 
     auto bag = std::make_shared<PlayerBagRequest>();
@@ -292,7 +292,7 @@ TEST_F(DemoRoad, ThePanelsANewPlayerOpensAreAnswered) {
     refresh->setUse_type(1);
     const auto hand = ask(70, refresh, 1);
     ASSERT_EQ(ids(hand), (Frames{{147, 37}}));
-    auto* dealt = dynamic_cast<PlayerRecruitGeneralResponse*>(hand[0][0]->response.get());
+    auto* dealt = dynamic_cast<PlayerRecruitGeneralResponse*>(hand[0][0].response.get());
     ASSERT_TRUE(dealt && dealt->GeneralList());
     EXPECT_EQ(dealt->GeneralList()->size(), 5u) << "a full hand, as the shuffle needs";
 

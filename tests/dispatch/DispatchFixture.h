@@ -260,7 +260,7 @@ protected:
         return *parser;
     }
     void push(std::int16_t id, std::shared_ptr<protocol::TBase> s) {
-        queue.enqueueResponse(std::make_shared<ResponseWrapper>(id, std::move(s)));
+        queue.enqueueResponse(ResponseWrapper(id, std::move(s)));
     }
     // One drain: a frame long enough for the dispatcher's interval.
     void drain() { app->step(0.1); }

@@ -825,7 +825,7 @@ TEST_F(Rows61To252Test, HintRowsReachTheScreenTheirIdNames) {
 }
 
 TEST_F(Rows61To252Test, WarEventsGoToTheMapWhileItShowsAndAreDroppedOtherwise) {
-    auto event = [] { return std::make_shared<ResponseWrapper>(228, handlerRows61To252TestMake<msg::ClanFightResponse>()); };
+    auto event = [] { return ResponseWrapper(228, handlerRows61To252TestMake<msg::ClanFightResponse>()); };
     // The map shows: 228 is marked for it, and one the dispatcher dequeues first reaches it.
     show({50130});
     queue.enqueueResponse(event());

@@ -97,7 +97,7 @@ public:
     }
     void dispatch(std::int16_t id, std::shared_ptr<protocol::TBase> response) {
         com::varn::io::ResponseParser::queue().enqueueResponse(
-            std::make_shared<com::varn::io::ResponseWrapper>(id, std::move(response)));
+            com::varn::io::ResponseWrapper(id, std::move(response)));
     }
     // One round: the requests sent so far answered, then half a second.
     void serve() {

@@ -121,9 +121,9 @@ TEST_F(ResponseFrameTest, PlainAndGzipFramesGiveTheSameResponses) {
         auto result = decode(frame);
         ASSERT_TRUE(result) << result.error;
         ASSERT_EQ(result.responses.size(), 2u);
-        EXPECT_EQ(nettest::warningText(*result.responses[0]), "a");
-        EXPECT_EQ(nettest::warningText(*result.responses[1]), "b");
-        EXPECT_EQ(result.responses[0]->responseType, 27);
+        EXPECT_EQ(nettest::warningText(result.responses[0]), "a");
+        EXPECT_EQ(nettest::warningText(result.responses[1]), "b");
+        EXPECT_EQ(result.responses[0].responseType, 27);
     }
 }
 
@@ -139,18 +139,17 @@ TEST_F(ResponseFrameTest, ResponsesKeptAloneOutliveTheFrame) {
     auto result = decode(encodeResponseFrame(messages, 1));
     ASSERT_TRUE(result) << result.error;
     ASSERT_EQ(result.responses.size(), 250u);
-    ResponseWrapper first{27, result.responses[0]->response};
-    ResponseWrapper last{27, result.responses[249]->response};
-    const std::weak_ptr<protocol::TBase> middle = result.responses[150]->response;
+    ResponseWrapper first{27, result.responses[0].response};
+    ResponseWrapper last{27, result.responses[249].response};
+    const std::weak_ptr<protocol::TBase> middle = result.responses[150].response;
     result.responses.clear();
     EXPECT_TRUE(middle.expired());
     EXPECT_EQ(nettest::warningText(first), "w0");
     EXPECT_EQ(nettest::warningText(last), "w249");
 }
 
-// Each response keeps its own id and struct in frame order whatever the count (a frame's
-// wrappers are built in runs shared out over a few lanes), skipped messages included, and a
-// wrapper kept alone outlives the frame.
+// Each response keeps its own id and struct in frame order whatever the count, skipped
+// messages included, and a wrapper kept alone outlives the frame.
 TEST_F(ResponseFrameTest, EveryResponseKeepsItsOwnWrapperInFrameOrder) {
     for (int n : {1, 2, 3, 5, 9, 17, 200}) {
         SCOPED_TRACE(n);
@@ -166,7 +165,7 @@ TEST_F(ResponseFrameTest, EveryResponseKeepsItsOwnWrapperInFrameOrder) {
         ASSERT_TRUE(result) << result.error;
         ASSERT_EQ(result.responses.size(), static_cast<std::size_t>(n));
         for (int i = 0; i < n; ++i) {
-            const auto& r = *result.responses[static_cast<std::size_t>(i)];
+            const auto& r = result.responses[static_cast<std::size_t>(i)];
             if (i % 2 == 0) {
                 EXPECT_EQ(r.responseType, 27) << i;
                 EXPECT_EQ(nettest::warningText(r), "w" + std::to_string(i));
@@ -178,9 +177,9 @@ TEST_F(ResponseFrameTest, EveryResponseKeepsItsOwnWrapperInFrameOrder) {
         const auto first = result.responses.front();
         const auto last = result.responses.back();
         result.responses.clear();
-        EXPECT_EQ(nettest::warningText(*first), "w0");
-        EXPECT_EQ(last->responseType, (n - 1) % 2 == 0 ? 27 : 5);
-        EXPECT_NE(last->response, nullptr);
+        EXPECT_EQ(nettest::warningText(first), "w0");
+        EXPECT_EQ(last.responseType, (n - 1) % 2 == 0 ? 27 : 5);
+        EXPECT_NE(last.response, nullptr);
     }
 }
 
@@ -189,8 +188,8 @@ TEST_F(ResponseFrameTest, HeartbeatAnswerIsDroppedAndUnknownIdSkipped) {
     auto result = decode(encodeResponseFrame({{1, Bytes{0}}, {999, Bytes{0}}, {5, Bytes{0}}}));
     ASSERT_TRUE(result) << result.error;
     ASSERT_EQ(result.responses.size(), 1u);
-    EXPECT_EQ(result.responses[0]->responseType, 5);
-    EXPECT_EQ(std::string(result.responses[0]->response->className()), "com.varn.messages.LoginResponse");
+    EXPECT_EQ(result.responses[0].responseType, 5);
+    EXPECT_EQ(std::string(result.responses[0].response->className()), "com.varn.messages.LoginResponse");
     EXPECT_TRUE(log.contains("InstanceProtocol:::error="));
     EXPECT_TRUE(log.contains("/id=999"));
 }
@@ -236,7 +235,7 @@ TEST_F(ResponseFrameTest, MalformedFramesAreErrorsThatKeepEarlierResponses) {
         EXPECT_FALSE(result.error.empty());
         if (c.frame.size() > good.size() && c.frame[4] == 0) {
             ASSERT_EQ(result.responses.size(), 1u);
-            EXPECT_EQ(nettest::warningText(*result.responses[0]), "first");
+            EXPECT_EQ(nettest::warningText(result.responses[0]), "first");
         }
     }
 }

@@ -27,15 +27,15 @@ std::shared_ptr<RequestWrapper> cdTime(std::uint8_t type) {
     return std::make_shared<RequestWrapper>(28, r);
 }
 
-std::shared_ptr<ResponseWrapper> response(std::int16_t id) {
-    return std::make_shared<ResponseWrapper>(id, std::make_shared<com::varn::messages::WarningResponse>());
+ResponseWrapper response(std::int16_t id) {
+    return ResponseWrapper(id, std::make_shared<com::varn::messages::WarningResponse>());
 }
 
-std::shared_ptr<ResponseWrapper> confirmation(std::uint8_t requestType, const std::string& text) {
+ResponseWrapper confirmation(std::uint8_t requestType, const std::string& text) {
     auto c = std::make_shared<com::varn::messages::ConfirmmationResponse>();
     c->setRequestType(requestType);
     c->setContent(text);
-    return std::make_shared<ResponseWrapper>(35, c);
+    return ResponseWrapper(35, c);
 }
 
 class QueueCacheTest : public ::testing::Test {
@@ -170,7 +170,7 @@ TEST(WrapperTextTest, TextFormsCarryNoFieldValues) {
     auto r = cdTime(2);
     EXPECT_EQ(r->ToString(), "com.varn.messages.CDTimeRequest requestType:28");
     auto c = confirmation(253, "secret text");
-    EXPECT_EQ(c->ToString(), "com.varn.messages.ConfirmmationResponse responseType:35");
+    EXPECT_EQ(c.ToString(), "com.varn.messages.ConfirmmationResponse responseType:35");
 }
 
 }  // namespace

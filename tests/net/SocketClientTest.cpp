@@ -35,7 +35,7 @@ struct Listener : INetStateNotify {
             notice->setRequestType(253);
             notice->setType(0);
             notice->setUiID(50101);
-            queue->enqueueResponse(std::make_shared<ResponseWrapper>(35, notice));
+            queue->enqueueResponse(ResponseWrapper(35, notice));
         }
     }
     int count(NetState state) const {

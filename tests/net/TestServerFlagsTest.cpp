@@ -41,7 +41,7 @@ int sessionAnswered(std::uint16_t port, int type, const com::oru::data::Response
     asio::read(socket, asio::buffer(whole.data() + 4, length));
     auto decoded = com::varn::io::decodeResponseFrame(whole, table);
     if (!decoded || decoded.responses.empty()) return -1;
-    auto* login = dynamic_cast<const com::varn::messages::LoginResponse*>(decoded.responses[0]->response.get());
+    auto* login = dynamic_cast<const com::varn::messages::LoginResponse*>(decoded.responses[0].response.get());
     return login ? login->SessionId() : -1;
 }
 

@@ -135,7 +135,7 @@ protected:
 
     // A response as the server pushes it, through the dispatcher.
     void push(const std::shared_ptr<ChatResponse>& l) {
-        queue.enqueueResponse(std::make_shared<com::varn::io::ResponseWrapper>(130, l));
+        queue.enqueueResponse(com::varn::io::ResponseWrapper(130, l));
         app->advance(0.2);
     }
     ChatView* chat() const { return sm->getSceneViewer<ChatView>(screens::kChat); }

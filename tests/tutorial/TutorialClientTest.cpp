@@ -104,7 +104,7 @@ protected:
     }
     void dispatch(std::int16_t id, std::shared_ptr<protocol::TBase> response) {
         com::varn::io::ResponseParser::queue().enqueueResponse(
-            std::make_shared<com::varn::io::ResponseWrapper>(id, std::move(response)));
+            com::varn::io::ResponseWrapper(id, std::move(response)));
         app->advance(0.3);
     }
     // Enters the game with that saved step and waits for the HUD.

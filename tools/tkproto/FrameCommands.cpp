@@ -77,9 +77,9 @@ int frameDecode(const std::vector<std::string>& args) {
     if (!frame) return fail(frame.error);
     auto out = nlohmann::json::array();
     for (const auto& r : frame.responses) {
-        out.push_back({{"id", r->responseType},
-                       {"class", std::string(r->response->className())},
-                       {"fields", r->response->toJson()}});
+        out.push_back({{"id", r.responseType},
+                       {"class", std::string(r.response->className())},
+                       {"fields", r.response->toJson()}});
     }
     // Text from the wire may not be valid UTF-8; such bytes print as U+FFFD.
     std::cout << out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

@@ -543,7 +543,7 @@ void CountryFightMapViewer::update() {
         com::varn::io::QueueCache& queue = installed ? *installed : com::varn::io::QueueCache::instance();
         if (auto taken = queue.GetResponse(id)) {
             for (const auto& wrapper : *taken)
-                if (wrapper) addResponse(std::dynamic_pointer_cast<msg::ClanFightResponse>(wrapper->response));
+                addResponse(std::dynamic_pointer_cast<msg::ClanFightResponse>(wrapper.response));
         }
         getResponseType = 0;
     }

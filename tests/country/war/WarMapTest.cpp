@@ -172,8 +172,8 @@ TEST_F(WarMapTest, EventsApplyEveryFiveFramesInTimeOrder) {
 
 TEST_F(WarMapTest, MarkedEventsArePulledFromTheQueueNextFrame) {
     auto* map = open();
-    queue.enqueueResponse(std::make_shared<com::varn::io::ResponseWrapper>(228, ownState(7, 1)));
-    queue.enqueueResponse(std::make_shared<com::varn::io::ResponseWrapper>(228, ownState(8, 2)));
+    queue.enqueueResponse(com::varn::io::ResponseWrapper(228, ownState(7, 1)));
+    queue.enqueueResponse(com::varn::io::ResponseWrapper(228, ownState(8, 2)));
     CountryFightMapViewer::getResponseType = 228;
     app->stepFrames(1);
     EXPECT_EQ(CountryFightMapViewer::getResponseType.load(), 0);

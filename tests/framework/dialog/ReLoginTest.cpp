@@ -65,7 +65,7 @@ TEST_F(ReturnToLogin, ResetEmptiesTheQueueAndItsNoticeLeadsBackToLogin) {
     com::varn::manager::ISceneManager::Instance().IsLoading = false;
 
     auto next = QueueCache::instance().dequeue();
-    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(next);
     EXPECT_EQ(next->responseType, 35);
     auto confirm = std::dynamic_pointer_cast<com::varn::messages::ConfirmmationResponse>(next->response);
     ASSERT_NE(confirm, nullptr);
@@ -73,7 +73,7 @@ TEST_F(ReturnToLogin, ResetEmptiesTheQueueAndItsNoticeLeadsBackToLogin) {
     EXPECT_EQ(confirm->UiID(), 50101);
     EXPECT_FALSE(confirm->Ischecked());
     EXPECT_EQ(confirm->Content().value_or(""), GameCache::message);
-    EXPECT_EQ(QueueCache::instance().dequeue(), nullptr);
+    EXPECT_FALSE(QueueCache::instance().dequeue());
 
     dm().setConfirm(confirm);
     settle();
@@ -99,7 +99,7 @@ TEST_F(ReturnToLogin, OtherNetStatesAreIgnored) {
                        com::varn::io::NetState::NoNetwork, com::varn::io::NetState::Retry})
         notice.UpdateNetState(state);
     app->step();
-    EXPECT_EQ(QueueCache::instance().dequeue(), nullptr);
+    EXPECT_FALSE(QueueCache::instance().dequeue());
 }
 
 // The confirm button of the real-name notice (request type 250) opens the identity page of the
