@@ -107,7 +107,7 @@ class SixSecGeneralInfomation : public com::varn::manager::SceneViewer,
     const GuideStepPtr& GuideItem() const { return m_guideItem; }
     void setGuideItem(GuideStepPtr item) override { m_guideItem = std::move(item); }
     const SixSecGeneralPtr& General() const { return mGeneral; }
-    void setGeneral(SixSecGeneralPtr general);
+    void setGeneral(SixSecGeneralPtr general) override;
     com::oru::ai::AIOrder* order() const;
 
     void OnChoice();

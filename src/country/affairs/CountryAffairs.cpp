@@ -36,7 +36,6 @@ namespace {
 constexpr std::uint8_t kCountryType = 0;
 constexpr std::uint8_t kFirstRankingType = 11;
 constexpr std::uint8_t kFirstRankingKind = 13;
-constexpr int kShortenFrom = 9999;
 constexpr const char* kMoneyIcon = "11052";
 constexpr const char* kGoldIcon = "11053";
 

@@ -33,7 +33,6 @@ constexpr std::uint8_t kResetCheckpoint = 8;
 constexpr std::uint8_t kPve3FightViewPlaceGeneral = 9;
 constexpr std::uint8_t kFight = 5;
 constexpr std::uint8_t kOffLineUp = 255;
-constexpr std::uint8_t kPve3FightViewRerunType = 0;
 constexpr std::size_t kGroups = 3;
 constexpr std::size_t kBossGroup = 2;
 constexpr float kSkillDelay = 0.8f, kRoundPause = 1.6f, kDestroyPause = 0.5f;

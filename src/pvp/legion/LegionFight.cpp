@@ -750,10 +750,10 @@ void LegionFightScript::runPass() {
             // Nothing can play it: it counts as played, in its players' order.
             KWLogger::LogWarning("legion fight: action " + std::to_string(i) + " names lane " +
                                  std::to_string(a ? a->ListIndex() : 0) + ", which does not exist");
-            start(i, nullptr);
+            startAction(i, nullptr);
             continue;
         }
-        start(i, lane);
+        startAction(i, lane);
     }
     if (pending) return;
     for (const auto& lane : m_pools)
@@ -764,7 +764,7 @@ void LegionFightScript::runPass() {
         invoke("EndFight", waitForResultTime);
 }
 
-void LegionFightScript::start(int i, LegionPoolScript* lane) {
+void LegionFightScript::startAction(int i, LegionPoolScript* lane) {
     tempList[static_cast<std::size_t>(i)] = false;
     const auto& a = (*response->Actions())[static_cast<std::size_t>(i)];
     if (!a) {

@@ -278,7 +278,7 @@ private:
     void runPass();
     bool ready(std::int32_t id, int action) const;
     // Starts an action on its lane; without a lane it only counts as started.
-    void start(int action, LegionPoolScript* lane);
+    void startAction(int action, LegionPoolScript* lane);
     LegionPoolScript* laneOf(const messages::LegionFightAction& action) const;
 
     std::shared_ptr<messages::LegionFightResponse> response;
