@@ -14,11 +14,8 @@ namespace com::varn::generals {
 
 namespace {
 
-using com::oru::data::constText;
+using com::oru::data::constFormat;
 
-std::string cureWaterViewFormat(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(constText(id), args);
-}
 
 constexpr std::int32_t kMinute = 60;
 
@@ -28,7 +25,7 @@ std::string CureWaterViewScript::timeToFull(const messages::CureWaterResponse& r
     if (r.Efficiency() <= 0) return {};
     const std::int64_t missing = std::max<std::int64_t>(std::int64_t{r.MaxExp()} - r.Exp(), 0);
     const auto minutes = static_cast<std::int32_t>(std::min<std::int64_t>(missing / r.Efficiency(), INT32_MAX));
-    return cureWaterViewFormat(kTimeToFullTextId, {protocol::rules::generals::studyDurationText(minutes)});
+    return constFormat(kTimeToFullTextId, {protocol::rules::generals::studyDurationText(minutes)});
 }
 
 void CureWaterViewScript::_OnStart() {
@@ -80,15 +77,15 @@ void CureWaterViewScript::draw() {
         return;
     }
     const auto& r = *response;
-    setLabel(Studies, cureWaterViewFormat(kStudiesTextId, {std::to_string(r.Times()), std::to_string(r.MaxTimes())}));
+    setLabel(Studies, constFormat(kStudiesTextId, {std::to_string(r.Times()), std::to_string(r.MaxTimes())}));
     setLabel(Efficiency, std::to_string(r.Efficiency()));
     setLabel(SpeedExp, std::to_string(r.SpeedExp()));
-    setLabel(Price, cureWaterViewFormat(kPriceTextId, {std::to_string(r.NeedGold())}));
+    setLabel(Price, constFormat(kPriceTextId, {std::to_string(r.NeedGold())}));
     m_surplusTime = r.SurplusTime();
     setLabel(TimeLeft, Utils::GetDurationTimeString(m_surplusTime));
     // The button follows every answer: studies left bring it back.
     const bool left = r.Times() < r.MaxTimes();
-    if (left) setLabel(StudiesLeft, cureWaterViewFormat(kStudiesLeftTextId, {std::to_string(r.MaxTimes() - r.Times())}));
+    if (left) setLabel(StudiesLeft, constFormat(kStudiesLeftTextId, {std::to_string(r.MaxTimes() - r.Times())}));
     if (platform::Node* all = btnAll.get()) all->setActive(left);
     m_exp = r.Exp();
     setLabel(Exp, std::to_string(m_exp));

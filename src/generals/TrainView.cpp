@@ -35,11 +35,9 @@ using com::varn::io::RequestFactory;
 using com::varn::manager::SceneManager;
 using com::varn::manager::Utils;
 
+using com::oru::data::constFormat;
 using com::oru::data::constText;
 
-std::string trainViewFormat(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(constText(id), args);
-}
 
 void trainViewSet(platform::ui::Label* label, const std::string& value) {
     if (!label) return;
@@ -183,7 +181,7 @@ void TrainItemView::showUpgrade() {
     trainViewShow(generalGroup, false);
     trainViewShow(cdGroup, false);
     trainViewSet(labelUpgradeDesc.get(),
-        trainViewFormat(kUpgradeDescTextId, {std::to_string(response->Lvl()), std::to_string(response->Lvl() + 1)}));
+        constFormat(kUpgradeDescTextId, {std::to_string(response->Lvl()), std::to_string(response->Lvl() + 1)}));
 }
 
 void TrainItemView::OnActivate() {
@@ -342,7 +340,7 @@ void TrainSelectView::_OnDisable() {
 
 void TrainSelectView::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue& value) {
     if (p == cache::Property::train_book_gold)
-        trainViewSet(labelGold.get(), trainViewFormat(kGoldTextId, {std::to_string(cache::PropertyAsInt64(&value))}));
+        trainViewSet(labelGold.get(), constFormat(kGoldTextId, {std::to_string(cache::PropertyAsInt64(&value))}));
 }
 
 void TrainSelectView::setResponse(SlotPtr value) {
@@ -368,8 +366,8 @@ void TrainSelectView::showPlace(std::size_t index) {
         trainViewShow(btnOneKey, index + 1 < sprites.size());
     }
     const auto& place = *places[index];
-    trainViewSet(labelName.get(), trainViewFormat(index == m_selection ? kPlaceInForceTextId : kPlaceTextId, {place.Name().value_or("")}));
-    trainViewSet(labelPrice.get(), trainViewFormat(kPriceTextId, {Utils::GetValString(place.Number(), 9999)}));
+    trainViewSet(labelName.get(), constFormat(index == m_selection ? kPlaceInForceTextId : kPlaceTextId, {place.Name().value_or("")}));
+    trainViewSet(labelPrice.get(), constFormat(kPriceTextId, {Utils::GetValString(place.Number(), 9999)}));
 }
 
 void TrainSelectView::OnSelectPosition(int key) {
@@ -381,7 +379,7 @@ void TrainSelectView::OnActivateGeneral(GeneralPtr general) {
     m_currentGeneral = std::move(general);
     const std::int64_t needed = m_currentGeneral->UpgradeNeedExp() - m_currentGeneral->Exp();
     if (platform::ui::Label* label = labelGeneralExp.get()) {
-        trainViewSet(label, trainViewFormat(kGeneralExpTextId, {m_currentGeneral->Name().value_or(""), std::to_string(needed)}));
+        trainViewSet(label, constFormat(kGeneralExpTextId, {m_currentGeneral->Name().value_or(""), std::to_string(needed)}));
         label->setColor(com::varn::manager::Color_::GetTraitColor(m_currentGeneral->General_type()));
     }
 }
@@ -431,7 +429,7 @@ void TrainPlayerInfoViewScript::UpdatePlayerProperty(cache::Property p, const ca
     case cache::Property::maxTokenNum: maxToken = static_cast<std::int32_t>(v); break;
     default: return;
     }
-    if (maxToken > 0) trainViewSet(labelToken.get(), trainViewFormat(kTokenTextId, {std::to_string(token), std::to_string(maxToken)}));
+    if (maxToken > 0) trainViewSet(labelToken.get(), constFormat(kTokenTextId, {std::to_string(token), std::to_string(maxToken)}));
 }
 
 }  // namespace com::varn::generals

@@ -28,8 +28,8 @@ using data::cache::Property;
 using messages::OrdnanceBagResponse;
 using messages::OrdnanceDetailResponse;
 
+using com::oru::data::constFormat;
 using com::oru::data::constText;
-std::string format(int id, const std::vector<std::string>& args) { return platform::lang::formatComposite(constText(id), args); }
 
 const OrdnanceDetailResponse* detailOf(const OrdnanceBagResponse* p) { return p ? p->OrdnanceDetail().get() : nullptr; }
 std::uint8_t traitOf(const OrdnanceBagResponse* p) {
@@ -201,7 +201,7 @@ void WeiPaiPackageViewScript::OnActivateGeneral(const GeneralPtr& general) {
         labelName->setText(general->Name().value_or(""));
         labelName->setColor(manager::Color_::GetTraitColor(general->General_type()));
     }
-    if (labelLv) labelLv->setText(format(ordnance::kLevelTextId, {std::to_string(general->Level())}));
+    if (labelLv) labelLv->setText(constFormat(ordnance::kLevelTextId, {std::to_string(general->Level())}));
     ClearBody();
     io::RequestFactory::SendPlayerOrdnanceBagRequest(2, general->General_id());
 }
@@ -368,7 +368,7 @@ void WeiPaiPackageViewScript::dropOnCell(WeiPaiItemCellScript& cell, WeiPaiItemI
     const bool toBody = cell.containerType == ordnance::kBody;
     const bool material = traitOf(d) == ordnance::kMaterialTrait;
     if (material && toBody) {
-        tip(format(kMaterialTextId, {nameOf(d)}));
+        tip(constFormat(kMaterialTextId, {nameOf(d)}));
         sendBack(dragged);
         return;
     }
@@ -451,7 +451,7 @@ void WeiPaiPackageViewScript::dropOnPiece(WeiPaiItemInfoScript& target, WeiPaiIt
     } else if (tt != dt) {
         targetSurvives = false;
     } else if (tt == ordnance::kMaterialTrait) {
-        tip(format(kTwoMaterialsTextId, {nameOf(t)}));
+        tip(constFormat(kTwoMaterialsTextId, {nameOf(t)}));
         sendBack(dragged);
         return;
     } else {
@@ -461,7 +461,7 @@ void WeiPaiPackageViewScript::dropOnPiece(WeiPaiItemInfoScript& target, WeiPaiIt
     const OrdnanceBagResponse* s = targetSurvives ? t : d;
     const OrdnanceBagResponse* u = targetSurvives ? d : t;
     const auto* ud = detailOf(u);
-    const std::string confirm = format(kConfirmTextId, {colour(s), nameOf(s), colour(u), nameOf(u),
+    const std::string confirm = constFormat(kConfirmTextId, {colour(s), nameOf(s), colour(u), nameOf(u),
                                                         std::to_string(u->Exp() + (ud ? ud->Initial_exp() : 0))});
     if (!targetSurvives && t->ContainerType() == ordnance::kBody) {
         WeiPaiItemInfoScript* same = IsFindType(d, t);
@@ -487,7 +487,7 @@ void WeiPaiPackageViewScript::dropOnArea(std::uint8_t containerType, WeiPaiItemI
     const OrdnanceBagResponse* d = dragged.Response().get();
     if (!d) return;
     if (traitOf(d) == ordnance::kMaterialTrait) {
-        tip(format(kMaterialTextId, {nameOf(d)}));
+        tip(constFormat(kMaterialTextId, {nameOf(d)}));
         sendBack(dragged);
         return;
     }
@@ -540,7 +540,7 @@ void WeiPaiItemDetailScript::Init() {
         labelName->setText(d->Name().value_or(""));
         labelName->setColor(manager::Color_::GetTraitColor(d->Trait()));
     }
-    if (labelLv) labelLv->setText(format(ordnance::kLevelTextId, {std::to_string(d->Level())}));
+    if (labelLv) labelLv->setText(constFormat(ordnance::kLevelTextId, {std::to_string(d->Level())}));
     if (labelDetail) labelDetail->setText(d->Description().value_or(""));
     if (spriteIcon) spriteIcon->setSpriteName(std::to_string(d->IconId()));
     const bool grows = d->Upgrade_exp() > 0;
@@ -549,13 +549,13 @@ void WeiPaiItemDetailScript::Init() {
         if (grows) slider->setValue(std::clamp(static_cast<float>(response->Exp()) / static_cast<float>(d->Upgrade_exp()), 0.0f, 1.0f));
     }
     if (labelExp && grows)
-        labelExp->setText(format(kExpTextId, {std::to_string(response->Exp()), std::to_string(d->Upgrade_exp())}));
+        labelExp->setText(constFormat(kExpTextId, {std::to_string(response->Exp()), std::to_string(d->Upgrade_exp())}));
     if (labelA1 && d->AttributeMap() && !d->AttributeMap()->empty()) {
         const auto& names = data::cache::GameCache::PropertiesNameMapping();
         std::string lines;
         for (const auto& [kind, value] : *d->AttributeMap()) {
             auto name = names.find(kind);
-            lines += format(kAttributeTextId, {name != names.end() ? name->second : "", std::to_string(value)});
+            lines += constFormat(kAttributeTextId, {name != names.end() ? name->second : "", std::to_string(value)});
         }
         // The last character (the separator) goes, whole.
         while (!lines.empty() && (static_cast<unsigned char>(lines.back()) & 0xC0) == 0x80) lines.pop_back();

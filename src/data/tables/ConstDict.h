@@ -2,6 +2,7 @@
 // The table of texts and tunable values by text id ("ConstStringDict" in the version store).
 // Lookups never fail: an unknown id gives "", none, 0 or false.
 
+#include "platform/lang/Text.h"
 #include "protocol/data/ConfigTables.h"
 
 #include <cstdint>
@@ -46,5 +47,9 @@ private:
 
 // The text of an id in the table of texts ("" for an unknown id).
 inline const std::string& constText(std::int32_t id) { return ConstDict::Instance().Get(id); }
+// That text with its {0}, {1}, ... filled in from args.
+inline std::string constFormat(std::int32_t id, const std::vector<std::string>& args) {
+    return platform::lang::formatComposite(constText(id), args);
+}
 
 }  // namespace com::oru::data

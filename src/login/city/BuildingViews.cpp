@@ -40,11 +40,9 @@ constexpr int kMainBuildingCapTextId = 50006;
 constexpr const char* kVipMark = "VIP";
 constexpr float kPlaceTolerance = 0.001f;
 
+using com::oru::data::constFormat;
 using com::oru::data::constText;
 
-std::string buildingViewsFormat(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(constText(id), args);
-}
 
 void buildingViewsSetLabel(platform::ui::Label* label, const std::string& value) {
     if (!label) return;
@@ -195,7 +193,7 @@ void BuildInfoViewScript::OnEndMove() {
     if (!response) return;
     auto item = com::varn::data::building::BuildingFunctionManager::instance().GetBuildingItem(response->ConstructType());
     if (!item) return;
-    buildingViewsSetLabel(labelUpgradeName.get(), buildingViewsFormat(kUpgradeTitleTextId, {item->Name()}));
+    buildingViewsSetLabel(labelUpgradeName.get(), constFormat(kUpgradeTitleTextId, {item->Name()}));
     if (labels.size() > kDescription) buildingViewsSetLabel(labels[kDescription].get(), response->Desc().value_or(""));
     for (const auto& f : functions) {
         UIButtonEventScript* button = f.get();
@@ -222,7 +220,7 @@ void BuildInfoViewScript::OnEndMove() {
     auto* level = ltuLevel.get();
     if (level && !m_isUpgrade) level->isSkipOnce = true;
     if (labels.size() > kUpgradeCost)
-        buildingViewsSetLabel(labels[kUpgradeCost].get(), buildingViewsFormat(kUpgradeCostTextId, {std::to_string(response->NeedMoney())}));
+        buildingViewsSetLabel(labels[kUpgradeCost].get(), constFormat(kUpgradeCostTextId, {std::to_string(response->NeedMoney())}));
     if (labels.size() > kBuildTime)
         buildingViewsSetLabel(labels[kBuildTime].get(), com::varn::manager::Utils::GetDurationTimeString(response->CdTime()));
     if (level) level->setText(std::to_string(response->Level()));

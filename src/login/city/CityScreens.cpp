@@ -26,11 +26,9 @@ constexpr int kNoLevyLeftTextId = 10102;
 constexpr int kGoldCostTextId = 2102;
 constexpr int kForcesTextId = 1005;
 
+using com::oru::data::constFormat;
 using com::oru::data::constText;
 
-std::string cityScreensFormat(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(constText(id), args);
-}
 
 std::int32_t property(Property p) {
     return com::varn::data::cache::PropertyAsInt32(PlayerManager::instance().GetProperty(p));
@@ -110,7 +108,7 @@ void CollectionViewScript::setResponse(std::shared_ptr<messages::CollectResponse
     if (r.Type() == 2) {
         setInfo(COLLECT_MONEY, std::to_string(r.Money()));
         setInfo(COLLECT_PEOPLE, std::to_string(r.PopularSupport()));
-        setInfo(COLLECT_GOLD, cityScreensFormat(kGoldCostTextId, {std::to_string(r.NeedGold())}));
+        setInfo(COLLECT_GOLD, constFormat(kGoldCostTextId, {std::to_string(r.NeedGold())}));
         return;
     }
     if (r.Type() != 0 && r.Type() != 1) return;
@@ -120,13 +118,13 @@ void CollectionViewScript::setResponse(std::shared_ptr<messages::CollectResponse
         if (row) row->node().setActive(false);
         setCollectUsable(false);
     } else {
-        setInfo(COLLECT_TIMES, cityScreensFormat(kLevyCountTextId, {std::to_string(r.ImposeNum()), std::to_string(r.MaxImposeNum())}));
+        setInfo(COLLECT_TIMES, constFormat(kLevyCountTextId, {std::to_string(r.ImposeNum()), std::to_string(r.MaxImposeNum())}));
         if (row) row->node().setActive(true);
     }
     setInfo(COLLECT_MONEY, std::to_string(r.Money()));
     setInfo(COLLECT_PEOPLE, std::to_string(r.PopularSupport()));
     if (r.Type() == 0) {
-        setInfo(COLLECT_GOLD, cityScreensFormat(kGoldCostTextId, {std::to_string(r.NeedGold())}));
+        setInfo(COLLECT_GOLD, constFormat(kGoldCostTextId, {std::to_string(r.NeedGold())}));
         setInfo(COLLECT_TIPS, r.Desc().value_or(""));
     }
     if (row) row->setResponse(r.CdTimeResponse());
@@ -165,7 +163,7 @@ void CollectSoliderViewScript::_OnDisable() {
 void CollectSoliderViewScript::UpdatePlayerProperty(Property p, const com::varn::data::cache::PropertyValue& value) {
     if (p == Property::maxForces) maxForce = com::varn::data::cache::PropertyAsInt32(&value);
     if (p == Property::forces) force = com::varn::data::cache::PropertyAsInt32(&value);
-    cityScreensSetLabel(labelForce.get(), cityScreensFormat(kForcesTextId, {Utils::GetValString(force, kAbbreviateAbove),
+    cityScreensSetLabel(labelForce.get(), constFormat(kForcesTextId, {Utils::GetValString(force, kAbbreviateAbove),
                                                       Utils::GetValString(maxForce, kAbbreviateAbove)}));
     if (auto* button = btnCollect.get()) setColoured(*button, force < maxForce);
 }

@@ -32,11 +32,9 @@ using manager::Utils;
 
 namespace {
 
+using com::oru::data::constFormat;
 using com::oru::data::constText;
 
-std::string format(int id, const std::vector<std::string>& args) {
-    return platform::lang::formatComposite(constText(id), args);
-}
 
 void arenaViewScriptSetLabel(const platform::ComponentRef<platform::ui::Label>& label, const std::string& value) {
     if (platform::ui::Label* l = label.get()) {
@@ -61,7 +59,7 @@ void openProfile(std::int32_t userId) {
 void ArenaPlayerInfoScript::Init(platform::Color color) {
     if (response) {
         arenaViewScriptSetLabel(labelName, response->Name().value_or(""));
-        arenaViewScriptSetLabel(labelLevel, format(kLevelText, {std::to_string(response->Lvl())}));
+        arenaViewScriptSetLabel(labelLevel, constFormat(kLevelText, {std::to_string(response->Lvl())}));
         arenaViewScriptSetLabel(labelRank, std::to_string(response->Ranking_id()));
         if (platform::ui::Sprite* icon = spriteHeadIcon.get())
             Utils::ChangeGeneralSpriteIcon(*icon, std::to_string(response->Icon()));
@@ -105,7 +103,7 @@ void ArenaFightInfoScript::Init() {
     if (!response) return;
     const bool won = response->IsSuccess();
     const int id = response->Type() == 0 ? (won ? kWonText : kLostText) : (won ? kDefendedText : kFellText);
-    arenaViewScriptSetLabel(labelText, format(id, {response->Target_name().value_or("")}));
+    arenaViewScriptSetLabel(labelText, constFormat(id, {response->Target_name().value_or("")}));
 }
 
 void ArenaFightInfoScript::OnPressBattle() {
@@ -199,11 +197,11 @@ std::string ArenaViewScript::SetRewardTime(std::int32_t seconds) {
 }
 
 void ArenaViewScript::writeRankLine(std::int32_t seconds) {
-    arenaViewScriptSetLabel(labelRankInfo, format(kRankLineText, {award_info, SetRewardTime(seconds)}));
+    arenaViewScriptSetLabel(labelRankInfo, constFormat(kRankLineText, {award_info, SetRewardTime(seconds)}));
 }
 
 void ArenaViewScript::SetViewInfo(messages::RankingResponse& r) {
-    award_info = format(kRewardText, {Utils::GetValString(r.Award_money(), kValueThreshold),
+    award_info = constFormat(kRewardText, {Utils::GetValString(r.Award_money(), kValueThreshold),
                                       Utils::GetValString(r.Award_prestige(), kValueThreshold),
                                       r.Award_msg().value_or("")});
     writeRankLine(r.Rewards_time());

@@ -33,13 +33,13 @@ void CSKuaFuPlayerInfoItem::setResponse(std::shared_ptr<messages::NewCrossServer
 void CSKuaFuPlayerInfoItem::draw() {
     if (!response) return;
     const auto& p = *response;
-    setLabel(mPlayerName, p.UserName().value_or(""));
-    setLabel(mPlayerLv, std::to_string(p.PlayerLvl()));
-    setLabel(mPlayerArea, std::to_string(p.War_zone()));
+    setPlayerText(mPlayerName, p.UserName().value_or(""));
+    setPlayerText(mPlayerLv, std::to_string(p.PlayerLvl()));
+    setPlayerText(mPlayerArea, std::to_string(p.War_zone()));
     if (p.__isset.score && !p.GameFlag())
-        setLabel(mPlayerGrade, std::to_string(p.Score()));
+        setPlayerText(mPlayerGrade, std::to_string(p.Score()));
     else if (p.GameFlag())
-        setLabel(mPlayerGrade, *p.GameFlag());
+        setPlayerText(mPlayerGrade, *p.GameFlag());
     manager::UIButtonEventScript* cheer = mBtnCheer.get();
     platform::Node* child = mBtnChild.get();
     if (p.IsCanSupport()) {
@@ -57,7 +57,7 @@ void CSKuaFuPlayerInfoItem::draw() {
         if (cheer) cheer->setEnable(false);
         if (child) Utils::SetActive(child, false);
     }
-    setLabel(mSupportNum, std::to_string(p.Support_num()));
+    setPlayerText(mSupportNum, std::to_string(p.Support_num()));
 }
 
 void CSKuaFuPlayerInfoItem::OnClickCheer() {
@@ -89,23 +89,23 @@ void CrossServerWar1ViewScript::setResponse(std::shared_ptr<messages::NewCrossSe
         UpdateCountryFightTime();
         if (fightTimeValue >= 1) invokeRepeating(kTickName, 1.0, 1.0, [this] { UpdateCountryFightTime(); });
     } else {
-        setLabel(mLblTaoTaiTime, "跨服战已开启，报名的主角们可以点击参战。");
+        setPlayerText(mLblTaoTaiTime, "跨服战已开启，报名的主角们可以点击参战。");
     }
-    if (r.Active_state() >= 3) setLabel(mLblJiFen, "等级         玩家      战区         晋级      助威");
-    setLabel(mLblRule, r.ActiveDesc().value_or(""));
+    if (r.Active_state() >= 3) setPlayerText(mLblJiFen, "等级         玩家      战区         晋级      助威");
+    setPlayerText(mLblRule, r.ActiveDesc().value_or(""));
     stage(r);
     honourRows(r);
 }
 
 void CrossServerWar1ViewScript::UpdateCountryFightTime() {
-    setLabel(mLblTaoTaiTime, "距离跨服战开战还有：" + GetTaoTaiDurationTimeString(fightTimeValue));
+    setPlayerText(mLblTaoTaiTime, "距离跨服战开战还有：" + GetTaoTaiDurationTimeString(fightTimeValue));
     --fightTimeValue;
     if (fightTimeValue <= kRedFrom)
         if (platform::ui::Label* label = mLblTaoTaiTime.get()) label->setColor(kRed);
     if (fightTimeValue < 1) {
         cancelInvoke(kTickName);
         // The count ends on the start of the fighting rather than on its last second.
-        setLabel(mLblTaoTaiTime, "距离跨服战开战还有：" + GetTaoTaiDurationTimeString(0));
+        setPlayerText(mLblTaoTaiTime, "距离跨服战开战还有：" + GetTaoTaiDurationTimeString(0));
     }
 }
 
@@ -136,16 +136,16 @@ void CrossServerWar1ViewScript::stage(const messages::NewCrossServerKingsFightRe
     switch (r.Active_state()) {
     case 0:
         setButton(false, nullptr);
-        setLabel(mLblKuaFuMsg, "比赛还未开起来,请耐心等候");
+        setPlayerText(mLblKuaFuMsg, "比赛还未开起来,请耐心等候");
         break;
     case 1:
         if (r.IsApply()) {
             setButton(false, nullptr);
-            setLabel(mLblKuaFuMsg, "你已报名成功，请耐心等待比赛开始");
+            setPlayerText(mLblKuaFuMsg, "你已报名成功，请耐心等待比赛开始");
             showPicture(10279);
         } else {
             setButton(true, "GotoApply");
-            setLabel(mLblKuaFuMsg, "报名已经开启，点击右下角报名参加");
+            setPlayerText(mLblKuaFuMsg, "报名已经开启，点击右下角报名参加");
         }
         break;
     case 2:

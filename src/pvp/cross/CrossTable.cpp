@@ -77,18 +77,18 @@ void BattleCrossFightTableItemScript::setResponse(std::shared_ptr<messages::NewC
     }
     if (!response) {
         switchButton(buttonBet, false);
-        setLabel(labelButtonName, text(kEmptyText));
-        setLabel(labelPlayerName, text(kEmptyText));
+        setPlayerText(labelButtonName, constText(kEmptyText));
+        setPlayerText(labelPlayerName, constText(kEmptyText));
         if (labelButtonName && labelPlayerName) labelPlayerName->setColor(labelButtonName->color);
         return;
     }
     const auto& m = *response;
     if (spritePlayerIcon && m.User_icon() != 0) spritePlayerIcon->setSpriteName(std::to_string(m.User_icon()));
     if (spriteTargetIcon && m.Target_user_icon() != 0) spriteTargetIcon->setSpriteName(std::to_string(m.Target_user_icon()));
-    setLabel(labelPlayerName, m.User_name().value_or(""));
-    setLabel(labelTargetName, m.Target_name().value_or(""));
+    setPlayerText(labelPlayerName, m.User_name().value_or(""));
+    setPlayerText(labelTargetName, m.Target_name().value_or(""));
     if (!m.IsFinish()) return;
-    setLabel(labelButtonName, text(kFinishedText));
+    setPlayerText(labelButtonName, constText(kFinishedText));
     if (m.State() == 1 || m.State() == 2) {
         const bool leftWon = m.State() == 1;
         setColor(labelPlayerName, leftWon ? kGreen : successColorL);
@@ -139,7 +139,7 @@ void BattleCrossFightTableViewScript::setResponse(std::shared_ptr<messages::NewC
     if (!value) return;
     response = std::move(value);
     const auto& r = *response;
-    setLabel(labelTitle, r.Title().value_or(""));
+    setPlayerText(labelTitle, r.Title().value_or(""));
     if (groups(r)) return;
     if (matches(r)) return;
     if (r.KingUser()) champion(r);
@@ -167,9 +167,9 @@ bool BattleCrossFightTableViewScript::matches(const messages::NewCrossServerKing
     showNode(btnFightLogSelf, true);
     if (labelBattleTitle) {
         Utils::SetActive(&labelBattleTitle->node(), true);
-        setLabel(labelBattleTitle, r.Fight_times().value_or(""));
+        setPlayerText(labelBattleTitle, r.Fight_times().value_or(""));
     }
-    setLabel(labelTimeTile, r.NextGameMsg().value_or(""));
+    setPlayerText(labelTimeTile, r.NextGameMsg().value_or(""));
     if (r.__isset.nextGameTime) {
         if (labelTime) Utils::SetActive(&labelTime->node(), true);
         fightTimeValue = static_cast<std::int32_t>(r.NextGameTime());
@@ -206,14 +206,14 @@ bool BattleCrossFightTableViewScript::matches(const messages::NewCrossServerKing
 
 void BattleCrossFightTableViewScript::champion(const messages::NewCrossServerKingsFightTableListResponse& r) {
     const auto& king = *r.KingUser();
-    setLabel(labelTitle, text(kChampionTitle));
+    setPlayerText(labelTitle, constText(kChampionTitle));
     showNode(kingUser, true);
     for (platform::ui::Label* hidden : {labelTimeTile.get(), labelTime.get(), labelBattleTitle.get()})
         if (hidden) Utils::SetActive(&hidden->node(), false);
-    setLabel(kingName, king.UserName().value_or(""));
-    setLabel(fightingCapacity, std::to_string(king.Fighting_capacity()));
-    setLabel(activityNum, text(kChampionLabel));
-    setLabel(nextTime, format(kNextEventText, {GetDataByLong(r.NextActiviTime())}));
+    setPlayerText(kingName, king.UserName().value_or(""));
+    setPlayerText(fightingCapacity, std::to_string(king.Fighting_capacity()));
+    setPlayerText(activityNum, constText(kChampionLabel));
+    setPlayerText(nextTime, constFormat(kNextEventText, {GetDataByLong(r.NextActiviTime())}));
     if (platform::ui::Texture* portrait = kingUserIcon.get()) {
         // The portrait keeps its one material; only the picture changes.
         const std::string path = "Login/Player-" + std::to_string(king.Icon());
@@ -238,13 +238,13 @@ void BattleCrossFightTableViewScript::champion(const messages::NewCrossServerKin
 }
 
 void BattleCrossFightTableViewScript::UpdateCountryFightTime() {
-    setLabel(labelTime, Utils::GetDurationTimeString(std::max(fightTimeValue, 0)));
+    setPlayerText(labelTime, Utils::GetDurationTimeString(std::max(fightTimeValue, 0)));
     --fightTimeValue;
     if (fightTimeValue <= kRedFrom) setColor(labelTime, kRed);
     if (fightTimeValue < 1) {
         cancelInvoke(kTickName);
         // The count ends on no time left rather than on its last second.
-        setLabel(labelTime, Utils::GetDurationTimeString(0));
+        setPlayerText(labelTime, Utils::GetDurationTimeString(0));
     }
 }
 
@@ -295,8 +295,8 @@ void BattleCrossFightTableViewScript::ShowKing() {
 // ---- the own record -------------------------------------------------------------------------
 
 std::string BattleCrossRecordSelfScript::ResultText(std::uint8_t state) {
-    if (state == 1) return text(kWinText);
-    if (state == 2) return text(kLossText);
+    if (state == 1) return constText(kWinText);
+    if (state == 2) return constText(kLossText);
     return {};
 }
 
@@ -304,12 +304,12 @@ void BattleCrossRecordSelfItemTop::setResponce(std::shared_ptr<messages::NewCros
     response = std::move(value);
     if (!response) return;
     const auto& l = *response;
-    setLabel(labelFightName, l.Fight_name().value_or(""));
-    setLabel(labelUserName, format(kFightersText, {l.User_name().value_or(""), l.Target_name().value_or("")}));
+    setPlayerText(labelFightName, l.Fight_name().value_or(""));
+    setPlayerText(labelUserName, constFormat(kFightersText, {l.User_name().value_or(""), l.Target_name().value_or("")}));
     const std::int64_t own = MParnt ? MParnt->userLongId : 0;
     std::uint8_t shown = l.State();
     if (l.User_id() != own && l.Target_user_id() == own) shown = l.State() == 2 ? 1 : 2;
-    setLabel(labelResult, BattleCrossRecordSelfScript::ResultText(shown));
+    setPlayerText(labelResult, BattleCrossRecordSelfScript::ResultText(shown));
 }
 
 void BattleCrossRecordSelfItemTop::ShowFightLog() {
@@ -322,8 +322,8 @@ void BattleCrossRecordSelfItemTop::ShowFightLog() {
 void BattleCrossRecordSelfItemScript::setResponce(std::shared_ptr<messages::NewCrossServerKingsFightLogResponse> value) {
     response = std::move(value);
     if (!response) return;
-    setLabel(labelUserName, response->Target_name().value_or(""));
-    setLabel(labelResult, BattleCrossRecordSelfScript::ResultText(response->State()));
+    setPlayerText(labelUserName, response->Target_name().value_or(""));
+    setPlayerText(labelResult, BattleCrossRecordSelfScript::ResultText(response->State()));
 }
 
 void BattleCrossRecordSelfItemScript::ShowFightLog() {
@@ -348,14 +348,14 @@ void BattleCrossRecordSelfScript::setListLog(std::shared_ptr<CrossLogList> value
             if ((l->User_id() == userLongId && l->State() == 1) || (l->Target_user_id() == userLongId && l->State() == 2)) ++wins;
             if ((l->User_id() == userLongId && l->State() == 2) || (l->Target_user_id() == userLongId && l->State() == 1)) ++losses;
         }
-        setLabel(winNum, std::to_string(wins));
-        setLabel(loseNum, std::to_string(losses));
-        setLabel(topTitle, text(kRecordTitle));
-        setLabel(menuTitle, text(kLogsTitle));
+        setPlayerText(winNum, std::to_string(wins));
+        setPlayerText(loseNum, std::to_string(losses));
+        setPlayerText(topTitle, constText(kRecordTitle));
+        setPlayerText(menuTitle, constText(kLogsTitle));
     } else if (mode == 4) {
-        setLabel(winNum, "");
-        setLabel(loseNum, "");
-        setLabel(menuTitle, text(kOpponentsTitle));
+        setPlayerText(winNum, "");
+        setPlayerText(loseNum, "");
+        setPlayerText(menuTitle, constText(kOpponentsTitle));
     }
     if (!grid) return;
     const bool logged = mode == 3 || mode == 4;

@@ -76,7 +76,7 @@ void CSPointItem::setIndex(int value) {
     index = value;
     const auto tier = [&](platform::Color c, const char* text) {
         if (mSprite) mSprite->setColor(c);
-        setLabel(labelScore, text);
+        setPlayerText(labelScore, text);
     };
     switch (value) {
     case 1: tier(Color_Gold, "军需+8"); break;
@@ -178,8 +178,8 @@ void CSFightPlayerItem::setResponse(std::shared_ptr<messages::NewCrossWeedOutPla
     response = std::move(value);
     if (!response) return;
     m_userId = response->User_id();
-    setLabel(mLblPlayerName, response->UserName().value_or(""));
-    setLabel(mLblFighting, std::to_string(response->Fighting_capacity()));
+    setPlayerText(mLblPlayerName, response->UserName().value_or(""));
+    setPlayerText(mLblFighting, std::to_string(response->Fighting_capacity()));
     if (mPlayerIcon) mPlayerIcon->setSpriteName(std::to_string(response->Icon()));
     if (CSPointItem* marker = Marker())
         if (platform::ui::Label* label = marker->labelScore.get())
@@ -195,7 +195,7 @@ void CSFightPlayerItem::setResponse(std::shared_ptr<messages::NewCrossWeedOutPla
 void CSFightPlayerItem::setLogResponse(std::shared_ptr<messages::NewCrossServerKingsFightLogResponse> value) {
     logResponse = std::move(value);
     if (!logResponse) return;
-    setLabel(mLblPlayerName, logResponse->Target_name().value_or(""));
+    setPlayerText(mLblPlayerName, logResponse->Target_name().value_or(""));
     if (mPlayerIcon) mPlayerIcon->setSpriteName(std::to_string(logResponse->Target_user_icon()));
     if (mTexFightResult) Utils::SetActive(&mTexFightResult->node(), false);
     CSPointItem* marker = Marker();
@@ -291,12 +291,12 @@ void CrossServerWar2ViewScript::_OnDestroy() {
 
 void CrossServerWar2ViewScript::UpdatePlayerProperty(Property p, const data::cache::PropertyValue& value) {
     if (p == Property::userName) {
-        setLabel(mLblName, data::cache::PropertyAsText(&value));
-        if (mLblName) setLabel(mLblHomeName, mLblName->text);
+        setPlayerText(mLblName, data::cache::PropertyAsText(&value));
+        if (mLblName) setPlayerText(mLblHomeName, mLblName->text);
     } else if (p == Property::icon) {
         if (mSpIcon) mSpIcon->setSpriteName(std::to_string(data::cache::PropertyAsInt64(&value)));
     } else if (p == Property::fight_capacity) {
-        setLabel(mLblZhanli, std::to_string(data::cache::PropertyAsInt64(&value)));
+        setPlayerText(mLblZhanli, std::to_string(data::cache::PropertyAsInt64(&value)));
     }
 }
 
@@ -335,9 +335,9 @@ void CrossServerWar2ViewScript::setResponse(std::shared_ptr<messages::NewCrossSe
         if (CSFightPlayerItem* row = mPlayerItems[i].get()) row->setResponse(entry);
         Points[i] = {entry->User_id(), entry->UserName().value_or("")};
     }
-    setLabel(mLblRank, std::to_string(response->Ranking()));
-    setLabel(mLblScore, std::to_string(response->Score()));
-    setLabel(mLblSurplusNum, std::to_string(response->FreeFightNum()));
+    setPlayerText(mLblRank, std::to_string(response->Ranking()));
+    setPlayerText(mLblScore, std::to_string(response->Score()));
+    setPlayerText(mLblSurplusNum, std::to_string(response->FreeFightNum()));
     if (response->FreeFightNum() == 0) lockReady();
 }
 
@@ -417,9 +417,9 @@ void CrossServerWar2ViewScript::setWeedOutResponse(
     weedOutResponse = std::move(value);
     if (!weedOutResponse) return;
     const auto& r = *weedOutResponse;
-    setLabel(mLblRank, std::to_string(r.Ranking()));
-    setLabel(mLblScore, std::to_string(r.Score()));
-    setLabel(mLblSurplusNum, std::to_string(r.FreeFightNum()));
+    setPlayerText(mLblRank, std::to_string(r.Ranking()));
+    setPlayerText(mLblScore, std::to_string(r.Score()));
+    setPlayerText(mLblSurplusNum, std::to_string(r.FreeFightNum()));
     if (response && response->FreeFightNum() == 0) lockReady();
     show(hideObj, true);
     const auto& players = r.PlayerList();
@@ -461,9 +461,9 @@ void CrossServerWar2ViewScript::OnClickConfirmFightResult() {
 void CrossServerWar2ViewScript::setScoreResponse(std::shared_ptr<messages::NewCrossFightResultConfirmResponse> value) {
     scoreresponse = std::move(value);
     if (!scoreresponse) return;
-    setLabel(mLblScore, std::to_string(scoreresponse->Score()));
-    setLabel(mLblSurplusNum, std::to_string(scoreresponse->FreeFightNum()));
-    setLabel(mLblRank, std::to_string(scoreresponse->Ranking()));
+    setPlayerText(mLblScore, std::to_string(scoreresponse->Score()));
+    setPlayerText(mLblSurplusNum, std::to_string(scoreresponse->FreeFightNum()));
+    setPlayerText(mLblRank, std::to_string(scoreresponse->Ranking()));
     if (platform::ui::Label* score = mLblScore.get()) {
         score->node().setLocalScale({60, 60, 1});
         platform::tween::beginTween<platform::tween::TweenScale>(score->node(), 1.0f, {30, 30, 1});
@@ -519,10 +519,10 @@ void CrossServerWar2ViewScript::OnClickToEixt() {
 void CSkuaFuPlayerGradeItem::setResponse(std::shared_ptr<messages::NewCrossWeedOutScoreRankPlayerResponse> value) {
     response = std::move(value);
     if (!response) return;
-    setLabel(mLblRank, std::to_string(response->Ranking()));
-    setLabel(mLblName, response->UserName().value_or(""));
-    setLabel(mLblScore, std::to_string(response->Score()));
-    setLabel(mLblWheelNum, std::to_string(response->WheelNum()));
+    setPlayerText(mLblRank, std::to_string(response->Ranking()));
+    setPlayerText(mLblName, response->UserName().value_or(""));
+    setPlayerText(mLblScore, std::to_string(response->Score()));
+    setPlayerText(mLblWheelNum, std::to_string(response->WheelNum()));
 }
 
 void CSkuaFuPlayerGradeItem::setIsSixteen(bool value) {
@@ -563,7 +563,7 @@ std::string CSKuaFuPlayerResultItem::RoundText(std::int32_t wheelNum, const std:
 
 void CSKuaFuPlayerResultItem::setResponse(std::shared_ptr<messages::NewCrossPlayerFightLogResponse> value) {
     response = std::move(value);
-    if (response) setLabel(mLbl, RoundText(response->WheelNum(), response->Fight_msg().value_or("")));
+    if (response) setPlayerText(mLbl, RoundText(response->WheelNum(), response->Fight_msg().value_or("")));
 }
 
 void CrossServerWar4ViewScript::_OnAwake() {
@@ -610,7 +610,7 @@ void CrossServerWar4ViewScript::setScoreResponse(std::shared_ptr<messages::NewCr
             if (entry->User_id() == own) {
                 const std::string values[] = {std::to_string(entry->Ranking()), entry->UserName().value_or(""),
                                               std::to_string(entry->Score()), std::to_string(entry->WheelNum())};
-                for (std::size_t k = 0; k < 4 && k < mSelfInfo.size(); ++k) setLabel(mSelfInfo[k], values[k]);
+                for (std::size_t k = 0; k < 4 && k < mSelfInfo.size(); ++k) setPlayerText(mSelfInfo[k], values[k]);
             }
         }
         mGriScoreList->reposition();
@@ -655,9 +655,9 @@ void CSResultItem::setResponse(std::shared_ptr<messages::NewCrossServerKingsFigh
     response = std::move(value);
     if (!response) return;
     const bool won = response->State() == 1;
-    setLabel(mLblName, response->Target_name().value_or(""));
-    setLabel(mLblResult, won ? "胜" : "败");
-    setLabel(mLblScore, won ? std::to_string(response->Score()) : "0");
+    setPlayerText(mLblName, response->Target_name().value_or(""));
+    setPlayerText(mLblResult, won ? "胜" : "败");
+    setPlayerText(mLblScore, won ? std::to_string(response->Score()) : "0");
     for (platform::ui::Label* l : {mLblResult.get(), mLblScore.get()})
         if (l) l->setColor(won ? kGreen : kRed);
     if (manager::UIButtonEventScript* button = mBtnFightDetail.get()) {

@@ -65,7 +65,7 @@ void openProfile(std::int32_t userId, int ownTip) {
     if (userId == 0) return;
     if (userId == ownUserId()) {
         if (ownTip != 0)
-            if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(text(ownTip));
+            if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(constText(ownTip));
         return;
     }
     if (auto* profile = openScreen<manager::targets::IPlayerViewer>(screens::kPlayerViewer)) profile->setUserID(userId);
@@ -79,8 +79,8 @@ void KingWarRankItemScript::setResponse(std::shared_ptr<messages::KingsFightTabl
     const messages::KingsFightTableResponse& m = *response;
     setSpriteName(spritePlayerIcon, m.User_icon());
     setSpriteName(spriteTargetIcon, m.Target_user_icon());
-    setLabel(labelPlayerName, m.User_name().value_or(""));
-    setLabel(labelTargetName, m.Target_name().value_or(""));
+    setPlayerText(labelPlayerName, m.User_name().value_or(""));
+    setPlayerText(labelTargetName, m.Target_name().value_or(""));
     const bool pair = spriteBackground.size() == 2 && spriteBackground[0] && spriteBackground[1];
     if (pair) {
         spriteBackground[0]->setColor(successColorS);
@@ -90,10 +90,10 @@ void KingWarRankItemScript::setResponse(std::shared_ptr<messages::KingsFightTabl
         setColor(labelPlayerName, kGreen);
         setColor(labelTargetName, kGreen);
         switchButton(buttonBet, m.IsBet() == 1);
-        setLabel(labelButtonName, text(m.IsBet() == 2 ? kBetPlacedText : kOpenText));
+        setPlayerText(labelButtonName, constText(m.IsBet() == 2 ? kBetPlacedText : kOpenText));
         return;
     }
-    setLabel(labelButtonName, text(kFinishedText));
+    setPlayerText(labelButtonName, constText(kFinishedText));
     if (m.State() == 1 || m.State() == 2) {
         const bool firstWon = m.State() == 1;
         setColor(labelPlayerName, firstWon ? kGreen : successColorL);
@@ -161,7 +161,7 @@ void KingWarRankViewScript::setResponse(std::shared_ptr<messages::KingsFightResp
     } else {
         choose = true;
     }
-    setLabel(labelTitle, r.Title().value_or(""));
+    setPlayerText(labelTitle, r.Title().value_or(""));
     if (choose && round >= kFirstRound && round <= kLastRound) {
         const int id = kFirstRoundComponent + (round - kFirstRound) + kKindComponentStep * r.Kings_fight_type();
         const auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(id);
@@ -175,7 +175,7 @@ void KingWarRankViewScript::setResponse(std::shared_ptr<messages::KingsFightResp
     }
     if (platform::ui::Label* tip = labelTip.get()) {
         const bool shown = r.State() != kFinalState;
-        if (shown) setLabel(labelTip, r.Content().value_or(""));
+        if (shown) setPlayerText(labelTip, r.Content().value_or(""));
         if (platform::Node* parent = tip->node().parent()) Utils::SetActive(parent, shown);
     }
 }
@@ -186,7 +186,7 @@ void KingWarRankViewScript::OnOperation(int k) {
         openInfo(response->Kings_fight_type(), k);
     } else if (k == 6) {
         m_half = (m_half + 1) % 2;
-        setLabel(labelRank, text(m_half == 1 ? kSecondHalfText : kFirstHalfText));
+        setPlayerText(labelRank, constText(m_half == 1 ? kSecondHalfText : kFirstHalfText));
         RequestFactory::SendKingsFightRequest(static_cast<std::uint8_t>(kFirstHalf + m_half), 0, 0, 0,
                                               response->Kings_fight_type());
     }
@@ -240,7 +240,7 @@ void KingHistoryViewScript::setResponse(std::shared_ptr<messages::KingsFightResp
         if (!lines.empty()) lines += "\n";
         lines += (*it)->Fight_times().value_or("") + ":" + (*it)->User_name().value_or("");
     }
-    setLabel(labelHistory, lines);
+    setPlayerText(labelHistory, lines);
     platform::ui::Label* label = labelHistory.get();
     if (!label || kings.size() < kDragFrom) return;
     auto* box = label->node().getComponent<platform::ui::BoxCollider>();
@@ -257,11 +257,11 @@ void KingChampionViewScript::SetMbInfo(std::shared_ptr<messages::KingsMoBaiRespo
     const messages::KingsMoBaiResponse& m = *info;
     championId = m.User_id();
     runnerUpId = m.Secend_user_id();
-    setLabel(labelTitle, title.value_or(""));
-    setLabel(labelChampionName, m.User_name().value_or(""));
-    setLabel(labelRunnerUpName, m.Secend_user_name().value_or(""));
-    setLabel(labelMb1Num, format(kWorshipsText, {std::to_string(m.Mobai_times())}));
-    setLabel(labelViewTips, m.Award_str().value_or(""));
+    setPlayerText(labelTitle, title.value_or(""));
+    setPlayerText(labelChampionName, m.User_name().value_or(""));
+    setPlayerText(labelRunnerUpName, m.Secend_user_name().value_or(""));
+    setPlayerText(labelMb1Num, constFormat(kWorshipsText, {std::to_string(m.Mobai_times())}));
+    setPlayerText(labelViewTips, m.Award_str().value_or(""));
     if (spriteChampionIcon && spriteRunnerUpIcon) {
         spriteChampionIcon->setSpriteName(std::to_string(m.Icon()));
         spriteRunnerUpIcon->setSpriteName(std::to_string(m.Secend_icon()));
@@ -279,7 +279,7 @@ void KingChampionViewScript::SetMbInfo(std::shared_ptr<messages::KingsMoBaiRespo
     }
     if (!m.IsCan()) {
         switchButton(buttonMB, false);
-        setLabel(labelButton, text(kWorshippedText));
+        setPlayerText(labelButton, constText(kWorshippedText));
     }
 }
 
@@ -304,9 +304,9 @@ void KingChampionViewScript::OnOperation(int k) {
 void KingFightLogItem::setResponse(std::shared_ptr<messages::NewCrossServerKingsFightLogResponse> value) {
     if (!value) return;
     response = std::move(value);
-    setLabel(mLabelTargetName, response->User_id() != kingLongId ? response->User_name().value_or("")
+    setPlayerText(mLabelTargetName, response->User_id() != kingLongId ? response->User_name().value_or("")
                                                                   : response->Target_name().value_or(""));
-    setLabel(mLabelFightName, response->Fight_name().value_or(""));
+    setPlayerText(mLabelFightName, response->Fight_name().value_or(""));
 }
 
 void KingFightLogItem::OnLookLog() {

@@ -22,12 +22,12 @@ using manager::Utils;
 
 void KingItemFightLogScript::setResponse(const std::shared_ptr<messages::KingsFightLogResponse>& value) {
     if (!value) return;
-    setLabel(LabelChangCi, value->Fight_name().value_or(""));
-    setLabel(LabelDuiShou, format(kFightersText, {value->User_name().value_or(""), value->Target_name().value_or("")}));
+    setPlayerText(LabelChangCi, value->Fight_name().value_or(""));
+    setPlayerText(LabelDuiShou, constFormat(kFightersText, {value->User_name().value_or(""), value->Target_name().value_or("")}));
     if (value->State() == 0)
-        setLabel(LabelJieGuo, text(kFirstWonText));
+        setPlayerText(LabelJieGuo, constText(kFirstWonText));
     else if (value->State() == 1)
-        setLabel(LabelJieGuo, text(kSecondWonText));
+        setPlayerText(LabelJieGuo, constText(kSecondWonText));
     fight_id = value->Fight_id();
 }
 
@@ -42,17 +42,17 @@ void KingSignUpViewScript::buttonOff(int textId) {
         button->setState(false);
         button->setEnable(false);
     }
-    setLabel(labelSignUp, text(textId));
+    setPlayerText(labelSignUp, constText(textId));
 }
 
 void KingSignUpViewScript::setResponse(std::shared_ptr<messages::KingsFightResponse> value) {
     if (!value) return;
     response = std::move(value);
     const messages::KingsFightResponse& r = *response;
-    setLabel(labelTitle, r.Title().value_or(""));
+    setPlayerText(labelTitle, r.Title().value_or(""));
     if (r.__isset.resType) {
         if (r.ResType() == 0) {
-            setLabel(labelTip1, text(kSignUpTip));
+            setPlayerText(labelTip1, constText(kSignUpTip));
             if (r.__isset.state) {
                 if (r.State() == 1) buttonOff(kSignedText);
                 if (r.State() == 2) buttonOff(kClosedText);
@@ -64,7 +64,7 @@ void KingSignUpViewScript::setResponse(std::shared_ptr<messages::KingsFightRespo
             if (labelTip1) Utils::SetActive(&labelTip1->node(), false);
         }
     }
-    setLabel(labelTip2, r.Content().value_or(""));
+    setPlayerText(labelTip2, r.Content().value_or(""));
 }
 
 void KingSignUpViewScript::OnKingOperation(int k) {
@@ -101,7 +101,7 @@ void KingWarInfoViewScript::_OnAwake() {
 
 void KingWarInfoViewScript::setKings_fight_type(std::uint8_t value) {
     KingWarTop::setKings_fight_type(value);
-    setLabel(labelTitle, text(value == 0 ? kTitleText : kCrossTitleText));
+    setPlayerText(labelTitle, constText(value == 0 ? kTitleText : kCrossTitleText));
 }
 
 void KingWarInfoViewScript::send(int reqType) {
@@ -154,7 +154,7 @@ void KingWarInfoViewScript::OnOperation(int k) {
     switch (k) {
     case 2:
         if (IsHasKingSingUpRewardTips) {
-            setLabel(labelKingSignUpReward, *IsHasKingSingUpRewardTips);
+            setPlayerText(labelKingSignUpReward, *IsHasKingSingUpRewardTips);
             if (labelKingSignUpReward) Utils::SetActive(&labelKingSignUpReward->node(), true);
         } else {
             send(2);
@@ -206,10 +206,10 @@ void KingWarInfoViewScript::setResponse(std::shared_ptr<messages::KingsFightResp
 
 void KingWarInfoViewScript::drawTips(bool withDrag) {
     if (IsHasKingSingUpRewardTips && withDrag) {
-        setLabel(labelKingSignUpReward, *IsHasKingSingUpRewardTips);
+        setPlayerText(labelKingSignUpReward, *IsHasKingSingUpRewardTips);
         dragSetUp();
     } else {
-        setLabel(labelKingSignUpReward, "");
+        setPlayerText(labelKingSignUpReward, "");
         dragLoss();
     }
 }
@@ -221,7 +221,7 @@ void KingWarInfoViewScript::drawLogs() {
     listInfos.clear();
     const auto& logs = response ? response->KingsFightLogList() : nullptr;
     if (!logs || !LGrid) {
-        setLabel(labelKingSignUpReward, "");
+        setPlayerText(labelKingSignUpReward, "");
         dragLoss();
         return;
     }
@@ -245,10 +245,10 @@ void KingWarInfoViewScript::drawBets() {
             if (!joined.empty()) joined += "\n\n";
             joined += *it;
         }
-        setLabel(labelKingSignUpReward, joined);
+        setPlayerText(labelKingSignUpReward, joined);
         if (labelKingSignUpReward) Utils::SetActive(&labelKingSignUpReward->node(), true);
     } else {
-        setLabel(labelKingSignUpReward, text(kNoBetsText));
+        setPlayerText(labelKingSignUpReward, constText(kNoBetsText));
         dragLoss();
     }
 }
@@ -260,10 +260,10 @@ void KingWarInfoViewScript::drawBodies() {
             if (!joined.empty()) joined += "\n\n";
             joined += line;
         }
-        setLabel(labelKingSignUpReward, joined);
+        setPlayerText(labelKingSignUpReward, joined);
         dragSetUp();
     } else {
-        setLabel(labelKingSignUpReward, "");
+        setPlayerText(labelKingSignUpReward, "");
         dragLoss();
     }
 }
@@ -281,7 +281,7 @@ std::string KingWarBetViewScript::PriceEndTips(std::int32_t m) {
 }
 
 void KingWarBetViewScript::setInfo(std::size_t i, const std::string& value) {
-    if (i < labelInfos.size()) setLabel(labelInfos[i], value);
+    if (i < labelInfos.size()) setPlayerText(labelInfos[i], value);
 }
 
 void KingWarBetViewScript::setResponse(std::shared_ptr<messages::BetMsgResponse> value) {
@@ -289,13 +289,13 @@ void KingWarBetViewScript::setResponse(std::shared_ptr<messages::BetMsgResponse>
     response = std::move(value);
     const messages::BetMsgResponse& r = *response;
     setInfo(0, r.User_name().value_or(""));
-    setInfo(1, format(kLevelText, {std::to_string(r.User_level())}));
-    setInfo(2, format(kPowerText, {std::to_string(r.User_fighting_capacity())}));
-    setInfo(3, format(kBodyText, {PriceEndTips(r.Body_price())}));
+    setInfo(1, constFormat(kLevelText, {std::to_string(r.User_level())}));
+    setInfo(2, constFormat(kPowerText, {std::to_string(r.User_fighting_capacity())}));
+    setInfo(3, constFormat(kBodyText, {PriceEndTips(r.Body_price())}));
     setInfo(4, r.Target_name().value_or(""));
-    setInfo(5, format(kLevelText, {std::to_string(r.Target_level())}));
-    setInfo(6, format(kPowerText, {std::to_string(r.Target_fighting_capacity())}));
-    setInfo(7, format(kBodyText, {PriceEndTips(r.Target_body_price())}));
+    setInfo(5, constFormat(kLevelText, {std::to_string(r.Target_level())}));
+    setInfo(6, constFormat(kPowerText, {std::to_string(r.Target_fighting_capacity())}));
+    setInfo(7, constFormat(kBodyText, {PriceEndTips(r.Target_body_price())}));
     setInfo(8, Utils::GetValString(r.Bet_money_one(), kValueThreshold));
     setInfo(9, Utils::GetValString(r.Bet_money_two(), kValueThreshold));
     setInfo(10, Utils::GetValString(r.Bet_money_three(), kValueThreshold));

@@ -48,11 +48,9 @@ constexpr platform::Vec3 kOpenClipSize{1080, 510, 0};
 constexpr float kOpenButtonHeight = 540;
 constexpr float kClosedButtonHeight = 5;
 
+using com::oru::data::constFormat;
 using com::oru::data::constText;
 
-std::string plunderEntranceFormat(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(constText(id), args);
-}
 
 void tip(const std::string& message) {
     if (auto* sm = SceneManager::Instance()) sm->AddTips(message);
@@ -89,7 +87,7 @@ std::string resourceName(int type) {
 // ---- PlunderResourseItem ----
 
 void PlunderResourseItem::SetResourseInfo(std::int32_t num, const std::string& icon) {
-    setPlainText(labelNum.get(), plunderEntranceFormat(kAmountTextId, {Utils::GetValString(num, kShortAbove)}));
+    setPlainText(labelNum.get(), constFormat(kAmountTextId, {Utils::GetValString(num, kShortAbove)}));
     if (auto* s = spriteIcon.get()) {
         s->setSpriteName(icon);
         s->node().setActive(true);
@@ -151,7 +149,7 @@ void BannerInfoScript::Init() {
     }
     const std::int64_t score = com::varn::data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::plunder_score));
     const std::int32_t needed = b.Upgrade_score();
-    setPlainText(labelBannerIntegration.get(), plunderEntranceFormat(kScoreTextId, {std::to_string(score), std::to_string(needed)}));
+    setPlainText(labelBannerIntegration.get(), constFormat(kScoreTextId, {std::to_string(score), std::to_string(needed)}));
     if (auto* slider = sliderBanner.get())
         slider->setValue(needed == 0 ? 1.0f : std::min(1.0f, static_cast<float>(static_cast<double>(score) / needed)));
     const bool canUpgrade = nextBannerResponse && score >= needed;

@@ -64,11 +64,9 @@ constexpr int kPlunderPointFigureRenderQueue = 3000;
 constexpr std::uint8_t kGeneralSoul = 11;
 constexpr platform::Vec3 kOwnTitleScale{44, 44, 1};
 
+using com::oru::data::constFormat;
 using com::oru::data::constText;
 
-std::string plunderPointFormat(std::int32_t id, std::vector<std::string> args) {
-    return platform::lang::formatComposite(constText(id), args);
-}
 
 const PropertyValue* property(Property p) { return PlayerManager::instance().GetProperty(p); }
 
@@ -383,14 +381,14 @@ void PlunderPlayerViewer::UpdatePlayerProperty(Property p, const PropertyValue& 
                 auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(Param::PLUNDER_FIRE1 + grade);
                 if (tmpl && tranBannerFire) objFire = Utils::getInst(tmpl, tranBannerFire.get());
             }
-            setPlainText(labelAddFight.get(), plunderPointFormat(kInspireTextId, {std::to_string(v)}));
+            setPlainText(labelAddFight.get(), constFormat(kInspireTextId, {std::to_string(v)}));
             break;
         }
         case Property::plunder_inspire_exploit:
-            if (v >= 1) setPlainText(labelXiaoHao.get(), plunderPointFormat(kExploitCostTextId, {std::to_string(v)}));
+            if (v >= 1) setPlainText(labelXiaoHao.get(), constFormat(kExploitCostTextId, {std::to_string(v)}));
             break;
         case Property::plunder_inspire_gold:
-            if (v >= 1) setPlainText(labelXiaoHao.get(), plunderPointFormat(kGoldCostTextId, {std::to_string(v)}));
+            if (v >= 1) setPlainText(labelXiaoHao.get(), constFormat(kGoldCostTextId, {std::to_string(v)}));
             break;
         default:
             break;
