@@ -14,6 +14,7 @@
 #include "protocol/generals/Adviser.h"
 #include "protocol/rules/ScreenIds.h"
 #include "protocol/rules/generals/AdviserRules.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
@@ -23,6 +24,8 @@ using manager::Utils;
 
 namespace {
 
+using com::varn::manager::setText;
+
 constexpr std::uint8_t kListType = 0;
 constexpr std::uint8_t kLearnType = 1;
 constexpr std::uint8_t kFightType = 2;
@@ -31,10 +34,6 @@ constexpr std::uint8_t kObtained = 1;
 constexpr std::uint8_t kFighting = 2;
 constexpr int kShortenFrom = 9999;
 
-
-void adviserViewsSetText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
-    if (label) label->setText(text);
-}
 
 // Greys a sprite through its atlas's twin; a sprite drawn without an atlas keeps its colours.
 void showGrey(platform::ui::Sprite& sprite, bool grey) { Utils::ChangeSpriteGrayAtlas(sprite, grey); }
@@ -165,8 +164,8 @@ void Adviser4View::setCurrent(Adviser4Item* item) {
     clearSkills();
     const auto& adviser = item ? item->Response() : nullptr;
     if (!adviser) return;
-    adviserViewsSetText(labelSkillName, adviser->Name().value_or(""));
-    adviserViewsSetText(labelSkillATDesc, adviser->Description().value_or(""));
+    setText(labelSkillName, adviser->Name().value_or(""));
+    setText(labelSkillATDesc, adviser->Description().value_or(""));
     // The first skill belongs to the adviser's own card; the rows list the others.
     if (const auto& list = adviser->SkillList()) {
         platform::Node* parent = gridDT ? &gridDT->node() : nullptr;
@@ -224,7 +223,7 @@ void AdviserConditionItem::setResponse(std::shared_ptr<messages::ArmyAdviserCond
     if (!response) return;
     std::string text = response->Name().value_or("");
     if (response->Number() > 0) text += Utils::GetValString(response->Number(), kShortenFrom);
-    adviserViewsSetText(label, text);
+    setText(label, text);
     if (response->State() == 1) {
         if (platform::Node* ok = goOk.get()) ok->setActive(true);
         if (platform::Node* find = goButton.get()) find->setActive(false);
@@ -262,7 +261,7 @@ void Adviser4LearnView::setResponse(std::shared_ptr<messages::ArmyAdviserRespons
     for (auto& row : conditions) removeNode(row ? &row->node() : nullptr);
     conditions.clear();
     if (!response) return;
-    adviserViewsSetText(labelName, response->Name().value_or(""));
+    setText(labelName, response->Name().value_or(""));
     if (const auto& list = response->ConditionList()) {
         platform::Node* parent = tableCondition ? &tableCondition->node() : nullptr;
         for (const auto& condition : *list) {
@@ -298,8 +297,8 @@ void AdviserSkillInfomationView::setResponse(std::shared_ptr<messages::ArmyAdvis
     response = std::move(value);
     if (!response) return;
     if (spriteIcon) spriteIcon->setSpriteName(std::to_string(response->Icon()));
-    adviserViewsSetText(labelName, response->Name().value_or(""));
-    adviserViewsSetText(labelDesc, response->Description().value_or(""));
+    setText(labelName, response->Name().value_or(""));
+    setText(labelDesc, response->Description().value_or(""));
 }
 
 }  // namespace com::varn::generals

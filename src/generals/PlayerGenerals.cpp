@@ -24,10 +24,13 @@
 #include "protocol/rules/ScreenIds.h"
 #include "data/tables/ConstDict.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
 namespace {
+
+using com::varn::manager::setPlayerText;
 
 using com::oru::data::ComponentPrefabManager;
 using com::varn::manager::Utils;
@@ -37,13 +40,6 @@ constexpr platform::Color kRed{1, 0, 0, 1};
 constexpr platform::Color kPlayerGeneralsWhite{1, 1, 1, 1};
 constexpr int kStarCount = 5;
 constexpr std::uint8_t kFormationCells = 9;
-
-void playerGeneralsSetText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
-    if (platform::ui::Label* l = label.get()) {
-        l->markup = false;
-        l->setText(text);
-    }
-}
 
 platform::ui::Label* labelAt(const std::vector<platform::ComponentRef<platform::ui::Label>>& labels, std::size_t i) {
     return i < labels.size() ? labels[i].get() : nullptr;
@@ -94,8 +90,8 @@ void GeneralGuaXiang::setResponse(EntryPtr value) {
     Clear();
     if (!response) return;
     const auto* general = response->General().get();
-    playerGeneralsSetText(labelGeneralName, general ? general->Name().value_or("") : "");
-    playerGeneralsSetText(labelGeneralLv, general ? levelText(general->Level()) : "");
+    setPlayerText(labelGeneralName, general ? general->Name().value_or("") : "");
+    setPlayerText(labelGeneralLv, general ? levelText(general->Level()) : "");
     if (const auto& bag = response->PlayerOrdnanceBag(); bag && !bag->empty()) InitGeneralGuaXiang(*bag);
 }
 
@@ -181,7 +177,7 @@ void GeneralJunPai::Init() {
             preview->setResponse(response);
         }
     }
-    playerGeneralsSetText(labelCurrentStarName, response->Category().value_or(""));
+    setPlayerText(labelCurrentStarName, response->Category().value_or(""));
     UpdateGeneralAttribute();
 }
 
@@ -213,14 +209,14 @@ void GeneralDuiBiItem::setIconName2(const std::string& name) {
 
 void GeneralDuiBiItem::Init() {
     if (!generalSource || !generalTarget) return;
-    playerGeneralsSetText(SourceName, generalSource->Name().value_or(""));
-    playerGeneralsSetText(SourceZL, std::to_string(generalSource->General_fighting_capacity()));
-    playerGeneralsSetText(SourceLV, std::to_string(generalSource->Level()));
+    setPlayerText(SourceName, generalSource->Name().value_or(""));
+    setPlayerText(SourceZL, std::to_string(generalSource->General_fighting_capacity()));
+    setPlayerText(SourceLV, std::to_string(generalSource->Level()));
     setIconName1(std::to_string(generalSource->Icon()));
     SetStar(Starts1, generalSource->Star_lvl());
-    playerGeneralsSetText(TargetName, generalTarget->Name().value_or(""));
-    playerGeneralsSetText(TargetZL, std::to_string(generalTarget->General_fighting_capacity()));
-    playerGeneralsSetText(TargetLV, std::to_string(generalTarget->Level()));
+    setPlayerText(TargetName, generalTarget->Name().value_or(""));
+    setPlayerText(TargetZL, std::to_string(generalTarget->General_fighting_capacity()));
+    setPlayerText(TargetLV, std::to_string(generalTarget->Level()));
     setIconName2(std::to_string(generalTarget->Icon()));
     SetStar(Starts2, generalTarget->Star_lvl());
     setClick(mBtnDetails.get(), &node(), "GotoView3");

@@ -20,10 +20,13 @@
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/rules/account/InspectionRules.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
 namespace {
+
+using com::varn::manager::setPlayerText;
 
 namespace cache = com::varn::data::cache;
 namespace screen_figure = com::oru::ai::screen_figure;
@@ -33,13 +36,6 @@ using com::varn::manager::Utils;
 
 constexpr std::uint8_t kProfileQuery = 0;
 constexpr std::uint8_t kFollowRequest = 1;
-
-void playerViewerSetText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
-    if (platform::ui::Label* l = label.get()) {
-        l->markup = false;
-        l->setText(text);
-    }
-}
 
 void send(const std::shared_ptr<messages::QueryPlayerDetailRequest>& r) {
     com::varn::io::RequestFactory::SendQueryPlayerDetailRequest(
@@ -72,14 +68,14 @@ void PlayerDetailInfo::setResponse(ProfilePtr value) {
     response = std::move(value);
     if (!response) return;
     if (manager::targets::IPlayerViewer::isHideGuanZhu && buttonGuanzhu) buttonGuanzhu->setActive(false);
-    playerViewerSetText(labelPlayerName, response->Name().value_or(""));
-    playerViewerSetText(labelPlayerOfficer, response->Guanzhi().value_or(""));
-    playerViewerSetText(labelPlayerLevel, platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(kLevelTextId),
+    setPlayerText(labelPlayerName, response->Name().value_or(""));
+    setPlayerText(labelPlayerOfficer, response->Guanzhi().value_or(""));
+    setPlayerText(labelPlayerLevel, platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(kLevelTextId),
                                                               {std::to_string(response->Level())}));
-    playerViewerSetText(labelPlayerRank, std::to_string(response->Ranking()));
-    playerViewerSetText(labelPlayerZhanLi, std::to_string(response->Fighting()));
-    playerViewerSetText(labelPlayerFenSi, std::to_string(response->Friend_size()));
-    if (const std::string country = rules::countryLine(*response); !country.empty()) playerViewerSetText(mConuntryLbl, country);
+    setPlayerText(labelPlayerRank, std::to_string(response->Ranking()));
+    setPlayerText(labelPlayerZhanLi, std::to_string(response->Fighting()));
+    setPlayerText(labelPlayerFenSi, std::to_string(response->Friend_size()));
+    if (const std::string country = rules::countryLine(*response); !country.empty()) setPlayerText(mConuntryLbl, country);
     m_isGuanZhu = cache::FriendManager::instance().GetFriendByUserId(response->User_id()) != nullptr;
     if (m_isGuanZhu) showFollowed();
     if (isOrder)
@@ -130,7 +126,7 @@ void PlayerDetailInfo::OnLoadRole(com::oru::ai::AIOrder* loaded) {
 void PlayerDetailInfo::showFollowed() {
     if (buttonGuanzhu)
         if (auto* click = buttonGuanzhu->getComponent<com::varn::manager::UIButtonEventScript>()) click->setState(false);
-    playerViewerSetText(labelGuanZhu, com::oru::data::ConstDict::Instance().Get(kFollowedTextId));
+    setPlayerText(labelGuanZhu, com::oru::data::ConstDict::Instance().Get(kFollowedTextId));
 }
 
 void PlayerDetailInfo::Arrangement() {

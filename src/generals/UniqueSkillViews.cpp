@@ -17,10 +17,13 @@
 #include "protocol/rules/ScreenIds.h"
 #include "protocol/rules/generals/DevelopmentRules.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
 namespace {
+
+using com::varn::manager::setText;
 
 namespace rules = ::protocol::rules::generals;
 using com::oru::data::ComponentPrefabManager;
@@ -40,9 +43,6 @@ void uniqueSkillViewsSetActive(const platform::NodeRef& n, bool on) {
 template <class T>
 void uniqueSkillViewsSetActive(const platform::ComponentRef<T>& c, bool on) {
     if (T* comp = c.get()) comp->node().setActive(on);
-}
-void uniqueSkillViewsSetText(const platform::ComponentRef<platform::ui::Label>& l, const std::string& text) {
-    if (auto* label = l.get()) label->setText(text);
 }
 int lightOf(const messages::UniqueSkillResponse& r) { return static_cast<std::int8_t>(r.LightType()); }
 int groupOf(const messages::UniqueSkillResponse& r) { return static_cast<std::int8_t>(r.Skill_group_id()); }
@@ -117,8 +117,8 @@ void UniqueSkillPoint::Init() {
 void UniqueSkillPoint::setInfomation() {
     const int light = lightOf(*response);
     const std::string& description = Description();
-    uniqueSkillViewsSetText(labelInfo2, description);
-    uniqueSkillViewsSetText(labelInfo1, description);
+    setText(labelInfo2, description);
+    setText(labelInfo1, description);
     if (auto* l = labelInfo1.get()) l->node().setLocalScale({30, 30, 1});
     if (labelNeed) {
         if (light == kLit) {
@@ -203,13 +203,13 @@ void UniqueSkillPointNew::setResponse(UniqueSkillPtr value) {
 
 void UniqueSkillPointNew::SetInformation() {
     const int light = lightOf(*response);
-    uniqueSkillViewsSetText(LabelInfo, Description());
+    setText(LabelInfo, Description());
     uniqueSkillViewsSetActive(LabelInfo, true);
     if (light == kLit) {
-        uniqueSkillViewsSetText(LabelRequest, "");
+        setText(LabelRequest, "");
         uniqueSkillViewsSetActive(LabelRequest, false);
     } else {
-        uniqueSkillViewsSetText(LabelRequest, costText(*response));
+        setText(LabelRequest, costText(*response));
         uniqueSkillViewsSetActive(LabelRequest, true);
         uniqueSkillViewsSetActive(SpriteInfo, true);
     }
@@ -369,7 +369,7 @@ void UniqueSkillGroupBase::showDot(int i, bool show) {
 void UniqueSkillGroupBase::applyList(std::shared_ptr<messages::UniqueSkillListResponse> value) {
     response = std::move(value);
     if (!response) return;
-    uniqueSkillViewsSetText(labelViewTips, response->UniqueSkillIntro().value_or(""));
+    setText(labelViewTips, response->UniqueSkillIntro().value_or(""));
     const auto* groups = response->UniqueSkillGroupList() ? response->UniqueSkillGroupList().get() : nullptr;
     if (groups)
         for (const auto& g : *groups)

@@ -16,10 +16,15 @@
 #include "social/ChatManager.h"
 #include "protocol/rules/account/SocialRules.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::social {
 
 namespace {
+
+using com::varn::manager::setPlayerText;
+
+using com::varn::manager::setText;
 
 namespace cache = com::varn::data::cache;
 using com::oru::data::ComponentPrefabManager;
@@ -33,18 +38,6 @@ using com::varn::manager::chat::ChatManager;
 std::string levelText(std::int32_t level) {
     return platform::lang::formatComposite(ConstDict::Instance().Get(FriendInfoScript::kLevelTextId),
                                            {std::to_string(level)});
-}
-
-// Another player's text, drawn as typed: no colour mark-up.
-void setPlayerText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
-    if (platform::ui::Label* l = label.get()) {
-        l->markup = false;
-        l->setText(text);
-    }
-}
-
-void setText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
-    if (platform::ui::Label* l = label.get()) l->setText(text);
 }
 
 template <class C>

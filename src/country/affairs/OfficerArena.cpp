@@ -10,6 +10,7 @@
 #include "platform/core/Node.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::country {
 
@@ -22,15 +23,10 @@ using manager::Utils;
 
 namespace {
 
+using com::varn::manager::setPlayerText;
+
 
 std::int32_t officerArenaPlayerInt(Property p) { return PropertyAsInt32(PlayerManager::instance().GetProperty(p)); }
-
-// A player's name or a post's name, drawn as written: the labels show no colour mark-up in it.
-void setPlainText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
-    if (!label) return;
-    label->markup = false;
-    label->setText(text);
-}
 
 }  // namespace
 
@@ -50,9 +46,9 @@ void CountryOfficeAreanItem::setResponse(std::shared_ptr<msg::ClanRankingRespons
     response = std::move(value);
     if (!response) return;
     clanRankId = response->Clan_ranking_id();
-    setPlainText(labelName, response->Name().value_or(""));
+    setPlayerText(labelName, response->Name().value_or(""));
     if (spriteIcon) spriteIcon->setSpriteName(std::to_string(response->Image()));
-    setPlainText(labelOffice, response->PlayerName().value_or(""));
+    setPlayerText(labelOffice, response->PlayerName().value_or(""));
 }
 
 void CountryOfficeAreanItem::OnFunction(int keyEvent) {
@@ -190,7 +186,7 @@ void OfficerArenaPlayerViewer::setResponse(std::shared_ptr<msg::ClanRankingDetai
     response = std::move(value);
     if (!response) return;
     if (spritePlayerIcon) Utils::ChangeGeneralSpriteIcon(*spritePlayerIcon, std::to_string(response->Image()));
-    setPlainText(labelPlayerName, response->Name().value_or(""));
+    setPlayerText(labelPlayerName, response->Name().value_or(""));
     // Each card is written from the template's texts, so a second holder does not keep the
     // first one's rank, post and pay.
     platform::ui::Label* labels[] = {labelRanking.get(), labelOfficerName.get(), labelOfficerPrice.get()};

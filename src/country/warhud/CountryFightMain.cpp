@@ -19,10 +19,13 @@
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ComponentPrefabManager.h"
 #include "startup/ScenePrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::country::warhud {
 
 namespace {
+
+using com::varn::manager::setText;
 
 using com::oru::data::ComponentPrefabManager;
 using com::varn::data::cache::GameCache;
@@ -51,10 +54,6 @@ const std::string* bannerOf(std::int32_t clanId) {
     const auto& names = GameCache::bannerName;
     if (clanId < 1 || static_cast<std::size_t>(clanId) > names.size()) return nullptr;
     return &names[static_cast<std::size_t>(clanId - 1)];
-}
-
-void setText(const platform::ComponentRef<platform::ui::Label>& label, std::string text) {
-    if (auto* l = label.get()) l->setText(std::move(text));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/MainHooks.h"
 #include "net/RequestFactory.h"
 #include "protocol/items/Quest.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::manager::mainui {
 
@@ -35,9 +36,7 @@ const std::array<Property, 18> MainHud::kProperties = {
 
 namespace {
 
-void mainHudSetText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
-    if (label) label->setText(text);
-}
+using com::varn::manager::setText;
 
 double asDouble(const PropertyValue& v) { return static_cast<double>(PropertyAsInt64(&v)); }
 
@@ -102,25 +101,25 @@ void MainHud::UpdatePlayerProperty(Property p, const PropertyValue& value) {
     const std::int64_t number = PropertyAsInt64(&value);
     const std::string shortText = Utils::GetValString(number, 999999);
     switch (p) {
-        case Property::exploit: mainHudSetText(labelJunGong, shortText); break;
-        case Property::userName: mainHudSetText(labelPlayerName, text); break;
+        case Property::exploit: setText(labelJunGong, shortText); break;
+        case Property::userName: setText(labelPlayerName, text); break;
         case Property::money:
-            mainHudSetText(labelMoney, shortText);
-            mainHudSetText(labelTongQian, shortText);
+            setText(labelMoney, shortText);
+            setText(labelTongQian, shortText);
             break;
-        case Property::gold: mainHudSetText(labelGold, shortText); break;
-        case Property::vipLvl: mainHudSetText(labelVipLevel, text); break;
-        case Property::token: mainHudSetText(labelJunLing, text); break;
+        case Property::gold: setText(labelGold, shortText); break;
+        case Property::vipLvl: setText(labelVipLevel, text); break;
+        case Property::token: setText(labelJunLing, text); break;
         case Property::playerLevel:
-            mainHudSetText(labelPlayerLevel, text);
-            mainHudSetText(labelLV, text);
-            mainHudSetText(labelJW, text);
+            setText(labelPlayerLevel, text);
+            setText(labelLV, text);
+            setText(labelJW, text);
             break;
         case Property::clan:
             if (number >= 0 && number <= 3) {
                 auto names = ConstDict::Instance().GetArray(kCountryNamesText);
                 if (names && static_cast<std::size_t>(number) < names->size())
-                    mainHudSetText(labelGJ, (*names)[static_cast<std::size_t>(number)]);
+                    setText(labelGJ, (*names)[static_cast<std::size_t>(number)]);
             }
             break;
         case Property::exp:
@@ -143,10 +142,10 @@ void MainHud::UpdatePlayerProperty(Property p, const PropertyValue& value) {
             playerStates[2] = text;
             setPlayerState(2);
             break;
-        case Property::fight_capacity: mainHudSetText(labelPlayerFightPower, Utils::GetValString(number, 99999999)); break;
-        case Property::officer_name: mainHudSetText(labelGZ, text); break;
-        case Property::recruit_money: mainHudSetText(labelYuShi, shortText); break;
-        case Property::clan_office: mainHudSetText(labelZW, text); break;
+        case Property::fight_capacity: setText(labelPlayerFightPower, Utils::GetValString(number, 99999999)); break;
+        case Property::officer_name: setText(labelGZ, text); break;
+        case Property::recruit_money: setText(labelYuShi, shortText); break;
+        case Property::clan_office: setText(labelZW, text); break;
         case Property::icon:
             if (spritePlayerIcon) spritePlayerIcon->setSpriteName(text);
             break;
@@ -163,12 +162,12 @@ void MainHud::refreshExp() {
     const std::string keys[] = {"{0}", "{1}"};
     const std::string values[] = {std::to_string(static_cast<long long>(exp)),
                                   std::to_string(static_cast<long long>(expMax))};
-    mainHudSetText(labelJY, Utils::replace(S_Templete1.value_or(""), keys, values));
+    setText(labelJY, Utils::replace(S_Templete1.value_or(""), keys, values));
 }
 
 void MainHud::setPlayerState(int index) {
-    if (index >= 0 && index <= 2) mainHudSetText(labelPlayerState, playerStates[static_cast<std::size_t>(index)]);
-    else mainHudSetText(labelPlayerState, Utils::getCurrentTimeHHMMSS());
+    if (index >= 0 && index <= 2) setText(labelPlayerState, playerStates[static_cast<std::size_t>(index)]);
+    else setText(labelPlayerState, Utils::getCurrentTimeHHMMSS());
     lastUpdateDateTime = 0;
 }
 
@@ -177,7 +176,7 @@ void MainHud::OnUpdate() {
         lastUpdateIndex = lastUpdateIndex >= 3 ? 0 : lastUpdateIndex + 1;
         setPlayerState(lastUpdateIndex);
     }
-    if (lastUpdateIndex == 3) mainHudSetText(labelPlayerState, Utils::getCurrentTimeHHMMSS());
+    if (lastUpdateIndex == 3) setText(labelPlayerState, Utils::getCurrentTimeHHMMSS());
 }
 
 void MainHud::UpdateItem(const ItemPtr& item, UpdateType type) {
@@ -218,7 +217,7 @@ void MainHud::updateTask(const std::shared_ptr<com::varn::messages::QuestNotifyR
     if (GameCache::IsWorldMap || !notice) return;
     taskResponse = notice;
     GameCache::taskResponse = notice;
-    mainHudSetText(labelTaskName, notice->QuestName().value_or(""));
+    setText(labelTaskName, notice->QuestName().value_or(""));
     platform::Node* stateNode = labelTaskState ? &labelTaskState->node() : nullptr;
     if (stateNode)
         if (auto* old = stateNode->getComponentExact<platform::tween::TweenScale>()) {
@@ -227,7 +226,7 @@ void MainHud::updateTask(const std::shared_ptr<com::varn::messages::QuestNotifyR
         }
     IFunctionNotify* trackerNotice = notifyOf(taskNotify.get());
     if (notice->QuestState() == kQuestReady) {
-        mainHudSetText(labelTaskState, ConstDict::Instance().Get(kTaskDoneText));
+        setText(labelTaskState, ConstDict::Instance().Get(kTaskDoneText));
         if (stateNode) {
             auto& pulse = stateNode->addComponent<platform::tween::TweenScale>();
             pulse.from = {26, 26, 1};
@@ -239,7 +238,7 @@ void MainHud::updateTask(const std::shared_ptr<com::varn::messages::QuestNotifyR
         if (changesTaskIcon() && spriteTaskIcon) spriteTaskIcon->setSpriteName("1200503");
         if (trackerNotice) trackerNotice->SetState(3, 0, true);
     } else {
-        mainHudSetText(labelTaskState, ConstDict::Instance().Get(kTaskOpenText));
+        setText(labelTaskState, ConstDict::Instance().Get(kTaskOpenText));
         if (changesTaskIcon() && spriteTaskIcon) spriteTaskIcon->setSpriteName("1200356");
         if (trackerNotice) trackerNotice->CloseHightLight();
     }

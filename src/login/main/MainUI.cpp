@@ -18,6 +18,7 @@
 #include "protocol/items/Hint.h"
 #include "startup/ComponentPrefabManager.h"
 #include "startup/ScenePrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::manager::mainui {
 
@@ -36,9 +37,7 @@ using platform::tween::TweenScale;
 
 namespace {
 
-void mainUISetText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
-    if (label) label->setText(text);
-}
+using com::varn::manager::setText;
 
 std::string format1(int textId, std::int64_t value) {
     return Utils::replace(ConstDict::Instance().Get(textId), "{0}", std::to_string(value));
@@ -78,7 +77,7 @@ void MainUI::awake() {
     MainHud::awake();
     s_award = this;
     Utils::SetActive(chatPanel(), false);
-    mainUISetText(labelChat, "");
+    setText(labelChat, "");
 }
 
 void MainUI::onDestroy() {
@@ -192,7 +191,7 @@ void MainUI::EndChatPosition() {
 }
 
 void MainUI::AddChatByTime() {
-    mainUISetText(labelChat, "");
+    setText(labelChat, "");
     if (!chatLists.empty()) {
         const std::string text = chatLists.front();
         chatLists.pop_front();
@@ -460,8 +459,8 @@ void MainUI::ShowIcon() {
             }
             for (auto& b : leftButtons) showButton(b, true);
             Utils::SetActive(worldInfomation.get(), false);
-            if (GameCache::taskName) mainUISetText(labelTaskName, *GameCache::taskName);
-            if (GameCache::taskState) mainUISetText(labelTaskState, *GameCache::taskState);
+            if (GameCache::taskName) setText(labelTaskName, *GameCache::taskName);
+            if (GameCache::taskState) setText(labelTaskState, *GameCache::taskState);
             if (topBack) {
                 Utils::SetActive(&topBack->node(), true);
                 topBack->setSpriteName("10014");
@@ -483,9 +482,9 @@ void MainUI::ShowIcon() {
 
 void MainUI::ShowCountryInfro(const std::shared_ptr<com::varn::messages::OpenWorldMapResponse>& r) {
     if (!r) return;
-    mainUISetText(m_countryCount, format1(kTextProvinces, r->ProvNum()));
-    mainUISetText(m_gongxian, format1(kTextClanRes, r->ClanRes()));
-    mainUISetText(m_zhiyuan, format1(kTextContribute, r->Contribute()));
+    setText(m_countryCount, format1(kTextProvinces, r->ProvNum()));
+    setText(m_gongxian, format1(kTextClanRes, r->ClanRes()));
+    setText(m_zhiyuan, format1(kTextContribute, r->Contribute()));
     content = format1(kTextAwardContent, r->Contribute());
     platform::Node* labelNode = m_GetButton ? m_GetButton->find("Label") : nullptr;
     auto* getLabel = labelNode ? labelNode->getComponent<platform::ui::Label>() : nullptr;
@@ -497,8 +496,8 @@ void MainUI::ShowCountryInfro(const std::shared_ptr<com::varn::messages::OpenWor
         if (getLabel) getLabel->setText(ConstDict::Instance().Get(kTextAwardOpen));
     }
     AddCountryBanner(r->ClanId());
-    mainUISetText(labelTaskState, "");
-    mainUISetText(labelTaskName, "");
+    setText(labelTaskState, "");
+    setText(labelTaskName, "");
     if (topBack) {
         topBack->setSpriteName("10013");
         Utils::SetActive(&topBack->node(), false);
@@ -521,7 +520,7 @@ void MainUI::AddCountryBanner(int clanId) {
 
 void MainUI::ShowAddtionCdTime(std::int64_t seconds) {
     if (seconds < 1) {
-        mainUISetText(m_addtion, ConstDict::Instance().Get(kTextAddtionReady));
+        setText(m_addtion, ConstDict::Instance().Get(kTextAddtionReady));
         if (m_zhiyuan) m_zhiyuan->setColor(C_Templete1);
         return;
     }
@@ -534,11 +533,11 @@ void MainUI::ShowAddtionCdTime(std::int64_t seconds) {
 
 void MainUI::UpdateCdTime() {
     if (cdTime > 0) {
-        mainUISetText(m_addtion, Utils::GetDurationTimeString6(cdTime));
+        setText(m_addtion, Utils::GetDurationTimeString6(cdTime));
         --cdTime;
         return;
     }
-    mainUISetText(m_addtion, ConstDict::Instance().Get(kTextAddtionReady));
+    setText(m_addtion, ConstDict::Instance().Get(kTextAddtionReady));
     if (m_zhiyuan) m_zhiyuan->setColor(C_Templete1);
     cancelInvoke("UpdateCdTime");
 }

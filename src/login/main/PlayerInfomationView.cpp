@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ScenePrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::manager::mainui {
 
@@ -19,9 +20,7 @@ using com::varn::data::cache::PropertyValue;
 
 namespace {
 
-void playerInfomationViewSetText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
-    if (label) label->setText(text);
-}
+using com::varn::manager::setText;
 
 // The experience line of the popup from the current properties.
 std::string expLine() {
@@ -40,7 +39,7 @@ void PlayerInfomationViewScript::awake() {
     ComponentViewer::awake();
     for (const auto* label : {&labelPlayerName, &labelPlayerLevel, &labelCoin, &labelGold, &labelVipLevel, &labelDate,
                               &labelPretige, &labelcChallengeNum, &labelRank, &labelExploit})
-        playerInfomationViewSetText(*label, "");
+        setText(*label, "");
 }
 
 std::vector<Property> PlayerInfomationViewScript::properties() const {
@@ -95,15 +94,15 @@ void PlayerInfomationViewScript::UpdatePlayerProperty(Property p, const Property
     const std::int64_t number = PropertyAsInt64(&value);
     switch (p) {
         case Property::challenge_num:
-            playerInfomationViewSetText(labelcChallengeNum, Utils::replace(ConstDict::Instance().Get(kChallengeText), "{0}", text));
+            setText(labelcChallengeNum, Utils::replace(ConstDict::Instance().Get(kChallengeText), "{0}", text));
             break;
-        case Property::ranking_id: playerInfomationViewSetText(labelRank, text); break;
-        case Property::fight_capacity: playerInfomationViewSetText(labelFight_CapaCity, text); break;
-        case Property::exploit: playerInfomationViewSetText(labelExploit, text); break;
-        case Property::userName: playerInfomationViewSetText(labelPlayerName, text); break;
-        case Property::vipLvl: playerInfomationViewSetText(labelVipLevel, text); break;
-        case Property::prestige: playerInfomationViewSetText(labelPretige, text); break;
-        case Property::playerLevel: playerInfomationViewSetText(labelPlayerLevel, text); break;
+        case Property::ranking_id: setText(labelRank, text); break;
+        case Property::fight_capacity: setText(labelFight_CapaCity, text); break;
+        case Property::exploit: setText(labelExploit, text); break;
+        case Property::userName: setText(labelPlayerName, text); break;
+        case Property::vipLvl: setText(labelVipLevel, text); break;
+        case Property::prestige: setText(labelPretige, text); break;
+        case Property::playerLevel: setText(labelPlayerLevel, text); break;
         case Property::exp:
             expf_ = static_cast<float>(number);
             if (nextExp != 0) refreshExp();
@@ -113,12 +112,12 @@ void PlayerInfomationViewScript::UpdatePlayerProperty(Property p, const Property
             if (nextExp != 0) refreshExp();
             break;
         case Property::money:
-            playerInfomationViewSetText(labelCoin, Utils::GetValString(number, 999999));
+            setText(labelCoin, Utils::GetValString(number, 999999));
             if (ltuCoin) ltuCoin->setNumberText(static_cast<float>(number));
             break;
         case Property::gold:
             if (ltuGold) ltuGold->setNumberText(static_cast<float>(number));
-            playerInfomationViewSetText(labelGold, Utils::GetValString(number, 9999));
+            setText(labelGold, Utils::GetValString(number, 9999));
             break;
         case Property::icon:
             if (spritePlayerIcon) spritePlayerIcon->setSpriteName(text);
@@ -192,9 +191,9 @@ void PlayerInfomationViewScript::DelPlayerDetailScript() { m_playerDetail = null
 void PlayerDetailViewer::start() {
     auto& players = PlayerManager::instance();
     const std::string office = PropertyAsText(players.GetProperty(Property::officer_name));
-    if (!office.empty()) playerInfomationViewSetText(labelGZ, office);
-    playerInfomationViewSetText(labelJW, PropertyAsText(players.GetProperty(Property::playerLevel)));
-    playerInfomationViewSetText(labelJY, expLine());
+    if (!office.empty()) setText(labelGZ, office);
+    setText(labelJW, PropertyAsText(players.GetProperty(Property::playerLevel)));
+    setText(labelJY, expLine());
     if (tween) {
         tween->callWhenFinished.clear();
         tween->playForward();

@@ -18,6 +18,7 @@
 #include "protocol/pve/Expedition.h"
 #include "startup/ComponentPrefabManager.h"
 #include "pve/boss/BossFightViewScript.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::pve::boss {
 
@@ -26,12 +27,11 @@ using manager::Utils;
 
 namespace {
 
+using com::varn::manager::setText;
+
 using com::oru::data::constText;
 std::string format(int id, std::initializer_list<std::string> args) { return manager::compositeFormat(constText(id), args); }
 
-void setLabel(const platform::ComponentRef<platform::ui::Label>& label, const std::string& value) {
-    if (label) label->setText(value);
-}
 void show(const platform::NodeRef& node, bool on) {
     if (node) node->setActive(on);
 }
@@ -72,14 +72,14 @@ manager::mainui::IFunctionNotify* notifyOn(platform::Node* node) {
 // ---- Waiting panel ----
 
 void BossWaitInfoScript::setResponse(const msg::BossFightMenuResponse& menu) {
-    setLabel(labelBossNum, std::to_string(menu.MaxHp()));
+    setText(labelBossNum, std::to_string(menu.MaxHp()));
     if (labelBossName) {
         labelBossName->markup = false;
         labelBossName->setText(menu.BossName().value_or(""));
     }
 }
 
-void BossWaitInfoScript::setBossFightPeopleNumber(std::int32_t n) { setLabel(labelPlayerNum, format(kPeopleText, {std::to_string(n)})); }
+void BossWaitInfoScript::setBossFightPeopleNumber(std::int32_t n) { setText(labelPlayerNum, format(kPeopleText, {std::to_string(n)})); }
 
 // ---- Status panel ----
 
@@ -112,7 +112,7 @@ void BossViewInfoScript::setResponse(std::shared_ptr<msg::BossFightMenuResponse>
         labelName->markup = false;
         labelName->setText(response->BossName().value_or(""));
     }
-    setLabel(labelHP, std::to_string(HP) + "/" + std::to_string(response->MaxHp()));
+    setText(labelHP, std::to_string(HP) + "/" + std::to_string(response->MaxHp()));
     const bool world = parentView && parentView->isWorldBoss();
     if (!world) {
         const std::int32_t date = response->DateTime();
@@ -124,11 +124,11 @@ void BossViewInfoScript::setResponse(std::shared_ptr<msg::BossFightMenuResponse>
             show(objButtonAutoFight, false);
             show(startFightInfo, false);
             show(objTime, true);
-            setLabel(labelTime, Utils::GetDurationTimeString(date));
+            setText(labelTime, Utils::GetDurationTimeString(date));
         }
         fight_wait_Time = date;
         show(oG1, response->Inspire() != 100);
-        setLabel(labelFight1, format(kInspireText, {std::to_string(response->Inspire())}));
+        setText(labelFight1, format(kInspireText, {std::to_string(response->Inspire())}));
         SetWaitTime(response->ForcesTime());
         if (fight_wait_Time < 1 && parentView) parentView->StartBossGame();
     }
@@ -141,12 +141,12 @@ void BossViewInfoScript::SetHp(bool isImmediate) {
     const bool world = parentView && parentView->isWorldBoss();
     float v = 0;
     if (world || HP >= maxHp / 10) {
-        setLabel(labelHP, format(kHpText, {std::to_string(HP), std::to_string(maxHp)}));
+        setText(labelHP, format(kHpText, {std::to_string(HP), std::to_string(maxHp)}));
         v = maxHp > 0 ? static_cast<float>(static_cast<double>(HP) / maxHp) : 0.0f;
     } else {
         // Below a tenth the bar and the text stop at a tenth; the menu keeps the floor.
         if (response) response->setHp(maxHp / 10);
-        setLabel(labelHP, format(kHpText, {std::to_string(maxHp / 10), std::to_string(maxHp)}));
+        setText(labelHP, format(kHpText, {std::to_string(maxHp / 10), std::to_string(maxHp)}));
         v = 0.1f;
         setSliderHpColorAnim();
     }
@@ -219,7 +219,7 @@ void BossViewInfoScript::setStartButton(bool shown, bool highlighted) {
 
 void BossViewInfoScript::SetWaitTime(std::int32_t time) {
     bl_wait_Time = time;
-    setLabel(blFightWaitTime, time <= 0 ? constText(kWaitOverText) : Utils::GetDurationTimeString(time));
+    setText(blFightWaitTime, time <= 0 ? constText(kWaitOverText) : Utils::GetDurationTimeString(time));
     if (time < 1) {
         show(clearCDFight, false);
         if (AutoFight()) {
@@ -238,7 +238,7 @@ void BossViewInfoScript::SetWaitTime(std::int32_t time) {
 void BossViewInfoScript::OnUpdate() {
     if (fight_wait_Time > 0) {
         --fight_wait_Time;
-        setLabel(labelTime, Utils::GetDurationTimeString(fight_wait_Time));
+        setText(labelTime, Utils::GetDurationTimeString(fight_wait_Time));
         if (fight_wait_Time == 0) {
             show(objTime, false);
             show(startFightInfo, true);
@@ -249,9 +249,9 @@ void BossViewInfoScript::OnUpdate() {
     }
     if (bl_wait_Time >= 1) {
         --bl_wait_Time;
-        setLabel(blFightWaitTime, Utils::GetDurationTimeString(bl_wait_Time));
+        setText(blFightWaitTime, Utils::GetDurationTimeString(bl_wait_Time));
         if (bl_wait_Time == 0 && HP >= 0) {
-            setLabel(blFightWaitTime, constText(kWaitOverText));
+            setText(blFightWaitTime, constText(kWaitOverText));
             setStartButton(true, true);
             if (AutoFight() && parentView && parentView->OnStartFight()) show(clearCDFight, false);
         }
@@ -321,12 +321,12 @@ void BossFightInfoListScript::setResponse(std::shared_ptr<msg::BossFightResponse
 }
 
 void BossFightInfoListScript::SetBossFightPlayerNum(std::int32_t num) {
-    setLabel(labelPlayerNum, format(kPeopleText, {std::to_string(num)}));
+    setText(labelPlayerNum, format(kPeopleText, {std::to_string(num)}));
 }
 
 void BossFightInfoListScript::SetMeBossFightHarm(std::int32_t harm, double harmPercent) {
     const std::string percent = harmPercent == 0 ? constText(kNoPercentText) : plainDecimal(harmPercent);
-    setLabel(labelFight, format(kOwnText, {Utils::GetValString(harm, 999999), percent}));
+    setText(labelFight, format(kOwnText, {Utils::GetValString(harm, 999999), percent}));
 }
 
 void BossFightInfoListScript::ClearList() {
@@ -379,21 +379,21 @@ void BossWorldInfoScript::Init() {
     remainTime = response->Fight_surplus_time();
     if (remainTime == 0) sendEndFight = true;
     maxRemainTime = std::max(maxRemainTime, remainTime);
-    setLabel(labelRemainCdTime, format(kRemainText, {Utils::GetDurationTimeString(remainTime)}));
+    setText(labelRemainCdTime, format(kRemainText, {Utils::GetDurationTimeString(remainTime)}));
     reliveTime = response->Resurrection_cd();
     maxReliveTime = std::max(maxReliveTime, reliveTime);
     if (reliveTime == 0) sendFight = true;
     sendClearCD = true;
-    setLabel(labelReliveCdTime, format(kReliveText, {Utils::GetDurationTimeString(reliveTime)}));
+    setText(labelReliveCdTime, format(kReliveText, {Utils::GetDurationTimeString(reliveTime)}));
     if (response->__isset.consume) {
         // The exact recruit money, not the abbreviated amount the screen shows.
         const auto money = data::cache::PropertyAsInt64(
             data::cache::PlayerManager::instance().GetProperty(data::cache::Property::recruit_money));
         if (money < response->Consume())
-            setLabel(labelConsume, format(kGoldCostText, {std::to_string(response->ConsumeGold())}));
+            setText(labelConsume, format(kGoldCostText, {std::to_string(response->ConsumeGold())}));
         else
-            setLabel(labelConsume, format(kMoneyCostText, {std::to_string(response->Consume())}));
-        setLabel(labelMoneyTip, format(kTipText, {labelConsume ? labelConsume->text : std::string{}}));
+            setText(labelConsume, format(kMoneyCostText, {std::to_string(response->Consume())}));
+        setText(labelMoneyTip, format(kTipText, {labelConsume ? labelConsume->text : std::string{}}));
     }
 }
 
@@ -404,14 +404,14 @@ void BossWorldInfoScript::OnUpdate() {
     } else {
         --remainTime;
         sendEndFight = remainTime == 0;
-        setLabel(labelRemainCdTime, format(kRemainText, {Utils::GetDurationTimeString(remainTime)}));
+        setText(labelRemainCdTime, format(kRemainText, {Utils::GetDurationTimeString(remainTime)}));
         if (sliderRemainTime && maxRemainTime > 0)
             sliderRemainTime->setValue(static_cast<float>(remainTime) / static_cast<float>(maxRemainTime));
     }
     if (reliveTime > 0) {
         --reliveTime;
         sendFight = reliveTime == 0;
-        setLabel(labelReliveCdTime, format(kReliveText, {Utils::GetDurationTimeString(reliveTime)}));
+        setText(labelReliveCdTime, format(kReliveText, {Utils::GetDurationTimeString(reliveTime)}));
         if (reliveTime + kNoClearWindow >= maxReliveTime) {
             show(parentFightButton, false);
         } else {
@@ -497,12 +497,12 @@ std::string worldAwardText(const msg::ResourceResponse& award, bool winAward) {
 std::string BossWorldResultScript::getRankString(int rank) { return format(kRankText, {std::to_string(rank)}); }
 
 void BossWorldResultScript::row(std::size_t i, const msg::BossFightRankingResponse& entry) {
-    if (i < labelRanks.size()) setLabel(labelRanks[i], getRankString(entry.RankingID()));
+    if (i < labelRanks.size()) setText(labelRanks[i], getRankString(entry.RankingID()));
     if (i < labelNames.size() && labelNames[i]) {
         labelNames[i]->markup = false;
         labelNames[i]->setText(entry.Name().value_or(""));
     }
-    if (i < labelHarms.size()) setLabel(labelHarms[i], std::to_string(entry.Harm()));
+    if (i < labelHarms.size()) setText(labelHarms[i], std::to_string(entry.Harm()));
 }
 
 void BossWorldResultScript::setResponse(std::shared_ptr<msg::ExpeditionFightResultResponse> value) {
@@ -513,17 +513,17 @@ void BossWorldResultScript::setResponse(std::shared_ptr<msg::ExpeditionFightResu
         for (std::size_t i = 0; i < ranking->size() && i < 5; ++i)
             if ((*ranking)[i]) row(i + 1, *(*ranking)[i]);
     if (const auto& fail = response->Fail_award()) {
-        setLabel(labelAward1, worldAwardText(*fail, false));
+        setText(labelAward1, worldAwardText(*fail, false));
     } else {
         showLabel(labelAward1T, false);
         showLabel(labelAward1, false);
     }
     if (const auto& win = response->Win_award()) {
-        setLabel(labelAward2, worldAwardText(*win, true));
+        setText(labelAward2, worldAwardText(*win, true));
     } else {
         showLabel(labelAward2T, false);
         showLabel(labelAward2, false);
-        setLabel(labelTitle, constText(kNoWinTitle));
+        setText(labelTitle, constText(kNoWinTitle));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Node.h"
 #include "protocol/pvp/Arena.h"
 #include "protocol/rules/ScreenIds.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::pvp::arena {
 
@@ -18,12 +19,7 @@ using manager::Utils;
 
 namespace {
 
-void arenaHeroesScriptSetLabel(const platform::ComponentRef<platform::ui::Label>& label, const std::string& value) {
-    if (platform::ui::Label* l = label.get()) {
-        l->markup = false;
-        l->setText(value);
-    }
-}
+using com::varn::manager::setPlayerText;
 
 }  // namespace
 
@@ -34,9 +30,9 @@ void HeroesInfoScript::setResponse(std::shared_ptr<messages::PlayerInfoResponse>
 
 void HeroesInfoScript::Init() {
     if (!response) return;
-    arenaHeroesScriptSetLabel(labelName, response->Name().value_or(""));
-    arenaHeroesScriptSetLabel(labelMoney, std::to_string(response->Award_money()));
-    arenaHeroesScriptSetLabel(labelShengW, std::to_string(response->Award_prestige()));
+    setPlayerText(labelName, response->Name().value_or(""));
+    setPlayerText(labelMoney, std::to_string(response->Award_money()));
+    setPlayerText(labelShengW, std::to_string(response->Award_prestige()));
     const std::int32_t rank = response->Ranking_id();
     const bool badge = rank <= kBadgeRanks;
     if (platform::ui::Sprite* sprite = spriteLv.get()) {
@@ -45,9 +41,9 @@ void HeroesInfoScript::Init() {
     }
     if (platform::ui::Label* label = labelRank.get()) {
         Utils::SetActive(&label->node(), !badge);
-        if (!badge) arenaHeroesScriptSetLabel(labelRank, std::to_string(rank));
+        if (!badge) setPlayerText(labelRank, std::to_string(rank));
     }
-    arenaHeroesScriptSetLabel(labelLv, std::to_string(response->Lvl()));
+    setPlayerText(labelLv, std::to_string(response->Lvl()));
 }
 
 void HeroesInfoScript::OnOperation() {

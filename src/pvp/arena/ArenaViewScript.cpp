@@ -17,6 +17,7 @@
 #include "protocol/account/CityEconomy.h"
 #include "protocol/pvp/Arena.h"
 #include "protocol/rules/ScreenIds.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::pvp::arena {
 
@@ -32,16 +33,11 @@ using manager::Utils;
 
 namespace {
 
+using com::varn::manager::setPlayerText;
+
 using com::oru::data::constFormat;
 using com::oru::data::constText;
 
-
-void arenaViewScriptSetLabel(const platform::ComponentRef<platform::ui::Label>& label, const std::string& value) {
-    if (platform::ui::Label* l = label.get()) {
-        l->markup = false;
-        l->setText(value);
-    }
-}
 
 std::int32_t ownUserId() { return PropertyAsInt32(PlayerManager::instance().GetProperty(Property::user_id)); }
 
@@ -58,12 +54,12 @@ void openProfile(std::int32_t userId) {
 
 void ArenaPlayerInfoScript::Init(platform::Color color) {
     if (response) {
-        arenaViewScriptSetLabel(labelName, response->Name().value_or(""));
-        arenaViewScriptSetLabel(labelLevel, constFormat(kLevelText, {std::to_string(response->Lvl())}));
-        arenaViewScriptSetLabel(labelRank, std::to_string(response->Ranking_id()));
+        setPlayerText(labelName, response->Name().value_or(""));
+        setPlayerText(labelLevel, constFormat(kLevelText, {std::to_string(response->Lvl())}));
+        setPlayerText(labelRank, std::to_string(response->Ranking_id()));
         if (platform::ui::Sprite* icon = spriteHeadIcon.get())
             Utils::ChangeGeneralSpriteIcon(*icon, std::to_string(response->Icon()));
-        arenaViewScriptSetLabel(labelOfficel, response->Official().value_or(""));
+        setPlayerText(labelOfficel, response->Official().value_or(""));
     }
     if (platform::ui::Sprite* back = spriteBackground.get()) back->setColor(color);
     m_officialColor = color;
@@ -103,7 +99,7 @@ void ArenaFightInfoScript::Init() {
     if (!response) return;
     const bool won = response->IsSuccess();
     const int id = response->Type() == 0 ? (won ? kWonText : kLostText) : (won ? kDefendedText : kFellText);
-    arenaViewScriptSetLabel(labelText, constFormat(id, {response->Target_name().value_or("")}));
+    setPlayerText(labelText, constFormat(id, {response->Target_name().value_or("")}));
 }
 
 void ArenaFightInfoScript::OnPressBattle() {
@@ -197,7 +193,7 @@ std::string ArenaViewScript::SetRewardTime(std::int32_t seconds) {
 }
 
 void ArenaViewScript::writeRankLine(std::int32_t seconds) {
-    arenaViewScriptSetLabel(labelRankInfo, constFormat(kRankLineText, {award_info, SetRewardTime(seconds)}));
+    setPlayerText(labelRankInfo, constFormat(kRankLineText, {award_info, SetRewardTime(seconds)}));
 }
 
 void ArenaViewScript::SetViewInfo(messages::RankingResponse& r) {
@@ -205,7 +201,7 @@ void ArenaViewScript::SetViewInfo(messages::RankingResponse& r) {
                                       Utils::GetValString(r.Award_prestige(), kValueThreshold),
                                       r.Award_msg().value_or("")});
     writeRankLine(r.Rewards_time());
-    arenaViewScriptSetLabel(labelPlayerRank, std::to_string(r.Ranking_id()));
+    setPlayerText(labelPlayerRank, std::to_string(r.Ranking_id()));
 
     if (const auto& logs = r.RankingFightList(); logs && !logs->empty()) {
         const auto lineTemplate = Utils::LoadResource(prfabsFightLog);
@@ -351,9 +347,9 @@ void ArenaViewScript::SetBackgroundColoyByOfficial() {
 
 void ArenaViewScript::UpdatePlayerProperty(Property p, const data::cache::PropertyValue& value) {
     if (p == Property::gold)
-        arenaViewScriptSetLabel(labelPlayerGold, std::to_string(data::cache::PropertyAsInt64(&value)));
+        setPlayerText(labelPlayerGold, std::to_string(data::cache::PropertyAsInt64(&value)));
     else if (p == Property::challenge_num)
-        arenaViewScriptSetLabel(labelPlayerFightNum, std::to_string(data::cache::PropertyAsInt64(&value)));
+        setPlayerText(labelPlayerFightNum, std::to_string(data::cache::PropertyAsInt64(&value)));
 }
 
 bool ArenaViewScript::takeCoolDown(const data::cache::ItemPtr& item) {

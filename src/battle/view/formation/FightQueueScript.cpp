@@ -21,9 +21,12 @@
 #include "platform/world/Animation.h"
 #include "protocol/pve/FightRecord.h"
 #include "protocol/rules/ScreenIds.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::oru::ai {
 namespace {
+
+using com::varn::manager::setText;
 
 using com::varn::manager::Utils;
 using platform::tween::TweenPosition;
@@ -31,10 +34,6 @@ using platform::tween::TweenPosition;
 constexpr const char* kResultButtonCall = "SetActiveFightResultButton";
 constexpr const char* kKillDefendersCall = "killDefenders";
 constexpr const char* kKillHoldCall = "endKillHold";
-
-void setText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
-    if (platform::ui::Label* l = label.get()) l->setText(text);
-}
 
 std::string text(const std::optional<std::string>& s) { return s ? *s : std::string(); }
 

@@ -22,9 +22,12 @@
 #include "platform/world/Camera3D.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::oru::ai {
 namespace {
+
+using com::varn::manager::setText;
 
 using com::varn::data::cache::GameCache;
 using com::varn::data::cache::PlayerManager;
@@ -42,10 +45,6 @@ constexpr int kSkippedRewardB = 20;
 
 void setActive(const platform::NodeRef& n, bool on) {
     if (n) n->setActive(on);
-}
-
-void fightResultOperationScript2SetText(const platform::ComponentRef<platform::ui::Label>& l, std::string text) {
-    if (l) l->setText(std::move(text));
 }
 
 bool reviewMode() { return GameCache::IsIOSChkMode; }
@@ -172,8 +171,8 @@ void FightResultVictoryComponent::fillRewards() {
 
 void FightResultVictoryComponent::Init() {
     if (!response) return;
-    fightResultOperationScript2SetText(labelLostNum, std::to_string(response->AttackerLoss()));
-    fightResultOperationScript2SetText(labelKillNum, std::to_string(response->TargetLoss()));
+    setText(labelLostNum, std::to_string(response->AttackerLoss()));
+    setText(labelKillNum, std::to_string(response->TargetLoss()));
     LoadResultLord(roleRoot.get(), [this, ref = platform::ComponentRef<FightResultVictoryComponent>(this)](AIOrder* role) {
         if (ref) OnLoadRole(role);
     });
@@ -268,8 +267,8 @@ void FightResultFailureComponent::OnLoadRole(AIOrder* role) { poseLord(role, Beh
 
 void FightResultFailureComponent::Init() {
     if (!response) return;
-    fightResultOperationScript2SetText(labelLostNum, std::to_string(response->AttackerLoss()));
-    fightResultOperationScript2SetText(labelKillNum, std::to_string(response->TargetLoss()));
+    setText(labelLostNum, std::to_string(response->AttackerLoss()));
+    setText(labelKillNum, std::to_string(response->TargetLoss()));
     LoadResultLord(roleRoot.get(), [this, ref = platform::ComponentRef<FightResultFailureComponent>(this)](AIOrder* role) {
         if (ref) OnLoadRole(role);
     });

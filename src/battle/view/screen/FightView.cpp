@@ -20,19 +20,18 @@
 #include "platform/store/KeyValueStore.h"
 #include "protocol/pve/FightRecord.h"
 #include "protocol/rules/ScreenIds.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::oru::ai {
 namespace {
+
+using com::varn::manager::setText;
 
 using com::oru::fight::FightDataLoader;
 using com::varn::manager::Utils;
 
 constexpr const char* kResultButtonCall = "SetActiveFightResultButton";
 constexpr const char* kStartFightCall = "StartFight";
-
-void fightViewSetText(const platform::ComponentRef<platform::ui::Label>& label, const std::string& text) {
-    if (platform::ui::Label* l = label.get()) l->setText(text);
-}
 
 std::string text(const std::optional<std::string>& s) { return s ? *s : std::string(); }
 
@@ -91,11 +90,11 @@ void FightView::Init() {
     FightCoreUI::Init();
     if (!response) return;
     const auto& r = *response;
-    fightViewSetText(attLable, text(r.AttackerName()));
-    fightViewSetText(targetLabel, text(r.TargetName()));
-    fightViewSetText(labelFightCapacity_Me, std::to_string(r.Attacker_fighting_capacity()));
-    fightViewSetText(labelFightCapacity_Enemy, std::to_string(r.Target_fighting_capacity()));
-    fightViewSetText(fightIdLabel, std::to_string(r.Id()));
+    setText(attLable, text(r.AttackerName()));
+    setText(targetLabel, text(r.TargetName()));
+    setText(labelFightCapacity_Me, std::to_string(r.Attacker_fighting_capacity()));
+    setText(labelFightCapacity_Enemy, std::to_string(r.Target_fighting_capacity()));
+    setText(fightIdLabel, std::to_string(r.Id()));
 
     // A replay or a strategy fight plays on a battlefield of its own: the earlier one goes
     // first, with its roles, so that they neither stay on the field nor answer for the new ones.
@@ -277,18 +276,18 @@ void FightView::OnSpeed() {
     if (speedRate < 0.1f) speedRate = 1.0f;
     std::ostringstream s;
     s << speedRate;
-    fightViewSetText(labelSpeedRate, "加速" + s.str());
+    setText(labelSpeedRate, "加速" + s.str());
 }
 
 void FightView::OnSkipSkill() {
     const bool wasOn = skipSkill;
     skipSkill = !skipSkill;
-    fightViewSetText(labelSkipSkill, wasOn ? "隐藏技能" : "显示技能");
+    setText(labelSkipSkill, wasOn ? "隐藏技能" : "显示技能");
 }
 
 void FightView::OnHideSoliderUI(bool isChecked) {
     hideSoliderUI(isChecked);
-    fightViewSetText(labelHideSoliderUI, isChecked ? "显示" : "隐藏");
+    setText(labelHideSoliderUI, isChecked ? "显示" : "隐藏");
 }
 
 void FightView::hideSoliderUI(bool hide) {
