@@ -207,6 +207,26 @@ TEST_F(GeneralsListTest, NewBuildReplacesOneStillOnItsWay) {
     EXPECT_TRUE(list->listItems().empty());
 }
 
+// At the client's own pause between cards, a test's frames (far quicker than the pause) still
+// get one card each, and the build ends in the frame after the last card.
+TEST_F(GeneralsListTest, BackgroundBuildAtTheRealPauseAddsOneCardPerFrame) {
+    GeneralsListScript::buildPause = platform::thread::WorkerHelper::kStepInterval;
+    roster({general(1, 255), general(2, 255), general(3, 255), general(4, 255), general(5, 255)});
+    auto* screen = host(screens::kGeneralAdvanced);
+    auto* list = listOf(screen);
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < 3 && list->listItems().empty(); ++i) app->step();
+    std::vector<std::size_t> cards;
+    for (int i = 0; i < 6; ++i) {
+        cards.push_back(list->listItems().size());
+        app->step();
+    }
+    EXPECT_EQ(cards, (std::vector<std::size_t>{1, 2, 3, 4, 5, 5}));
+    EXPECT_FALSE(list->building());
+    EXPECT_EQ(ids(*list), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(screen->told, (std::vector<std::string>{"activate 1", "list 5"}));
+}
+
 TEST_F(GeneralsListTest, OutOfRangeServerNumbersDrawNothingWrong) {
     roster({general(1, 0, "", 9, 40)});
     auto* list = listOf(host(screens::kGeneralAdvanced));

@@ -3,6 +3,7 @@
 // data folder removed afterwards, and the built-in assets root (plus any extra
 // roots a test adds in front of it).
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -38,8 +39,15 @@ public:
     platform::res::ComponentClasses& classes() { return m_app->classes(); }
     platform::res::DataFiles& files() { return m_app->files(); }
 
-    // One frame of dt seconds.
-    void step(double dt = kFrame) { m_app->frame(dt); }
+    // The longest a frame waits for a worker's announced hand-over.
+    static constexpr std::chrono::milliseconds kHandOverLimit{2000};
+
+    // One frame of dt seconds. It first waits for the closures that workers announced (a
+    // background build's next step), so that they run in this frame however fast the frames go.
+    void step(double dt = kFrame) {
+        m_app->dispatcher().awaitAnnounced(kHandOverLimit);
+        m_app->frame(dt);
+    }
     void stepFrames(int frames, double dt = kFrame);
     // Frames of dt until at least `seconds` of unscaled time passed.
     void advance(double seconds, double dt = kFrame);

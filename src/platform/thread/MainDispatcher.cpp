@@ -13,6 +13,49 @@ void MainDispatcher::post(Job job) {
     m_queue.push_back({std::move(job), nullptr});
 }
 
+void MainDispatcher::post(Job job, Announcement announced) {
+    std::lock_guard lock(m_mutex);
+    if (!m_shutdown) m_queue.push_back({std::move(job), nullptr});
+    if (announced.m_owner == this) {
+        announced.m_owner = nullptr;
+        --m_announced;
+        m_cv.notify_all();
+    }
+}
+
+MainDispatcher::Announcement MainDispatcher::announce() {
+    std::lock_guard lock(m_mutex);
+    ++m_announced;
+    return Announcement(this);
+}
+
+bool MainDispatcher::awaitAnnounced(std::chrono::milliseconds limit) {
+    std::unique_lock lock(m_mutex);
+    return m_cv.wait_for(lock, limit, [&] { return m_announced == 0 || m_shutdown; });
+}
+
+MainDispatcher::Announcement::Announcement(Announcement&& other) noexcept : m_owner(other.m_owner) {
+    other.m_owner = nullptr;
+}
+
+MainDispatcher::Announcement& MainDispatcher::Announcement::operator=(Announcement&& other) noexcept {
+    if (this != &other) {
+        release();
+        m_owner = other.m_owner;
+        other.m_owner = nullptr;
+    }
+    return *this;
+}
+
+void MainDispatcher::Announcement::release() {
+    MainDispatcher* owner = m_owner;
+    if (!owner) return;
+    m_owner = nullptr;
+    std::lock_guard lock(owner->m_mutex);
+    --owner->m_announced;
+    owner->m_cv.notify_all();
+}
+
 bool MainDispatcher::postAndWait(Job job) {
     auto waiter = std::make_shared<Waiter>();
     std::unique_lock lock(m_mutex);

@@ -15,6 +15,13 @@ struct WorkerHelper::Shared {
     bool stopping = false;
 };
 
+// One step handed to the main thread: whether it ran, and whether the worker stopped waiting
+// for it (a step that runs after that announces nothing more).
+struct WorkerHelper::HandOver {
+    bool ran = false;
+    bool abandoned = false;
+};
+
 struct WorkerHelper::Job {
     MainDispatcher* dispatcher = nullptr;
     SleepFn sleep;
@@ -22,6 +29,9 @@ struct WorkerHelper::Job {
     int stepCount = 0;
     StepFn step;
     FinishFn finish;
+    // The next closure this job posts (a step or the finish), announced while the job runs
+    // towards it; set under Shared::mutex once the thread is running.
+    MainDispatcher::Announcement next;
     std::atomic<bool> ended{false};
     std::thread thread;
 };
@@ -63,6 +73,7 @@ void WorkerHelper::run(LivenessToken owner, int stepCount, StepFn step, FinishFn
     job->stepCount = stepCount;
     job->step = std::move(step);
     job->finish = std::move(finish);
+    job->next = m_dispatcher.announce();
     job->thread = std::thread(&WorkerHelper::work, m_shared, job);
     m_jobs.push_back(std::move(job));
 }
@@ -79,33 +90,51 @@ void WorkerHelper::work(std::shared_ptr<Shared> shared, std::shared_ptr<Job> job
             break;
         }
         job->sleep(kStepInterval);
-        auto ran = std::make_shared<bool>(false);
+        auto handOver = std::make_shared<HandOver>();
         LivenessToken owner = job->owner;
         StepFn step = job->step;
-        job->dispatcher->post([shared, ran, owner, step, i] {
-            if (owner.alive() && step) runGuarded([&] { step(i); }, "step");
+        MainDispatcher::Announcement announced;
+        {
             std::lock_guard lock(shared->mutex);
-            *ran = true;
-            shared->cv.notify_all();
-        });
+            announced = std::move(job->next);
+        }
+        job->dispatcher->post(
+            [shared, handOver, job, owner, step, i] {
+                if (owner.alive() && step) runGuarded([&] { step(i); }, "step");
+                std::lock_guard lock(shared->mutex);
+                // The worker goes on from here: what it posts next is on its way before it wakes.
+                if (!handOver->abandoned) job->next = job->dispatcher->announce();
+                handOver->ran = true;
+                shared->cv.notify_all();
+            },
+            std::move(announced));
         std::unique_lock lock(shared->mutex);
         // A dispatcher that shuts down drops the step unrun: look again now and then.
-        while (!*ran && !shared->stopping) {
+        while (!handOver->ran && !shared->stopping) {
             shared->cv.wait_for(lock, std::chrono::milliseconds(20));
-            if (!*ran && job->dispatcher->isShutDown()) break;
+            if (!handOver->ran && job->dispatcher->isShutDown()) break;
         }
-        if (!*ran) {
+        if (!handOver->ran) {
+            handOver->abandoned = true;
             completed = false;
             break;
         }
     }
+    MainDispatcher::Announcement announced;
+    {
+        std::lock_guard lock(shared->mutex);
+        announced = std::move(job->next);
+    }
     if (completed && !stopping() && job->owner.alive() && job->finish) {
         LivenessToken owner = job->owner;
         FinishFn finish = job->finish;
-        job->dispatcher->post([owner, finish] {
-            if (owner.alive()) runGuarded(finish, "finish");
-        });
+        job->dispatcher->post(
+            [owner, finish] {
+                if (owner.alive()) runGuarded(finish, "finish");
+            },
+            std::move(announced));
     }
+    announced = {};
     job->ended = true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Runs jobs on worker threads that hand their steps to the main thread: the worker sleeps
 // (about 4 ms), posts one step to the main thread and waits until it has run, and so on;
-// after the last step it posts a finish step without waiting.
+// after the last step it posts a finish step without waiting. Each of those closures is announced
+// to the dispatcher (MainDispatcher::announce) from the moment the job starts working towards it.
 //
 // Each step and the finish run only while the owner's token is alive. Cancellation: once the
 // worker sees the owner gone it stops at once; the remaining steps and the finish are
@@ -48,6 +49,7 @@ public:
 private:
     struct Shared;
     struct Job;
+    struct HandOver;
     void joinEnded();
     static void work(std::shared_ptr<Shared> shared, std::shared_ptr<Job> job);
 

@@ -55,3 +55,39 @@ TEST(MainDispatcher, ThrowingJobCostsOnlyItselfAndReleasesItsWaiter) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(seen, std::vector<int>{1});
 }
+
+TEST(MainDispatcher, AnnouncedClosuresAreAwaitedUntilPostedDroppedOrShutDown) {
+    MainDispatcher d;
+    EXPECT_TRUE(d.awaitAnnounced(std::chrono::milliseconds(0))) << "nothing announced";
+
+    auto posted = d.announce();
+    auto dropped = d.announce();
+    EXPECT_FALSE(d.awaitAnnounced(std::chrono::milliseconds(0)));
+    int ran = 0;
+    d.post([&] { ++ran; }, std::move(posted));
+    EXPECT_FALSE(d.awaitAnnounced(std::chrono::milliseconds(0))) << "one still to come";
+    auto moved = std::move(dropped);
+    dropped = {};  // an emptied announcement counts for nothing
+    EXPECT_FALSE(d.awaitAnnounced(std::chrono::milliseconds(0)));
+    moved = {};
+    EXPECT_TRUE(d.awaitAnnounced(std::chrono::milliseconds(0)));
+    EXPECT_EQ(d.drain(), 1u);
+    EXPECT_EQ(ran, 1);
+
+    // From another thread: the wait ends when the closure is queued, which the next drain runs.
+    auto coming = d.announce();
+    std::thread worker([&, a = std::move(coming)]() mutable { d.post([&] { ++ran; }, std::move(a)); });
+    EXPECT_TRUE(d.awaitAnnounced(std::chrono::seconds(5)));
+    worker.join();
+    EXPECT_EQ(d.drain(), 1u);
+    EXPECT_EQ(ran, 2);
+
+    // A shut-down dispatcher waits for nothing; what is posted to it then is dropped.
+    auto late = d.announce();
+    d.shutdown();
+    EXPECT_TRUE(d.awaitAnnounced(std::chrono::seconds(5)));
+    d.post([&] { ++ran; }, std::move(late));
+    d.reset();
+    EXPECT_TRUE(d.awaitAnnounced(std::chrono::milliseconds(0))) << "the dropped post ended its announcement";
+    EXPECT_EQ(d.drain(), 0u);
+}

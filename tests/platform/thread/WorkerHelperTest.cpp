@@ -116,3 +116,44 @@ TEST(WorkerHelper, AStepThatThrowsIsLoggedAndTheJobGoesOn) {
     EXPECT_EQ(steps, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(finished);
 }
+
+// A frame loop that waits for what the worker announced before each frame gets one step per
+// frame at the real pause, however fast its frames are, and is never left waiting for a job that
+// gave up.
+TEST(WorkerHelper, AFrameLoopThatAwaitsAnnouncedStepsGetsOneStepPerFrame) {
+    MainDispatcher dispatcher;
+    WorkerHelper helper{dispatcher, WorkerHelper::kStepInterval};
+    auto frame = [&] {
+        EXPECT_TRUE(dispatcher.awaitAnnounced(std::chrono::seconds(5)));
+        return dispatcher.drain();
+    };
+    {
+        Owner owner;
+        helper.run(
+            owner.life.token(), 5, [&](int i) { owner.seen.push_back(std::to_string(i)); },
+            [&] { owner.seen.push_back("finish"); });
+        std::vector<std::size_t> perFrame;
+        for (int i = 0; i < 7; ++i) perFrame.push_back(frame());
+        EXPECT_EQ(perFrame, (std::vector<std::size_t>{1, 1, 1, 1, 1, 1, 0}));
+        EXPECT_EQ(owner.seen, (std::vector<std::string>{"0", "1", "2", "3", "4", "finish"}));
+    }
+    {
+        auto owner = std::make_unique<Owner>();
+        int steps = 0;
+        helper.run(owner->life.token(), 64, [&](int i) {
+            ++steps;
+            if (i == 1) owner.reset();
+        });
+        for (int i = 0; i < 4; ++i) frame();
+        EXPECT_EQ(steps, 2);
+    }
+    {
+        Owner owner;
+        helper.run(owner.life.token(), 64, [](int) {});
+        frame();
+        helper.stop();
+        EXPECT_TRUE(dispatcher.awaitAnnounced(std::chrono::milliseconds(0))) << "a stopped job announces nothing";
+        dispatcher.drain();
+        EXPECT_TRUE(dispatcher.awaitAnnounced(std::chrono::milliseconds(0)));
+    }
+}
