@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto result = com::varn::io::decodeResponseFrame(frame, table(), kOptions);
         if (!result && result.error.empty()) std::abort();
         for (const auto& r : result.responses)
-            if (!r || !r->response) std::abort();
+            if (!r.response) std::abort();
     }
     return 0;
 }
