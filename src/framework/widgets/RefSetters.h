@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Handle.h"
+#include "platform/core/Math.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Label.h"
 
@@ -18,6 +19,9 @@ inline void setActive(const platform::NodeRef& n, bool on) {
 }
 inline void setText(const platform::ComponentRef<platform::ui::Label>& l, const std::string& text) {
     if (auto* label = l.get()) label->setText(text);
+}
+inline void setColor(const platform::ComponentRef<platform::ui::Label>& l, platform::Color c) {
+    if (auto* label = l.get()) label->setColor(c);
 }
 // Text a player wrote (a name, a declaration, an announcement): never read as mark-up, so its
 // colour codes colour nothing.

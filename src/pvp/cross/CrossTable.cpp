@@ -41,10 +41,6 @@ void switchButton(const platform::ComponentRef<manager::UIButtonEventScript>& bu
     }
 }
 
-void setColor(const platform::ComponentRef<platform::ui::Label>& label, platform::Color c) {
-    if (platform::ui::Label* l = label.get()) l->setColor(c);
-}
-
 // The profile of a player of another server; the player's own id opens nothing.
 void openProfile(std::int64_t userId) {
     if (userId == ownLongId()) return;

@@ -12,6 +12,7 @@ namespace com::varn::pvp::cross {
 
 using com::oru::data::constFormat;
 using com::oru::data::constText;
+using com::varn::manager::setColor;
 using com::varn::manager::setPlayerText;
 
 inline constexpr platform::Color kRed{1, 0, 0, 1};

@@ -48,10 +48,6 @@ void switchButton(const platform::ComponentRef<manager::UIButtonEventScript>& bu
     }
 }
 
-void setColor(const platform::ComponentRef<platform::ui::Label>& label, platform::Color c) {
-    if (platform::ui::Label* l = label.get()) l->setColor(c);
-}
-
 }  // namespace
 
 void openInfo(std::uint8_t kind, int tab) {

@@ -14,6 +14,7 @@ namespace com::varn::pvp::kingwar {
 
 using com::oru::data::constFormat;
 using com::oru::data::constText;
+using com::varn::manager::setColor;
 using com::varn::manager::setPlayerText;
 
 // The UI component of one fight-log row.
