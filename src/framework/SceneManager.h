@@ -116,6 +116,10 @@ class SceneManager : public platform::Component {
     void PrepareData();
     // A short self-closing message through the dialog queue.
     void AddTips(const std::string& text);
+    // The tip on the scene manager there is; nothing without one.
+    static void Tip(const std::string& text) {
+        if (SceneManager* sm = Instance()) sm->AddTips(text);
+    }
     void FunctionClose() { AddTips("功能未开放"); }
     void LockFunction() { AddTips("功能未开放"); }
     // Opens the SDK's user centre when the channel has one.

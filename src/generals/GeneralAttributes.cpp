@@ -21,10 +21,13 @@
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
 namespace {
+
+using com::varn::manager::setPlayerText;
 
 namespace cache = com::varn::data::cache;
 using cache::general::GeneralAttributeType;
@@ -36,12 +39,6 @@ const platform::Color kFullColor{1, 235.0f / 255, 4.0f / 255, 1};
 const platform::Color kWhite{1, 1, 1, 1};
 
 using com::oru::data::constText;
-
-void generalAttributesSet(platform::ui::Label* label, const std::string& value) {
-    if (!label) return;
-    label->markup = false;
-    label->setText(value);
-}
 
 void setNumber(platform::ui::Label* label, std::int64_t value) {
     if (label) label->setText(std::to_string(value));
@@ -149,7 +146,7 @@ void GeneralAttributesScript::Init() {
     }
 
     if (labelName) {
-        generalAttributesSet(labelName.get(), g.Name().value_or(""));
+        setPlayerText(labelName.get(), g.Name().value_or(""));
         labelName->setColor(com::varn::manager::Color_::GetTraitColor(g.General_type()));
     }
     setLabelValue(labelLv.get(), platform::lang::formatComposite(constText(kLevelTextId), {std::to_string(g.Level())}));
@@ -158,7 +155,7 @@ void GeneralAttributesScript::Init() {
     const auto* base = g.BaseProp().get();
     setNumber(labelBL.get(), adv ? adv->MaxHp() : 0);
     setLabelValue(labelSkill.get(), g.TacticsName().value_or(""));
-    generalAttributesSet(labelSkillDesc.get(), g.Tactics_intro().value_or(""));
+    setPlayerText(labelSkillDesc.get(), g.Tactics_intro().value_or(""));
     if (auto* tactics = tacticsViewer.get()) tactics->setResponse(response);
     setNumber(labelWL.get(), base ? base->Power() : 0);
     setNumber(labelJJ.get(), base ? base->Skill() : 0);
@@ -198,7 +195,7 @@ void GeneralAttributesScript::Init() {
     setNumber(labelMZLevel.get(), adv ? adv->HitRate() : 0);
     setNumber(labelGDLevel.get(), adv ? adv->TurnBackRate() : 0);
     setNumber(labelPJLevel.get(), adv ? adv->DestroyRate() : 0);
-    generalAttributesSet(labelDesc.get(), g.General_intro().value_or(""));
+    setPlayerText(labelDesc.get(), g.General_intro().value_or(""));
     setLabelValue(labelZL.get(), std::to_string(g.General_fighting_capacity()));
     setLabelValue(labelXG.get(), std::to_string(adv ? adv->Initiative() : 0));
 
@@ -219,7 +216,7 @@ void GeneralAttributesScript::Init() {
     if (labelSpecialty) {
         const std::string specialty = g.Specialty().value_or("");
         if (platform::Node* badge = labelSpecialty->node().parent()) badge->setActive(!specialty.empty());
-        generalAttributesSet(labelSpecialty.get(), specialty);
+        setPlayerText(labelSpecialty.get(), specialty);
     }
 
     // One star row per panel, shown for a general with stars and hidden for one without.

@@ -25,6 +25,8 @@ namespace com::varn::generals {
 
 namespace {
 
+using com::oru::data::constFormat;
+
 namespace cache = com::varn::data::cache;
 using cache::GameCache;
 using cache::PlayerManager;
@@ -39,10 +41,6 @@ constexpr int kPriceMoneyTextId = 2104;
 constexpr int kPriceGoldTextId = 2121;
 constexpr int kPairTextId = 1005;
 constexpr std::uint8_t kDecideType = 4;  // generals of this type or better are never sent away unasked
-
-std::string generalRecruitText(int id, std::initializer_list<std::string> args = {}) {
-    return platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(id), std::vector<std::string>(args));
-}
 
 std::int64_t generalRecruitProperty(Property p) { return cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
 
@@ -183,7 +181,7 @@ void GeneralRecruitViewScript::_OnStart() {
         PlayerManager::instance().Regist(p, this, true);
     m_registered = true;
     if (labelAutoRecruitGeneralTip)
-        labelAutoRecruitGeneralTip->setText(generalRecruitText(kAutoTipTextId, {std::to_string(maxAutoCount - autoCount)}));
+        labelAutoRecruitGeneralTip->setText(constFormat(kAutoTipTextId, {std::to_string(maxAutoCount - autoCount)}));
     const auto& cached = GameCache::RecruitGeneralList;
     if (!cached || !cached->GeneralList()) {
         SendPlayerRecruitGeneralRequest(0, 0);
@@ -209,8 +207,8 @@ void GeneralRecruitViewScript::SendPlayerRecruitGeneralRequest(std::uint8_t type
 
 void GeneralRecruitViewScript::refreshPriceTip() {
     if (!labelGeneralUpdateTip) return;
-    labelGeneralUpdateTip->setText(RefrashUseType == 1 ? generalRecruitText(kPriceMoneyTextId, {std::to_string(mYuShiCost)})
-                                                       : generalRecruitText(kPriceGoldTextId, {std::to_string(mYunBaoCost)}));
+    labelGeneralUpdateTip->setText(RefrashUseType == 1 ? constFormat(kPriceMoneyTextId, {std::to_string(mYuShiCost)})
+                                                       : constFormat(kPriceGoldTextId, {std::to_string(mYunBaoCost)}));
 }
 
 void GeneralRecruitViewScript::setStartButton(bool enabled) {
@@ -325,11 +323,11 @@ void GeneralRecruitViewScript::drawHand() {
             labelViewTip->setText(viewTips1);
         }
         invokeRepeating("tips", 5, 5, [this] {
-            if (labelViewTip) labelViewTip->setText(tipCount ? viewTips1 : generalRecruitText(kHintTextId));
+            if (labelViewTip) labelViewTip->setText(tipCount ? viewTips1 : constFormat(kHintTextId));
             tipCount = !tipCount;
         });
     } else if (labelViewTip) {
-        labelViewTip->setText(generalRecruitText(kHintTextId));
+        labelViewTip->setText(constFormat(kHintTextId));
     }
     startSelectionGeneral = false;
 }
@@ -392,7 +390,7 @@ void GeneralRecruitViewScript::GeneralsOperation(int keyEvent) {
             if (m_active->Response()->General_type() < kDecideType)
                 sendDecision(4);
             else
-                com::varn::manager::dialog::DialogManager::instance().OpenDialog(generalRecruitText(kChongJunTextId), &node(), "GeneralChongJun",
+                com::varn::manager::dialog::DialogManager::instance().OpenDialog(constFormat(kChongJunTextId), &node(), "GeneralChongJun",
                                                                                  "OnCanelChongJun");
             break;
         default:
@@ -518,7 +516,7 @@ void GeneralRecruitViewScript::autoAfterPick() {
     const std::int64_t price = RefrashUseType == 1 ? (m_hand ? m_hand->Refresh_consume() : 0) : (m_hand ? m_hand->Refresh_gold() : 0);
     if (purse < price) return;
     if (labelAutoRecruitGeneralTip)
-        labelAutoRecruitGeneralTip->setText(generalRecruitText(kAutoTipTextId, {std::to_string(maxAutoCount - autoCount)}));
+        labelAutoRecruitGeneralTip->setText(constFormat(kAutoTipTextId, {std::to_string(maxAutoCount - autoCount)}));
     if (!GeneralOperation(4)) OnAutoFight();
 }
 
@@ -603,7 +601,7 @@ bool GeneralRecruitViewScript::GeneralOperation(int keyEvent, GeneralRecruitItem
         }
     } else if (keyEvent == 4 && m_active->Response()->General_type() >= kDecideType) {
         OnResetGeneral();
-        com::varn::manager::dialog::DialogManager::instance().OpenDialog(generalRecruitText(kChongJunTextId), &node(), "GeneralChongJun",
+        com::varn::manager::dialog::DialogManager::instance().OpenDialog(constFormat(kChongJunTextId), &node(), "GeneralChongJun",
                                                                          "OnCanelChongJun");
         return false;
     }
@@ -618,7 +616,7 @@ void GeneralRecruitViewScript::OnAutoFight() {
     if (spriteAuto) spriteAuto->setSpriteName(AutoSelectioGeneral ? "10116" : "10115");
     if (!AutoSelectioGeneral) {
         autoCount = 0;
-        if (labelAutoRecruitGeneralTip) labelAutoRecruitGeneralTip->setText(generalRecruitText(kAutoTipTextId, {std::to_string(maxAutoCount)}));
+        if (labelAutoRecruitGeneralTip) labelAutoRecruitGeneralTip->setText(constFormat(kAutoTipTextId, {std::to_string(maxAutoCount)}));
     }
 }
 
@@ -638,7 +636,7 @@ void GeneralRecruitViewScript::UpdatePlayerProperty(Property p, const cache::Pro
             break;
         case Property::recruitGeneralSize:
             if (labelTeamNum)
-                labelTeamNum->setText(generalRecruitText(kPairTextId, {std::to_string(cache::general::GeneralManager::instance().GeneralSum()),
+                labelTeamNum->setText(constFormat(kPairTextId, {std::to_string(cache::general::GeneralManager::instance().GeneralSum()),
                                                          std::to_string(v)}));
             break;
         case Property::general_soul:
@@ -646,7 +644,7 @@ void GeneralRecruitViewScript::UpdatePlayerProperty(Property p, const cache::Pro
             (p == Property::general_soul ? general_soul : exchange_gold_general_threshold) = static_cast<int>(v);
             if (exchange_gold_general_threshold != 0) {
                 if (labelJiangHun)
-                    labelJiangHun->setText(generalRecruitText(kPairTextId, {std::to_string(general_soul), std::to_string(exchange_gold_general_threshold)}));
+                    labelJiangHun->setText(constFormat(kPairTextId, {std::to_string(general_soul), std::to_string(exchange_gold_general_threshold)}));
                 if (sliderJiangHun)
                     sliderJiangHun->setValue(static_cast<float>(general_soul) / static_cast<float>(exchange_gold_general_threshold));
             }

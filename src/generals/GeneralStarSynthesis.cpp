@@ -21,6 +21,8 @@ namespace com::varn::generals {
 
 namespace {
 
+using com::oru::data::constFormat;
+
 namespace cache = com::varn::data::cache;
 using cache::package::PackageManager;
 using com::varn::io::RequestFactory;
@@ -43,10 +45,6 @@ constexpr std::uint8_t kProtectionCharm = 0;
 constexpr std::uint8_t kLuckyCharm = 1;
 constexpr std::int16_t kNoNum = -1;
 constexpr float kEffectSeconds = 1.0f;
-
-std::string generalStarSynthesisText(int id, std::initializer_list<std::string> args = {}) {
-    return platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(id), std::vector<std::string>(args));
-}
 
 SceneManager* generalStarSynthesisManager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
 
@@ -126,7 +124,7 @@ void GeneralStarSynthesisInfo::setGeneralStar(StarBagPtr entry) {
     if (spriteSynthesisOperation.size() > 4) {
         const bool offered = level >= stars.StarBuyLv();
         showOptionRow(4, offered);
-        if (offered && labelStarBuy) labelStarBuy->setText(generalStarSynthesisText(kBuyLevelTextId, {std::to_string(stars.StarBuyLv())}));
+        if (offered && labelStarBuy) labelStarBuy->setText(constFormat(kBuyLevelTextId, {std::to_string(stars.StarBuyLv())}));
     }
     for (auto& sprite : spriteStarIcons) generalStarSynthesisShow(sprite.get(), false);
     synthesisItem.fill(false);
@@ -146,7 +144,7 @@ void GeneralStarSynthesisInfo::setGeneralStar(StarBagPtr entry) {
     if (isMaxLv) {
         generalStarSynthesisShow(labelNoEnoughText.get(), false);
         if (labelprobabilitySpecial && labelprobabilitySpecialText) {
-            labelprobabilitySpecial->setText(generalStarSynthesisText(kTopLevelTextId));
+            labelprobabilitySpecial->setText(constFormat(kTopLevelTextId));
             generalStarSynthesisShow(labelprobabilitySpecial.get(), true);
             generalStarSynthesisShow(labelprobabilitySpecialText.get(), true);
         }
@@ -183,7 +181,7 @@ int GeneralStarSynthesisInfo::GetSyntnesisSpecial() {
 
 void GeneralStarSynthesisInfo::showChance(int chance) {
     if (!labelprobabilitySpecial || !labelprobabilitySpecialText) return;
-    labelprobabilitySpecial->setText(generalStarSynthesisText(kChanceTextId, {std::to_string(chance)}));
+    labelprobabilitySpecial->setText(constFormat(kChanceTextId, {std::to_string(chance)}));
     generalStarSynthesisShow(labelprobabilitySpecial.get(), true);
     generalStarSynthesisShow(labelprobabilitySpecialText.get(), true);
 }
@@ -198,8 +196,8 @@ void GeneralStarSynthesisInfo::ShowProbabilityText(int m_item_num) {
     const int chance = GetSyntnesisSpecial();
     if (m_item_num >= 0 && m_item_num < kSlots) {
         if (labelNoEnoughText) {
-            labelNoEnoughText->setText(m_item_num == 0 ? generalStarSynthesisText(kNoStoneTextId)
-                                                       : generalStarSynthesisText(kMoreStonesTextId, {std::to_string(kSlots - synthesisItemNum)}));
+            labelNoEnoughText->setText(m_item_num == 0 ? constFormat(kNoStoneTextId)
+                                                       : constFormat(kMoreStonesTextId, {std::to_string(kSlots - synthesisItemNum)}));
             generalStarSynthesisShow(labelNoEnoughText.get(), true);
         }
         hideChance();
@@ -274,8 +272,8 @@ void GeneralStarSynthesisInfo::toggleSlot(int s) {
         return;
     }
     if (labelprobabilitySpecial && labelprobabilitySpecialText) {
-        labelprobabilitySpecial->setText(generalStarSynthesisText(kTopLevelTextId));
-        labelprobabilitySpecialText->setText(generalStarSynthesisText(kTopLevelTextId));
+        labelprobabilitySpecial->setText(constFormat(kTopLevelTextId));
+        labelprobabilitySpecialText->setText(constFormat(kTopLevelTextId));
     }
     generalStarSynthesisShow(labelNoEnoughText.get(), true);
 }
@@ -306,7 +304,7 @@ void GeneralStarSynthesisInfo::OnItemOperation(int keyEvent) {
 void GeneralStarSynthesisInfo::OnSynthesis() {
     if (!generalStar) return;
     if (isMaxLv) {
-        if (auto* sm = generalStarSynthesisManager()) sm->AddTips(generalStarSynthesisText(kCannotFuseTextId));
+        if (auto* sm = generalStarSynthesisManager()) sm->AddTips(constFormat(kCannotFuseTextId));
         return;
     }
     if (synthesisItemNum <= 0) return;

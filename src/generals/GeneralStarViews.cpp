@@ -22,6 +22,8 @@ namespace com::varn::generals {
 
 namespace {
 
+using com::oru::data::constFormat;
+
 namespace cache = com::varn::data::cache;
 using cache::general::GeneralManager;
 using com::varn::io::RequestFactory;
@@ -33,10 +35,6 @@ constexpr std::uint8_t kEquip = 1;
 constexpr std::uint8_t kRemove = 2;
 constexpr std::uint8_t kSlotCell = 0;
 constexpr std::uint8_t kBagCell = 1;
-
-std::string generalStarViewsText(int id, std::initializer_list<std::string> args = {}) {
-    return platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(id), std::vector<std::string>(args));
-}
 
 SceneManager* generalStarViewsManager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
 
@@ -240,7 +238,7 @@ void GeneralStarDetailViewer::setResponse(const StarDetailPtr& stone) {
         labelName->markup = false;
         labelName->setText(stone->StarName().value_or(""));
     }
-    if (labelLv) labelLv->setText(generalStarViewsText(kLevelTextId, {std::to_string(stone->Star_lvl())}));
+    if (labelLv) labelLv->setText(constFormat(kLevelTextId, {std::to_string(stone->Star_lvl())}));
     if (spriteIcon)
         if (auto name = starIcon(stone->IconID())) spriteIcon->setSpriteName(*name);
     const auto overlay = starOverlay(stone->IconID());
@@ -302,7 +300,7 @@ void GeneralStarUpgradeViewer::OnActivateGeneral(GeneralPtr general) {
         showCurrentSolider();
         generalStarViewsShow(objNextCategroy.get(), false);
         if (labelCategroyTip) {
-            labelCategroyTip->setText(generalStarViewsText(kNoStoneTextId));
+            labelCategroyTip->setText(constFormat(kNoStoneTextId));
             generalStarViewsShow(labelCategroyTip.get(), true);
         }
         if (labelCurrentStarName) labelCurrentStarName->setText(m_general->Category().value_or(""));
@@ -368,7 +366,7 @@ void GeneralStarUpgradeViewer::UpdageGeneralStarInfo() {
             }
             if (labelNextStarName) labelNextStarName->setText(stone.Next_categoryName().value_or(""));
             const std::int32_t level = stone.Next_categoryStarLvl();
-            if (labelNextStarInfo) labelNextStarInfo->setText(generalStarViewsText(kNextTextId, {std::to_string(level)}));
+            if (labelNextStarInfo) labelNextStarInfo->setText(constFormat(kNextTextId, {std::to_string(level)}));
             if (auto name = starIcon(level); name && spriteNextStarIcon) {
                 spriteNextStarIcon->setSpriteName(*name);
                 generalStarViewsShow(spriteNextStarIcon.get(), true);
@@ -376,7 +374,7 @@ void GeneralStarUpgradeViewer::UpdageGeneralStarInfo() {
             showOverlay(spriteNextStarIcon2.get(), starOverlay(level));
         } else {
             if (labelCategroyTip) {
-                labelCategroyTip->setText(generalStarViewsText(kTopCategoryTextId));
+                labelCategroyTip->setText(constFormat(kTopCategoryTextId));
                 generalStarViewsShow(labelCategroyTip.get(), true);
             }
             generalStarViewsShow(objNextCategroy.get(), false);
@@ -402,7 +400,7 @@ void GeneralStarUpgradeViewer::UpdateGeneralAttribute() {
             const int index = static_cast<int>(id) - 7;
             if (index < 0 || index >= 6 || static_cast<std::size_t>(index) >= generalAttributeAdd.size()) continue;
             if (auto* label = generalAttributeAdd[static_cast<std::size_t>(index)].get()) {
-                label->setText(generalStarViewsText(kBonusTextId, {std::to_string(value)}));
+                label->setText(constFormat(kBonusTextId, {std::to_string(value)}));
                 label->node().setActive(true);
             }
         }

@@ -14,10 +14,13 @@
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
 namespace {
+
+using com::varn::manager::setPlayerText;
 
 namespace cache = com::varn::data::cache;
 using com::oru::core::EventFunType;
@@ -28,12 +31,6 @@ const platform::Color kYellow{1, 1, 0, 1};
 const platform::Color kGeneralTrialWhite{1, 1, 1, 1};
 
 using com::oru::data::constText;
-
-void generalTrialSet(platform::ui::Label* label, const std::string& value) {
-    if (!label) return;
-    label->markup = false;
-    label->setText(value);
-}
 
 void setActive(const platform::ComponentRef<com::varn::manager::UIButtonEventScript>& button, bool active) {
     if (auto* b = button.get()) b->node().setActive(active);
@@ -57,12 +54,12 @@ void ShiLianItemScript::setMParne(ShiLianViewScript* value) { m_parent = value; 
 
 void ShiLianItemScript::SetShiLianInfo(const std::string& name, int addHp, int shilianType, bool current,
                                        ShiLianViewScript* mp, int addHp1) {
-    generalTrialSet(labelName.get(), name);
+    setPlayerText(labelName.get(), name);
     const platform::Color& colour = current ? kYellow : kGeneralTrialWhite;
     if (labelName) labelName->setColor(colour);
     if (labelAddHp) labelAddHp->setColor(colour);
-    generalTrialSet(labelAddHp.get(), amount(kAddHpTextId, addHp));
-    generalTrialSet(labelAddHp1.get(), amount(kAddSkillTextId, addHp1));
+    setPlayerText(labelAddHp.get(), amount(kAddHpTextId, addHp));
+    setPlayerText(labelAddHp1.get(), amount(kAddSkillTextId, addHp1));
     if (shilianType == kNextStage || shilianType != shiLianType) {
         if (platform::Node* old = m_effect.get()) old->destroyNow();
         m_effect = {};
@@ -168,7 +165,7 @@ void ShiLianViewScript::Init() {
             setActive(buttonShiLian, false);
             setActive(buttonUpgrade, false);
         }
-        generalTrialSet(labelShiLianInfo.get(), std::to_string(p->Consume_feat()));
+        setPlayerText(labelShiLianInfo.get(), std::to_string(p->Consume_feat()));
         m_shown = p;
     }
 
@@ -291,7 +288,7 @@ void ShiLianViewScript::UpdateItemList(const cache::ItemListPtr& items) {
 
 void ShiLianViewScript::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue& value) {
     if (p != cache::Property::feat) return;
-    generalTrialSet(labelGold.get(), std::to_string(cache::PropertyAsInt64(&value)));
+    setPlayerText(labelGold.get(), std::to_string(cache::PropertyAsInt64(&value)));
 }
 
 }  // namespace com::varn::generals

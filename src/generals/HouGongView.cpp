@@ -10,10 +10,15 @@
 #include "protocol/generals/Harem.h"
 #include "protocol/rules/generals/HaremRules.h"
 #include "startup/ClientApp.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
 namespace {
+
+using com::oru::data::constFormat;
+
+using com::varn::manager::setActive;
 
 namespace rules = ::protocol::rules::generals;
 using com::oru::data::ConstDict;
@@ -23,17 +28,6 @@ using com::varn::manager::Utils;
 constexpr std::uint8_t kList = 0;
 constexpr std::uint8_t kTouchOne = 1;
 constexpr std::uint8_t kTouchAll = 2;
-
-template <class T>
-void houGongViewSetActive(const platform::ComponentRef<T>& c, bool on) {
-    if (T* comp = c.get()) comp->node().setActive(on);
-}
-void houGongViewSetActive(const platform::NodeRef& n, bool on) {
-    if (platform::Node* node = n.get()) node->setActive(on);
-}
-std::string format(int textId, std::initializer_list<std::string> args) {
-    return platform::lang::formatComposite(ConstDict::Instance().Get(textId), std::vector<std::string>(args));
-}
 
 }  // namespace
 
@@ -49,13 +43,13 @@ void HouGongGirl::awake() {
 
 void HouGongGirl::Hide() {
     if (auto* picture = spriteGirl.get()) Utils::SetTextureGray(*picture, true);
-    houGongViewSetActive(heartParent, false);
-    houGongViewSetActive(spriteHeart, false);
-    houGongViewSetActive(labelName, false);
-    houGongViewSetActive(labelGold, false);
-    houGongViewSetActive(slider, false);
-    houGongViewSetActive(labelTickSum, false);
-    houGongViewSetActive(labelTip, false);
+    setActive(heartParent, false);
+    setActive(spriteHeart, false);
+    setActive(labelName, false);
+    setActive(labelGold, false);
+    setActive(slider, false);
+    setActive(labelTickSum, false);
+    setActive(labelTip, false);
 }
 
 void HouGongGirl::setResponse(std::shared_ptr<messages::HaremResponse> value) {
@@ -72,32 +66,32 @@ void HouGongGirl::Init() {
         name->color = m_nameColor;
         name->setText(response->Name().value_or(""));
     }
-    if (auto* gold = labelGold.get()) gold->setText(format(kGoldTextId, {std::to_string(response->Gold())}));
+    if (auto* gold = labelGold.get()) gold->setText(constFormat(kGoldTextId, {std::to_string(response->Gold())}));
     if (response->Message()) m_message = *response->Message();
     // A total of 0 fills nothing rather than dividing by it.
     if (auto* bar = slider.get()) bar->setValue(static_cast<float>(rules::haremProgressFill(*response)));
     if (auto* progress = labelProgress.get())
-        progress->setText(format(kProgressTextId, {std::to_string(response->Progress()), std::to_string(response->Total_progress())}));
+        progress->setText(constFormat(kProgressTextId, {std::to_string(response->Progress()), std::to_string(response->Total_progress())}));
     if (rules::haremNextTouchCritical(*response)) {
         isNextCrit = true;
-        houGongViewSetActive(spriteHeart, true);
+        setActive(spriteHeart, true);
     } else if (response->Progress() == 0 && isNextCrit) {
         isNextCrit = false;
         StartCrit();
     } else {
         isNextCrit = false;
-        houGongViewSetActive(spriteHeart, false);
+        setActive(spriteHeart, false);
     }
-    houGongViewSetActive(labelName, true);
-    houGongViewSetActive(labelGold, true);
-    houGongViewSetActive(slider, true);
-    houGongViewSetActive(heartParent, true);
+    setActive(labelName, true);
+    setActive(labelGold, true);
+    setActive(slider, true);
+    setActive(heartParent, true);
     if (auto* picture = spriteGirl.get()) Utils::SetTextureGray(*picture, false);
     if (auto* ticks = labelTickSum.get()) {
         ticks->setText(std::to_string(response->Click_num()));
         ticks->node().setActive(true);
     }
-    houGongViewSetActive(labelTip, true);
+    setActive(labelTip, true);
 }
 
 void HouGongGirl::addTip(const std::string& text) {
@@ -112,7 +106,7 @@ void HouGongGirl::addTip(const std::string& text) {
 
 void HouGongGirl::StartCrit() {
     if (auto* bar = slider.get()) bar->setValue(1);
-    houGongViewSetActive(labelProgress, false);
+    setActive(labelProgress, false);
     m_draining = true;
     cancelInvoke("minusSlideValue");
     invokeRepeating("minusSlideValue", kDrainDelay, kDrainPeriod, [this] { minusSlideValue(); });
@@ -128,8 +122,8 @@ void HouGongGirl::minusSlideValue() {
     if (bar) bar->setValue(0);
     cancelInvoke("minusSlideValue");
     m_draining = false;
-    houGongViewSetActive(spriteHeart, false);
-    houGongViewSetActive(labelProgress, true);
+    setActive(spriteHeart, false);
+    setActive(labelProgress, true);
 }
 
 void HouGongGirl::doTouch() {
@@ -162,7 +156,7 @@ void HouGongGirl::EndAwardTip(platform::tween::Tweener* tween) {
     if (tween) tween->node().destroy();
 }
 
-void HouGongGirl::DeactivateAward() { houGongViewSetActive(labelAward, false); }
+void HouGongGirl::DeactivateAward() { setActive(labelAward, false); }
 
 // ---- the screen ----
 

@@ -14,22 +14,19 @@
 #include "net/RequestFactory.h"
 #include "protocol/rules/ScreenIds.h"
 #include "protocol/rules/generals/RosterRules.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
 namespace {
+
+using com::varn::manager::setPlayerText;
 
 namespace cache = com::varn::data::cache;
 using com::varn::manager::SceneManager;
 using com::varn::manager::Utils;
 
 using com::oru::data::constText;
-
-void investitureViewSet(platform::ui::Label* label, const std::string& value) {
-    if (!label) return;
-    label->markup = false;
-    label->setText(value);
-}
 
 std::string asText(const cache::general::GeneralAttributeValue& v) {
     return std::visit(
@@ -55,8 +52,8 @@ void replayTween(platform::tween::Tweener* tween) {
 void InvestitureGeneralItemScript::awake() { tweenAlpha = node().getComponent<platform::tween::TweenAlpha>(); }
 
 void InvestitureGeneralItemScript::showGeneral(const messages::GeneralResponse& general) {
-    investitureViewSet(labelGeneralName.get(), general.Name().value_or(""));
-    investitureViewSet(labelGeneralLv.get(),
+    setPlayerText(labelGeneralName.get(), general.Name().value_or(""));
+    setPlayerText(labelGeneralLv.get(),
         platform::lang::formatComposite(constText(kLevelTextId), {std::to_string(general.Level())}));
 }
 
@@ -75,7 +72,7 @@ void InvestitureGeneralItemScript::setCurrentGeneralInfomation(const GeneralPtr&
     showGeneral(*general);
     const auto title = cache::general::GeneralManager::instance().GetGeneralAttributeByAttributeId(
         *general, cache::general::GeneralAttributeType::investitureName);
-    investitureViewSet(labelInvestiture.get(), title ? asText(*title) : std::string());
+    setPlayerText(labelInvestiture.get(), title ? asText(*title) : std::string());
     showIcon(std::to_string(general->Icon()));
     replay();
 }
@@ -83,7 +80,7 @@ void InvestitureGeneralItemScript::setCurrentGeneralInfomation(const GeneralPtr&
 void InvestitureGeneralItemScript::SetGeneralInfo(const GeneralPtr& general, ResponsePtr response) {
     if (!general || !response) return;
     showGeneral(*general);
-    investitureViewSet(labelInvestiture.get(), response->Next_name().value_or(""));
+    setPlayerText(labelInvestiture.get(), response->Next_name().value_or(""));
     showIcon(std::to_string(response->Next_icon()));
     iResponse = std::move(response);
     replay();
@@ -144,11 +141,11 @@ void InvestitureViewSript::drawProgress(const messages::InvestitureResponse& res
     if (auto value = protocol::rules::generals::specialtyAttribute(*m_currentGeneral)) {
         m_attributeData = *value;
         const std::uint8_t specialty = m_currentGeneral->Specialty_type();
-        investitureViewSet(labelAttributeYou.get(), constText(specialty == 0 ? kPowerTextId : specialty == 1 ? kSkillTextId : kMagicTextId));
+        setPlayerText(labelAttributeYou.get(), constText(specialty == 0 ? kPowerTextId : specialty == 1 ? kSkillTextId : kMagicTextId));
     }
     m_targetValue = response.Target_value();
     if (auto* bar = sliderGeneralAttribute.get()) bar->setValue(share(m_attributeData, m_targetValue));
-    investitureViewSet(labelGeneralAttribute.get(), platform::lang::formatComposite(
+    setPlayerText(labelGeneralAttribute.get(), platform::lang::formatComposite(
                                          constText(kValueTextId), {std::to_string(m_attributeData), std::to_string(m_targetValue)}));
     if (auto* background = spriteButtonBackground.get()) background->setSpriteName(canConfer() ? kCanConfer : kCannotConfer);
 }

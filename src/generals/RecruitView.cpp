@@ -23,6 +23,8 @@ namespace com::varn::generals {
 
 namespace {
 
+using com::oru::data::constFormat;
+
 namespace cache = com::varn::data::cache;
 using cache::PlayerManager;
 using cache::Property;
@@ -32,10 +34,6 @@ using com::varn::manager::Utils;
 using cache::general::GeneralAttributeType;
 
 constexpr const char* kBackIcon = "11602";
-
-std::string recruitViewText(int id, std::initializer_list<std::string> args = {}) {
-    return platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(id), std::vector<std::string>(args));
-}
 
 SceneManager* recruitViewManager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
 
@@ -132,9 +130,9 @@ void RecruitListViewScript::InstGeneralRecruitItem(const std::vector<GeneralPtr>
     const auto& first = *generals.front();
     if (labelTip) {
         const std::int64_t second = attribute(first, GeneralAttributeType::exchangePrice2);
-        std::string tip = second < 1 ? recruitViewText(kPriceTextId, {std::to_string(price(first))})
-                                     : recruitViewText(kSecondPriceTextId, {std::to_string(second)});
-        if (first.Coupon_gold() >= 1) tip += "\n" + recruitViewText(kCouponTextId, {std::to_string(first.Coupon_gold())});
+        std::string tip = second < 1 ? constFormat(kPriceTextId, {std::to_string(price(first))})
+                                     : constFormat(kSecondPriceTextId, {std::to_string(second)});
+        if (first.Coupon_gold() >= 1) tip += "\n" + constFormat(kCouponTextId, {std::to_string(first.Coupon_gold())});
         labelTip->setText(tip);
     }
     const std::int64_t playerLevel = recruitViewProperty(Property::playerLevel);
@@ -206,7 +204,7 @@ void RecruitViewScript::Exchange(std::int32_t generalId) {
 
 void RecruitViewScript::showRoster() {
     if (labelGroupInfo)
-        labelGroupInfo->setText(recruitViewText(kRosterTextId, {std::to_string(GeneralManager::instance().GeneralSum()), std::to_string(maxGeneralSiz)}));
+        labelGroupInfo->setText(constFormat(kRosterTextId, {std::to_string(GeneralManager::instance().GeneralSum()), std::to_string(maxGeneralSiz)}));
 }
 
 void RecruitViewScript::clearGroups() {

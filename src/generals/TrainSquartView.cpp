@@ -19,10 +19,15 @@
 #include "protocol/account/CityEconomy.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/generals/Training.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
 namespace {
+
+using com::varn::manager::setActive;
+
+using com::varn::manager::setPlayerText;
 
 namespace cache = com::varn::data::cache;
 using com::oru::ai::AIOrder;
@@ -30,21 +35,6 @@ using com::varn::io::RequestFactory;
 using com::varn::manager::Utils;
 
 using com::oru::data::constText;
-
-void trainSquartViewSet(platform::ui::Label* label, const std::string& value) {
-    if (!label) return;
-    label->markup = false;
-    label->setText(value);
-}
-
-template <class C>
-void trainSquartViewShow(const platform::ComponentRef<C>& c, bool on) {
-    if (C* got = c.get()) got->node().setActive(on);
-}
-
-void trainSquartViewShow(const platform::NodeRef& node, bool on) {
-    if (platform::Node* n = node.get()) n->setActive(on);
-}
 
 const messages::CDTimeResponse* spurtCd(const cache::ItemPtr& item) {
     if (!item || item->GetUpdateItemType() != cache::UpdateItemType::CDTime) return nullptr;
@@ -102,7 +92,7 @@ void TrainSquartView::_OnDestroy() { dropRole(); }
 void TrainSquartView::setTrainResponse(ListPtr value) {
     if (!value) return;
     trainResponse = std::move(value);
-    trainSquartViewSet(labelCostExploit.get(),
+    setPlayerText(labelCostExploit.get(),
         platform::lang::formatComposite(constText(kPriceTextId), {std::to_string(trainResponse->Consume_exploit())}));
 }
 
@@ -124,15 +114,15 @@ void TrainSquartView::dropRole() {
 
 void TrainSquartView::Init() {
     if (!response) {
-        trainSquartViewShow(labelRate, false);
-        trainSquartViewShow(slider, false);
+        setActive(labelRate, false);
+        setActive(slider, false);
         if (AIOrder* shown = order()) shown->node().setActive(false);
         return;
     }
-    trainSquartViewShow(labelRate, true);
-    trainSquartViewShow(slider, true);
+    setActive(labelRate, true);
+    setActive(slider, true);
     if (AIOrder* shown = order()) shown->node().setActive(true);
-    trainSquartViewSet(labelRate.get(), platform::lang::formatComposite(constText(kRateTextId), {std::to_string(response->Exp()),
+    setPlayerText(labelRate.get(), platform::lang::formatComposite(constText(kRateTextId), {std::to_string(response->Exp()),
                                                                             std::to_string(response->UpgradeNeedExp())}));
     if (platform::ui::Slider* bar = slider.get()) bar->setValue(expShare(response->Exp(), response->UpgradeNeedExp()));
     if (order() && m_roleGeneral != response->General_id()) dropRole();
@@ -176,7 +166,7 @@ void TrainSquartView::ClearCd() {
 void TrainSquartView::showCd(const messages::CDTimeResponse& cd) {
     if (platform::ui::Label* label = labelCdTime.get()) {
         label->node().setActive(true);
-        trainSquartViewSet(label, Utils::GetDurationTimeString(cd.CdTime()));
+        setPlayerText(label, Utils::GetDurationTimeString(cd.CdTime()));
         label->setColor(com::varn::manager::Color_::GetCdColor(cd.Color()));
     }
 }
@@ -187,7 +177,7 @@ void TrainSquartView::UpdateItem(const cache::ItemPtr& item, cache::UpdateType t
         const auto* cd = spurtCd(item);
         if (!cd) return;
         if (type == cache::UpdateType::Remove)
-            trainSquartViewShow(labelCdTime, false);
+            setActive(labelCdTime, false);
         else
             showCd(*cd);
         return;
@@ -220,13 +210,13 @@ void TrainSpurtCdScript::onDisable() { cache::CDTimeManager::instance().unregist
 
 void TrainSpurtCdScript::stop() {
     isTime = false;
-    trainSquartViewShow(labelCdTime, false);
-    trainSquartViewShow(buttonClearCd, false);
+    setActive(labelCdTime, false);
+    setActive(buttonClearCd, false);
 }
 
 void TrainSpurtCdScript::startCd(const messages::CDTimeResponse& cd) {
-    trainSquartViewShow(buttonClearCd, true);
-    trainSquartViewShow(labelCdTime, true);
+    setActive(buttonClearCd, true);
+    setActive(labelCdTime, true);
     m_time = cd.CdTime();
     isTime = true;
     last = clock().time();
@@ -243,7 +233,7 @@ void TrainSpurtCdScript::update() {
         stop();
         return;
     }
-    trainSquartViewSet(labelCdTime.get(), Utils::GetDurationTimeString(m_time));
+    setPlayerText(labelCdTime.get(), Utils::GetDurationTimeString(m_time));
 }
 
 void TrainSpurtCdScript::UpdateItem(const cache::ItemPtr& item, cache::UpdateType type) {

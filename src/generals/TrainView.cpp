@@ -23,10 +23,15 @@
 #include "protocol/rules/ScreenIds.h"
 #include "protocol/rules/generals/RosterRules.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
 namespace {
+
+using com::varn::manager::setActive;
+
+using com::varn::manager::setPlayerText;
 
 namespace cache = com::varn::data::cache;
 namespace rules = protocol::rules::generals;
@@ -38,16 +43,6 @@ using com::varn::manager::Utils;
 using com::oru::data::constFormat;
 using com::oru::data::constText;
 
-
-void trainViewSet(platform::ui::Label* label, const std::string& value) {
-    if (!label) return;
-    label->markup = false;
-    label->setText(value);
-}
-
-void trainViewShow(const platform::NodeRef& node, bool on) {
-    if (platform::Node* n = node.get()) n->setActive(on);
-}
 
 com::oru::core::SecondUpdater* ticker() {
     auto* sm = SceneManager::Instance();
@@ -93,8 +88,8 @@ void TrainItemView::Init() {
         }
         return;
     }
-    trainViewShow(closeGroup, true);
-    trainViewShow(openGroup, false);
+    setActive(closeGroup, true);
+    setActive(openGroup, false);
     if (t) t->node().setLocalPosition(t->from);
     dropRole();
     tick(false);
@@ -125,16 +120,16 @@ void TrainItemView::tick(bool on) {
 void TrainItemView::setData() {
     if (!isOpen()) return;
     if (platform::tween::TweenPosition* t = tween()) t->node().setLocalPosition(t->to);
-    trainViewShow(closeGroup, false);
-    trainViewShow(openGroup, true);
-    trainViewShow(upgradeGroup, false);
+    setActive(closeGroup, false);
+    setActive(openGroup, true);
+    setActive(upgradeGroup, false);
     if (platform::ui::Texture* picture = textureBuilding.get()) {
         picture->shader = kBuildingShader;
         picture->texturePath = buildingTexturePath(response->Lvl());
     }
     dropRole();
     const std::int32_t generalId = response->General_id();
-    trainViewShow(generalGroup, generalId != 0);
+    setActive(generalGroup, generalId != 0);
     if (generalId != 0) {
         auto general = cache::general::GeneralManager::instance().GetGeneralById(generalId);
         if (general && transGeneral) {
@@ -152,12 +147,12 @@ void TrainItemView::setData() {
     }
     if (response->Cd_time() < 1) {
         m_cdTime = 0;
-        trainViewShow(cdGroup, false);
+        setActive(cdGroup, false);
         tick(false);
     } else {
-        trainViewShow(cdGroup, true);
+        setActive(cdGroup, true);
         m_cdTime = response->Cd_time();
-        trainViewSet(labelCd.get(), Utils::GetDurationTimeString(m_cdTime));
+        setPlayerText(labelCd.get(), Utils::GetDurationTimeString(m_cdTime));
         tick(true);
     }
     platform::Node* open = openGroup.get();
@@ -167,20 +162,20 @@ void TrainItemView::setData() {
 
 void TrainItemView::OnUpdate() {
     if (m_cdTime < 1) {
-        trainViewShow(cdGroup, false);
+        setActive(cdGroup, false);
         tick(false);
         return;
     }
     --m_cdTime;
-    trainViewSet(labelCd.get(), Utils::GetDurationTimeString(m_cdTime));
+    setPlayerText(labelCd.get(), Utils::GetDurationTimeString(m_cdTime));
 }
 
 void TrainItemView::showUpgrade() {
     if (!isOpen() || response->Lvl() > kTopUpgradableLevel) return;
-    trainViewShow(upgradeGroup, true);
-    trainViewShow(generalGroup, false);
-    trainViewShow(cdGroup, false);
-    trainViewSet(labelUpgradeDesc.get(),
+    setActive(upgradeGroup, true);
+    setActive(generalGroup, false);
+    setActive(cdGroup, false);
+    setPlayerText(labelUpgradeDesc.get(),
         constFormat(kUpgradeDescTextId, {std::to_string(response->Lvl()), std::to_string(response->Lvl() + 1)}));
 }
 
@@ -235,7 +230,7 @@ void TrainView::watch(bool on) {
 }
 
 void TrainView::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue& value) {
-    if (p == cache::Property::train_num) trainViewSet(labelTrainNums.get(), std::to_string(cache::PropertyAsInt64(&value)));
+    if (p == cache::Property::train_num) setPlayerText(labelTrainNums.get(), std::to_string(cache::PropertyAsInt64(&value)));
 }
 
 TrainItemView* TrainView::makeItem(std::uint8_t site, SlotPtr slot) {
@@ -310,7 +305,7 @@ void TrainView::OnUpgrade() {
         else
             item->setResponse(item->Response());
     }
-    trainViewSet(labelUpgrade.get(), constText(m_upgradeState ? kUpgradeOnTextId : kUpgradeOffTextId));
+    setPlayerText(labelUpgrade.get(), constText(m_upgradeState ? kUpgradeOnTextId : kUpgradeOffTextId));
 }
 
 void TrainView::OnSpurt() {
@@ -340,7 +335,7 @@ void TrainSelectView::_OnDisable() {
 
 void TrainSelectView::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue& value) {
     if (p == cache::Property::train_book_gold)
-        trainViewSet(labelGold.get(), constFormat(kGoldTextId, {std::to_string(cache::PropertyAsInt64(&value))}));
+        setPlayerText(labelGold.get(), constFormat(kGoldTextId, {std::to_string(cache::PropertyAsInt64(&value))}));
 }
 
 void TrainSelectView::setResponse(SlotPtr value) {
@@ -363,11 +358,11 @@ void TrainSelectView::showPlace(std::size_t index) {
             picture->setColor(i == index ? kWhite : kGrey);
             Utils::ChangeSpriteGrayAtlas(*picture, i != index);
         }
-        trainViewShow(btnOneKey, index + 1 < sprites.size());
+        setActive(btnOneKey, index + 1 < sprites.size());
     }
     const auto& place = *places[index];
-    trainViewSet(labelName.get(), constFormat(index == m_selection ? kPlaceInForceTextId : kPlaceTextId, {place.Name().value_or("")}));
-    trainViewSet(labelPrice.get(), constFormat(kPriceTextId, {Utils::GetValString(place.Number(), 9999)}));
+    setPlayerText(labelName.get(), constFormat(index == m_selection ? kPlaceInForceTextId : kPlaceTextId, {place.Name().value_or("")}));
+    setPlayerText(labelPrice.get(), constFormat(kPriceTextId, {Utils::GetValString(place.Number(), 9999)}));
 }
 
 void TrainSelectView::OnSelectPosition(int key) {
@@ -379,7 +374,7 @@ void TrainSelectView::OnActivateGeneral(GeneralPtr general) {
     m_currentGeneral = std::move(general);
     const std::int64_t needed = m_currentGeneral->UpgradeNeedExp() - m_currentGeneral->Exp();
     if (platform::ui::Label* label = labelGeneralExp.get()) {
-        trainViewSet(label, constFormat(kGeneralExpTextId, {m_currentGeneral->Name().value_or(""), std::to_string(needed)}));
+        setPlayerText(label, constFormat(kGeneralExpTextId, {m_currentGeneral->Name().value_or(""), std::to_string(needed)}));
         label->setColor(com::varn::manager::Color_::GetTraitColor(m_currentGeneral->General_type()));
     }
 }
@@ -423,13 +418,13 @@ void TrainPlayerInfoViewScript::watch(bool on) {
 void TrainPlayerInfoViewScript::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue& value) {
     const std::int64_t v = cache::PropertyAsInt64(&value);
     switch (p) {
-    case cache::Property::gold: trainViewSet(labelGold.get(), std::to_string(v)); return;
-    case cache::Property::exploit: trainViewSet(labelExploit.get(), std::to_string(v)); return;
+    case cache::Property::gold: setPlayerText(labelGold.get(), std::to_string(v)); return;
+    case cache::Property::exploit: setPlayerText(labelExploit.get(), std::to_string(v)); return;
     case cache::Property::token: token = static_cast<std::int32_t>(v); break;
     case cache::Property::maxTokenNum: maxToken = static_cast<std::int32_t>(v); break;
     default: return;
     }
-    if (maxToken > 0) trainViewSet(labelToken.get(), constFormat(kTokenTextId, {std::to_string(token), std::to_string(maxToken)}));
+    if (maxToken > 0) setPlayerText(labelToken.get(), constFormat(kTokenTextId, {std::to_string(token), std::to_string(maxToken)}));
 }
 
 }  // namespace com::varn::generals

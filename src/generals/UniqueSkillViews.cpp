@@ -23,6 +23,8 @@ namespace com::varn::generals {
 
 namespace {
 
+using com::varn::manager::setActive;
+
 using com::varn::manager::setText;
 
 namespace rules = ::protocol::rules::generals;
@@ -37,13 +39,6 @@ constexpr int kLocked = 1;
 constexpr int kLit = 2;
 constexpr int kReady = 3;
 
-void uniqueSkillViewsSetActive(const platform::NodeRef& n, bool on) {
-    if (platform::Node* node = n.get()) node->setActive(on);
-}
-template <class T>
-void uniqueSkillViewsSetActive(const platform::ComponentRef<T>& c, bool on) {
-    if (T* comp = c.get()) comp->node().setActive(on);
-}
 int lightOf(const messages::UniqueSkillResponse& r) { return static_cast<std::int8_t>(r.LightType()); }
 int groupOf(const messages::UniqueSkillResponse& r) { return static_cast<std::int8_t>(r.Skill_group_id()); }
 std::string costText(const messages::UniqueSkillResponse& r) {
@@ -96,7 +91,7 @@ const std::string& UniqueSkillPointBase::Description() {
 }
 
 void UniqueSkillPoint::Hide() {
-    for (auto* n : {&checkParent, &arrowParent, &info1Parent, &info2Parent, &iconParent, &shadowParent}) uniqueSkillViewsSetActive(*n, false);
+    for (auto* n : {&checkParent, &arrowParent, &info1Parent, &info2Parent, &iconParent, &shadowParent}) setActive(*n, false);
 }
 
 void UniqueSkillPoint::setResponse(UniqueSkillPtr value) {
@@ -123,10 +118,10 @@ void UniqueSkillPoint::setInfomation() {
     if (labelNeed) {
         if (light == kLit) {
             labelNeed->setText("");
-            uniqueSkillViewsSetActive(labelNeed, false);
+            setActive(labelNeed, false);
         } else {
             labelNeed->setText(costText(*response));
-            uniqueSkillViewsSetActive(labelNeed, true);
+            setActive(labelNeed, true);
         }
     }
     if (response->StrategyName()) {
@@ -134,13 +129,13 @@ void UniqueSkillPoint::setInfomation() {
         if (auto* s = spriteInfo.get()) s->setSpriteName(icon);
         if (auto* s = spriteSketchIcon.get()) s->setSpriteName(icon);
     } else {
-        uniqueSkillViewsSetActive(spriteInfo, false);
-        uniqueSkillViewsSetActive(spriteSketchIcon, false);
+        setActive(spriteInfo, false);
+        setActive(spriteSketchIcon, false);
     }
-    uniqueSkillViewsSetActive(iconParent, light == kLit);
-    uniqueSkillViewsSetActive(arrowParent, light == kLocked || light == kReady);
-    uniqueSkillViewsSetActive(checkParent, light == kReady);
-    uniqueSkillViewsSetActive(shadowParent, light == kLit);
+    setActive(iconParent, light == kLit);
+    setActive(arrowParent, light == kLocked || light == kReady);
+    setActive(checkParent, light == kReady);
+    setActive(shadowParent, light == kLit);
     m_actived = light == kLit;
     activeSketch();
 }
@@ -161,12 +156,12 @@ void UniqueSkillPoint::destroyParticle() {
 
 void UniqueSkillPoint::activeSketch() {
     const int light = response ? lightOf(*response) : 0;
-    uniqueSkillViewsSetActive(info1Parent, isLast || light == kLocked || light == kReady);
-    uniqueSkillViewsSetActive(info2Parent, false);
+    setActive(info1Parent, isLast || light == kLocked || light == kReady);
+    setActive(info2Parent, false);
 }
 
 void UniqueSkillPoint::activeBubble() {
-    uniqueSkillViewsSetActive(info1Parent, false);
+    setActive(info1Parent, false);
     if (platform::Node* bubble = info2Parent.get()) {
         platform::Vec3 p = bubble->localPosition();
         bubble->setLocalPosition({p.x, p.y, -1});
@@ -189,10 +184,10 @@ void UniqueSkillPoint::OnSelection() {
 }
 
 void UniqueSkillPointNew::awake() {
-    uniqueSkillViewsSetActive(SpriteInfo, false);
-    uniqueSkillViewsSetActive(SpriteIcon, false);
-    uniqueSkillViewsSetActive(LabelInfo, false);
-    uniqueSkillViewsSetActive(LabelRequest, false);
+    setActive(SpriteInfo, false);
+    setActive(SpriteIcon, false);
+    setActive(LabelInfo, false);
+    setActive(LabelRequest, false);
 }
 
 void UniqueSkillPointNew::setResponse(UniqueSkillPtr value) {
@@ -204,19 +199,19 @@ void UniqueSkillPointNew::setResponse(UniqueSkillPtr value) {
 void UniqueSkillPointNew::SetInformation() {
     const int light = lightOf(*response);
     setText(LabelInfo, Description());
-    uniqueSkillViewsSetActive(LabelInfo, true);
+    setActive(LabelInfo, true);
     if (light == kLit) {
         setText(LabelRequest, "");
-        uniqueSkillViewsSetActive(LabelRequest, false);
+        setActive(LabelRequest, false);
     } else {
         setText(LabelRequest, costText(*response));
-        uniqueSkillViewsSetActive(LabelRequest, true);
-        uniqueSkillViewsSetActive(SpriteInfo, true);
+        setActive(LabelRequest, true);
+        setActive(SpriteInfo, true);
     }
     if (response->StrategyName())
         if (auto* s = SpriteInfo.get()) s->setSpriteName(std::to_string(response->StrategyIcon()));
     // The lock shows on a locked point only, also when a later answer unlocks it.
-    uniqueSkillViewsSetActive(SpriteIcon, light == kLocked);
+    setActive(SpriteIcon, light == kLocked);
 }
 
 void UniqueSkillPointNew::OnSelection() {
@@ -363,7 +358,7 @@ void UniqueSkillGroupBase::sortPages() {
 
 void UniqueSkillGroupBase::showDot(int i, bool show) {
     if (i < 0 || static_cast<std::size_t>(i) >= spritePageIndexes.size()) return;
-    uniqueSkillViewsSetActive(spritePageIndexes[static_cast<std::size_t>(i)], show);
+    setActive(spritePageIndexes[static_cast<std::size_t>(i)], show);
 }
 
 void UniqueSkillGroupBase::applyList(std::shared_ptr<messages::UniqueSkillListResponse> value) {

@@ -66,10 +66,6 @@ std::int64_t asNumber(const cache::PropertyValue* v) {
 std::int64_t packageViewScriptProperty(cache::Property p) { return asNumber(cache::PlayerManager::instance().GetProperty(p)); }
 
 
-void tipText(const std::string& text) {
-    if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(text);
-}
-
 platform::ui::UISystem* systemOf(const platform::Node& n) {
     for (const platform::Node* p = &n; p; p = p->parent())
         if (auto* r = p->getComponent<platform::ui::UIRoot>()) return r->system();
@@ -454,7 +450,7 @@ bool PackageViewScript::OperationItem(int opType, const BagPtr& item) {
             return wear(item, *m_currentGeneral);
         case OperationType::Event_Off:
             if (bagFull()) {
-                tipText(kBagFull);
+                manager::SceneManager::Tip(kBagFull);
                 return false;
             }
             RequestFactory::GetPackageOperation(2, general, item->InstanceID(), item->Index(), kPackageViewScriptNoNum);
@@ -584,7 +580,7 @@ void PackageViewScript::CheckAutoBuyItem(int _index) {
     }
     if (rule->priceType < std::size(kPriceNames)) currency = kPriceNames[rule->priceType];
     if (rule->priceValue > have) {
-        tipText(currency + noEnouthTip);
+        manager::SceneManager::Tip(currency + noEnouthTip);
         return;
     }
     const std::vector<std::string> keys{"&", "%", "#"};
@@ -635,7 +631,7 @@ void PackageViewScript::ChuanCheng() {
         }
         return;
     }
-    tipText(std::to_string(required) + kInheritLevel);
+    manager::SceneManager::Tip(std::to_string(required) + kInheritLevel);
 }
 
 // The selected general's exclusive equipment, on the exclusive equipment screen that shows it.

@@ -67,4 +67,12 @@ public:
     virtual void fromJsonAt(const nlohmann::json& value, int depth) = 0;
 };
 
+// The text form of a struct (as ToString writes it), "null" for none: for log lines.
+inline std::string textOf(const TBase* s) {
+    if (!s) return "null";
+    std::string out;
+    s->appendText(out, 0);
+    return out;
+}
+
 } // namespace protocol

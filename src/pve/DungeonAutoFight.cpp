@@ -41,10 +41,6 @@ int tokens() {
     return static_cast<int>(data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::token)));
 }
 
-void dungeonAutoFightTip(const std::string& text) {
-    if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(text);
-}
-
 std::string fill(std::string format, const std::string& value) {
     const auto at = format.find(kKey);
     if (at != std::string::npos) format.replace(at, 1, value);
@@ -106,7 +102,7 @@ void DungeonAutoFightViewScript::OnAutoFight(int keyEvent) {
         default: break;
     }
     if (token <= 0 || fightNum <= 0) {
-        dungeonAutoFightTip(kNoTokens);
+        manager::SceneManager::Tip(kNoTokens);
         return;
     }
     if (hasBag() && bagFull()) {
@@ -234,7 +230,7 @@ void DungeonAutoFight_HeroViewScript::OnAutoFight() {
     if (isStartFight) return;
     const int token = tokens();
     if (m_enemyList.empty()) {
-        dungeonAutoFightTip(kNoEnemy);
+        manager::SceneManager::Tip(kNoEnemy);
         return;
     }
     CanAutoFight(token);

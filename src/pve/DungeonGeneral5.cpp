@@ -35,10 +35,6 @@ constexpr std::uint8_t kAwardPoint = 3;
 
 std::int64_t playerInt(Property p) { return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
 
-void dungeonGeneral5Tip(const std::string& text) {
-    if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(text);
-}
-
 void setShown(const platform::NodeRef& ref, bool shown) {
     if (platform::Node* n = ref.get()) n->setActive(shown);
 }
@@ -102,18 +98,18 @@ void DungeonGeneralItem5::OnFunction() {
     if (!sm || !response) return;
     const auto m = response->DungeonGeneralModelResponse();
     if (playerInt(Property::forces) == 0) {
-        dungeonGeneral5Tip(kNoForces);
+        manager::SceneManager::Tip(kNoForces);
         return;
     }
     if (playerInt(Property::token) == 0) {
         if (auto* screen = sm->getSceneViewer(screenId(screens::kDungeonGeneral5)))
             if (auto* frame = screen->GetComponentView<manager::FrameWorkViewScript>())
                 frame->HightLightFPropertyItem(static_cast<int>(Property::token));
-        dungeonGeneral5Tip(kNoTokens);
+        manager::SceneManager::Tip(kNoTokens);
         return;
     }
     if (!m || !m->IsCanFight()) {
-        dungeonGeneral5Tip(kCannotFight);
+        manager::SceneManager::Tip(kCannotFight);
         return;
     }
     if (m->IsCurrentDungeonGeneral() && pointEvent != 0 && !mIsLast) {

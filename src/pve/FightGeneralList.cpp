@@ -29,9 +29,6 @@ constexpr platform::Color kLockColour{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 
 
 std::int64_t fightGeneralListPlayerInt(Property p) { return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
 
-void tip(const std::string& text) {
-    if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(text);
-}
 }  // namespace
 
 DungeonMapViewScript* DungeonMapViewScript::Instance = nullptr;
@@ -192,12 +189,12 @@ void FightGeneralItem::OnFight() {
 
 void FightGeneralItem::attack(std::size_t index) {
     if (fightGeneralListPlayerInt(Property::forces) == 0) {
-        tip(kNoTroops);
+        manager::SceneManager::Tip(kNoTroops);
         return;
     }
     auto* sm = manager::SceneManager::Instance();
     if (fightGeneralListPlayerInt(Property::token) == 0) {
-        tip(kNoTokens);
+        manager::SceneManager::Tip(kNoTokens);
         const int mapId = screens::inMode(screens::kDungeonMap, GameCache::IsIOSChkMode);
         DungeonMapViewScript* map = DungeonMapViewScript::Instance;
         if (sm && map && sm->getSceneViewer(mapId) == map && map->buttonJunLing)

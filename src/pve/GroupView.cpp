@@ -13,21 +13,20 @@
 #include "platform/core/Node.h"
 #include "protocol/pve/GroupDungeon.h"
 #include "protocol/pvp/Arena.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::pve {
 
 using data::cache::GameCache;
 
 namespace {
+
+using com::varn::manager::setActive;
 using Teams = std::vector<std::shared_ptr<msg::Player_GVE_InfoResponse>>;
 
 using com::oru::data::constText;
 std::string groupViewFormat(int id, std::initializer_list<std::string> args) { return manager::compositeFormat(constText(id), args); }
 std::string num(std::int64_t v) { return std::to_string(v); }
-
-void groupViewSetActive(const platform::NodeRef& n, bool active) {
-    if (platform::Node* node = n.get()) node->setActive(active);
-}
 
 std::size_t memberCount(const msg::Player_GVE_InfoResponse& team) {
     return team.PlayerInfo() ? team.PlayerInfo()->size() : 0;
@@ -156,7 +155,7 @@ void GroupTeamListItemViewScript::setResponse(std::shared_ptr<msg::PlayerInfoRes
     m_response = std::move(member);
     if (!m_response) return;
     const auto& team = m_teamView ? m_teamView->Response() : nullptr;
-    groupViewSetActive(button, team && GroupViewScript::leads(*team));
+    setActive(button, team && GroupViewScript::leads(*team));
     if (label) {
         label->markup = false;  // another player's name as typed
         label->setText(groupViewFormat(kMemberText, {m_response->Name().value_or(""), num(m_response->Lvl())}));
@@ -178,10 +177,10 @@ void GroupTeamViewScript::setResponse(std::shared_ptr<msg::Player_GVE_InfoRespon
     if (labelNumber) labelNumber->setText(groupViewFormat(kCountText, {num(static_cast<std::int64_t>(memberCount(*m_response))), num(max)}));
     initTeamList();
     const bool leader = GroupViewScript::leads(*m_response);
-    groupViewSetActive(buttonAttack, leader);
-    groupViewSetActive(buttonInvite, leader);
-    groupViewSetActive(buttonDismiss, leader);
-    groupViewSetActive(buttonExit, !leader);
+    setActive(buttonAttack, leader);
+    setActive(buttonInvite, leader);
+    setActive(buttonDismiss, leader);
+    setActive(buttonExit, !leader);
 }
 
 void GroupTeamViewScript::Clear() {

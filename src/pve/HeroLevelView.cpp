@@ -34,10 +34,6 @@ constexpr const char* kBeaten = "副本已被击破，请重置后再试";
 
 std::int64_t playerInt(Property p) { return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
 
-void tip(const std::string& text) {
-    if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(text);
-}
-
 platform::Vec3 slot(std::size_t index) {
     return {static_cast<float>(index % HerolLevelView::kPerRow) * HerolLevelView::kCellWidth,
             -static_cast<float>(index / HerolLevelView::kPerRow) * HerolLevelView::kCellHeight, 0};
@@ -346,11 +342,11 @@ void HerolLevelView::GeneralMove() {
 bool HerolLevelView::IsCanFight() const {
     if (!m_isFinshEnemyAnimation) return true;
     if (playerInt(Property::token) == 0) {
-        tip(kNoTokens);
+        manager::SceneManager::Tip(kNoTokens);
         return false;
     }
     if (playerInt(Property::forces) == 0) {
-        tip(kNoTroops);
+        manager::SceneManager::Tip(kNoTroops);
         return false;
     }
     return true;
@@ -363,7 +359,7 @@ void HerolLevelView::CloseTaskTarger() {
 void HerolLevelView::OnFight(std::shared_ptr<msg::DungeonGeneralModelResponse> dm) {
     if (!dm || !IsCanFight() || m_lockEnemy) return;
     if (!dm->IsCanFight()) {
-        tip(kBeaten);
+        manager::SceneManager::Tip(kBeaten);
         return;
     }
     io::RequestFactory::GetBossDungeonRequest(2, m_dungeonId, m_currentDungeonMapId, dm->General_id(), false);

@@ -23,10 +23,6 @@ constexpr std::size_t kStealButton = 1;
 // The finger-guessing game reports 0 when the player won; the server reads 1 as won.
 constexpr int kGameWon = 0;
 
-void tip(const char* text) {
-    if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(text);
-}
-
 void setText(const std::vector<platform::ComponentRef<platform::ui::Label>>& labels, std::size_t i,
              const std::string& text) {
     if (i < labels.size() && labels[i]) labels[i]->setText(text);
@@ -85,11 +81,11 @@ void MineDetailViewer::SetCanFight2(bool value) {
 void MineDetailViewer::OnFight() {
     if (!response) return;
     if (!m_isActiveTime) {
-        tip(kNotInTime);
+        manager::SceneManager::Tip(kNotInTime);
         return;
     }
     if (!isCanfight1 && hasOwner()) {
-        tip(kRobCooling);
+        manager::SceneManager::Tip(kRobCooling);
         return;
     }
     io::RequestFactory::SendMiningRequest(1, 0, response->Id());
@@ -99,11 +95,11 @@ void MineDetailViewer::OnFight() {
 void MineDetailViewer::OnFight2() {
     if (!response || mItem) return;
     if (!m_isActiveTime) {
-        tip(kNotInTime);
+        manager::SceneManager::Tip(kNotInTime);
         return;
     }
     if (!isCanfight2) {
-        tip(kStealCooling);
+        manager::SceneManager::Tip(kStealCooling);
         return;
     }
     auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(manager::Param::MoraItem);

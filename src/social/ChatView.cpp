@@ -20,10 +20,13 @@
 #include "protocol/rules/account/SocialRules.h"
 #include "social/ChatManager.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::social {
 
 namespace {
+
+using com::varn::manager::setPlayerText;
 
 using com::oru::data::ConstDict;
 using com::varn::data::cache::PlayerManager;
@@ -34,13 +37,6 @@ using com::varn::manager::chat::ChatManager;
 namespace rules = protocol::rules::account;
 
 bool isPrivate(std::uint8_t type) { return type == ChatManager::kPrivate || type == ChatManager::kPrivateAsking; }
-
-// Text that a player wrote, shown as written.
-void chatViewShowPlain(platform::ui::Label* label, const std::string& text) {
-    if (!label) return;
-    label->markup = false;
-    label->setText(text);
-}
 
 }  // namespace
 
@@ -56,7 +52,7 @@ void ChatItemView::setResponse(ChatPtr line) {
         box->functionName = "OnActivate";
     }
     if (m_isOdd && spriteBackground) spriteBackground->color = kOddColor;
-    chatViewShowPlain(labelContent.get(), response ? response->Content().value_or("") : std::string());
+    setPlayerText(labelContent.get(), response ? response->Content().value_or("") : std::string());
     Utils::SetActive(spriteIcon ? &spriteIcon->node() : nullptr, false);
     platform::ui::addFittedCollider(node());
 }
@@ -227,7 +223,7 @@ void ChatMenuView::setResponse(ChatPtr line) {
         Utils::SetActive(check->node().parent(), link == kFightLink || (sender != 0 && sender != me));
     }
     if (platform::ui::Label* caption = labelLink.get()) {
-        if (link != 0) chatViewShowPlain(caption, response->LinkText().value_or(""));
+        if (link != 0) setPlayerText(caption, response->LinkText().value_or(""));
         Utils::SetActive(caption->node().parent(), link != 0);
     }
 }

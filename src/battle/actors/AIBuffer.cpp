@@ -28,13 +28,6 @@ namespace {
 // The fade's shader; the materials a fade touched get their own shader back at its end.
 const platform::render::Shader kAlphaShader{"Custom/UnlitAlphaAdv"};
 
-std::string aiBufferTextOf(const protocol::TBase* s) {
-    if (!s) return "null";
-    std::string out;
-    s->appendText(out, 0);
-    return out;
-}
-
 bool approximately(float a, float b) { return std::fabs(a - b) <= std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-5f); }
 }  // namespace
 
@@ -96,7 +89,7 @@ bool AIBufferContainer::ActiveBuffer(int bufferId, AIBufferType bufferType, int 
     if (_Debug) KWLogger::Log("GetBufferData::::bufferId=" + std::to_string(bufferId));
     auto data = manager::TempleteManager::Instance().GetBuffer(bufferId);
     if (!data) return false;
-    if (_Debug) KWLogger::Log("GetBufferData::::data=" + aiBufferTextOf(data.get()));
+    if (_Debug) KWLogger::Log("GetBufferData::::data=" + protocol::textOf(data.get()));
     Node& obj = node().createChild("Buffer" + std::to_string(bufferId));
     obj.setLocalPosition({});
     obj.setLocalRotation(platform::Quat::identity());
@@ -204,7 +197,7 @@ void AIBuffer::setParts(bool visible) {
 }
 
 void AIBuffer::ActiveBuffer(int renderQueue) {
-    if (AIBufferContainer::_Debug) KWLogger::Log("AIBuffer::::ActiveBuffer:::_Data=" + aiBufferTextOf(_Data.get()));
+    if (AIBufferContainer::_Debug) KWLogger::Log("AIBuffer::::ActiveBuffer:::_Data=" + protocol::textOf(_Data.get()));
     bid = _Data->BufferId();
     _renderQueue = renderQueue;
     auto* host = roleHost();
@@ -256,7 +249,7 @@ void AIBuffer::createParticle(const std::shared_ptr<BufferParticlePrefab>& p, bo
     auto* anchorComp = host->_Anchor();
     Node* anchor = anchorComp ? anchorComp->GetAnchorSafe(p->PositionIndex()) : nullptr;
     if (!anchor) anchor = &host->node();
-    if (AIBufferContainer::_Debug) KWLogger::Log("BufferParticlePrefab=" + aiBufferTextOf(p.get()) + "/" + anchor->name());
+    if (AIBufferContainer::_Debug) KWLogger::Log("BufferParticlePrefab=" + protocol::textOf(p.get()) + "/" + anchor->name());
     Node* obj = nullptr;
     if (p->IsWorld()) {
         obj = &TGFC_SkillRoot::Root(scene())->createChild(std::to_string(p->PrefabId()));

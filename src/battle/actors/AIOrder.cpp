@@ -42,12 +42,6 @@ void fire(const AIOrderEventPtr& e, AIOrderEvent::Callback AIOrderEvent::*slot, 
     if (e && (e.get()->*slot)) (e.get()->*slot)(host, args);
 }
 
-std::string aiOrderTextOf(const protocol::TBase* s) {
-    if (!s) return "null";
-    std::string out;
-    s->appendText(out, 0);
-    return out;
-}
 
 float dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
 
@@ -117,7 +111,7 @@ AIOrder::Acceptance AIOrder::Active(RoleMotionPtr motion, AIOrderEventPtr e, boo
     }
     keepMotion = keep;
     if (_Debug)
-        KWLogger::Log("Active:::::" + node().name() + "/_motion=" + aiOrderTextOf(motion.get()) +
+        KWLogger::Log("Active:::::" + node().name() + "/_motion=" + protocol::textOf(motion.get()) +
                       "/_orderEvent=" + (e ? "AIOrderEvent" : "null"));
     currentOrderEvent = e;
     startMotion(std::move(motion));
@@ -307,7 +301,7 @@ void AIOrder::CheckRoleAnimationEventNotActived(const RoleAnimationClip& clip) {
     if (!clip.Events()) return;
     for (const auto& ev : *clip.Events())
         if (ev && !ev->Actived())
-            KWLogger::LogError(">>>>>>>>>>>>Event not active:::clip=" + aiOrderTextOf(&clip) + "/event=" + aiOrderTextOf(ev.get()));
+            KWLogger::LogError(">>>>>>>>>>>>Event not active:::clip=" + protocol::textOf(&clip) + "/event=" + protocol::textOf(ev.get()));
 }
 
 // ---- clips

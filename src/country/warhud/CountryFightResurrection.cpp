@@ -22,10 +22,6 @@ namespace tg = com::varn::manager::targets;
 constexpr std::uint8_t kBuild = 3;
 constexpr std::uint8_t kRevive = 11;
 
-void countryFightResurrectionTip(const std::string& text) {
-    if (auto* sm = SceneManager::Instance()) sm->AddTips(text);
-}
-
 // A share of a whole; nothing of an empty whole.
 float share(float part, float whole) { return whole > 0 ? part / whole : 0.0f; }
 
@@ -75,14 +71,14 @@ void CountryFightResurrection::setResurrectionPrice(std::int32_t value) {
 void CountryFightResurrection::OnResurrection() {
     const auto gold = com::varn::data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::gold));
     if (gold < resurrectionPrice) {
-        countryFightResurrectionTip("元宝不足！");
+        SceneManager::Tip("元宝不足！");
         return;
     }
     RequestFactory::SendClanFightRequest(kRevive, 0, 0, 0);
     OnBack();
 }
 
-void CountryFightResurrection::CheckFight() { countryFightResurrectionTip("功能暂未开放"); }
+void CountryFightResurrection::CheckFight() { SceneManager::Tip("功能暂未开放"); }
 
 void CountryFightResurrection::OnBack() {
     cancelInvoke("WaitTick");

@@ -20,10 +20,6 @@ constexpr std::uint8_t kUseSkill = 5;
 constexpr std::size_t kCardShader = 4;
 constexpr std::size_t kDetailShader = 0;
 
-void countryFightSkillTip(const std::string& text) {
-    if (auto* sm = SceneManager::Instance()) sm->AddTips(text);
-}
-
 }  // namespace
 
 std::string consumeUnitName(int consumeType) {
@@ -92,7 +88,7 @@ void CountryFightSkillItem::OnSelection() {
         if (mParnt && response) mParnt->SelectionSkil(response);
         return;
     }
-    countryFightSkillTip("CD时间未到");
+    SceneManager::Tip("CD时间未到");
 }
 
 void CountryFightSkillItem::OnCheckSkill() {
@@ -193,7 +189,7 @@ void CountryFightSkillViewer::SetResourseData(std::int32_t contribute, std::int3
 void CountryFightSkillViewer::SelectionSkil(const SkillPtr& skill) {
     if (!skill) return;
     if (shiqi < skill->Energy()) {
-        countryFightSkillTip("技能所需士气值不够!");
+        SceneManager::Tip("技能所需士气值不够!");
         return;
     }
     if (isLockUseSKill) return;

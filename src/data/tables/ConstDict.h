@@ -48,7 +48,7 @@ private:
 // The text of an id in the table of texts ("" for an unknown id).
 inline const std::string& constText(std::int32_t id) { return ConstDict::Instance().Get(id); }
 // That text with its {0}, {1}, ... filled in from args.
-inline std::string constFormat(std::int32_t id, const std::vector<std::string>& args) {
+inline std::string constFormat(std::int32_t id, const std::vector<std::string>& args = {}) {
     return platform::lang::formatComposite(constText(id), args);
 }
 

@@ -25,11 +25,13 @@ inline void setColor(const platform::ComponentRef<platform::ui::Label>& l, platf
 }
 // Text a player wrote (a name, a declaration, an announcement): never read as mark-up, so its
 // colour codes colour nothing.
+inline void setPlayerText(platform::ui::Label* label, const std::string& text) {
+    if (!label) return;
+    label->markup = false;
+    label->setText(text);
+}
 inline void setPlayerText(const platform::ComponentRef<platform::ui::Label>& l, const std::string& text) {
-    if (auto* label = l.get()) {
-        label->markup = false;
-        label->setText(text);
-    }
+    setPlayerText(l.get(), text);
 }
 
 }  // namespace com::varn::manager

@@ -23,10 +23,6 @@ using com::varn::manager::SceneManager;
 
 namespace {
 
-void tip(const std::string& text) {
-    if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(text);
-}
-
 std::string attributeName(std::uint8_t id) {
     const auto& names = GameCache::PropertiesNameMapping();
     auto it = names.find(id);
@@ -113,7 +109,7 @@ void StrategyInfoScript::OnLevelUp() {
     const auto* points = PlayerManager::instance().GetProperty(Property::technique);
     if (!points) return;
     if (cache::PropertyAsInt64(points) < response->Consume()) {
-        tip(kTooFewPoints);
+        SceneManager::Tip(kTooFewPoints);
         return;
     }
     RequestFactory::SendPlayerStrategyRequest(kLevelUp, response->Strategy_id(), 0);
@@ -205,7 +201,7 @@ void StrategyViewScript::AddPlayerStrategy(StrategyPtr ps) {
 void StrategyViewScript::OnSelectionStrategy(int index) {
     const auto* list = strategiesOf(GameCache::playerStrategy);
     if (!list || list->empty()) {
-        tip(kNoStrategy);
+        SceneManager::Tip(kNoStrategy);
         return;
     }
     bool owned = false;
@@ -248,11 +244,11 @@ void StrategyViewScript::SetTweenState(bool state) {
 
 void StrategyViewScript::OnSpurt(int index) {
     if (index == 2 && token == 0) {
-        tip(kNoToken);
+        SceneManager::Tip(kNoToken);
         return;
     }
     if (index == 1 && gold == 0) {
-        tip(kNoGold);
+        SceneManager::Tip(kNoGold);
         return;
     }
     const std::uint8_t kind = static_cast<std::uint8_t>(index + 2);

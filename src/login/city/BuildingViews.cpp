@@ -19,10 +19,13 @@
 #include "platform/ui/BoxCollider.h"
 #include "protocol/account/CityEconomy.h"
 #include "protocol/rules/ScreenIds.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::login::city {
 
 namespace {
+
+using com::varn::manager::setPlayerText;
 
 using com::varn::data::cache::GameCache;
 using com::varn::manager::SceneManager;
@@ -43,12 +46,6 @@ constexpr float kPlaceTolerance = 0.001f;
 using com::oru::data::constFormat;
 using com::oru::data::constText;
 
-
-void buildingViewsSetLabel(platform::ui::Label* label, const std::string& value) {
-    if (!label) return;
-    label->markup = false;
-    label->setText(value);
-}
 
 // Shows a button as usable or greyed: its collider and its background follow.
 void setUsable(UIButtonEventScript& button, bool usable) {
@@ -89,7 +86,7 @@ void BuildingsViewScript::layout() {
         if (!button) continue;
         button->setActive(true);
         for (platform::Node* n : button->subtreeBreadthFirst())
-            if (n->name() == kLevelLabelName) buildingViewsSetLabel(n->getComponent<platform::ui::Label>(), std::to_string(building->Level()));
+            if (n->name() == kLevelLabelName) setPlayerText(n->getComponent<platform::ui::Label>(), std::to_string(building->Level()));
         if (auto* events = button->getComponent<UIButtonEventScript>()) events->keyEvent = building->ConstructType();
     }
 }
@@ -103,7 +100,7 @@ void BuildingsViewScript::setSingleBuilding(std::shared_ptr<messages::ConstructR
     for (platform::Node* n : button->subtreeBreadthFirst()) {
         if (n == button) continue;
         if (auto* label = n->getComponent<platform::ui::Label>()) {
-            buildingViewsSetLabel(label, std::to_string(singleBuilding->Level()));
+            setPlayerText(label, std::to_string(singleBuilding->Level()));
             break;
         }
     }
@@ -193,8 +190,8 @@ void BuildInfoViewScript::OnEndMove() {
     if (!response) return;
     auto item = com::varn::data::building::BuildingFunctionManager::instance().GetBuildingItem(response->ConstructType());
     if (!item) return;
-    buildingViewsSetLabel(labelUpgradeName.get(), constFormat(kUpgradeTitleTextId, {item->Name()}));
-    if (labels.size() > kDescription) buildingViewsSetLabel(labels[kDescription].get(), response->Desc().value_or(""));
+    setPlayerText(labelUpgradeName.get(), constFormat(kUpgradeTitleTextId, {item->Name()}));
+    if (labels.size() > kDescription) setPlayerText(labels[kDescription].get(), response->Desc().value_or(""));
     for (const auto& f : functions) {
         UIButtonEventScript* button = f.get();
         if (!button) continue;
@@ -212,7 +209,7 @@ void BuildInfoViewScript::OnEndMove() {
         button->receiver = &node();
         button->keyEvent = f->Event();
         button->functionName = "OnFunction";
-        if (f->Index() < functionsName.size()) buildingViewsSetLabel(functionsName[f->Index()].get(), f->Name());
+        if (f->Index() < functionsName.size()) setPlayerText(functionsName[f->Index()].get(), f->Name());
         if (auto* notice = n.getComponent<FunctionNotify>()) notice->setFunctionId(f->Notify());
     }
     if (auto* up = btnUpgrade.get()) noticeOf(up->node()).setFunctionId(kUpgradeNoticeBase + item->Type());
@@ -220,9 +217,9 @@ void BuildInfoViewScript::OnEndMove() {
     auto* level = ltuLevel.get();
     if (level && !m_isUpgrade) level->isSkipOnce = true;
     if (labels.size() > kUpgradeCost)
-        buildingViewsSetLabel(labels[kUpgradeCost].get(), constFormat(kUpgradeCostTextId, {std::to_string(response->NeedMoney())}));
+        setPlayerText(labels[kUpgradeCost].get(), constFormat(kUpgradeCostTextId, {std::to_string(response->NeedMoney())}));
     if (labels.size() > kBuildTime)
-        buildingViewsSetLabel(labels[kBuildTime].get(), com::varn::manager::Utils::GetDurationTimeString(response->CdTime()));
+        setPlayerText(labels[kBuildTime].get(), com::varn::manager::Utils::GetDurationTimeString(response->CdTime()));
     if (level) level->setText(std::to_string(response->Level()));
     upgradeCheck();
 }
@@ -235,7 +232,7 @@ std::int64_t BuildInfoViewScript::money() const {
 
 void BuildInfoViewScript::refuse(int textId) {
     if (auto* limit = labelLimit.get()) {
-        buildingViewsSetLabel(limit, constText(textId));
+        setPlayerText(limit, constText(textId));
         limit->node().setActive(true);
     }
     if (auto* up = btnUpgrade.get()) setUsable(*up, false);
@@ -252,7 +249,7 @@ void BuildInfoViewScript::upgradeCheck() {
         return;
     }
     if (auto* limit = labelLimit.get()) {
-        buildingViewsSetLabel(limit, "");
+        setPlayerText(limit, "");
         limit->node().setActive(false);
     }
     if (auto* up = btnUpgrade.get()) setUsable(*up, true);
@@ -283,7 +280,7 @@ void BuildInfoViewScript::showBubble(platform::Node& row, const std::string& mes
     bubble->setLocalPosition(place);
     for (platform::Node* n : bubble->subtreeBreadthFirst())
         if (auto* label = n->getComponent<platform::ui::Label>()) {
-            buildingViewsSetLabel(label, message);
+            setPlayerText(label, message);
             break;
         }
     bubble->setActive(true);

@@ -12,10 +12,13 @@
 #include "platform/ui/Grid.h"
 #include "protocol/account/CityEconomy.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::login::city {
 
 namespace {
+
+using com::varn::manager::setPlayerText;
 
 using com::varn::data::cache::PlayerManager;
 using com::varn::data::cache::Property;
@@ -34,12 +37,6 @@ std::int32_t property(Property p) {
     return com::varn::data::cache::PropertyAsInt32(PlayerManager::instance().GetProperty(p));
 }
 
-void cityScreensSetLabel(platform::ui::Label* label, const std::string& value) {
-    if (!label) return;
-    label->markup = false;
-    label->setText(value);
-}
-
 // Greys a button's background; the press state is left to the caller.
 void setColoured(com::varn::manager::UIButtonEventScript& button, bool coloured) {
     if (auto* back = button.spriteBackground.get()) Utils::ChangeSpriteGrayAtlas(*back, !coloured);
@@ -50,7 +47,7 @@ void setColoured(com::varn::manager::UIButtonEventScript& button, bool coloured)
 // ---- the city summary ----
 
 void CityInfoItemViewScript::setInfoItem(const CityInfoItem& item) {
-    cityScreensSetLabel(label.get(), item.Content());
+    setPlayerText(label.get(), item.Content());
     if (auto* i = icon.get()) i->setSpriteName(item.IconName());
 }
 
@@ -89,7 +86,7 @@ void CollectionViewScript::_OnStart() {
 }
 
 void CollectionViewScript::setInfo(std::uint8_t slot, const std::string& value) {
-    if (slot < viewInfo.size()) cityScreensSetLabel(viewInfo[slot].get(), value);
+    if (slot < viewInfo.size()) setPlayerText(viewInfo[slot].get(), value);
 }
 
 void CollectionViewScript::setCollectUsable(bool usable) {
@@ -163,13 +160,13 @@ void CollectSoliderViewScript::_OnDisable() {
 void CollectSoliderViewScript::UpdatePlayerProperty(Property p, const com::varn::data::cache::PropertyValue& value) {
     if (p == Property::maxForces) maxForce = com::varn::data::cache::PropertyAsInt32(&value);
     if (p == Property::forces) force = com::varn::data::cache::PropertyAsInt32(&value);
-    cityScreensSetLabel(labelForce.get(), constFormat(kForcesTextId, {Utils::GetValString(force, kAbbreviateAbove),
+    setPlayerText(labelForce.get(), constFormat(kForcesTextId, {Utils::GetValString(force, kAbbreviateAbove),
                                                       Utils::GetValString(maxForce, kAbbreviateAbove)}));
     if (auto* button = btnCollect.get()) setColoured(*button, force < maxForce);
 }
 
 void CollectSoliderViewScript::setResponse(std::shared_ptr<messages::ConscriptResponse> value) {
-    if (value && value->Need_food_str()) cityScreensSetLabel(labelDesc.get(), *value->Need_food_str());
+    if (value && value->Need_food_str()) setPlayerText(labelDesc.get(), *value->Need_food_str());
 }
 
 void CollectSoliderViewScript::OnFunction() { com::varn::io::RequestFactory::GetConscriptRequest(2); }

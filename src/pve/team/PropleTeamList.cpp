@@ -9,6 +9,7 @@
 #include "platform/core/Node.h"
 #include "protocol/pve/PersonsDungeon.h"
 #include "protocol/rules/ScreenIds.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::pve {
 
@@ -16,10 +17,9 @@ using data::cache::PlayerManager;
 using data::cache::Property;
 
 namespace {
+
+using com::varn::manager::setActive;
 using com::oru::data::constText;
-void propleTeamListSetActive(const platform::NodeRef& ref, bool shown) {
-    if (platform::Node* n = ref.get()) n->setActive(shown);
-}
 }  // namespace
 
 int ownUserId() {
@@ -29,7 +29,7 @@ int ownUserId() {
 // ---- a member slot ----
 
 void PropleListInfoScript::showButton(bool shown, int textId) {
-    propleTeamListSetActive(objButton, shown);
+    setActive(objButton, shown);
     if (shown && labelButton) labelButton->setText(constText(textId));
 }
 
@@ -54,13 +54,13 @@ void PropleListInfoScript::SetPropleListInfo(std::shared_ptr<msg::PersonsDungeon
     const bool isPlayer = m_response->User_id() == m_playerUserId;
     const bool playerIsCaptain = m_captainId == m_playerUserId;
     if (isPlayer) {
-        propleTeamListSetActive(labelDuiZhang, false);
+        setActive(labelDuiZhang, false);
         showButton(true, kLeaveText);
     } else if (m_response->User_id() == m_captainId) {
-        propleTeamListSetActive(labelDuiZhang, true);
+        setActive(labelDuiZhang, true);
         showButton(false, 0);
     } else if (playerIsCaptain) {
-        propleTeamListSetActive(labelDuiZhang, false);
+        setActive(labelDuiZhang, false);
         showButton(true, kKickText);
     } else {
         showButton(false, 0);
@@ -71,7 +71,7 @@ void PropleListInfoScript::DelPlayer() {
     m_response.reset();
     if (labelName) labelName->setText(constText(kEmptyNameText));
     if (labelLv) labelLv->setText(constText(kEmptyLevelText));
-    propleTeamListSetActive(labelDuiZhang, false);
+    setActive(labelDuiZhang, false);
     showButton(m_captainId == m_playerUserId && !m_isActivity, kOpenSlotText);
 }
 
@@ -101,10 +101,10 @@ void PropleListInfoScript::OnOperation() {
 // ---- the panel ----
 
 void PropleTeamListScript::awake() {
-    propleTeamListSetActive(objTeamList, false);
-    propleTeamListSetActive(objFight, false);
-    propleTeamListSetActive(objButtonInvite, false);
-    propleTeamListSetActive(spriteAutoFightBackground, false);
+    setActive(objTeamList, false);
+    setActive(objFight, false);
+    setActive(objButtonInvite, false);
+    setActive(spriteAutoFightBackground, false);
 }
 
 bool PropleTeamListScript::playerIsCaptain() const { return m_response && ownUserId() == m_captainId; }
@@ -127,12 +127,12 @@ void PropleTeamListScript::setplayerListResponse(std::shared_ptr<msg::PersonsDun
         slot->SetPropleListInfo(k < count ? (*members)[k] : nullptr, m_captainId, m_isActivity,
                                 m_response->Dungeon_instance_id(), m_response->Dungeon_id());
     }
-    propleTeamListSetActive(objButton, false);
-    propleTeamListSetActive(objTeamList, true);
+    setActive(objButton, false);
+    setActive(objTeamList, true);
     const bool captain = playerIsCaptain();
-    propleTeamListSetActive(objFight, captain && count >= 2);
-    propleTeamListSetActive(objButtonInvite, m_isActivity && captain);
-    propleTeamListSetActive(parentAutoFight, captain);
+    setActive(objFight, captain && count >= 2);
+    setActive(objButtonInvite, m_isActivity && captain);
+    setActive(parentAutoFight, captain);
     if (captain && m_isAutoFight && count == 3) sendFight();
 }
 
@@ -167,15 +167,15 @@ void PropleTeamListScript::setPlayerResponse(std::shared_ptr<msg::PersonsDungeon
     for (const auto& ref : listInfo)
         if (ref && ref->Response()) ++count;
     if (!playerIsCaptain()) return;
-    propleTeamListSetActive(objButtonInvite, m_isActivity);
-    propleTeamListSetActive(objFight, count >= 2);
+    setActive(objButtonInvite, m_isActivity);
+    setActive(objFight, count >= 2);
     if (count == 3 && m_isAutoFight) sendFight();
 }
 
 void PropleTeamListScript::DissolutionTeam() {
-    propleTeamListSetActive(objButton, true);
-    propleTeamListSetActive(objTeamList, false);
-    propleTeamListSetActive(objFight, false);
+    setActive(objButton, true);
+    setActive(objTeamList, false);
+    setActive(objFight, false);
     for (const auto& ref : listInfo)
         if (PropleListInfoScript* slot = ref.get()) slot->DelPlayer();
     m_response.reset();
@@ -189,7 +189,7 @@ void PropleTeamListScript::OnFight() { sendFight(); }
 
 void PropleTeamListScript::OnAutoFight() {
     m_isAutoFight = !m_isAutoFight;
-    propleTeamListSetActive(spriteAutoFightBackground, m_isAutoFight);
+    setActive(spriteAutoFightBackground, m_isAutoFight);
 }
 
 void PropleTeamListScript::OnInvite() {

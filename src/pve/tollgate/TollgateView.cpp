@@ -19,6 +19,7 @@
 #include "protocol/battle/MotionSkill.h"
 #include "protocol/pve/ThroughDungeon.h"
 #include "protocol/rules/ScreenIds.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::pve {
 
@@ -28,11 +29,10 @@ using data::cache::GameCache;
 using data::cache::PlayerManager;
 
 namespace {
+
+using com::varn::manager::setActive;
 using com::oru::data::constText;
 std::string format(int id, const std::string& arg) { return manager::compositeFormat(constText(id), {arg}); }
-void tollgateViewSetActive(const platform::NodeRef& ref, bool shown) {
-    if (platform::Node* n = ref.get()) n->setActive(shown);
-}
 // The run's own behaviour states of a role model.
 constexpr int kIdleMotion = 0, kRunMotion = 3, kAttackMotion = 9, kFlyDeadMotion = 38;
 constexpr int kSecretManualFunction = 60205;
@@ -223,7 +223,7 @@ void TollgateItemScript::setIsCurrentTollgate(bool current) {
 void TollgateItemScript::setIsPassTollgate(bool passed) {
     if (!passed || m_isPass) return;
     m_isPass = true;
-    tollgateViewSetActive(spriteStrategyIcon, false);
+    setActive(spriteStrategyIcon, false);
     if (platform::Node* pass = activeTween.get()) {
         pass->setActive(true);
         if (auto* t = pass->getComponent<platform::tween::Tweener>()) {
@@ -236,7 +236,7 @@ void TollgateItemScript::setIsPassTollgate(bool passed) {
 }
 
 void TollgateItemScript::OnFinishShowPass() {
-    tollgateViewSetActive(activeTween, false);
+    setActive(activeTween, false);
     if (labelName) labelName->node().setActive(false);
 }
 

@@ -68,12 +68,6 @@ std::string propertyName(std::uint8_t key) {
 
 }  // namespace
 
-void setPlainText(platform::ui::Label* label, const std::string& value) {
-    if (!label) return;
-    label->markup = false;
-    label->setText(value);
-}
-
 std::string resourceIcon(int type) {
     if (type < 1 || static_cast<std::size_t>(type) > Param::SOURCE_ICON.size()) return {};
     return Param::SOURCE_ICON[static_cast<std::size_t>(type - 1)];
@@ -87,7 +81,7 @@ std::string resourceName(int type) {
 // ---- PlunderResourseItem ----
 
 void PlunderResourseItem::SetResourseInfo(std::int32_t num, const std::string& icon) {
-    setPlainText(labelNum.get(), constFormat(kAmountTextId, {Utils::GetValString(num, kShortAbove)}));
+    setPlayerText(labelNum.get(), constFormat(kAmountTextId, {Utils::GetValString(num, kShortAbove)}));
     if (auto* s = spriteIcon.get()) {
         s->setSpriteName(icon);
         s->node().setActive(true);
@@ -95,8 +89,8 @@ void PlunderResourseItem::SetResourseInfo(std::int32_t num, const std::string& i
 }
 
 void PlunderResourseItem::SetResourseInfo(const std::string& num, const std::string& name, const std::string& icon) {
-    setPlainText(labelNum.get(), num);
-    setPlainText(labelName.get(), name);
+    setPlayerText(labelNum.get(), num);
+    setPlayerText(labelName.get(), name);
     if (auto* s = spriteIcon.get()) {
         s->setSpriteName(icon);
         s->node().setActive(true);
@@ -142,14 +136,14 @@ void BannerInfoScript::Init() {
     if (!currentBannerResponse) return;
     const auto& b = *currentBannerResponse;
     if (auto* icon = spriteBannerName.get()) icon->setSpriteName(std::to_string(b.Banner_icon()));
-    setPlainText(labelBannerPlayer.get(), b.Banner_flag().value_or(""));
+    setPlayerText(labelBannerPlayer.get(), b.Banner_flag().value_or(""));
     if (auto* name = labelBannerName.get()) {
-        setPlainText(name, b.Banner_name().value_or(""));
+        setPlayerText(name, b.Banner_name().value_or(""));
         name->color = com::varn::manager::Color_::GetTraitColor(b.Trait());
     }
     const std::int64_t score = com::varn::data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::plunder_score));
     const std::int32_t needed = b.Upgrade_score();
-    setPlainText(labelBannerIntegration.get(), constFormat(kScoreTextId, {std::to_string(score), std::to_string(needed)}));
+    setPlayerText(labelBannerIntegration.get(), constFormat(kScoreTextId, {std::to_string(score), std::to_string(needed)}));
     if (auto* slider = sliderBanner.get())
         slider->setValue(needed == 0 ? 1.0f : std::min(1.0f, static_cast<float>(static_cast<double>(score) / needed)));
     const bool canUpgrade = nextBannerResponse && score >= needed;
@@ -229,7 +223,7 @@ void PlunderInfoScript::setPlunderInfo(const std::shared_ptr<std::vector<std::st
     std::string joined;
     for (std::size_t i = 0; i < log->size(); ++i) joined += (i ? "\n\n" : "") + (*log)[i];
     if (auto* label = labelPlunderDetail.get()) {
-        setPlainText(label, joined);
+        setPlayerText(label, joined);
         if (!label->node().getComponent<platform::ui::BoxCollider>()) label->node().addComponent<platform::ui::BoxCollider>();
     }
     if (auto* panel = panelPlunderDetail.get()) {
@@ -333,7 +327,7 @@ void PlunderEntranceViewer::setResponse(std::shared_ptr<messages::NewPlunderResp
                     row->node().addComponent<platform::ui::DragContents>();
     }
     if (auto* log = plunderInfo.get()) log->setPlunderInfo(r.Plunder_log());
-    if (r.Slogan() && !r.Slogan()->empty()) setPlainText(labelSlogan.get(), *r.Slogan());
+    if (r.Slogan() && !r.Slogan()->empty()) setPlayerText(labelSlogan.get(), *r.Slogan());
 }
 
 void PlunderEntranceViewer::OnSubmit(std::string value) {
@@ -355,7 +349,7 @@ void PlunderEntranceViewer::UpdateItem(const com::varn::data::cache::ItemPtr& it
     const auto* cd = dynamic_cast<const com::varn::data::cache::CDTimeItem*>(item.get());
     if (!cd || !cd->Response || cd->Response->Type() != cdType) return;
     if (auto* label = labelPlunderCd.get()) {
-        setPlainText(label, Utils::GetDurationTimeString(cd->Response->CdTime()));
+        setPlayerText(label, Utils::GetDurationTimeString(cd->Response->CdTime()));
         label->color = com::varn::manager::Color_::GetCdColor(cd->Response->Color());
     }
 }
@@ -377,13 +371,13 @@ void PlunderBannerVierew::SetBannerDetail(const BannerPtr& currentResponse, cons
     auto fill = [&](const messages::BannerResponse& b, platform::ui::Label* name, std::size_t flagSlot,
                     platform::ui::Sprite* icon, platform::ui::Label* attributes) {
         if (name) {
-            setPlainText(name, b.Banner_name().value_or(""));
+            setPlayerText(name, b.Banner_name().value_or(""));
             name->color = com::varn::manager::Color_::GetTraitColor(b.Trait());
         }
-        if (flagSlot < labelBanner.size()) setPlainText(labelBanner[flagSlot].get(), b.Banner_flag().value_or(""));
+        if (flagSlot < labelBanner.size()) setPlayerText(labelBanner[flagSlot].get(), b.Banner_flag().value_or(""));
         if (icon) icon->setSpriteName(std::to_string(b.Banner_icon()));
         if (b.AttributeMap())
-            if (auto text = GetBannerAttribute(b)) setPlainText(attributes, *text);
+            if (auto text = GetBannerAttribute(b)) setPlayerText(attributes, *text);
     };
     if (currentResponse)
         fill(*currentResponse, labelBannerName.get(), 0, spriteBannerCurrent.get(), labelAttribute.get());

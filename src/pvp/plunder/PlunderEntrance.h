@@ -21,6 +21,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::messages {
 class BannerResponse;
@@ -41,8 +42,8 @@ inline constexpr std::uint8_t kPlunderCdType = 13;
 // Amounts above this are written short.
 inline constexpr int kShortAbove = 9999;
 
-// Writes a text on a label without mark-up (players write slogans, flags and names).
-void setPlainText(platform::ui::Label* label, const std::string& text);
+// Players write slogans, flags and names: their texts go on labels without mark-up.
+using com::varn::manager::setPlayerText;
 // The resource icon and name of a resource type; empty for a type outside the table.
 std::string resourceIcon(int type);
 std::string resourceName(int type);

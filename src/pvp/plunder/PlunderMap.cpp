@@ -129,7 +129,7 @@ void PlunderMapItem::Init() {
     plunderMapShow(namePlate(), false);
     if (flag) flag->node().setActive(false);
     if (auto* icon = spriteBannerIcon.get()) icon->setSpriteName(std::to_string(response->Banner_icon()));
-    setPlainText(labelBannerName.get(), response->Banner_name().value_or(""));
+    setPlayerText(labelBannerName.get(), response->Banner_name().value_or(""));
     plunderMapShow(bannerGroup(), true);
 }
 
@@ -141,7 +141,7 @@ void PlunderMapItem::ClearMapResourse() {
 
 void PlunderMapItem::SetBannerInfo(const std::string& bannerIcon, const std::string& bannerName) {
     if (auto* icon = spriteBannerIcon.get()) icon->setSpriteName(bannerIcon);
-    setPlainText(labelBannerName.get(), bannerName);
+    setPlayerText(labelBannerName.get(), bannerName);
     plunderMapShow(bannerGroup(), true);
     if (auto* flag = spriteCollectionFlag.get()) flag->node().setActive(false);
     plunderMapShow(namePlate(), false);
@@ -187,9 +187,9 @@ void PlunderPlayerInfomation::setResponse(std::shared_ptr<messages::NewPlunderPl
     const auto& r = *response;
     std::string name = r.Name().value_or("");
     std::replace(name.begin(), name.end(), '?', '.');
-    setPlainText(labelName.get(), name);
-    setPlainText(labelForce.get(), std::to_string(r.Fighting()));
-    setPlainText(labelLevel.get(), platform::lang::formatComposite(constText(kLevelTextId), {std::to_string(r.Level())}));
+    setPlayerText(labelName.get(), name);
+    setPlayerText(labelForce.get(), std::to_string(r.Fighting()));
+    setPlayerText(labelLevel.get(), constFormat(kLevelTextId, {std::to_string(r.Level())}));
     const bool hasBanner = r.Banner_icon() != 0;
     if (auto* sprite = spriteBanner.get()) {
         sprite->node().setActive(hasBanner);
@@ -197,7 +197,7 @@ void PlunderPlayerInfomation::setResponse(std::shared_ptr<messages::NewPlunderPl
     }
     if (auto* label = labelBannerName.get()) {
         label->node().setActive(hasBanner);
-        if (hasBanner) setPlainText(label, bannerText(name));
+        if (hasBanner) setPlayerText(label, bannerText(name));
     }
     if (!isOrder) {
         if (auto* icon = spriteIcon.get()) Utils::ChangeGeneralSpriteIcon(*icon, std::to_string(r.Image()));
@@ -230,7 +230,7 @@ void PlunderPlayerInfomation::showFigure() {
 void PlunderBanAnimation::SetBannerInfo(const std::string& name, const std::string& bannerName, platform::Node* targetMap,
                                         platform::Node* targetBanner, platform::Node* mParnt) {
     MParnt = mParnt;
-    setPlainText(labelBannerName.get(), name);
+    setPlayerText(labelBannerName.get(), name);
     if (auto* sprite = spriteBanner.get()) sprite->setSpriteName(bannerName);
     invoke("man", startManTime, [this] { plunderMapShow(objMan.get(), true); });
     invoke("light", startLigntTime, [this] { plunderMapShow(objLight.get(), true); });
@@ -358,13 +358,13 @@ void PlunderMapView::OnUpdate() {
     auto* label = labelCdTime.get();
     if (m_cdTime > 0) {
         --m_cdTime;
-        setPlainText(label, Utils::GetDurationTimeString(m_cdTime));
+        setPlayerText(label, Utils::GetDurationTimeString(m_cdTime));
         if (m_cdTime == kRedFrom && label) {
             label->color = {1, 0, 0, 1};
             if (auto* pulse = label->node().getComponent<platform::tween::TweenScale>()) pulse->playForward();
         }
     } else if (m_cdTime == 0) {
-        setPlainText(label, constText(kPlunderMapAttackOverTextId));
+        setPlayerText(label, constText(kPlunderMapAttackOverTextId));
     }
 }
 
@@ -400,7 +400,7 @@ void PlunderMapView::UpdateItem(const com::varn::data::cache::ItemPtr& item, com
     const auto* cd = dynamic_cast<const com::varn::data::cache::CDTimeItem*>(item.get());
     if (!cd || !cd->Response || cd->Response->Type() != cdType) return;
     if (auto* label = labelPlunderCd.get()) {
-        setPlainText(label, Utils::GetDurationTimeString(cd->Response->CdTime()));
+        setPlayerText(label, Utils::GetDurationTimeString(cd->Response->CdTime()));
         label->color = com::varn::manager::Color_::GetCdColor(cd->Response->Color());
     }
 }
@@ -428,7 +428,7 @@ void PlunderMapView::EndBannerAnimation() {
             point->SetBannerInfo(playerText(Property::banner_icon), playerText(Property::banner_name));
         GameCache::plunder_map_id = -1;
         isUpDateTime = false;
-        setPlainText(labelCdTime.get(), constText(kBannerPlantedTextId));
+        setPlayerText(labelCdTime.get(), constText(kBannerPlantedTextId));
         if (auto* label = labelCdTime.get())
             if (auto* pulse = label->node().getComponent<platform::tween::TweenScale>()) {
                 pulse->setEnabled(false);

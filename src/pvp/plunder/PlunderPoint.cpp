@@ -91,15 +91,15 @@ com::oru::ai::AIOrder* PlunderPlayerItem::order() const { return static_cast<com
 void PlunderPlayerItem::SetViewInfo(const std::string& name, std::int32_t fight, const std::string& icon,
                                     const std::string& bannerName, const std::string& bannerIcon, std::int32_t userId,
                                     const std::string& buttonName) {
-    setPlainText(labelPlayerName.get(), name);
-    setPlainText(labelFight.get(), std::to_string(fight));
-    setPlainText(labelButtonName.get(), buttonName);
+    setPlayerText(labelPlayerName.get(), name);
+    setPlayerText(labelFight.get(), std::to_string(fight));
+    setPlayerText(labelButtonName.get(), buttonName);
     if (!isOrder)
         if (auto* i = spriteIcon.get()) {
             i->node().setActive(true);
             Utils::ChangeGeneralSpriteIcon(*i, icon);
         }
-    setPlainText(labelBanner.get(), bannerName);
+    setPlayerText(labelBanner.get(), bannerName);
     if (auto* b = spriteBanner.get()) b->setSpriteName(bannerIcon);
     user_id = userId;
 }
@@ -134,7 +134,7 @@ void PlunderPlayerItem::OnLoadRole(com::oru::ai::AIOrder* loaded) {
     screen_figure::wear(*loaded, buffs, kPlunderPointFigureRenderQueue, false);
 }
 
-void PlunderPlayerItem::setFightCapacity(const std::string& value) { setPlainText(labelFight.get(), value); }
+void PlunderPlayerItem::setFightCapacity(const std::string& value) { setPlayerText(labelFight.get(), value); }
 
 // ---- PlunderPlayerViewer ----
 
@@ -157,7 +157,7 @@ void PlunderPlayerViewer::setCdTime(std::int32_t value) {
         if (label) {
             label->color = {1, 0, 0, 1};
             if (auto* pulse = label->node().getComponent<platform::tween::TweenScale>()) pulse->playForward();
-            setPlainText(label, constText(kPlunderPointAttackOverTextId));
+            setPlayerText(label, constText(kPlunderPointAttackOverTextId));
         }
     } else {
         m_cdTime = value;
@@ -251,12 +251,12 @@ void PlunderPlayerViewer::setResponse(std::shared_ptr<messages::PlayerNewPlunder
                             constText(m_isSelf ? kHolderOwnTextId : kHolderOtherTextId));
         holder->setMapId(r.MapId());
     }
-    setPlainText(labelSlogan.get(), r.Slogan().value_or(""));
+    setPlayerText(labelSlogan.get(), r.Slogan().value_or(""));
     if (m_isSelf) {
         if (auto* title = labelTitle.get()) title->node().setLocalScale(kOwnTitleScale);
         ExecuteAction([this](platform::Node*) { SetLueDuoTime(); }, 0, &node());
     } else {
-        setPlainText(labelTitle.get(), regionName());
+        setPlayerText(labelTitle.get(), regionName());
     }
     platform::App* app = node().scene().app();
     if (r.PlayerFightData() && r.PlayerFightData()->GeneralMap() && prfabsSolider && app) {
@@ -303,14 +303,14 @@ void PlunderPlayerViewer::OnUpdate() {
     auto* label = labelCdTime.get();
     if (m_cdTime > 0) {
         --m_cdTime;
-        setPlainText(label, Utils::GetDurationTimeString(m_cdTime));
+        setPlayerText(label, Utils::GetDurationTimeString(m_cdTime));
         if (m_cdTime == kRedFrom && label) {
             label->color = {1, 0, 0, 1};
             if (auto* pulse = label->node().getComponent<platform::tween::TweenScale>()) pulse->playForward();
         }
     } else if (m_cdTime == 0) {
         m_cdTime = -1;
-        setPlainText(label, constText(kPlunderPointAttackOverTextId));
+        setPlayerText(label, constText(kPlunderPointAttackOverTextId));
     }
 }
 
@@ -319,7 +319,7 @@ void PlunderPlayerViewer::SetLueDuoTime() {
     if (response->OccupyCD() > 0) {
         response->setOccupyCD(response->OccupyCD() - 1);
         if (S_Templete1.empty()) S_Templete1 = constText(kOccupationTextId);
-        setPlainText(labelTitle.get(),
+        setPlayerText(labelTitle.get(),
                      platform::lang::formatComposite(S_Templete1, {regionName(), response->Name().value_or(""),
                                                                    Utils::GetDurationTimeString4(response->OccupyCD())}));
         ExecuteAction([this](platform::Node*) { SetLueDuoTime(); }, 1, &node());
@@ -381,14 +381,14 @@ void PlunderPlayerViewer::UpdatePlayerProperty(Property p, const PropertyValue& 
                 auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(Param::PLUNDER_FIRE1 + grade);
                 if (tmpl && tranBannerFire) objFire = Utils::getInst(tmpl, tranBannerFire.get());
             }
-            setPlainText(labelAddFight.get(), constFormat(kInspireTextId, {std::to_string(v)}));
+            setPlayerText(labelAddFight.get(), constFormat(kInspireTextId, {std::to_string(v)}));
             break;
         }
         case Property::plunder_inspire_exploit:
-            if (v >= 1) setPlainText(labelXiaoHao.get(), constFormat(kExploitCostTextId, {std::to_string(v)}));
+            if (v >= 1) setPlayerText(labelXiaoHao.get(), constFormat(kExploitCostTextId, {std::to_string(v)}));
             break;
         case Property::plunder_inspire_gold:
-            if (v >= 1) setPlainText(labelXiaoHao.get(), constFormat(kGoldCostTextId, {std::to_string(v)}));
+            if (v >= 1) setPlayerText(labelXiaoHao.get(), constFormat(kGoldCostTextId, {std::to_string(v)}));
             break;
         default:
             break;
@@ -403,9 +403,9 @@ void FightPlunder::setResponse(std::shared_ptr<messages::PlunderGarrisonResponse
     if (!value) return;
     response = std::move(value);
     const auto& r = *response;
-    setPlainText(labelJianghun1.get(), std::to_string(r.General_soul()) + "将魂");
-    setPlainText(labelJianghun2.get(), std::to_string(r.Coerce_general_soul()) + "将魂");
-    setPlainText(labelGold.get(), "(" + std::to_string(r.Consume_gold()) + "元宝)");
+    setPlayerText(labelJianghun1.get(), std::to_string(r.General_soul()) + "将魂");
+    setPlayerText(labelJianghun2.get(), std::to_string(r.Coerce_general_soul()) + "将魂");
+    setPlayerText(labelGold.get(), "(" + std::to_string(r.Consume_gold()) + "元宝)");
     GameCache::plunder_map_id = r.MapId();
     GameCache::plunder_user_id = r.User_id();
 

@@ -53,12 +53,6 @@ bool isGeneral(AIOrder& r) { return r._Host()->_Grid()->IsGeneral(); }
 std::uint8_t teamOf(AIOrder& r) { return r._Host()->_Team()->teamId; }
 int idOf(AIOrder& r) { return r._Host()->_Data()->InstanceId; }
 
-bool battleFieldCoreControllerShowsMirrored(AIOrder& role) {
-    if (teamOf(role) != AITeam::TEAM_ID_DEFENDER) return false;
-    const auto& tpl = role._Host()->_Data()->_Data();
-    return !tpl || !tpl->__isset.isMirror || tpl->IsMirror();
-}
-
 void flipMirrored(AIOrder& role) {
     auto& n = role.node();
     if (n.localScale().x > 0) n.setLocalScale(n.localScale() * -1.0f);
@@ -73,11 +67,6 @@ void toRest(AIOrder& r) {
         r.Active(BehaviorState::Idle_InCity);
 }
 
-float battleFieldCoreControllerYawToward(platform::Vec3 from, platform::Vec3 to) {
-    const platform::Vec3 d = to - from;
-    if (std::fabs(d.x) < 1e-6f && std::fabs(d.z) < 1e-6f) return 0;
-    return std::atan2(d.x, d.z) * 57.29578f;
-}
 float pitchToward(platform::Vec3 from, platform::Vec3 to) {
     const platform::Vec3 d = to - from;
     const float flat = std::sqrt(d.x * d.x + d.z * d.z);
@@ -86,6 +75,18 @@ float pitchToward(platform::Vec3 from, platform::Vec3 to) {
 }
 
 }  // namespace
+
+float yawToward(platform::Vec3 from, platform::Vec3 to) {
+    const platform::Vec3 d = to - from;
+    if (std::fabs(d.x) < 1e-6f && std::fabs(d.z) < 1e-6f) return 0;
+    return std::atan2(d.x, d.z) * 57.29578f;
+}
+
+bool showsMirrored(AIOrder& role) {
+    if (role._Host()->_Team()->teamId != AITeam::TEAM_ID_DEFENDER) return false;
+    const auto& tpl = role._Host()->_Data()->_Data();
+    return !tpl || !tpl->__isset.isMirror || tpl->IsMirror();
+}
 
 // ---------------------------------------------------------------- creation and teardown
 
@@ -365,7 +366,7 @@ void BattleFieldCoreController::attackStep(FightActionResponseL& action) {
         auto* bar = FightDataLoader::RoleUIOf(*role);
         if (!bar) bar = loader().CreateRoleUI(*role);
         if (bar) bar->HideHpMpAllways();
-        if (battleFieldCoreControllerShowsMirrored(*role)) flipMirrored(*role);
+        if (showsMirrored(*role)) flipMirrored(*role);
     }
     attackerActionDone = false;
     doFightAction(action, *role);
@@ -841,8 +842,8 @@ void BattleFieldCoreController::MoveToInFightExit(std::uint8_t teamId) {
             continue;
         }
         const platform::Vec3 from = r->node().position(), to = cell->position();
-        platform::Vec3 euler{pitchToward(from, to), battleFieldCoreControllerYawToward(from, to), 0};
-        if (teamId == AITeam::TEAM_ID_DEFENDER && battleFieldCoreControllerShowsMirrored(*r)) euler = {euler.x, euler.y + 180, 180};
+        platform::Vec3 euler{pitchToward(from, to), yawToward(from, to), 0};
+        if (teamId == AITeam::TEAM_ID_DEFENDER && showsMirrored(*r)) euler = {euler.x, euler.y + 180, 180};
         r->node().setEulerAngles(euler);
         exiting.push_back(r);
         goals.push_back(to);

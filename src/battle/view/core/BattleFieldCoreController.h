@@ -29,6 +29,11 @@ namespace com::oru::fight {
 using HarmList = std::vector<std::shared_ptr<com::oru::message::SkillHarm>>;
 using HarmTargets = std::vector<std::shared_ptr<com::varn::messages::HarmTargetResponse>>;
 
+// The turn about the vertical axis that looks from `from` to `to` (degrees).
+float yawToward(platform::Vec3 from, platform::Vec3 to);
+// A defender drawn mirrored: every defender but one whose template says it is not.
+bool showsMirrored(com::oru::ai::AIOrder& role);
+
 class BattleFieldCoreController : public platform::Component,
                                   public com::oru::ai::AIBattleFieldHandler,
                                   public com::oru::ai::BattleFieldBlock {

@@ -44,19 +44,6 @@ bool attackersCount(const RpgFightResponse& r) {
     return r.AttackerFriend() && r.Resp_type() != kRespTypeNoAttacker1 && r.Resp_type() != kRespTypeNoAttacker2;
 }
 
-// The turn about the vertical axis that looks from `from` to `to`.
-float fightDataLoaderYawToward(platform::Vec3 from, platform::Vec3 to) {
-    const platform::Vec3 d = to - from;
-    if (std::fabs(d.x) < 1e-6f && std::fabs(d.z) < 1e-6f) return 0;
-    return std::atan2(d.x, d.z) * 57.29578f;
-}
-
-bool fightDataLoaderShowsMirrored(AIOrder& role) {
-    if (role._Host()->_Team()->teamId != AITeam::TEAM_ID_DEFENDER) return false;
-    const auto& tpl = role._Host()->_Data()->_Data();
-    return !tpl || !tpl->__isset.isMirror || tpl->IsMirror();
-}
-
 // Tints the stand-in's body in its side's colour; its shadow stays as it is.
 void paintStandIn(AIOrder& role, std::uint8_t team) {
     const platform::Color color = kStandInColors[team == AITeam::TEAM_ID_ATTACKER ? 0 : 1];
@@ -356,8 +343,8 @@ AIOrder* FightDataLoader::createRole(const UnitPtr& unit, std::uint8_t team, int
             data->isReinforce = IsReinforceKey(key);
             data->isEnemyLeader = unit->Role_instance_id() == _response->Leader_id();
             auto& n = role->node();
-            if (lookAt) n.setEulerAngles({0, fightDataLoaderYawToward(n.position(), lookAt->position()), 0});
-            if (fightDataLoaderShowsMirrored(*role)) {
+            if (lookAt) n.setEulerAngles({0, yawToward(n.position(), lookAt->position()), 0});
+            if (showsMirrored(*role)) {
                 if (n.localScale().x > 0) n.setLocalScale(n.localScale() * -1.0f);
                 n.setLocalEulerAngles({n.localEulerAngles().x, 180, 180});
             }
