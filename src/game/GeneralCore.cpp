@@ -14,20 +14,19 @@
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/items/Bag.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
 namespace {
+
+using com::varn::manager::setActive;
 
 constexpr std::uint8_t kGeneralCoreGridCells = 9;
 constexpr std::int32_t kEquipmentType = 1;
 constexpr std::uint8_t kWear = 4;
 constexpr std::uint8_t kUse = 6;
 constexpr std::int16_t kNoNum = -1;
-
-void generalCoreShow(platform::Component* c, bool on) {
-    if (c) c->node().setActive(on);
-}
 
 void setText(platform::ui::Label* label, const std::string& text) {
     if (!label) return;
@@ -81,15 +80,15 @@ void GeneralCore::Init() {
         setLabelValue(labelLv.get(), "Lv." + std::to_string(g.Level()));
         if (spriteIcon) com::varn::manager::Utils::ChangeGeneralSpriteIcon(*spriteIcon, std::to_string(g.Icon()));
         setText(labelSpecialty.get(), g.Specialty().value_or(""));
-        generalCoreShow(spriteFlag.get(), g.Cell() < kGeneralCoreGridCells);
+        setActive(spriteFlag.get(), g.Cell() < kGeneralCoreGridCells);
         isInit = true;
     }
     if (isBag) {
         if (spriteIcon) com::varn::manager::Utils::ChangeGeneralSpriteIcon(*spriteIcon, kBagIcon);
-        generalCoreShow(spriteFlag.get(), false);
+        setActive(spriteFlag.get(), false);
         setText(labelName.get(), kBagName);
-        generalCoreShow(labelName.get(), true);
-        generalCoreShow(labelLv.get(), false);
+        setActive(labelName.get(), true);
+        setActive(labelLv.get(), false);
         node().setName(kBagObjectName);
     }
 }

@@ -20,6 +20,7 @@
 #include "platform/lang/Text.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/rules/ScreenIds.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
@@ -27,15 +28,13 @@ using com::oru::ai::AIOrder;
 
 namespace {
 
+using com::varn::manager::setActive;
+
 using com::varn::data::cache::GameCache;
 using com::varn::manager::Utils;
 
 // Cells 0-8 are the 3x3 grid of the formation; 9-11 the assist cells; anything above none.
 constexpr std::uint8_t kGeneralListItemViewScriptGridCells = 9;
-
-void generalListItemViewScriptShow(platform::Component* c, bool on) {
-    if (c) c->node().setActive(on);
-}
 
 std::string levelText(std::int16_t level) {
     return platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(GeneralListItemViewScript::kLevelTextId),
@@ -117,9 +116,9 @@ void GeneralListItemViewScript::drawLevel() {
     if (isActivateLv && response) {
         platform::Log::debug("DEBUG:::>>>Init LabelLv");
         labelLv->setText(levelText(response->Level()));
-        generalListItemViewScriptShow(labelLv.get(), true);
+        setActive(labelLv.get(), true);
     } else {
-        generalListItemViewScriptShow(labelLv.get(), false);
+        setActive(labelLv.get(), false);
     }
 }
 
@@ -136,7 +135,7 @@ void GeneralListItemViewScript::Init() {
     if (response) {
         const auto& g = *response;
         setName(g.Name().value_or(""));
-        generalListItemViewScriptShow(labelName.get(), isActivateName);
+        setActive(labelName.get(), isActivateName);
         if (labelName) labelName->setColor(com::varn::manager::Color_::GetTraitColor(g.General_type()));
         if (spriteBackground) {
             if (g.General_type() < kFrames.size())
@@ -148,7 +147,7 @@ void GeneralListItemViewScript::Init() {
         // Without art and without its name label, the portrait says whose it is.
         if (spriteIcon) spriteIcon->setCaption(labelName && isActivateName ? "" : g.Name().value_or(""));
         drawLevel();
-        generalListItemViewScriptShow(spriteFlag.get(), g.Cell() < kGeneralListItemViewScriptGridCells);
+        setActive(spriteFlag.get(), g.Cell() < kGeneralListItemViewScriptGridCells);
         if (labelSpecialty) {
             platform::Node* badge = labelSpecialty->node().parent();
             const std::string specialty = g.Specialty().value_or("");
@@ -163,7 +162,7 @@ void GeneralListItemViewScript::Init() {
         }
         const std::int64_t stars = g.Star_lvl();
         for (std::size_t i = 0; i < spriteGeneralStar.size(); ++i)
-            generalListItemViewScriptShow(spriteGeneralStar[i].get(), static_cast<std::int64_t>(i) < stars);
+            setActive(spriteGeneralStar[i].get(), static_cast<std::int64_t>(i) < stars);
         if (stars > 0 && !spriteGeneralStar.empty() && spriteGeneralStar[0])
             if (platform::Node* row = spriteGeneralStar[0]->node().parent()) {
                 const platform::Vec3 p = row->localPosition();
@@ -175,10 +174,10 @@ void GeneralListItemViewScript::Init() {
     if (isBag) {
         setIconName(kBagIcon);
         if (spriteIcon) spriteIcon->setCaption("");
-        generalListItemViewScriptShow(spriteFlag.get(), false);
+        setActive(spriteFlag.get(), false);
         setName(com::oru::data::ConstDict::Instance().Get(kBagNameTextId));
-        generalListItemViewScriptShow(labelName.get(), true);
-        generalListItemViewScriptShow(labelLv.get(), false);
+        setActive(labelName.get(), true);
+        setActive(labelLv.get(), false);
         node().setName(kBagObjectName);
         if (platform::Node* star = generalStarChild()) star->setActive(false);
     }
@@ -188,9 +187,9 @@ void GeneralListItemViewScript::setIsActivateName(bool value) {
     isActivateName = value;
     if (isOrder) return;
     const bool on = value && response;
-    generalListItemViewScriptShow(labelName.get(), on);
-    generalListItemViewScriptShow(labelLv.get(), on);
-    generalListItemViewScriptShow(spriteNameBackground.get(), on);
+    setActive(labelName.get(), on);
+    setActive(labelLv.get(), on);
+    setActive(spriteNameBackground.get(), on);
     if (!response) return;
     setName(response->Name().value_or(""));
     if (labelLv) labelLv->setText(std::to_string(response->Level()));
@@ -202,9 +201,9 @@ void GeneralListItemViewScript::setIsActivateLv(bool value) {
     if (isOrder || !labelLv) return;
     if (value && response) {
         labelLv->setText(levelText(response->Level()));
-        generalListItemViewScriptShow(labelLv.get(), true);
+        setActive(labelLv.get(), true);
     } else {
-        generalListItemViewScriptShow(labelLv.get(), false);
+        setActive(labelLv.get(), false);
     }
 }
 
@@ -227,7 +226,7 @@ void GeneralListItemViewScript::setShowSpecialty(bool value) {
 
 void GeneralListItemViewScript::SetFlag(int index) {
     if (isOrder || !spriteFlag) return;
-    if (showSpecialty) generalListItemViewScriptShow(spriteFlag.get(), true);
+    if (showSpecialty) setActive(spriteFlag.get(), true);
     if (!response || response->Cell() >= kGeneralListItemViewScriptGridCells) return;
     if (index < 0 || index >= static_cast<int>(kFlags.size())) return;
     spriteFlag->setSpriteName(kFlags[static_cast<std::size_t>(index)]);
@@ -235,7 +234,7 @@ void GeneralListItemViewScript::SetFlag(int index) {
 }
 
 void GeneralListItemViewScript::SetFlagVisiable(bool visible) {
-    if (!isOrder) generalListItemViewScriptShow(spriteFlag.get(), visible);
+    if (!isOrder) setActive(spriteFlag.get(), visible);
 }
 
 void GeneralListItemViewScript::onCheck(bool checked) {

@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
@@ -14,9 +15,7 @@ platform::NodeRef GeneralTalk::talkObj;
 
 namespace {
 
-void generalWidgetsShow(platform::Component* c, bool on) {
-    if (c) c->node().setActive(on);
-}
+using com::varn::manager::setActive;
 
 }  // namespace
 
@@ -28,7 +27,7 @@ void GeneralStar::setStar(int n) {
 
 void GeneralStar::setIsOpen(bool open) {
     if (!open) {
-        for (auto& s : stars) generalWidgetsShow(s.get(), false);
+        for (auto& s : stars) setActive(s.get(), false);
         return;
     }
     for (std::size_t i = 0; i < stars.size(); ++i) {
@@ -49,12 +48,12 @@ void GeneralStar::setStar2(int n) {
 }
 
 void GeneralStar::Star3(int lit, int total) {
-    for (auto& s : stars) generalWidgetsShow(s.get(), false);
+    for (auto& s : stars) setActive(s.get(), false);
     const int shown = std::clamp<int>(total, 0, static_cast<int>(stars.size()));
     for (int i = 0; i < shown; ++i)
         if (auto* s = stars[i].get()) s->setSpriteName(i < lit ? kLit : kEmpty);
     star = shown;
-    for (int i = 0; i < star; ++i) generalWidgetsShow(stars[i].get(), true);
+    for (int i = 0; i < star; ++i) setActive(stars[i].get(), true);
 }
 
 void GeneralStar::PlayAniamtion(int index) {

@@ -4,22 +4,21 @@
 #include <string>
 
 #include "protocol/generals/GeneralRecord.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
 namespace {
 
-void tacticsWidgetsShow(platform::Component* c, bool on) {
-    if (c) c->node().setActive(on);
-}
+using com::varn::manager::setActive;
 
 }  // namespace
 
 void TacticsViewer::Init(const std::shared_ptr<messages::GeneralResponse>& general) {
     if (!general) {
-        tacticsWidgetsShow(tacticsName.get(), false);
-        tacticsWidgetsShow(tacticsInfo.get(), false);
-        tacticsWidgetsShow(spriteTacticsIcon.get(), false);
+        setActive(tacticsName.get(), false);
+        setActive(tacticsInfo.get(), false);
+        setActive(spriteTacticsIcon.get(), false);
         return;
     }
     if (auto* l = tacticsName.get()) {
@@ -64,7 +63,7 @@ void TacticsItemViewer::setKind(std::uint8_t value) {
 void TacticsItemViewer::setKind(TacticsKind kind) {
     const std::vector<int> cells = cellsOf(kind);
     for (std::size_t i = 0; i < sprites.size(); ++i)
-        tacticsWidgetsShow(sprites[i].get(), std::find(cells.begin(), cells.end(), static_cast<int>(i)) != cells.end());
+        setActive(sprites[i].get(), std::find(cells.begin(), cells.end(), static_cast<int>(i)) != cells.end());
 }
 
 }  // namespace com::varn::generals

@@ -16,10 +16,13 @@
 #include "protocol/rules/ScreenIds.h"
 #include "protocol/rules/generals/StarStoneRules.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
 namespace {
+
+using com::varn::manager::setActive;
 
 using com::oru::data::constFormat;
 
@@ -47,10 +50,6 @@ constexpr std::int16_t kNoNum = -1;
 constexpr float kEffectSeconds = 1.0f;
 
 SceneManager* generalStarSynthesisManager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
-
-void generalStarSynthesisShow(platform::Component* c, bool on) {
-    if (c) c->node().setActive(on);
-}
 
 std::int32_t levelOf(const StarBagPtr& entry) { return entry && entry->StarDetail() ? entry->StarDetail()->Star_lvl() : 0; }
 std::int32_t iconOf(const StarBagPtr& entry) { return entry && entry->StarDetail() ? entry->StarDetail()->IconID() : 0; }
@@ -105,8 +104,8 @@ void GeneralStarSynthesisInfo::showSlot(int s, bool on) {
     platform::ui::Sprite* icon = spriteStarIcons[i].get();
     platform::ui::Sprite* overlay = spriteStarIcons[i + n].get();
     if (!on) {
-        generalStarSynthesisShow(icon, false);
-        generalStarSynthesisShow(overlay, false);
+        setActive(icon, false);
+        setActive(overlay, false);
         return;
     }
     const std::int32_t id = iconOf(generalStar);
@@ -126,12 +125,12 @@ void GeneralStarSynthesisInfo::setGeneralStar(StarBagPtr entry) {
         showOptionRow(4, offered);
         if (offered && labelStarBuy) labelStarBuy->setText(constFormat(kBuyLevelTextId, {std::to_string(stars.StarBuyLv())}));
     }
-    for (auto& sprite : spriteStarIcons) generalStarSynthesisShow(sprite.get(), false);
+    for (auto& sprite : spriteStarIcons) setActive(sprite.get(), false);
     synthesisItem.fill(false);
     synthesisItemNum = 0;
     isMaxLv = false;
-    generalStarSynthesisShow(spriteSpecialIcon.get(), false);
-    generalStarSynthesisShow(spriteSpecialIcon2.get(), false);
+    setActive(spriteSpecialIcon.get(), false);
+    setActive(spriteSpecialIcon2.get(), false);
     if (!generalStar || generalStar->Nums() <= 0) return;
     const int m = std::min(generalStar->Nums(), slotCount());
     AddSynthesisItem(m);
@@ -142,11 +141,11 @@ void GeneralStarSynthesisInfo::setGeneralStar(StarBagPtr entry) {
     if (!icons || !overlays) return;
     isMaxLv = level >= static_cast<std::int64_t>(icons->size()) || level >= static_cast<std::int64_t>(overlays->size());
     if (isMaxLv) {
-        generalStarSynthesisShow(labelNoEnoughText.get(), false);
+        setActive(labelNoEnoughText.get(), false);
         if (labelprobabilitySpecial && labelprobabilitySpecialText) {
             labelprobabilitySpecial->setText(constFormat(kTopLevelTextId));
-            generalStarSynthesisShow(labelprobabilitySpecial.get(), true);
-            generalStarSynthesisShow(labelprobabilitySpecialText.get(), true);
+            setActive(labelprobabilitySpecial.get(), true);
+            setActive(labelprobabilitySpecialText.get(), true);
         }
         return;
     }
@@ -173,8 +172,8 @@ int GeneralStarSynthesisInfo::GetSyntnesisSpecial() {
     const bool wish = (synthesisOperation[1] && luckyCharm) || synthesisOperation[3];
     const std::int64_t raw = static_cast<std::int64_t>(synthesisItemNum) * probability + (wish ? lucky_probability : 0);
     if (raw < 1) {
-        generalStarSynthesisShow(spriteSpecialIcon.get(), false);
-        generalStarSynthesisShow(spriteSpecialIcon2.get(), false);
+        setActive(spriteSpecialIcon.get(), false);
+        setActive(spriteSpecialIcon2.get(), false);
     }
     return protocol::rules::generals::starMergeChance(probability, synthesisItemNum, lucky_probability, wish);
 }
@@ -182,14 +181,14 @@ int GeneralStarSynthesisInfo::GetSyntnesisSpecial() {
 void GeneralStarSynthesisInfo::showChance(int chance) {
     if (!labelprobabilitySpecial || !labelprobabilitySpecialText) return;
     labelprobabilitySpecial->setText(constFormat(kChanceTextId, {std::to_string(chance)}));
-    generalStarSynthesisShow(labelprobabilitySpecial.get(), true);
-    generalStarSynthesisShow(labelprobabilitySpecialText.get(), true);
+    setActive(labelprobabilitySpecial.get(), true);
+    setActive(labelprobabilitySpecialText.get(), true);
 }
 
 void GeneralStarSynthesisInfo::hideChance() {
     if (!labelprobabilitySpecial || !labelprobabilitySpecialText) return;
-    generalStarSynthesisShow(labelprobabilitySpecial.get(), false);
-    generalStarSynthesisShow(labelprobabilitySpecialText.get(), false);
+    setActive(labelprobabilitySpecial.get(), false);
+    setActive(labelprobabilitySpecialText.get(), false);
 }
 
 void GeneralStarSynthesisInfo::ShowProbabilityText(int m_item_num) {
@@ -198,13 +197,13 @@ void GeneralStarSynthesisInfo::ShowProbabilityText(int m_item_num) {
         if (labelNoEnoughText) {
             labelNoEnoughText->setText(m_item_num == 0 ? constFormat(kNoStoneTextId)
                                                        : constFormat(kMoreStonesTextId, {std::to_string(kSlots - synthesisItemNum)}));
-            generalStarSynthesisShow(labelNoEnoughText.get(), true);
+            setActive(labelNoEnoughText.get(), true);
         }
         hideChance();
         return;
     }
     if (m_item_num == kSlots) {
-        generalStarSynthesisShow(labelNoEnoughText.get(), false);
+        setActive(labelNoEnoughText.get(), false);
         showChance(chance);
     }
 }
@@ -250,7 +249,7 @@ void GeneralStarSynthesisInfo::toggleOption(int k) {
         }
         if (k == 1 && synthesisItemNum == kSlots) {
             showChance(GetSyntnesisSpecial());
-            generalStarSynthesisShow(labelNoEnoughText.get(), false);
+            setActive(labelNoEnoughText.get(), false);
         }
     }
     setOptionSprite(k);
@@ -275,7 +274,7 @@ void GeneralStarSynthesisInfo::toggleSlot(int s) {
         labelprobabilitySpecial->setText(constFormat(kTopLevelTextId));
         labelprobabilitySpecialText->setText(constFormat(kTopLevelTextId));
     }
-    generalStarSynthesisShow(labelNoEnoughText.get(), true);
+    setActive(labelNoEnoughText.get(), true);
 }
 
 void GeneralStarSynthesisInfo::openCharmShop(std::uint8_t charmType) {

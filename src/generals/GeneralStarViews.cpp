@@ -17,10 +17,13 @@
 #include "protocol/rules/ScreenIds.h"
 #include "protocol/rules/generals/StarStoneRules.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
 namespace {
+
+using com::varn::manager::setActive;
 
 using com::oru::data::constFormat;
 
@@ -37,14 +40,6 @@ constexpr std::uint8_t kSlotCell = 0;
 constexpr std::uint8_t kBagCell = 1;
 
 SceneManager* generalStarViewsManager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
-
-void generalStarViewsShow(platform::Component* c, bool on) {
-    if (c) c->node().setActive(on);
-}
-
-void generalStarViewsShow(platform::Node* n, bool on) {
-    if (n) n->setActive(on);
-}
 
 std::optional<std::string> entryOf(const std::optional<std::vector<std::string>>& table, std::int64_t index) {
     if (!table || index < 0 || index >= static_cast<std::int64_t>(table->size())) return std::nullopt;
@@ -102,10 +97,10 @@ void GeneralStarItem::setResponse(StarBagPtr entry) {
     m_response = std::move(entry);
     if (!m_response) return;
     const bool counted = m_response->Nums() >= 2;
-    generalStarViewsShow(spriteBackground2.get(), counted);
+    setActive(spriteBackground2.get(), counted);
     if (labelNum) {
         if (counted) labelNum->setText(std::to_string(m_response->Nums()));
-        generalStarViewsShow(labelNum.get(), counted);
+        setActive(labelNum.get(), counted);
     }
     setStarDetail(m_response->StarDetail());
 }
@@ -294,14 +289,14 @@ void GeneralStarUpgradeViewer::OnActivateGeneral(GeneralPtr general) {
     if (!general) return;
     const bool same = m_general && m_general->General_id() == general->General_id();
     m_general = std::move(general);
-    for (auto& label : generalAttributeAdd) generalStarViewsShow(label.get(), false);
+    for (auto& label : generalAttributeAdd) setActive(label.get(), false);
     const StarDetailPtr& stone = m_general->GeneralStar();
     if (!stone) {
         showCurrentSolider();
-        generalStarViewsShow(objNextCategroy.get(), false);
+        setActive(objNextCategroy.get(), false);
         if (labelCategroyTip) {
             labelCategroyTip->setText(constFormat(kNoStoneTextId));
-            generalStarViewsShow(labelCategroyTip.get(), true);
+            setActive(labelCategroyTip.get(), true);
         }
         if (labelCurrentStarName) labelCurrentStarName->setText(m_general->Category().value_or(""));
         if (auto* worn = m_worn.get()) worn->node().destroyNow();
@@ -356,8 +351,8 @@ void GeneralStarUpgradeViewer::UpdageGeneralStarInfo() {
         showCurrentSolider();
         if (labelCurrentStarName) labelCurrentStarName->setText(stone.CategoryName().value_or(""));
         if (stone.Next_categoryImage() != 0) {
-            generalStarViewsShow(labelCategroyTip.get(), false);
-            generalStarViewsShow(objNextCategroy.get(), true);
+            setActive(labelCategroyTip.get(), false);
+            setActive(objNextCategroy.get(), true);
             if (auto* next = nextGeneralSolider.get()) {
                 auto preview = std::make_shared<messages::GeneralResponse>();
                 preview->setImage(m_general->Image());
@@ -369,17 +364,17 @@ void GeneralStarUpgradeViewer::UpdageGeneralStarInfo() {
             if (labelNextStarInfo) labelNextStarInfo->setText(constFormat(kNextTextId, {std::to_string(level)}));
             if (auto name = starIcon(level); name && spriteNextStarIcon) {
                 spriteNextStarIcon->setSpriteName(*name);
-                generalStarViewsShow(spriteNextStarIcon.get(), true);
+                setActive(spriteNextStarIcon.get(), true);
             }
             showOverlay(spriteNextStarIcon2.get(), starOverlay(level));
         } else {
             if (labelCategroyTip) {
                 labelCategroyTip->setText(constFormat(kTopCategoryTextId));
-                generalStarViewsShow(labelCategroyTip.get(), true);
+                setActive(labelCategroyTip.get(), true);
             }
-            generalStarViewsShow(objNextCategroy.get(), false);
-            generalStarViewsShow(spriteNextStarIcon2.get(), false);
-            generalStarViewsShow(spriteNextStarIcon.get(), false);
+            setActive(objNextCategroy.get(), false);
+            setActive(spriteNextStarIcon2.get(), false);
+            setActive(spriteNextStarIcon.get(), false);
         }
     }
     if (platform::Node* effect = m_effect.get()) {

@@ -23,10 +23,13 @@
 #include "protocol/items/Bag.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::generals {
 
 namespace {
+
+using com::varn::manager::setActive;
 
 namespace cache = com::varn::data::cache;
 using com::oru::data::ComponentPrefabManager;
@@ -39,10 +42,6 @@ constexpr std::uint8_t kBagQuery = 1;
 template <class T>
 T* at(const std::vector<platform::ComponentRef<T>>& list, std::size_t i) {
     return i < list.size() ? list[i].get() : nullptr;
-}
-
-void miJiViewShow(platform::Component* c, bool on) {
-    if (c) c->node().setActive(on);
 }
 
 using com::oru::data::constText;
@@ -156,10 +155,10 @@ void MiJiItemScript::setRow(RowPtr row) {
     through_dungeon = throughDungeon();
     itemNums.assign(mjItem ? mjItem->ids.size() : 0, 0);
     for (std::size_t i = 0; i < spriteItems.size(); ++i) {
-        miJiViewShow(at(spriteItems, i), false);
-        miJiViewShow(at(spriteBackgrounds, i), false);
-        miJiViewShow(at(labelItems, i), false);
-        miJiViewShow(at(labelStates, i), false);
+        setActive(at(spriteItems, i), false);
+        setActive(at(spriteBackgrounds, i), false);
+        setActive(at(labelItems, i), false);
+        setActive(at(labelStates, i), false);
     }
     if (!mjItem) return;
     for (std::size_t i = 0; i < entryCount(); ++i) {
@@ -179,7 +178,7 @@ void MiJiItemScript::setRow(RowPtr row) {
 void MiJiItemScript::revealNext() {
     if (static_cast<std::size_t>(count) >= entryCount()) return;
     const auto i = static_cast<std::size_t>(count++);
-    miJiViewShow(spriteItems[i].get(), true);
+    setActive(spriteItems[i].get(), true);
     applyState(i);
     const unsigned generation = m_generation;
     invoke("reveal", kRevealStep, [this, generation] {
@@ -190,9 +189,9 @@ void MiJiItemScript::revealNext() {
 void MiJiItemScript::applyState(std::size_t i) {
     const bool open = unlocked(i);
     const bool owned = i < itemNums.size() && itemNums[i] > 0;
-    miJiViewShow(at(spriteBackgrounds, i), !open && !owned);
-    miJiViewShow(at(labelItems, i), open || owned);
-    miJiViewShow(at(labelStates, i), open || owned);
+    setActive(at(spriteBackgrounds, i), !open && !owned);
+    setActive(at(labelItems, i), open || owned);
+    setActive(at(labelStates, i), open || owned);
 }
 
 void MiJiItemScript::UpdateItemNums() {

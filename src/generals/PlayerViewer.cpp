@@ -26,6 +26,8 @@ namespace com::varn::generals {
 
 namespace {
 
+using com::varn::manager::setActive;
+
 using com::varn::manager::setPlayerText;
 
 namespace cache = com::varn::data::cache;
@@ -40,10 +42,6 @@ constexpr std::uint8_t kFollowRequest = 1;
 void send(const std::shared_ptr<messages::QueryPlayerDetailRequest>& r) {
     com::varn::io::RequestFactory::SendQueryPlayerDetailRequest(
         r->Type(), r->User_id(), r->GeneralId(), r->__isset.user_id_long ? r->User_id_long() : -1);
-}
-
-void playerViewerShow(platform::Component* c, bool on) {
-    if (c) c->node().setActive(on);
 }
 
 }  // namespace
@@ -231,10 +229,10 @@ void PlayerViewer::sendTab(std::uint8_t type) {
 }
 
 void PlayerViewer::hideTabs() {
-    playerViewerShow(generalDetail.get(), false);
-    playerViewerShow(generalGuaXiang.get(), false);
-    playerViewerShow(generalJunPai.get(), false);
-    playerViewerShow(generalDuiBi.get(), false);
+    setActive(generalDetail.get(), false);
+    setActive(generalGuaXiang.get(), false);
+    setActive(generalJunPai.get(), false);
+    setActive(generalDuiBi.get(), false);
 }
 
 void PlayerViewer::OnSwitch(int index) {
@@ -242,13 +240,13 @@ void PlayerViewer::OnSwitch(int index) {
     if (mGeneralList) mGeneralList->setActive(true);
     const bool compare = index != kEquipmentTab && index != kOrdnanceTab && index != kStarTab;
     if (mGeneralList) mGeneralList->setLocalPosition({compare ? kHiddenListX : 0, 0, 0});
-    playerViewerShow(PlayerInfo.get(), !compare);
+    setActive(PlayerInfo.get(), !compare);
     hideTabs();
     const GeneralPtr general = m_current ? m_current->General() : nullptr;
     switch (index) {
         case kEquipmentTab:
             if (GeneralDetail* w = generalDetail.get()) {
-                playerViewerShow(w, true);
+                setActive(w, true);
                 w->setResponse(general);
                 // The equipment tab asks for what it shows: the worn equipment.
                 if (general && !general->EquipmentOnBody()) sendTab(kEquipmentTab);
@@ -256,14 +254,14 @@ void PlayerViewer::OnSwitch(int index) {
             break;
         case kStarTab:
             if (GeneralJunPai* w = tabWidget(generalJunPai, kStarTemplate)) {
-                playerViewerShow(w, true);
+                setActive(w, true);
                 w->setResponse(general);
                 if (m_current && !(w->Response() && w->Response()->GeneralStar())) sendTab(kStarTab);
             }
             break;
         case kOrdnanceTab:
             if (GeneralGuaXiang* w = tabWidget(generalGuaXiang, kOrdnanceTemplate)) {
-                playerViewerShow(w, true);
+                setActive(w, true);
                 w->setResponse(m_current);
                 if (m_current && !m_current->PlayerOrdnanceBag()) sendTab(kOrdnanceTab);
             }
@@ -276,7 +274,7 @@ void PlayerViewer::OnSwitch(int index) {
                 w->TargetPlayerId = response->User_id();
                 w->TargetPlayerIdLong = response->User_id_long();
             }
-            playerViewerShow(w, true);
+            setActive(w, true);
             w->setCompareResponse(m_current ? m_current->PlayerCompareResponse() : nullptr);
             if (!w->CompareResponse()) sendTab(kCompareTab);
             break;

@@ -27,6 +27,7 @@
 #include "protocol/items/SpecialEquipmentDetail.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::items {
 
@@ -35,6 +36,8 @@ using messages::SpecialEquipmentDetailResponse;
 using DebrisMap = ::protocol::OrderedMap<std::int32_t, std::shared_ptr<messages::DebrisDetailResponse>>;
 
 namespace {
+
+using com::varn::manager::setActive;
 
 constexpr const char* kUnsealCaption = "解封";
 constexpr const char* kUpgradeCaption = "强化";
@@ -73,10 +76,6 @@ platform::Color lineColor() { return manager::MyTool::GetColor(255, 208, 137, 25
 platform::Color greyColor() { return manager::MyTool::GetColor(158, 158, 158, 255); }
 platform::Color redColor() { return manager::MyTool::GetColor(255, 0, 0, 255); }
 platform::Color greenColor() { return manager::MyTool::GetColor(0, 255, 0, 255); }
-
-void exclusiveEquipmentShow(platform::Node* n, bool on) {
-    if (n) n->setActive(on);
-}
 
 // Every run of digits becomes a single "0".
 std::string zeroDigits(const std::string& line) {
@@ -209,7 +208,7 @@ void ExclusiveEquipment::ClearEvent() { m_tips.fill(nullptr); }
 
 void ExclusiveEquipment::showSlot(int slot, bool shown) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= mSprmaterials.size() || !mSprmaterials[slot]) return;
-    exclusiveEquipmentShow(mSprmaterials[slot]->node().parent(), shown);
+    setActive(mSprmaterials[slot]->node().parent(), shown);
 }
 
 void ExclusiveEquipment::ControlMaterilPos(const std::vector<int>& shown) {
@@ -254,7 +253,7 @@ void ExclusiveEquipment::setCaption(const std::string& text) {
 void ExclusiveEquipment::SetInfoUnCompound() {
     const LevelPtr& next = nextSpecialEquipmentDetailResponse;
     if (!next) return;
-    exclusiveEquipmentShow(mObjAttriNext.get(), true);
+    setActive(mObjAttriNext.get(), true);
     m_state = Unseal;
     setCaption(kUnsealCaption);
 
@@ -277,7 +276,7 @@ void ExclusiveEquipment::SetInfoUnCompound() {
     const DebrisPtr made = firstOf(next->MadeId());
     const bool enough = fillSlot(0, made, next->MadeNum());
     setButton(enough);
-    if (!mSprfrags.empty()) exclusiveEquipmentShow(mSprfrags[0].get(), false);
+    if (!mSprfrags.empty()) setActive(mSprfrags[0].get(), false);
     ControlMaterilPos({0});
     for (int k = 1; k < kSlots; ++k) showSlot(k, false);
 
@@ -288,7 +287,7 @@ void ExclusiveEquipment::SetInfoUpdate() {
     const LevelPtr& current = currentSpecialEquipmentDetailResponse;
     const LevelPtr& next = nextSpecialEquipmentDetailResponse;
     if (!current || !next) return;
-    exclusiveEquipmentShow(mObjAttriNext.get(), true);
+    setActive(mObjAttriNext.get(), true);
     m_state = Upgrade;
     setCaption(kUpgradeCaption);
     SetDesc(current, mLblCurrentAttributes, kWhite);
@@ -312,7 +311,7 @@ void ExclusiveEquipment::SetInfoUpdate() {
         showSlot(k, true);
         const DebrisPtr debris = firstOf(*maps[k]);
         if (!fillSlot(k, debris, needs[k])) allEnough = false;
-        if (static_cast<std::size_t>(k) < mSprfrags.size()) exclusiveEquipmentShow(mSprfrags[k].get(), debris && debris->Type() != 0);
+        if (static_cast<std::size_t>(k) < mSprfrags.size()) setActive(mSprfrags[k].get(), debris && debris->Type() != 0);
         shown.push_back(k);
     }
     setButton(allEnough);
@@ -322,7 +321,7 @@ void ExclusiveEquipment::SetInfoUpdate() {
 void ExclusiveEquipment::SetInfoMost() {
     const LevelPtr& current = currentSpecialEquipmentDetailResponse;
     if (!current) return;
-    exclusiveEquipmentShow(mObjAttriNext.get(), false);
+    setActive(mObjAttriNext.get(), false);
     if (mLblCurrentWeaponName) mLblCurrentWeaponName->setText(qualityName(current->EfficiencyId() < 1 ? 4 : current->EfficiencyId(), current->Name().value_or("")));
     SetDesc(current, mLblCurrentAttributes, kWhite);
     if (mLblMoney) mLblMoney->setText("");

@@ -11,13 +11,13 @@
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/items/ExclusiveEquipment.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::items {
 
 namespace {
-void exclusiveEquipmentViewScriptShow(platform::Node* n, bool on) {
-    if (n) n->setActive(on);
-}
+
+using com::varn::manager::setActive;
 }  // namespace
 
 void ExclusiveEquipmentViewScript::_OnStart() {
@@ -30,13 +30,13 @@ void ExclusiveEquipmentViewScript::_OnStart() {
             setCurrentIndex(Equipment);
             OnExclusiveEquipment();
             if (labelNoGeneral) labelNoGeneral->node().setActive(false);
-            exclusiveEquipmentViewScriptShow(spriteBg.get(), true);
+            setActive(spriteBg.get(), true);
             for (const auto& b : mEEquipBtnItems)
                 if (b) b->node().setActive(true);
             return;
         }
     if (labelNoGeneral) labelNoGeneral->node().setActive(true);
-    exclusiveEquipmentViewScriptShow(spriteBg.get(), false);
+    setActive(spriteBg.get(), false);
     for (const auto& b : mEEquipBtnItems)
         if (b) b->node().setActive(false);
 }
@@ -59,12 +59,12 @@ void ExclusiveEquipmentViewScript::OnSelectView(int number) {
     else OnSilverIngotShop();
 }
 
-void ExclusiveEquipmentViewScript::showIngotShop(bool shown) { exclusiveEquipmentViewScriptShow(m_ingotShop.get(), shown); }
+void ExclusiveEquipmentViewScript::showIngotShop(bool shown) { setActive(m_ingotShop.get(), shown); }
 
 void ExclusiveEquipmentViewScript::OnExclusiveEquipment() {
     showIngotShop(false);
     if (ExclusiveEquipment* panel = m_equipment.get()) {
-        exclusiveEquipmentViewScriptShow(panel->attrRoot.get(), true);
+        setActive(panel->attrRoot.get(), true);
         panel->ResetGeneralState();
         io::RequestFactory::SendSpecialEquipmentRequest(0, panel->currentId(), 0);
     }
@@ -73,12 +73,12 @@ void ExclusiveEquipmentViewScript::OnExclusiveEquipment() {
 
 void ExclusiveEquipmentViewScript::OnStuffPackage() {
     showIngotShop(false);
-    if (ExclusiveEquipment* panel = m_equipment.get()) exclusiveEquipmentViewScriptShow(panel->attrRoot.get(), false);
+    if (ExclusiveEquipment* panel = m_equipment.get()) setActive(panel->attrRoot.get(), false);
     io::RequestFactory::SendSpecialEquipmentRequest(3, 0, 0);
 }
 
 void ExclusiveEquipmentViewScript::OnSilverIngotShop() {
-    if (ExclusiveEquipment* panel = m_equipment.get()) exclusiveEquipmentViewScriptShow(panel->attrRoot.get(), false);
+    if (ExclusiveEquipment* panel = m_equipment.get()) setActive(panel->attrRoot.get(), false);
     if (StuffPackage* materials = m_materials.get()) materials->node().setActive(false);
     io::RequestFactory::SendSyceeStoreRequest(0, 0);
 }

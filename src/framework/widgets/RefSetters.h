@@ -10,6 +10,12 @@
 
 namespace com::varn::manager {
 
+inline void setActive(platform::Node* node, bool on) {
+    if (node) node->setActive(on);
+}
+inline void setActive(platform::Component* c, bool on) {
+    if (c) c->node().setActive(on);
+}
 template <class T>
 void setActive(const platform::ComponentRef<T>& c, bool on) {
     if (T* comp = c.get()) comp->node().setActive(on);

@@ -21,10 +21,13 @@
 #include "protocol/rules/ScreenIds.h"
 #include "protocol/rules/pvp/PlunderRules.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::pvp::plunder {
 
 namespace {
+
+using com::varn::manager::setActive;
 
 using com::varn::data::cache::CDTimeManager;
 using com::varn::data::cache::PlayerManager;
@@ -54,10 +57,6 @@ using com::oru::data::constText;
 
 void tip(const std::string& message) {
     if (auto* sm = SceneManager::Instance()) sm->AddTips(message);
-}
-
-void plunderEntranceShow(platform::Node* n, bool on) {
-    if (n) n->setActive(on);
 }
 
 std::string propertyName(std::uint8_t key) {
@@ -147,8 +146,8 @@ void BannerInfoScript::Init() {
     if (auto* slider = sliderBanner.get())
         slider->setValue(needed == 0 ? 1.0f : std::min(1.0f, static_cast<float>(static_cast<double>(score) / needed)));
     const bool canUpgrade = nextBannerResponse && score >= needed;
-    plunderEntranceShow(buttonUpgrade.get(), canUpgrade);
-    plunderEntranceShow(spriteUpgradeLight.get(), canUpgrade);
+    setActive(buttonUpgrade.get(), canUpgrade);
+    setActive(spriteUpgradeLight.get(), canUpgrade);
 }
 
 void BannerInfoScript::AddUpgradeBannerFlash() {
@@ -238,11 +237,11 @@ void PlunderInfoScript::OnPlunderOneration() {
     if (!m_isHasInfo) return;
     m_isOpenDetail = !m_isOpenDetail;
     const bool open = m_isOpenDetail;
-    plunderEntranceShow(spriteInfoBackground.get(), open);
-    plunderEntranceShow(spriteDetailBackground.get(), open);
-    plunderEntranceShow(spriteDetailBackground2.get(), open);
-    plunderEntranceShow(objButtonDetail.get(), open);
-    plunderEntranceShow(buttonDetail.get(), !open);
+    setActive(spriteInfoBackground.get(), open);
+    setActive(spriteDetailBackground.get(), open);
+    setActive(spriteDetailBackground2.get(), open);
+    setActive(objButtonDetail.get(), open);
+    setActive(buttonDetail.get(), !open);
     auto* panel = panelPlunderDetail.get();
     if (panel) panel->node().setLocalPosition(m_panelPosition);
     auto* label = labelPlunderDetail.get();
@@ -382,12 +381,12 @@ void PlunderBannerVierew::SetBannerDetail(const BannerPtr& currentResponse, cons
     if (currentResponse)
         fill(*currentResponse, labelBannerName.get(), 0, spriteBannerCurrent.get(), labelAttribute.get());
     if (!nextResponse) {
-        plunderEntranceShow(objMaxBanner.get(), true);
-        plunderEntranceShow(objNextBanner.get(), false);
+        setActive(objMaxBanner.get(), true);
+        setActive(objNextBanner.get(), false);
         return;
     }
-    plunderEntranceShow(objMaxBanner.get(), false);
-    plunderEntranceShow(objNextBanner.get(), true);
+    setActive(objMaxBanner.get(), false);
+    setActive(objNextBanner.get(), true);
     fill(*nextResponse, labelBannerNameNext.get(), 1, spriteBannerNext.get(), labelAttributeNext.get());
 }
 

@@ -25,10 +25,13 @@
 #include "protocol/rules/pvp/PlunderRules.h"
 #include "pvp/plunder/PlunderEntrance.h"
 #include "startup/ComponentPrefabManager.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::pvp::plunder {
 
 namespace {
+
+using com::varn::manager::setActive;
 
 using com::varn::data::cache::CDTimeManager;
 using com::varn::data::cache::GameCache;
@@ -50,10 +53,6 @@ constexpr const char* kBullet = "\xE2\x80\xA2";
 constexpr int kPlunderMapFigureRenderQueue = 3000;
 
 using com::oru::data::constText;
-
-void plunderMapShow(platform::Node* n, bool on) {
-    if (n) n->setActive(on);
-}
 
 std::string playerText(Property p) {
     return com::varn::data::cache::PropertyAsText(PlayerManager::instance().GetProperty(p));
@@ -103,7 +102,7 @@ void PlunderMapItem::translateResource() {
 void PlunderMapItem::Init() {
     if (!response) return;
     if (m_mapId < com::varn::data::rule::RuleManager::instance().minPlunderMapId) {
-        plunderMapShow(namePlate(), false);
+        setActive(namePlate(), false);
         return;
     }
     translateResource();
@@ -118,33 +117,33 @@ void PlunderMapItem::Init() {
                 flag->node().setLocalPosition({0, 0, -0.03f});
                 flag->node().setActive(true);
             }
-            plunderMapShow(namePlate(), true);
+            setActive(namePlate(), true);
         } else {
             if (flag) flag->node().setActive(false);
-            plunderMapShow(namePlate(), false);
+            setActive(namePlate(), false);
         }
-        plunderMapShow(bannerGroup(), false);
+        setActive(bannerGroup(), false);
         return;
     }
-    plunderMapShow(namePlate(), false);
+    setActive(namePlate(), false);
     if (flag) flag->node().setActive(false);
     if (auto* icon = spriteBannerIcon.get()) icon->setSpriteName(std::to_string(response->Banner_icon()));
     setPlayerText(labelBannerName.get(), response->Banner_name().value_or(""));
-    plunderMapShow(bannerGroup(), true);
+    setActive(bannerGroup(), true);
 }
 
 void PlunderMapItem::ClearMapResourse() {
-    plunderMapShow(bannerGroup(), false);
+    setActive(bannerGroup(), false);
     if (auto* flag = spriteCollectionFlag.get()) flag->node().setActive(false);
-    plunderMapShow(namePlate(), true);
+    setActive(namePlate(), true);
 }
 
 void PlunderMapItem::SetBannerInfo(const std::string& bannerIcon, const std::string& bannerName) {
     if (auto* icon = spriteBannerIcon.get()) icon->setSpriteName(bannerIcon);
     setPlayerText(labelBannerName.get(), bannerName);
-    plunderMapShow(bannerGroup(), true);
+    setActive(bannerGroup(), true);
     if (auto* flag = spriteCollectionFlag.get()) flag->node().setActive(false);
-    plunderMapShow(namePlate(), false);
+    setActive(namePlate(), false);
 }
 
 void PlunderMapItem::OnSelection() {
@@ -232,11 +231,11 @@ void PlunderBanAnimation::SetBannerInfo(const std::string& name, const std::stri
     MParnt = mParnt;
     setPlayerText(labelBannerName.get(), name);
     if (auto* sprite = spriteBanner.get()) sprite->setSpriteName(bannerName);
-    invoke("man", startManTime, [this] { plunderMapShow(objMan.get(), true); });
-    invoke("light", startLigntTime, [this] { plunderMapShow(objLight.get(), true); });
+    invoke("man", startManTime, [this] { setActive(objMan.get(), true); });
+    invoke("light", startLigntTime, [this] { setActive(objLight.get(), true); });
     invoke("banner", startBannerTime, [this] {
-        plunderMapShow(objBanner.get(), true);
-        plunderMapShow(objMan.get(), false);
+        setActive(objBanner.get(), true);
+        setActive(objMan.get(), false);
     });
     platform::Node* flying = objBanner.get();
     if (!flying || !targetMap || !targetBanner) return;
