@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/lang/Json.h"
@@ -47,6 +48,26 @@ inline void pointServersAt(platform::lang::Json& json, std::uint16_t port) {
 inline platform::lang::Json demoScriptJson(std::string* error) {
     auto json = platform::lang::parseJson(readText(TK_DEMO_SCRIPT), nullptr, error);
     return json ? std::move(*json) : platform::lang::Json();
+}
+
+// The demo's stages as tools/testserver/demo/stages lists them, in order: each stage's name and
+// the screenshots its steps write. "[name]" starts a stage, the words of the lines after it are
+// its screenshots, and lines starting with # are comments.
+inline std::vector<std::pair<std::string, std::vector<std::string>>> readDemoStages(const std::filesystem::path& path) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> stages;
+    std::istringstream in(readText(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line.front() == '[' && line.back() == ']') {
+            stages.emplace_back(line.substr(1, line.size() - 2), std::vector<std::string>());
+            continue;
+        }
+        if (stages.empty()) continue;
+        std::istringstream words(line);
+        for (std::string word; words >> word;) stages.back().second.push_back(word);
+    }
+    return stages;
 }
 
 // The login form filled with the demo account and sent, up to the server list.
