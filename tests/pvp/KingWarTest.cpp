@@ -204,7 +204,7 @@ TEST_F(KingWarTest, ABetStartsOnTheFirstStakeAndFighterAndTheButtonsChangeIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         receive(173, bracket(4, 1, {{4, false, 0, 1}}));
-        tap("KingWarRank/CrossKingWarRound4/Row0/BtnMatch");
+        tap("KingWarRank/KingWarRound4/Row0/BtnMatch");
         auto* bet = screen<KingWarBetViewScript>(screens::kKingWarBetViewScript);
         ASSERT_NE(bet, nullptr);
         EXPECT_EQ(kingRequests(), (std::vector<std::vector<int>>{{82, 6, 4, 104, 0, 0}}));
@@ -260,7 +260,10 @@ TEST_F(KingWarTest, TheBracketKeepsOneComponentPerRoundAndItsRowsShowTheMatches)
     receive(173, bracket(5, 1, {{5, false}}));
     auto* cross = screen<KingWarRankViewScript>(screens::kCrossKingsMatchTable);
     ASSERT_NE(cross, nullptr);
-    EXPECT_EQ(cross->bracket()->node().name(), "CrossKingWarRound5");
+    // The cross-server table places its own copy of the round's bracket.
+    ASSERT_NE(cross->bracket(), nullptr);
+    EXPECT_EQ(cross->bracket()->node().name(), "KingWarRound5");
+    EXPECT_NE(cross->bracket(), rank->bracket());
 
     // Eight rows and six matches: the two rows without a match show nothing stale.
     for (int id : {screens::kKingsMatchTable, screens::kCrossKingsMatchTable})

@@ -110,8 +110,7 @@ protected:
         return out;
     }
     platform::Vec3 cellPosition(int index) {
-        return app->node("Manager/UI Root/GvgScene/Grid/C" + std::string(index < 10 ? "00" : index < 100 ? "0" : "") +
-                         std::to_string(index))->localPosition();
+        return app->node("Manager/UI Root/GvgScene/Grid/C" + std::to_string(index))->localPosition();
     }
     void tapNode(const std::string& path) {
         ASSERT_EQ(app->tap("UI Root/GvgScene/" + path), "") << path;
@@ -119,7 +118,7 @@ protected:
     }
     void tapCell(int x, int y) {
         const int index = x + 50 * y;
-        tapNode("Grid/C" + std::string(index < 10 ? "00" : index < 100 ? "0" : "") + std::to_string(index));
+        tapNode("Grid/C" + std::to_string(index));
     }
     static std::vector<std::string> shownNumbers(GvgPlayer& p) {
         std::vector<std::string> out;
