@@ -8,6 +8,7 @@
 #include "framework/dialog/TipScript.h"
 #include "login/city/BuildingViews.h"
 #include "platform/tween/Tweens.h"
+#include "support/ShownTips.h"
 
 namespace tk::test {
 namespace {
@@ -164,13 +165,7 @@ TEST_F(BuildingsTest, UpgradesGoOutWhileTheQueueIsFreeAndTheBusyQueueIsPointedAt
     EXPECT_TRUE(s->guideView->activeSelf());
     EXPECT_EQ(s->guideView->findChild("Text")->getComponent<platform::ui::Label>()->text, text(10064));
     EXPECT_EQ(s->guideView->localPosition().x, -252.0f);
-    auto& queued = com::varn::manager::dialog::TipQueue::of(*s);
-    auto tipped = [&](const std::string& t) {
-        for (const auto& m : queued.tipMessages)
-            if (m.label == t) return true;
-        return false;
-    };
-    EXPECT_TRUE(tipped(text(10066)));
+    EXPECT_EQ(shownTipTexts(*s), std::vector<std::string>{text(10066)}) << "in the screen's tip slot";
     app->advance(3.1);
     EXPECT_FALSE(s->guideView->activeSelf()) << "the bubble goes after 3 s";
 
@@ -179,6 +174,38 @@ TEST_F(BuildingsTest, UpgradesGoOutWhileTheQueueIsFreeAndTheBusyQueueIsPointedAt
     app->stepFrames(2);
     s->OnUpgrade(1);
     EXPECT_EQ(s->guideView->findChild("Text")->getComponent<platform::ui::Label>()->text, text(10065));
+}
+
+TEST_F(BuildingsTest, TheBusyQueueTipRisesInTheSlotLeavesAndTheNextFollows) {
+    auto* s = openCamp();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(tipSlots(*s, 0), 1) << "the template's slot for the queue's tip";
+    CDTimeManager::instance().UpdateCDTimeResponse(cooldown(1, 5, 600, false));
+    app->stepFrames(2);
+    s->OnUpgrade(1);
+    s->OnUpgrade(1);
+    s->OnUpgrade(1);  // equal to the one that waits: queued once
+    auto tips = shownTips(*s);
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0].text, text(10066));
+    EXPECT_TRUE(tips[0].tip->activeInHierarchy());
+    auto* tip = tips[0].tip->getComponent<com::varn::manager::dialog::TipScript>();
+    EXPECT_NEAR(tip->background->size().x, tip->label->printedSizeUnits().x + 16, 0.5f) << "the back fits the text";
+    EXPECT_EQ(com::varn::manager::dialog::TipQueue::of(*s).tipMessages.size(), 1u) << "the second waits";
+
+    app->advance(0.6);
+    const float risen = tips[0].tip->localPosition().y;
+    EXPECT_GT(risen, 10.0f);
+    EXPECT_LT(risen, 65.0f);
+    app->advance(0.7);  // past the 1.2 s rise, not yet past the slot's 0.1 s rest
+    EXPECT_TRUE(shownTips(*s).empty()) << "the tip has gone";
+    app->advance(0.2);
+    tips = shownTips(*s);
+    ASSERT_EQ(tips.size(), 1u) << "the next follows in the freed slot";
+    EXPECT_LT(tips[0].tip->localPosition().y, 10.0f) << "and rises from the start";
+    app->advance(1.5);
+    EXPECT_TRUE(shownTips(*s).empty());
+    EXPECT_TRUE(com::varn::manager::dialog::TipQueue::of(*s).tipMessages.empty());
 }
 
 TEST_F(BuildingsTest, FunctionsOpenTheirScreensOrAskTheServer) {

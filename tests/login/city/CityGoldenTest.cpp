@@ -59,5 +59,19 @@ TEST_F(CityGoldenTest, TheCampAndTheLevy) {
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_CITY_GOLDEN_DIR) / "levy.png"), "");
 }
 
+TEST_F(CityGoldenTest, TheBusyQueueTipOverTheCamp) {
+    receive(30, cityOf({building(1, 5, 500), building(7, 3, 200, 3725)}));
+    PlayerManager::instance().SetProperty(Property::money, std::int64_t{1000});
+    CDTimeManager::instance().UpdateCDTimeResponse(cooldown(1, 5, 600, false));
+    auto* camp = open<com::varn::login::city::BuildInfoViewScript>(screens::kBuildInfo);
+    ASSERT_NE(camp, nullptr);
+    camp->setResponse(GameCache::GetConstructResponse(7));
+    app->advance(1.0);
+    camp->OnUpgrade(1);
+    app->advance(0.6);  // halfway up
+    EXPECT_NE(renderer.last().find(text(10066)), nullptr);
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_CITY_GOLDEN_DIR) / "camp_busy_tip.png"), "");
+}
+
 }  // namespace
 }  // namespace tk::test
