@@ -139,7 +139,7 @@ TEST_F(Agreement, TheNoticesButtonOpensThePanelWhichStoresItsOwnAcceptance) {
     pump([&] { return p->root->activeSelf(); });
     platform::Node* panel = n->find("Root/Agreement");
     ASSERT_NE(panel, nullptr);
-    ASSERT_NE(panel->getComponent<com::varn::login::boot::AgreementViewScript>(), nullptr);
+    ASSERT_NE(panel->getComponent<AgreementViewScript>(), nullptr);
     EXPECT_FALSE(panel->activeSelf());
 
     ASSERT_EQ(app->tap("UI Root/PrivancyView/Root/Dialog/Agreement"), "");
@@ -150,7 +150,7 @@ TEST_F(Agreement, TheNoticesButtonOpensThePanelWhichStoresItsOwnAcceptance) {
 
     ASSERT_EQ(app->tap("UI Root/PrivancyView/Root/Agreement/Confirm"), "");
     EXPECT_FALSE(panel->activeSelf());
-    EXPECT_EQ(store.getInt(com::varn::login::boot::AgreementViewScript::ST_Prefs), 1);
+    EXPECT_EQ(store.getInt(AgreementViewScript::ST_Prefs), 1);
     EXPECT_TRUE(p->rootDialog->activeSelf()) << "back at the notice";
     EXPECT_EQ(successes + failures, 0) << "the notice itself is still open";
 

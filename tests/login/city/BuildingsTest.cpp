@@ -37,37 +37,39 @@ protected:
     }
 };
 
-TEST_F(BuildingsTest, TheRowShowsTheLevelsAndOpensTheBuildingItNames) {
-    auto& root = app->app().scene().createRoot("City");
-    auto& row = root.addComponent<BuildingsViewScript>();
-    for (int t = 1; t <= 11; ++t) {
-        auto& button = root.createChild("Building" + std::to_string(t));
-        button.addComponent<com::varn::manager::UIButtonEventScript>();
-        button.createChild("Label - Level").addComponent<platform::ui::Label>();
-        button.setActive(false);
-        row.buildings.push_back(&button);
-    }
-    app->stepFrames(1);
+TEST_F(BuildingsTest, TheHomeCitysRowShowsTheLevelsAndOpensTheBuildingItNames) {
+    auto* city = open<com::varn::manager::SceneViewer>(screens::kHomeCity);
+    ASSERT_NE(city, nullptr);
+    auto* row = city->node().getComponentInChildren<BuildingsViewScript>(true);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->buildings.size(), 11u);
     for (auto [type, level] : {std::pair{1, "5"}, {7, "3"}, {5, "5"}}) {
-        platform::Node* b = row.buildings[static_cast<std::size_t>(type - 1)].get();
-        EXPECT_TRUE(b->activeSelf()) << type;
+        platform::Node* b = row->buildings[static_cast<std::size_t>(type - 1)].get();
+        EXPECT_TRUE(b->activeInHierarchy()) << type;
         EXPECT_EQ(b->findChild("Label - Level")->getComponent<platform::ui::Label>()->text, level) << type;
         EXPECT_EQ(b->getComponent<com::varn::manager::UIButtonEventScript>()->keyEvent, type);
     }
-    EXPECT_FALSE(row.buildings[1]->activeSelf()) << "a building the city lacks keeps its state";
-    row.setSingleBuilding(building(7, 4));
-    EXPECT_EQ(row.buildings[6]->findChild("Label - Level")->getComponent<platform::ui::Label>()->text, "4");
-    row.setSingleBuilding(building(40, 1));
+    EXPECT_FALSE(row->buildings[1]->activeSelf()) << "a building the city lacks stays hidden";
+    row->setSingleBuilding(building(7, 4));
+    EXPECT_EQ(row->buildings[6]->findChild("Label - Level")->getComponent<platform::ui::Label>()->text, "4");
+    EXPECT_EQ(row->buildings[6]->findChild("Name")->getComponent<platform::ui::Label>()->text, "兵营")
+        << "the caption keeps its name";
+    row->setSingleBuilding(building(40, 1));
 
-    row.OnInfomation(11);
+    // Building 11's screen is not in this build: its button says so.
+    row->setSingleBuilding(building(11, 2));
+    tap("HomeCity/Buildings/Building11");
     EXPECT_EQ(sm->getSceneViewer(screens::kBuildInfo), nullptr) << "building 11 has a screen of its own";
-    row.OnInfomation(7);
+    ASSERT_FALSE(tips->messages.empty());
+    EXPECT_EQ(tips->messages.back(), text(10067));
+
+    tap("HomeCity/Buildings/Building7");
     auto* screen = sm->getSceneViewer<BuildInfoViewScript>(screens::kBuildInfo);
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->Response(), nullptr);
     EXPECT_EQ(screen->Response()->ConstructType(), 7);
-    row.hideNotify();
-    EXPECT_FALSE(row.buildings[0]->activeSelf());
+    row->hideNotify();
+    EXPECT_FALSE(row->buildings[0]->activeSelf());
 }
 
 TEST_F(BuildingsTest, TheScreenShowsABuildingAndMarksOnlyItsUpgrade) {

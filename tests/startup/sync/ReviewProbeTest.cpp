@@ -86,6 +86,20 @@ TEST_F(Probe, ReviewModeTakesTheProbeLoginServerAndAnEmptyOneKeepsTheTables) {
     EXPECT_EQ(URLSelector::Instance().Current()->LoginIp(), "set300");
 }
 
+TEST_F(Probe, TheBuiltInTableKeepsALoginServerForReviewMode) {
+    configure(R"(["a"])");
+    assets.erase("Configure/thrift/URLItemList.bytes");
+    server.route("/a/4015", "-1");
+    startApp();
+    run();
+    ASSERT_TRUE(GameCache::IsIOSChkMode);
+    auto current = URLSelector::Instance().Current();
+    ASSERT_TRUE(current) << "the review set is in the built-in table";
+    EXPECT_EQ(current->Id(), URLSelector::kReviewSetId);
+    EXPECT_FALSE(current->LoginIp().empty());
+    EXPECT_GT(current->LoginPort(), 0);
+}
+
 TEST_F(Probe, SilentHostsAlternateWithGrowingTimeOutsUpToTheLimit) {
     configure(R"(["a", "b"])");  // no routes: held without an answer
     startApp();
