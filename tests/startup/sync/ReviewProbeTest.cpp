@@ -3,6 +3,8 @@
 
 #include "startup/sync/SyncFixture.h"
 
+#include "data/tables/DataSources.h"
+
 namespace tk::test {
 namespace {
 
@@ -90,13 +92,13 @@ TEST_F(Probe, TheBuiltInTableKeepsALoginServerForReviewMode) {
     configure(R"(["a"])");
     assets.erase("Configure/thrift/URLItemList.bytes");
     server.route("/a/4015", "-1");
-    startApp();
+    startApp([](platform::AppSettings& s) { s.assetRoots.push_back(com::oru::manager::DataSources::builtinDataRoot()); });
     run();
     ASSERT_TRUE(GameCache::IsIOSChkMode);
     auto current = URLSelector::Instance().Current();
     ASSERT_TRUE(current) << "the review set is in the built-in table";
     EXPECT_EQ(current->Id(), URLSelector::kReviewSetId);
-    EXPECT_FALSE(current->LoginIp().empty());
+    EXPECT_FALSE(current->LoginIp().value_or("").empty());
     EXPECT_GT(current->LoginPort(), 0);
 }
 
