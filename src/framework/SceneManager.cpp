@@ -298,10 +298,15 @@ SceneViewer* SceneManager::loadScene(int id) {
         auto& table = ScenePrefabManager::Instance();
         auto row = table.GetItem(id);
         if (!row) return nullptr;
-        // A review id with a row of its own has a layout of its own: that row's template, in
-        // the place of the base row.
+        // A review id with a row of its own has a layout of its own: that row's template and
+        // panels in the place of the base row's, under the base id that everything looks up.
         auto layout = asked != id ? table.GetItem(asked) : nullptr;
         auto tmpl = table.LoadPrefab(layout ? *layout : *row);
+        if (layout) {
+            auto own = std::make_shared<com::oru::data::ScenePrefabItem>(*layout);
+            own->setId(id);
+            row = std::move(own);
+        }
         if (!tmpl) {
             platform::Log::error("SceneManager: no template for screen " + std::to_string(id));
             return nullptr;

@@ -5,6 +5,7 @@
 
 #include "conquest/SceneConquerView_New.h"
 #include "conquest/WorldMapViewer.h"
+#include "login/main/MainUI_New.h"
 
 namespace tk::test {
 namespace {
@@ -102,6 +103,21 @@ TEST_F(ConquestTest, TheReviewMapFollowsTheMapIdAndOpensTheCurrentCitysPoints) {
     const auto asked = sent();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].fields["dungeonId"], 4);
+}
+
+// In review mode the conquest map opens by its review id with that row's own panels: the
+// reduced HUD, not the full one, under the base id that the screens look up.
+TEST_F(ConquestTest, ReviewModeOpensTheMapWithTheReducedHud) {
+    GameCache::IsIOSChkMode = true;
+    SceneViewer* map = sm->loadScene(sm->ConquerSceneId());
+    ASSERT_NE(map, nullptr);
+    app->stepFrames(2);
+    EXPECT_NE(dynamic_cast<SceneConquerView_New*>(map), nullptr);
+    EXPECT_EQ(map->SceneId(), 50110);
+    EXPECT_EQ(sm->getSceneViewer(150110), map);
+    EXPECT_NE(map->GetComponentView<com::varn::manager::mainui::MainUI_New>(), nullptr);
+    EXPECT_EQ(map->GetComponentView<MainUI>(), nullptr) << "no full HUD";
+    EXPECT_EQ(map->node().find("MainUI"), nullptr);
 }
 
 }  // namespace

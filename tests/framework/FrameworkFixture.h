@@ -17,6 +17,7 @@
 #include "framework/ManagerServices.h"
 #include "framework/SceneManager.h"
 #include "framework/SceneViewer.h"
+#include "framework/dialog/DialogClasses.h"
 #include "platform/core/Log.h"
 #include "protocol/Codec.h"
 #include "startup/ClientApp.h"
@@ -180,6 +181,8 @@ protected:
         SceneManager::servicesSeam.install(std::make_shared<RecordingServices>(calls));
         app = std::make_unique<TestApp>();
         framework::registerFrameworkClasses(app->classes());
+        // The dialog views and the tip slots that screen templates carry, as the client names them.
+        com::varn::manager::dialog::registerDialogClasses(app->classes());
         app->classes().add<FixtureScreen>("FixtureScreen");
         app->writeAsset("templates/test/FixtureScreen.json", kFixtureScreen);
         // What the client's start gives the manager: the app and its tables' sources.

@@ -12,6 +12,7 @@
 #include "framework/dialog/DialogClasses.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/dialog/TipScript.h"
+#include "support/ShownTips.h"
 #include "framework/Utils.h"
 #include "framework/guide/RobotScript.h"
 #include "generals/TrainSquartView.h"
@@ -94,9 +95,11 @@ protected:
         com::varn::io::handlers::rows().at(53)(*parser, answer);
     }
     static bool shown(const platform::Component* c) { return c && c->node().activeSelf(); }
+    // The tips on show in the screen's slot 13.
     static std::vector<std::string> tips(TrainSquartView& screen) {
         std::vector<std::string> out;
-        for (const auto& m : com::varn::manager::dialog::TipQueue::of(screen).tipMessages) out.push_back(m.label);
+        for (const auto& t : shownTips(screen))
+            if (t.index == TrainSquartView::kExploitShortTipSlot) out.push_back(t.text);
         return out;
     }
     com::varn::io::ResponseParser* parser = nullptr;

@@ -5,6 +5,7 @@
 
 #include "framework/Logger.h"
 #include "framework/dialog/TipScript.h"
+#include "support/ShownTips.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "framework/LoadingViews.h"
 #include "game/FunctionManager.h"
@@ -194,19 +195,23 @@ TEST_F(WeiPaiHuntTest, MerchantsLightFromTheAnswersAndTheirMessagesAreQueuedOnce
     screen().AddOrdnanceBagResponse(p);
     EXPECT_EQ(litMerchants(), (std::vector<bool>{true, false, false, true, false}));
 
-    // Each arrival queues only its own message; the message button shows the whole history.
-    auto& tips = com::varn::manager::dialog::TipQueue::of(screen());
-    tips.tipMessages.clear();
+    // Each arrival queues only its own message; the message button shows the whole history,
+    // message i in the screen's tip slot i.
+    app->advance(3.0);  // the first merchant's tip has come and gone
+    ASSERT_TRUE(shownTips(screen()).empty());
+    const std::string first = com::varn::manager::compositeFormat(dict(10574), {"商人3"});
+    const std::string second = com::varn::manager::compositeFormat(dict(10574), {"商人1"});
     screen().UpdateOrdnanceBusinessmanResponse(merchant(1, true));
     screen().AddOrdnanceBagResponse(found(8));
-    ASSERT_EQ(tips.tipMessages.size(), 1u);
-    EXPECT_EQ(tips.tipMessages[0].label, com::varn::manager::compositeFormat(dict(10574), {"商人1"}));
-    tips.tipMessages.clear();
+    EXPECT_EQ(shownTipTexts(screen()), std::vector<std::string>{second});
+    app->advance(3.0);
     screen().OnMessageTips();
-    ASSERT_EQ(tips.tipMessages.size(), 2u);
-    EXPECT_EQ(tips.tipMessages[0].index, 0);
-    EXPECT_EQ(tips.tipMessages[1].index, 1);
-    EXPECT_EQ(tips.tipMessages[1].label, com::varn::manager::compositeFormat(dict(10574), {"商人1"}));
+    const auto shown = shownTips(screen());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].index, 0);
+    EXPECT_EQ(shown[0].text, first);
+    EXPECT_EQ(shown[1].index, 1);
+    EXPECT_EQ(shown[1].text, second);
 }
 
 TEST_F(WeiPaiHuntTest, APickedUpPieceFliesToTheArmouryAndASoldOneFloatsItsPrice) {

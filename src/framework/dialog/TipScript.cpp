@@ -12,7 +12,8 @@ namespace com::varn::manager::dialog {
 
 namespace {
 
-float labelWidth(const platform::ui::Label& l) { return l.printedSizeUnits().x * l.node().localScale().x; }
+// The label's printed width in UI units (its scale included).
+float labelWidth(const platform::ui::Label& l) { return l.printedSizeUnits().x; }
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "platform/ui/BoxCollider.h"
 #include "protocol/account/CityEconomy.h"
 #include "protocol/rules/ScreenIds.h"
+#include "startup/ScenePrefabManager.h"
 #include "framework/widgets/RefSetters.h"
 
 namespace com::varn::login::city {
@@ -38,6 +39,7 @@ constexpr int kVipQueueTextId = 10063;
 constexpr int kExtraQueueTextId = 10064;
 constexpr int kNoExtraQueueTextId = 10065;
 constexpr int kQueueBusyTipTextId = 10066;
+constexpr int kNoOwnScreenTextId = 10067;
 constexpr int kMoneyShortTextId = 50004;
 constexpr int kMainBuildingCapTextId = 50006;
 constexpr const char* kVipMark = "VIP";
@@ -116,7 +118,11 @@ void BuildingsViewScript::OnInfomation(int index) {
     auto* sm = SceneManager::Instance();
     if (!sm) return;
     if (index == kOwnScreenBuilding) {
-        sm->loadScene(screens::kBuildingEleven);
+        // A build without that building's screen says so instead of doing nothing.
+        if (!com::oru::data::ScenePrefabManager::Instance().GetItem(screens::kBuildingEleven))
+            sm->AddTips(constText(kNoOwnScreenTextId));
+        else
+            sm->loadScene(screens::kBuildingEleven);
         return;
     }
     sm->loadScene(screens::kBuildInfo);

@@ -52,7 +52,7 @@ std::optional<ICMData> ICMData::parse(std::string_view json) {
 const std::shared_ptr<ICMData>& ReviewProbe::IcmData() { return icmSlot(); }
 void ReviewProbe::resetIcmData() { icmSlot().reset(); }
 
-ReviewProbe::ReviewProbe(std::function<double()> realTime) : m_fetch(std::move(realTime)) {}
+ReviewProbe::ReviewProbe(std::function<double()> realTime) : m_realTime(std::move(realTime)) {}
 
 std::string ReviewProbe::formatUrl(const std::string& templete, const std::string& host, int publisher,
                                    const std::string& digits) {
@@ -65,7 +65,7 @@ std::string ReviewProbe::formatUrl(const std::string& templete, const std::strin
 
 void ReviewProbe::CheckIOSRes(platform::res::Resources& resources, platform::http::HttpClient* http,
                               platform::store::KeyValueStore* store, std::function<void()> onDecided) {
-    m_http = http;
+    m_handler = http ? std::make_unique<com::varn::io::HttpHandler>(*http, m_realTime) : nullptr;
     m_store = store;
     m_onDecided = std::move(onDecided);
     m_urls.clear();
@@ -80,6 +80,10 @@ void ReviewProbe::CheckIOSRes(platform::res::Resources& resources, platform::htt
         const int publisher = com::oru::data::SDKInfo::instance().Publisher();
         if (!data->httpUrlTemplete.empty())
             for (const auto& host : data->hosts) m_urls.push_back(formatUrl(data->httpUrlTemplete, host, publisher, randomDigits(5)));
+    }
+    if (!m_urls.empty() && !m_handler) {
+        platform::Log::error("SyncViewer:::checkICMD:::no HTTP client; not in review mode");
+        m_urls.clear();
     }
     if (m_urls.empty()) {
         com::varn::data::cache::GameCache::IsIOSChkMode = false;
@@ -98,15 +102,16 @@ void ReviewProbe::checkICMD() {
     const std::string& url = m_urls[static_cast<std::size_t>(m_urlIndex)];
     platform::Log::info("SyncViewer:::checkICMD:::url=" + platform::http::urlForLog(url) +
                         " timeout=" + std::to_string(m_chkTimeout));
-    m_fetch.start(m_http, url, m_chkTimeout, 1);
+    com::varn::io::HttpHandler::OnResponseCallback callback;
+    callback.fn = [this](bool isError, const std::string& reply) { onCheckICMDResponse(isError, reply); };
+    callback.name = "onCheckICMDResponse";
+    callback.target = m_alive.token();
+    callback.targetName = "SyncViewer";
+    m_handler->doGet(url, std::move(callback), static_cast<float>(m_chkTimeout));
 }
 
 void ReviewProbe::Update() {
-    if (!m_probing) return;
-    m_fetch.Update();
-    if (!m_fetch.done()) return;
-    const auto result = m_fetch.result();
-    onCheckICMDResponse(!result.ok, result.ok ? result.text : result.error);
+    if (m_probing && m_handler) m_handler->Update();
 }
 
 void ReviewProbe::onCheckICMDResponse(bool isError, const std::string& reply) {

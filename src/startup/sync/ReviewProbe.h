@@ -8,7 +8,8 @@
 // with a time-out that grows by 1 s per failure, up to kMaxAttempts; then the client starts
 // outside review mode (and probes again at the next start).
 
-#include "startup/sync/TimedFetch.h"
+#include "net/HttpClients.h"
+#include "platform/thread/Liveness.h"
 
 #include <functional>
 #include <memory>
@@ -77,8 +78,10 @@ private:
     void onCheckICMDResponse(bool isError, const std::string& reply);
     void decide();
 
-    TimedFetch m_fetch;
-    platform::http::HttpClient* m_http = nullptr;
+    std::function<double()> m_realTime;
+    // The shared GET with a time-out of the version sync's check; made with the HTTP client.
+    std::unique_ptr<com::varn::io::HttpHandler> m_handler;
+    platform::thread::Liveness m_alive;
     platform::store::KeyValueStore* m_store = nullptr;
     std::function<void()> m_onDecided;
     std::vector<std::string> m_urls;

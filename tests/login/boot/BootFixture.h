@@ -7,6 +7,7 @@
 #include "framework/FrameworkFixture.h"
 #include "framework/dialog/DialogClasses.h"
 #include "framework/dialog/DialogManager.h"
+#include "framework/widgets/WidgetClasses.h"
 #include "login/boot/BootClasses.h"
 #include "platform/sdk/DesktopSdkBridge.h"
 #include "platform/sdk/DesktopSystemShell.h"
@@ -49,6 +50,7 @@ protected:
         SceneManager::servicesSeam.install(std::make_shared<RecordingServices>(calls));
         framework::registerFrameworkClasses(app->classes());
         com::varn::manager::dialog::registerDialogClasses(app->classes());
+        framework::registerWidgetClasses(app->classes());
         login::boot::registerBootClasses(app->classes());
         app->classes().add<FixtureScreen>("FixtureScreen");
         app->writeAsset("templates/test/FixtureScreen.json", kFixtureScreen);

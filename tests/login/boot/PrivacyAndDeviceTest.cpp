@@ -7,6 +7,10 @@
 #include "login/boot/PrivancyView.h"
 #include "protocol/account/ClientReport.h"
 #include "startup/sdk/SdkConstant.h"
+#include "support/Golden.h"
+#include "support/GoldenScreen.h"
+
+#include <filesystem>
 
 namespace tk::test {
 namespace {
@@ -109,6 +113,54 @@ TEST_F(Privacy, WithoutAPrivacyAddressTheBuiltInOneNamesThePublisher) {
     com::oru::data::SDKInfo::instance().setPublisher(1001);
     PrivancyView* p = prompt();
     EXPECT_EQ(PrivancyView::EncodeUrl(p->NoticeUrl()), "https://privacy.example:8481/publisher_1001/privancy.txt");
+}
+
+// The agreement panel of the prompt, reached from the notice's button, drawn as a player sees it.
+class Agreement : public Privacy {
+protected:
+    void TearDown() override {
+        pictures.close();
+        Privacy::TearDown();
+    }
+    GoldenScreen pictures;
+};
+
+TEST_F(Agreement, TheNoticesButtonOpensThePanelWhichStoresItsOwnAcceptance) {
+    servePrivacyAt("/privacy/#.json");
+    server.route("/privacy/4015.json", R"({"title": "用户协议与隐私政策", "content": "请阅读并同意以下协议。"})");
+    startClient();
+    app->scene().createRoot("UI Root").addComponent<platform::ui::UIRoot>();
+    ASSERT_EQ(pictures.open(*app), "");
+    app->useUi(*pictures.system);
+    platform::Node* n = app->templates().instantiate("Prefabs/boot/PrivancyView", app->scene().find("UI Root"));
+    ASSERT_NE(n, nullptr);
+    auto* p = n->getComponent<PrivancyView>();
+    open(p, true);
+    pump([&] { return p->root->activeSelf(); });
+    platform::Node* panel = n->find("Root/Agreement");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getComponent<AgreementViewScript>(), nullptr);
+    EXPECT_FALSE(panel->activeSelf());
+
+    ASSERT_EQ(app->tap("UI Root/PrivancyView/Root/Dialog/Agreement"), "");
+    app->stepFrames(2);
+    ASSERT_TRUE(panel->activeInHierarchy());
+    for (const char* shown : {"用户协议", "同意", "不同意"}) EXPECT_NE(pictures.recorder.last().find(shown), nullptr) << shown;
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_BOOT_GOLDEN_DIR) / "agreement.png"), "");
+
+    ASSERT_EQ(app->tap("UI Root/PrivancyView/Root/Agreement/Confirm"), "");
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(store.getInt(AgreementViewScript::ST_Prefs), 1);
+    EXPECT_TRUE(p->rootDialog->activeSelf()) << "back at the notice";
+    EXPECT_EQ(successes + failures, 0) << "the notice itself is still open";
+
+    app->advance(1.0);
+    ASSERT_EQ(app->tap("UI Root/PrivancyView/Root/Dialog/Agreement"), "");
+    ASSERT_EQ(app->tap("UI Root/PrivancyView/Root/Agreement/Cancel"), "");
+    EXPECT_FALSE(panel->activeSelf());
+    bool exited = false;
+    for (const auto& c : bridge->calls()) exited = exited || c.method == "exitGame";
+    EXPECT_TRUE(exited) << "declining the agreement closes the game";
 }
 
 class RecordingRequests : public com::varn::data::cache::ICacheRequests {

@@ -8,6 +8,7 @@
 #include "framework/dialog/TipScript.h"
 #include "login/city/BuildingViews.h"
 #include "platform/tween/Tweens.h"
+#include "support/ShownTips.h"
 
 namespace tk::test {
 namespace {
@@ -36,37 +37,39 @@ protected:
     }
 };
 
-TEST_F(BuildingsTest, TheRowShowsTheLevelsAndOpensTheBuildingItNames) {
-    auto& root = app->app().scene().createRoot("City");
-    auto& row = root.addComponent<BuildingsViewScript>();
-    for (int t = 1; t <= 11; ++t) {
-        auto& button = root.createChild("Building" + std::to_string(t));
-        button.addComponent<com::varn::manager::UIButtonEventScript>();
-        button.createChild("Label - Level").addComponent<platform::ui::Label>();
-        button.setActive(false);
-        row.buildings.push_back(&button);
-    }
-    app->stepFrames(1);
+TEST_F(BuildingsTest, TheHomeCitysRowShowsTheLevelsAndOpensTheBuildingItNames) {
+    auto* city = open<com::varn::manager::SceneViewer>(screens::kHomeCity);
+    ASSERT_NE(city, nullptr);
+    auto* row = city->node().getComponentInChildren<BuildingsViewScript>(true);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->buildings.size(), 11u);
     for (auto [type, level] : {std::pair{1, "5"}, {7, "3"}, {5, "5"}}) {
-        platform::Node* b = row.buildings[static_cast<std::size_t>(type - 1)].get();
-        EXPECT_TRUE(b->activeSelf()) << type;
+        platform::Node* b = row->buildings[static_cast<std::size_t>(type - 1)].get();
+        EXPECT_TRUE(b->activeInHierarchy()) << type;
         EXPECT_EQ(b->findChild("Label - Level")->getComponent<platform::ui::Label>()->text, level) << type;
         EXPECT_EQ(b->getComponent<com::varn::manager::UIButtonEventScript>()->keyEvent, type);
     }
-    EXPECT_FALSE(row.buildings[1]->activeSelf()) << "a building the city lacks keeps its state";
-    row.setSingleBuilding(building(7, 4));
-    EXPECT_EQ(row.buildings[6]->findChild("Label - Level")->getComponent<platform::ui::Label>()->text, "4");
-    row.setSingleBuilding(building(40, 1));
+    EXPECT_FALSE(row->buildings[1]->activeSelf()) << "a building the city lacks stays hidden";
+    row->setSingleBuilding(building(7, 4));
+    EXPECT_EQ(row->buildings[6]->findChild("Label - Level")->getComponent<platform::ui::Label>()->text, "4");
+    EXPECT_EQ(row->buildings[6]->findChild("Name")->getComponent<platform::ui::Label>()->text, "兵营")
+        << "the caption keeps its name";
+    row->setSingleBuilding(building(40, 1));
 
-    row.OnInfomation(11);
+    // Building 11's screen is not in this build: its button says so.
+    row->setSingleBuilding(building(11, 2));
+    tap("HomeCity/Buildings/Building11");
     EXPECT_EQ(sm->getSceneViewer(screens::kBuildInfo), nullptr) << "building 11 has a screen of its own";
-    row.OnInfomation(7);
+    ASSERT_FALSE(tips->messages.empty());
+    EXPECT_EQ(tips->messages.back(), text(10067));
+
+    tap("HomeCity/Buildings/Building7");
     auto* screen = sm->getSceneViewer<BuildInfoViewScript>(screens::kBuildInfo);
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->Response(), nullptr);
     EXPECT_EQ(screen->Response()->ConstructType(), 7);
-    row.hideNotify();
-    EXPECT_FALSE(row.buildings[0]->activeSelf());
+    row->hideNotify();
+    EXPECT_FALSE(row->buildings[0]->activeSelf());
 }
 
 TEST_F(BuildingsTest, TheScreenShowsABuildingAndMarksOnlyItsUpgrade) {
@@ -164,13 +167,7 @@ TEST_F(BuildingsTest, UpgradesGoOutWhileTheQueueIsFreeAndTheBusyQueueIsPointedAt
     EXPECT_TRUE(s->guideView->activeSelf());
     EXPECT_EQ(s->guideView->findChild("Text")->getComponent<platform::ui::Label>()->text, text(10064));
     EXPECT_EQ(s->guideView->localPosition().x, -252.0f);
-    auto& queued = com::varn::manager::dialog::TipQueue::of(*s);
-    auto tipped = [&](const std::string& t) {
-        for (const auto& m : queued.tipMessages)
-            if (m.label == t) return true;
-        return false;
-    };
-    EXPECT_TRUE(tipped(text(10066)));
+    EXPECT_EQ(shownTipTexts(*s), std::vector<std::string>{text(10066)}) << "in the screen's tip slot";
     app->advance(3.1);
     EXPECT_FALSE(s->guideView->activeSelf()) << "the bubble goes after 3 s";
 
@@ -179,6 +176,38 @@ TEST_F(BuildingsTest, UpgradesGoOutWhileTheQueueIsFreeAndTheBusyQueueIsPointedAt
     app->stepFrames(2);
     s->OnUpgrade(1);
     EXPECT_EQ(s->guideView->findChild("Text")->getComponent<platform::ui::Label>()->text, text(10065));
+}
+
+TEST_F(BuildingsTest, TheBusyQueueTipRisesInTheSlotLeavesAndTheNextFollows) {
+    auto* s = openCamp();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(tipSlots(*s, 0), 1) << "the template's slot for the queue's tip";
+    CDTimeManager::instance().UpdateCDTimeResponse(cooldown(1, 5, 600, false));
+    app->stepFrames(2);
+    s->OnUpgrade(1);
+    s->OnUpgrade(1);
+    s->OnUpgrade(1);  // equal to the one that waits: queued once
+    auto tips = shownTips(*s);
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0].text, text(10066));
+    EXPECT_TRUE(tips[0].tip->activeInHierarchy());
+    auto* tip = tips[0].tip->getComponent<com::varn::manager::dialog::TipScript>();
+    EXPECT_NEAR(tip->background->size().x, tip->label->printedSizeUnits().x + 16, 0.5f) << "the back fits the text";
+    EXPECT_EQ(com::varn::manager::dialog::TipQueue::of(*s).tipMessages.size(), 1u) << "the second waits";
+
+    app->advance(0.6);
+    const float risen = tips[0].tip->localPosition().y;
+    EXPECT_GT(risen, 10.0f);
+    EXPECT_LT(risen, 65.0f);
+    app->advance(0.7);  // past the 1.2 s rise, not yet past the slot's 0.1 s rest
+    EXPECT_TRUE(shownTips(*s).empty()) << "the tip has gone";
+    app->advance(0.2);
+    tips = shownTips(*s);
+    ASSERT_EQ(tips.size(), 1u) << "the next follows in the freed slot";
+    EXPECT_LT(tips[0].tip->localPosition().y, 10.0f) << "and rises from the start";
+    app->advance(1.5);
+    EXPECT_TRUE(shownTips(*s).empty());
+    EXPECT_TRUE(com::varn::manager::dialog::TipQueue::of(*s).tipMessages.empty());
 }
 
 TEST_F(BuildingsTest, FunctionsOpenTheirScreensOrAskTheServer) {

@@ -59,5 +59,31 @@ TEST_F(CityGoldenTest, TheCampAndTheLevy) {
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_CITY_GOLDEN_DIR) / "levy.png"), "");
 }
 
+TEST_F(CityGoldenTest, TheHomeCitysBuildings) {
+    receive(30, cityOf({building(1, 5, 500), building(5, 4, 100), building(6, 2, 100), building(7, 3, 200),
+                        building(9, 1, 100), building(11, 1, 100)}));
+    auto* city = open<com::varn::manager::SceneViewer>(screens::kHomeCity);
+    ASSERT_NE(city, nullptr);
+    app->advance(0.5);
+    for (const char* shown : {"主城", "民居", "市集", "兵营", "书院", "宝库"})
+        EXPECT_NE(renderer.last().find(shown), nullptr) << shown;
+    EXPECT_EQ(renderer.last().find("校场"), nullptr) << "a building the city lacks";
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_CITY_GOLDEN_DIR) / "home_city.png"), "");
+}
+
+TEST_F(CityGoldenTest, TheBusyQueueTipOverTheCamp) {
+    receive(30, cityOf({building(1, 5, 500), building(7, 3, 200, 3725)}));
+    PlayerManager::instance().SetProperty(Property::money, std::int64_t{1000});
+    CDTimeManager::instance().UpdateCDTimeResponse(cooldown(1, 5, 600, false));
+    auto* camp = open<com::varn::login::city::BuildInfoViewScript>(screens::kBuildInfo);
+    ASSERT_NE(camp, nullptr);
+    camp->setResponse(GameCache::GetConstructResponse(7));
+    app->advance(1.0);
+    camp->OnUpgrade(1);
+    app->advance(0.6);  // halfway up
+    EXPECT_NE(renderer.last().find(text(10066)), nullptr);
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_CITY_GOLDEN_DIR) / "camp_busy_tip.png"), "");
+}
+
 }  // namespace
 }  // namespace tk::test

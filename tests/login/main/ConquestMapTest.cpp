@@ -13,6 +13,8 @@
 #include "framework/FrameworkFixture.h"
 #include "platform/tween/Tweens.h"
 #include "protocol/account/CityEconomy.h"
+#include "protocol/items/Hint.h"
+#include "support/ShownTips.h"
 #include "protocol/country/OpenWorldMap.h"
 #include "protocol/pvp/WorldCollect.h"
 
@@ -274,6 +276,29 @@ TEST_F(ConquestMapTest, TheExpeditionEntryWantsLevelThirty) {
     map->OnGoWorld();
     EXPECT_EQ(takeLog(), (std::vector<std::string>{"lock 50121 0"}));
     EXPECT_TRUE(GameCache::IsYuanZhen);
+}
+
+// The server's hint for the main screen floats in its tip slot, rises and leaves; one for a
+// screen that is not open goes nowhere.
+TEST_F(ConquestMapTest, AServerHintFloatsOnTheMainScreenAndLeaves) {
+    auto* map = open();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(tipSlots(*map, 0), 1);
+    auto hint = [](int screen, const char* text) {
+        auto h = std::make_shared<com::varn::messages::UIHintResponse>();
+        h->setUiID(screen);
+        h->setIndex(0);
+        h->setWarningContent(std::string(text));
+        return h;
+    };
+    receive(75, hint(60002, "别处"));
+    receive(75, hint(50110, "铜钱+50"));
+    receive(75, hint(50110, "粮草+20"));
+    EXPECT_EQ(shownTipTexts(*map), std::vector<std::string>{"铜钱+50"});
+    app->advance(1.4);
+    EXPECT_EQ(shownTipTexts(*map), std::vector<std::string>{"粮草+20"}) << "the next follows";
+    app->advance(1.4);
+    EXPECT_TRUE(shownTipTexts(*map).empty());
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include "startup/sync/SyncFixture.h"
 
+#include "data/tables/DataSources.h"
+#include "platform/core/Log.h"
+
 namespace tk::test {
 namespace {
 
@@ -72,7 +75,9 @@ TEST_F(Probe, ReviewModeTakesTheProbeLoginServerAndAnEmptyOneKeepsTheTables) {
     configure(R"(["a"])", "10.1.1.1:9001");
     server.route("/a/4015", "-1");
     startApp();
+    platform::LogCapture log;
     run();
+    EXPECT_TRUE(log.contains("mCallback=onCheckICMDResponse")) << "the answer comes through the shared GET handler";
     auto current = URLSelector::Instance().Current();
     ASSERT_TRUE(current);
     EXPECT_EQ(current->LoginIp(), "10.1.1.1");
@@ -84,6 +89,20 @@ TEST_F(Probe, ReviewModeTakesTheProbeLoginServerAndAnEmptyOneKeepsTheTables) {
     startApp();
     run();
     EXPECT_EQ(URLSelector::Instance().Current()->LoginIp(), "set300");
+}
+
+TEST_F(Probe, TheBuiltInTableKeepsALoginServerForReviewMode) {
+    configure(R"(["a"])");
+    assets.erase("Configure/thrift/URLItemList.bytes");
+    server.route("/a/4015", "-1");
+    startApp([](platform::AppSettings& s) { s.assetRoots.push_back(com::oru::manager::DataSources::builtinDataRoot()); });
+    run();
+    ASSERT_TRUE(GameCache::IsIOSChkMode);
+    auto current = URLSelector::Instance().Current();
+    ASSERT_TRUE(current) << "the review set is in the built-in table";
+    EXPECT_EQ(current->Id(), URLSelector::kReviewSetId);
+    EXPECT_FALSE(current->LoginIp().value_or("").empty());
+    EXPECT_GT(current->LoginPort(), 0);
 }
 
 TEST_F(Probe, SilentHostsAlternateWithGrowingTimeOutsUpToTheLimit) {
@@ -101,8 +120,11 @@ TEST_F(Probe, SilentHostsAlternateWithGrowingTimeOutsUpToTheLimit) {
         EXPECT_EQ(seen[i].first, static_cast<int>(i % 2));
         EXPECT_DOUBLE_EQ(seen[i].second, 5.0 + i);
     }
-    // 5 + 6 + ... + 12 s of time-outs, then the start goes on.
-    EXPECT_NEAR(app->clock().realtimeSinceStartup(), ReviewProbe::kMaxAttempts * (5.0 + 5.0 + ReviewProbe::kMaxAttempts - 1) / 2, 1.0);
+    // 5 + 6 + ... + 12 s of time-outs, each noticed on the first 0.5 s frame past it, then the
+    // start goes on.
+    const double timeouts = ReviewProbe::kMaxAttempts * (5.0 + 5.0 + ReviewProbe::kMaxAttempts - 1) / 2;
+    EXPECT_GE(app->clock().realtimeSinceStartup(), timeouts);
+    EXPECT_LE(app->clock().realtimeSinceStartup(), timeouts + ReviewProbe::kMaxAttempts * 0.5 + 0.5);
 }
 
 TEST_F(Probe, NoProbeIsDueWithThePassAnEmptyHostListOrNoConfiguration) {
