@@ -14,11 +14,13 @@
 #include "battle/actors/AIRole.h"
 #include "battle/actors/ActorClasses.h"
 #include "battle/actors/BattleFieldPosition.h"
+#include "battle/actors/BattleScene.h"
 #include "battle/actors/TavStudioTimeScale.h"
 #include "battle/model/ModelManager.h"
 #include "battle/model/TempleteManager.h"
 #include "battle/view/camera/CameraClasses.h"
 #include "battle/view/core/BattleFieldCoreController.h"
+#include "battle/view/core/BattleScenery.h"
 #include "battle/view/core/CoreClasses.h"
 #include "battle/view/core/FightDataLoader.h"
 #include "battle/view/core/ModelRoleBuilder.h"
@@ -291,6 +293,24 @@ TEST_F(FightViewTest, TheBackdropFollowsTheSceneAndTheResultButtonItsDelay) {
         ASSERT_NE(loader.Controller->scene2DObj.get(), nullptr);
         EXPECT_EQ(loader.Controller->scene2DObj->name(), c.backdrop);
         EXPECT_EQ(loader.Controller->scene2DObj->parent(), loader.Controller->sceneRoot.get());
+        // Its scenery: the dust travels with the battle camera, the foreground that stands
+        // before the camera in wave 0 is hidden (and shows in another wave), its fog is on.
+        auto* scenery = loader.Controller->scene2DObj->getComponent<com::oru::ai::ScenesCacheElements>();
+        ASSERT_NE(scenery, nullptr);
+        EXPECT_EQ(com::oru::ai::ScenesCacheElements::Instance, scenery);
+        ASSERT_EQ(scenery->Cameraparticles.size(), 1u);
+        ASSERT_NE(scenery->Cameraparticles[0].get(), nullptr);
+        EXPECT_EQ(scenery->Cameraparticles[0]->parent(), &loader.Controller->mCamera->node());
+        EXPECT_EQ(scenery->Cameraparticles[0]->localPosition(), (platform::Vec3{0, 0, 0}));
+        ASSERT_EQ(scenery->NeedHideObjs.size(), 1u);
+        EXPECT_FALSE(scenery->NeedHideObjs[0]->activeSelf());
+        com::oru::fight::showWaveScenery(*scenery, 1);
+        EXPECT_TRUE(scenery->NeedHideObjs[0]->activeSelf());
+        ASSERT_NE(com::oru::ai::SelectFog::Instance, nullptr);
+        app->step(0.01);  // the backdrop's first frame
+        EXPECT_TRUE(app->scene().fog().enabled);
+        EXPECT_EQ(app->scene().fog().color, com::oru::ai::SelectFog::Instance->color);
+        EXPECT_EQ(app->scene().fog().end, 90);
         // A replay leaves the button as the template has it until its delay.
         EXPECT_EQ(shown("BtnSeeResult"), c.replay);
         app->advance(c.buttonAfter - 0.1);
