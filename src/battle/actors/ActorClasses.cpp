@@ -55,6 +55,10 @@ void registerActorClasses(platform::res::ComponentClasses& classes) {
         .field("color", &SelectFog::color)
         .field("starfog", &SelectFog::starfog)
         .field("endfog", &SelectFog::endfog);
+    classes.add<ScenesCacheElements>("ScenesCacheElements")
+        .field("Prospects", &ScenesCacheElements::Prospects)
+        .field("Cameraparticles", &ScenesCacheElements::Cameraparticles)
+        .field("NeedHideObjs", &ScenesCacheElements::NeedHideObjs);
 }
 
 }  // namespace com::oru::ai

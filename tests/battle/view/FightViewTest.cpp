@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,14 +14,17 @@
 #include "battle/actors/AIRole.h"
 #include "battle/actors/ActorClasses.h"
 #include "battle/actors/BattleFieldPosition.h"
+#include "battle/actors/BattleScene.h"
 #include "battle/actors/TavStudioTimeScale.h"
 #include "battle/model/ModelManager.h"
 #include "battle/model/TempleteManager.h"
 #include "battle/view/camera/CameraClasses.h"
 #include "battle/view/core/BattleFieldCoreController.h"
+#include "battle/view/core/BattleScenery.h"
 #include "battle/view/core/CoreClasses.h"
 #include "battle/view/core/FightDataLoader.h"
 #include "battle/view/core/ModelRoleBuilder.h"
+#include "battle/view/formation/FormationClasses.h"
 #include "battle/view/result/FightResultOperationScript2.h"
 #include "battle/view/result/ResultClasses.h"
 #include "battle/view/screen/FightView.h"
@@ -32,11 +36,17 @@
 #include "framework/FrameworkFixture.h"
 #include "framework/LoadingViews.h"
 #include "framework/widgets/WidgetClasses.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/Renderer.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UISystem.h"
 #include "platform/world/WorldClasses.h"
+#include "platform/world/WorldView.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ResMgr.h"
+#include "support/Golden.h"
 #include "support/ResRows.h"
 
 namespace tk::test {
@@ -61,26 +71,6 @@ struct Guide : com::oru::ai::IFightGuide {
         calls.push_back("step " + std::to_string(step) + " " + method);
         return starts;
     }
-};
-
-// A strategy attribute panel that keeps what it is given.
-class Panel : public platform::Component, public com::oru::ai::IFightStrategyAttribute {
-    TK_MESSAGES(Panel, platform::Component) {}
-
-public:
-    std::vector<std::string> lines;
-    std::string frame;
-    int entries = 0;
-    void SetStrategyAttribute(const Attributes& attributes, bool foundation) override {
-        for (const auto& [key, amount] : attributes) {
-            lines.push_back((foundation ? "own " : "restraint ") + std::to_string(key) + ":" + std::to_string(amount));
-            ++entries;
-        }
-    }
-    void StartFrame(int icon, const std::string& strategy, const std::string& name) override {
-        frame = std::to_string(icon) + " " + strategy + " " + name;
-    }
-    int value() const override { return entries; }
 };
 
 std::shared_ptr<protocol::OrderedMap<uint8_t, std::shared_ptr<FightFriendDataResponse>>> side(
@@ -144,7 +134,7 @@ protected:
         com::oru::fight::registerBattleCoreClasses(app->classes());
         com::oru::ai::registerCameraClasses(app->classes());
         com::oru::ai::registerResultClasses(app->classes());
-        app->classes().add<Panel>("Panel");
+        com::oru::ai::registerFormationClasses(app->classes());
         TavStudioTimeScale::clock.install(&app->clock());
         TavStudioTimeScale::reset();
         com::oru::ai::BattleFieldPositionHandler::Instance().reset();
@@ -303,6 +293,24 @@ TEST_F(FightViewTest, TheBackdropFollowsTheSceneAndTheResultButtonItsDelay) {
         ASSERT_NE(loader.Controller->scene2DObj.get(), nullptr);
         EXPECT_EQ(loader.Controller->scene2DObj->name(), c.backdrop);
         EXPECT_EQ(loader.Controller->scene2DObj->parent(), loader.Controller->sceneRoot.get());
+        // Its scenery: the dust travels with the battle camera, the foreground that stands
+        // before the camera in wave 0 is hidden (and shows in another wave), its fog is on.
+        auto* scenery = loader.Controller->scene2DObj->getComponent<com::oru::ai::ScenesCacheElements>();
+        ASSERT_NE(scenery, nullptr);
+        EXPECT_EQ(com::oru::ai::ScenesCacheElements::Instance, scenery);
+        ASSERT_EQ(scenery->Cameraparticles.size(), 1u);
+        ASSERT_NE(scenery->Cameraparticles[0].get(), nullptr);
+        EXPECT_EQ(scenery->Cameraparticles[0]->parent(), &loader.Controller->mCamera->node());
+        EXPECT_EQ(scenery->Cameraparticles[0]->localPosition(), (platform::Vec3{0, 0, 0}));
+        ASSERT_EQ(scenery->NeedHideObjs.size(), 1u);
+        EXPECT_FALSE(scenery->NeedHideObjs[0]->activeSelf());
+        com::oru::fight::showWaveScenery(*scenery, 1);
+        EXPECT_TRUE(scenery->NeedHideObjs[0]->activeSelf());
+        ASSERT_NE(com::oru::ai::SelectFog::Instance, nullptr);
+        app->step(0.01);  // the backdrop's first frame
+        EXPECT_TRUE(app->scene().fog().enabled);
+        EXPECT_EQ(app->scene().fog().color, com::oru::ai::SelectFog::Instance->color);
+        EXPECT_EQ(app->scene().fog().end, 90);
         // A replay leaves the button as the template has it until its delay.
         EXPECT_EQ(shown("BtnSeeResult"), c.replay);
         app->advance(c.buttonAfter - 0.1);
@@ -401,6 +409,26 @@ TEST_F(FightViewTest, TheIntroductionShowsCardsAndSplitsTheRestraintBetweenThePa
         for (auto [k, v] : entries) m->insert_or_assign(static_cast<uint8_t>(k), v);
         return m;
     };
+    // The shown lines of a panel of the screen's template, and its title, name and icon.
+    auto lines = [&](FightView& view, const char* panel) {
+        std::vector<std::string> out;
+        for (int i = 0; i < 4; ++i) {
+            const std::string line = std::string(panel) + "/Body/Line" + std::to_string(i);
+            if (view.node().find(line)->activeSelf()) out.push_back(text((line + "/Label").c_str()));
+        }
+        return out;
+    };
+    auto frame = [&](FightView& view, const char* panel) {
+        const std::string body = std::string(panel) + "/Body/";
+        auto* icon = view.node().find(body + "Icon");
+        return (icon->activeSelf() ? icon->getComponent<platform::ui::Sprite>()->spriteName : std::string("no icon")) +
+               " " + text((body + "Title").c_str()) + " " + text((body + "Name").c_str());
+    };
+    // Where a panel's background stands on the screen.
+    auto placed = [&](FightView& view, const char* panel) {
+        auto* back = view.node().find(std::string(panel) + "/Body/Back");
+        return view.node().inverseTransformPoint(back->position());
+    };
     struct Case {
         const char* name;
         int restrain;
@@ -409,11 +437,9 @@ TEST_F(FightViewTest, TheIntroductionShowsCardsAndSplitsTheRestraintBetweenThePa
         const char* theirTitle;
     };
     for (const Case& c : std::vector<Case>{
-             {"attacker restrains", 1, {"own 4:10", "restraint 1:50"}, {"restraint 2:-30", "restraint 3:0"},
-              "[00ff00][克敌]", "[ff0000][被克]"},
-             {"defender restrains", 2, {"own 4:10", "restraint 2:-30"}, {"restraint 1:50", "restraint 3:0"},
-              "[ff0000][被克]", "[00ff00][克敌]"},
-             {"no restraint", 0, {"own 4:10"}, {}, "[ffffff][未克制]", "[ffffff][未克制]"}}) {
+             {"attacker restrains", 1, {"+10兵力", "+50武力"}, {"-30智力", "0统帅"}, "[00ff00][克敌]", "[ff0000][被克]"},
+             {"defender restrains", 2, {"+10兵力", "-30智力"}, {"+50武力", "0统帅"}, "[ff0000][被克]", "[00ff00][克敌]"},
+             {"no restraint", 0, {"+10兵力"}, {}, "[ffffff][未克制]", "[ffffff][未克制]"}}) {
         SCOPED_TRACE(c.name);
         auto fight = emptyFight(500);
         fight->setAttacker_strategy(31);
@@ -427,14 +453,16 @@ TEST_F(FightViewTest, TheIntroductionShowsCardsAndSplitsTheRestraintBetweenThePa
         fight->setRestrainStrategyAttributeMap(map({{1, 50}, {2, -30}, {3, 0}}));
         FightView* view = arrive(fight);
         ASSERT_NE(view, nullptr);
-        auto& mine = view->node().find("Strategy/Attacker")->addComponent<Panel>();
-        auto& theirs = view->node().find("Strategy/Defender")->addComponent<Panel>();
+        EXPECT_FALSE(shown("Strategy/Attacker"));
+        EXPECT_FALSE(shown("Strategy/Defender"));
         view->OnBeginFight();
         view->OnBeginFight();  // shown once
-        EXPECT_EQ(mine.lines, c.mine);
-        EXPECT_EQ(theirs.lines, c.theirs);
-        EXPECT_EQ(mine.frame, std::string("131 ") + c.mineTitle + " 火计");
-        EXPECT_EQ(theirs.frame, std::string("132 ") + c.theirTitle + " 水淹");
+        ASSERT_TRUE(shown("Strategy/Attacker"));
+        ASSERT_TRUE(shown("Strategy/Defender"));
+        EXPECT_EQ(lines(*view, "Strategy/Attacker"), c.mine);
+        EXPECT_EQ(lines(*view, "Strategy/Defender"), c.theirs);
+        EXPECT_EQ(frame(*view, "Strategy/Attacker"), std::string("131 ") + c.mineTitle + " 火计");
+        EXPECT_EQ(frame(*view, "Strategy/Defender"), std::string("132 ") + c.theirTitle + " 水淹");
         auto sprite = [&](const char* path) { return view->node().find(path)->getComponent<platform::ui::Sprite>()->spriteName; };
         EXPECT_EQ(sprite("Cards/Attacker"), "31");
         EXPECT_EQ(sprite("Cards/Defender"), "32");
@@ -444,6 +472,10 @@ TEST_F(FightViewTest, TheIntroductionShowsCardsAndSplitsTheRestraintBetweenThePa
         EXPECT_TRUE(view->isEndFight);
         app->advance(0.2);
         EXPECT_FALSE(view->isEndFight);
+        // The panels have slid in and stand on their sides, clear of each other.
+        EXPECT_NEAR(placed(*view, "Strategy/Attacker").x, -420, 1);
+        EXPECT_NEAR(placed(*view, "Strategy/Defender").x, 420, 1);
+        EXPECT_NEAR(placed(*view, "Strategy/Attacker").y, placed(*view, "Strategy/Defender").y, 1);
         closeScreens();
         // The battle goes with its screen.
         EXPECT_EQ(loader.Controller, nullptr);
@@ -475,6 +507,52 @@ TEST_F(FightViewTest, TheControlsChangeOnlyTheirValuesAndLabels) {
     EXPECT_EQ(store.getInt("hideSoliderUISetting", -1), 0);
     EXPECT_EQ(text("Controls/HideSolider/Label"), "隐藏");
     EXPECT_DOUBLE_EQ(app->clock().timeScale(), 1.0) << "the playback's pace is not the controls'";
+}
+
+TEST_F(FightViewTest, BothStrategyPanelsOverTheBattlefieldAfterTheLineUpOverlay) {
+    platform::render::FontLibrary fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.open(&error)) << error;
+    platform::render::RecordingRenderer renderer;
+    platform::render::AtlasLibrary atlases;
+    app->app().setScreenSize(1200, 800);
+    app->app().setClearColor({0.36f, 0.42f, 0.3f, 1});
+    platform::ui::UISystem ui(app->app(), renderer, fonts, atlases);
+    platform::world::WorldView world(app->scene());
+    ui.addScenePass([&](platform::render::DrawList& list) { world.fill(list); });
+    auto attributes = [](std::vector<std::pair<int, int>> entries) {
+        auto m = std::make_shared<protocol::OrderedMap<uint8_t, int32_t>>();
+        for (auto [k, v] : entries) m->insert_or_assign(static_cast<uint8_t>(k), v);
+        return m;
+    };
+    auto fight = shortFight(7101);
+    fight->setAttacker_strategy(31);
+    fight->setAttacker_strategy_icon(131);
+    fight->setAttacker_strategy_name(std::string("火计"));
+    fight->setTarget_strategy(32);
+    fight->setTarget_strategy_icon(132);
+    fight->setTarget_strategy_name(std::string("坚守"));
+    fight->setStrategy_restrain(2);
+    fight->setAttackerStrategyAttributeMap(attributes({{1, 30}, {6, 12}}));
+    fight->setTargetStrategyAttributeMap(attributes({{7, 20}}));
+    fight->setRestrainStrategyAttributeMap(attributes({{8, 15}, {9, -10}}));
+    // The line-up overlay opens the screen, hands it the record and shows its introduction.
+    GameCache::fightResp = fight;
+    SceneManager::LockSceneItem item;
+    item.setSceneId(screens::kBattle);
+    item.setStyle(10);
+    sm->AddLockScene(item);
+    FightView* view = nullptr;
+    ASSERT_TRUE(until([&] {
+        view = sm->getSceneViewer<FightView>(screens::kBattle);
+        return view && view->isBegin && !sm->getSceneViewer(screens::kLoading);
+    }, 20));
+    app->stepFrames(30, 1.0 / 30);
+    EXPECT_TRUE(shown("Strategy/Attacker"));
+    EXPECT_TRUE(shown("Strategy/Defender"));
+    EXPECT_EQ(text("Strategy/Defender/Body/Line1/Label"), "+15法攻");
+    EXPECT_EQ(tk::test::compareWithGolden(app->app(), std::filesystem::path(TK_VIEW_GOLDEN_DIR) / "battle_strategies.png"),
+              "");
 }
 
 }  // namespace

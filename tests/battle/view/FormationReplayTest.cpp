@@ -472,6 +472,13 @@ TEST_F(FormationReplayTest, TheStrategyPanelsGetTheirListsAndTheReplayWaitsForTh
     mine->node().sendMessage("OnEndLabel");
     EXPECT_FALSE(v->tweenPosJunChe[0]->node().activeSelf());
     EXPECT_FALSE(v->tweenPosJunChe[1]->node().activeSelf());
+    // Slid in, each panel stands on its own side of the screen.
+    app->advance(0.5);
+    auto placed = [&](com::oru::ai::FightStrategyAttributeScript* p) {
+        return v->node().inverseTransformPoint(p->spriteBack->node().position());
+    };
+    EXPECT_NEAR(placed(mine).x, -420, 1);
+    EXPECT_NEAR(placed(theirs).x, 420, 1);
     closeScreens();
 
     // Without strategies the replay runs at once.
@@ -518,6 +525,43 @@ TEST_F(FormationReplayTest, TheFormationMidReplay) {
     ASSERT_TRUE(until([&] { return v->fssEnemy()[0]->hp() == 900; }, 10, 0.05));
     app->stepFrames(2, 0.05);
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_VIEW_GOLDEN_DIR) / "formation_replay.png"), "");
+}
+
+// Both sides' strategies with their attribute lines, as the fight opens.
+std::shared_ptr<PlayerFightResponse> withStrategies(std::shared_ptr<PlayerFightResponse> fight) {
+    auto attributes = [](std::vector<std::pair<int, int>> entries) {
+        auto m = std::make_shared<Attributes>();
+        for (auto [k, v] : entries) m->insert_or_assign(static_cast<uint8_t>(k), v);
+        return m;
+    };
+    fight->setAttacker_strategy(31);
+    fight->setAttacker_strategy_icon(131);
+    fight->setAttacker_strategy_name(std::string("火计"));
+    fight->setTarget_strategy(32);
+    fight->setTarget_strategy_icon(132);
+    fight->setTarget_strategy_name(std::string("坚守"));
+    fight->setStrategy_restrain(1);
+    fight->setAttackerStrategyAttributeMap(attributes({{1, 30}, {6, 12}}));
+    fight->setTargetStrategyAttributeMap(attributes({{7, 20}}));
+    fight->setRestrainStrategyAttributeMap(attributes({{8, 15}, {9, -10}}));
+    return fight;
+}
+
+TEST_F(FormationReplayTest, BothStrategyPanelsAsTheFightOpens) {
+    ui.reset();
+    platform::render::FontLibrary fonts;
+    std::string error;
+    ASSERT_TRUE(fonts.open(&error)) << error;
+    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
+    platform::render::AtlasLibrary library;
+    platform::ui::UISystem system(app->app(), renderer, fonts, library);
+    FightQueueScript* v = arrive(withStrategies(twoActions(7011)));
+    ASSERT_NE(v, nullptr);
+    // The panels have slid in and their lines have played.
+    app->stepFrames(30, 1.0 / 30);
+    ASSERT_TRUE(v->fightStrategyAttribute[0]->node().activeInHierarchy());
+    ASSERT_TRUE(v->fightStrategyAttribute[1]->node().activeInHierarchy());
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_VIEW_GOLDEN_DIR) / "formation_strategies.png"), "");
 }
 
 }  // namespace

@@ -313,23 +313,28 @@ TEST(FormationTemplatesTest, TheDrumRowAndTheStrategyPanelTemplatesBindTheirPart
     panel->SetStrategyAttribute(entries, true);
     panel->StartFrame(3001, "[00ff00][克敌]", "八阵图");
     EXPECT_TRUE(panelNode->activeSelf());
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(t.node("FightStrategyAttribute/Line" + std::to_string(i))->activeSelf()) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(t.node("FightStrategyAttribute/Body/Line" + std::to_string(i))->activeSelf()) << i;
     // The name after the amount comes from the property names, loaded or not in this run.
-    EXPECT_EQ(t.node("FightStrategyAttribute/Line3/Label")->getComponent<Label>()->text.rfind("+40", 0), 0u);
-    EXPECT_TRUE(t.node("FightStrategyAttribute/Icon")->activeSelf());
+    EXPECT_EQ(t.node("FightStrategyAttribute/Body/Line3/Label")->getComponent<Label>()->text.rfind("+40", 0), 0u);
+    EXPECT_TRUE(t.node("FightStrategyAttribute/Body/Icon")->activeSelf());
     ASSERT_NE(panel->tween.get(), nullptr);
 
-    // The template's move ends in "OnEndStrategyMove": a panel without lines closes the cars.
+    // The template's move ends in "OnEndStrategyMove", its lines' animations in "OnEndLabel":
+    // a panel closes the cars once its last shown line has played, one without lines at the
+    // end of its move.
     Owner owner;
     panel->mParntFight = &owner;
     t.advance(0.5);
     EXPECT_EQ(owner.closes, 0);
+    t.advance(0.5);
+    EXPECT_EQ(panel->labelValue(), 4);
+    EXPECT_EQ(owner.closes, 1) << "after the fourth line";
     auto* bare = t.templates().instantiate("Prefabs/battle/formation/FightStrategyAttribute", nullptr)
                      ->getComponent<FightStrategyAttributeScript>();
     bare->mParntFight = &owner;
     bare->StartFrame(3001, "[ffffff][未克制]", "长蛇阵");
     t.advance(0.5);
-    EXPECT_EQ(owner.closes, 1);
+    EXPECT_EQ(owner.closes, 2) << "at the end of the bare panel's move";
 }
 
 }  // namespace

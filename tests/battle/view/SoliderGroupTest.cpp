@@ -14,6 +14,9 @@
 #include "data/tables/VipManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/res/Templates.h"
+#include "platform/tween/TweenClasses.h"
+#include "platform/ui/UIClasses.h"
 #include "platform/world/WorldClasses.h"
 #include "protocol/pve/FightRecord.h"
 #include "startup/ClientApp.h"
@@ -234,5 +237,40 @@ TEST_F(SoliderGroupTest, TheTestBenchCyclesTheSixCategoriesOverItsPairs) {
         EXPECT_FALSE(players[i]->isEnemy());
         EXPECT_EQ(players[i]->Information(), enemies[i]->Information());  // one shared record
         EXPECT_EQ(players[i]->hp(), 100000);
+    }
+}
+
+TEST_F(SoliderGroupTest, TheShippedTestBenchShowsSixPairsOfGroupsOneCategoryEach) {
+    platform::ui::registerUIClasses(t.classes());
+    platform::tween::registerTweenClasses(t.classes());
+    Node* bench = t.templates().instantiate("Prefabs/battle/formation/SoliderTestBench", nullptr);
+    ASSERT_NE(bench, nullptr) << t.templates().lastError();
+    auto* view = bench->getComponent<PlayerSkillTestVierew>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->playerSoliders.size(), 6u);
+    ASSERT_EQ(view->enemySoliders.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        ASSERT_NE(view->playerSoliders[i].get(), nullptr);
+        ASSERT_NE(view->enemySoliders[i].get(), nullptr);
+        EXPECT_FALSE(view->playerSoliders[i]->node().activeSelf()) << "hidden until the bench starts";
+        EXPECT_EQ(view->playerSoliders[i]->gameObjectSolider.size(), 9u) << "an anchor for each soldier position";
+        EXPECT_NE(view->playerSoliders[i]->gameObjectGeneral.get(), nullptr);
+    }
+    t.step();
+    std::vector<std::string> rows;
+    for (const auto& l : logs->lines())
+        if (auto at = l.find("no soldier row "); at != std::string::npos) rows.push_back(l.substr(at + 15, 4));
+    EXPECT_EQ(rows, (std::vector<std::string>{"1001", "1001", "1002", "1002", "1003", "1003", "1004", "1004", "1005",
+                                              "1005", "1006", "1006"}));
+    for (std::size_t i = 0; i < 6; ++i) {
+        SoliderGroup* player = view->playerSoliders[i].get();
+        SoliderGroup* enemy = view->enemySoliders[i].get();
+        EXPECT_TRUE(player->node().activeInHierarchy());
+        EXPECT_TRUE(enemy->node().activeInHierarchy());
+        EXPECT_FALSE(player->isEnemy());
+        EXPECT_TRUE(enemy->isEnemy());
+        EXPECT_EQ(player->hp(), 100000);
+        // The enemy stands right of the player.
+        EXPECT_LT(player->node().localPosition().x, enemy->node().localPosition().x);
     }
 }

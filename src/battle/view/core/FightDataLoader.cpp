@@ -5,9 +5,11 @@
 
 #include "battle/actors/AIBuffer.h"
 #include "battle/actors/BattleFieldPosition.h"
+#include "battle/actors/BattleScene.h"
 #include "battle/actors/TavStudioTimeScale.h"
 #include "battle/view/core/BattleActions.h"
 #include "battle/view/core/BattleFieldCoreController.h"
+#include "battle/view/core/BattleScenery.h"
 #include "battle/model/TempleteManager.h"
 #include "battle/view/ui/RoleUIResources.h"
 #include "data/cache/PlayerManager.h"
@@ -169,7 +171,7 @@ void FightDataLoader::Response(RpgFightPtr record) {
         if (const auto& awards = _response->ListAward())
             for (const auto& a : *awards) platform::Log::error("Award=" + (a ? a->ToString() : std::string("null")));
     }
-    BattleFieldPositionHandler::Instance().WaveIndex(0);
+    startWave(0);
     if (Controller) Controller->LoadResource();
 }
 
@@ -471,10 +473,15 @@ void FightDataLoader::clearRoles() {
     player = nullptr;
 }
 
+void FightDataLoader::startWave(int wave) {
+    BattleFieldPositionHandler::Instance().WaveIndex(wave);
+    if (auto* scenery = com::oru::ai::ScenesCacheElements::Instance) showWaveScenery(*scenery, wave);
+}
+
 void FightDataLoader::OnReset(bool isNew) {
     clearRoles();
     IsRunToEnter = true;
-    BattleFieldPositionHandler::Instance().WaveIndex(0);
+    startWave(0);
     if (Controller) {
         Controller->OnReset();
         if (!isNew) Controller->LoadResource();

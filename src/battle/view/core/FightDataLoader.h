@@ -143,6 +143,8 @@ private:
     void onLoadedResource();
     void onLoadedResourceCheck();
     void clearRoles();
+    // The battlefield enters a wave: its positions, and the backdrop's scenery of that wave.
+    static void startWave(int wave);
     const com::varn::messages::FightActionResponseL* lookedAtNextAction() const;
 
     IFightCoreUI* ui = nullptr;

@@ -4,8 +4,10 @@
 
 #include "battle/actors/AIOrder.h"
 #include "battle/actors/AIRole.h"
+#include "battle/actors/BattleScene.h"
 #include "battle/actors/TavStudioTimeScale.h"
 #include "battle/view/core/BattleFieldCoreController.h"
+#include "battle/view/core/BattleScenery.h"
 #include "battle/view/core/FightDataLoader.h"
 #include "battle/view/result/FightResultOperationScript2.h"
 #include "battle/view/ui/SkillEffectCreator.h"
@@ -35,7 +37,9 @@ constexpr const char* kStartFightCall = "StartFight";
 
 std::string text(const std::optional<std::string>& s) { return s ? *s : std::string(); }
 
-bool filled(const std::shared_ptr<IFightStrategyAttribute::Attributes>& map) { return map && map->size() > 0; }
+using Attributes = protocol::OrderedMap<std::uint8_t, std::int32_t>;
+
+bool filled(const std::shared_ptr<Attributes>& map) { return map && map->size() > 0; }
 
 }  // namespace
 
@@ -116,9 +120,11 @@ void FightView::Init() {
         const std::string name =
             platform::lang::formatComposite(kSceneTemplate, {std::to_string(SceneNumber(r.Scene()))});
         platform::Node* parent = controller->sceneRoot ? controller->sceneRoot.get() : &controller->node();
-        if (auto backdrop = Utils::LoadResource(name))
+        if (auto backdrop = Utils::LoadResource(name)) {
             controller->scene2DObj = Utils::getInst(backdrop, parent);
-        else
+            auto* scenery = com::oru::ai::ScenesCacheElements::Instance;
+            if (scenery && controller->mCamera) com::oru::fight::attachCameraParticles(*scenery, controller->mCamera->node());
+        } else
             platform::Log::warning("FightView: no backdrop \"" + name + "\"");
     }
 
@@ -143,13 +149,8 @@ void FightView::SetActiveFightResultButton() {
     if (auto* tg = itgSeeResult.get()) tg->OnStart(true);
 }
 
-IFightStrategyAttribute* FightView::panel(std::size_t i) const {
-    if (i >= fightStrategyAttribute.size()) return nullptr;
-    platform::Node* n = fightStrategyAttribute[i].get();
-    if (!n) return nullptr;
-    for (auto* c : n->getComponents<platform::Component>())
-        if (auto* p = dynamic_cast<IFightStrategyAttribute*>(c)) return p;
-    return nullptr;
+FightStrategyAttributeScript* FightView::panel(std::size_t i) const {
+    return i < fightStrategyAttribute.size() ? fightStrategyAttribute[i].get() : nullptr;
 }
 
 void FightView::OnBeginFight() {
@@ -165,8 +166,8 @@ void FightView::OnBeginFight() {
     isEndPlayLoad = true;
     isEndFight = false;
 
-    IFightStrategyAttribute* mine = panel(0);
-    IFightStrategyAttribute* theirs = panel(1);
+    FightStrategyAttributeScript* mine = panel(0);
+    FightStrategyAttributeScript* theirs = panel(1);
     if (filled(r.AttackerStrategyAttributeMap())) {
         if (mine) mine->SetStrategyAttribute(*r.AttackerStrategyAttributeMap(), true);
         ++value;
@@ -177,7 +178,7 @@ void FightView::OnBeginFight() {
     }
     const int restrain = r.Strategy_restrain();
     if (restrain != 0 && filled(r.RestrainStrategyAttributeMap())) {
-        IFightStrategyAttribute::Attributes att, def;
+        Attributes att, def;
         for (const auto& [key, amount] : *r.RestrainStrategyAttributeMap()) {
             if ((amount > 0 && restrain == 1) || (amount < 0 && restrain == 2))
                 att.insert_or_assign(key, amount);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/view/formation/FormationWidgets.h"
 #include "battle/view/screen/IFightScreens.h"
 #include "battle/view/ui/FightCoreUI.h"
 #include "framework/targets/BattleTargets.h"
@@ -69,8 +70,8 @@ class FightView : public FightCoreUI,
     platform::ComponentRef<com::varn::manager::iTweenGroup> itgSeeResult;
     platform::ComponentRef<FightSkillCreator> skillCreator;
     std::vector<platform::ComponentRef<platform::ui::Sprite>> spriteCards;
-    // The objects of the two strategy attribute panels, attacker first.
-    std::vector<platform::NodeRef> fightStrategyAttribute;
+    // The two strategy attribute panels, attacker first.
+    std::vector<platform::ComponentRef<FightStrategyAttributeScript>> fightStrategyAttribute;
     std::vector<platform::ComponentRef<platform::tween::TweenPosition>> tweenPosJunChe;
     platform::ComponentRef<platform::ui::Label> labelSkipSkill;
     platform::ComponentRef<platform::ui::Label> labelSpeedRate;
@@ -126,7 +127,7 @@ protected:
     void _OnDestroy() override;
 
 private:
-    IFightStrategyAttribute* panel(std::size_t i) const;
+    FightStrategyAttributeScript* panel(std::size_t i) const;
 
     ResponsePtr response;
     ResponsePtr tempResponse;
