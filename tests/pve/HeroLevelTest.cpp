@@ -201,8 +201,8 @@ TEST_F(HeroLevelTest, AllTwelveGeneralsAreReachedByDraggingTheEnemyWindow) {
 
     drag(4, 0);  // to the left, and once more to the row's end
     drag(7, 5);
-    EXPECT_EQ(tappable(), (std::vector<int>{5, 6, 7, 8, 9}));
     EXPECT_TRUE(bossRequests().empty()) << "a drag fights no one";
+    EXPECT_EQ(tappable(), (std::vector<int>{5, 6, 7, 8, 9}));
 
     drag(5, 9);  // back to the row's start
     drag(5, 9);
