@@ -264,7 +264,6 @@ void CountryDetail::onDestroy() {
 
 void CountryDetail::setClanList(std::shared_ptr<messages::ClanListResponse> value) {
     m_clanList = std::move(value);
-    m_worshipSent = false;
     if (!m_clanList || !m_clanList->ClanList()) return;
     std::int32_t first = ownCountry();
     if (first < 1) first = GameCache::tempCountryId;
@@ -335,7 +334,7 @@ void CountryDetail::Init(const std::shared_ptr<Country>& country) {
     bool kingHeld = false;
     if (card)
         if (auto* king = card->playerGuoWang.get()) kingHeld = king->held();
-    const bool worshipped = (m_clanList && m_clanList->IsWorship()) || m_worshipSent;
+    const bool worshipped = m_clanList && m_clanList->IsWorship();
     if (functionButtons.size() > 2)
         setActive(functionButtons[2], isOwn && !worshipped && card && !card->IsBigBoss() && kingHeld);
 }
@@ -361,10 +360,10 @@ void CountryDetail::OnOperation(int keyEvent) {
         if (country) RequestFactory::SendClanRankingRequest(kOfficerArena, country->Clan_id(), 0);
         return;
     case 3: {
-        if (!country || (m_clanList && m_clanList->IsWorship()) || m_worshipSent) return;
-        // The button stays until the server's list says the worship counted; meanwhile no
-        // second worship goes out.
-        m_worshipSent = true;
+        if (!country || !m_clanList || m_clanList->IsWorship()) return;
+        // Worshipped until a list from the server says it is due again.
+        m_clanList->setIsWorship(true);
+        if (functionButtons.size() > 2) setActive(functionButtons[2], false);
         RequestFactory::SendClanRequest(kWorship, country->Clan_id(), "", "", 0, 0, 0);
         CountryPlayer* king = card->playerGuoWang.get();
         if (!king || !king->held()) return;

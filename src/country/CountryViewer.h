@@ -149,7 +149,6 @@ private:
     std::shared_ptr<messages::ClanListResponse> m_clanList;
     platform::ComponentRef<CountryInfo> m_card;
     // A worship went out; the next country list says whether it counted.
-    bool m_worshipSent = false;
     bool m_observing = false;
 };
 

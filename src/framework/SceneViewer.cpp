@@ -267,18 +267,15 @@ void SceneViewer::SetViewTips(const std::shared_ptr<com::varn::messages::UIHintL
     if (hints && hints->UiHintList())
         for (const auto& h : *hints->UiHintList())
             if (h) __listHit.push_back(h);
-    // One toast chain per screen: a running chain takes the new hints in turn.
-    if (m_viewTipsRunning) return;
+    // Every response starts a chain of its own; the chains share the queue.
     AddViewHitTips();
 }
 
 void SceneViewer::AddViewTips(platform::Node* parent) {
     if (__listHit.empty()) {
-        m_viewTipsRunning = false;
         EndViewTips();
         return;
     }
-    m_viewTipsRunning = true;
     auto first = __listHit.front();
     __listHit.erase(__listHit.begin());
     AddViewTip(41001, parent, *first);

@@ -185,7 +185,6 @@ private:
     bool m_camSearched = false;
     std::optional<std::vector<platform::ComponentRef<ComponentViewer>>> m_components;
     std::vector<std::shared_ptr<com::varn::messages::UIHintResponse>> __listHit;
-    bool m_viewTipsRunning = false;
     std::shared_ptr<const platform::res::Template> mPrfabsBoxTips;
     platform::NodeRef m_cacheGuideClickTarget;
     platform::ComponentRef<SceneViewer> m_guideClickView;

@@ -12,7 +12,6 @@
 #include "framework/Param.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
-#include "framework/dialog/DialogManager.h"
 #include "game/GeneralSoliderView.h"
 #include "game/GeneralsListScript.h"
 #include "net/RequestFactory.h"
@@ -273,7 +272,6 @@ void TrainView::setResponses(ListPtr value) {
     }
     for (std::uint8_t site = 0; site < kSlotCount; ++site)
         if (!m_items[site]) m_items[site] = makeItem(site, nullptr);
-    m_upgradeState = false;
 }
 
 void TrainView::setResponse(SlotPtr value) {
@@ -390,7 +388,7 @@ void TrainSelectView::OnFunction(int key) {
     const std::int32_t playerLevel =
         cache::PropertyAsInt32(cache::PlayerManager::instance().GetProperty(cache::Property::playerLevel));
     if (m_currentGeneral->Level() >= playerLevel) {
-        com::varn::manager::dialog::DialogManager::instance().OpenConfirmDialog(constText(kLevelTooHighTextId));
+        SceneManager::Tip(constText(kLevelTooHighTextId));
         return;
     }
     RequestFactory::GetPlayerTrainRequest(2, site, m_currentGeneral->General_id());

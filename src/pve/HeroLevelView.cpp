@@ -14,6 +14,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Node.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/ScrollView.h"
 #include "protocol/pve/Dungeon.h"
 #include "protocol/pve/HeroDungeon.h"
 #include "protocol/rules/pve/DungeonRules.h"
@@ -199,6 +200,12 @@ void HerolLevelView::layOut() {
             m_vPanel = panelEnemyLisy->node().localPosition();
             m_vPanelClip = panelEnemyLisy->clipRange();
         } else {
+            if (auto* scroll = panelEnemyLisy->node().getComponent<platform::ui::ScrollView>()) {
+                // A drag of the last map still gliding stops where the new map starts.
+                scroll->setMomentum({});
+                if (auto* spring = panelEnemyLisy->node().getComponent<platform::ui::SpringPosition>())
+                    spring->setEnabled(false);
+            }
             panelEnemyLisy->node().setLocalPosition(m_vPanel);
             panelEnemyLisy->setClipRange(m_vPanelClip);
         }
@@ -310,6 +317,14 @@ void HerolLevelView::ClearEnemyList() {
 void HerolLevelView::GeneralMove() {
     m_isFinshEnemyAnimation = true;
     if (!panelEnemyLisy || m_enemyList.empty()) return;
+    // The landed items drag the enemy panel, so the generals beyond its window can be brought in.
+    if (auto* scroll = panelEnemyLisy->node().getComponent<platform::ui::ScrollView>()) {
+        for (auto& ref : m_enemyList) {
+            DungeonNormalItemScript* item = ref.get();
+            if (!item || item->node().getComponent<platform::ui::DragContents>()) continue;
+            item->node().addComponent<platform::ui::DragContents>().draggablePanel = scroll;
+        }
+    }
     DungeonNormalItemScript* target = nullptr;
     for (auto& ref : m_enemyList) {
         DungeonNormalItemScript* item = ref.get();

@@ -151,16 +151,10 @@ void ChatView::addLine(const ChatPtr& line) {
         row->setResponse(line);
         if (countIndex < 0) renumberRows();
         row->node().setName(rowName(countIndex));
+        // An open tab keeps every line it was given; the next build of the tab lists what the
+        // store keeps.
         --countIndex;
         ++itemSum;
-        // The oldest rows leave: a tab shows as many lines as the store keeps.
-        std::vector<platform::Node*> rows;
-        for (platform::Node* child : t->node().children())
-            if (!child->isDestroying()) rows.push_back(child);
-        if (static_cast<int>(rows.size()) > kMaxRows) {
-            std::sort(rows.begin(), rows.end(), [](platform::Node* a, platform::Node* b) { return a->name() > b->name(); });
-            for (std::size_t i = 0; i + kMaxRows < rows.size(); ++i) rows[i]->destroyNow();
-        }
         return;
     }
     if (auto* panel = m_friendChat ? m_friendChat->getComponent<com::varn::manager::targets::IChatFriendPanel>() : nullptr)

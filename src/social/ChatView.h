@@ -80,8 +80,6 @@ public:
     static constexpr std::int32_t kWorldTab = 700051;
     static constexpr std::int32_t kFriendsTab = 700056;
     static constexpr std::int32_t kLevelTipText = 10071;
-    // The rows a tab keeps: as many as the store keeps of a channel.
-    static constexpr int kMaxRows = 31;
     // Rows are named "ChatItem" and a number of this many digits that counts down, so that the
     // table, which orders by name, shows the newest first.
     static constexpr int kFirstRowNumber = 9999;

@@ -117,7 +117,7 @@ TEST_F(CountryScreenTest, TheCardSeatsOfficersByTypeWithClampedSkinsAndALoneReco
     EXPECT_EQ(d->clanList()->ClanList()->size(), 3u);
 }
 
-TEST_F(CountryScreenTest, WorshipShowsOnlyForASubjectOfAHeldThroneAndGoesOutOnceUntilTheListAnswers) {
+TEST_F(CountryScreenTest, WorshipShowsOnlyForASubjectOfAHeldThroneAndGoesAtOnceUntilAListSaysItIsDueAgain) {
     struct Case {
         int own, king;
         bool worshipped, button;
@@ -140,7 +140,13 @@ TEST_F(CountryScreenTest, WorshipShowsOnlyForASubjectOfAHeldThroneAndGoesOutOnce
     d->OnOperation(3);
     d->OnOperation(3);
     EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{2, 1, "", ""}}));
-    EXPECT_TRUE(shown(d->functionButtons[2])) << "the button goes with the server's answer";
+    EXPECT_FALSE(shown(d->functionButtons[2])) << "the button goes as the worship goes out";
+    EXPECT_TRUE(d->clanList()->IsWorship());
+    d->OnCountry(1);
+    settle();
+    d->OnCountry(-1);
+    settle();
+    EXPECT_FALSE(shown(d->functionButtons[2])) << "and stays away on the page shown again";
     receive(203, three(9, true));
     EXPECT_FALSE(shown(d->functionButtons[2]));
     receive(203, three(9, false));

@@ -282,7 +282,7 @@ std::shared_ptr<com::varn::messages::UIHintListResponse> hints(std::initializer_
     return r;
 }
 
-TEST_F(ScreenStack, HintToastsComeEveryHalfSecondInOneChainPerScreen) {
+TEST_F(ScreenStack, HintToastsComeEveryHalfSecondInAChainPerResponseThatEndsOnce) {
     app->classes().add<HintScreen>("HintScreen");
     app->writeAsset("templates/test/HintScreen.json", R"({"name": "HintScreen", "components": [{"class": "HintScreen"}]})");
     app->writeAsset("templates/test/Toast.json", R"({"name": "Toast",
@@ -304,17 +304,16 @@ TEST_F(ScreenStack, HintToastsComeEveryHalfSecondInOneChainPerScreen) {
     s->setResponseHint(hints({"甲", "乙"}));
     EXPECT_EQ(toasts(), (std::vector<std::string>{"甲"}));
     s->setResponseHint(hints({"丙"}));
-    EXPECT_EQ(toasts().size(), 1u) << "the running chain takes the second response in turn";
-    EXPECT_EQ(s->queuedHints(), 2u);
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"甲", "乙"})) << "the second response starts a chain of its own";
+    EXPECT_EQ(s->queuedHints(), 1u);
     app->advance(0.55);
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"甲", "乙"}));
-    app->advance(0.5);
     EXPECT_EQ(toasts(), (std::vector<std::string>{"甲", "乙", "丙"}));
     EXPECT_EQ(s->queuedHints(), 0u);
+    EXPECT_EQ(s->ends, 1) << "the chain that found the queue empty";
     app->advance(0.5);
-    EXPECT_EQ(s->ends, 1);
+    EXPECT_EQ(s->ends, 2) << "once per chain";
     app->advance(1.0);
-    EXPECT_EQ(s->ends, 1);
+    EXPECT_EQ(s->ends, 2);
     s->setResponseHint(hints({"丁"}));
     EXPECT_EQ(toasts().size(), 4u) << "a chain that ended starts again";
 }

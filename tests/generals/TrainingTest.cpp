@@ -10,6 +10,10 @@
 #include "data/cache/PlayerManager.h"
 #include "dispatch/Handlers.h"
 #include "framework/SecondUpdater.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextLayout.h"
+#include "platform/ui/UISystem.h"
 #include "framework/dialog/DialogClasses.h"
 #include "framework/dialog/DialogManager.h"
 #include "generals/TrainView.h"
@@ -73,6 +77,9 @@ protected:
         com::varn::manager::dialog::registerDialogClasses(app->classes());
         parser = &app->app().scene().createRoot("Parser").addComponent<com::varn::io::ResponseParser>();
         TrainView::GeneralIds().clear();
+        // Taps as a player's.
+        ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, measurer, atlases);
+        app->useUi(*ui);
         // The function table as the client ships it.
         com::varn::data::function::FunctionManager::instance().setTextSource([] {
             std::ifstream in(TK_FUNCTIONS_JSON);
@@ -80,6 +87,7 @@ protected:
         });
     }
     void TearDown() override {
+        ui.reset();
         TrainView::GeneralIds().clear();
         PlayerManager::resetInstance();
         com::varn::manager::dialog::DialogManager::reset();
@@ -129,6 +137,10 @@ protected:
         return n;
     }
     com::varn::io::ResponseParser* parser = nullptr;
+    platform::render::RecordingRenderer renderer;
+    platform::render::FixedMeasurer measurer;
+    platform::render::AtlasLibrary atlases;
+    std::unique_ptr<platform::ui::UISystem> ui;
 };
 
 TEST_F(TrainingTest, OpensFromItsFunctionAndDrawsTheSixSlotsOfTheList) {
@@ -226,6 +238,20 @@ TEST_F(TrainingTest, CountdownSlotUpdatesAndTheUpgradeView) {
     EXPECT_EQ(opened.node().parent()->localPosition(), screen->trainPositions[4]->to);
     EXPECT_EQ(opened.textureBuilding->texturePath, "Ui/200007");
 
+    // A new slot list draws every slot afresh and leaves the view and its caption as they
+    // were: the caption still says what the next tap does.
+    screen->OnUpgrade();
+    ASSERT_EQ(screen->labelUpgrade->text, "完成");
+    receiveList(slotList({{0, 3}, {1, 9}, {2, 8, 2}, {4, 1}}));
+    EXPECT_TRUE(screen->isUpgradeState());
+    EXPECT_EQ(screen->labelUpgrade->text, "完成");
+    EXPECT_FALSE(shown(screen->items()[0]->upgradeGroup));
+    ASSERT_EQ(app->tap("UI Root/Train/BtnUpgrade"), "");
+    EXPECT_FALSE(screen->isUpgradeState());
+    EXPECT_EQ(screen->labelUpgrade->text, "升级");
+    EXPECT_FALSE(shown(screen->items()[0]->upgradeGroup));
+    sent();
+
     // The general leaves site 2 and another comes to site 1; a slot beyond the six is ignored.
     receive({2, 8});
     receive({1, 9, 3});
@@ -288,8 +314,13 @@ TEST_F(TrainingTest, TheChoiceScreenPicksAPlaceAndAGeneralAndStartsTheTraining) 
     equal->setUpgradeNeedExp(5000000000LL);
     choice->OnActivateGeneral(equal);
     EXPECT_EQ(choice->labelGeneralExp->text, "赵云 升级还需经验4999999880");
+    MessageLog tips;
+    SceneManager::dialogQueueSeam.install(&tips);
     choice->OnFunction(2);
+    SceneManager::dialogQueueSeam.reset();
     EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(tips.messages, std::vector<std::string>{"武将等级不能超过主公等级"}) << "a tip, not a dialog";
+    EXPECT_TRUE(com::varn::manager::dialog::DialogManager::instance().items().empty());
     auto below = general(1, 0, "关羽");
     below->setLevel(29);
     choice->OnActivateGeneral(below);

@@ -168,6 +168,49 @@ TEST_F(HeroLevelTest, TwelveGeneralsFlyInOneByOneAsARowOfTenAndARowOfTwo) {
     EXPECT_FLOAT_EQ(at(11).x, 150.0f);
 }
 
+TEST_F(HeroLevelTest, AllTwelveGeneralsAreReachedByDraggingTheEnemyWindow) {
+    auto* v = openHero();
+    ASSERT_NE(v, nullptr);
+    settle(v, map(3, 2, 4, 12));
+    ASSERT_EQ(v->enemyList().size(), 12u);
+    const auto enemy = [](int i) { return "HeroLevel/Enemies/Grid/Enemy" + std::to_string(i); };
+    // The generals a player's tap reaches now: a tap fights the general under the finger.
+    const auto tappable = [&] {
+        std::vector<int> out;
+        for (int i = 0; i < 12; ++i) {
+            if (app->tap("UI Root/" + enemy(i)) != "") continue;
+            app->advance(1.0);
+            for (const auto& r : bossRequests())
+                if (r.fields == bossRequest(2, 10000, 3, 100 + i)) out.push_back(i);
+        }
+        return out;
+    };
+    // A general the player sees whole, down to its fighting capacity.
+    platform::ui::Panel* window = v->panelEnemyLisy.get();
+    ASSERT_NE(window, nullptr);
+    const auto seenWhole = [&](int i) {
+        platform::Node* power = app->node("Manager/UI Root/" + enemy(i) + "/Power");
+        return power && window->isVisible(power->position());
+    };
+    const auto drag = [&](int from, int to) {
+        ASSERT_EQ(app->drag("UI Root/" + enemy(from), "UI Root/" + enemy(to)), "") << from << " to " << to;
+        app->advance(2.0);  // the glide and the spring back to the edge
+    };
+    EXPECT_EQ(tappable(), (std::vector<int>{0, 1, 2, 3, 4, 10, 11})) << "five a row in the window";
+    EXPECT_FALSE(seenWhole(10)) << "the lower row is cut by the window";
+
+    drag(4, 0);  // to the left, and once more to the row's end
+    drag(7, 5);
+    EXPECT_TRUE(bossRequests().empty()) << "a drag fights no one";
+    EXPECT_EQ(tappable(), (std::vector<int>{5, 6, 7, 8, 9}));
+
+    drag(5, 9);  // back to the row's start
+    drag(5, 9);
+    drag(10, 0);  // and up to the lower row
+    for (int i : {10, 11}) EXPECT_TRUE(seenWhole(i)) << i;
+    EXPECT_EQ(tappable(), (std::vector<int>{0, 1, 2, 3, 4, 10, 11}));
+}
+
 TEST_F(HeroLevelTest, PagingButtonsFollowTheNeighbourMapsAndASecondMapStartsAgain) {
     auto* v = openHero();
     ASSERT_NE(v, nullptr);

@@ -1,6 +1,6 @@
-// The normal dungeon level screen with the player's numbers and the hero dungeon's level
-// screen on a map of four generals, and the exclusive levels' route in its second chapter,
-// drawn by the software renderer.
+// The normal dungeon level screen with the player's numbers, the hero dungeon's level screen on
+// a map of four generals and on one of twelve before and after a drag, and the exclusive
+// levels' route in its second chapter, drawn by the software renderer.
 // TK_UPDATE_GOLDEN=1 writes the picture instead of comparing.
 
 #include "support/Golden.h"
@@ -67,6 +67,48 @@ TEST_F(PveGoldenTest, HeroLevelScreen) {
     for (const char* shown : {"黄巾之乱", "重置(20)元宝", "张角", "黄巾战袍"})
         EXPECT_NE(recorder.last().find(shown), nullptr) << shown;
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_PVE_GOLDEN_DIR) / "hero_level.png"), "");
+}
+
+TEST_F(PveGoldenTest, HeroLevelOfTwelveGeneralsBeforeAndAfterADrag) {
+    namespace msg = com::varn::messages;
+    app->useUi(*system);
+    auto* v = open<com::varn::pve::HerolLevelView>(screens::kHeroLevel);
+    ASSERT_NE(v, nullptr);
+    auto map = std::make_shared<msg::BossDungeonGeneralListResponse>();
+    map->setDungeonId(10000);
+    map->setCurrentDungeonMapId(3);
+    map->setCurrentDungeonMapName("讨伐董卓");
+    map->setRefeshGold(30);
+    auto list = std::make_shared<std::vector<std::shared_ptr<msg::BossDungeonGeneralResponse>>>();
+    const char* names[] = {"华雄", "胡轸", "李肃", "徐荣", "赵岑", "张济", "樊稠", "郭汜", "李傕", "牛辅", "吕布", "董卓"};
+    for (int i = 0; i < 12; ++i) {
+        auto g = std::make_shared<msg::BossDungeonGeneralResponse>();
+        g->setGeneral_id(8901 + i);
+        auto m = std::make_shared<msg::DungeonGeneralModelResponse>();
+        m->setGeneral_id(8901 + i);
+        m->setGeneralName(names[i]);
+        m->setIsCurrentDungeonGeneral(i == 0);
+        m->setIsCanFight(true);
+        m->setFighting_capacity(1000 + 100 * i);
+        g->setDungeonGeneralModelResponse(m);
+        list->push_back(g);
+    }
+    map->setBossDungeonGeneralResponseList(list);
+    v->setBossDungeonListResponse(map);
+    app->advance(2.0);
+    EXPECT_EQ(recorder.last().find("樊稠"), nullptr) << "beyond the window";
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_PVE_GOLDEN_DIR) / "hero_level_twelve.png"), "");
+
+    // Dragged to the row's end.
+    for (auto [from, to] : {std::pair{4, 0}, std::pair{7, 5}}) {
+        ASSERT_EQ(app->drag("UI Root/HeroLevel/Enemies/Grid/Enemy" + std::to_string(from),
+                            "UI Root/HeroLevel/Enemies/Grid/Enemy" + std::to_string(to)),
+                  "");
+        app->advance(2.0);
+    }
+    for (const char* shown : {"樊稠", "牛辅"}) EXPECT_NE(recorder.last().find(shown), nullptr) << shown;
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_PVE_GOLDEN_DIR) / "hero_level_twelve_dragged.png"),
+              "");
 }
 
 TEST_F(PveGoldenTest, ExclusiveLevelRoute) {

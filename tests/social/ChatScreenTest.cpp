@@ -237,29 +237,38 @@ TEST_F(ChatScreenTest, TabsFollowTheStoreAndTheFriendsTabIsAPlaceOfItsOwn) {
     EXPECT_EQ(rows().size(), 5u);
 }
 
-TEST_F(ChatScreenTest, RowsAreCappedLikeTheChannelAndKeepTheirOrderPastTheLastNumber) {
+TEST_F(ChatScreenTest, AnOpenTabKeepsEveryLineUntilItIsBuiltAgainAndKeepsItsOrderPastTheLastNumber) {
     sm->loadScene(screens::kChat);
     app->stepFrames(2);
     ChatView* view = chat();
     ASSERT_NE(view, nullptr);
-    for (int i = 0; i < 40; ++i) push(chatScreenTestLine(1, "l" + std::to_string(i)));
+    // Channel 1 and channel 5 share the tab: the tab lists what both channels keep.
+    for (int i = 0; i < 70; ++i) push(chatScreenTestLine(i % 2 == 0 ? 1 : 5, "l" + std::to_string(i), 55, 1000 + i));
     auto shown = rows();
-    ASSERT_EQ(shown.size(), 31u);
-    EXPECT_EQ(shown.front(), "l39");
-    EXPECT_EQ(shown.back(), "l9");
+    ASSERT_EQ(shown.size(), 70u) << "no row leaves while the tab stays open";
+    EXPECT_EQ(shown.front(), "l69");
+    EXPECT_EQ(shown.back(), "l0");
 
     // Near the end of the numbers the rows are numbered anew and stay newest first.
     view->countIndex = 1;
-    for (int i = 40; i < 44; ++i) push(chatScreenTestLine(1, "l" + std::to_string(i)));
+    for (int i = 70; i < 74; ++i) push(chatScreenTestLine(1, "l" + std::to_string(i), 55, 1000 + i));
     shown = rows();
-    ASSERT_EQ(shown.size(), 31u);
-    EXPECT_EQ(shown.front(), "l43");
-    EXPECT_EQ(shown[1], "l42");
-    EXPECT_EQ(shown.back(), "l13");
+    ASSERT_EQ(shown.size(), 74u);
+    EXPECT_EQ(shown.front(), "l73");
+    EXPECT_EQ(shown[1], "l72");
+    EXPECT_EQ(shown.back(), "l0");
     for (const std::string& name : rowNames()) {
         EXPECT_EQ(name.size(), std::string("ChatItem9999").size()) << name;
         EXPECT_EQ(name.find('-'), std::string::npos) << name;
     }
+
+    // Built again, the tab lists what the store keeps: the last 31 of each of its two channels.
+    chooseTab(1);
+    chooseTab(0);
+    shown = rows();
+    ASSERT_EQ(shown.size(), 62u);
+    EXPECT_EQ(shown.front(), "l73");
+    EXPECT_EQ(shown.back(), "l9");
 }
 
 TEST_F(ChatScreenTest, ATypedLineGoesOutAsAChatRequestOnTheTabsChannel) {

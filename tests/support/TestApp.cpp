@@ -104,6 +104,13 @@ std::string TestApp::back() {
     return finish(started, error);
 }
 
+std::string TestApp::drag(std::string_view fromPath, std::string_view toPath) {
+    if (!m_driver) return "no UI system (useUi)";
+    std::string error;
+    const bool started = m_driver->drag(fromPath, toPath, &error);
+    return finish(started, error);
+}
+
 void TestApp::writeAsset(std::string_view relativePath, std::string_view content) {
     fs::path p = m_assets / std::string(relativePath);
     fs::create_directories(p.parent_path());

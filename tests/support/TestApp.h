@@ -56,13 +56,15 @@ public:
     // with the path; inactive nodes included). Null when there is none.
     platform::Node* node(std::string_view path);
 
-    // Taps, typing and the back key as a player's, through the UI driver (its path form:
+    // Taps, typing, drags and the back key as a player's, through the UI driver (its path form:
     // "UI Root/Screen/Button"). They need the UI system of this app (useUi), step the frames
     // the action takes and return why it failed, "" when it went through.
     void useUi(platform::ui::UISystem& ui);
     std::string tap(std::string_view path);
     std::string type(std::string_view path, std::string_view text);
     std::string back();
+    // A finger pressed on one node and moved onto another, then lifted.
+    std::string drag(std::string_view fromPath, std::string_view toPath);
 
     const std::filesystem::path& dataFolder() const { return m_data; }
     // A temporary resource root searched before the built-in one; files written

@@ -4,6 +4,9 @@
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "platform/core/Message.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISystem.h"
 
 namespace com::varn::manager {
 
@@ -15,11 +18,23 @@ void UIButtonEventScript::OnDrag(std::shared_ptr<platform::ui::Vec2>) { isDraggi
 
 void UIButtonEventScript::OnPress(bool isPressed) {
     if (isPressed) return;
-    if (isDragging) {
+    if (isDragging || pressTakenByScroll()) {
         isDragging = false;
         return;
     }
     notifyMessage();
+}
+
+// A button that drags a scroll view loses its press to the view once the finger moves: the
+// toolkit ends the press while the finger is still down, and sends the button no drag. That
+// end is a drag, not a release.
+bool UIButtonEventScript::pressTakenByScroll() const {
+    const auto* contents = node().getComponent<platform::ui::DragContents>();
+    const bool scrolls = (contents && contents->enabled() && contents->scrollView()) ||
+                         node().getComponent<platform::ui::ScrollView>();
+    if (!scrolls) return false;
+    const auto* root = node().findInParents<platform::ui::UIRoot>(1 << 20);
+    return root && root->system() && root->system()->touchCount() > 0;
 }
 
 void UIButtonEventScript::notifyMessage() {

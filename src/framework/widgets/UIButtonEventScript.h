@@ -52,6 +52,8 @@ protected:
     void awake() override;
 
 private:
+    bool pressTakenByScroll() const;
+
     platform::ComponentHandle funcNotify;
 };
 

@@ -78,13 +78,25 @@ void ShineScript::update() {
     last = now;
     ++_count;
     if (_count < count) {
-        Utils::SetActive(target.get(), _count % 2 == 0);
+        show(_count % 2 == 0);
         if (widget && shineColor.size() >= 2) widget->setColor(shineColor[static_cast<std::size_t>(_count % 2)]);
         return;
     }
-    Utils::SetActive(target.get(), true);
+    show(true);
     if (widget) widget->setColor(tColor);
     startFlag = false;
+}
+
+void ShineScript::show(bool on) {
+    platform::Node* t = target.get();
+    if (!t) return;
+    // A target that holds this blinker would stop it with itself, and stay off: it blinks by
+    // its widgets instead.
+    if (t == &node() || node().isChildOf(*t)) {
+        for (platform::ui::Widget* w : t->getComponentsInChildren<platform::ui::Widget>()) w->setEnabled(on);
+        return;
+    }
+    Utils::SetActive(t, on);
 }
 
 void OffsetMoveScript::OnShine(bool toLeft) {

@@ -76,6 +76,8 @@ protected:
     void update() override;
 
 private:
+    void show(bool on);
+
     platform::ComponentRef<platform::ui::Widget> widget;
     platform::Color tColor;
     float last = 0;

@@ -8,6 +8,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
+#include "platform/world/Renderer3D.h"
 
 namespace com::varn::manager {
 
@@ -222,10 +223,12 @@ void iTweenGroup::StopTweenImmediate(const TweenStyle& e, bool isRevert) {
             if (auto* panel = target->getComponent<platform::ui::Panel>()) panel->alpha = v.x;
             else if (auto* w = target->getComponentInChildren<platform::ui::Widget>()) w->setAlpha(v.x);
             break;
-        case ITClass::Color:
-            if (auto* w = target->getComponentInChildren<platform::ui::Widget>())
-                w->setColor(platform::Color{v.x, v.y, v.z, 1});
+        case ITClass::Color: {
+            const platform::Color c{v.x, v.y, v.z, 1};
+            if (auto* w = target->getComponentInChildren<platform::ui::Widget>()) w->setColor(c);
+            if (auto* r = target->getComponent<platform::world::Renderer3D>()) r->material().setColor(c);
             break;
+        }
         default:
             break;
     }

@@ -2,6 +2,8 @@
 
 #include "framework/Color_.h"
 #include "framework/widgets/WidgetsFixture.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 
 namespace tk::test {
 namespace {
@@ -65,6 +67,40 @@ TEST_F(Button, ADragCancelsThatReleaseOnly) {
     EXPECT_TRUE(b.enabled()) << "a cancelled release does not lock";
     tap(b.node());
     EXPECT_EQ(log, (std::vector<std::string>{"OnHit 2", "guide"}));
+}
+
+TEST_F(Button, ARowThatDragsItsListCallsNothingAndATapStillCalls) {
+    platform::Node& list = root->createChild("List");
+    auto& panel = list.addComponent<platform::ui::Panel>();
+    panel.setClipping(platform::ui::Clipping::SoftClip);
+    panel.setClipRange({0, 0, 400, 200});
+    auto& scroll = list.addComponent<platform::ui::ScrollView>();
+    scroll.scale = {1, 0, 0};
+    scroll.restrictWithinPanel = false;
+    auto& b = button("OnHit", 4);
+    b.node().setParent(&list, false);
+    b.node().addComponent<platform::ui::DragContents>();
+    t.step();
+
+    // The list takes the touch once the finger moves.
+    const auto p = ui->screenPointOf(b.node());
+    ui->pressAt(1, p);
+    t.step();
+    ui->moveTo(1, {p.x + 30, p.y});
+    t.step();
+    EXPECT_GT(list.localPosition().x, 0.0f) << "the list follows the finger";
+    ui->releaseAt(1, {p.x + 30, p.y});
+    t.step();
+    EXPECT_TRUE(log.empty());
+    t.advance(0.6);
+    tap(b.node());
+    EXPECT_EQ(log, (std::vector<std::string>{"OnHit 4", "guide"}));
+
+    // A release that no finger makes (the tutorial's arrow) still calls.
+    log.clear();
+    t.advance(0.6);
+    b.OnPress(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"OnHit 4", "guide"}));
 }
 
 TEST_F(Button, DisabledOrNamelessButtonsDoNothing) {

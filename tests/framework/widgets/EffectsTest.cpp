@@ -6,10 +6,12 @@
 #include "framework/widgets/PressHandlers.h"
 #include "framework/widgets/Scrollable.h"
 #include "framework/widgets/UIEffects.h"
+#include "framework/widgets/WidgetClasses.h"
 #include "framework/widgets/WidgetsFixture.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/UIClasses.h"
 
 namespace tk::test {
 namespace {
@@ -170,6 +172,111 @@ TEST_F(EffectsTest, FrameAnimationRunsTopRowFirstAndLoopsOrFades) {
         }
         n.destroyNow();
     }
+}
+
+// The effects as templates place them: fields from the template, then the engine's calls.
+class EffectTemplatesTest : public EffectsTest {
+protected:
+    EffectTemplatesTest() {
+        platform::ui::registerUIClasses(t.classes());
+        framework::registerWidgetClasses(t.classes());
+    }
+    platform::Node& place(const std::string& name, const std::string& json) {
+        t.writeAsset("templates/test/" + name + ".json", json);
+        platform::Node* n = t.templates().instantiate("test/" + name, root);
+        EXPECT_NE(n, nullptr) << name;
+        t.step();
+        return *n;
+    }
+};
+
+TEST_F(EffectTemplatesTest, AShineBlinksItsTargetInTheShineColoursAndEndsAsItWas) {
+    // Without a target the object blinks itself and takes its widget's colours; with one set in
+    // the template only that target blinks.
+    for (bool ownTarget : {true, false}) {
+        SCOPED_TRACE(ownTarget);
+        platform::Node& n = place(ownTarget ? "Shine" : "ShineStar", std::string(R"({"name": "Shine", "components": [
+            {"class": "UISprite", "fields": {"spriteName": "badge", "color": [0.5, 0.5, 0.5, 1]}},
+            {"class": "ShineScript", "fields": {)") + (ownTarget ? "" : R"("target": {"node": "Star"}, )") +
+            R"("shineColor": [[1, 0, 0, 1], [0, 0, 1, 1]]}}],
+            "children": [{"name": "Star", "components": [{"class": "UISprite", "fields": {"spriteName": "star"}}]}]})");
+        auto* badge = n.getComponent<platform::ui::Sprite>();
+        platform::Node* star = n.find("Star");
+        ASSERT_NE(star, nullptr);
+        // What the player sees of the blinking part, and the badge's colour.
+        const auto seen = [&] {
+            if (!ownTarget) return star->activeInHierarchy();
+            return n.activeInHierarchy() && badge->enabled() && star->getComponent<platform::ui::Sprite>()->enabled();
+        };
+        for (int run = 0; run < 2; ++run) {  // a second shine runs like the first
+            n.sendMessage("OnShine");
+            std::vector<bool> shown;
+            std::vector<float> red;
+            for (int step = 1; step <= 10; ++step) {
+                t.step(0.11);  // one step of the shine a frame
+                shown.push_back(seen());
+                red.push_back(badge->color.r);
+            }
+            EXPECT_EQ(shown, (std::vector<bool>{false, true, false, true, false, true, false, true, false, true}));
+            if (ownTarget)
+                EXPECT_EQ(red, (std::vector<float>{0, 1, 0, 1, 0, 1, 0, 1, 0, 0.5f})) << "ends in its own colour";
+            else
+                EXPECT_EQ(red, std::vector<float>(10, 0.5f)) << "a set target takes no colours";
+            t.advance(1.0);
+            EXPECT_TRUE(seen()) << "the shine is over";
+        }
+        n.destroyNow();
+    }
+}
+
+TEST_F(EffectTemplatesTest, AnImageChangeShowsTheNextNameRoundTheListAndNothingWithoutNames) {
+    platform::Node& n = place("Change", R"({"name": "Change", "components": [
+        {"class": "SpriteChangeImage", "fields": {"spriteName": ["off", "on", "lit"]}}],
+        "children": [{"name": "Icon", "components": [{"class": "UISprite", "fields": {"spriteName": "off"}}]}]})");
+    auto* icon = n.find("Icon")->getComponent<platform::ui::Sprite>();
+    std::vector<std::string> names;
+    for (int i = 0; i < 4; ++i) {
+        n.sendMessage("OnChange");
+        names.push_back(icon->spriteName);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"on", "lit", "off", "on"})) << "the first call shows the second name";
+
+    platform::Node& bare = place("ChangeBare", R"({"name": "ChangeBare", "components": [
+        {"class": "UISprite", "fields": {"spriteName": "plain"}}, {"class": "SpriteChangeImage"}]})");
+    bare.sendMessage("OnChange");
+    EXPECT_EQ(bare.getComponent<platform::ui::Sprite>()->spriteName, "plain");
+}
+
+TEST_F(EffectTemplatesTest, AlphaFieldsDriveTheirWidgets) {
+    // An alpha script holds its first widget at its value every frame, so whatever drives the
+    // field drives the widget.
+    platform::Node& held = place("Alpha", R"({"name": "Alpha", "components": [
+        {"class": "AlphaScript", "fields": {"mAlphaValue": 0.4}}],
+        "children": [{"name": "Text", "components": [{"class": "UILabel"}]}]})");
+    auto* text = held.find("Text")->getComponent<platform::ui::Label>();
+    t.step();
+    EXPECT_FLOAT_EQ(text->alpha(), 0.4f);
+    text->setAlpha(1);
+    held.getComponent<AlphaScript>()->mAlphaValue = 0.7f;
+    t.step();
+    EXPECT_FLOAT_EQ(text->alpha(), 0.7f);
+
+    // A group alpha sets the listed widgets that still exist, and only those.
+    platform::Node& group = place("Group", R"({"name": "Group", "components": [
+        {"class": "SAlphaScript", "fields": {"wids": [{"component": "A"}, {"component": "B"}]}}],
+        "children": [{"name": "A", "components": [{"class": "UISprite"}]},
+                     {"name": "B", "components": [{"class": "UILabel"}]},
+                     {"name": "C", "components": [{"class": "UISprite"}]}]})");
+    auto* rows = group.getComponent<SAlphaScript>();
+    auto* a = group.find("A")->getComponent<platform::ui::Widget>();
+    auto* c = group.find("C")->getComponent<platform::ui::Widget>();
+    rows->setAlphaValue(0.2f);
+    EXPECT_FLOAT_EQ(a->alpha(), 0.2f);
+    EXPECT_FLOAT_EQ(group.find("B")->getComponent<platform::ui::Widget>()->alpha(), 0.2f);
+    EXPECT_FLOAT_EQ(c->alpha(), 1.0f) << "not in the list";
+    group.find("B")->destroyNow();
+    rows->setAlphaValue(1);
+    EXPECT_FLOAT_EQ(a->alpha(), 1.0f);
 }
 
 }  // namespace

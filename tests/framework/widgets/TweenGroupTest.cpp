@@ -4,6 +4,7 @@
 
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Sprite.h"
+#include "platform/world/Renderer3D.h"
 #include "framework/widgets/WidgetsFixture.h"
 
 namespace tk::test {
@@ -158,6 +159,20 @@ TEST_F(TweenGroups, FasterSetsARateThatDoesNotCompound) {
     g.OnStart(true);
     t.advance(0.75);
     EXPECT_EQ(log, (std::vector<std::string>{"OnDone 7"})) << "later starts use the faster times";
+}
+
+TEST_F(TweenGroups, AColourJumpTintsTheWidgetAndTheRendererOfItsTarget) {
+    auto& g = group();
+    platform::Node& model = root->createChild("Model");
+    auto& mesh = model.addComponent<platform::world::MeshRenderer>();
+    g.Put(0, a, Dir::Forward, Cls::Color, 0, 0, 0, 1, {1, 1, 1}, {1, 0.2f, 0.2f});
+    g.Put(0, &model, Dir::Forward, Cls::Color, 0, 0, 0, 1, {1, 1, 1}, {0.1f, 0.9f, 0.1f});
+    g.StopImmediate(false, false);
+    EXPECT_FLOAT_EQ(a->getComponent<platform::ui::Sprite>()->color.g, 0.2f);
+    EXPECT_FLOAT_EQ(mesh.material().color().g, 0.9f);
+    EXPECT_FLOAT_EQ(mesh.material().color().a, 1.0f);
+    g.ResetToBegin();
+    EXPECT_FLOAT_EQ(mesh.material().color().r, 1.0f);
 }
 
 TEST_F(TweenGroups, MissingTargetsAreSkipped) {
