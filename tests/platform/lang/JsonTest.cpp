@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 using namespace platform::lang;
 
 TEST(Json, WriterKeepsInsertionOrderWithoutSpaces) {
@@ -26,6 +29,26 @@ TEST(Json, ReadBackKeepsOrderAndReportsDuplicates) {
     ASSERT_EQ(issues.size(), 2u);
     EXPECT_NE(issues[0].find("\"k\""), std::string::npos);
     EXPECT_NE(issues[1].find("\"z\""), std::string::npos);
+}
+
+// A long array of objects (a downloaded table, a server's answer) reads in time in proportion to
+// its length, its repeated keys still reported.
+TEST(Json, LongArrayOfObjectsReadsInLinearTime) {
+    constexpr int kRows = 200'000;
+    std::string text = "[";
+    for (int i = 0; i < kRows; ++i) text += (i ? ",{\"id\":" : "{\"id\":") + std::to_string(i) + ",\"name\":\"x\"}";
+    text += ",{\"id\":1,\"id\":2}]";
+    JsonIssues issues;
+    const auto start = std::chrono::steady_clock::now();
+    const auto parsed = parseJson(text, &issues);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->size(), kRows + 1u);
+    EXPECT_EQ((*parsed)[kRows - 1]["id"], kRows - 1);
+    EXPECT_EQ(writeJson(parsed->back()), R"({"id":2})");
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_NE(issues[0].find("\"id\""), std::string::npos);
+    EXPECT_LT(took, std::chrono::seconds(4));
 }
 
 TEST(Json, SyntaxErrorGivesNothingNotAThrow) {
