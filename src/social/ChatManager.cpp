@@ -83,8 +83,9 @@ void ChatManager::setResponse(const ChatPtr& line) {
         if (window.size() > kMaxUnreadWindow) {
             noteBound(m_windowNoted, "chat: a partner's window keeps " + std::to_string(MAX_FRIEND_CHAT_NUM) +
                                          " lines once " + std::to_string(kMaxUnreadWindow) +
-                                         " wait unread; the older go to his log");
-            trimWindow(partner);
+                                         " wait unread; of the older the newest " + std::to_string(kMaxLogEntries) +
+                                         " wait for his log");
+            trimWindow(partner, false);
         }
     } else {
         ChatList& list = otherItems[type];
@@ -139,10 +140,10 @@ bool ChatManager::IsHasUnreadChatsByFriendId(std::int32_t partner) {
 void ChatManager::RemoveFriendChat(std::int32_t partner) {
     followOwner();
     if (m_unread.erase(partner)) std::erase(items_Friend, partner);
-    trimWindow(partner);
+    trimWindow(partner, true);
 }
 
-void ChatManager::trimWindow(std::int32_t partner) {
+void ChatManager::trimWindow(std::int32_t partner, bool write) {
     auto it = friendChats.find(partner);
     if (it == friendChats.end() || it->second.size() <= static_cast<std::size_t>(MAX_FRIEND_CHAT_NUM)) return;
     ChatList& window = it->second;
@@ -158,11 +159,11 @@ void ChatManager::trimWindow(std::int32_t partner) {
         if (old.empty()) oldFriendChats.erase(partner);
         return;
     }
-    if (writeLog(partner, old)) {
+    if (write && writeLog(partner, old)) {
         oldFriendChats.erase(partner);
         return;
     }
-    // A batch that could not be written stays waiting for the next one, no more of it than a
+    // A batch not written (or that could not be) waits for the next one, no more of it than a
     // log keeps.
     if (old.size() > kMaxLogEntries) old.erase(old.begin(), old.end() - static_cast<long>(kMaxLogEntries));
 }

@@ -11,9 +11,10 @@
 // the store starts empty, so no account sees another's lines.
 //
 // What no screen shows is not kept without bound (each bound said once in the log): a partner's
-// window that grows past kMaxUnreadWindow lines unread is trimmed as reading him trims it, at
-// most kMaxPartners partners keep lines in memory (the one silent longest goes to his log), and
-// a log file keeps its partner's newest kMaxLogEntries lines.
+// window that grows past kMaxUnreadWindow lines unread is trimmed as reading him trims it, its
+// older lines waiting for his log (the newest kMaxLogEntries of them); at most kMaxPartners
+// partners keep lines in memory (the one silent longest goes to his log); and a log file keeps
+// its partner's newest kMaxLogEntries lines.
 
 #include <cstdint>
 #include <map>
@@ -146,9 +147,9 @@ private:
     // The partner's lines not yet in his log: the waiting ones, then the unlogged window.
     void saveUnlogged(std::int32_t partner);
     void saveAll();
-    // Moves the oldest lines of the partner's window past the newest MAX_FRIEND_CHAT_NUM towards
-    // his log, batched.
-    void trimWindow(std::int32_t partner);
+    // Moves the oldest lines of the partner's window past the newest MAX_FRIEND_CHAT_NUM to the
+    // lines waiting for his log; with write, a batch of MAX_FRIEND_CHAT_NUM or more is written.
+    void trimWindow(std::int32_t partner, bool write);
     // Makes room for a new partner: the one whose last line is oldest goes to his log.
     void evictSilentPartner();
     // Logs the first time a bound of our own drops or moves something.

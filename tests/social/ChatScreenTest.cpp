@@ -420,9 +420,9 @@ TEST_F(ChatScreenTest, TheChatButtonStartsEmptyAndOpensTheChatScreen) {
 // A line from each of 1,000 partners, then a flood of 200,000 world lines and 200,000 private
 // lines of one partner, all in one go: taken in time in proportion to their number, and what no
 // screen shows is not kept: the ticker keeps its newest waiting lines, only so many partners keep
-// lines (the one silent longest goes to his log), a partner's window its newest lines (the older
-// in his log, which keeps his newest). Each bound is said once in the log; the ticker and the
-// chat screen go on.
+// lines (the one silent longest goes to his log), a partner's window its newest lines (of the
+// older, what his log would keep waits for it). Each bound is said once in the log; the ticker
+// and the chat screen go on.
 TEST_F(ChatScreenTest, AFloodOfLinesIsTakenInLinearTimeAndKeepsWhatTheScreensShow) {
     auto* map = sm->loadScene<ConquerMapViewScript>(screens::kConquerMap);
     ASSERT_NE(map, nullptr);
@@ -465,9 +465,11 @@ TEST_F(ChatScreenTest, AFloodOfLinesIsTakenInLinearTimeAndKeepsWhatTheScreensSho
     ASSERT_NE(window, nullptr);
     EXPECT_LE(window->size(), ChatManager::kMaxUnreadWindow);
     EXPECT_EQ(window->back()->Content(), "p" + std::to_string(kLines - 1));
+    EXPECT_EQ(store.waitingLines(77), ChatManager::kMaxLogEntries);
+    store.AllFriendChatLogSave();
     const auto saved = ChatManager::serialize(folder->readText(store.logPath(77)).value_or(""));
     ASSERT_EQ(saved.size(), ChatManager::kMaxLogEntries);
-    EXPECT_EQ(saved.back().chatCont, "p" + std::to_string(kLines - 1 - static_cast<int>(window->size())));
+    EXPECT_EQ(saved.back().chatCont, "p" + std::to_string(kLines - 1));
 
     const auto logged = log.lines();
     for (const char* bound : {"lines wait their turn at most", "lines once 200 wait unread", "held for 100 partners",

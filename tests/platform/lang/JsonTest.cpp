@@ -32,23 +32,33 @@ TEST(Json, ReadBackKeepsOrderAndReportsDuplicates) {
 }
 
 // A long array of objects (a downloaded table, a server's answer) reads in time in proportion to
-// its length, its repeated keys still reported.
+// its length, its repeated keys still reported: about as fast as the same rows as arrays, which
+// have no keys to check.
 TEST(Json, LongArrayOfObjectsReadsInLinearTime) {
-    constexpr int kRows = 200'000;
-    std::string text = "[";
-    for (int i = 0; i < kRows; ++i) text += (i ? ",{\"id\":" : "{\"id\":") + std::to_string(i) + ",\"name\":\"x\"}";
-    text += ",{\"id\":1,\"id\":2}]";
+    constexpr int kRows = 100'000;
+    std::string objects = "[", arrays = "[";
+    for (int i = 0; i < kRows; ++i) {
+        const std::string id = std::to_string(i);
+        objects += (i ? ",{\"id\":" : "{\"id\":") + id + ",\"name\":\"x\"}";
+        arrays += (i ? ",[" : "[") + id + ",\"x\"]";
+    }
+    objects += ",{\"id\":1,\"id\":2}]";
+    arrays += "]";
+    const auto timed = [](const std::string& text, JsonIssues* issues) {
+        const auto start = std::chrono::steady_clock::now();
+        auto parsed = parseJson(text, issues);
+        return std::make_pair(std::move(parsed), std::chrono::steady_clock::now() - start);
+    };
+    const auto [rows, rowsTook] = timed(arrays, nullptr);
     JsonIssues issues;
-    const auto start = std::chrono::steady_clock::now();
-    const auto parsed = parseJson(text, &issues);
-    const auto took = std::chrono::steady_clock::now() - start;
-    ASSERT_TRUE(parsed);
+    const auto [parsed, took] = timed(objects, &issues);
+    ASSERT_TRUE(rows && parsed);
     ASSERT_EQ(parsed->size(), kRows + 1u);
     EXPECT_EQ((*parsed)[kRows - 1]["id"], kRows - 1);
     EXPECT_EQ(writeJson(parsed->back()), R"({"id":2})");
     ASSERT_EQ(issues.size(), 1u);
     EXPECT_NE(issues[0].find("\"id\""), std::string::npos);
-    EXPECT_LT(took, std::chrono::seconds(4));
+    EXPECT_LT(took, 10 * rowsTook) << "objects " << took.count() << " ns, arrays " << rowsTook.count() << " ns";
 }
 
 TEST(Json, SyntaxErrorGivesNothingNotAThrow) {
