@@ -75,9 +75,18 @@ void ChatManager::setResponse(const ChatPtr& line) {
     const std::uint8_t type = line->ChatType();
     if (isPrivate(type)) {
         const std::int32_t partner = rules::privateLinePartner(*line, m_owner.userId);
-        if (std::find(items_Friend.begin(), items_Friend.end(), partner) == items_Friend.end())
-            items_Friend.push_back(partner);
-        friendChats[partner].push_back(line);
+        if (m_unread.insert(partner).second) items_Friend.push_back(partner);
+        if (!friendChats.count(partner) && friendChats.size() >= kMaxPartners) evictSilentPartner();
+        ChatList& window = friendChats[partner];
+        window.push_back(line);
+        m_lastArrival[partner] = ++m_arrivals;
+        if (window.size() > kMaxUnreadWindow) {
+            noteBound(m_windowNoted, "chat: a partner's window keeps " + std::to_string(MAX_FRIEND_CHAT_NUM) +
+                                         " lines once " + std::to_string(kMaxUnreadWindow) +
+                                         " wait unread; of the older the newest " + std::to_string(kMaxLogEntries) +
+                                         " wait for his log");
+            trimWindow(partner, false);
+        }
     } else {
         ChatList& list = otherItems[type];
         if (static_cast<std::int32_t>(list.size()) > MAX_OTHER_CHAT_NUM) list.erase(list.begin());
@@ -125,30 +134,58 @@ ChatList* ChatManager::friendCacheChats(std::int32_t partner) {
 
 bool ChatManager::IsHasUnreadChatsByFriendId(std::int32_t partner) {
     followOwner();
-    return std::find(items_Friend.begin(), items_Friend.end(), partner) != items_Friend.end();
+    return m_unread.count(partner) > 0;
 }
 
 void ChatManager::RemoveFriendChat(std::int32_t partner) {
     followOwner();
-    std::erase(items_Friend, partner);
+    if (m_unread.erase(partner)) std::erase(items_Friend, partner);
+    trimWindow(partner, true);
+}
+
+void ChatManager::trimWindow(std::int32_t partner, bool write) {
     auto it = friendChats.find(partner);
-    if (it == friendChats.end() || static_cast<std::int32_t>(it->second.size()) <= MAX_FRIEND_CHAT_NUM) return;
+    if (it == friendChats.end() || it->second.size() <= static_cast<std::size_t>(MAX_FRIEND_CHAT_NUM)) return;
     ChatList& window = it->second;
     ChatList& old = oldFriendChats[partner];
-    std::size_t& logged = loggedLines[partner];
-    while (static_cast<std::int32_t>(window.size()) > MAX_FRIEND_CHAT_NUM) {
-        // A line the quit save already wrote leaves memory without being written again.
-        if (logged > 0) --logged;
-        else old.push_back(window.front());
-        window.erase(window.begin());
-    }
-    if (logged == 0) loggedLines.erase(partner);
+    const std::size_t excess = window.size() - static_cast<std::size_t>(MAX_FRIEND_CHAT_NUM);
+    // A line the quit save already wrote leaves memory without being written again.
+    auto logged = loggedLines.find(partner);
+    const std::size_t skipped = logged == loggedLines.end() ? 0 : std::min(logged->second, excess);
+    old.insert(old.end(), window.begin() + static_cast<long>(skipped), window.begin() + static_cast<long>(excess));
+    window.erase(window.begin(), window.begin() + static_cast<long>(excess));
+    if (logged != loggedLines.end() && (logged->second -= skipped) == 0) loggedLines.erase(logged);
     if (static_cast<std::int32_t>(old.size()) < MAX_FRIEND_CHAT_NUM) {
         if (old.empty()) oldFriendChats.erase(partner);
         return;
     }
-    // A batch that could not be written stays waiting for the next one.
-    if (writeLog(partner, old)) oldFriendChats.erase(partner);
+    if (write && writeLog(partner, old)) {
+        oldFriendChats.erase(partner);
+        return;
+    }
+    // A batch not written (or that could not be) waits for the next one, no more of it than a
+    // log keeps.
+    if (old.size() > kMaxLogEntries) old.erase(old.begin(), old.end() - static_cast<long>(kMaxLogEntries));
+}
+
+void ChatManager::evictSilentPartner() {
+    const auto silent = std::min_element(m_lastArrival.begin(), m_lastArrival.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (silent == m_lastArrival.end()) return;
+    const std::int32_t partner = silent->first;
+    noteBound(m_partnersNoted, "chat: private lines are held for " + std::to_string(kMaxPartners) +
+                                   " partners; the one silent longest goes to his log");
+    saveUnlogged(partner);
+    friendChats.erase(partner);
+    oldFriendChats.erase(partner);
+    loggedLines.erase(partner);
+    m_lastArrival.erase(partner);
+}
+
+void ChatManager::noteBound(bool& noted, const std::string& line) {
+    if (noted) return;
+    noted = true;
+    platform::Log::info(line);
 }
 
 std::string ChatManager::logPath(std::int32_t partner) const {
@@ -177,6 +214,10 @@ bool ChatManager::writeLog(std::int32_t partner, const ChatList& lines) {
     }
     for (const ChatPtr& line : lines)
         if (line) logs.push_back({line->Content().value_or(""), rules::friendChatTime(line->ChatTime())});
+    if (logs.size() > kMaxLogEntries) {
+        noteBound(m_logNoted, "chat: a log keeps its partner's newest " + std::to_string(kMaxLogEntries) + " lines");
+        logs.erase(logs.begin(), logs.end() - static_cast<long>(kMaxLogEntries));
+    }
     const auto text = deserialize(logs);
     if (!text) return false;
     // The new text replaces the old file in one step: a failed write leaves the old log.
@@ -222,9 +263,11 @@ void ChatManager::EndSession() {
 void ChatManager::clearSession() {
     otherItems.clear();
     items_Friend.clear();
+    m_unread.clear();
     friendChats.clear();
     oldFriendChats.clear();
     loggedLines.clear();
+    m_lastArrival.clear();
 }
 
 std::size_t ChatManager::waitingLines(std::int32_t partner) const {

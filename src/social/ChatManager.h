@@ -9,6 +9,12 @@
 // noted with the first line of a session; when either changes, or the player returns to the
 // login screen (EndSession), the private lines still in memory go to that account's logs and
 // the store starts empty, so no account sees another's lines.
+//
+// What no screen shows is not kept without bound (each bound said once in the log): a partner's
+// window that grows past kMaxUnreadWindow lines unread is trimmed as reading him trims it, its
+// older lines waiting for his log (the newest kMaxLogEntries of them); at most kMaxPartners
+// partners keep lines in memory (the one silent longest goes to his log); and a log file keeps
+// its partner's newest kMaxLogEntries lines.
 
 #include <cstdint>
 #include <map>
@@ -16,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/SessionHooks.h"
@@ -64,6 +71,9 @@ class ChatManager final : public mainui::IChatStore, public IChatLogs {
 public:
     static constexpr std::int32_t MAX_OTHER_CHAT_NUM = 30;
     static constexpr std::int32_t MAX_FRIEND_CHAT_NUM = 20;
+    static constexpr std::size_t kMaxUnreadWindow = 200;
+    static constexpr std::size_t kMaxPartners = 100;
+    static constexpr std::size_t kMaxLogEntries = 200;
     static constexpr std::uint8_t kPrivate = 6;
     static constexpr std::uint8_t kPrivateAsking = 7;
     static constexpr std::uint8_t kChannelExtra = 5;
@@ -117,6 +127,8 @@ public:
     const std::vector<std::int32_t>& unreadPartners() const { return items_Friend; }
     // Private lines waiting for the next batch to the partner's log.
     std::size_t waitingLines(std::int32_t partner) const;
+    // Partners whose lines are held in memory.
+    std::size_t partnersHeld() const { return friendChats.size(); }
 
     // Forgets everything, listeners included, and starts a session of the current account.
     void reset();
@@ -135,16 +147,28 @@ private:
     // The partner's lines not yet in his log: the waiting ones, then the unlogged window.
     void saveUnlogged(std::int32_t partner);
     void saveAll();
+    // Moves the oldest lines of the partner's window past the newest MAX_FRIEND_CHAT_NUM to the
+    // lines waiting for his log; with write, a batch of MAX_FRIEND_CHAT_NUM or more is written.
+    void trimWindow(std::int32_t partner, bool write);
+    // Makes room for a new partner: the one whose last line is oldest goes to his log.
+    void evictSilentPartner();
+    // Logs the first time a bound of our own drops or moves something.
+    static void noteBound(bool& noted, const std::string& line);
     bool writeLog(std::int32_t partner, const ChatList& lines);
     std::int64_t nowMillis() const;
 
     std::map<std::uint8_t, ChatList> otherItems;
     std::vector<std::int32_t> items_Friend;
+    std::unordered_set<std::int32_t> m_unread;
     std::vector<IChatUpdater*> updaters;
     std::map<std::int32_t, ChatList> friendChats;
     std::map<std::int32_t, ChatList> oldFriendChats;
     // Per partner: how many of the first lines of his window are already in his log.
     std::map<std::int32_t, std::size_t> loggedLines;
+    // Per partner held: the arrival number of his last line.
+    std::map<std::int32_t, std::uint64_t> m_lastArrival;
+    std::uint64_t m_arrivals = 0;
+    bool m_windowNoted = false, m_partnersNoted = false, m_logNoted = false;
     Owner m_owner;
 };
 

@@ -48,6 +48,7 @@ void ShortMsgBtnScript::onDestroy() {
 
 void ShortMsgBtnScript::clear() {
     msgs.clear();
+    m_counted.clear();
     MessageCount = 0;
     showCount();
 }
@@ -60,7 +61,7 @@ void ShortMsgBtnScript::showCount() {
 }
 
 void ShortMsgBtnScript::OnMessage(const cache::MessageManager::ItemPtr& item) {
-    if (!item || std::find(msgs.begin(), msgs.end(), item) != msgs.end()) return;
+    if (!item || !m_counted.insert(item.get()).second) return;
     ++MessageCount;
     msgs.push_back(item);
     showCount();
@@ -180,16 +181,20 @@ void ShortMsgViewScript::clear() {
             r->node().destroy();
         }
     m_msgs.clear();
+    m_listed.clear();
     MessageCount = 0;
     Utils::SetActive(mNoLabel.get(), true);
 }
 
 void ShortMsgViewScript::OnMessage(const cache::MessageManager::ItemPtr& item) {
-    if (!item) return;
-    const bool held = std::any_of(m_msgs.begin(), m_msgs.end(), [&](const platform::ComponentRef<ShortMsgEventScript>& r) {
-        return r && r->MessageItem() == item;
-    });
-    if (held || !grid) return;
+    if (!item || m_listed.count(item.get()) || !grid) return;
+    if (m_msgs.size() >= kMaxRows) {
+        if (!m_capLogged)
+            platform::Log::info("short messages: the list shows " + std::to_string(kMaxRows) +
+                                " rows; the other messages wait for a free row");
+        m_capLogged = true;
+        return;
+    }
     auto* row = Utils::getInst<ShortMsgEventScript>(Utils::LoadResource(prefab), &grid->node());
     if (!row) {
         platform::Log::warning("short messages: row template " + prefab + " holds no row");
@@ -201,7 +206,15 @@ void ShortMsgViewScript::OnMessage(const cache::MessageManager::ItemPtr& item) {
     row->setMessageItem(item);
     row->SetMessage();
     m_msgs.emplace_back(row);
+    m_listed.insert(item.get());
     Reposition();
+}
+
+void ShortMsgViewScript::fillFromStore() {
+    for (const auto& item : cache::MessageManager::instance().messages()) {
+        if (m_msgs.size() >= kMaxRows) return;
+        if (item && item->type == getMessageType()) OnMessage(item);
+    }
 }
 
 void ShortMsgViewScript::RemoveMessage(ShortMsgEventScript* row) {
@@ -211,6 +224,7 @@ void ShortMsgViewScript::RemoveMessage(ShortMsgEventScript* row) {
     if (it == m_msgs.end()) return;
     const cache::MessageManager::ItemPtr item = row->MessageItem();
     m_msgs.erase(it);
+    m_listed.erase(item.get());
     row->node().setActive(false);
     row->node().destroy();
     cache::MessageManager::instance().removeMessage(item);
@@ -224,6 +238,7 @@ void ShortMsgViewScript::RemoveMessage(ShortMsgEventScript* row) {
     --MessageCount;
     if (MessageCount <= 0) Utils::SetActive(mNoLabel.get(), true);
     if (ShortMsgBtnScript::Exit()) ShortMsgBtnScript::instance()->OnMessageCountDelete();
+    fillFromStore();
 }
 
 void ShortMsgViewScript::Reposition() {

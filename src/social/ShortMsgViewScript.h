@@ -6,9 +6,13 @@
 //
 // The texts are the server's and the players': they are shown without colour mark-up, and a
 // message that leads to a screen opens only a screen or a function the client's tables know.
+//
+// The list holds rows for the first kMaxRows waiting messages only (one log line says so when
+// more wait); each row dealt with makes room for the next message of the store.
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "data/cache/MessageManager.h"
@@ -60,6 +64,7 @@ protected:
 private:
     void clear();
     void showCount();
+    std::unordered_set<const cache::MessageItem*> m_counted;
     static inline ShortMsgBtnScript* s_instance = nullptr;
 };
 
@@ -113,6 +118,8 @@ class ShortMsgViewScript : public manager::SceneViewer, public cache::MessageLis
     static constexpr float kSpringStep = 73;
     static constexpr float kSpringStrength = 20;
     static constexpr std::size_t kRowsBeforeSpring = 5;
+    // The rows the list holds at most; further messages wait in the store.
+    static constexpr std::size_t kMaxRows = 50;
 
     // Template fields.
     platform::ComponentRef<platform::ui::ScrollView> mPanel;
@@ -137,7 +144,11 @@ protected:
 
 private:
     void clear();
+    // Rows for the store's waiting messages that have none, up to kMaxRows.
+    void fillFromStore();
     std::vector<platform::ComponentRef<ShortMsgEventScript>> m_msgs;
+    std::unordered_set<const cache::MessageItem*> m_listed;
+    bool m_capLogged = false;
 };
 
 // Makes the button, the list screen and its row known to templates.

@@ -106,6 +106,15 @@ TEST_F(JsonTablesTest, CorruptDownloadedLockFallsBackToBuiltin) {
     }
 }
 
+TEST_F(JsonTablesTest, FolderAtTheDownloadedLockFallsBackToBuiltin) {
+    table("Lock", kLocks);
+    std::filesystem::create_directories(dataDir() / "json/Lock.json");
+    platform::LogCapture log;
+    EXPECT_TRUE(LockSceneManager::instance().GetLockSceneItem(51, 0));
+    EXPECT_TRUE(log.contains("json/Lock.json is not a regular file; not read"));
+    EXPECT_FALSE(log.contains("bytes")) << "the cap is no size of a folder";
+}
+
 // ---- buildings
 
 using com::varn::data::building::BuildingFunctionManager;

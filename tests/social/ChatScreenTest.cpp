@@ -1,6 +1,8 @@
 // The chat screen over the built-in screen table, the HUD's chat ticker on the conquest map and
 // the response dispatcher: pushed lines, the tabs, sending, the line menu and the face picker.
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "login/main/MainClasses.h"
 #include "login/main/MainUI.h"
 #include "net/SocketClient.h"
+#include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/ui/UIRoot.h"
 #include "protocol/account/Social.h"
@@ -33,6 +36,7 @@ namespace {
 
 using com::varn::data::cache::PlayerManager;
 using com::varn::io::ResponseParser;
+using com::varn::manager::chat::ChatList;
 using com::varn::manager::chat::ChatManager;
 using com::varn::manager::chat::DataFolderChatLogs;
 using com::varn::manager::mainui::ConquerMapViewScript;
@@ -420,6 +424,79 @@ TEST_F(ChatScreenTest, TheChatButtonStartsEmptyAndOpensTheChatScreen) {
     script->OnChat();
     app->stepFrames(2);
     EXPECT_NE(chat(), nullptr);
+}
+
+// A line from each of 1,000 partners, then a flood of 200,000 world lines and 200,000 private
+// lines of one partner, all in one go: taken in time in proportion to their number, and what no
+// screen shows is not kept: the ticker keeps its newest waiting lines, only so many partners keep
+// lines (the one silent longest goes to his log), a partner's window its newest lines (of the
+// older, what his log would keep waits for it). Each bound is said once in the log; the ticker
+// and the chat screen go on.
+TEST_F(ChatScreenTest, AFloodOfLinesIsTakenInLinearTimeAndKeepsWhatTheScreensShow) {
+    auto* map = sm->loadScene<ConquerMapViewScript>(screens::kConquerMap);
+    ASSERT_NE(map, nullptr);
+    app->stepFrames(2);
+    MainUI* hud = map->main_();
+    ASSERT_NE(hud, nullptr);
+    auto& store = ChatManager::instance();
+
+    constexpr int kLines = 200'000;
+    constexpr int kPartners = 1'000;
+    std::vector<std::shared_ptr<ChatResponse>> flood;
+    for (int i = 0; i < kPartners; ++i) {
+        auto line = chatScreenTestLine(6, "q", 10'000 + i, 1000 + i);
+        line->setTo_user_id(kChatScreenTestMe);
+        flood.push_back(std::move(line));
+    }
+    for (int i = 0; i < kLines; ++i) {
+        auto line = chatScreenTestLine(6, "p" + std::to_string(i), 77, 1000 + i);
+        line->setTo_user_id(kChatScreenTestMe);
+        flood.push_back(chatScreenTestLine(1, "w" + std::to_string(i), 55, 1000 + i));
+        flood.push_back(std::move(line));
+    }
+    platform::LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto& line : flood) queue.enqueueResponse(com::varn::io::ResponseWrapper(130, std::move(line)));
+    app->advance(0.2);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+
+    EXPECT_EQ(hud->labelChat->text, "q");
+    EXPECT_EQ(hud->chatLists.size(), MainUI::kMaxWaitingChat);
+    EXPECT_EQ(hud->chatLists.back(), "p" + std::to_string(kLines - 1));
+    EXPECT_EQ(store.getItems(1).size(), 31u);
+
+    EXPECT_TRUE(store.IsHasUnreadChatsByFriendId(10'000));
+    EXPECT_EQ(store.partnersHeld(), ChatManager::kMaxPartners);
+    EXPECT_EQ(store.getItemByUserId(10'000), nullptr) << "silent longest";
+    EXPECT_EQ(ChatManager::serialize(folder->readText(store.logPath(10'000)).value_or("")).size(), 1u);
+    ASSERT_NE(store.getItemByUserId(10'000 + kPartners - 1), nullptr);
+    const ChatList* window = store.getItemByUserId(77);
+    ASSERT_NE(window, nullptr);
+    EXPECT_LE(window->size(), ChatManager::kMaxUnreadWindow);
+    EXPECT_EQ(window->back()->Content(), "p" + std::to_string(kLines - 1));
+    EXPECT_EQ(store.waitingLines(77), ChatManager::kMaxLogEntries);
+    store.AllFriendChatLogSave();
+    const auto saved = ChatManager::serialize(folder->readText(store.logPath(77)).value_or(""));
+    ASSERT_EQ(saved.size(), ChatManager::kMaxLogEntries);
+    EXPECT_EQ(saved.back().chatCont, "p" + std::to_string(kLines - 1));
+
+    const auto logged = log.lines();
+    for (const char* bound : {"lines wait their turn at most", "lines once 200 wait unread", "held for 100 partners",
+                              "a log keeps its partner's newest 200 lines"})
+        EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                                [&](const std::string& l) { return l.find(bound) != std::string::npos; }),
+                  1)
+            << bound;
+
+    // The ticker goes on to the oldest line still waiting, and its tap opens the chat screen on
+    // that line's channel with its newest lines.
+    app->advance(2.5);
+    EXPECT_EQ(hud->labelChat->text, "w" + std::to_string(kLines - MainUI::kMaxWaitingChat / 2));
+    tap(pathOf(*hud->labelChat->node().parent()->parent()->findChild("Back")));
+    ASSERT_NE(chat(), nullptr);
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 31u);
+    EXPECT_EQ(shown.front(), "w" + std::to_string(kLines - 1));
 }
 
 TEST_F(ChatScreenTest, ReturningToTheLoginScreenSavesThePlayersLinesAndEmptiesTheStore) {

@@ -1,11 +1,13 @@
 // The short messages: the store, the HUD's message button, the list screen opened from it and
 // the dialogs of its rows, with the acknowledgements read back as the server reads them.
 
+#include <chrono>
 #include <filesystem>
 
 #include "ShortMsgFixture.h"
 #include "data/cache/CacheSession.h"
 #include "framework/Utils.h"
+#include "platform/core/Log.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/ui/UIRoot.h"
 #include "social/ShortMsgViewScript.h"
@@ -194,6 +196,42 @@ TEST_F(ShortMsgTest, ThePanelSpringsOnlyWhileMoreThanFiveRowsRemain) {
     app->stepFrames(2);
     view->RemoveMessage(view->msgs().front().get());
     EXPECT_EQ(spring(), nullptr) << "five remain";
+}
+
+// A hostile inbox of 100,000 messages with the list open: it is taken in time in proportion to
+// its length, the list holds rows for the first 50 only (said once in the log) and the badge
+// counts them all; a row dealt with is acknowledged and the next waiting message takes its place.
+TEST_F(ShortMsgTest, AHugeInboxIsTakenInLinearTimeAndTheListHoldsItsFirstRows) {
+    constexpr int kMessages = 100'000;
+    std::vector<std::shared_ptr<msg::ShortMsgResponse>> many;
+    for (int i = 1; i <= kMessages; ++i) many.push_back(shortMsg(i, 0, "m" + std::to_string(i)));
+    const auto hostile = inbox(many);
+    showHud();
+    tap("Hud/ShortMsg");
+    ASSERT_NE(list(), nullptr);
+
+    platform::LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    push(90, hostile);
+    push(90, hostile);  // sent again after a reconnect
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_EQ(MessageManager::instance().messages().size(), std::size_t{kMessages});
+    EXPECT_EQ(badge(), std::to_string(kMessages));
+    auto rows = shownRows("ShortMsgView/Messages/Grid");
+    ASSERT_EQ(rows.size(), 50u);
+    EXPECT_EQ(rowTexts().front(), "m1");
+    EXPECT_EQ(rowTexts().back(), "m50");
+    const auto logged = log.lines();
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(), [](const std::string& l) { return l.find("the list shows 50 rows") != std::string::npos; }), 1);
+
+    sent();
+    tap("ShortMsgView/Messages/Grid/" + rows[0]->name() + "/BtnDelete");
+    const auto acks = requestsOf(49);
+    ASSERT_EQ(acks.size(), 1u);
+    EXPECT_EQ(acks[0].fields, (nlohmann::json{{"msgType", 0}, {"msgID", 1}}));
+    EXPECT_EQ(badge(), std::to_string(kMessages - 1));
+    EXPECT_EQ(shownRows("ShortMsgView/Messages/Grid").size(), 50u);
+    EXPECT_EQ(rowTexts().back(), "m51");
 }
 
 class ShortMsgGoldenTest : public ShortMsgTest {

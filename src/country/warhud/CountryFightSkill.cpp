@@ -4,6 +4,7 @@
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "net/RequestFactory.h"
+#include "platform/core/Log.h"
 #include "protocol/country/ClanFightEvent.h"
 #include "protocol/country/ClanFightMap.h"
 
@@ -150,6 +151,16 @@ void CountryFightSkillEffect::SendSkill() {
 // ---- the screen ----
 
 void CountryFightSkillViewer::setPointResponse(std::shared_ptr<messages::ClanFightPlayerBuffListResponse> value) {
+    if (value && value->BuffList() && value->BuffList()->size() > kMaxCards) {
+        if (!capLogged)
+            platform::Log::info("war skills: the screen holds " + std::to_string(kMaxCards) + " cards; a list of " +
+                                std::to_string(value->BuffList()->size()) + " keeps its first");
+        capLogged = true;
+        const auto& all = *value->BuffList();
+        auto kept = std::make_shared<messages::ClanFightPlayerBuffListResponse>();
+        kept->setBuffList(std::make_shared<std::vector<SkillPtr>>(all.begin(), all.begin() + static_cast<long>(kMaxCards)));
+        value = std::move(kept);
+    }
     response = std::move(value);
     for (auto& card : cards)
         if (auto* c = card.get()) c->node().destroyNow();

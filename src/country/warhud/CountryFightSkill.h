@@ -114,6 +114,8 @@ class CountryFightSkillViewer : public com::varn::manager::SceneViewer,
     }
 
     static constexpr double kUseLock = 1.5;
+    // The cards the screen holds at most; a longer list keeps its first skills.
+    static constexpr std::size_t kMaxCards = 30;
 
     // Template fields.
     std::string prfabsSKill;
@@ -123,7 +125,8 @@ class CountryFightSkillViewer : public com::varn::manager::SceneViewer,
     platform::ComponentRef<platform::ui::Label> labelShiQi;
     platform::ComponentRef<CountryFightSkillDetail> SkillDetail;
 
-    // A list replaces the cards: a second list never doubles them.
+    // A list replaces the cards: a second list never doubles them. Of a list longer than
+    // kMaxCards only the skills that get a card are kept (said once in the log).
     void setPointResponse(std::shared_ptr<messages::ClanFightPlayerBuffListResponse> value) override;
     // The card of the same skill takes the update; none, nothing.
     void setBuffResponse(SkillPtr value) override;
@@ -138,6 +141,7 @@ private:
     std::shared_ptr<messages::ClanFightPlayerBuffListResponse> response;
     std::int32_t shiqi = 0;
     bool isLockUseSKill = false;
+    bool capLogged = false;
 };
 
 // Shows the card picture "ui/<icon>" with a fresh material on the given shader entry.

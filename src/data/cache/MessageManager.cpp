@@ -29,12 +29,9 @@ void MessageManager::resetInstance() { messageManagerSlot().reset(new MessageMan
 MessageManager::ItemPtr MessageManager::store(MessageType type, std::shared_ptr<protocol::TBase> message) {
     auto item = std::make_shared<MessageItem>(MessageItem{type, std::move(message)});
     if (const auto* incoming = asShortMessage(*item); incoming && incoming->__isset.msgID) {
-        const bool kept = std::any_of(m_messages.begin(), m_messages.end(), [&](const ItemPtr& m) {
-            const auto* s = asShortMessage(*m);
-            return s && s->__isset.msgID && s->MsgID() == incoming->MsgID();
-        });
-        if (kept) return nullptr;
+        if (!m_shortIds.insert(incoming->MsgID()).second) return nullptr;
     }
+    m_kept.insert(item.get());
     m_messages.push_back(item);
     return item;
 }
@@ -63,15 +60,16 @@ void MessageManager::callback() {
         for (const ItemPtr& item : items) {
             if (std::find(m_listeners.begin(), m_listeners.end(), l) == m_listeners.end()) break;
             // An item removed by an earlier delivery is not handed out again.
-            if (std::find(m_messages.begin(), m_messages.end(), item) == m_messages.end()) continue;
+            if (!m_kept.count(item.get())) continue;
             if (l->getMessageType() == item->type) l->OnMessage(item);
         }
     }
 }
 
 void MessageManager::removeMessage(const ItemPtr& item) {
-    auto it = std::find(m_messages.begin(), m_messages.end(), item);
-    if (it != m_messages.end()) m_messages.erase(it);
+    if (!item || !m_kept.erase(item.get())) return;
+    if (const auto* s = asShortMessage(*item); s && s->__isset.msgID) m_shortIds.erase(s->MsgID());
+    m_messages.erase(std::find(m_messages.begin(), m_messages.end(), item));
 }
 
 void MessageManager::regist(MessageListener* listener) {
@@ -85,6 +83,10 @@ void MessageManager::unregist(MessageListener* listener) {
     if (it != m_listeners.end()) m_listeners.erase(it);
 }
 
-void MessageManager::ClearSession() { m_messages.clear(); }
+void MessageManager::ClearSession() {
+    m_messages.clear();
+    m_kept.clear();
+    m_shortIds.clear();
+}
 
 }  // namespace com::varn::data::cache

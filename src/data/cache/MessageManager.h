@@ -3,13 +3,15 @@
 // the player deals with them. Listeners take one kind each and register while they live; each
 // registration and each list arrival hands every stored item of their kind to every listener,
 // so a listener ignores an item it already holds. A short message is kept once per message id:
-// the server sends its inbox again after a reconnect.
+// the server sends its inbox again after a reconnect. Storing, the id check and each delivery
+// take constant time per item, so a long inbox costs time in proportion to its length.
 //
 // The store holds one session's messages: the return to the login screen empties it, so the
 // next account never sees the previous one's inbox.
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace protocol {
@@ -63,6 +65,9 @@ private:
     ItemPtr store(MessageType type, std::shared_ptr<protocol::TBase> message);
 
     std::vector<ItemPtr> m_messages;
+    // The items of m_messages, and the message ids of the short messages among them.
+    std::unordered_set<const MessageItem*> m_kept;
+    std::unordered_set<std::int64_t> m_shortIds;
     std::vector<MessageListener*> m_listeners;
 };
 

@@ -145,6 +145,15 @@ void MainUI::UpdateChat(const std::shared_ptr<com::varn::messages::ChatResponse>
         chatLists.push_back(text);
         chatPlainList.push_back(plain);
         chatTypeList.push_back(chat->ChatType());
+        if (chatLists.size() > kMaxWaitingChat) {
+            if (!chatCapLogged)
+                platform::Log::info("chat ticker: " + std::to_string(kMaxWaitingChat) +
+                                    " lines wait their turn at most; older ones are skipped");
+            chatCapLogged = true;
+            chatLists.pop_front();
+            chatPlainList.pop_front();
+            chatTypeList.pop_front();
+        }
     }
 }
 

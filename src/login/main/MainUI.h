@@ -96,12 +96,15 @@ class MainUI : public MainHud, public IChatUpdater, public IActiviteUpdater, pub
     int cdTime = 0;
     platform::Color C_Templete1{1.0f, 0.925f, 0.8157f, 1.0f};
 
-    // Chat state.
+    // Chat state. The ticker shows one line at a time: of the lines that wait their turn, the
+    // newest kMaxWaitingChat are kept.
+    static constexpr std::size_t kMaxWaitingChat = 30;
     std::deque<std::string> chatLists;
     // Per queued line: shown without colour mark-up (a player's line).
     std::deque<bool> chatPlainList;
     std::deque<std::uint8_t> chatTypeList;
     std::uint8_t currentChatType = 0;
+    bool chatCapLogged = false;
 
     platform::Node* notifyCollection() const { return m_notifyCollection.get(); }
     void setNotifyCollection(platform::Node* n) { m_notifyCollection = n ? n->ref() : platform::NodeRef{}; }

@@ -91,7 +91,10 @@ std::optional<std::vector<std::uint8_t>> DataFiles::readBytes(std::string_view r
     auto p = join(relative);
     if (!p) return std::nullopt;
     auto read = readRegularFile(*p, maxBytes);
-    if (read.error == FileReadError::NotAFile || read.error == FileReadError::TooLarge)
+    // The cap is named only for a file over it.
+    if (read.error == FileReadError::NotAFile)
+        Log::error("DataFiles: " + cutForMessage(relative) + " " + read.why() + "; not read");
+    else if (read.error == FileReadError::TooLarge)
         Log::error("DataFiles: " + cutForMessage(relative) + " " + read.why() + " (" + std::to_string(maxBytes) +
                    " bytes); not read");
     return std::move(read.bytes);

@@ -103,23 +103,44 @@ void setAside(const std::string& path) {
         platform::Log::error("KeyValueStore: cannot move " + path + " aside: " + std::strerror(errno));
 }
 
+// The files SQLite opens beside the store: the rollback journal and the WAL pair.
+constexpr const char* kSideFiles[] = {"-journal", "-wal", "-shm"};
+
+// Something there that is no regular file. At the store's own path a link is left to the open,
+// which refuses it; beside it the open would follow a link, so a link counts too.
+bool notAFileAt(const std::string& path, bool linkAllowed) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return false;
+    return !S_ISREG(st.st_mode) && !(linkAllowed && S_ISLNK(st.st_mode));
+}
+
+bool anySideNotAFile(const std::string& path) {
+    for (const char* side : kSideFiles)
+        if (notAFileAt(path + side, false)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string& path,
                                                                std::string* error) {
     bool damaged = false;
-    // Something other than a file where the store belongs (a FIFO would block the start, a
-    // folder cannot be opened) counts as a damaged store; a link is refused by the open.
-    struct stat st {};
-    const bool notAFile = ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode);
+    // Something other than a file where the store or one of its side files belongs (a FIFO
+    // would block the start inside the open, a folder cannot be opened) counts as a damaged
+    // store; a link at the store's path is refused by the open.
+    const bool notAFile = notAFileAt(path, true) || anySideNotAFile(path);
     sqlite3* db = notAFile ? nullptr : openOnce(path, error, damaged);
     damaged = damaged || notAFile;
     if (!db && damaged) {
-        // Kept for inspection, with its journal; a fresh store takes its place.
+        // Kept for inspection, with its side files; a fresh store takes its place.
         setAside(path);
-        setAside(path + "-journal");
+        for (const char* side : kSideFiles) setAside(path + side);
         platform::Log::error("KeyValueStore: " + path + " is damaged; kept as " + path +
                              ".damaged, starting with empty settings");
+        if (anySideNotAFile(path)) {
+            if (error) *error = "a side file of the store cannot be moved aside";
+            return nullptr;
+        }
         db = openOnce(path, error, damaged);
     }
     if (!db) return nullptr;

@@ -4,7 +4,11 @@
 
 #include "WarMapFixture.h"
 
+#include <chrono>
+
+#include "country/warhud/CountryFightSkill.h"
 #include "net/RequestWrapper.h"
+#include "platform/core/Log.h"
 
 namespace tk::test {
 namespace {
@@ -465,6 +469,55 @@ TEST_F(WarMapTest, WarTipsByKind) {
     EXPECT_FALSE(map->tranCountryTip->activeSelf());
     map->AddViewTip(0, &map->node(), hint(3, "据点告急"));
     EXPECT_TRUE(shownText(map->strongholds()[0]->node(), "据点告急"));
+}
+
+// A skill list of 100,000 entries in one war event opens the skills screen with its first cards
+// only, said once in the log, in a time that does not grow with the cards it leaves out; the
+// cards shown still send their use.
+TEST_F(WarMapTest, AHugeSkillListOpensTheSkillsScreenWithItsFirstCards) {
+    auto* map = open();
+    ASSERT_NE(map, nullptr);
+    constexpr int kSkills = 100'000;
+    auto skills = std::make_shared<std::vector<std::shared_ptr<wmsg::ClanFightPlayerBuffResponse>>>();
+    for (int i = 1; i <= kSkills; ++i) {
+        auto s = std::make_shared<wmsg::ClanFightPlayerBuffResponse>();
+        s->setId(i);
+        s->setIcon(801);
+        s->setEnergy(0);
+        s->setBuffName("技能" + std::to_string(i));
+        skills->push_back(std::move(s));
+    }
+    auto list = std::make_shared<wmsg::ClanFightPlayerBuffListResponse>();
+    list->setBuffList(skills);
+    auto event = std::make_shared<wmsg::ClanFightResponse>();
+    event->setType(7);
+    event->setClanFightPlayerBuffListResponse(list);
+    skills.reset();
+    list.reset();
+
+    platform::LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    receive(228, std::move(event));
+    app->stepFrames(map->frameMax + 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    using com::varn::country::warhud::CountryFightSkillViewer;
+    auto* viewer = screen<CountryFightSkillViewer>(screens::kCountryFightSkill);
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_EQ(viewer->skillItems().size(), CountryFightSkillViewer::kMaxCards);
+    EXPECT_EQ(viewer->itemGrid->node().childCount(), CountryFightSkillViewer::kMaxCards);
+    EXPECT_EQ(viewer->skillItems().back()->Response()->Id(), static_cast<int>(CountryFightSkillViewer::kMaxCards));
+    const auto logged = log.lines();
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& l) { return l.find("the screen holds 30 cards") != std::string::npos; }),
+              1);
+
+    sent();
+    viewer->skillItems().front()->OnSelection();
+    app->advance(1.5);
+    const auto out = sent();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].first, 96);
+    EXPECT_EQ(out[0].second.value("skillid", -1), 1);
 }
 
 TEST_F(WarMapTest, AwardsWaitOnlyForARunningFall) {

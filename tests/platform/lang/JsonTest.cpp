@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 using namespace platform::lang;
 
 TEST(Json, WriterKeepsInsertionOrderWithoutSpaces) {
@@ -26,6 +29,36 @@ TEST(Json, ReadBackKeepsOrderAndReportsDuplicates) {
     ASSERT_EQ(issues.size(), 2u);
     EXPECT_NE(issues[0].find("\"k\""), std::string::npos);
     EXPECT_NE(issues[1].find("\"z\""), std::string::npos);
+}
+
+// A long array of objects (a downloaded table, a server's answer) reads in time in proportion to
+// its length, its repeated keys still reported: about as fast as the same rows as arrays, which
+// have no keys to check.
+TEST(Json, LongArrayOfObjectsReadsInLinearTime) {
+    constexpr int kRows = 100'000;
+    std::string objects = "[", arrays = "[";
+    for (int i = 0; i < kRows; ++i) {
+        const std::string id = std::to_string(i);
+        objects += (i ? ",{\"id\":" : "{\"id\":") + id + ",\"name\":\"x\"}";
+        arrays += (i ? ",[" : "[") + id + ",\"x\"]";
+    }
+    objects += ",{\"id\":1,\"id\":2}]";
+    arrays += "]";
+    const auto timed = [](const std::string& text, JsonIssues* issues) {
+        const auto start = std::chrono::steady_clock::now();
+        auto parsed = parseJson(text, issues);
+        return std::make_pair(std::move(parsed), std::chrono::steady_clock::now() - start);
+    };
+    const auto [rows, rowsTook] = timed(arrays, nullptr);
+    JsonIssues issues;
+    const auto [parsed, took] = timed(objects, &issues);
+    ASSERT_TRUE(rows && parsed);
+    ASSERT_EQ(parsed->size(), kRows + 1u);
+    EXPECT_EQ((*parsed)[kRows - 1]["id"], kRows - 1);
+    EXPECT_EQ(writeJson(parsed->back()), R"({"id":2})");
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_NE(issues[0].find("\"id\""), std::string::npos);
+    EXPECT_LT(took, 10 * rowsTook) << "objects " << took.count() << " ns, arrays " << rowsTook.count() << " ns";
 }
 
 TEST(Json, SyntaxErrorGivesNothingNotAThrow) {

@@ -174,3 +174,37 @@ TEST(SqliteKeyValueStore, DamagedFileIsSetAsideAndALinkIsNotFollowed) {
     EXPECT_TRUE(std::filesystem::is_symlink(path));
     EXPECT_EQ(SqliteKeyValueStore::open(target)->getString("user"), "liubei");
 }
+
+// Something other than a file beside the store (a FIFO would block the open inside SQLite for
+// ever) sets the store aside like a damaged one and the start goes on with a fresh store. The
+// open runs in a child with an alarm, so that a hang fails the test instead of holding it.
+TEST(SqliteKeyValueStore, NoFileAtASideFileStartsAFreshStore) {
+    for (const char* side : {"-journal", "-wal", "-shm"})
+        for (const bool fifo : {true, false}) {
+            SCOPED_TRACE(std::string(side) + (fifo ? " FIFO" : " folder"));
+            TempFolder folder;
+            const std::string path = folder.file(SqliteKeyValueStore::kFileName);
+            SqliteKeyValueStore::open(path)->setString("user", "liubei");
+            const std::string sidePath = path + side;
+            if (fifo) ASSERT_EQ(::mkfifo(sidePath.c_str(), 0600), 0);
+            else ASSERT_TRUE(std::filesystem::create_directory(sidePath));
+
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::alarm(10);  // a hung open ends the child
+                auto store = SqliteKeyValueStore::open(path);
+                const bool fresh = store && store->getString("user") == "";
+                if (store) store->setString("user", "guanyu");
+                ::_exit(fresh ? 0 : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status)) << "the open hangs";
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "a fresh store opens";
+            EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+            EXPECT_TRUE(std::filesystem::exists(sidePath + ".damaged"));
+            EXPECT_FALSE(std::filesystem::exists(sidePath));
+            EXPECT_EQ(SqliteKeyValueStore::open(path)->getString("user"), "guanyu");
+        }
+}
