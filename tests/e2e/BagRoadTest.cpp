@@ -280,6 +280,33 @@ TEST_F(BagRoad, TheBagButtonOpensTheNewerEquipmentScreenWhenTheScreenTableNamesI
     EXPECT_EQ(fieldsOf(12).back(), (nlohmann::json{{"type", 2}, {"general_id", 102}, {"instance_id", 93001}, {"index", 0}}));
 }
 
+// On the newer equipment screen a worn piece dragged onto the open drawer is taken off: the
+// drawer's take-off area sends it to the bag, and the server's answer empties the slot.
+TEST_F(BagRoad, AWornPieceDroppedOnTheDrawerIsTakenOff) {
+    downloadScreenTableWithTheNewerBag();
+    giveTheFirstGeneralABowThatHeCanTakeOff();
+    const std::vector<std::string> steps = tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom2"})",
+        R"({"waitFor": "UI Root/NewPackageView/Figure/Slot0/PackageItem"})",
+        R"({"wait": 1.5})",
+        R"({"tap": "UI Root/NewPackageView/Buttons/Bag"})",
+        R"({"waitFor": "UI Root/NewPackageView/Drawer/List/Grid/pack-16/PackageItem"})",
+        R"({"wait": 0.5})",
+        R"({"drag": "UI Root/NewPackageView/Figure/Slot0/PackageItem", "to": "UI Root/NewPackageView/Drawer/Icon"})",
+        R"({"waitFor": "UI Root/NewPackageView/Drawer/List/Grid/pack-5/PackageItem"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/new-bag-dropped-off.png"})",
+        R"({"quit": true})",
+    });
+
+    const int status = runClient(steps);
+    ASSERT_EQ(status, 0) << clientLog();
+    EXPECT_TRUE(written("new-bag-dropped-off.png"));
+    // The bag at game entry, the body of the general the list chose, then the take-off.
+    EXPECT_EQ(bagRequests(), (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(fieldsOf(12).back(), (nlohmann::json{{"type", 2}, {"general_id", 102}, {"instance_id", 93001}, {"index", 0}}));
+}
+
 // A screen table that puts the bag page under 60072 makes the further-features list's row for
 // that id open it: the page shows the bag beside the new general list, a filter keeps only the
 // equipment, and after an arrangement the helmet's details wear it on the general the list chose.
