@@ -71,6 +71,7 @@ TEST_F(WeiPaiBagTest, OpensWithTheBagAndASecondBagAnswerKeepsOneViewPerCell) {
     EXPECT_EQ(viewsIn(bagPath(0)), (std::vector<std::string>{"军械1"}));
     EXPECT_EQ(viewsIn(bagPath(11)), (std::vector<std::string>{"军械2"}));
     EXPECT_EQ(spriteName(bagPath(11) + "/OrdnanceItem/Icon"), "20002");
+    ASSERT_NE(node(bagPath(11) + "/OrdnanceItem/Level"), nullptr) << "the piece shows its level";
     EXPECT_TRUE(node(bagPath(11) + "/OrdnanceItem/Level")->activeSelf());
     EXPECT_EQ(text(bagPath(11) + "/OrdnanceItem/Level"), com::varn::manager::compositeFormat(dict(10005), {"3"}));
     EXPECT_FALSE(collider(bagPath(11)));
