@@ -1,5 +1,7 @@
 #include "generals/AdviserViews.h"
 
+#include <limits>
+
 #include "data/tables/ConstDict.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
@@ -11,6 +13,8 @@
 #include "platform/core/Node.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "protocol/generals/Adviser.h"
 #include "protocol/rules/ScreenIds.h"
 #include "protocol/rules/generals/AdviserRules.h"
@@ -58,6 +62,23 @@ std::optional<std::vector<std::int32_t>> knownTarget(const std::string& findMap)
     auto parts = rules::findTargetParts(findMap);
     if (!parts || !com::varn::data::function::FunctionManager::instance().isKnownTarget(parts->front())) return std::nullopt;
     return parts;
+}
+
+// Springs the icon grid's scroll panel so that the icon stands in the middle of the clip, kept
+// inside the grid's bounds. The bounded place is found by an instant centring, which keeps the
+// panel to the grid's real extent wherever its first row starts; the panel then springs there.
+void centreOn(platform::Node& icon) {
+    auto* sv = icon.findInParents<platform::ui::ScrollView>(std::numeric_limits<int>::max());
+    const platform::ui::Panel* panel = sv ? sv->panel() : nullptr;
+    if (!panel) return;
+    // A grid that fits its clip stays where its first row starts.
+    const platform::ui::Bounds content = sv->bounds(), clip = panel->clipBounds();
+    if ((sv->scale.x == 0 || content.width() <= clip.width()) && (sv->scale.y == 0 || content.height() <= clip.height())) return;
+    const platform::Vec3 from = sv->node().localPosition();
+    manager::UICenter::Recenter(&icon, false, true);
+    const platform::Vec3 to = sv->node().localPosition();
+    sv->moveRelative(from - to);
+    sv->springTo(to, manager::UICenter::springStrength);
 }
 
 }  // namespace
@@ -156,7 +177,7 @@ void Adviser4View::setResponse(std::shared_ptr<messages::ArmyAdviserListResponse
     Adviser4Item* chosen = items[*first].get();
     if (auto* box = chosen->node().getComponent<platform::ui::UICheckbox>()) box->setChecked(true);
     setCurrent(chosen);
-    manager::UICenter::Recenter(&chosen->node(), true, true);
+    centreOn(chosen->node());
 }
 
 void Adviser4View::setCurrent(Adviser4Item* item) {

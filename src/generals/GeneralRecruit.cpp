@@ -511,10 +511,8 @@ void GeneralRecruitViewScript::autoAfterPick() {
     viewLock = true;
     if (autoCount >= maxAutoCount) return;
     ++autoCount;
-    // The next cycle's refresh is paid in the chosen currency: without enough of it the chain stops.
-    const std::int64_t purse = RefrashUseType == 1 ? generalRecruitProperty(Property::recruit_money) : generalRecruitProperty(Property::gold);
-    const std::int64_t price = RefrashUseType == 1 ? (m_hand ? m_hand->Refresh_consume() : 0) : (m_hand ? m_hand->Refresh_gold() : 0);
-    if (purse < price) return;
+    // The chain stops once the recruit money falls below the refresh price, whichever payment is chosen.
+    if (generalRecruitProperty(Property::recruit_money) < (m_hand ? m_hand->Refresh_consume() : 0)) return;
     if (labelAutoRecruitGeneralTip)
         labelAutoRecruitGeneralTip->setText(constFormat(kAutoTipTextId, {std::to_string(maxAutoCount - autoCount)}));
     if (!GeneralOperation(4)) OnAutoFight();

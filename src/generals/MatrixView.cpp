@@ -404,7 +404,8 @@ void MatrixViewScript::ReplaceGeneral(std::shared_ptr<GeneralCardPair> pair) {
     } else if (!aIn && bIn) {
         if (MatrixItemViewScript* cell = cellAt(b->Cell())) PutGeneralFromListToMatrix(*dragged, *cell);
     } else if (a != b) {
-        // A swap: B goes to A's cell and A to B's, and the server hears of both.
+        // A swap: B goes to A's cell and A to B's. The server hears only of B at A's old cell and
+        // moves A itself; a second request would be read as a move of its own.
         const std::uint8_t cellA = a->Cell();
         const std::uint8_t cellB = b->Cell();
         MatrixItemViewScript* at = cellAt(cellA);
@@ -422,7 +423,6 @@ void MatrixViewScript::ReplaceGeneral(std::shared_ptr<GeneralCardPair> pair) {
             sendEmbattle(b->General_id(), cellA, rules::placeOperation(cellA));
             bt->setGeneralListItemViewer(nullptr);
             placeCard(*cardA, *bt);
-            sendEmbattle(a->General_id(), cellB, rules::placeOperation(cellB));
         } else {
             dragged->Back();
         }

@@ -29,25 +29,20 @@ const messages::BagResponse* itemOf(const platform::Node& go) {
 
 }  // namespace
 
-bool RecycleScript::operate(platform::Node& go) {
-    if (RecycleType != Event_Off) return true;
+void RecycleScript::operate(platform::Node& go) {
+    if (RecycleType != Event_Off) return;
     if (bagCount() >= PackageManager::PlayerBagUnLoackMaxNum) {
         if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(kFullText);
-        return false;
+        return;
     }
-    const messages::BagResponse* item = itemOf(go);
-    if (!item) return false;
-    io::RequestFactory::GetPackageOperation(2, item->GeneralID(), item->InstanceID(), item->Index(), -1);
-    return true;
+    if (const messages::BagResponse* item = itemOf(go))
+        io::RequestFactory::GetPackageOperation(2, item->GeneralID(), item->InstanceID(), item->Index(), -1);
 }
 
 void RecycleScript::OnDrop(platform::Node* go) {
     if (skipDragSelf || !go) return;
-    if (!operate(*go)) {
-        // Nothing was taken off: the item goes back where it was picked up.
-        if (auto* drag = go->getComponent<manager::DraggableItem>()) drag->Back();
-        return;
-    }
+    operate(*go);
+    // The dragged item is hidden whatever came of it: the bag screens redraw from the answers.
     go->setActive(false);
     if (IsAutoDelItem) go->destroy();
     if (platform::Node* receiver = EventReceiver.get()) receiver->sendMessage(functionName, platform::Arg(RecycleType));

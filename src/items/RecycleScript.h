@@ -1,8 +1,8 @@
 #pragma once
 // The take-off area of the general bag screens: a bag item dragged out of a general's equipment
-// and released over it asks the server to move the item into the player's bag. Only a drop that
-// was carried out hides the dragged item and tells the receiver; a take-off into a full bag shows
-// "背包已满" and sends the item back.
+// and released over it asks the server to move the item into the player's bag; a full bag shows
+// "背包已满" and sends nothing. Every drop hides the dragged item and tells the receiver which
+// operation the area performs.
 
 #include <cstdint>
 #include <string>
@@ -36,8 +36,7 @@ class RecycleScript : public manager::DroppableItem {
     void OnDrop(platform::Node* go) override;
 
 private:
-    // False when the operation could not be carried out.
-    bool operate(platform::Node& go);
+    void operate(platform::Node& go);
 };
 
 }  // namespace com::varn::items

@@ -31,7 +31,7 @@ namespace msg = com::varn::messages;
 
 // Every screen id a row of this range may reach.
 const std::initializer_list<int> kScreens = {50101, 150101, 60030, 160030, 50124, 60624, 50110, 50104, 60010, 160010,
-                                             60005, 60007, 69072, 60004, 60059, 69220, 60220, 60014, 60009, 60003,
+                                             60005, 60007, 60072, 60004, 60059, 69220, 60220, 60014, 60009, 60003,
                                              60037, 60217, 60216, 60067, 60016, 60002, 60502, 50107};
 
 class HandlerRowsTest : public DispatchTest {
@@ -89,7 +89,7 @@ TEST_F(HandlerRowsTest, ScreenRowsReachTheScreenOfTheirId) {
          [] { return handlerRowsTestMake<msg::WarningResponse>([](auto& s) { s.setType(99); s.setWarningContent("金币x5"); }); },
          {}, {"60502 RewardName []", "60502 RewardDesc [金币x5]"}},
         {"formation", 36, [] { return handlerRowsTestMake<msg::EmbattleListResponse>(); }, {60005}, {"60005 EmbattleList"}},
-        {"bag cell unlocked", 39, [] { return handlerRowsTestMake<msg::BagOpenCellResponse>(); }, {60007, 69072}, {"60007 UpdateUnLock", "69072 UpdateUnLock"}},
+        {"bag cell unlocked", 39, [] { return handlerRowsTestMake<msg::BagOpenCellResponse>(); }, {60007, 60072}, {"60007 UpdateUnLock", "60072 UpdateUnLock"}},
         {"wash points", 40, [] { return handlerRowsTestMake<msg::PlayerWashPointResponse>(); }, {60004}, {"60004 UpdateView"}},
         {"dungeon model", 43, [] { return handlerRowsTestMake<msg::DungeonModelResponse>(); }, {60059, 69220},
          {"60059 UpdateDungeonModel", "69220 UpdateDungeonModelResponse"}},

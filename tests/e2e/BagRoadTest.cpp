@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -28,8 +29,9 @@ protected:
         return out;
     }
     // A downloaded screen table, as an update leaves it in the data folder, that names the
-    // newer bag template for the bag's id.
-    void downloadScreenTableWithTheNewerBag(std::optional<std::int32_t> generalList = std::nullopt) {
+    // newer bag template for the bag's id and, with `bagPage`, the bag page with the new general
+    // list for the id the built-in table gives the secret-manual store.
+    void downloadScreenTableWithTheNewerBag(std::optional<std::int32_t> generalList = std::nullopt, bool bagPage = false) {
         std::ifstream in(std::string(TK_BUILTIN_DATA_DIR) + "/Configure/thrift/ScenePrefabItemList.bytes", std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         auto table = protocol::decode<com::oru::data::ScenePrefabItemList>(bytes);
@@ -39,6 +41,9 @@ protected:
                 row->setPath(std::string("Prefabs/items/NewPackage"));
                 if (generalList)
                     row->setComponentIds(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{*generalList}));
+            } else if (bagPage && row->Id() == 60072) {
+                row->setPath(std::string("Prefabs/items/NewPackageBag"));
+                row->setComponentIds(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{5003}));
             }
         const auto encoded = protocol::encode(*table.value);
         ASSERT_TRUE(encoded) << encoded.error;
@@ -273,6 +278,94 @@ TEST_F(BagRoad, TheBagButtonOpensTheNewerEquipmentScreenWhenTheScreenTableNamesI
     // The bag at game entry, the body of the general the list chose, then the take-off.
     EXPECT_EQ(bagRequests(), (std::vector<int>{1, 0, 2}));
     EXPECT_EQ(fieldsOf(12).back(), (nlohmann::json{{"type", 2}, {"general_id", 102}, {"instance_id", 93001}, {"index", 0}}));
+}
+
+// On the newer equipment screen a worn piece dragged onto the open drawer is taken off: the
+// drawer's take-off area sends it to the bag, and the server's answer empties the slot.
+TEST_F(BagRoad, AWornPieceDroppedOnTheDrawerIsTakenOff) {
+    downloadScreenTableWithTheNewerBag();
+    giveTheFirstGeneralABowThatHeCanTakeOff();
+    const std::vector<std::string> steps = tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom2"})",
+        R"({"waitFor": "UI Root/NewPackageView/Figure/Slot0/PackageItem"})",
+        R"({"wait": 1.5})",
+        R"({"tap": "UI Root/NewPackageView/Buttons/Bag"})",
+        R"({"waitFor": "UI Root/NewPackageView/Drawer/List/Grid/pack-16/PackageItem"})",
+        R"({"wait": 0.5})",
+        R"({"drag": "UI Root/NewPackageView/Figure/Slot0/PackageItem", "to": "UI Root/NewPackageView/Drawer/Icon"})",
+        R"({"waitFor": "UI Root/NewPackageView/Drawer/List/Grid/pack-5/PackageItem"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/new-bag-dropped-off.png"})",
+        R"({"quit": true})",
+    });
+
+    const int status = runClient(steps);
+    ASSERT_EQ(status, 0) << clientLog();
+    EXPECT_TRUE(written("new-bag-dropped-off.png"));
+    // The bag at game entry, the body of the general the list chose, then the take-off.
+    EXPECT_EQ(bagRequests(), (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(fieldsOf(12).back(), (nlohmann::json{{"type", 2}, {"general_id", 102}, {"instance_id", 93001}, {"index", 0}}));
+}
+
+// A screen table that puts the bag page under 60072 makes the further-features list's row for
+// that id open it: the page shows the bag beside the new general list, a filter keeps only the
+// equipment, and after an arrangement the helmet's details wear it on the general the list chose.
+TEST_F(BagRoad, TheBagPageOpensUnderItsIdWhenTheScreenTableNamesIt) {
+    downloadScreenTableWithTheNewerBag(std::nullopt, true);
+    // This bag has seven open cells, so cell 7, empty in the bag as it comes, is the first locked
+    // one; the server opens it on request.
+    std::function<void(platform::lang::Json&)> sevenCells = [&](platform::lang::Json& j) {
+        if (j.is_object() && j.value("class", "") == "com.varn.messages.PlayerBagResponse") j["fields"]["size"] = 7;
+        if (j.is_object() || j.is_array())
+            for (auto& child : j) sevenCells(child);
+    };
+    sevenCells(m_script);
+    m_script["rules"].insert(m_script["rules"].begin(),
+                             platform::lang::Json::parse(R"({"on": 12, "fields": {"type": 7}, "send": [{"id": 39, "fields": {"index": 8}}]})"));
+    const std::string page = "UI Root/NewPackageBagView/";
+    const std::vector<std::string> steps = tk::e2e::fromTheMainScreen({
+        R"({"tap": "UI Root/ConquerMap/MainUI/More"})",
+        R"({"waitFor": "UI Root/FunctionList/Panel/Grid/Item11"})",
+        R"({"wait": 1})",
+        R"({"tap": "UI Root/FunctionList/Panel/Grid/Item11"})",
+        R"({"waitFor": ")" + page + R"(Generals/NewGeneralList/Scroll/Grid/general - 1"})",
+        R"({"wait": 1.5})",
+        R"({"screenshot": "@/bag-page.png"})",
+        // The first locked cell, empty, asks to be unlocked; the server's answer reaches the page
+        // under its id and shows the cell open.
+        R"({"tap": ")" + page + R"(List/Grid/pack-007"})",
+        R"({"waitFor": ")" + page + R"(List/Grid/pack-007/Icon", "timeout": 10})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/bag-page-unlocked.png"})",
+        R"({"tap": ")" + page + R"(Tabs/Equip"})",
+        R"({"wait": 1})",
+        R"({"screenshot": "@/bag-page-equipment.png"})",
+        R"({"tap": ")" + page + R"(Tabs/All"})",
+        R"({"wait": 1})",
+        // Arranged, the iron helmet stands in cell 16; its details wear it.
+        R"({"tap": ")" + page + R"(Buttons/Arrange"})",
+        R"({"wait": 1.5})",
+        R"({"tap": ")" + page + R"(List/Grid/pack-016"})",
+        R"({"waitFor": "UI Root/ItemDetailView/Board/Button0"})",
+        R"({"wait": 0.5})",
+        R"({"screenshot": "@/bag-page-detail.png"})",
+        R"({"tap": "UI Root/ItemDetailView/Board/Button0"})",
+        R"({"wait": 2})",
+        R"({"screenshot": "@/bag-page-worn.png"})",
+        R"({"quit": true})",
+    });
+
+    const int status = runClient(steps);
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"bag-page.png", "bag-page-equipment.png", "bag-page-detail.png", "bag-page-worn.png", "bag-page-unlocked.png"})
+        EXPECT_TRUE(written(shot)) << shot;
+    // The bag came at game entry; the unlocking of cell 7, the arrangement and the helmet of
+    // cell 16 on the general of the list's first row.
+    EXPECT_EQ(bagRequests(), (std::vector<int>{1, 7, 5, 4}));
+    const auto bag = fieldsOf(12);
+    ASSERT_EQ(bag.size(), 4u);
+    EXPECT_EQ(bag[1], (nlohmann::json{{"type", 7}, {"general_id", 0}, {"instance_id", 0}, {"index", 7}}));
+    EXPECT_EQ(bag[3], (nlohmann::json{{"type", 4}, {"general_id", 102}, {"instance_id", 91004}, {"index", 16}}));
 }
 
 TEST_F(BagRoad, ASoulStoneDraggedOntoAFreeSlotIsWornFromTheServersAnswer) {

@@ -265,9 +265,9 @@ TEST_F(FormationTest, ReplacingSwappingAndTakingOut) {
     EXPECT_EQ(grid(*s), (std::vector<int>{1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0}));
     EXPECT_EQ(listed(*s), (std::vector<int>{2, 5}));
 
-    // A swap reports both generals: the target at the dragged general's cell, then the dragged one.
+    // A swap sends one request, the target at the dragged general's cell; no count is tested.
     dropOnCard(cellCard(*s, 0), cellCard(*s, 10));
-    EXPECT_EQ(sent(), (Sent{{29, embattle(3, 0, 1)}, {29, embattle(1, 10, 3)}}));
+    EXPECT_EQ(sent(), (Sent{{29, embattle(3, 0, 1)}}));
     EXPECT_EQ(grid(*s), (std::vector<int>{3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(cachedCell(1), 10);
     EXPECT_EQ(cachedCell(3), 0);
@@ -284,7 +284,7 @@ TEST_F(FormationTest, ReplacingSwappingAndTakingOut) {
     EXPECT_EQ(s->currentGeneral(), GeneralManager::instance().GetGeneralById(3));
     s->OnFloorButton();
     EXPECT_TRUE(sent().empty()) << "the last main general stays";
-    EXPECT_EQ(s->pendingAnswers(), 5u);
+    EXPECT_EQ(s->pendingAnswers(), 4u);
 }
 
 TEST_F(FormationTest, ARefusedChangeIsUndoneAndAnAcceptedOneStands) {
@@ -297,7 +297,7 @@ TEST_F(FormationTest, ARefusedChangeIsUndoneAndAnAcceptedOneStands) {
 
     dropOnCard(listCard(*s, 5), cellCard(*s, 0));
     dropOnCard(cellCard(*s, 2), cellCard(*s, 10));
-    ASSERT_EQ(sent().size(), 3u);
+    ASSERT_EQ(sent().size(), 2u);
     EXPECT_EQ(grid(*s), (std::vector<int>{5, 2, 3, 0, 0, 0, 0, 0, 0, 0, 4, 0}));
     warn("阵位已满");
     EXPECT_EQ(grid(*s), (std::vector<int>{1, 2, 4, 0, 0, 0, 0, 0, 0, 0, 3, 0})) << "back to the last accepted formation";

@@ -172,6 +172,68 @@ TEST_F(TavernTest, RecruitNeedsRoomAndStrongGeneralsAreNotSentAwayUnasked) {
     EXPECT_EQ(screen->labelTeamNum->text, "3 / 20");
 }
 
+// Automatic mode: a full hand starts by itself, the pick is sent away and a new hand asked for,
+// until the recruit money runs short (whichever payment is chosen) or the twentieth cycle ends.
+TEST_F(TavernTest, AutomaticModeStopsOnRecruitMoneyOrAfterTwentyCycles) {
+    auto& players = PlayerManager::instance();
+    players.SetProperty(Property::gold, std::int32_t{100000});
+    players.SetProperty(Property::recruit_money, std::int32_t{100});
+    GameCache::RecruitGeneralList = hand(1, 0);
+    auto* screen = open();
+    ASSERT_NE(screen, nullptr);
+    screen->mCheckYunBao->OnClick();  // refreshes paid in gold
+    screen->OnAutoFight();
+    EXPECT_EQ(screen->spriteAuto->spriteName, "10116");
+    screen->GeneralsOperation(2);
+    // One cycle: the shuffle's random pick, its answer, the send-away and the refresh it brings.
+    auto cycle = [&](int n) {
+        app->advance(3);
+        auto got = sent();
+        ASSERT_EQ(got.size(), 1u) << n;
+        EXPECT_EQ(got[0].second, nlohmann::json::parse(R"({"type": 2, "general_id": 0, "use_type": 2})")) << n;
+        const int chosen = screen->generalList()[0]->Response()->General_id();
+        screen->setResponse(answer(2, chosen, 1));
+        app->advance(2);
+        got = sent();
+        ASSERT_EQ(got.size(), 1u) << n;
+        EXPECT_EQ(got[0].second, nlohmann::json::parse(R"({"type": 4, "general_id": )" + std::to_string(chosen) + R"(, "use_type": 2})"))
+            << n;
+        screen->setResponse(answer(4, chosen, 2));
+        got = sent();
+        ASSERT_EQ(got.size(), 1u) << n;
+        EXPECT_EQ(got[0].second.value("type", -1), 1) << n;
+        screen->setResponse(hand(1, 0));
+    };
+    for (int n = 1; n <= 19; ++n) {
+        cycle(n);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(screen->labelAutoRecruitGeneralTip->text, "自动剩余" + std::to_string(20 - n) + "次");
+    }
+    cycle(20);
+    EXPECT_EQ(screen->spriteAuto->spriteName, "10115") << "the twentieth refresh ends the mode";
+    EXPECT_EQ(screen->labelAutoRecruitGeneralTip->text, "自动剩余20次");
+    app->advance(3);
+    EXPECT_TRUE(sent().empty()) << "the new hand waits for the player";
+
+    // Short of recruit money: the pick is answered, then the chain stops though gold would pay.
+    players.SetProperty(Property::recruit_money, std::int32_t{1});
+    screen->OnAutoFight();
+    screen->GeneralsOperation(2);
+    app->advance(3);
+    ASSERT_EQ(sent().size(), 1u);
+    screen->setResponse(answer(2, screen->generalList()[0]->Response()->General_id(), 1));
+    app->advance(2);
+    EXPECT_TRUE(sent().empty()) << "nothing is sent away";
+    EXPECT_TRUE(screen->viewLock) << "the player decides";
+
+    // A hand of four cards never starts by itself.
+    screen->setResponse(hand(1, 0, 0, 4));
+    app->advance(3);
+    EXPECT_FALSE(screen->shuffling());
+    EXPECT_TRUE(screen->buttonRecruit->enabled());
+    EXPECT_TRUE(sent().empty());
+}
+
 TEST_F(TavernTest, RarePickFollowsTheRuleOrTypeAboveFour) {
     auto g = general(1, 0, "", 5, 0);
     EXPECT_TRUE(GeneralRecruitViewScript::addShine(*g));

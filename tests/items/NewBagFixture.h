@@ -18,6 +18,8 @@ using com::varn::items::PackageEquipmentViewer;
 namespace cache = com::varn::data::cache;
 
 inline constexpr const char* kNewPackageTemplate = "Prefabs/items/NewPackage";
+inline constexpr const char* kNewPackageBagTemplate = "Prefabs/items/NewPackageBag";
+inline constexpr std::int32_t kNewGeneralList = 5003;  // the component of the new general list
 
 inline nlohmann::json bagFields(int type, int general, int instance, int index) {
     return {{"type", type}, {"general_id", general}, {"instance_id", instance}, {"index", index}};
@@ -34,7 +36,13 @@ protected:
         app->stepFrames(2);
         return *screen;
     }
+    // The screen table names the bag page's template for the id the shop has in the built-in one.
     NewPackageBagViewer& openPage() {
+        for (const auto& row : com::oru::data::ScenePrefabManager::Instance().rows())
+            if (row && row->Id() == screens::kNewPackageBag) {
+                row->setPath(std::string(kNewPackageBagTemplate));
+                row->setComponentIds(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{kNewGeneralList}));
+            }
         auto* page = sm->loadScene<NewPackageBagViewer>(screens::kNewPackageBag);
         EXPECT_NE(page, nullptr);
         app->stepFrames(2);

@@ -103,6 +103,35 @@ TEST_F(NewBagTest, AnEmptySlotOpensTheDrawerOnEquipmentOrTellsThereIsNone) {
     EXPECT_FALSE(drawer.node().activeSelf());
 }
 
+TEST_F(NewBagTest, AWornItemDraggedOntoTheDrawerIsTakenOffWhileTheBagHasRoom) {
+    struct Case {
+        int items;
+        std::vector<SentRequest> sent;
+        std::vector<std::string> tips;
+    };
+    for (const Case& c : {Case{39, {{12, bagFields(2, 7, 50, 2)}}, {}}, Case{40, {}, {"背包已满"}}}) {
+        std::vector<std::shared_ptr<BagResponse>> items;
+        for (int i = 0; i < c.items; ++i) items.push_back(entry({.instance = 100 + i, .index = i, .type = 0}));
+        setBag(std::move(items), 40);
+        PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {entry({.instance = 50, .index = 2, .general = 7})}));
+        NewPackageViewer& s = openEquipment();
+        s.OnActivateGeneral(general(7, 1, 20));
+        s.OnOpenPackage(1);
+        app->advance(0.5);
+        sent();
+        messages->messages.clear();
+        ASSERT_NE(s.cell(2)->dataViewer(), nullptr) << c.items;
+        platform::Node& worn = s.cell(2)->dataViewer()->node();
+        // Released over the drawer's free top strip, which only the take-off area covers.
+        drag(worn, s.packageBag->spritePackageTypeIcon->node());
+        EXPECT_EQ(sent(), c.sent) << c.items;
+        EXPECT_EQ(messages->messages, c.tips) << c.items;
+        EXPECT_FALSE(worn.activeSelf()) << "hidden either way; the answers redraw the slot";
+        sm->RemoveScene(screens::kPackage);
+        app->stepFrames(2);
+    }
+}
+
 // ---- the bag page ----
 
 TEST_F(NewBagTest, LockedCellsAskToUnlockAndEveryRedrawFollowsTheUnlockedCount) {

@@ -56,22 +56,22 @@ protected:
     NewPackageItem_Bag* dropped = nullptr;
 };
 
-TEST_F(RecycleScriptTest, ATakeOffIsSentWhileTheBagHasRoomAndOnlyThenHidesTheItem) {
+TEST_F(RecycleScriptTest, ATakeOffIsSentWhileTheBagHasRoomAndTheItemIsHiddenEitherWay) {
     fillBag(39);
     area->OnDrop(&dropped->node());
     EXPECT_EQ(sent(), (std::vector<SentRequest>{{12, {{"type", 2}, {"general_id", 7}, {"instance_id", 55}, {"index", 3}}}}));
     EXPECT_FALSE(dropped->node().activeSelf());
     EXPECT_EQ(receiver->types, (std::vector<int>{RecycleScript::Event_Off}));
 
-    // A full bag: the tip, nothing sent, the item stays shown and nobody hears of a take-off.
+    // A full bag: the tip and nothing sent, but the item is hidden and the receiver told all the same.
     dropped->node().setActive(true);
     receiver->types.clear();
     fillBag(40);
     area->OnDrop(&dropped->node());
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(messages->messages, (std::vector<std::string>{"背包已满"}));
-    EXPECT_TRUE(dropped->node().activeSelf());
-    EXPECT_TRUE(receiver->types.empty());
+    EXPECT_FALSE(dropped->node().activeSelf());
+    EXPECT_EQ(receiver->types, (std::vector<int>{RecycleScript::Event_Off}));
 }
 
 TEST_F(RecycleScriptTest, OtherOperationsOnlyHideAndNotify) {

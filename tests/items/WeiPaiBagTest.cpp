@@ -67,10 +67,13 @@ TEST_F(WeiPaiBagTest, OpensWithTheBagAndASecondBagAnswerKeepsOneViewPerCell) {
     EXPECT_EQ(sent(), (std::vector<SentRequest>{bagRequest(0, 0)}));
     com::varn::data::cache::PlayerManager::instance().SetProperty(com::varn::data::cache::Property::ordnance_fragments, 77);
     EXPECT_EQ(text(kScreen + "Fragments/Value"), "77");
-    reply(bagReply(0, {piece({.instance = 1, .index = 0}), piece({.instance = 2, .index = 11})}));
+    reply(bagReply(0, {piece({.instance = 1, .index = 0}), piece({.instance = 2, .level = 3, .index = 11})}));
     EXPECT_EQ(viewsIn(bagPath(0)), (std::vector<std::string>{"军械1"}));
     EXPECT_EQ(viewsIn(bagPath(11)), (std::vector<std::string>{"军械2"}));
     EXPECT_EQ(spriteName(bagPath(11) + "/OrdnanceItem/Icon"), "20002");
+    ASSERT_NE(node(bagPath(11) + "/OrdnanceItem/Level"), nullptr) << "the piece shows its level";
+    EXPECT_TRUE(node(bagPath(11) + "/OrdnanceItem/Level")->activeSelf());
+    EXPECT_EQ(text(bagPath(11) + "/OrdnanceItem/Level"), com::varn::manager::compositeFormat(dict(10005), {"3"}));
     EXPECT_FALSE(collider(bagPath(11)));
     EXPECT_TRUE(collider(bagPath(1)));
 

@@ -13,6 +13,7 @@
 #include "layout/DemoClient.h"
 #include "layout/LayoutCheck.h"
 #include "protocol/rules/ScreenIds.h"
+#include "startup/ScenePrefabManager.h"
 #include "support/Golden.h"
 
 namespace tk::test::layout {
@@ -24,6 +25,7 @@ struct Pair {
     int popup = 0;          // 0: a confirmation dialog
     const char* tap = "";   // the button of the screen below that opens the popup; "": opened by id
     const char* golden = nullptr;
+    const char* path = nullptr;  // the template a screen table names for `below`, where not the built-in one
 };
 
 void PrintTo(const Pair& p, std::ostream* out) { *out << p.below << " under " << (p.popup ? std::to_string(p.popup) : "a dialog"); }
@@ -33,7 +35,7 @@ const Pair kPairs[] = {
     {screens::kGeneralAdvanced, screens::kGeneralAttribute, "", nullptr},
     {screens::kPackage, 0, "", nullptr},
     {screens::kGeneralAdvanced, 0, "", "popup_roster_dialog.png"},
-    {screens::kNewPackageBag, 0, "", nullptr},
+    {screens::kNewPackageBag, 0, "", nullptr, "Prefabs/items/NewPackageBag"},
     {screens::kSoulStonePackageViewScript, 0, "", nullptr},
 };
 
@@ -50,6 +52,12 @@ protected:
 
 TEST_P(PopupCover, NothingOfTheScreenBelowIsDrawnOverThePopupsShade) {
     const Pair& pair = GetParam();
+    if (pair.path)
+        for (const auto& row : com::oru::data::ScenePrefabManager::Instance().rows())
+            if (row && row->Id() == pair.below) {
+                row->setPath(std::string(pair.path));
+                row->setComponentIds(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{5003}));  // the general list
+            }
     client.manager->loadScene(pair.below);
     settle();
     ASSERT_NE(client.manager->getSceneViewer(pair.below), nullptr);

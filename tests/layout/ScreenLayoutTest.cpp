@@ -42,7 +42,7 @@ const std::map<int, std::string> kExceptions = {
 
 // Screens drawn whole: what their mended layouts look like.
 const std::set<int> kGoldens = {60005, 60017, 60022, 60025, 60036, 60043, 60053, 60083, 60095,
-                                 60118, 60130, 60205, 60401, 60618, 60641, 69072};
+                                 60118, 60130, 60205, 60401, 60618, 60641};
 
 struct Row {
     int id = 0;

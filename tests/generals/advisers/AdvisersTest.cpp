@@ -5,6 +5,7 @@
 #include "AdvisersFixture.h"
 
 #include "generals/AdviserViews.h"
+#include "platform/ui/Panel.h"
 
 namespace tk::test {
 namespace {
@@ -79,6 +80,31 @@ TEST_F(AdvisersTest, TheListShowsEveryAdviserAndSelectsTheFirstFightingOne) {
     EXPECT_EQ(view->labelSkillName->text, "庞统");
     EXPECT_TRUE(view->Skills().empty()) << "one skill shows no row";
     EXPECT_EQ(view->Response()->ArmyAdviserList()->size(), 2u);
+}
+
+TEST_F(AdvisersTest, TheIconGridScrollsToTheChosenAdviserBeyondTheFirstRows) {
+    auto* view = openList();
+    ASSERT_NE(view, nullptr);
+    platform::Node& icons = *view->gridSkillList->node().parent();
+    auto* panel = icons.getComponent<platform::ui::Panel>();
+    ASSERT_NE(panel, nullptr);
+    auto visible = [&](std::size_t i) { return panel->isVisible(view->Items()[i]->node().position()); };
+    std::vector<std::shared_ptr<advisers_msg::ArmyAdviserResponse>> many;
+    for (int i = 0; i < 24; ++i) many.push_back(adviser(100 + i, i == 21 ? 2 : 1, "军师" + std::to_string(i), {}));
+    receive(adviserList(many));
+    app->advance(1.5);
+    ASSERT_EQ(view->Items().size(), 24u);
+    ASSERT_EQ(view->Current(), view->Items()[21].get());
+    EXPECT_TRUE(visible(21)) << "the fighting adviser is scrolled into view";
+    EXPECT_TRUE(visible(23)) << "the last row can be reached";
+    EXPECT_FALSE(visible(0));
+
+    // With the first adviser chosen the grid stays at its top.
+    many[21] = adviser(121, 1, "军师21", {});
+    receive(adviserList(many));
+    app->advance(1.5);
+    EXPECT_TRUE(visible(0));
+    EXPECT_FALSE(visible(23));
 }
 
 TEST_F(AdvisersTest, TheActionButtonFollowsTheStateOfTheSelectedAdviser) {
