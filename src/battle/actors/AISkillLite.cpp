@@ -69,9 +69,10 @@ void AISkillLiteLanucher::LanuchLite(const std::shared_ptr<SkillLite>& skill, bo
     if (!data) return;
     if (LimitSkillSum) AddPrefabId(data->PrefabId());
     Node* loaded = nullptr;
-    if (auto* res = manager::ResMgr::Instance()) {
-        auto result = res->Load(manager::ModelManager::skillPrefabResId(data->PrefabId()), platform::res::AssetType::Template,
-                                std::to_string(data->PrefabId()), false);
+    auto* res = manager::ResMgr::Instance();
+    const auto resId = manager::ModelManager::skillPrefabResId(data->PrefabId());
+    if (res) {
+        auto result = res->Load(resId, platform::res::AssetType::Template, std::to_string(data->PrefabId()), false);
         loaded = result.copy.get();
     }
     if (!loaded) {
@@ -79,6 +80,9 @@ void AISkillLiteLanucher::LanuchLite(const std::shared_ptr<SkillLite>& skill, bo
         return;
     }
     _lanuchLite(*loaded, skill, ignoreTimeScale, layer);
+    // The effects are clones of the loaded copy; a copy the manager does not keep was made for
+    // this launch alone and would otherwise stay in the cache root, live, for the rest of the run.
+    if (!res->isCached(resId)) loaded->destroy();
 }
 
 void AISkillLiteLanucher::_lanuchLite(Node& obj, const std::shared_ptr<SkillLite>& skill, bool ignoreTimeScale,

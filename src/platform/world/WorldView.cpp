@@ -35,9 +35,11 @@ std::vector<Camera3D*> WorldView::cameras() const {
 }
 
 void WorldView::fill(render::DrawList& list) {
+    // Only active objects can be seen, so the walk leaves inactive subtrees (pools, parked
+    // copies) out: a frame costs what is live, not what the scene keeps.
     std::vector<Renderer3D*> renderers;
     for (Node* root : m_scene.roots())
-        for (Renderer3D* r : root->getComponentsInChildren<Renderer3D>(true)) renderers.push_back(r);
+        for (Renderer3D* r : root->getComponentsInChildren<Renderer3D>(false)) renderers.push_back(r);
     const auto cams = cameras();
     const Fog& fog = m_scene.fog();
     std::vector<char> seen(renderers.size(), 0);
@@ -103,13 +105,29 @@ void WorldView::fill(render::DrawList& list) {
         list.figures.insert(list.figures.end(), figures.begin(), figures.end());
     }
 
-    for (std::size_t i = 0; i < renderers.size(); ++i) {
-        Renderer3D* r = renderers[i];
-        const bool now = seen[i] != 0;
-        if (now == r->m_visible) continue;
-        r->m_visible = now;
-        platform::sendMessage(r->node(), now ? "OnBecameVisible" : "OnBecameInvisible");
+    // What was seen last frame and is not now (out of view, disabled, or no longer walked
+    // because its object went inactive) is told so; then what came into view.
+    std::vector<Renderer3D*> now;
+    for (std::size_t i = 0; i < renderers.size(); ++i)
+        if (seen[i]) now.push_back(renderers[i]);
+    std::sort(now.begin(), now.end());
+    for (auto& before : m_shown) {
+        Renderer3D* r = before.get();
+        if (!r || !r->m_visible || std::binary_search(now.begin(), now.end(), r)) continue;
+        r->m_visible = false;
+        platform::sendMessage(r->node(), "OnBecameInvisible");
     }
+    std::vector<ComponentRef<Renderer3D>> shown;
+    shown.reserve(now.size());
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        if (!seen[i]) continue;
+        shown.emplace_back(renderers[i]);
+        Renderer3D* r = shown.back().get();
+        if (!r || r->m_visible) continue;
+        r->m_visible = true;
+        platform::sendMessage(r->node(), "OnBecameVisible");
+    }
+    m_shown = std::move(shown);
 }
 
 }  // namespace platform::world

@@ -5,6 +5,9 @@
 // animation plays and the scene's fog. Renderers that some camera starts or stops seeing get
 // "OnBecameVisible" / "OnBecameInvisible" by name.
 
+#include <vector>
+
+#include "platform/core/Handle.h"
 #include "platform/render/DrawList.h"
 
 namespace platform {
@@ -14,6 +17,7 @@ class Scene;
 namespace platform::world {
 
 class Camera3D;
+class Renderer3D;
 
 class WorldView {
 public:
@@ -27,6 +31,8 @@ public:
 
 private:
     Scene& m_scene;
+    // The renderers some camera saw in the last frame.
+    std::vector<ComponentRef<Renderer3D>> m_shown;
 };
 
 }  // namespace platform::world

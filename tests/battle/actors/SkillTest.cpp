@@ -187,7 +187,7 @@ TEST_F(SkillTest, EffectsWithoutADurationEndAndTheSceneReturnsToItsSize) {
 }
 
 // The built-in skill effects play as effects: the resource manager parks its copy of a template
-// under an active root, where its components run too, and every launch clones that copy; each
+// under an active root, where its components run too, and the launch clones that copy; each
 // clone still fades from full alpha, spins and turns its ring from its own start.
 TEST_F(SkillTest, TheBuiltInSkillEffectsFadeSpinAndTurnFromTheirOwnStart) {
     platform::world::registerWorldClasses(t.app().classes());
@@ -219,7 +219,7 @@ TEST_F(SkillTest, TheBuiltInSkillEffectsFadeSpinAndTurnFromTheirOwnStart) {
     auto alpha = [](platform::Node& n) { return n.getComponent<platform::world::MeshRenderer>()->material().color().a; };
     auto turn = [](platform::Node& n) { return n.localRotation().toEuler().z; };
 
-    // The first strike loads the template; its parked copy plays on long after the strike is gone.
+    // A strike long after the first still starts from its own beginning.
     ASSERT_NE(launch(701), nullptr);
     t.advance(3.0, 0.1);
     platform::Node* strike = launch(701);
@@ -246,9 +246,10 @@ TEST_F(SkillTest, TheBuiltInSkillEffectsFadeSpinAndTurnFromTheirOwnStart) {
     ASSERT_TRUE(first && m.getMatrix("_Rotation"));
     EXPECT_NE(*first, *m.getMatrix("_Rotation")) << "the ring's texture turns";
 
-    // Nothing of them stays once their time is up.
+    // Nothing of them stays once their time is up, nor the copies they were cloned from.
     t.advance(1.5, 0.1);
     EXPECT_TRUE(launcher->particles.empty());
+    EXPECT_EQ(ResMgr::CacheRootActived->childCount(), 0u);
 }
 
 TEST_F(SkillTest, VolleysPlacedEffectsAndLayers) {

@@ -1,9 +1,14 @@
-// The field controller's step loop: the gate, the end of a fight, skipping, and the bounded
-// wait that keeps a fight from stalling.
+// The field controller's step loop: the gate, the end of a fight, skipping, the bounded wait
+// that keeps a fight from stalling, and a long fight played to its end.
 
 #include "BattleViewFixture.h"
 
 #include "battle/view/core/IOrbitCamera.h"
+#include "framework/widgets/WidgetClasses.h"
+#include "platform/world/WorldClasses.h"
+#include "startup/ClientApp.h"
+#include "startup/ResMgr.h"
+#include "support/ResRows.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextLayout.h"
@@ -202,4 +207,69 @@ TEST_F(BattlePlaybackTest, AQuickTapOnAColliderReachesTheFieldAndAHeldTouchDoesN
         t.step();
         EXPECT_EQ(tapField.touched, c.touched);
     }
+}
+
+// A long fight of the shapes a server sends round after round (normal attacks of one point
+// with the target's dander, skills with their effect and name), on strikes that launch a
+// built-in effect through the resource manager: every action plays, without a missing role or
+// a bounded wait, the fight reaches its result, and the scene ends the size it had early on.
+TEST_F(BattlePlaybackTest, AThousandActionFightReachesItsResultAndTheSceneKeepsItsSize) {
+    using com::oru::manager::ResMgr;
+    platform::world::registerWorldClasses(t.app().classes());
+    framework::registerWidgetClasses(t.app().classes());
+    com::oru::core::ClientApp::app.install(&t.app());
+    ResMgr::CacheRootActived = &t.scene().createRoot("CacheRootActived");
+    tk::test::ResRows effectRows([](std::int64_t id) -> std::optional<com::oru::manager::ResItem> {
+        if (id != com::oru::manager::ModelManager::skillPrefabResId(701)) return std::nullopt;
+        return com::oru::manager::ResItem{id, com::oru::manager::ResourcePositionType::Resources, "Role/Skills/701"};
+    });
+    struct Undo {
+        ~Undo() {
+            ResMgr::reset();
+            com::oru::core::ClientApp::app.reset();
+        }
+    } undo;
+    for (int image : {1001, 1002}) builder.shapes[image] = {.attack = 0.4, .strikes = 1, .effect = 701};
+
+    constexpr int kActions = 1000, kHp = 5000;
+    const int order[] = {1, 3, 2, 4};  // the sides take turns
+    std::vector<std::shared_ptr<com::varn::messages::FightActionResponse>> actions;
+    for (int i = 0; i < kActions; ++i) {
+        const int attacker = order[i % 4];
+        const int target = attacker <= 2 ? 3 + (i / 4) % 2 : 1 + (i / 4) % 2;
+        const bool skill = i % 3 == 0;
+        auto a = act(1, attacker, skill ? 1 : 0, {{target, -1}});
+        a->setRound(i / 4 + 1);
+        (*a->HarmTargetList())[0]->setTargetDander(static_cast<int16_t>(i % 100));
+        if (skill) {
+            a->setAttackerDander(0);
+            a->setAttackerEffect(1);
+            a->setSkillName("破阵");
+        } else {
+            a->setAttackerDander(static_cast<int16_t>(i % 100));
+        }
+        actions.push_back(std::move(a));
+    }
+    play({{0, unit(1, 1001, kHp, kHp)}, {1, unit(2, 1002, kHp, kHp)}},
+         {{0, unit(3, 1001, kHp, kHp)}, {1, unit(4, 1002, kHp, kHp)}}, actions);
+    auto nodes = [&] {
+        std::size_t n = 0;
+        for (platform::Node* r : t.scene().roots()) n += r->subtreeBreadthFirst().size();
+        return n;
+    };
+    ASSERT_TRUE(advanceUntil([&] { return loader.Cursor() >= 40; }, 120, 0.1));
+    const std::size_t early = nodes();
+    const double startedAt = t.clock().time();
+    for (double s = 0; s < 2000 && screen.results == 0; s += 0.1) t.step(0.1);
+    ASSERT_EQ(screen.results, 1) << "stopped at action " << loader.Cursor();
+    EXPECT_FALSE(logged("no role acts"));
+    EXPECT_FALSE(logged("had no report"));
+    // The actions kept their pace: no step waited out the stall bound.
+    EXPECT_LT((t.clock().time() - startedAt) / (kActions - 40), 1.0);
+    for (int id : {1, 2, 3, 4}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(role(id)->_Host()->_Data()->BaseAttribute()->Health(), kHp - kActions / 4) << "every hit took its point";
+    }
+    t.advance(2, 0.1);  // the last effects run out
+    EXPECT_LE(nodes(), early);
 }

@@ -44,8 +44,10 @@ using platform::Vec3;
 enum MotionIds { kIdle = 1, kRun = 3, kHurt = 7, kAttack = 9, kSkill = 10, kDead = 12, kSupport = 20,
                  kInCity = 21, kFail = 23, kLordSkill = 50, kBuffIdle = 55, kTransit = 60 };
 
+// Effects fire only when a test strikes, unless `prefab` names a template of the built-in data:
+// then they launch it on the target `strikeAt` seconds into the motion and hit at once.
 inline std::shared_ptr<RoleMotion> makeMotion(int id, BehaviorState state, double duration, int animations = 1,
-                                              int effectsPerAnimation = 0) {
+                                              int effectsPerAnimation = 0, int prefab = 0, double strikeAt = 0) {
     auto m = std::make_shared<RoleMotion>();
     m->setMotionId(id);
     m->setBehaviorState(static_cast<uint8_t>(state));
@@ -61,10 +63,15 @@ inline std::shared_ptr<RoleMotion> makeMotion(int id, BehaviorState state, doubl
             auto events = std::make_shared<std::vector<std::shared_ptr<RoleAnimationEvent>>>();
             for (int e = 0; e < effectsPerAnimation; ++e) {
                 auto ev = std::make_shared<RoleAnimationEvent>();
-                ev->setStartDelay(1000);
+                ev->setStartDelay(prefab ? strikeAt : 1000);
                 auto skill = std::make_shared<SkillLite>();
                 auto data = std::make_shared<SkillLiteData>();
                 data->setIsValid(true);
+                if (prefab) {
+                    data->setPrefabId(prefab);
+                    data->setTargetType(1);
+                    data->setDuration(0.5);
+                }
                 skill->setCurrentSkillData(data);
                 ev->setSkillData(skill);
                 events->push_back(ev);
@@ -84,6 +91,8 @@ struct TemplateShape {
     int strikes = 0;       // skill effects per attack animation
     bool hasMirror = false, mirror = false;
     bool withAttack = true;
+    int effect = 0;         // a built-in effect template the strikes launch by themselves
+    double strikeAt = 0.1;  // when they do, into the motion
 };
 
 inline std::shared_ptr<Role> makeTemplate(int imageId, const TemplateShape& s = {}) {
@@ -102,10 +111,9 @@ inline std::shared_ptr<Role> makeTemplate(int imageId, const TemplateShape& s = 
         makeMotion(kInCity, BehaviorState::Idle_InCity, 1.0), makeMotion(kFail, BehaviorState::Fail, 1.0),
         makeMotion(kBuffIdle, BehaviorState::Idle_Fun, 1.0), makeMotion(kTransit, BehaviorState::Buffer, 0.4)};
     if (s.withAttack) {
-        ms.push_back(makeMotion(kAttack, BehaviorState::Attack, s.attack, 1, s.strikes));
-        ms.push_back(makeMotion(kSkill, BehaviorState::Skill, s.attack, 1, s.strikes));
-        ms.push_back(makeMotion(kSupport, BehaviorState::Skill, s.attack, 1, s.strikes));
-        ms.push_back(makeMotion(kLordSkill, BehaviorState::Skill, s.attack, 1, s.strikes));
+        for (auto [motion, state] : {std::pair{kAttack, BehaviorState::Attack}, std::pair{kSkill, BehaviorState::Skill},
+                                     std::pair{kSupport, BehaviorState::Skill}, std::pair{kLordSkill, BehaviorState::Skill}})
+            ms.push_back(makeMotion(motion, state, s.attack, 1, s.strikes, s.effect, s.strikeAt));
     }
     r->setMotionList(std::make_shared<std::vector<std::shared_ptr<RoleMotion>>>(std::move(ms)));
     return r;

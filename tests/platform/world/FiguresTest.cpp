@@ -132,6 +132,13 @@ TEST_F(FiguresTest, WhatNoCameraSeesIsLeftOutAndTheNoticesFollow) {
     a.setActive(false);
     EXPECT_FALSE(frame().findFigure("_TGFC_RoleRoot/A"));
     EXPECT_EQ(notices.log.size(), 2u);
+    // A seen figure whose object goes inactive is told it left view.
+    a.setActive(true);
+    frame();
+    roles.setActive(false);
+    frame();
+    EXPECT_EQ(notices.log, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
+    EXPECT_FALSE(a.getComponent<SkinnedMeshRenderer>()->isVisible());
 }
 
 TEST_F(FiguresTest, FogTintsFarFiguresMore) {
