@@ -8,6 +8,7 @@
 
 #include "platform/lang/JsonDepth.h"
 
+#include "battle/view/core/FightDataLoader.h"
 #include "data/cache/GameCache.h"
 #include "dispatch/ResponseParser.h"
 #include "framework/SceneManager.h"
@@ -138,9 +139,13 @@ void ReplayDriver::update() {
         if (m_form == ReplayForm::Formation) useFormationTemplates();
         com::varn::io::ResponseParser::queue().enqueueResponse(
             com::varn::io::ResponseWrapper(kFightResponseId, m_record));
-        m_handedInAt = now;
+        m_handedInAt = m_progressAt = now;
         platform::Log::info("replay: the fight record is handed to the dispatcher");
         return;
+    }
+    if (const int cursor = com::oru::fight::FightDataLoader::Instance().Cursor(); cursor != m_cursor) {
+        m_cursor = cursor;
+        m_progressAt = now;
     }
     if (!resultShown() && resultScreenUp()) {
         m_shownAt = now;
@@ -167,7 +172,7 @@ void ReplayDriver::startUnpack() {
 bool ReplayDriver::finished() const { return resultShown() && m_app.clock().time() - m_shownAt >= kResultHold - 1e-9; }
 
 bool ReplayDriver::timedOut() const {
-    return handedIn() && !resultShown() && m_app.clock().time() - m_handedInAt > kResultTimeout;
+    return handedIn() && !resultShown() && m_app.clock().time() - m_progressAt > kResultTimeout;
 }
 
 bool ReplayDriver::resultScreenUp() const {

@@ -46,7 +46,9 @@ FightRecordPtr loadFightRecord(const std::string& path, std::string* error, Repl
 // Drives one replay in a running client.
 class ReplayDriver : private com::oru::manager::IUnzipLocalResHost {
 public:
-    // Game seconds the result screen may take to come up after the record is handed in.
+    // Game seconds the result screen may take to come up after the record is handed in or,
+    // in a long fight, after the last action began: a fight that goes on playing its actions is
+    // not cut short, one that stalls is.
     static constexpr double kResultTimeout = 600;
     // Game seconds the result screen stays before the run ends, so that its opening
     // animation has played when the screen is captured.
@@ -70,7 +72,7 @@ public:
     bool handedIn() const { return m_handedInAt >= 0; }
     // The result screen is up and has been held for kResultHold.
     bool finished() const;
-    // No result screen within kResultTimeout of the handing in.
+    // No result screen within kResultTimeout of the handing in or of the last action begun.
     bool timedOut() const;
     bool resultShown() const { return m_shownAt >= 0; }
     // How many objects the scene holds now (what a long fight must not make grow).
@@ -91,6 +93,8 @@ private:
     std::unique_ptr<com::oru::manager::UnzipLocalRes> m_unzip;
     bool m_unpacked = false;
     double m_handedInAt = -1;
+    double m_progressAt = -1;  // when the playback last began an action (or the handing in)
+    int m_cursor = -1;         // the playback's action cursor then
     double m_shownAt = -1;
 };
 

@@ -263,7 +263,9 @@ TEST_F(KingWarTest, TheBracketKeepsOneComponentPerRoundAndItsRowsShowTheMatches)
     // The cross-server table places its own copy of the round's bracket.
     ASSERT_NE(cross->bracket(), nullptr);
     EXPECT_EQ(cross->bracket()->node().name(), "KingWarRound5");
-    EXPECT_NE(cross->bracket(), rank->bracket());
+    const platform::Node* holder = &cross->bracket()->node();
+    while (holder && holder != &cross->node()) holder = holder->parent();
+    EXPECT_EQ(holder, &cross->node()) << "the bracket sits in the cross-server table";
 
     // Eight rows and six matches: the two rows without a match show nothing stale.
     for (int id : {screens::kKingsMatchTable, screens::kCrossKingsMatchTable})
