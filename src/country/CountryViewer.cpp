@@ -365,7 +365,7 @@ void CountryDetail::OnOperation(int keyEvent) {
         // The button stays until the server's list says the worship counted; meanwhile no
         // second worship goes out.
         m_worshipSent = true;
-        RequestFactory::SendClanRequest(kWorship, country->Clan_id(), "", "", 0, 0, 0);
+        RequestFactory::SendClanRequest(kWorship, country->Clan_id(), std::nullopt, std::nullopt, 0, 0, 0);
         CountryPlayer* king = card->playerGuoWang.get();
         if (!king || !king->held()) return;
         auto tmpl = ComponentPrefabManager::Instance().LoadPrefab(kTalkTemplate);
@@ -385,7 +385,7 @@ void CountryDetail::OnOperation(int keyEvent) {
     }
     case 5:
         com::varn::manager::guide::GuideManager::instance().setFunctionStateByOnline(2, kElectionFunction);
-        if (country) RequestFactory::SendClanRequest(kCountryViewerAskElection, country->Clan_id(), "", "", 0, 0, 0);
+        if (country) RequestFactory::SendClanRequest(kCountryViewerAskElection, country->Clan_id(), std::nullopt, std::nullopt, 0, 0, 0);
         return;
     default: return;
     }
@@ -393,7 +393,7 @@ void CountryDetail::OnOperation(int keyEvent) {
 
 void CountryDetail::SendRequest() {
     if (CountryInfo* card = m_card.get(); card && card->Response())
-        RequestFactory::SendClanRequest(kChangeCountry, card->Response()->Clan_id(), "", "", 0, 0, 0);
+        RequestFactory::SendClanRequest(kChangeCountry, card->Response()->Clan_id(), std::nullopt, std::nullopt, 0, 0, 0);
 }
 
 void CountryDetail::OnCountry(int keyEvent) {
@@ -455,7 +455,7 @@ void CountryMenu::OnCountryOperation(int keyEvent) {
         break;
     }
     case 2:
-        RequestFactory::SendClanRequest(static_cast<std::uint8_t>(OfficeType + kAppointBase), ClanId, "", "", 0, 0, 0);
+        RequestFactory::SendClanRequest(static_cast<std::uint8_t>(OfficeType + kAppointBase), ClanId, std::nullopt, std::nullopt, 0, 0, 0);
         break;
     case 3: openPlayer(UserId); break;
     default: break;
@@ -481,8 +481,10 @@ void CountryInput::setOperationType(int value) {
 void CountryInput::OnAffect() {
     const std::string typed = inputTxt.get() ? inputTxt->text : std::string();
     const bool notice = operationType == kAnnouncement;
-    RequestFactory::SendClanRequest(static_cast<std::uint8_t>(operationType), 0, notice ? "" : typed,
-                                    notice ? typed : "", 0, 0, 0);
+    std::optional<std::string> name, announcement;
+    (notice ? announcement : name) = typed;
+    RequestFactory::SendClanRequest(static_cast<std::uint8_t>(operationType), 0, std::move(name), std::move(announcement),
+                                    0, 0, 0);
     OnClose();
 }
 
@@ -505,7 +507,7 @@ void CountryViewer::_OnAwake() { s_instance = this; }
 
 void CountryViewer::_OnStart() {
     GameCache::tempCountryId = ownCountry();
-    RequestFactory::SendClanRequest(kAskCountries, GameCache::tempCountryId, "", "", 0, 0, 0);
+    RequestFactory::SendClanRequest(kAskCountries, GameCache::tempCountryId, std::nullopt, std::nullopt, 0, 0, 0);
 }
 
 void CountryViewer::_OnDestroy() {
