@@ -346,7 +346,8 @@ TEST_F(LoginRoad, TheDemosPvpStageWalksTheArenaAndTheKingWar) {
 TEST_F(LoginRoad, TheDemosCrossServerStageWalksTheKingsWarFromItsEntryToTheKnockoutTable) {
     const int status = runScript(std::string(TK_DEMO_DIR) + "/cross.steps", 600);
     ASSERT_EQ(status, 0) << clientLog();
-    for (const char* shot : {"290-cross-entry.png", "291-cross-weed-out.png", "292-cross-march.png",
+    for (const char* shot : {"290-cross-entry.png", "291-cross-weed-out.png", "298-cross-opponent-profile.png",
+                             "292-cross-march.png",
                              "293-cross-result.png", "294-cross-fight-details.png", "295-cross-score-list.png",
                              "296-cross-knockout-table.png", "297-cross-own-record.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
@@ -357,6 +358,36 @@ TEST_F(LoginRoad, TheDemosLaneStageWalksTheLaneBattleAndTheLegionFight) {
     ASSERT_EQ(status, 0) << clientLog();
     for (const char* shot : {"300-lane-battle.png", "301-legion-fight.png", "302-legion-result.png", "303-activity-list.png"})
         EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
+}
+
+// The further features' list to the world map and its kill ranking, the collect-all, the
+// rankings and the treasury; the HUD's war drum; the sign-in's adviser button.
+TEST_F(LoginRoad, TheDemosShopsStageReachesTheWorldMapTheRankingsTheTreasuryTheDrumAndTheOlderAdvisers) {
+    const int status = runScript(std::string(TK_DEMO_DIR) + "/shops.steps", 600);
+    ASSERT_EQ(status, 0) << clientLog();
+    for (const char* shot : {"330-function-list-world.png", "331-world-map.png", "332-kill-ranking.png",
+                             "333-conquest-again.png", "334-collected.png", "335-rankings.png", "336-rankings-power.png",
+                             "337-treasury.png", "338-war-drum.png", "339-sign-in-advisers.png",
+                             "340-sign-in-adviser-panel.png"})
+        EXPECT_TRUE(written(std::string("build/default/demo/") + shot)) << shot;
+    std::vector<int> modes;
+    for (const auto& r : requestsOf(6)) modes.push_back(r.value("type", -1));
+    EXPECT_EQ(modes, (std::vector<int>{0, 1, 2})) << "the entry, the world map and back";
+    for (const auto& r : requestsOf(6)) {
+        if (r.value("type", -1) == 0) continue;
+        EXPECT_EQ(r.value("clientType", -1), 0);
+        EXPECT_EQ(r.value("generalVersion", -1), 0);
+    }
+    EXPECT_EQ(requestsOf(93), (std::vector<Json>{Json::parse(R"({"type": 3, "clan_id": 0, "clan_ranking_id": 0})")}));
+    std::vector<Json> collects;
+    for (const auto& r : requestsOf(65))
+        if (r.value("collectType", -1) != 3) collects.push_back(r);
+    EXPECT_EQ(collects, (std::vector<Json>{Json::parse(R"({"collectType": 1})")}));
+    EXPECT_EQ(requestsOf(83), (std::vector<Json>{Json::parse(R"({"type": 0})"), Json::parse(R"({"type": 15})")}));
+    EXPECT_EQ(requestsOf(66), (std::vector<Json>{Json::parse(R"({"type": 0, "resource_type": 0})"),
+                                                 Json::parse(R"({"type": 5, "resource_type": 0})")}));
+    EXPECT_EQ(requestsOf(105), (std::vector<Json>{Json::parse(R"({"type": 0})")}));
+    EXPECT_EQ(requestsOf(86), (std::vector<Json>{Json::parse(R"({"type": 0, "army_adviser_id": 0})")}));
 }
 
 TEST_F(LoginRoad, ANodeThatNeverComesUpEndsTheRunWithStatusThree) {
