@@ -88,12 +88,11 @@ void Adviser3View::EndPosition() {
 }
 
 void Adviser3View::showItem(std::size_t index) {
-    if (index >= qianDaoItems.size()) {
+    if (index < qianDaoItems.size()) Utils::SetActive(qianDaoItems[index].get(), true);
+    if (index + 1 < qianDaoItems.size())
+        invoke(kItemInvoke, kItemStep, [this, index] { showItem(index + 1); });
+    else
         invoke(kPulseInvoke, kPulseAfter, [this] { pulse(); });
-        return;
-    }
-    Utils::SetActive(qianDaoItems[index].get(), true);
-    invoke(kItemInvoke, kItemStep, [this, index] { showItem(index + 1); });
 }
 
 void Adviser3View::pulse() {
