@@ -17,9 +17,20 @@ namespace fs = std::filesystem;
 
 class ChatLogRoad : public tk::e2e::DemoRoad {
 protected:
-    // The chat screen's friends tab, a line to the first friend, and his answer.
-    static std::vector<std::string> sendToTheFirstFriend(const std::string& line) {
-        return tk::e2e::fromTheMainScreen({
+    // The chat ticker comes with the world channel's lines that the next main quest's claim
+    // brings; its chat screen's friends tab, a line to the first friend, and his answer.
+    static std::vector<std::string> sendToTheFirstFriend(const std::string& line, bool again = false) {
+        std::vector<std::string> steps = tk::e2e::fromTheMainScreen({
+            R"({"tap": "UI Root/ConquerMap/MainUI/Task"})",
+            R"({"waitFor": "UI Root/TaskView/Rows/Grid/Task100/BtnUp"})",
+            R"({"wait": 1})",
+            R"({"tap": "UI Root/TaskView/Rows/Grid/Task100/BtnUp"})",
+            R"({"waitFor": "UI Root/TaskView/Rows/Grid/Task102/BtnUp"})",
+            R"({"tap": "UI Root/TaskView/BtnBack"})",
+            R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+            R"({"wait": 1})",
+            R"({"tap": "UI Root/ConquerMap/MainUI/Task"})",
+            R"({"waitFor": "UI Root/ConquerMap/MainUI/ChatPanel/Slider/Back"})",
             R"({"tap": "UI Root/ConquerMap/MainUI/ChatPanel/Slider/Back"})",
             R"({"waitFor": "UI Root/ChatView/FrameWork/Tabs/Tab3"})",
             R"({"tap": "UI Root/ChatView/FrameWork/Tabs/Tab3"})",
@@ -31,6 +42,13 @@ protected:
             R"({"wait": 1})",
             R"({"quit": true})",
         });
+        // The next start remembers the account: its form comes up filled, without the quick start.
+        if (again) {
+            steps.erase(steps.begin(), steps.begin() + 6);
+            steps.insert(steps.begin(), {R"({"waitFor": "UI Root/LoginView/LoginManager/LoginPanel/BtnLogin", "timeout": 120})",
+                                         R"({"tap": "UI Root/LoginView/LoginManager/LoginPanel/BtnLogin"})"});
+        }
+        return steps;
     }
     // The texts of every chat log under the data folder, one per file.
     std::vector<std::string> logs() const {
@@ -51,7 +69,7 @@ TEST_F(ChatLogRoad, APrivateLineSentBeforeAQuitIsInTheLogAfterTheNextStart) {
     EXPECT_NE(after[0].find("明天一起打国战"), std::string::npos) << after[0];
 
     m_server.reset();
-    ASSERT_EQ(runClient(sendToTheFirstFriend("后天再战")), 0) << clientLog();
+    ASSERT_EQ(runClient(sendToTheFirstFriend("后天再战", true)), 0) << clientLog();
     after = logs();
     ASSERT_EQ(after.size(), 1u);
     const auto first = after[0].find("明天一起打国战");

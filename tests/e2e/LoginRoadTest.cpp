@@ -378,16 +378,16 @@ TEST_F(LoginRoad, TheDemosShopsStageReachesTheWorldMapTheRankingsTheTreasuryTheD
         EXPECT_EQ(r.value("clientType", -1), 0);
         EXPECT_EQ(r.value("generalVersion", -1), 0);
     }
-    EXPECT_EQ(requestsOf(93), (std::vector<Json>{Json::parse(R"({"type": 3, "clan_id": 0, "clan_ranking_id": 0})")}));
+    EXPECT_EQ(requestsOf(93), (std::vector<Json>{Json::parse(R"({"clan_id": 0, "clan_ranking_id": 0, "type": 3})")}));
     std::vector<Json> collects;
     for (const auto& r : requestsOf(65))
         if (r.value("collectType", -1) != 3) collects.push_back(r);
     EXPECT_EQ(collects, (std::vector<Json>{Json::parse(R"({"collectType": 1})")}));
     EXPECT_EQ(requestsOf(83), (std::vector<Json>{Json::parse(R"({"type": 0})"), Json::parse(R"({"type": 15})")}));
-    EXPECT_EQ(requestsOf(66), (std::vector<Json>{Json::parse(R"({"type": 0, "resource_type": 0})"),
-                                                 Json::parse(R"({"type": 5, "resource_type": 0})")}));
+    EXPECT_EQ(requestsOf(66), (std::vector<Json>{Json::parse(R"({"resource_type": 0, "type": 0})"),
+                                                 Json::parse(R"({"resource_type": 0, "type": 5})")}));
     EXPECT_EQ(requestsOf(105), (std::vector<Json>{Json::parse(R"({"type": 0})")}));
-    EXPECT_EQ(requestsOf(86), (std::vector<Json>{Json::parse(R"({"type": 0, "army_adviser_id": 0})")}));
+    EXPECT_EQ(requestsOf(86), (std::vector<Json>{Json::parse(R"({"army_adviser_id": 0, "type": 0})")}));
 }
 
 TEST_F(LoginRoad, ANodeThatNeverComesUpEndsTheRunWithStatusThree) {
