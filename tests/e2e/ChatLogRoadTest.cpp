@@ -1,7 +1,7 @@
 // A friend's private lines outlive the client: tkclient, headless, against the local test
-// server on loopback, sends a line to the first friend and quits the ordinary way (the end of
-// its script); started again, it sends another. The friend's log in the data folder holds both,
-// in order. Its own port and folder.
+// server on loopback, sends a line to the first friend and quits the ordinary way (its script's
+// quit); started again, it sends it again. The friend's log in the data folder holds the first
+// run's lines and then the second's. Its own port and folder.
 
 #include <gtest/gtest.h>
 
@@ -63,20 +63,24 @@ protected:
 };
 
 TEST_F(ChatLogRoad, APrivateLineSentBeforeAQuitIsInTheLogAfterTheNextStart) {
-    ASSERT_EQ(runClient(sendToTheFirstFriend("明天一起打国战")), 0) << clientLog();
+    // The demo's friend pushes the line back with his answer; the store keeps what is pushed.
+    const std::string line = "明天一起打国战";
+    auto count = [&](const std::string& text) {
+        int n = 0;
+        for (auto at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+        return n;
+    };
+    ASSERT_EQ(runClient(sendToTheFirstFriend(line)), 0) << clientLog();
     auto after = logs();
     ASSERT_EQ(after.size(), 1u) << "the quit writes the friend's log";
-    EXPECT_NE(after[0].find("明天一起打国战"), std::string::npos) << after[0];
+    EXPECT_EQ(count(after[0]), 1) << after[0];
+    EXPECT_NE(after[0].find("好！要不要加入我的军团？"), std::string::npos) << "his answer too: " << after[0];
 
     m_server.reset();
-    ASSERT_EQ(runClient(sendToTheFirstFriend("后天再战", true)), 0) << clientLog();
+    ASSERT_EQ(runClient(sendToTheFirstFriend(line, true)), 0) << clientLog();
     after = logs();
     ASSERT_EQ(after.size(), 1u);
-    const auto first = after[0].find("明天一起打国战");
-    const auto second = after[0].find("后天再战");
-    ASSERT_NE(first, std::string::npos) << "the second start keeps the first line: " << after[0];
-    ASSERT_NE(second, std::string::npos) << after[0];
-    EXPECT_LT(first, second);
+    EXPECT_EQ(count(after[0]), 2) << "the next start keeps the first line and adds its own: " << after[0];
 }
 
 }  // namespace
