@@ -517,6 +517,9 @@ CompositionRoot::CompositionRoot(platform::App& app) : m_state(std::make_unique<
 
 CompositionRoot::~CompositionRoot() {
     State& s = *m_state;
+    // Every way out (the window closed, the end of the run, a script's quit) keeps the private
+    // lines: they go to the logs while the data folder is still installed.
+    com::varn::manager::chat::ChatManager::instance().AllFriendChatLogSave();
     for (platform::SeamBase* seam : s.installed) seam->reset();
     GuideHooks::engine().unregistHandle(&s.guide);
     com::varn::manager::activite_Server::ActiviteManager::instance().clear();

@@ -4,6 +4,8 @@
 #include "commerce/ActivityViews.h"
 #include "commerce/AwardsViewScript.h"
 #include "commerce/GarinViewScript.h"
+#include "commerce/GuoKuViewer.h"
+#include "commerce/SignInAdviserView.h"
 #include "commerce/PayViewer.h"
 #include "commerce/VipViewScript.h"
 
@@ -279,6 +281,28 @@ void registerCommerceClasses(platform::res::ComponentClasses& classes) {
         .field("labelTitle", &TurntableRankViewScript::labelTitle)
         .field("labelRankInfo", &TurntableRankViewScript::labelRankInfo);
     registerEventClasses(classes);
+    classes.add<GuoKuItemView>("GuoKuItemView")
+        .field("resourceTypeIcon", &GuoKuItemView::resourceTypeIcon)
+        .field("labelResourceSum", &GuoKuItemView::labelResourceSum)
+        .field("labelResourceName", &GuoKuItemView::labelResourceName)
+        .field("textureResourceType", &GuoKuItemView::textureResourceType)
+        .field("labelCDTip", &GuoKuItemView::labelCDTip)
+        .field("labelCDTime", &GuoKuItemView::labelCDTime)
+        .field("shadow", &GuoKuItemView::shadow);
+    classes.add<GuoKuLogView>("GuoKuLogView").field("labelText", &GuoKuLogView::labelText);
+    classes.add<GuoKuViewer>("GuoKuViewer")
+        .field("itemTemplate", &GuoKuViewer::itemTemplate)
+        .field("logTemplate", &GuoKuViewer::logTemplate)
+        .field("gridResource", &GuoKuViewer::gridResource)
+        .field("gridLog", &GuoKuViewer::gridLog);
+    classes.add<Adviser3View>("Adviser3View")
+        .field("labelQianDaoNum", &Adviser3View::labelQianDaoNum)
+        .field("parentAdvisers", &Adviser3View::parentAdvisers)
+        .field("parentQianDaoAdvisers", &Adviser3View::parentQianDaoAdvisers)
+        .field("qianDaoItems", &Adviser3View::qianDaoItems)
+        .field("positionQianDao", &Adviser3View::positionQianDao)
+        .field("alphaQianDaoNum", &Adviser3View::alphaQianDaoNum)
+        .field("transTag", &Adviser3View::transTag);
 }
 
 }  // namespace com::varn::commerce

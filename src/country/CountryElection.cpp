@@ -73,19 +73,19 @@ void CountryElectionPlayer::setIsVote(bool value) {
 void CountryElectionPlayer::OnVote() {
     // The voter is the session's player; the field names the candidate.
     if (!response || isVote) return;
-    RequestFactory::SendClanRequest(kVoteFor, response->User_id(), "", "", 0, 0, 0);
+    RequestFactory::SendClanRequest(kVoteFor, response->User_id(), std::nullopt, std::nullopt, 0, 0, 0);
 }
 
 void CountryElectionPlayer::OnSubmit(std::string text) {
     if (!response) return;
-    RequestFactory::SendClanRequest(kDeclare, response->User_id(), "", text, 0, 0, 0);
+    RequestFactory::SendClanRequest(kDeclare, response->User_id(), std::nullopt, text, 0, 0, 0);
 }
 
 // ---- the election ----
 
 void CountryElectionViewer::_OnStart() {
     com::varn::manager::guide::GuideManager::instance().setFunctionStateByOnline(2, kElectionFunction);
-    RequestFactory::SendClanRequest(kCountryElectionAskElection, ownCountry(), "", "", 0, 0, 0);
+    RequestFactory::SendClanRequest(kCountryElectionAskElection, ownCountry(), std::nullopt, std::nullopt, 0, 0, 0);
 }
 
 void CountryElectionViewer::setResponse(std::shared_ptr<messages::ClanVoteListResponse> value) {

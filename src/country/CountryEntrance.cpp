@@ -29,7 +29,7 @@ std::string CountryEntranceView::bannerSprite(std::int32_t countryId) {
     }
 }
 
-void CountryEntranceView::_OnStart() { RequestFactory::SendClanRequest(kAskInvitations, 0, "", "", 0, 0, 0); }
+void CountryEntranceView::_OnStart() { RequestFactory::SendClanRequest(kAskInvitations, 0, std::nullopt, std::nullopt, 0, 0, 0); }
 
 void CountryEntranceView::setResponse(std::shared_ptr<messages::ClanInviteListResponse> value) {
     response = std::move(value);
@@ -110,7 +110,7 @@ void CountryEntranceView::SendCountry() {
     if (static_cast<std::size_t>(coutryIndex) >= list.size() || !list[coutryIndex]) return;
     GameCache::tempCountryId = list[coutryIndex]->Clan_id();
     m_joinSent = true;
-    RequestFactory::SendClanRequest(kJoin, GameCache::tempCountryId, "", "", 0, 0, 0);
+    RequestFactory::SendClanRequest(kJoin, GameCache::tempCountryId, std::nullopt, std::nullopt, 0, 0, 0);
 }
 
 void CountryEntranceView::OnLeave() {

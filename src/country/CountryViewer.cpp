@@ -364,7 +364,7 @@ void CountryDetail::OnOperation(int keyEvent) {
         // Worshipped until a list from the server says it is due again.
         m_clanList->setIsWorship(true);
         if (functionButtons.size() > 2) setActive(functionButtons[2], false);
-        RequestFactory::SendClanRequest(kWorship, country->Clan_id(), "", "", 0, 0, 0);
+        RequestFactory::SendClanRequest(kWorship, country->Clan_id(), std::nullopt, std::nullopt, 0, 0, 0);
         CountryPlayer* king = card->playerGuoWang.get();
         if (!king || !king->held()) return;
         auto tmpl = ComponentPrefabManager::Instance().LoadPrefab(kTalkTemplate);
@@ -384,7 +384,7 @@ void CountryDetail::OnOperation(int keyEvent) {
     }
     case 5:
         com::varn::manager::guide::GuideManager::instance().setFunctionStateByOnline(2, kElectionFunction);
-        if (country) RequestFactory::SendClanRequest(kCountryViewerAskElection, country->Clan_id(), "", "", 0, 0, 0);
+        if (country) RequestFactory::SendClanRequest(kCountryViewerAskElection, country->Clan_id(), std::nullopt, std::nullopt, 0, 0, 0);
         return;
     default: return;
     }
@@ -392,7 +392,7 @@ void CountryDetail::OnOperation(int keyEvent) {
 
 void CountryDetail::SendRequest() {
     if (CountryInfo* card = m_card.get(); card && card->Response())
-        RequestFactory::SendClanRequest(kChangeCountry, card->Response()->Clan_id(), "", "", 0, 0, 0);
+        RequestFactory::SendClanRequest(kChangeCountry, card->Response()->Clan_id(), std::nullopt, std::nullopt, 0, 0, 0);
 }
 
 void CountryDetail::OnCountry(int keyEvent) {
@@ -454,7 +454,7 @@ void CountryMenu::OnCountryOperation(int keyEvent) {
         break;
     }
     case 2:
-        RequestFactory::SendClanRequest(static_cast<std::uint8_t>(OfficeType + kAppointBase), ClanId, "", "", 0, 0, 0);
+        RequestFactory::SendClanRequest(static_cast<std::uint8_t>(OfficeType + kAppointBase), ClanId, std::nullopt, std::nullopt, 0, 0, 0);
         break;
     case 3: openPlayer(UserId); break;
     default: break;
@@ -480,8 +480,10 @@ void CountryInput::setOperationType(int value) {
 void CountryInput::OnAffect() {
     const std::string typed = inputTxt.get() ? inputTxt->text : std::string();
     const bool notice = operationType == kAnnouncement;
-    RequestFactory::SendClanRequest(static_cast<std::uint8_t>(operationType), 0, notice ? "" : typed,
-                                    notice ? typed : "", 0, 0, 0);
+    std::optional<std::string> name, announcement;
+    (notice ? announcement : name) = typed;
+    RequestFactory::SendClanRequest(static_cast<std::uint8_t>(operationType), 0, std::move(name), std::move(announcement),
+                                    0, 0, 0);
     OnClose();
 }
 
@@ -504,7 +506,7 @@ void CountryViewer::_OnAwake() { s_instance = this; }
 
 void CountryViewer::_OnStart() {
     GameCache::tempCountryId = ownCountry();
-    RequestFactory::SendClanRequest(kAskCountries, GameCache::tempCountryId, "", "", 0, 0, 0);
+    RequestFactory::SendClanRequest(kAskCountries, GameCache::tempCountryId, std::nullopt, std::nullopt, 0, 0, 0);
 }
 
 void CountryViewer::_OnDestroy() {

@@ -160,8 +160,8 @@ void onMorrowAwardListResponse(ResponseParser&, const Struct& response) {
 
 void onActiveDegreeResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ActiveDegreeResponse>(response);
-    // The player opens the screen; an answer that comes after it was closed must not open it again.
-    if (auto* v = find<tg::IDialySceneView>(screens::kDialySceneView)) v->setResponse(s);
+    // The daily activity comes up with its answer, even one that arrives after it was closed.
+    if (auto* v = findOrOpen<tg::IDialySceneView>(screens::kDialySceneView)) v->setResponse(s);
 }
 
 void onTurntableResponse(ResponseParser&, const Struct& response) {

@@ -259,7 +259,7 @@ void ConquerMapItem::OnSelection() {
             RequestFactory::SendActivityRequest(kContestedActivity);
         } else {
             GameCache::tempCountryId = mCurCountry;
-            RequestFactory::SendClanRequest(kCountryInfo, mCurCountry, "", "", 0, 0, 0);
+            RequestFactory::SendClanRequest(kCountryInfo, mCurCountry, std::nullopt, std::nullopt, 0, 0, 0);
         }
         return;
     }

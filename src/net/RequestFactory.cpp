@@ -585,11 +585,11 @@ void RequestFactory::sendGVGFightRequest(std::uint8_t reqType, std::int32_t skil
 
 // Countries.
 
-void RequestFactory::SendClanRequest(std::uint8_t reqType, std::int32_t clanId, const std::string& user_name,
-                                     const std::string& notice, std::int32_t donate_money, std::int32_t donate_gold,
-                                     std::uint8_t donate_type) {
-    send(requests::kClan,
-         country::makeClanRequest(reqType, clanId, user_name, notice, donate_money, donate_gold, donate_type));
+void RequestFactory::SendClanRequest(std::uint8_t reqType, std::int32_t clanId, std::optional<std::string> user_name,
+                                     std::optional<std::string> notice, std::int32_t donate_money,
+                                     std::int32_t donate_gold, std::uint8_t donate_type) {
+    send(requests::kClan, country::makeClanRequest(reqType, clanId, std::move(user_name), std::move(notice), donate_money,
+                                                   donate_gold, donate_type));
 }
 
 void RequestFactory::SendClanRankingRequest(std::uint8_t type, std::int32_t clan_id, std::int32_t clan_ranking_id) {

@@ -108,7 +108,10 @@ public:
     static void SendPlayerStarBagRequest(std::uint8_t type, std::int32_t instance_id, std::int32_t star_id, std::int32_t general_id, std::int32_t synthetize_num, std::int32_t protection, std::int32_t wish, bool isBuyProtection, bool isBuyWish, std::int32_t automatic_num);
     static void SendActiveDegreeRequest(std::uint8_t type);
     static void SendTurntableRequest(std::uint8_t type);
-    static void SendClanRequest(std::uint8_t reqType, std::int32_t clanId, const std::string& user_name, const std::string& notice, std::int32_t donate_money, std::int32_t donate_gold, std::uint8_t donate_type);
+    // A name or notice the caller leaves out stays off the wire.
+    static void SendClanRequest(std::uint8_t reqType, std::int32_t clanId, std::optional<std::string> user_name,
+                                std::optional<std::string> notice, std::int32_t donate_money, std::int32_t donate_gold,
+                                std::uint8_t donate_type);
     static void SendClanRankingRequest(std::uint8_t type, std::int32_t clan_id, std::int32_t clan_ranking_id);
     static void SendTechnologyRequest(std::uint8_t reqType, std::int32_t knowLedgeType);
     static void SendClanFightRequest(std::uint8_t reqType, std::int16_t targetPointId, std::int32_t skillid, std::uint8_t ranking_type);

@@ -233,7 +233,7 @@ void NoticeQuestCountry::InCountry() {
     if (AnnouncementViewer2* screen = MParnt.get()) screen->OnBack();
     const std::int32_t clan = com::varn::data::cache::PropertyAsInt32(PlayerManager::instance().GetProperty(Property::clan));
     GameCache::tempCountryId = clan;
-    com::varn::io::RequestFactory::SendClanRequest(kClanRequestType, clan, "", "", 0, 0, 0);
+    com::varn::io::RequestFactory::SendClanRequest(kClanRequestType, clan, std::nullopt, std::nullopt, 0, 0, 0);
 }
 
 void NoticeQuestCountry::onEnable() { Utils::SetActive(figureCover.get(), false); }

@@ -172,6 +172,21 @@ TEST_F(DailyActivityTest, PartialAnswersMergeIntoTheHeldStateAndAClaimedTierRepl
     EXPECT_EQ(boxes(*s), (std::vector<std::string>{"已领取/box_2", "已领取/box_2", "150/box_1"}));
 }
 
+// An answer that arrives after the player closed the screen brings it back with that state.
+TEST_F(DailyActivityTest, AnAnswerAfterTheScreenClosedOpensItAgain) {
+    ASSERT_NE(openDaily(), nullptr);
+    tap("DialySceneView/BtnBack");
+    app->stepFrames(2);
+    ASSERT_EQ(shown<DialySceneView>(screens::kDialySceneView), nullptr);
+    receive(199, full(75, {tier(1, 50), tier(2, 100), tier(3, 150)}));
+    app->advance(1.0);
+    DialySceneView* s = shown<DialySceneView>(screens::kDialySceneView);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->labelActivityData->text, "75");
+    EXPECT_EQ(boxes(*s), (std::vector<std::string>{"50/box_1", "100/box_1", "150/box_1"}));
+    EXPECT_EQ(s->dialyList.size(), 2u);
+}
+
 TEST_F(DailyActivityTest, ABoxListsItsAwardsInItsPopup) {
     DialySceneView* s = openDaily();
     ASSERT_NE(s, nullptr);

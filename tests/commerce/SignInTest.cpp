@@ -3,11 +3,13 @@
 
 #include "CommerceFixture.h"
 #include "commerce/QianDaoViewScript.h"
+#include "commerce/SignInAdviserView.h"
 #include "framework/targets/CommerceTargets.h"
 
 namespace tk::test {
 namespace {
 
+using com::varn::commerce::Adviser3View;
 using com::varn::commerce::QianDaoDataScript;
 using com::varn::commerce::QianDaoItemDetailViewScript;
 using com::varn::commerce::QianDaoViewScript;
@@ -172,23 +174,46 @@ TEST_F(SignInTest, ABoxNotYetDueShowsItsContentsWithTheVipExtra) {
     EXPECT_EQ(detail->labelAttributesVip->text, "VIP额外:军令1 铜钱500 军功15 ");
 }
 
-// The adviser button leads to the adviser screen and leaves the sign-in; without that screen the
-// sign-in stays and a tip says the feature is not open.
-TEST_F(SignInTest, TheAdviserButtonLeadsToTheAdvisersOrSaysTheyAreNotOpen) {
+// The adviser button leads to the advisers' older list and leaves the sign-in. The list asks for
+// the advisers, shows the sign-in count, and its sign-in panel slides out with its entries one by
+// one and back.
+TEST_F(SignInTest, TheAdviserButtonOpensTheOlderListWithItsSignInPanel) {
+    setProperty(com::varn::data::cache::Property::qiao_dao_num, 12);
     ASSERT_NE(openSignIn(), nullptr);
     tap("QianDaoView/BtnAdviser");
     app->stepFrames(2);
-    EXPECT_NE(sm->getSceneViewer(screens::kQianDaoViewScript), nullptr);
-    EXPECT_EQ(tips->messages, std::vector<std::string>{"功能未开放"});
-
-    auto& table = com::oru::data::ScenePrefabManager::Instance();
-    auto rows = table.rows();
-    rows.push_back(makeRow({screens::kSignInAdviser, 2}));
-    table.setRows(std::move(rows));
-    tap("QianDaoView/BtnAdviser");
-    app->step();
-    EXPECT_NE(sm->getSceneViewer(screens::kSignInAdviser), nullptr);
     EXPECT_EQ(sm->getSceneViewer(screens::kQianDaoViewScript), nullptr);
+    EXPECT_TRUE(tips->messages.empty());
+    auto* list = shown<Adviser3View>(screens::kSignInAdviser);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(sent(), (std::vector<SentRequest>{{86, {{"type", 0}, {"army_adviser_id", 0}}}}));
+    EXPECT_EQ(list->labelQianDaoNum->text, "总签到：[ffffff]12次");
+    setProperty(com::varn::data::cache::Property::qiao_dao_num, 13);
+    EXPECT_EQ(list->labelQianDaoNum->text, "总签到：[ffffff]13次");
+
+    auto itemsShown = [&] {
+        int n = 0;
+        for (const auto& item : list->qianDaoItems) n += item->activeSelf() ? 1 : 0;
+        return n;
+    };
+    tap("Adviser3View/Slide/BtnQianDao");
+    EXPECT_TRUE(list->isQianDao) << "the slide has ended";
+    EXPECT_FALSE(list->parentAdvisers->activeSelf());
+    EXPECT_TRUE(list->parentQianDaoAdvisers->activeSelf());
+    EXPECT_TRUE(list->labelQianDaoNum->node().activeSelf());
+    EXPECT_NEAR(list->transTag->localEulerAngles().z, 0.0f, 1e-3f);
+    EXPECT_EQ(itemsShown(), 3) << "one entry every 0.1 s";
+    app->advance(3.1);
+    EXPECT_TRUE(list->pulsing()) << "the tag pulses 3 s after the last entry";
+
+    tap("Adviser3View/Slide/BtnQianDao");
+    EXPECT_FALSE(list->isQianDao);
+    EXPECT_TRUE(list->parentAdvisers->activeSelf());
+    EXPECT_FALSE(list->parentQianDaoAdvisers->activeSelf());
+    EXPECT_FALSE(list->labelQianDaoNum->node().activeSelf());
+    EXPECT_FALSE(list->pulsing());
+    EXPECT_EQ(list->transTag->localScale(), (platform::Vec3{1, 1, 1}));
+    EXPECT_NEAR(list->transTag->localEulerAngles().z, 180.0f, 1e-3f);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
         receive(203, countries({country(1, {}), country(2, {}), country(3, {})}));
         platform::sendMessage(main->countryDetail()->node(), "OnOperation", 5);
         auto requests = clanRequests();
-        EXPECT_EQ(requests.back(), std::make_tuple(8, 2, std::string(), std::string()));
+        EXPECT_EQ(requests.back(), std::make_tuple(8, 2, std::string("-"), std::string("-")));
         receive(206, election({officer(0, 11, "[ff0000]甲", 4)}));
         app->stepFrames(2);
         return screen<CountryElectionViewer>(screens::kCountryElectionViewer);
@@ -49,7 +49,7 @@ protected:
 TEST_F(CountryElectionTest, CandidatesUpdateInPlaceAndEveryGainedVotePlaysOneAnimation) {
     auto* s = open();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{8, 2, "", ""}}))
+    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{8, 2, "-", "-"}}))
         << "the screen asks for its own country's election when it starts";
     EXPECT_EQ(s->labelTitle->text, "蜀王选举");
     ASSERT_EQ(s->players().size(), 1u);
@@ -98,7 +98,7 @@ TEST_F(CountryElectionTest, OneVoteGoesOutForTheCandidateAndAfterVotingTheButton
     receive(206, election({officer(0, 11, "甲", 4), officer(0, kMe, "我", 0)}));
     s->players()[0]->OnVote();
     s->players()[1]->OnSubmit("为国尽忠");
-    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{9, 11, "", ""}, {10, kMe, "", "为国尽忠"}}));
+    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{9, 11, "-", "-"}, {10, kMe, "-", "为国尽忠"}}));
     EXPECT_EQ(s->players()[0]->buttonVote->labelButtonName->text, "投票");
 
     receive(206, election({officer(0, 11, "甲", 5), officer(0, kMe, "我", 0)}, true));

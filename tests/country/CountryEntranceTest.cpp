@@ -50,7 +50,7 @@ protected:
 TEST_F(CountryEntranceTest, TheLastRecommendedCountryIsChosenAndItsAwardTypesOutWithTagsWhole) {
     auto* s = open();
     ASSERT_NE(s, nullptr) << "a player without a country chooses one";
-    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{0, 0, "", ""}}));
+    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{0, 0, "-", "-"}}));
     receive(202, invites({invite(1, "a", 1), invite(3, "铜[ff0000]钱[-]x", 1), invite(2, "b", 0)}));
     EXPECT_EQ(s->spriteBanners[1]->spriteName, "4") << "the banner of Wu";
     EXPECT_TRUE(white(s->spriteBanners[1].get()));
@@ -87,7 +87,7 @@ TEST_F(CountryEntranceTest, AcceptJoinsASecondLaterAndTheCountryScreenOpensOnThe
     app->advance(0.9);
     EXPECT_TRUE(clanRequests().empty());
     app->advance(0.2);
-    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{1, 2, "", ""}}));
+    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{1, 2, "-", "-"}}));
     EXPECT_EQ(GameCache::tempCountryId, 2);
     EXPECT_EQ(screen<CountryViewer>(screens::kCountry), nullptr) << "not before the server answers";
 

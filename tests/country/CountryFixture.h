@@ -70,12 +70,13 @@ protected:
         GrowthTest::TearDown();
     }
     static void joinCountry(int id) { PlayerManager::instance().SetProperty(Property::clan, std::int32_t{id}); }
-    // The country requests queued since the last call, as (reqType, clan_id, user_name, notice).
+    // The country requests queued since the last call, as (reqType, clan_id, user_name, notice);
+    // a string left off the wire reads "-".
     std::vector<std::tuple<int, int, std::string, std::string>> clanRequests() {
         std::vector<std::tuple<int, int, std::string, std::string>> out;
         for (const auto& [id, f] : sent())
             if (id == 92)
-                out.emplace_back(f.value("reqType", -1), f.value("clan_id", -1), f.value("user_name", ""), f.value("notice", ""));
+                out.emplace_back(f.value("reqType", -1), f.value("clan_id", -1), f.value("user_name", "-"), f.value("notice", "-"));
         return out;
     }
     template <class T>

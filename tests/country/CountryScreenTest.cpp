@@ -56,7 +56,7 @@ TEST_F(CountryScreenTest, OpeningAsksForTheListAndShowsTheRightPageFirst) {
     GameCache::tempCountryId = 3;
     CountryDetail* d = open(2);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{0, 2, "", ""}}));
+    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{0, 2, "-", "-"}}));
     EXPECT_EQ(GameCache::tempCountryId, 2) << "opening overwrites the country last asked for";
     struct Case {
         int own, temp;
@@ -139,7 +139,7 @@ TEST_F(CountryScreenTest, WorshipShowsOnlyForASubjectOfAHeldThroneAndGoesAtOnceU
     clanRequests();
     d->OnOperation(3);
     d->OnOperation(3);
-    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{2, 1, "", ""}}));
+    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{2, 1, "-", "-"}}));
     EXPECT_FALSE(shown(d->functionButtons[2])) << "the button goes as the worship goes out";
     EXPECT_TRUE(d->clanList()->IsWorship());
     d->OnCountry(1);
@@ -170,14 +170,14 @@ TEST_F(CountryScreenTest, OnlyTheKingAppointsOnTheQueenAndChancellorSeats) {
     clanRequests();
     input->OnAffect();
     app->advance(0.5);
-    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{5, 0, "荀彧", ""}}));
+    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{5, 0, "荀彧", "-"}}));
     EXPECT_EQ(d->node().getComponentInChildren<CountryInput>(true), nullptr);
 
     card.playerWangHou->OnSelection();
     auto* menu = card.playerWangHou->node().getComponentInChildren<CountryMenu>(true);
     ASSERT_NE(menu, nullptr);
     menu->OnCountryOperation(2);
-    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{4, 1, "", ""}}));
+    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{4, 1, "-", "-"}}));
     app->stepFrames(2);
     EXPECT_EQ(card.playerWangHou->node().getComponentInChildren<CountryMenu>(true), nullptr);
 
@@ -216,7 +216,7 @@ TEST_F(CountryScreenTest, PagingWrapsIsLockedWhileTurningAndTheButtonsFollowTheP
     EXPECT_EQ(DialogManager::instance().items()[0]->content, "你确定要转投蜀吗？转国会清空你的贡献！");
     d->SendRequest();
     d->OnOperation(5);
-    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{7, 2, "", ""}, {8, 2, "", ""}}));
+    EXPECT_EQ(clanRequests(), (std::vector<std::tuple<int, int, std::string, std::string>>{{7, 2, "-", "-"}, {8, 2, "-", "-"}}));
     d->OnOperation(2);
     const auto arena = sent();
     ASSERT_EQ(arena.size(), 1u);

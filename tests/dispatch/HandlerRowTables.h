@@ -164,7 +164,7 @@ const std::vector<ScreenRow>& screenRows() {
         {191, "BloodyBattleCheckpointResponse", {60501}, {"60501 updateMenuItem set"}, false, true, false},
         {192, "BloodyBattleEmbattleResponse", {}, {"50127 setEmbattleResponse set"}, false, true, true},
         {196, "StarDetailResponse", {60602}, {"60602 setStarDetail set"}, false, true, false},
-        {199, "ActiveDegreeResponse", {60401}, {"60401 setResponse set"}, false, true, false},
+        {199, "ActiveDegreeResponse", {}, {"60401 setResponse set"}, false, true, true},
         {200, "TurntableResponse", {60096}, {"60096 setResponse set"}, false, true, false},
         {201,
          "ClanResponse",

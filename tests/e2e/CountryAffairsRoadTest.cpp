@@ -26,7 +26,7 @@ class CountryAffairsRoad : public tk::e2e::DemoRoad {};
 Json clan(int reqType, int clanId, int money, int donateType) {
     return Json::parse(R"({"clan_id": )" + std::to_string(clanId) + R"(, "donate_gold": 0, "donate_money": )" +
                        std::to_string(money) + R"(, "donate_type": )" + std::to_string(donateType) +
-                       R"(, "notice": "", "reqType": )" + std::to_string(reqType) + R"(, "user_name": ""})");
+                       R"(, "reqType": )" + std::to_string(reqType) + "}");
 }
 
 TEST_F(CountryAffairsRoad, ADonationMovesTheRankingAndTheStoreSellsForContribution) {
@@ -142,8 +142,8 @@ TEST_F(CountryAffairsRoad, AnEmptySeatTakenInTheOfficerArena) {
 
     const auto country = requestsOf(92);
     ASSERT_EQ(country.size(), 1u) << log;
-    EXPECT_EQ(country[0], Json::parse(R"({"clan_id": 1, "donate_gold": 0, "donate_money": 0, "donate_type": 0, "notice": "",
-                                          "reqType": 0, "user_name": ""})"));
+    EXPECT_EQ(country[0], Json::parse(R"({"clan_id": 1, "donate_gold": 0, "donate_money": 0, "donate_type": 0,
+                                          "reqType": 0})"));
     const auto seats = requestsOf(93);
     ASSERT_EQ(seats.size(), 4u) << log;
     EXPECT_EQ(seats[0], Json::parse(R"({"clan_id": 1, "clan_ranking_id": 0, "type": 0})")) << "the country's arena button";

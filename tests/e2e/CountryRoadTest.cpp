@@ -74,8 +74,8 @@ TEST_F(CountryRoad, APlayerJoinsTheRecommendedCountryAndVotesForItsKing) {
 
     auto clan = [](int reqType, int clanId) {
         return Json::parse(R"({"clan_id": )" + std::to_string(clanId) +
-                           R"(, "donate_gold": 0, "donate_money": 0, "donate_type": 0, "notice": "", "reqType": )" +
-                           std::to_string(reqType) + R"(, "user_name": ""})");
+                           R"(, "donate_gold": 0, "donate_money": 0, "donate_type": 0, "reqType": )" +
+                           std::to_string(reqType) + "}");
     };
     const auto requests = requestsOf(92);
     // The invitations, the join, the country list of the joined country, the election asked for

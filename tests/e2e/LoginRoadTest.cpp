@@ -203,13 +203,39 @@ const std::map<std::string, std::vector<Seen>> kStageRoads = {
       {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2}}},
 };
 
-class LoginRoadStage : public LoginRoad, public ::testing::WithParamInterface<DemoStage> {};
+class LoginRoadStage : public LoginRoad, public ::testing::WithParamInterface<DemoStage> {
+protected:
+    // The shops stage with the role of server 1: the further features' list to the world map and
+    // its kill ranking, the collect-all, the rankings and the treasury; the HUD's war drum; the
+    // sign-in's adviser button.
+    void checkTheShopsStagesRequests() const {
+        std::vector<int> modes;
+        for (const auto& r : requestsOf(6)) modes.push_back(r.value("type", -1));
+        EXPECT_EQ(modes, (std::vector<int>{0, 1, 2})) << "the entry, the world map and back";
+        for (const auto& r : requestsOf(6)) {
+            if (r.value("type", -1) == 0) continue;
+            EXPECT_EQ(r.value("clientType", -1), 0);
+            EXPECT_EQ(r.value("generalVersion", -1), 0);
+        }
+        EXPECT_EQ(requestsOf(93), (std::vector<Json>{Json::parse(R"({"clan_id": 0, "clan_ranking_id": 0, "type": 3})")}));
+        std::vector<Json> collects;
+        for (const auto& r : requestsOf(65))
+            if (r.value("collectType", -1) != 3) collects.push_back(r);
+        EXPECT_EQ(collects, (std::vector<Json>{Json::parse(R"({"collectType": 1})")}));
+        EXPECT_EQ(requestsOf(83), (std::vector<Json>{Json::parse(R"({"type": 0})"), Json::parse(R"({"type": 15})")}));
+        EXPECT_EQ(requestsOf(66), (std::vector<Json>{Json::parse(R"({"resource_type": 0, "type": 0})"),
+                                                     Json::parse(R"({"resource_type": 0, "type": 5})")}));
+        EXPECT_EQ(requestsOf(105), (std::vector<Json>{Json::parse(R"({"type": 0})")}));
+        EXPECT_EQ(requestsOf(86), (std::vector<Json>{Json::parse(R"({"army_adviser_id": 0, "type": 0})")}));
+    }
+};
 
 TEST_P(LoginRoadStage, WalksItsScreensAndSendsItsRequests) {
     const DemoStage& stage = GetParam();
     const int status = runScript(std::string(TK_DEMO_DIR) + "/" + stage.name + ".steps", 600);
     ASSERT_EQ(status, 0) << clientLog();
     for (const std::string& shot : stage.shots) EXPECT_TRUE(written("build/default/demo/" + shot)) << shot;
+    if (stage.name == "shops") checkTheShopsStagesRequests();
     const auto road = kStageRoads.find(stage.name);
     if (road == kStageRoads.end()) return;
     std::vector<Seen> expected = kLogInWithANewRole;

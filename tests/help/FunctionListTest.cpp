@@ -4,10 +4,14 @@
 
 #include "HelpFixture.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "data/cache/CDTimeManager.h"
 #include "framework/Utils.h"
 #include "protocol/account/CityEconomy.h"
 #include "protocol/account/Social.h"
+#include "country/affairs/AffairsClasses.h"
 #include "startup/sdk/SDKInfo.h"
 
 namespace tk::test {
@@ -124,6 +128,51 @@ TEST_F(FunctionListTest, AnItemSlidesTheListOutAndRunsItsFeature) {
     tap("FunctionList/Panel/Grid/" + item);
     EXPECT_EQ(shown<FunctionListViewScript2>(screens::kFunctionList), nullptr);
     EXPECT_NE(shown<SceneViewer>(screens::kCustomerServiceViewScript), nullptr);
+}
+
+// The shipped table's list reaches the world-map switch, the conquest map's collect-all and the
+// rankings: each item sends what its feature sends.
+TEST_F(FunctionListTest, TheBuiltInListSwitchesToTheWorldMapCollectsAllAndOpensTheRankings) {
+    com::varn::help::registerHelpClasses(app->classes());
+    com::varn::country::registerAffairsClasses(app->classes());
+    // The function table as the client ships it.
+    FunctionManager::instance().setTextSource([] {
+        std::ifstream in(TK_FUNCTIONS_JSON);
+        return std::optional<std::string>(std::string(std::istreambuf_iterator<char>(in), {}));
+    });
+    struct Case {
+        int event;
+        int request;
+        const char* field;
+        int value;
+    } cases[] = {
+        {90201, 6, "type", 1},         // enter the world map
+        {90005, 65, "collectType", 1},  // collect all
+        {60203, 83, "type", 0},        // the rankings ask for their kinds
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        auto* list = openList();
+        ASSERT_NE(list, nullptr);
+        app->advance(0.5);
+        std::string item;
+        for (platform::Node* n : list->table->placedChildren())
+            if (auto* b = n->getComponent<com::varn::manager::UIButtonEventScript>(); b && b->keyEvent == c.event)
+                item = n->name();
+        ASSERT_FALSE(item.empty()) << "the list has the feature";
+        sent();
+        tap("FunctionList/Panel/Grid/" + item);
+        app->stepFrames(2);
+        const auto out = sent();
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].id, c.request);
+        EXPECT_EQ(out[0].fields.value(c.field, -1), c.value);
+        if (c.event == 90005) {
+            EXPECT_FALSE(out[0].fields.contains("mapID"));
+        }
+    }
+    EXPECT_TRUE(GameCache::IsWorldMap);
+    EXPECT_NE(shown<SceneViewer>(screens::kStanding), nullptr);
 }
 
 // The panel as a screen sets it up with its row.

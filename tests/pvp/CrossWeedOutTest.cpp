@@ -5,6 +5,7 @@
 #include "ArenaFixture.h"
 #include "data/cache/GameCache.h"
 #include "game/GameClasses.h"
+#include "generals/GeneralsClasses.h"
 #include "help/HelpClasses.h"
 #include "platform/ui/BoxCollider.h"
 #include "protocol/pvp/CrossServerKings.h"
@@ -130,6 +131,24 @@ TEST_F(CrossWeedOutTest, ARoundShowsItsOpponentsAndTheMarkersOrderTheAttack) {
     EXPECT_EQ(attacks(), (std::vector<std::vector<std::int64_t>>{{7000000001LL, 7000000003LL, 7000000002LL}}));
     app->advance(5.0);
     EXPECT_TRUE(attacks().empty()) << "the skip cancels the scheduled send";
+}
+
+// A press on an opponent's row opens his profile, asked for by his id of the other server.
+TEST_F(CrossWeedOutTest, AnOpponentsRowOpensHisProfile) {
+    com::varn::generals::registerGeneralsClasses(app->classes());
+    receive(230, round(3));
+    ASSERT_NE(weedOut(), nullptr);
+    app->stepFrames(2);
+    sent();
+    tap("CrossServerWar2/Rows/Row1");
+    app->stepFrames(2);
+    EXPECT_NE(sm->getSceneViewer(screens::kPlayerViewer), nullptr);
+    EXPECT_TRUE(com::varn::manager::targets::IPlayerViewer::isHideGuanZhu);
+    com::varn::manager::targets::IPlayerViewer::isHideGuanZhu = false;
+    std::vector<std::int64_t> asked;
+    for (const auto& r : sent())
+        if (r.id == 72) asked.push_back(r.fields.value("user_id_long", std::int64_t{-1}));
+    EXPECT_EQ(asked, (std::vector<std::int64_t>{7000000002LL}));
 }
 
 TEST_F(CrossWeedOutTest, NoFreeFightsLockTheReadyButton) {

@@ -42,9 +42,10 @@ constexpr const char* kGoldIcon = "11053";
 
 std::int32_t countryAffairsPlayerInt(Property p) { return PropertyAsInt32(PlayerManager::instance().GetProperty(p)); }
 
-void sendClan(std::uint8_t reqType, std::int32_t clanId, const std::string& notice, std::int32_t money,
+void sendClan(std::uint8_t reqType, std::int32_t clanId, std::optional<std::string> notice, std::int32_t money,
               std::int32_t gold, std::uint8_t donateType) {
-    com::varn::io::RequestFactory::SendClanRequest(reqType, clanId, "", notice, money, gold, donateType);
+    com::varn::io::RequestFactory::SendClanRequest(reqType, clanId, std::nullopt, std::move(notice), money, gold,
+                                                   donateType);
 }
 
 void setButton(manager::UIButtonEventScript* button, const std::string& caption, bool enabled) {
@@ -119,7 +120,7 @@ void CountryContribution::awake() {
 void CountryContribution::setContributionType(int v) {
     contributionType = static_cast<std::uint8_t>(kFirstRankingKind + v);
     clear();
-    sendClan(static_cast<std::uint8_t>(kFirstRankingType + v), 0, "", 0, 0, static_cast<std::uint8_t>(v + 1));
+    sendClan(static_cast<std::uint8_t>(kFirstRankingType + v), 0, std::nullopt, 0, 0, static_cast<std::uint8_t>(v + 1));
 }
 
 void CountryContribution::clear() {
@@ -188,7 +189,7 @@ void CountryAffairsViewer::_OnAwake() {
     if (spriteBanner) Utils::SetActive(&spriteBanner->node(), false);
     OnCountryFunction(0);
     GameCache::tempCountryId = countryAffairsPlayerInt(Property::clan);
-    sendClan(kCountryType, GameCache::tempCountryId, "", 0, 0, 0);
+    sendClan(kCountryType, GameCache::tempCountryId, std::nullopt, 0, 0, 0);
 }
 
 void CountryAffairsViewer::_OnStart() {
@@ -420,7 +421,7 @@ void CountryDonationViewer::OnChallenge(int keyEvent) {
     const std::int64_t amount = dim->Money_Num[static_cast<std::size_t>(keyEvent - 1)];
     if (amount < 0 || amount > std::numeric_limits<std::int32_t>::max()) return;
     const auto value = static_cast<std::int32_t>(amount);
-    sendClan(kDonateType, Clan_Id, "", donationType == 0 ? value : 0, donationType == 1 ? value : 0, Donate_type);
+    sendClan(kDonateType, Clan_Id, std::nullopt, donationType == 0 ? value : 0, donationType == 1 ? value : 0, Donate_type);
 }
 
 }  // namespace com::varn::country

@@ -260,7 +260,8 @@ inline constexpr int32_t kIntensify = 60015;  // intensify (IntensifyViewScript)
 // The stores and their quantity panel.
 // The daily sign-in.
 inline constexpr int32_t kQianDaoItemDetail = 60046;  // a sign-in box's contents (QianDaoItemDetailViewScript)
-inline constexpr int32_t kSignInAdviser = 60224;      // the adviser screen the sign-in's button leads to
+inline constexpr int32_t kSignInAdviser = 60224;      // the advisers' older list (Adviser3View), the sign-in's adviser button
+inline constexpr int32_t kGuoKu = 60233;              // the treasury (GuoKuViewer)
 inline constexpr int32_t kGeneralStarCharmBuyViewer = 60601;  // the charm popup of star stone synthesis
 inline constexpr int32_t kGeneralStarDetailViewer = 60603;    // the star stone popup
 // Recharge.

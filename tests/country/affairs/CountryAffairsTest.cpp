@@ -53,9 +53,12 @@ std::shared_ptr<msg::TopTypeResponse> ranking(int type, int rows) {
     return t;
 }
 
-nlohmann::json clanRequest(int reqType, int clan, const std::string& notice, int money, int gold, int donateType) {
-    return {{"reqType", reqType}, {"clan_id", clan},         {"user_name", ""},        {"notice", notice},
-            {"donate_money", money}, {"donate_gold", gold}, {"donate_type", donateType}};
+// A country request as the server reads it; no name, and a notice only where one is given.
+nlohmann::json clanRequest(int reqType, int clan, const char* notice, int money, int gold, int donateType) {
+    nlohmann::json r = {{"reqType", reqType},    {"clan_id", clan},     {"donate_money", money},
+                        {"donate_gold", gold}, {"donate_type", donateType}};
+    if (notice) r["notice"] = notice;
+    return r;
 }
 
 class CountryAffairsTest : public AffairsTest {
@@ -76,7 +79,7 @@ TEST_F(CountryAffairsTest, TheScreenDrawsEveryCountryRecordAndTheNoticeOnlyFromT
     PlayerManager::instance().SetProperty(Property::contribute, std::int32_t{350});
     auto* affairs = open();
     ASSERT_NE(affairs, nullptr);
-    EXPECT_EQ(sent(), (std::vector<SentRequest>{{92, clanRequest(0, 2, "", 0, 0, 0)}}));
+    EXPECT_EQ(sent(), (std::vector<SentRequest>{{92, clanRequest(0, 2, nullptr, 0, 0, 0)}}));
     EXPECT_EQ(GameCache::tempCountryId, 2);
     EXPECT_EQ(affairs->Announcement(), nullptr) << "nothing is drawn before the record";
     EXPECT_FALSE(affairs->labelPlayerResourse->node().activeSelf()) << "the contribution shows on the other tabs";
@@ -140,7 +143,7 @@ TEST_F(CountryAffairsTest, TheRankingTabsShareOnePanelAndAddARowEveryStep) {
     tap("CountryAffairs/Tabs/Tab3");
     auto* panel = affairs->Contribution();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(sent(), (std::vector<SentRequest>{{92, clanRequest(11, 0, "", 0, 0, 1)}}));
+    EXPECT_EQ(sent(), (std::vector<SentRequest>{{92, clanRequest(11, 0, nullptr, 0, 0, 1)}}));
 
     receive(183, ranking(13, 5));
     // The first row at once, then one every 0.15 s, each 73 lower.
@@ -177,7 +180,7 @@ TEST_F(CountryAffairsTest, TheRankingTabsShareOnePanelAndAddARowEveryStep) {
     // The other ranking tab keeps the panel and asks again; the other kind only clears it.
     tap("CountryAffairs/Tabs/Tab4");
     EXPECT_EQ(affairs->Contribution(), panel);
-    EXPECT_EQ(sent(), (std::vector<SentRequest>{{92, clanRequest(12, 0, "", 0, 0, 2)}}));
+    EXPECT_EQ(sent(), (std::vector<SentRequest>{{92, clanRequest(12, 0, nullptr, 0, 0, 2)}}));
     receive(183, ranking(13, 2));
     EXPECT_TRUE(panel->Rows().empty());
 
@@ -211,7 +214,7 @@ TEST_F(CountryAffairsTest, TheDonationScreenUsesTheTierOfThePlayersLevelAndSends
     EXPECT_EQ(donation->labelMoney->text, "123456");
     EXPECT_EQ(donation->spriteMoneyIcon->spriteName, "11052");
     tap("CountryDonation/BtnDonate2");
-    EXPECT_EQ(sent(), (std::vector<SentRequest>{{92, clanRequest(6, 2, "", 200000, 0, 1)}}));
+    EXPECT_EQ(sent(), (std::vector<SentRequest>{{92, clanRequest(6, 2, nullptr, 200000, 0, 1)}}));
     EXPECT_NE(shown<CountryDonationViewer>(screens::kCountryDonationViewer), nullptr) << "the screen stays open";
     PlayerManager::instance().SetProperty(Property::money, std::int32_t{3456});
     EXPECT_EQ(donation->labelMoney->text, "3456");
@@ -226,7 +229,7 @@ TEST_F(CountryAffairsTest, TheDonationScreenUsesTheTierOfThePlayersLevelAndSends
     EXPECT_EQ(donation->labelButtonMoneys[0]->text, "捐献10元宝");
     EXPECT_EQ(donation->labelMoney->text, "88");
     tap("CountryDonation/BtnDonate3");
-    EXPECT_EQ(sent(), (std::vector<SentRequest>{{92, clanRequest(6, 2, "", 0, 200, 0)}}));
+    EXPECT_EQ(sent(), (std::vector<SentRequest>{{92, clanRequest(6, 2, nullptr, 0, 200, 0)}}));
 }
 
 TEST_F(CountryAffairsTest, AShortTierLabelsOnlyItsOwnAmountsAndItsMissingButtonsSendNothing) {
@@ -245,7 +248,7 @@ TEST_F(CountryAffairsTest, AShortTierLabelsOnlyItsOwnAmountsAndItsMissingButtons
     donation->OnChallenge(3);
     EXPECT_TRUE(sent().empty());
     donation->OnChallenge(1);
-    EXPECT_EQ(sent(), (std::vector<SentRequest>{{92, clanRequest(6, 2, "", 1000, 0, 0)}}));
+    EXPECT_EQ(sent(), (std::vector<SentRequest>{{92, clanRequest(6, 2, nullptr, 1000, 0, 0)}}));
 
     // No gold tier: unlabelled, and nothing to send.
     donation->setDonationType(1);

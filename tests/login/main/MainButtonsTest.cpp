@@ -169,7 +169,12 @@ TEST_F(MainButtonsTest, PressesWithFixedMeanings) {
 
     hud->OnRecharge();
     EXPECT_EQ(takeLog(), std::vector<std::string>{"load 60075"});
-    hud->OnOpenDrumPanel();
+    // The war drum's button on the HUD, pressed and let go.
+    platform::Node* drum = hud->node().find("Drum");
+    auto* drumButton = drum ? drum->getComponent<com::varn::manager::UIButtonEventScript>() : nullptr;
+    ASSERT_NE(drumButton, nullptr);
+    drumButton->OnPress(true);
+    drumButton->OnPress(false);
     EXPECT_EQ(takeLog(), std::vector<std::string>{"load 60640"});
     hud->ShowShaDiBang();
     auto got = sent();
