@@ -1,5 +1,7 @@
 #include "tutorial/GuideClickView.h"
 
+#include <cmath>
+
 #include "framework/Utils.h"
 #include "framework/widgets/GuideNotify.h"
 #include "framework/widgets/NavipaneItem.h"
@@ -19,9 +21,21 @@ void GuideClickView::SetTraget(platform::Node* widget, platform::ui::Vec2 point)
         platform::ui::UICamera* cam = UICam();
         auto* root = cam ? cam->node().findInParents<platform::ui::UIRoot>(1 << 20) : nullptr;
         if (root && root->system()) {
-            o->setPosition(root->system()->screenToWorld(point));
+            const platform::Vec3 world = root->system()->screenToWorld(point);
+            o->setPosition(world);
             const platform::Vec3 p = o->localPosition();
             o->setLocalPosition({p.x, p.y, 0});
+            // The UI camera looks at the origin: the upper half of the screen is y above 0.
+            if (platform::Node* hand = finger.get()) {
+                const platform::Vec3 at = hand->localPosition();
+                const float y = std::fabs(at.y);
+                hand->setLocalPosition({at.x, world.y > 0 ? -y : y, at.z});
+                for (platform::Node* part : hand->children()) {
+                    const platform::Vec3 q = part->localPosition();
+                    const float qy = std::fabs(q.y);
+                    part->setLocalPosition({q.x, world.y > 0 ? qy : -qy, q.z});
+                }
+            }
         }
     }
     auto* source = widget ? widget->getComponent<platform::ui::BoxCollider>() : nullptr;
