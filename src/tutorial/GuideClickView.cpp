@@ -7,6 +7,7 @@
 #include "framework/widgets/NavipaneItem.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "platform/core/Node.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
@@ -27,14 +28,15 @@ void GuideClickView::SetTraget(platform::Node* widget, platform::ui::Vec2 point)
             o->setLocalPosition({p.x, p.y, 0});
             // The UI camera looks at the origin: the upper half of the screen is y above 0.
             if (platform::Node* hand = finger.get()) {
-                const platform::Vec3 at = hand->localPosition();
-                const float y = std::fabs(at.y);
-                hand->setLocalPosition({at.x, world.y > 0 ? -y : y, at.z});
-                for (platform::Node* part : hand->children()) {
-                    const platform::Vec3 q = part->localPosition();
-                    const float qy = std::fabs(q.y);
-                    part->setLocalPosition({q.x, world.y > 0 ? qy : -qy, q.z});
+                const bool below = world.y > 0;
+                // Its place, its nudge and its tip, on the side that faces the ring.
+                auto side = [](platform::Vec3 v, bool down) { return platform::Vec3{v.x, down ? -std::fabs(v.y) : std::fabs(v.y), v.z}; };
+                hand->setLocalPosition(side(hand->localPosition(), below));
+                if (auto* nudge = hand->getComponent<platform::tween::TweenPosition>()) {
+                    nudge->from = side(nudge->from, below);
+                    nudge->to = side(nudge->to, below);
                 }
+                for (platform::Node* part : hand->children()) part->setLocalPosition(side(part->localPosition(), !below));
             }
         }
     }

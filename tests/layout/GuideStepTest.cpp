@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/Utils.h"
 #include "layout/DemoClient.h"
 #include "layout/LayoutCheck.h"
+#include "platform/ui/Label.h"
 #include "protocol/rules/ScreenIds.h"
 #include "support/Golden.h"
 
@@ -25,6 +27,8 @@ constexpr const char* kRoot = "Manager/UI Root/";
 class GuideSteps : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The clouds drift by the shared random numbers: the same drift in every run.
+        com::varn::manager::Utils::seed(7);
         client.flags.insert("newRole");
         ASSERT_EQ(client.start(), "");
     }
@@ -81,14 +85,26 @@ protected:
     }
     // A message or reward step: what it draws reads and stands on its own ground.
     void expectOnItsGround(const std::string& overlay, const char* golden) {
+        awayFromTheClock();
         dump();
         std::vector<std::string> faults = layoutFaults(frame(), kRoot + overlay);
         for (std::string& f : groundFaults(frame(), kRoot + overlay)) faults.push_back(std::move(f));
         EXPECT_TRUE(faults.empty()) << overlay << ":" << joined(faults);
         EXPECT_EQ(compareWithGolden(client.app->app(), std::filesystem::path(TK_LAYOUT_GOLDEN_DIR) / golden), "");
     }
+    // The HUD's state line turns through the year, the population, the area and the wall
+    // clock's time; a picture is taken away from the time.
+    void awayFromTheClock() {
+        for (int i = 0; i < 40; ++i) {
+            platform::Node* state = find("ConquerMap/MainUI/PlayerPanel/State");
+            auto* label = state ? state->getComponent<platform::ui::Label>() : nullptr;
+            if (!label || label->text.find(':') == std::string::npos) return;
+            client.app->advance(0.25);
+        }
+    }
     // A pointer step on a widget: the pointer, its hint and the widget stay in sight.
     void expectInSight(const std::string& widget, const char* golden) {
+        awayFromTheClock();
         dump();
         const std::vector<std::string> faults = keptInSightFaults(frame(), {kRoot + std::string("GuideClick"), kRoot + widget});
         EXPECT_TRUE(faults.empty()) << widget << ":" << joined(faults);
@@ -97,7 +113,7 @@ protected:
     DemoClient client;
 };
 
-TEST_F(GuideSteps, TheOpeningToTheFirstFightReadsStepByStep) {
+TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     tap("SixSec/Slot0");
     tap("SixSecGeneralInfo/BtnChoice");
     ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next"));
@@ -128,6 +144,66 @@ TEST_F(GuideSteps, TheOpeningToTheFirstFightReadsStepByStep) {
     ASSERT_TRUE(until("ConquerMap/MainUI/Right/Right1"));
     settle(2);
     expectInSight("ConquerMap/MainUI/Right/Right1", "tutorial_finger.png");
+
+    // The first fight, won: the victory's dialog and the box over the fight's result.
+    tap("ConquerMap/MainUI/Right/Right1");
+    tap("HeroLevel/Enemies/Grid/Enemy0");
+    ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next", 180));
+    settle(1);
+    expectOnItsGround("GuideScene", "tutorial_victory.png");
+    tap("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next");
+    ASSERT_TRUE(until("GuideBox/Button"));
+    settle(0.5);
+    expectOnItsGround("GuideBox", "tutorial_box.png");
+    tap("GuideBox/Button");
+    settle(2);
+    tap("FightResultView/Victory/BtnBack");
+    ASSERT_TRUE(until("HeroLevel/Enemies/Grid/Enemy0/Po"));
+    settle(1);
+    tap("HeroLevel/BtnBack");
+
+    // The bag, the quest's story and, over the hero dungeon, a new feature's icon and the first city.
+    ASSERT_TRUE(until("GuideClick/Block"));
+    settle(1);
+    tap("ConquerMap/MainUI/Bottom/Bottom2");
+    ASSERT_TRUE(until("PackageView/Close"));
+    settle(2);
+    tap("PackageView/Close");
+    settle(2);
+    tap("ConquerMap/MainUI/Task");
+    ASSERT_TRUE(until("GuideScene/Btn"));
+    settle(1.5);
+    tap("GuideScene/Btn");
+    ASSERT_TRUE(until("GuideIcon/Background"));
+    settle(1);
+    expectOnItsGround("GuideIcon", "tutorial_icon.png");
+    tap("GuideIcon/Background");
+    ASSERT_TRUE(until("GuideCity/Button"));
+    settle(0.5);
+    expectOnItsGround("GuideCity", "tutorial_city.png");
+    tap("GuideCity/Button");
+
+    // The dungeons' dialogs, and the last pointer, on the sign-in at the top edge.
+    ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogRight/Infomation/Next"));
+    settle(1.5);
+    tap("GuideScene/Dialogs/GuideDialogRight/Infomation/Next");
+    settle(1);
+    tap("HeroLevel/BtnBack");
+    ASSERT_TRUE(until("GuideClick/Block"));
+    settle(1);
+    tap("ConquerMap/MainUI/Right/Right0");
+    ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next"));
+    settle(1.5);
+    tap("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next");
+    settle(1);
+    tap("NormalLevel/BtnBack");
+    ASSERT_TRUE(until("GuideClick/Block"));
+    settle(1);
+    expectInSight("ConquerMap/MainUI/Top/Top1", "tutorial_last_pointer.png");
+    std::vector<std::string> outside;
+    for (const std::string& f : layoutFaults(frame(), std::string(kRoot) + "GuideClick")) outside.push_back(f);
+    for (const std::string& f : layoutFaults(frame(), std::string(kRoot) + "ConquerMap/MainUI/Top/Top1")) outside.push_back(f);
+    EXPECT_TRUE(outside.empty()) << "the pointer and its hint on the screen:" << joined(outside);
 }
 
 }  // namespace
