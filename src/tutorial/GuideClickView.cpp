@@ -30,13 +30,16 @@ void GuideClickView::SetTraget(platform::Node* widget, platform::ui::Vec2 point)
             if (platform::Node* hand = finger.get()) {
                 const bool below = world.y > 0;
                 // Its place, its nudge and its tip, on the side that faces the ring.
-                auto side = [](platform::Vec3 v, bool down) { return platform::Vec3{v.x, down ? -std::fabs(v.y) : std::fabs(v.y), v.z}; };
+                auto side = [](platform::Vec3 v, bool down) {
+                    return platform::Vec3{v.x, down ? -std::fabs(v.y) : std::fabs(v.y), v.z};
+                };
                 hand->setLocalPosition(side(hand->localPosition(), below));
                 if (auto* nudge = hand->getComponent<platform::tween::TweenPosition>()) {
                     nudge->from = side(nudge->from, below);
                     nudge->to = side(nudge->to, below);
                 }
-                for (platform::Node* part : hand->children()) part->setLocalPosition(side(part->localPosition(), !below));
+                for (platform::Node* part : hand->children())
+                    part->setLocalPosition(side(part->localPosition(), !below));
             }
         }
     }

@@ -44,7 +44,8 @@ protected:
             slash = path.find('/', at);
             names.push_back(path.substr(at, slash == std::string::npos ? std::string::npos : slash - at));
         }
-        std::function<platform::Node*(platform::Node*, std::size_t)> walk = [&](platform::Node* n, std::size_t i) -> platform::Node* {
+        std::function<platform::Node*(platform::Node*, std::size_t)> walk;
+        walk = [&](platform::Node* n, std::size_t i) -> platform::Node* {
             if (i == names.size()) return n->activeInHierarchy() ? n : nullptr;
             for (platform::Node* child : n->children())
                 if (child->name() == names[i])
@@ -106,7 +107,8 @@ protected:
     void expectInSight(const std::string& widget, const char* golden) {
         awayFromTheClock();
         dump();
-        const std::vector<std::string> faults = keptInSightFaults(frame(), {kRoot + std::string("GuideClick"), kRoot + widget});
+        const std::vector<std::string> faults =
+            keptInSightFaults(frame(), {kRoot + std::string("GuideClick"), kRoot + widget});
         EXPECT_TRUE(faults.empty()) << widget << ":" << joined(faults);
         EXPECT_EQ(compareWithGolden(client.app->app(), std::filesystem::path(TK_LAYOUT_GOLDEN_DIR) / golden), "");
     }
