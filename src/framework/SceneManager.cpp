@@ -696,7 +696,11 @@ void SceneManager::ProcessBackKey() {
         const int id = top->SceneId();
         const bool exitScreen = id == screens::kBoxGame || id == screens::kFingerGuessing || id == screens::kExit ||
                                 id == screens::kExitNotice || id == screens::kExitAwards;
-        if ((id > screens::kGameScreenBase || id == screens::kDialogHost) && !exitScreen) {
+        // Screens the player opens from the HUD under an id of the scene range, which leave by
+        // their back button like the game screens above it.
+        const bool closedByBack = id == screens::kArenaViewScript || id == screens::kWeiPaiViewScript ||
+                                  id == screens::kGvgSceneView;
+        if ((id > screens::kGameScreenBase || id == screens::kDialogHost || closedByBack) && !exitScreen) {
             top->OnBack();
             return;
         }

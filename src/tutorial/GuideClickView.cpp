@@ -1,10 +1,13 @@
 #include "tutorial/GuideClickView.h"
 
+#include <cmath>
+
 #include "framework/Utils.h"
 #include "framework/widgets/GuideNotify.h"
 #include "framework/widgets/NavipaneItem.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "platform/core/Node.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
@@ -19,9 +22,25 @@ void GuideClickView::SetTraget(platform::Node* widget, platform::ui::Vec2 point)
         platform::ui::UICamera* cam = UICam();
         auto* root = cam ? cam->node().findInParents<platform::ui::UIRoot>(1 << 20) : nullptr;
         if (root && root->system()) {
-            o->setPosition(root->system()->screenToWorld(point));
+            const platform::Vec3 world = root->system()->screenToWorld(point);
+            o->setPosition(world);
             const platform::Vec3 p = o->localPosition();
             o->setLocalPosition({p.x, p.y, 0});
+            // The UI camera looks at the origin: the upper half of the screen is y above 0.
+            if (platform::Node* hand = finger.get()) {
+                const bool below = world.y > 0;
+                // Its place, its nudge and its tip, on the side that faces the ring.
+                auto side = [](platform::Vec3 v, bool down) {
+                    return platform::Vec3{v.x, down ? -std::fabs(v.y) : std::fabs(v.y), v.z};
+                };
+                hand->setLocalPosition(side(hand->localPosition(), below));
+                if (auto* nudge = hand->getComponent<platform::tween::TweenPosition>()) {
+                    nudge->from = side(nudge->from, below);
+                    nudge->to = side(nudge->to, below);
+                }
+                for (platform::Node* part : hand->children())
+                    part->setLocalPosition(side(part->localPosition(), !below));
+            }
         }
     }
     auto* source = widget ? widget->getComponent<platform::ui::BoxCollider>() : nullptr;

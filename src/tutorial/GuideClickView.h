@@ -32,6 +32,9 @@ class GuideClickView : public manager::SceneViewer, public manager::targets::IGu
     platform::NodeRef offset;
     platform::ComponentRef<platform::tween::TweenScale> tScale;
     platform::ComponentRef<platform::ui::BoxCollider> col;
+    // The hand beside the ring: above a widget in the lower half of the screen, below one in the
+    // upper half, so that it never leaves the screen.
+    platform::NodeRef finger;
 
     void setParentView(manager::SceneViewer* screen) override { m_parentView = screen; }
     manager::SceneViewer* parentView() const override { return m_parentView.get(); }

@@ -25,6 +25,7 @@ void registerGuideScene(platform::res::ComponentClasses& classes) {
         .field("topTransform", &GuideDialogView::topTransform)
         .field("infomationTransform", &GuideDialogView::infomationTransform)
         .field("buttonNext", &GuideDialogView::buttonNext)
+        .field("labelName", &GuideDialogView::labelName)
         .field("BottomPositionForm", &GuideDialogView::BottomPositionForm)
         .field("BottomPositionTo", &GuideDialogView::BottomPositionTo)
         .field("TopPositionFrom", &GuideDialogView::TopPositionFrom)
@@ -56,7 +57,8 @@ void registerClickPointer(platform::res::ComponentClasses& classes) {
         .field("GameCam", &GuideClickView::GameCam)
         .field("offset", &GuideClickView::offset)
         .field("tScale", &GuideClickView::tScale)
-        .field("col", &GuideClickView::col);
+        .field("col", &GuideClickView::col)
+        .field("finger", &GuideClickView::finger);
 }
 
 template <class View>

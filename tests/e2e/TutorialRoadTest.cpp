@@ -53,8 +53,8 @@ TEST_F(TutorialRoad, ANewPlayerWalksTheOpeningToTheFirstFightAndResumesAfterARes
          })
         steps.push_back(step);
     // The chosen general's word on the left, the player's oath on the right, each with its next
-    // button once it has slid in; the story and its second page, whose first tap shows the rest
-    // of the text it is typing and the second goes on.
+    // button once it has slid in; the story and its second page, each typed out by the time the
+    // tap goes on.
     const std::string dialogs = "UI Root/GuideScene/Dialogs/";
     const std::string screens[] = {dialogs + "GuideDialogLeft/Infomation/Next", dialogs + "GuideDialogRight/Infomation/Next",
                                    scene, scene};
@@ -62,10 +62,8 @@ TEST_F(TutorialRoad, ANewPlayerWalksTheOpeningToTheFirstFightAndResumesAfterARes
         steps.push_back(R"({"waitFor": ")" + screens[page] + R"("})");
         steps.push_back(R"({"wait": 1.5})");
         steps.push_back(R"({"screenshot": "@/03-dialog-)" + std::to_string(page) + R"(.png"})");
-        for (std::size_t tap = 0; tap < (screens[page] == scene ? 2u : 1u); ++tap) {
-            steps.push_back(R"({"tap": ")" + screens[page] + R"("})");
-            steps.push_back(R"({"wait": 0.5})");
-        }
+        steps.push_back(R"({"tap": ")" + screens[page] + R"("})");
+        steps.push_back(R"({"wait": 0.5})");
     }
     for (const std::string& step : std::vector<std::string>{
              // The pointer on the generals' button, whose tap opens the roster; over it a tap on

@@ -69,7 +69,8 @@ protected:
         std::vector<std::shared_ptr<ScenePrefabItem>> rows{
             makeRow({50001, 20, false, false, true}, "Prefabs/lock/Loading"), makeRow({50110, 1, true}),
             makeRow({60001, 2}), makeRow({60005, 4}), makeRow({60031, 2, false, true}), makeRow({60101, 3}), makeRow({60103, 3}),
-            makeRow({50106, 2, true}), makeRow({60621, 3}), makeRow({60018, 3}), makeRow({60501, 2})};
+            makeRow({50106, 2, true}), makeRow({60621, 3}), makeRow({60018, 3}), makeRow({60501, 2}),
+            makeRow({50109, 1, true}), makeRow({50111, 1, true}), makeRow({50123, 2, true})};
         com::oru::data::ScenePrefabManager::Instance().setRows(std::move(rows));
         std::vector<std::shared_ptr<com::oru::data::ComponentPrefabItem>> templates;
         for (auto [id, path] : std::vector<std::pair<int, std::string>>{{8101, "Prefabs/lock/LoadingLock"},
@@ -338,6 +339,20 @@ TEST_F(BackKey, NothingLeftToCloseOpensTheExitScreen) {
     run(1.0);
     sm->ProcessBackKey();
     EXPECT_NE(sm->getSceneViewer(60103), nullptr) << "tomorrow's awards are cached";
+}
+
+// The arena, ordnance hunting and the lane battle sit in the scene range, under 60000, and
+// still leave by the back key like the game screens.
+TEST_F(BackKey, TheFunctionScreensOfTheSceneRangeCloseOnIt) {
+    ASSERT_NE(sm->loadScene(50110), nullptr);
+    for (int id : {50109, 50111, 50123}) {
+        ASSERT_NE(sm->loadScene(id), nullptr) << id;
+        run(1.0);
+        sm->ProcessBackKey();
+        run(1.0);
+        EXPECT_EQ(sm->getSceneViewer(id), nullptr) << id << " closes";
+        EXPECT_EQ(sm->getSceneViewer(60101), nullptr) << id << ": the exit question stays shut";
+    }
 }
 
 TEST_F(BackKey, APauseAfterAKeyPressShowsNoToast) {

@@ -114,4 +114,67 @@ inline std::vector<std::string> coverFaults(const DrawList& list, std::string_vi
     return faults;
 }
 
+// The alpha from which a layer hides what lies under it: a text behind it no longer reads.
+constexpr float kHiding = 0.8f;
+
+// What an overlay (a guide step, a popup) draws over another screen's widgets, where it does not
+// stand on ground of its own: each of its pieces over such a widget needs layers of the overlay,
+// drawn after that widget and covering the spot (a board among them itself, a text or a button
+// not), that together hide it. A text over a text, a button over a card, a board the screen reads through: one line
+// each, for the first widget a piece stands over.
+// A layer something can stand on: neither a text nor a button, which need ground themselves.
+inline bool ground(const DrawCommand& c) {
+    return c.kind != DrawKind::Text && !(c.kind == DrawKind::Placeholder && c.placeholder == PlaceholderKind::Button);
+}
+
+inline std::vector<std::string> groundFaults(const DrawList& list, std::string_view overlay) {
+    std::vector<std::string> faults;
+    const auto& cs = list.commands;
+    for (std::size_t j = 0; j < cs.size(); ++j) {
+        const DrawCommand& o = cs[j];
+        if (!under(o, overlay) || !visible(o) || backdrop(o, list)) continue;
+        for (std::size_t i = 0; i < j; ++i) {
+            const DrawCommand& b = cs[i];
+            if (under(b, overlay) || !visible(b) || backdrop(b, list)) continue;
+            const Rect spot = seenRect(o).intersect(seenRect(b));
+            if (spot.w <= kTolerance || spot.h <= kTolerance) continue;
+            float through = 1;  // how much of b still shows at the spot
+            for (std::size_t k = i + 1; k <= j; ++k) {
+                const DrawCommand& g = cs[k];
+                if (!ground(g) || !under(g, overlay) || !visible(g) || !inside(spot, seenRect(g))) continue;
+                through *= 1 - std::min(1.0f, g.color.a);
+            }
+            if (1 - through >= kHiding) continue;
+            faults.push_back("over another screen without ground of its own: " + describe(o) + " over " + describe(b));
+            break;
+        }
+    }
+    return faults;
+}
+
+// What is drawn over a guide's overlay or over the widget it points at: nothing but the overlay
+// itself may lie on them, or the player does not see what to press. `kept` holds the node paths
+// of the overlay's pieces and of the widget pointed at. One line each.
+inline std::vector<std::string> keptInSightFaults(const DrawList& list, const std::vector<std::string>& kept) {
+    auto isKept = [&](const DrawCommand& c) {
+        return std::any_of(kept.begin(), kept.end(), [&](const std::string& k) { return under(c, k); });
+    };
+    std::vector<std::string> faults;
+    const auto& cs = list.commands;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        const DrawCommand& a = cs[i];
+        if (!isKept(a) || !visible(a)) continue;
+        for (std::size_t j = i + 1; j < cs.size(); ++j) {
+            const DrawCommand& d = cs[j];
+            if (isKept(d) || !visible(d) || d.color.a < 0.3f) continue;
+            const Rect sa = seenRect(a);
+            const Rect both = sa.intersect(seenRect(d));
+            if (both.w <= kTolerance || both.h <= kTolerance || both.w * both.h * 3 < sa.w * sa.h) continue;
+            faults.push_back("drawn over what the guide shows: " + describe(d) + " over " + describe(a));
+            break;
+        }
+    }
+    return faults;
+}
+
 }  // namespace tk::test::layout

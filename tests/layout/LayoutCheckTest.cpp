@@ -106,5 +106,61 @@ TEST(LayoutCheck, NothingOfTheScreensBelowIsDrawnOverAPopupsShade) {
         << "a popup without a cover leaves the screen below in view";
 }
 
+DrawCommand tinted(DrawCommand c, float alpha) {
+    c.color.a = alpha;
+    return c;
+}
+
+// A guide step over the screen it opens from: each piece needs ground of its own under it.
+TEST(LayoutCheck, AnOverlayStandsOnGroundOfItsOwn) {
+    struct Case {
+        const char* what;
+        std::vector<DrawCommand> commands;
+        const char* fault;  // what the one fault line holds; empty: none
+    };
+    const DrawCommand card = box("S/Card", {100, 100, 200, 260}, PlaceholderKind::Frame);
+    const DrawCommand name = text("S/Card/Name", {120, 300, 120, 24}, "韩青锋");
+    const DrawCommand shade = box("G/Shade", {0, 0, 960, 640}, PlaceholderKind::Background);
+    const DrawCommand board = box("G/Board", {80, 80, 400, 400}, PlaceholderKind::Frame);
+    const DrawCommand title = text("G/Title", {110, 290, 160, 30}, "新手奖励");
+    const DrawCommand button = box("G/Ok", {120, 200, 120, 60});
+    const std::vector<Case> cases = {
+        {"a title over a card's name", {card, name, tinted(shade, 0.45f), title}, "G/Title"},
+        {"a button over a card", {card, tinted(shade, 0.45f), button}, "G/Ok"},
+        {"a board the card reads through", {card, name, tinted(shade, 0.35f), tinted(board, 0.6f), title}, "G/Board"},
+        {"a title on a dark shade", {card, name, tinted(shade, 0.85f), title}, ""},
+        {"a title and a button on an opaque board", {card, name, tinted(shade, 0.35f), board, title, button}, ""},
+        {"a board drawn before the card it should hide", {board, card, title}, "G/Title"},
+        {"a title beside the card", {card, name, text("G/Title", {500, 290, 160, 30})}, ""},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> faults = groundFaults(frame(c.commands), "G");
+        if (std::string(c.fault).empty()) {
+            EXPECT_TRUE(faults.empty()) << c.what << ": " << (faults.empty() ? "" : faults.front());
+        } else {
+            ASSERT_FALSE(faults.empty()) << c.what;
+            EXPECT_NE(faults.front().find(std::string(c.fault) + " "), std::string::npos) << c.what << ": " << faults.front();
+        }
+    }
+}
+
+// A pointer step: nothing but the guide lies on its pieces and on the widget pointed at.
+TEST(LayoutCheck, NothingCoversWhatTheGuidePointsAt) {
+    const DrawCommand button = box("S/Hud/Generals", {560, 560, 60, 60});
+    const DrawCommand label = text("S/Hud/Generals/Label", {566, 580, 48, 20}, "武将");
+    const DrawCommand finger = box("G/Finger", {600, 500, 50, 70}, PlaceholderKind::Icon);
+    const DrawCommand hint = text("G/Hint", {440, 470, 260, 24}, "点击武将，查看麾下将领");
+    const std::vector<std::string> kept{"G", "S/Hud/Generals"};
+    DrawCommand cloud = box("S/Cloud/Other3", {300, 420, 520, 260}, PlaceholderKind::Frame);
+    cloud.color.a = 0.95f;
+    EXPECT_TRUE(keptInSightFaults(frame({cloud, button, label, finger, hint}), kept).empty()) << "clouds under the HUD";
+    const std::vector<std::string> faults = keptInSightFaults(frame({button, label, cloud, finger, hint}), kept);
+    ASSERT_EQ(faults.size(), 2u) << "the button and its label under a cloud";
+    EXPECT_NE(faults.front().find("S/Cloud/Other3"), std::string::npos) << faults.front();
+    EXPECT_EQ(keptInSightFaults(frame({button, label, finger, hint, cloud}), kept).size(), 4u) << "the guide's pieces too";
+    EXPECT_TRUE(keptInSightFaults(frame({button, label, finger, hint, tinted(cloud, 0.2f)}), kept).empty())
+        << "a light haze leaves them in sight";
+}
+
 }  // namespace
 }  // namespace tk::test::layout

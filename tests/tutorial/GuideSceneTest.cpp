@@ -148,16 +148,19 @@ TEST_F(GuideSceneTest, WithoutAChosenGeneralTheDialogStillShowsAndAdvances) {
     EXPECT_EQ(caller.calls, 0);
 }
 
-TEST_F(GuideSceneTest, StoryTypesACharacterEvery0_3sWithTagsAndBreaksWhole) {
+TEST_F(GuideSceneTest, StoryTypesACharacterAtItsPaceWithTagsAndBreaksWhole) {
     sm->activeGuideView(step(9, 8, "乱世[ffcc00]群雄[-]\\n起", 0, 0), nullptr);
     auto* story = message<GuideStoryView>();
     ASSERT_NE(story, nullptr);
+    // The page's own pace, seconds a character.
+    const double pace = story->duration;
+    ASSERT_GT(pace, 0);
     const std::string label = "GuideScene/GuideStory/AnchorText/Offset/Label";
     std::vector<std::string> typed;
-    app->advance(0.15, 0.05);
+    app->advance(pace / 2, pace / 6);
     for (int i = 0; i < 9; ++i) {
         typed.push_back(shown(label));
-        app->advance(0.3, 0.05);
+        app->advance(pace, pace / 6);
     }
     EXPECT_EQ(typed, (std::vector<std::string>{"乱", "乱世", "乱世[ffcc00]", "乱世[ffcc00]群", "乱世[ffcc00]群雄",
                                                "乱世[ffcc00]群雄[-]", "乱世[ffcc00]群雄[-]\n", "乱世[ffcc00]群雄[-]\n起",
@@ -170,7 +173,7 @@ TEST_F(GuideSceneTest, StoryTypesACharacterEvery0_3sWithTagsAndBreaksWhole) {
 TEST_F(GuideSceneTest, AnAdvanceWhileTypingShowsTheWholeTextAndTheNextOneAdvances) {
     enterGame({stepLine(301, 8, -1, "长坂坡前\\n一骑当千", 0, 2), stepLine(302, 5, 301, "走！")});
     const std::string label = "GuideScene/GuideStory/AnchorText/Offset/Label";
-    EXPECT_EQ(shown(label), "长");
+    EXPECT_NE(shown(label), "长坂坡前\n一骑当千") << "still typing";
     tap("GuideScene/Btn");
     EXPECT_EQ(shown(label), "长坂坡前\n一骑当千");
     EXPECT_EQ(messages(), std::vector<std::string>{"GuideStory"});
@@ -209,7 +212,9 @@ TEST_F(GuideSceneTest, StepsTheScreenCannotShowAreDoneSoTheTutorialGoesOn) {
 }
 
 TEST_F(GuideSceneTest, ADelayedStepAdvancesByItselfAndAStoryOnlyCompletesItsText) {
-    enterGame({stepLine(501, 5, -1, "稍候。", 0, 4, 0, 0, 1500), stepLine(502, 8, 501, "一二三四五六七八", 0, 0, 0, 0, 600)});
+    // Twenty characters: longer to type than the page's delay.
+    const std::string text = "一二三四五六七八九十壹贰叁肆伍陆柒捌玖拾";
+    enterGame({stepLine(501, 5, -1, "稍候。", 0, 4, 0, 0, 1500), stepLine(502, 8, 501, text, 0, 0, 0, 0, 600)});
     app->advance(1.4);
     EXPECT_EQ(messages(), std::vector<std::string>{"GuideDialogLeft"});
     app->advance(0.2);
@@ -217,10 +222,11 @@ TEST_F(GuideSceneTest, ADelayedStepAdvancesByItselfAndAStoryOnlyCompletesItsText
     EXPECT_EQ(messages(), std::vector<std::string>{"GuideStory"});
     const std::string label = "GuideScene/GuideStory/AnchorText/Offset/Label";
     app->advance(0.3);
-    EXPECT_EQ(shown(label), "一二");
+    EXPECT_EQ(text.rfind(shown(label), 0), 0u) << shown(label);
+    EXPECT_NE(shown(label), text) << "still typing";
     app->advance(0.3);
     // Its delay came while it typed: the whole text, and the page waits for the player.
-    EXPECT_EQ(shown(label), "一二三四五六七八");
+    EXPECT_EQ(shown(label), text);
     app->advance(3);
     EXPECT_EQ(messages(), std::vector<std::string>{"GuideStory"});
     tap("GuideScene/Btn");

@@ -1,0 +1,212 @@
+// The tutorial of a new player in the real client over the demo's data, step by step as the
+// player walks it: each message or reward step stands on ground of its own over the screen it
+// opens from, and each pointer step leaves its pointer, its hint and the widget it points at in
+// sight. Each step's frame is a golden picture. TK_UPDATE_GOLDEN=1 writes the pictures.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/Utils.h"
+#include "layout/DemoClient.h"
+#include "layout/LayoutCheck.h"
+#include "platform/ui/Label.h"
+#include "protocol/rules/ScreenIds.h"
+#include "support/Golden.h"
+
+namespace tk::test::layout {
+namespace {
+
+constexpr const char* kRoot = "Manager/UI Root/";
+
+class GuideSteps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The clouds drift by the shared random numbers: the same drift in every run.
+        com::varn::manager::Utils::seed(7);
+        client.flags.insert("newRole");
+        ASSERT_EQ(client.start(), "");
+    }
+    void TearDown() override { client.stop(); }
+
+    // A node under the UI root by its path there, the shown one where names repeat, as a tap
+    // finds it.
+    platform::Node* find(const std::string& path) {
+        platform::Node* ui = client.app->scene().find("UI Root");
+        if (!ui || path.empty()) return ui;
+        std::vector<std::string> names;
+        for (std::size_t at = 0, slash = 0; slash != std::string::npos; at = slash + 1) {
+            slash = path.find('/', at);
+            names.push_back(path.substr(at, slash == std::string::npos ? std::string::npos : slash - at));
+        }
+        std::function<platform::Node*(platform::Node*, std::size_t)> walk;
+        walk = [&](platform::Node* n, std::size_t i) -> platform::Node* {
+            if (i == names.size()) return n->activeInHierarchy() ? n : nullptr;
+            for (platform::Node* child : n->children())
+                if (child->name() == names[i])
+                    if (platform::Node* found = walk(child, i + 1)) return found;
+            return nullptr;
+        };
+        return walk(ui, 0);
+    }
+    // Serves requests and runs the clock until the node at `path` (under the UI root) is up.
+    bool until(const std::string& path, double seconds = 20) {
+        for (double t = 0; t < seconds; t += 0.5) {
+            if (platform::Node* n = find(path); n && n->activeInHierarchy()) return true;
+            client.serve();
+        }
+        if (platform::Node* ui = find(""))
+            for (const platform::Node* c : ui->children())
+                if (c->activeInHierarchy()) std::fprintf(stderr, "up: %s\n", c->name().c_str());
+        return false;
+    }
+    void tap(const std::string& path) {
+        ASSERT_TRUE(until(path)) << path << " is not up";
+        ASSERT_EQ(client.app->tap(std::string("UI Root/") + path), "");
+        client.serve();
+    }
+    void settle(double seconds) {
+        client.serve();
+        client.app->advance(seconds);
+    }
+    const platform::render::DrawList& frame() { return client.recorder.last(); }
+    void dump() {
+        if (!std::getenv("TK_LAYOUT_DUMP")) return;
+        for (const auto& c : frame().commands) std::fprintf(stderr, "  %s a=%.2f\n", describe(c).c_str(), c.color.a);
+    }
+    static std::string joined(const std::vector<std::string>& faults) {
+        std::string all;
+        for (const std::string& f : faults) all += "\n  " + f;
+        return all;
+    }
+    // A message or reward step: what it draws reads and stands on its own ground.
+    void expectOnItsGround(const std::string& overlay, const char* golden) {
+        awayFromTheClock();
+        dump();
+        std::vector<std::string> faults = layoutFaults(frame(), kRoot + overlay);
+        for (std::string& f : groundFaults(frame(), kRoot + overlay)) faults.push_back(std::move(f));
+        EXPECT_TRUE(faults.empty()) << overlay << ":" << joined(faults);
+        EXPECT_EQ(compareWithGolden(client.app->app(), std::filesystem::path(TK_LAYOUT_GOLDEN_DIR) / golden), "");
+    }
+    // The HUD's state line turns through the year, the population, the area and the wall
+    // clock's time; a picture is taken away from the time.
+    void awayFromTheClock() {
+        for (int i = 0; i < 40; ++i) {
+            platform::Node* state = find("ConquerMap/MainUI/PlayerPanel/State");
+            auto* label = state ? state->getComponent<platform::ui::Label>() : nullptr;
+            if (!label || label->text.find(':') == std::string::npos) return;
+            client.app->advance(0.25);
+        }
+    }
+    // A pointer step on a widget: the pointer, its hint and the widget stay in sight.
+    void expectInSight(const std::string& widget, const char* golden) {
+        awayFromTheClock();
+        dump();
+        const std::vector<std::string> faults =
+            keptInSightFaults(frame(), {kRoot + std::string("GuideClick"), kRoot + widget});
+        EXPECT_TRUE(faults.empty()) << widget << ":" << joined(faults);
+        EXPECT_EQ(compareWithGolden(client.app->app(), std::filesystem::path(TK_LAYOUT_GOLDEN_DIR) / golden), "");
+    }
+    DemoClient client;
+};
+
+TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
+    tap("SixSec/Slot0");
+    tap("SixSecGeneralInfo/BtnChoice");
+    ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next"));
+    settle(1.5);
+    expectOnItsGround("GuideScene", "tutorial_dialog.png");
+    tap("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next");
+    settle(1.5);
+    tap("GuideScene/Dialogs/GuideDialogRight/Infomation/Next");
+    ASSERT_TRUE(until("GuideScene/Btn"));
+    settle(1.5);
+    expectOnItsGround("GuideScene", "tutorial_story.png");
+    // The story's pages, each typed out by the time the tap goes on.
+    while (until("GuideScene/Btn", 3)) {
+        tap("GuideScene/Btn");
+        settle(1.5);
+    }
+    ASSERT_TRUE(until("GuideClick/Block"));
+    settle(1);
+    expectInSight("ConquerMap/MainUI/Bottom/Bottom0", "tutorial_pointer.png");
+    tap("ConquerMap/MainUI/Bottom/Bottom0");
+    ASSERT_TRUE(until("GuideMoney/Purse"));
+    settle(0.5);
+    expectOnItsGround("GuideMoney", "tutorial_money.png");
+    tap("GuideMoney/Purse");
+    settle(4.5);
+    tap("GeneralAdvanced/BtnBack");
+    // The finger on the hero dungeon's button.
+    ASSERT_TRUE(until("ConquerMap/MainUI/Right/Right1"));
+    settle(2);
+    expectInSight("ConquerMap/MainUI/Right/Right1", "tutorial_finger.png");
+
+    // The first fight, won: the victory's dialog and the box over the fight's result.
+    tap("ConquerMap/MainUI/Right/Right1");
+    tap("HeroLevel/Enemies/Grid/Enemy0");
+    ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next", 180));
+    settle(1);
+    expectOnItsGround("GuideScene", "tutorial_victory.png");
+    tap("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next");
+    ASSERT_TRUE(until("GuideBox/Button"));
+    settle(0.5);
+    expectOnItsGround("GuideBox", "tutorial_box.png");
+    tap("GuideBox/Button");
+    settle(2);
+    tap("FightResultView/Victory/BtnBack");
+    ASSERT_TRUE(until("HeroLevel/Enemies/Grid/Enemy0/Po"));
+    settle(1);
+    tap("HeroLevel/BtnBack");
+
+    // The bag, the quest's story and, over the hero dungeon, a new feature's icon and the first city.
+    ASSERT_TRUE(until("GuideClick/Block"));
+    settle(1);
+    tap("ConquerMap/MainUI/Bottom/Bottom2");
+    ASSERT_TRUE(until("PackageView/Close"));
+    settle(2);
+    tap("PackageView/Close");
+    settle(2);
+    tap("ConquerMap/MainUI/Task");
+    ASSERT_TRUE(until("GuideScene/Btn"));
+    settle(1.5);
+    tap("GuideScene/Btn");
+    ASSERT_TRUE(until("GuideIcon/Background"));
+    settle(1);
+    expectOnItsGround("GuideIcon", "tutorial_icon.png");
+    tap("GuideIcon/Background");
+    ASSERT_TRUE(until("GuideCity/Button"));
+    settle(0.5);
+    expectOnItsGround("GuideCity", "tutorial_city.png");
+    tap("GuideCity/Button");
+
+    // The dungeons' dialogs, and the last pointer, on the sign-in at the top edge.
+    ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogRight/Infomation/Next"));
+    settle(1.5);
+    tap("GuideScene/Dialogs/GuideDialogRight/Infomation/Next");
+    settle(1);
+    tap("HeroLevel/BtnBack");
+    ASSERT_TRUE(until("GuideClick/Block"));
+    settle(1);
+    tap("ConquerMap/MainUI/Right/Right0");
+    ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next"));
+    settle(1.5);
+    tap("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next");
+    settle(1);
+    tap("NormalLevel/BtnBack");
+    ASSERT_TRUE(until("GuideClick/Block"));
+    settle(1);
+    expectInSight("ConquerMap/MainUI/Top/Top1", "tutorial_last_pointer.png");
+    std::vector<std::string> outside;
+    for (const std::string& f : layoutFaults(frame(), std::string(kRoot) + "GuideClick")) outside.push_back(f);
+    for (const std::string& f : layoutFaults(frame(), std::string(kRoot) + "ConquerMap/MainUI/Top/Top1")) outside.push_back(f);
+    EXPECT_TRUE(outside.empty()) << "the pointer and its hint on the screen:" << joined(outside);
+}
+
+}  // namespace
+}  // namespace tk::test::layout
