@@ -35,6 +35,7 @@ const std::map<int, std::string> kExceptions = {
     {60079, "not a screen: the template of the player's detail popup, which the player panel places under the UI root"},
     {60809, "the unseal popup comes up only from the refining panel, with the capacities before and after"},
     {50127, "the bloody battle's roster is a drawer that waits past the left edge until its button slides it in"},
+    {60224, "the sign-in advisers' panel is a drawer that waits past the right edge until its button slides it in"},
     {60071, "the tollgate's stage is a strip of backdrop tiles that scrolls under the runner, past both edges"},
     {50130, "the war map is dragged under its window; strongholds at its edges are cut until they are dragged in"},
     {60636, "the altar's help line is a ticker that starts mid-screen and runs out past the left edge, unclipped"},

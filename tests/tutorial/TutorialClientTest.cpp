@@ -60,7 +60,7 @@ std::shared_ptr<com::varn::messages::EnterGameResponse> enterGame(int oprationId
     auto response = std::make_shared<com::varn::messages::EnterGameResponse>();
     if (!script) return response;
     for (const auto& rule : (*script)["rules"])
-        if (rule.value("on", 0) == 6) {
+        if (rule.value("on", 0) == 6 && rule["send"][0].value("class", "") == "com.varn.messages.EnterGameResponse") {
             Json fields = rule["send"][0]["fields"];
             fields["opration_id"] = oprationId;
             response->fromJson(fields);
