@@ -46,6 +46,7 @@
 #include "platform/world/WorldView.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ResMgr.h"
+#include "StrategyFight.h"
 #include "support/Golden.h"
 #include "support/ResRows.h"
 
@@ -520,22 +521,8 @@ TEST_F(FightViewTest, BothStrategyPanelsOverTheBattlefieldAfterTheLineUpOverlay)
     platform::ui::UISystem ui(app->app(), renderer, fonts, atlases);
     platform::world::WorldView world(app->scene());
     ui.addScenePass([&](platform::render::DrawList& list) { world.fill(list); });
-    auto attributes = [](std::vector<std::pair<int, int>> entries) {
-        auto m = std::make_shared<protocol::OrderedMap<uint8_t, int32_t>>();
-        for (auto [k, v] : entries) m->insert_or_assign(static_cast<uint8_t>(k), v);
-        return m;
-    };
     auto fight = shortFight(7101);
-    fight->setAttacker_strategy(31);
-    fight->setAttacker_strategy_icon(131);
-    fight->setAttacker_strategy_name(std::string("火计"));
-    fight->setTarget_strategy(32);
-    fight->setTarget_strategy_icon(132);
-    fight->setTarget_strategy_name(std::string("坚守"));
-    fight->setStrategy_restrain(2);
-    fight->setAttackerStrategyAttributeMap(attributes({{1, 30}, {6, 12}}));
-    fight->setTargetStrategyAttributeMap(attributes({{7, 20}}));
-    fight->setRestrainStrategyAttributeMap(attributes({{8, 15}, {9, -10}}));
+    tk::test::giveStrategies(*fight, 2);
     // The line-up overlay opens the screen, hands it the record and shows its introduction.
     GameCache::fightResp = fight;
     SceneManager::LockSceneItem item;

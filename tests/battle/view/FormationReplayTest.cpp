@@ -35,6 +35,7 @@
 #include "platform/world/WorldClasses.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ComponentPrefabManager.h"
+#include "StrategyFight.h"
 #include "support/Golden.h"
 
 namespace tk::test {
@@ -529,21 +530,7 @@ TEST_F(FormationReplayTest, TheFormationMidReplay) {
 
 // Both sides' strategies with their attribute lines, as the fight opens.
 std::shared_ptr<PlayerFightResponse> withStrategies(std::shared_ptr<PlayerFightResponse> fight) {
-    auto attributes = [](std::vector<std::pair<int, int>> entries) {
-        auto m = std::make_shared<Attributes>();
-        for (auto [k, v] : entries) m->insert_or_assign(static_cast<uint8_t>(k), v);
-        return m;
-    };
-    fight->setAttacker_strategy(31);
-    fight->setAttacker_strategy_icon(131);
-    fight->setAttacker_strategy_name(std::string("火计"));
-    fight->setTarget_strategy(32);
-    fight->setTarget_strategy_icon(132);
-    fight->setTarget_strategy_name(std::string("坚守"));
-    fight->setStrategy_restrain(1);
-    fight->setAttackerStrategyAttributeMap(attributes({{1, 30}, {6, 12}}));
-    fight->setTargetStrategyAttributeMap(attributes({{7, 20}}));
-    fight->setRestrainStrategyAttributeMap(attributes({{8, 15}, {9, -10}}));
+    tk::test::giveStrategies(*fight, 1);
     return fight;
 }
 
