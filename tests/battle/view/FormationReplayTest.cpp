@@ -510,14 +510,27 @@ TEST_F(FormationReplayTest, TheResultsReplayPlaysTheRecordAgainOnFreshUnitsWithT
     EXPECT_EQ(v->fssEnemy()[0]->hp(), 900);
 }
 
-TEST_F(FormationReplayTest, TheFormationMidReplay) {
-    ui.reset();
+// The screen drawn through the real widget system, for its golden pictures.
+class FormationPictureTest : public FormationReplayTest {
+protected:
+    void SetUp() override {
+        FormationReplayTest::SetUp();
+        ui.reset();
+        std::string error;
+        ASSERT_TRUE(fonts.open(&error)) << error;
+        app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
+        system = std::make_unique<platform::ui::UISystem>(app->app(), renderer, fonts, library);
+    }
+    void TearDown() override {
+        system.reset();
+        FormationReplayTest::TearDown();
+    }
     platform::render::FontLibrary fonts;
-    std::string error;
-    ASSERT_TRUE(fonts.open(&error)) << error;
-    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
     platform::render::AtlasLibrary library;
-    platform::ui::UISystem system(app->app(), renderer, fonts, library);
+    std::unique_ptr<platform::ui::UISystem> system;
+};
+
+TEST_F(FormationPictureTest, TheFormationMidReplay) {
     auto fight = twoActions(7010);
     fight->setTarget_fighting_capacity(0);
     FightQueueScript* v = arrive(fight);
@@ -534,14 +547,7 @@ std::shared_ptr<PlayerFightResponse> withStrategies(std::shared_ptr<PlayerFightR
     return fight;
 }
 
-TEST_F(FormationReplayTest, BothStrategyPanelsAsTheFightOpens) {
-    ui.reset();
-    platform::render::FontLibrary fonts;
-    std::string error;
-    ASSERT_TRUE(fonts.open(&error)) << error;
-    app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
-    platform::render::AtlasLibrary library;
-    platform::ui::UISystem system(app->app(), renderer, fonts, library);
+TEST_F(FormationPictureTest, BothStrategyPanelsAsTheFightOpens) {
     FightQueueScript* v = arrive(withStrategies(twoActions(7011)));
     ASSERT_NE(v, nullptr);
     // The panels have slid in and their lines have played.
