@@ -1,5 +1,7 @@
 #include "battle/model/TempleteManager.h"
 
+#include <cmath>
+
 #include "data/tables/DataSources.h"
 #include "data/tables/KWConfigures.h"
 #include "data/tables/TableLookup.h"
@@ -101,7 +103,11 @@ void TempleteManager::reset() {
 
 float TempleteManager::fightTimeScale() {
     auto def = KWConfigures::Instance().Get<FightDataDefinition>();
-    if (def && def->__isset.timeScale && def->TimeScale() != 1.0) return static_cast<float>(def->TimeScale());
+    // Every template time is divided by the scale: one of 0 or below (or not a number) counts as
+    // absent, as 1.0 does.
+    if (def && def->__isset.timeScale && def->TimeScale() > 0 && std::isfinite(def->TimeScale()) &&
+        def->TimeScale() != 1.0)
+        return static_cast<float>(def->TimeScale());
     return 1.5f;
 }
 

@@ -67,6 +67,9 @@ TEST_F(TempleteManagerTest, TimesFollowTheFightScaleAndRunMotionsGoFaster) {
         {"scale 1.0 counts as absent", {{"timeScale", 1.0}}, 1.0 / 1.5, 1.0 / 1.875},
         {"no timeScale", {{"boutDelay", 1.0}}, 1.0 / 1.5, 1.0 / 1.875},
         {"scale 2.0", {{"timeScale", 2.0}}, 0.5, 0.4},
+        // A scale of 0 or below would divide every time by nothing or turn it negative.
+        {"scale 0 counts as absent", {{"timeScale", 0.0}}, 1.0 / 1.5, 1.0 / 1.875},
+        {"a negative scale counts as absent", {{"timeScale", -2.0}}, 1.0 / 1.5, 1.0 / 1.875},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
