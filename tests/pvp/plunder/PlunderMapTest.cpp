@@ -102,6 +102,14 @@ TEST_F(PlunderMapTest, TheAnswerShowsTheTargetAndItsPointsAndTheCountdownRuns) {
     EXPECT_EQ(s->labelCdTime->text, text(10365));
 }
 
+TEST_F(PlunderMapTest, AnEntryBeyondThePointCountStillFillsItsPoint) {
+    // Seven entries for six points; the two for no point shown come first.
+    auto* s = answer(target(42, "甲", {{99, 5}, {98, 5}, {1, 50}, {2, 50}, {3, 50}, {4, 50}, {6, 0, 5}}));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(look(*s, 4), "flag 10084 +plate");
+    EXPECT_EQ(look(*s, 6), "flag 10077 +plate") << "the seventh entry names the sixth point";
+}
+
 TEST_F(PlunderMapTest, TheNextTargetWaitsBehindTheCloudsAndTheCooldown) {
     auto* s = answer(target(42, "甲", {{1, 50}}));
     ASSERT_NE(s, nullptr);
