@@ -135,6 +135,8 @@ void StandingViewScript::setResponse(std::shared_ptr<msg::TopResponse> value) {
     for (auto& tab : rankList) removeRow(tab.get());
     rankList.clear();
     clearRows();
+    // The new tabs show no kind yet, so the kind shown before must answer its tab's press too.
+    rankType = 0;
     if (!value || !value->Top() || !gridRank) return;
     auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(kTabTemplate);
     if (!tmpl) return;

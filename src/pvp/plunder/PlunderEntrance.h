@@ -47,6 +47,11 @@ using com::varn::manager::setPlayerText;
 // The resource icon and name of a resource type; empty for a type outside the table.
 std::string resourceIcon(int type);
 std::string resourceName(int type);
+// Prestige is resource type 12 ("威望+") in the resource tables; the amount lists of the
+// plunder answers give it the code 4, which those tables name soul jade.
+inline constexpr std::uint8_t kPrestigeType = 12;
+// The icon of a resource from the amount lists of a plunder answer.
+std::string amountIcon(std::uint8_t code);
 
 // One resource row.
 class PlunderResourseItem : public platform::Component {

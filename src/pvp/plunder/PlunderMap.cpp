@@ -88,7 +88,7 @@ void PlunderMapItem::translateResource() {
     namespace res = protocol::rules::pvp::resource;
     const std::pair<std::int32_t, std::uint8_t> order[] = {
         {r.Money(), res::kMoney},         {r.Food(), res::kFood},           {r.Forces(), res::kForces},
-        {r.Exploit(), res::kExploit},     {r.Technique(), res::kTechnique}, {r.Prestige(), res::kPrestige},
+        {r.Exploit(), res::kExploit},     {r.Technique(), res::kTechnique}, {r.Prestige(), kPrestigeType},
         {r.General_soul(), res::kGeneralSoul}};
     for (const auto& [amount, type] : order)
         if (amount >= 1) {
@@ -299,10 +299,9 @@ void PlunderMapView::setResponse(std::shared_ptr<messages::NewPlunderPlayerRespo
 void PlunderMapView::fillPoints() {
     PlunderMapInfomation* group = currentGroup();
     if (!group || !response->DungeonPlunder()) return;
-    const auto& entries = *response->DungeonPlunder();
-    const std::size_t n = std::min(entries.size(), group->mapItems.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto& entry = entries[i];
+    // Every entry is matched by its map id, also one that stands beyond the number of points:
+    // an entry for no point shown must not leave a later one's point without its resource.
+    for (const auto& entry : *response->DungeonPlunder()) {
         if (!entry) continue;
         for (const auto& item : group->mapItems)
             if (PlunderMapItem* point = item.get(); point && point->MapId() == entry->MapID()) {

@@ -102,6 +102,18 @@ TEST_F(StandingsTest, TabsComeFromTheKindsAndAKindIsAskedForOnlyUntilItsRowsCame
     EXPECT_TRUE(view->Rows().empty());
 }
 
+TEST_F(StandingsTest, ANewListOfKindsAnswersThePressOfTheKindShownBefore) {
+    auto* view = openWith(kinds({kind(1, "等级"), kind(2, "战力")}));
+    ASSERT_NE(view, nullptr);
+    tap("Standing/Kinds/Tab1");
+    EXPECT_EQ(topRequests(sent()), (std::vector<int>{0, 1}));
+
+    // The new tabs replace the old ones and the rows go with them.
+    receive(184, kinds({kind(1, "等级"), kind(2, "战力")}));
+    tap("Standing/Kinds/Tab1");
+    EXPECT_EQ(topRequests(sent()), (std::vector<int>{1})) << "the tab of the kind shown before asks for its rows";
+}
+
 TEST_F(StandingsTest, ARowOpensAnotherPlayersProfileAndKind16RowsCannotBePressed) {
     com::varn::generals::registerGeneralsClasses(app->classes());
     player(6, 1);

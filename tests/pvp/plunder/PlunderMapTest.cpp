@@ -76,11 +76,11 @@ TEST_F(PlunderMapTest, TheAnswerShowsTheTargetAndItsPointsAndTheCountdownRuns) {
     EXPECT_EQ(card.labelBannerName->text, "关");
     EXPECT_EQ(look(*s, 1), "flag 10084 +plate");
     EXPECT_EQ(look(*s, 2), "flag 10077 +plate") << "food comes before prestige";
-    EXPECT_EQ(look(*s, 3), "flag 10087 +plate");
+    EXPECT_EQ(look(*s, 3), "flag 10082 +plate") << "prestige has its own icon, not the soul jade's";
     EXPECT_EQ(look(*s, 4), "banner 蜀");
     EXPECT_EQ(look(*s, 5), "plain");
     EXPECT_EQ(at(*s, 2).resourceType(), 7);
-    EXPECT_EQ(at(*s, 3).resourceType(), 4);
+    EXPECT_EQ(at(*s, 3).resourceType(), 12);
 
     for (const auto& [name, shown] : {std::pair<std::string, std::string>{"S2\xE2\x80\xA2张飞", "张"}, {"无名", "无名"}})
         EXPECT_EQ(PlunderPlayerInfomation::bannerText(name), shown);
@@ -100,6 +100,14 @@ TEST_F(PlunderMapTest, TheAnswerShowsTheTargetAndItsPointsAndTheCountdownRuns) {
     for (int i = 0; i < 11; ++i) s->OnUpdate();
     EXPECT_EQ(s->cdTime(), 0);
     EXPECT_EQ(s->labelCdTime->text, text(10365));
+}
+
+TEST_F(PlunderMapTest, AnEntryBeyondThePointCountStillFillsItsPoint) {
+    // Seven entries for six points; the two for no point shown come first.
+    auto* s = answer(target(42, "甲", {{99, 5}, {98, 5}, {1, 50}, {2, 50}, {3, 50}, {4, 50}, {6, 0, 5}}));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(look(*s, 4), "flag 10084 +plate");
+    EXPECT_EQ(look(*s, 6), "flag 10077 +plate") << "the seventh entry names the sixth point";
 }
 
 TEST_F(PlunderMapTest, TheNextTargetWaitsBehindTheCloudsAndTheCooldown) {
