@@ -104,7 +104,15 @@ void ReplayDriver::useFormationTemplates() {
         table.setRows(std::move(rows));
     };
     retarget(com::oru::data::ScenePrefabManager::Instance(), screens::kBattle, kFormationScreenTemplate);
-    retarget(com::oru::data::ComponentPrefabManager::Instance(), kBattleOverlayComponent, kFormationOverlayTemplate);
+    auto& components = com::oru::data::ComponentPrefabManager::Instance();
+    std::string overlay;
+    for (const auto& row : components.rows())
+        if (row && row->Id() == kFormationOverlayComponent) overlay = row->Path().value_or("");
+    if (overlay.empty())
+        platform::Log::error("replay: no row " + std::to_string(kFormationOverlayComponent) +
+                             " for the 2D formation replay's overlay");
+    else
+        retarget(components, kBattleOverlayComponent, overlay.c_str());
     platform::Log::info("replay: the record plays in the 2D formation replay");
 }
 

@@ -31,9 +31,10 @@ enum class ReplayForm { Battle, Formation };
 // for the 2D formation replay. The key is the file's, not the record's.
 inline constexpr const char* kFormKey = "presentation";
 inline constexpr const char* kFormationForm = "formation";
-// The templates the battle screen and its loading overlay take in the 2D form.
+// The template the battle screen takes in the 2D form, and the component row whose template
+// (the strategy-card overlay) then serves the battle overlay's row.
 inline constexpr const char* kFormationScreenTemplate = "Prefabs/battle/FightQueue";
-inline constexpr const char* kFormationOverlayTemplate = "Prefabs/lock/LoadingFightJunChe";
+inline constexpr int kFormationOverlayComponent = 8107;
 inline constexpr int kBattleOverlayComponent = 8103;
 
 // Reads the fight record in `path`: a file whose first non-blank character is '{' is the JSON

@@ -77,7 +77,9 @@ void LoadingViewScript::setLockSceneItem(const LockSceneItem& item) {
 }
 
 void LoadingViewScript::UnLockNet() {
-    if (viewer) viewer->UnLockNet();
+    if (!viewer) return;
+    viewer->UnLockNet();
+    if (auto* battle = dynamic_cast<LoadingFightBase*>(viewer.get())) battle->answered();
 }
 
 void LoadingViewScript::UnLockScene() {
@@ -86,6 +88,11 @@ void LoadingViewScript::UnLockScene() {
 
 void LoadingViewScript::setTip(const std::string& text) {
     if (viewer) viewer->setTip(text);
+}
+
+bool LoadingViewScript::takeFight(std::shared_ptr<com::varn::messages::PlayerFightResponse> record) {
+    auto* battle = dynamic_cast<LoadingFightBase*>(viewer.get());
+    return battle && battle->takeFight(std::move(record));
 }
 
 void LoadingTypeViewer::setItem(const LockSceneItem& value) {
@@ -245,6 +252,53 @@ void LoadingBackViewer::OnWhite() { closeParent(); }
 
 // --- battle overlays ---
 
+void LoadingFightBase::Init(const LockSceneItem& value) {
+    LoadingTypeViewer::Init(value);
+    m_onFight.clear();
+    cancelInvoke("recordTimedOut");
+    if (value.Request() == 0) {
+        // Put up for a record that has arrived.
+        m_fight = data::cache::GameCache::fightResp;
+        return;
+    }
+    // Put up by a lock row as its fight request leaves: the record kept now is an earlier
+    // fight's; the one to show answers the request.
+    m_fight = nullptr;
+    const float wait = value.MinTime() > 0 ? value.MinTime() : kRecordWaitSeconds;
+    invoke("recordTimedOut", wait, [this, wait] { recordTimedOut(wait); });
+}
+
+bool LoadingFightBase::takeFight(FightPtr record) {
+    if (!record || setData) return false;
+    m_fight = std::move(record);
+    cancelInvoke("recordTimedOut");
+    auto pending = std::move(m_onFight);
+    m_onFight.clear();
+    for (auto& then : pending) then();
+    return true;
+}
+
+void LoadingFightBase::answered() {
+    // The dispatcher releases the lock before it routes the response: a fight record reaches
+    // this overlay in the same pass, anything else (a refusal) leaves it without one.
+    if (!m_fight) invoke("recordTimedOut", 0, [this] { recordTimedOut(0); });
+}
+
+void LoadingFightBase::whenFight(std::function<void()> then) {
+    if (m_fight)
+        then();
+    else
+        m_onFight.push_back(std::move(then));
+}
+
+void LoadingFightBase::recordTimedOut(float waited) {
+    if (m_fight) return;
+    platform::Log::error("LoadingFight: no fight record for request " + std::to_string(Item() ? Item()->Request() : 0) +
+                         (waited > 0 ? " after " + std::to_string(waited) + " s" : std::string(" in its answer")) +
+                         "; closing the overlay");
+    closeParent();
+}
+
 SceneViewer* LoadingFightBase::battleScreen() const {
     auto* sm = SceneManager::Instance();
     if (!sm || !Item() || Item()->SceneId() == 0) return nullptr;
@@ -288,12 +342,13 @@ platform::Routine LoadingFightBase::openBattleAfter(double seconds, std::functio
 }
 
 void LoadingFightViewer::Init(const LockSceneItem& value) {
-    LoadingTypeViewer::Init(value);
+    LoadingFightBase::Init(value);
     fadeToBlack(tweenAlphaBackground);
 }
 
 void LoadingFightViewer::OnBlack() {
-    startRoutine(openBattleAfter(0.5));
+    // The battle screen opens once there is a record to hand it.
+    whenFight([this] { startRoutine(openBattleAfter(0.5)); });
     if (tweenPositionRight) {
         tweenPositionRight->eventReceiver = node().ref();
         tweenPositionRight->callWhenFinished = "PlayEnd";
@@ -317,7 +372,7 @@ void LoadingFightViewer::UnLockScene() {
         BackToFight();
         return;
     }
-    if (setData || !data::cache::GameCache::fightResp) return;
+    if (setData || !Fight()) return;
     if (auto* view = dynamic_cast<targets::IFightView*>(battleScreen())) handOver(*view);
 }
 
@@ -328,7 +383,7 @@ void LoadingFightViewer::PlayEnd() {
 
 void LoadingFightViewer::handOver(targets::IFightView& view) {
     setData = true;
-    view.setResponse(data::cache::GameCache::fightResp);
+    view.setResponse(Fight());
 }
 
 void LoadingFightViewer::BackToFight() {
@@ -403,7 +458,7 @@ void LoadingFightViewer2::awake() {
 }
 
 void LoadingFightViewer2::Init(const LockSceneItem& value) {
-    LoadingTypeViewer::Init(value);
+    LoadingFightBase::Init(value);
     fadeToBlack(tweenAlphaBackground);
     auto* app = scene().app();
     const float w = app ? static_cast<float>(app->screenWidth()) : 0;
@@ -415,10 +470,12 @@ void LoadingFightViewer2::Init(const LockSceneItem& value) {
 }
 
 void LoadingFightViewer2::OnBlack() {
-    const auto& fight = data::cache::GameCache::fightResp;
-    if (!fight) return;
-    SetPlayerItemDetail(playerItem.get(), fight->AttackerFriend(), fight->AttackerName().value_or(""), true);
-    SetPlayerItemDetail(monsterItem.get(), fight->TargetFriend(), fight->TargetName().value_or(""), false);
+    // The line-ups are the arriving fight's: filled as soon as it is there.
+    whenFight([this] {
+        const auto& fight = Fight();
+        SetPlayerItemDetail(playerItem.get(), fight->AttackerFriend(), fight->AttackerName().value_or(""), true);
+        SetPlayerItemDetail(monsterItem.get(), fight->TargetFriend(), fight->TargetName().value_or(""), false);
+    });
 }
 
 void LoadingFightViewer2::SetPlayerItemDetail(loadingFightPlayerItem* pItem, const std::shared_ptr<FriendMap>& dis,
@@ -439,7 +496,7 @@ void LoadingFightViewer2::SetPlayerItemDetail(loadingFightPlayerItem* pItem, con
 
 void LoadingFightViewer2::PlayEnd() {
     EndPlayerMove();
-    startRoutine(openBattleAfter(0.4));
+    whenFight([this] { startRoutine(openBattleAfter(0.4)); });
 }
 
 void LoadingFightViewer2::EndPlayerMove() {
@@ -463,18 +520,23 @@ void LoadingFightViewer2::BackToFight() {
         wrongScreen("3D battle screen");
         return;
     }
-    view->setResponse(data::cache::GameCache::fightResp);
+    setData = true;
+    view->setResponse(Fight());
     view->OnBeginFight();
     closeParent();
 }
 
 void LoadingFightJunCheViewer::Init(const LockSceneItem& value) {
-    LoadingTypeViewer::Init(value);
+    LoadingFightBase::Init(value);
     fadeToBlack(tweenAlphaBackground);
 }
 
 void LoadingFightJunCheViewer::OnBlack() {
-    const auto& fight = data::cache::GameCache::fightResp;
+    whenFight([this] { showCards(); });
+}
+
+void LoadingFightJunCheViewer::showCards() {
+    const auto& fight = Fight();
     const int r = fight ? fight->Strategy_restrain() : 0;
     const int a = fight ? fight->Attacker_strategy() : 0;
     const int t = fight ? fight->Target_strategy() : 0;
@@ -561,7 +623,7 @@ void LoadingFightJunCheViewer::StartFightGame() {
         wrongScreen("2D replay screen");
         return;
     }
-    if (!setData) replay->setResponse(data::cache::GameCache::fightResp);
+    if (!setData) replay->setResponse(Fight());
     setData = true;
     // Both the frames' routine and the hand-over's delayed call come here: start once.
     if (m_started) return;
@@ -589,7 +651,7 @@ void LoadingFightJunCheViewer::BackToFight() {
         wrongScreen("2D replay screen");
         return;
     }
-    replay->setResponse(data::cache::GameCache::fightResp);
+    replay->setResponse(Fight());
     setData = true;
     invoke("StartFightGame", kStartDelay, [this] { StartFightGame(); });
 }

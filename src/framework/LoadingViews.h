@@ -47,6 +47,9 @@ class LoadingViewScript : public SceneViewer {
     void UnLockNet();
     void UnLockScene();
     void setTip(const std::string& text);
+    // Hands an arriving fight record to the shown overlay when it is a battle overlay that has
+    // not started its battle yet; false when there is none to take it.
+    bool takeFight(std::shared_ptr<com::varn::messages::PlayerFightResponse> record);
     LoadingTypeViewer* Viewer() const { return viewer.get(); }
     std::uint8_t Style() const { return style; }
 
@@ -165,19 +168,38 @@ private:
     void fadeBack();
 };
 
-// What the battle overlays share: the battle screen they open and wait for. The wait for it
-// is bounded: after kMaxPolls polls 0.2 s apart the overlay gives up and closes its screen.
+// What the battle overlays share: the fight record they show and the battle screen they open
+// and wait for. An overlay put up by the scene manager for a record that has arrived shows that
+// record; one put up by a lock row, while its fight request is still on its way, shows none
+// until the fight routing hands it the record that answers the request (Fight, takeFight), and
+// gives up and closes after the row's MinTime (kRecordWaitSeconds when the row has none). The
+// wait for the battle screen is bounded too: after kMaxPolls polls 0.2 s apart the overlay
+// gives up and closes its screen.
 class LoadingFightBase : public LoadingTypeViewer {
     TK_MESSAGES(LoadingFightBase, LoadingTypeViewer) {}
 
 public:
+    using FightPtr = std::shared_ptr<com::varn::messages::PlayerFightResponse>;
     static constexpr double kPollSeconds = 0.2;
     static constexpr int kMaxPolls = 25;
+    static constexpr float kRecordWaitSeconds = 10.0f;
 
     bool unlockScene = false, unlockNet = false, playEnd = false, setData = false;
     int polls() const { return m_polls; }
 
+    void Init(const LockSceneItem& value) override;
+    // The record shown, null while the overlay waits for it.
+    const FightPtr& Fight() const { return m_fight; }
+    // A record has arrived for the battle behind this overlay. False (and the record not taken)
+    // once the overlay has handed its record to the battle screen.
+    bool takeFight(FightPtr record);
+    // The awaited answer has come (the scene manager's UnLockNet): an overlay still without a
+    // record closes on the next frame unless the record came with the answer.
+    void answered();
+
 protected:
+    // Runs `then` at once when the record is there, else when it arrives.
+    void whenFight(std::function<void()> then);
     // The open screen of the item's id, or null.
     SceneViewer* battleScreen() const;
     // Polls again in 0.2 s; false (and the overlay closed) once the wait is over.
@@ -189,7 +211,11 @@ protected:
     platform::Routine openBattleAfter(double seconds, std::function<void()> then = nullptr);
 
 private:
+    void recordTimedOut(float waited);
+
     int m_polls = 0;
+    FightPtr m_fight;
+    std::vector<std::function<void()>> m_onFight;
 };
 
 // Two panels slide in over black with a logo; the 3D battle screen gets its record as soon
@@ -302,6 +328,7 @@ public:
     void StartFightGame();
 
 private:
+    void showCards();
     void cardsArrived();
     platform::Routine showFrames();
     bool m_restrained = false;

@@ -1,7 +1,8 @@
 // The battle loading overlays (styles 9 and 10) on the real scene manager and lock screen:
 // the battle screen is opened behind them, gets its fight record once, and the overlay
 // closes; a battle screen that never shows, or is of another kind, does not keep the
-// loading screen up.
+// loading screen up. One put up by a fight request's lock row shows the fight that answers
+// the request, and a refusal or no answer closes it without a battle.
 
 #include <memory>
 #include <string>
@@ -226,6 +227,124 @@ TEST_F(BattleLocks, LineUpFillsBothSidesThenStartsTheBattle) {
     EXPECT_NE(sm->getSceneViewer(kBattle), nullptr);
     EXPECT_EQ(battle.calls, (std::vector<std::string>{"response 4401", "begin"}));
     EXPECT_EQ(loading(), nullptr);
+}
+
+// A battle overlay put up by a fight request's lock row, before its answer.
+class RequestLocks : public BattleLocks {
+protected:
+    void SetUp() override {
+        BattleLocks::SetUp();
+        kept = GameCache::fightResp;  // an earlier fight's record, still kept
+        answer = std::make_shared<PlayerFightResponse>();
+        answer->setId(4402);
+        answer->setAttacker_strategy(31);
+    }
+    void overlayFor8103(const std::string& path) {
+        std::vector<std::shared_ptr<com::oru::data::ComponentPrefabItem>> rows;
+        for (auto [id, p] : std::vector<std::pair<int, std::string>>{{8103, path}, {8104, "Prefabs/lock/LoadingFight2"}}) {
+            auto row = std::make_shared<com::oru::data::ComponentPrefabItem>();
+            row->setId(id);
+            row->setPath(p);
+            rows.push_back(row);
+        }
+        com::oru::data::ComponentPrefabManager::Instance().setRows(std::move(rows));
+    }
+    void request(std::uint8_t style) {
+        LockSceneItem item;
+        item.setRequest(42);
+        item.setRequestType(2);
+        item.setStyle(style);
+        item.setSceneId(kBattle);
+        item.setMinTime(10);
+        sm->AddLockScene(item);
+    }
+    std::shared_ptr<PlayerFightResponse> kept, answer;
+};
+
+TEST_F(RequestLocks, EachBattleOverlayOpensTheBattleOnlyWithTheFightThatAnswers) {
+    struct Case {
+        const char* overlay;
+        std::uint8_t style;
+        const char* template8103;
+        const char* screen;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"slide", 9, "Prefabs/lock/LoadingFight", "test/FightView", {"response 4402"}},
+        {"line-up", 10, "Prefabs/lock/LoadingFight", "test/FightView", {"response 4402", "begin"}},
+        {"strategy cards", 9, "Prefabs/lock/LoadingFightJunChe", "test/Replay", {"response 4402", "begin"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.overlay);
+        overlayFor8103(c.template8103);
+        setBattleScreen(c.screen);
+        battle.calls.clear();
+        request(c.style);
+        auto* shown = overlay<LoadingFightBase>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Fight(), nullptr) << "not the kept record";
+        advance(3);  // its animation is over: the battle waits for its fight
+        EXPECT_EQ(sm->getSceneViewer(kBattle), nullptr);
+        EXPECT_NE(loading(), nullptr);
+        // The answer's record reaches the overlay that is up, not a second one.
+        sm->UnLockNetData();
+        sm->routeFight(answer);
+        EXPECT_EQ(sm->LoadingType(), c.style);
+        EXPECT_EQ(overlay<LoadingFightBase>(), shown);
+        advance(4);
+        EXPECT_NE(sm->getSceneViewer(kBattle), nullptr);
+        EXPECT_EQ(battle.calls, c.calls);
+        EXPECT_EQ(loading(), nullptr);
+        sm->RemoveScene(kBattle);
+        app->stepFrames(1);
+    }
+}
+
+TEST_F(RequestLocks, AnAnswerWithoutAFightOrNoAnswerClosesTheOverlayWithoutABattle) {
+    for (bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "no answer");
+        request(10);
+        ASSERT_NE(overlay<LoadingFightViewer2>(), nullptr);
+        advance(1);
+        if (refused) {
+            sm->UnLockNetData();  // a warning instead of the fight
+            app->stepFrames(2);
+            EXPECT_EQ(loading(), nullptr);
+        } else {
+            advance(8.5);  // short of the row's 10 s
+            EXPECT_NE(loading(), nullptr);
+            advance(0.6);
+            EXPECT_EQ(loading(), nullptr);
+        }
+        EXPECT_EQ(sm->getSceneViewer(kBattle), nullptr);
+        EXPECT_TRUE(battle.calls.empty());
+    }
+}
+
+// The line-up overlay hands its fight only to the 3D battle screen, the strategy cards only to
+// the 2D replay: over another kind of screen each closes instead of staying up.
+TEST_F(RequestLocks, LineUpAndStrategyCardsOverAnotherKindOfScreenCloseInsteadOfStayingUp) {
+    struct Case {
+        const char* overlay;
+        std::uint8_t style;
+        const char* template8103;
+        const char* screen;
+    } cases[] = {
+        {"line-up", 10, "Prefabs/lock/LoadingFight", "test/FixtureScreen"},
+        {"strategy cards", 9, "Prefabs/lock/LoadingFightJunChe", "test/FightView"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.overlay);
+        overlayFor8103(c.template8103);
+        setBattleScreen(c.screen);
+        GameCache::fightResp = answer;
+        lock(c.style);
+        advance(4);
+        EXPECT_NE(sm->getSceneViewer(kBattle), nullptr);
+        EXPECT_EQ(loading(), nullptr);
+        EXPECT_TRUE(battle.calls.empty());
+        sm->RemoveScene(kBattle);
+        app->stepFrames(1);
+    }
 }
 
 // The strategy overlay built as its template would be: two cars, four cards, two frames a side.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +35,15 @@
 #include "battle/view/ui/ViewUIClasses.h"
 #include "data/cache/CacheHooks.h"
 #include "data/cache/GameCache.h"
+#include "data/tables/DataSources.h"
+#include "data/tables/LockSceneManager.h"
+#include "framework/ConnectionHosts.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/LoadingViews.h"
 #include "framework/widgets/WidgetClasses.h"
+#include "net/QueueCache.h"
+#include "net/RequestFactory.h"
+#include "platform/lang/Json.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Renderer.h"
@@ -49,6 +57,7 @@
 #include "StrategyFight.h"
 #include "support/Golden.h"
 #include "support/ResRows.h"
+#include "support/SentRequests.h"
 
 namespace tk::test {
 namespace {
@@ -540,6 +549,78 @@ TEST_F(FightViewTest, BothStrategyPanelsOverTheBattlefieldAfterTheLineUpOverlay)
     EXPECT_EQ(text("Strategy/Defender/Body/Line1/Label"), "+15法攻");
     EXPECT_EQ(tk::test::compareWithGolden(app->app(), std::filesystem::path(TK_VIEW_GOLDEN_DIR) / "battle_strategies.png"),
               "");
+}
+
+// A hero dungeon fight, with the shipped lock table: the request puts the line-up overlay up
+// at once, which waits for the fight that answers it (not the earlier one the cache still
+// holds); the answer's record fills both line-ups and starts the battle with both strategy panels.
+TEST_F(FightViewTest, AHeroFightWaitsBehindTheLineUpOfTheFightThatAnswersIt) {
+    using com::varn::data::cache::lockscene::LockSceneManager;
+    std::ifstream file(com::oru::manager::DataSources::builtinDataRoot() / "json/Lock.json");
+    const std::string shipped((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto document = platform::lang::parseJson(shipped, nullptr, nullptr);
+    ASSERT_TRUE(document) << "the built-in lock table";
+    auto& locks = LockSceneManager::instance();
+    locks.reset();
+    locks.SetItems(LockSceneManager::parse(*document));
+    auto& queue = com::varn::io::QueueCache::instance();
+    queue.clearForTests();
+    com::varn::manager::ManagerLockHost host;
+    queue.setLockSceneHost(&host);
+    struct Restore {
+        ~Restore() {
+            com::varn::io::QueueCache::instance().setLockSceneHost(nullptr);
+            com::varn::io::QueueCache::instance().clearForTests();
+            LockSceneManager::instance().reset();
+        }
+    } restore;
+
+    auto earlier = shortFight(6001);
+    earlier->setAttackerName(std::string("前军"));
+    earlier->setTargetName(std::string("旧敌"));
+    GameCache::fightResp = earlier;
+    com::varn::io::RequestFactory::GetBossDungeonRequest(2, 10000, 2, 8801, false);
+    const auto sent = drainRequests(queue);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].id, 42);
+    EXPECT_EQ(sent[0].fields["type"], 2);
+    EXPECT_EQ(sent[0].fields["general_id"], 8801);
+    EXPECT_EQ(sent[0].fields["dungeonMapID"], 2);
+    EXPECT_EQ(sm->LoadingType(), 10);
+    auto* loading = sm->getSceneViewer<com::varn::manager::LoadingViewScript>(screens::kLoading);
+    ASSERT_NE(loading, nullptr);
+    auto* lineUp = dynamic_cast<com::varn::manager::LoadingFightViewer2*>(loading->Viewer());
+    ASSERT_NE(lineUp, nullptr) << "the line-up overlay's template";
+    auto name = [&](const char* side) {
+        platform::Node* n = lineUp->node().find(std::string(side) + "/Name");
+        auto* l = n ? n->getComponent<platform::ui::Label>() : nullptr;
+        return l ? l->text : "<none>";
+    };
+    app->step(1.5);  // faded to black and slid in: nothing of the earlier fight, no battle yet
+    EXPECT_EQ(name("Attacker"), "");
+    EXPECT_EQ(name("Defender"), "");
+    EXPECT_EQ(sm->getSceneViewer(screens::kBattle), nullptr);
+
+    // The answer: the dispatcher releases the lock, then routes the record.
+    auto fight = shortFight(7102);
+    tk::test::giveStrategies(*fight, 2);
+    GameCache::fightResp = nullptr;
+    if (locks.isUnlock(26, 99)) sm->UnLockNetData();
+    sm->routeFight(fight);
+    EXPECT_EQ(sm->LoadingType(), 10) << "the line-up overlay stays, no second overlay";
+    EXPECT_EQ(loading->Viewer(), lineUp);
+    EXPECT_EQ(name("Attacker"), "曹军");
+    EXPECT_EQ(name("Defender"), "黄巾");
+    FightView* view = nullptr;
+    ASSERT_TRUE(until([&] {
+        view = sm->getSceneViewer<FightView>(screens::kBattle);
+        return view && view->isBegin && !sm->getSceneViewer(screens::kLoading);
+    }, 10));
+    EXPECT_EQ(view->Response(), fight);
+    app->stepFrames(30, 1.0 / 30);
+    EXPECT_TRUE(shown("Strategy/Attacker"));
+    EXPECT_TRUE(shown("Strategy/Defender"));
+    EXPECT_EQ(text("Strategy/Defender/Body/Line1/Label"), "+15法攻");
 }
 
 }  // namespace
