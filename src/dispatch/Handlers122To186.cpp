@@ -7,7 +7,7 @@
 #include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"
 #include "data/cache/MessageManager.h"
-#include "dispatch/Handlers.h"
+#include "dispatch/HandlerRows.h"
 #include "framework/targets/PveTargets.h"
 #include "framework/targets/PvpTargets.h"
 #include "framework/targets/ItemsTargets.h"
@@ -53,22 +53,13 @@ namespace com::varn::io::handlers {
 
 namespace {
 
-namespace msg = com::varn::messages;
-namespace tg = com::varn::manager::targets;
 using com::varn::data::cache::FriendManager;
-using com::varn::data::cache::GameCache;
 using com::varn::data::cache::MessageManager;
 using com::varn::data::cache::MessageType;
 using com::varn::data::cache::general::GeneralManager;
 using com::varn::data::function::FunctionManager;
 using com::varn::manager::dialog::DialogManager;
-using Struct = std::shared_ptr<protocol::TBase>;
 
-
-void onDungeonWarListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::DungeonWarListResponse>(response);
-    if (auto* v = find<tg::IPropleDungeonListScript>(screens::kPropleDungeonListScript)) v->setResponse(s);
-}
 
 void onPersonsDungeonListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PersonsDungeonListResponse>(response);
@@ -194,11 +185,6 @@ void onYeePayResponse(ResponseParser&, const Struct& response) {
     DialogManager::instance().OpenMessage(s->Content().value_or(""), "");
 }
 
-void onPayRecordListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::PayRecordListResponse>(response);
-    if (auto* v = find<tg::IPayLogViewer>(screens::kPayLogViewer)) v->setResponse(s);
-}
-
 void onPlayerRecruitGeneralResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerRecruitGeneralResponse>(response);
     if (s->Type() < 5) {
@@ -227,11 +213,6 @@ void onQueryPlayerGeneralDetailResponse(ResponseParser&, const Struct& response)
     if (auto* v = find<tg::IPlayerViewer>(screens::kPlayerViewer)) v->UpdatePlayerGeneral(s);
 }
 
-void onQueryPlayerDetailResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::QueryPlayerDetailResponse>(response);
-    if (auto* v = find<tg::IPlayerViewer>(screens::kPlayerViewer)) v->setResponse(s);
-}
-
 void onFriendResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::FriendResponse>(response);
     FriendManager::instance().setResponse(s);
@@ -240,11 +221,6 @@ void onFriendResponse(ResponseParser&, const Struct& response) {
 void onMyFriendsResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::MyFriendsResponse>(response);
     FriendManager::instance().ApplyMyFriends(*s);
-}
-
-void onExpeditionMenuResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ExpeditionMenuResponse>(response);
-    if (auto* v = find<tg::IWorldMenuViewer>(screens::kWorldMenuViewer)) v->setResponse(s);
 }
 
 // 156: the expedition boss on the boss-fight screen: its menu built from the struct first.
@@ -279,19 +255,9 @@ void onGeneralPeirasmosResponse(ResponseParser&, const Struct& response) {
     GeneralManager::instance().UpdateGeneralPeirasmos(s);
 }
 
-void onRollDiceResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::RollDiceResponse>(response);
-    if (auto* v = find<tg::ITouZiViewScript>(screens::kTouZiViewScript)) v->setResponse(s);
-}
-
 void onPickPeachResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PickPeachResponse>(response);
     if (auto* v = find<tg::IHuaRongDaoViewScript>(reviewed(screens::kHuaRongDaoViewScript))) v->setResponse(s);
-}
-
-void onTurnplateResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::TurnplateResponse>(response);
-    if (auto* v = find<tg::ITurntableViewScript>(screens::kTurntableViewScript)) v->setResponse(s);
 }
 
 void onTurnplateRankingListResponse(ResponseParser&, const Struct& response) {
@@ -353,11 +319,6 @@ void onKingsFightResponse(ResponseParser&, const Struct& response) {
     }
 }
 
-void onBetMsgResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::BetMsgResponse>(response);
-    if (auto* v = find<tg::IKingWarBetViewScript>(screens::kKingWarBetViewScript)) v->setResponse(s);
-}
-
 void onFirstPayGeneralListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::FirstPayGeneralListResponse>(response);
     if (auto* v = open<tg::IGeneralListAttributeViewScript>(screens::kGeneralListAttributeViewScript))
@@ -371,11 +332,6 @@ void onSkipHintResponse(ResponseParser&, const Struct& response) {
     } else if (auto* h = ResponseParser::hooks()) {
         h->activityResponse(s);
     }
-}
-
-void onInheritResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::InheritResponse>(response);
-    if (auto* v = find<tg::IInheritanceViewScript>(screens::kInheritanceViewScript)) v->setResponse(s);
 }
 
 void onExclusiveOrdnanceTrainResponse(ResponseParser&, const Struct& response) {
@@ -412,20 +368,10 @@ void onTopResponse(ResponseParser&, const Struct& response) {
     if (auto* v = open<tg::IStandingViewScript>(screens::kStanding)) v->setResponse(s);
 }
 
-void onInvestitureResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::InvestitureResponse>(response);
-    if (auto* v = find<tg::IInvestitureViewSript>(screens::kInvestitureViewSript)) v->setResponse(s);
-}
-
-void onArmyAdviserListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ArmyAdviserListResponse>(response);
-    if (auto* v = find<tg::IAdviser4View>(screens::kAdviser4View)) v->setResponse(s);
-}
-
 }  // namespace
 
 void addRowsFrom122To186(HandlerTable& table) {
-    table.set(122, onDungeonWarListResponse);
+    table.set(122, toOpenScreen<msg::DungeonWarListResponse, tg::IPropleDungeonListScript, screens::kPropleDungeonListScript>);
     table.set(123, onPersonsDungeonListResponse);
     table.set(124, onOprationNotifyResponse);
     table.set(125, onOprationNotifyListResponse);
@@ -445,39 +391,39 @@ void addRowsFrom122To186(HandlerTable& table) {
     table.set(141, onThroughDungeonGeneralResponse);
     table.set(143, onThroughFightListResponse);
     table.set(144, onYeePayResponse);
-    table.set(146, onPayRecordListResponse);
+    table.set(146, toOpenScreen<msg::PayRecordListResponse, tg::IPayLogViewer, screens::kPayLogViewer>);
     table.set(147, onPlayerRecruitGeneralResponse);
     table.set(149, onFunctionHintResponse);
     table.set(150, onFunctionHintListResponse);
     table.set(151, onQueryPlayerGeneralDetailResponse);
-    table.set(152, onQueryPlayerDetailResponse);
+    table.set(152, toOpenScreen<msg::QueryPlayerDetailResponse, tg::IPlayerViewer, screens::kPlayerViewer>);
     table.set(153, onFriendResponse);
     table.set(154, onMyFriendsResponse);
-    table.set(155, onExpeditionMenuResponse);
+    table.set(155, toOpenScreen<msg::ExpeditionMenuResponse, tg::IWorldMenuViewer, screens::kWorldMenuViewer>);
     table.set(156, onExpeditionResponse);
     table.set(157, onExpeditionFightResponse);
     table.set(158, onExpeditionFightResultResponse);
     table.set(159, onGeneralPeirasmosResponse);
-    table.set(160, onRollDiceResponse);
+    table.set(160, toOpenScreen<msg::RollDiceResponse, tg::ITouZiViewScript, screens::kTouZiViewScript>);
     table.set(161, onPickPeachResponse);
-    table.set(164, onTurnplateResponse);
+    table.set(164, toOpenScreen<msg::TurnplateResponse, tg::ITurntableViewScript, screens::kTurntableViewScript>);
     table.set(165, onTurnplateRankingListResponse);
     table.set(170, onKingsFightLogResponse);
     table.set(171, onKingsFightTableResponse);
     table.set(172, onKingsResponse);
     table.set(173, onKingsFightResponse);
-    table.set(174, onBetMsgResponse);
+    table.set(174, toOpenScreen<msg::BetMsgResponse, tg::IKingWarBetViewScript, screens::kKingWarBetViewScript>);
     table.set(176, onFirstPayGeneralListResponse);
     table.set(177, onSkipHintResponse);
-    table.set(178, onInheritResponse);
+    table.set(178, toOpenScreen<msg::InheritResponse, tg::IInheritanceViewScript, screens::kInheritanceViewScript>);
     table.set(179, onExclusiveOrdnanceTrainResponse);
     table.set(180, onGVGObjectResponse);
     table.set(181, onGVGFightResponse);
     table.set(182, onGVGActionResponse);
     table.set(183, onTopTypeResponse);
     table.set(184, onTopResponse);
-    table.set(185, onInvestitureResponse);
-    table.set(186, onArmyAdviserListResponse);
+    table.set(185, toOpenScreen<msg::InvestitureResponse, tg::IInvestitureViewSript, screens::kInvestitureViewSript>);
+    table.set(186, toOpenScreen<msg::ArmyAdviserListResponse, tg::IAdviser4View, screens::kAdviser4View>);
 }
 
 }  // namespace com::varn::io::handlers

@@ -5,7 +5,7 @@
 #include "data/cache/GameCache.h"
 #include "protocol/rules/ScreenIds.h"
 #include "data/cache/PlayerManager.h"
-#include "dispatch/Handlers.h"
+#include "dispatch/HandlerRows.h"
 #include "framework/targets/PveTargets.h"
 #include "framework/targets/PvpTargets.h"
 #include "framework/targets/ItemsTargets.h"
@@ -61,14 +61,10 @@ constexpr int kFightDrumResponse = 248;
 constexpr int kPlunderDefaultCdTime = 60;
 constexpr int kCountryWarActivity = 6;
 
-namespace msg = com::varn::messages;
-namespace tg = com::varn::manager::targets;
-using com::varn::data::cache::GameCache;
 using com::varn::data::cache::PlayerManager;
 using com::varn::data::cache::Property;
 using com::varn::data::cache::PropertyAsInt32;
 using com::varn::manager::SceneViewer;
-using Struct = std::shared_ptr<protocol::TBase>;
 
 
 void onNewPlunderResponse(ResponseParser&, const Struct& response) {
@@ -162,11 +158,6 @@ void onActiveDegreeResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ActiveDegreeResponse>(response);
     // The daily activity comes up with its answer, even one that arrives after it was closed.
     if (auto* v = findOrOpen<tg::IDialySceneView>(screens::kDialySceneView)) v->setResponse(s);
-}
-
-void onTurntableResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::TurntableResponse>(response);
-    if (auto* v = find<tg::ITurntableAwardScript>(screens::kTurntableAwardScript)) v->setResponse(s);
 }
 
 void onClanResponse(ResponseParser&, const Struct& response) {
@@ -429,11 +420,6 @@ void onDoorsMapResponse(ResponseParser&, const Struct& response) {
     if (auto* v = findOrOpen<tg::IExclusiveLevel>(screens::kExclusiveLevel)) v->setResponse(s);
 }
 
-void onDoorsMonsterResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::DoorsMonsterResponse>(response);
-    if (auto* v = find<tg::IExclusiveLevelSelect>(screens::kExclusiveLevelSelect)) v->setResponse(s);
-}
-
 void onDoorsSweepResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::DoorsSweepResponse>(response);
     if (auto* v = find<tg::IExclusiveLevel>(screens::kExclusiveLevel)) v->setDsResponse(s);
@@ -444,19 +430,9 @@ void onPublicResponse(ResponseParser&, const Struct& response) {
     if (auto* v = open<tg::IGeneralFireViewer>(screens::kGeneralFire)) v->setResponse(s);
 }
 
-void onArmyUnitsResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ArmyUnitsResponse>(response);
-    if (auto* v = find<tg::IAdviserAltarViewer>(screens::kAdviserAltarViewer)) v->setResponse(s);
-}
-
 void onMiningResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::MiningResponse>(response);
     if (auto* v = find<tg::IAdviserAltarResourceViewer>(screens::kAdviserAltarResourceViewer)) v->setMResponse(s);
-}
-
-void onMiningMainResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::MiningMainResponse>(response);
-    if (auto* v = find<tg::IAdviserAltarResourceViewer>(screens::kAdviserAltarResourceViewer)) v->setResponse(s);
 }
 
 void onMiningLogsResponse(ResponseParser&, const Struct& response) {
@@ -524,7 +500,7 @@ void addRowsFrom187To252(HandlerTable& table) {
     table.set(197, onStarBagResponse);
     table.set(198, onMorrowAwardListResponse);
     table.set(199, onActiveDegreeResponse);
-    table.set(200, onTurntableResponse);
+    table.set(200, toOpenScreen<msg::TurntableResponse, tg::ITurntableAwardScript, screens::kTurntableAwardScript>);
     table.set(201, onClanResponse);
     table.set(202, onClanInviteListResponse);
     table.set(203, onClanListResponse);
@@ -553,12 +529,12 @@ void addRowsFrom187To252(HandlerTable& table) {
     table.set(234, onSpecialEquipmentPanelResponse);
     table.set(236, onPrivateListStoreResponse);
     table.set(237, onDoorsMapResponse);
-    table.set(238, onDoorsMonsterResponse);
+    table.set(238, toOpenScreen<msg::DoorsMonsterResponse, tg::IExclusiveLevelSelect, screens::kExclusiveLevelSelect>);
     table.set(239, onDoorsSweepResponse);
     table.set(240, onPublicResponse);
-    table.set(241, onArmyUnitsResponse);
+    table.set(241, toOpenScreen<msg::ArmyUnitsResponse, tg::IAdviserAltarViewer, screens::kAdviserAltarViewer>);
     table.set(242, onMiningResponse);
-    table.set(243, onMiningMainResponse);
+    table.set(243, toOpenScreen<msg::MiningMainResponse, tg::IAdviserAltarResourceViewer, screens::kAdviserAltarResourceViewer>);
     table.set(244, onMiningLogsResponse);
     table.set(245, onClanNoticeListResponse);
     table.set(246, onNationMapResponse);

@@ -28,17 +28,8 @@ using manager::Utils;
 
 namespace {
 
-constexpr platform::Color kWhite{1, 1, 1, 1};
-
 std::int64_t ownLongId() {
     return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::user_long_id));
-}
-
-void switchButton(const platform::ComponentRef<manager::UIButtonEventScript>& button, bool on) {
-    if (manager::UIButtonEventScript* b = button.get()) {
-        b->setState(on);
-        b->setEnable(on);
-    }
 }
 
 // The profile of a player of another server; the player's own id opens nothing.
@@ -66,37 +57,21 @@ T* at(const std::vector<platform::ComponentRef<T>>& list, std::size_t i) {
 
 void BattleCrossFightTableItemScript::setResponse(std::shared_ptr<messages::NewCrossServerKingsFightTableResponse> value) {
     response = std::move(value);
-    const bool pair = spriteBackground.size() == 2 && spriteBackground[0] && spriteBackground[1];
-    if (pair) {
-        spriteBackground[0]->setColor(successColorS);
-        spriteBackground[1]->setColor(successColorS);
-    }
     if (!response) {
-        switchButton(buttonBet, false);
+        colourBackgrounds(successColorS, successColorS);
+        kingwar::switchButton(buttonBet, false);
         setPlayerText(labelButtonName, constText(kEmptyText));
         setPlayerText(labelPlayerName, constText(kEmptyText));
         if (labelButtonName && labelPlayerName) labelPlayerName->setColor(labelButtonName->color);
         return;
     }
     const auto& m = *response;
-    if (spritePlayerIcon && m.User_icon() != 0) spritePlayerIcon->setSpriteName(std::to_string(m.User_icon()));
-    if (spriteTargetIcon && m.Target_user_icon() != 0) spriteTargetIcon->setSpriteName(std::to_string(m.Target_user_icon()));
-    setPlayerText(labelPlayerName, m.User_name().value_or(""));
-    setPlayerText(labelTargetName, m.Target_name().value_or(""));
+    drawFighters(m.User_icon(), m.Target_user_icon(), m.User_name().value_or(""), m.Target_name().value_or(""));
     if (!m.IsFinish()) return;
-    setPlayerText(labelButtonName, constText(kFinishedText));
-    if (m.State() == 1 || m.State() == 2) {
-        const bool leftWon = m.State() == 1;
-        setColor(labelPlayerName, leftWon ? kGreen : successColorL);
-        setColor(labelTargetName, leftWon ? successColorL : kGreen);
-        if (pair) {
-            spriteBackground[0]->setColor(leftWon ? successColorS : kWhite);
-            spriteBackground[1]->setColor(leftWon ? kWhite : successColorS);
-        }
-        switchButton(buttonBet, true);
-    } else if (m.State() == 0) {
-        switchButton(buttonBet, false);
-    }
+    if (drawResult(m.State()))
+        kingwar::switchButton(buttonBet, true);
+    else if (m.State() == 0)
+        kingwar::switchButton(buttonBet, false);
 }
 
 void BattleCrossFightTableItemScript::OnFight() {
@@ -110,16 +85,11 @@ void BattleCrossFightTableItemScript::OnSelectionPlayer(int keyEvent) {
 void BattleCrossFightTableListScript::setFightTableList(
     const std::shared_ptr<std::vector<std::shared_ptr<messages::NewCrossServerKingsFightTableResponse>>>& list) {
     if (!list) return;
-    for (std::size_t i = 0; i < battlePlayers.size(); ++i) {
-        BattleCrossFightTableItemScript* row = battlePlayers[i].get();
-        if (!row) continue;
-        // A row without a match of this list would go on showing an earlier pairing.
-        const bool filled = i < list->size();
-        Utils::SetActive(&row->node(), filled);
-        if (!filled) continue;
-        row->MParent = MParnt;
-        row->setResponse((*list)[i]);
-    }
+    // A missing match is an empty slot, drawn as such.
+    kingwar::fillMatchRows(battlePlayers, *list, true, [this](BattleCrossFightTableItemScript& row, const auto& match) {
+        row.MParent = MParnt;
+        row.setResponse(match);
+    });
 }
 
 // ---- the table ------------------------------------------------------------------------------
@@ -296,6 +266,13 @@ std::string BattleCrossRecordSelfScript::ResultText(std::uint8_t state) {
     return {};
 }
 
+bool RecordRow::replay(std::uint8_t type) {
+    if (!response) return false;
+    RequestFactory::SendNewCrossServerKingsFightRequest(type, -1, -1, response->Fight_id(), -1, std::nullopt);
+    if (BattleCrossRecordSelfScript* record = MParnt.get()) record->OnBack();
+    return true;
+}
+
 void BattleCrossRecordSelfItemTop::setResponce(std::shared_ptr<messages::NewCrossServerKingsFightLogResponse> value) {
     response = std::move(value);
     if (!response) return;
@@ -309,10 +286,7 @@ void BattleCrossRecordSelfItemTop::setResponce(std::shared_ptr<messages::NewCros
 }
 
 void BattleCrossRecordSelfItemTop::ShowFightLog() {
-    if (!response) return;
-    RequestFactory::SendNewCrossServerKingsFightRequest(kReplay, -1, -1, response->Fight_id(), -1, std::nullopt);
-    if (BattleCrossRecordSelfScript* record = MParnt.get()) record->OnBack();
-    GameCache::IsLockFightResult = true;
+    if (replay(kReplay)) GameCache::IsLockFightResult = true;
 }
 
 void BattleCrossRecordSelfItemScript::setResponce(std::shared_ptr<messages::NewCrossServerKingsFightLogResponse> value) {
@@ -322,11 +296,7 @@ void BattleCrossRecordSelfItemScript::setResponce(std::shared_ptr<messages::NewC
     setPlayerText(labelResult, BattleCrossRecordSelfScript::ResultText(response->State()));
 }
 
-void BattleCrossRecordSelfItemScript::ShowFightLog() {
-    if (!response) return;
-    RequestFactory::SendNewCrossServerKingsFightRequest(kReplay, -1, -1, response->Fight_id(), -1, std::nullopt);
-    if (BattleCrossRecordSelfScript* record = MParnt.get()) record->OnBack();
-}
+void BattleCrossRecordSelfItemScript::ShowFightLog() { replay(kReplay); }
 
 void BattleCrossRecordSelfScript::setListLog(std::shared_ptr<CrossLogList> value) {
     if (!value) return;

@@ -37,17 +37,6 @@ T* openScreen(int id) {
     return sm ? dynamic_cast<T*>(sm->loadScene(id)) : nullptr;
 }
 
-void setSpriteName(const platform::ComponentRef<platform::ui::Sprite>& sprite, std::int32_t icon) {
-    if (platform::ui::Sprite* s = sprite.get(); s && icon != 0) s->setSpriteName(std::to_string(icon));
-}
-
-void switchButton(const platform::ComponentRef<manager::UIButtonEventScript>& button, bool on) {
-    if (manager::UIButtonEventScript* b = button.get()) {
-        b->setState(on);
-        b->setEnable(on);
-    }
-}
-
 }  // namespace
 
 void openInfo(std::uint8_t kind, int tab) {
@@ -73,15 +62,7 @@ void KingWarRankItemScript::setResponse(std::shared_ptr<messages::KingsFightTabl
     if (!value) return;
     response = std::move(value);
     const messages::KingsFightTableResponse& m = *response;
-    setSpriteName(spritePlayerIcon, m.User_icon());
-    setSpriteName(spriteTargetIcon, m.Target_user_icon());
-    setPlayerText(labelPlayerName, m.User_name().value_or(""));
-    setPlayerText(labelTargetName, m.Target_name().value_or(""));
-    const bool pair = spriteBackground.size() == 2 && spriteBackground[0] && spriteBackground[1];
-    if (pair) {
-        spriteBackground[0]->setColor(successColorS);
-        spriteBackground[1]->setColor(successColorS);
-    }
+    drawFighters(m.User_icon(), m.Target_user_icon(), m.User_name().value_or(""), m.Target_name().value_or(""));
     if (!m.IsFinish()) {
         setColor(labelPlayerName, kGreen);
         setColor(labelTargetName, kGreen);
@@ -89,16 +70,7 @@ void KingWarRankItemScript::setResponse(std::shared_ptr<messages::KingsFightTabl
         setPlayerText(labelButtonName, constText(m.IsBet() == 2 ? kBetPlacedText : kOpenText));
         return;
     }
-    setPlayerText(labelButtonName, constText(kFinishedText));
-    if (m.State() == 1 || m.State() == 2) {
-        const bool firstWon = m.State() == 1;
-        setColor(labelPlayerName, firstWon ? kGreen : successColorL);
-        setColor(labelTargetName, firstWon ? successColorL : kGreen);
-        if (pair) {
-            spriteBackground[0]->setColor(firstWon ? successColorS : kWhite);
-            spriteBackground[1]->setColor(firstWon ? kWhite : successColorS);
-        }
-    }
+    drawResult(m.State());
     switchButton(buttonBet, true);
 }
 
@@ -125,16 +97,10 @@ void KingWarRankItemScript::OnSelectionPlayer(int k) {
 void KingWarRankListScript::setFightTableList(
     const std::shared_ptr<std::vector<std::shared_ptr<messages::KingsFightTableResponse>>>& list) {
     if (!list) return;
-    for (std::size_t i = 0; i < rankPlayers.size(); ++i) {
-        KingWarRankItemScript* row = rankPlayers[i].get();
-        if (!row) continue;
-        // A row without a match of this list would go on showing an earlier pairing.
-        const bool filled = i < list->size() && (*list)[i];
-        Utils::SetActive(&row->node(), filled);
-        if (!filled) continue;
-        row->Kings_fight_type = Kings_fight_type;
-        row->setResponse((*list)[i]);
-    }
+    fillMatchRows(rankPlayers, *list, false, [this](KingWarRankItemScript& row, const auto& match) {
+        row.Kings_fight_type = Kings_fight_type;
+        row.setResponse(match);
+    });
 }
 
 // ---- the bracket screen ---------------------------------------------------------------------
