@@ -12,9 +12,6 @@
 
 namespace com::varn::pvp::cross {
 
-using com::varn::io::RequestFactory;
-using manager::Utils;
-
 namespace {
 
 std::string twoDigits(std::int32_t v, const char* unit) {

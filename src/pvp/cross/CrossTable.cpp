@@ -19,13 +19,6 @@
 
 namespace com::varn::pvp::cross {
 
-using com::varn::data::cache::GameCache;
-using com::varn::data::cache::PlayerManager;
-using com::varn::data::cache::Property;
-using com::varn::io::RequestFactory;
-using manager::SceneManager;
-using manager::Utils;
-
 namespace {
 
 std::int64_t ownLongId() {

@@ -1,19 +1,13 @@
 #pragma once
-// The colours and shared helpers the cross-server screens use.
+// The colours the cross-server screens use; the names their sources use are the king war's.
 
 #include <cstdint>
 #include <string>
 
-#include "data/tables/ConstDict.h"
-#include "framework/widgets/RefSetters.h"
 #include "platform/core/Component.h"
+#include "pvp/kingwar/KingWarText.h"
 
 namespace com::varn::pvp::cross {
-
-using com::oru::data::constFormat;
-using com::oru::data::constText;
-using com::varn::manager::setColor;
-using com::varn::manager::setPlayerText;
 
 inline constexpr platform::Color kRed{1, 0, 0, 1};
 inline constexpr platform::Color kGreen{0, 1, 0, 1};

@@ -18,13 +18,6 @@
 
 namespace com::varn::pvp::cross {
 
-using com::varn::data::cache::GameCache;
-using com::varn::data::cache::PlayerManager;
-using com::varn::data::cache::Property;
-using com::varn::io::RequestFactory;
-using manager::SceneManager;
-using manager::Utils;
-
 namespace {
 
 void show(const platform::NodeRef& ref, bool on) {

@@ -18,13 +18,6 @@
 
 namespace com::varn::pvp::kingwar {
 
-using com::varn::data::cache::GameCache;
-using com::varn::data::cache::PlayerManager;
-using com::varn::data::cache::Property;
-using com::varn::io::RequestFactory;
-using manager::SceneManager;
-using manager::Utils;
-
 namespace {
 
 std::int32_t ownUserId() {

@@ -14,10 +14,6 @@
 
 namespace com::varn::pvp::kingwar {
 
-using com::varn::io::RequestFactory;
-using manager::SceneManager;
-using manager::Utils;
-
 // ---- the fight-log row ----------------------------------------------------------------------
 
 void KingItemFightLogScript::setResponse(const std::shared_ptr<messages::KingsFightLogResponse>& value) {
