@@ -11,6 +11,7 @@
 #include "framework/targets/SocialTargets.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
+#include "pvp/cross/Countdown.h"
 #include "protocol/pvp/CrossServerKings.h"
 #include "protocol/rules/ScreenIds.h"
 #include "pvp/cross/CrossText.h"
@@ -133,9 +134,7 @@ bool BattleCrossFightTableViewScript::matches(const messages::NewCrossServerKing
         if (labelTime) Utils::SetActive(&labelTime->node(), true);
         fightTimeValue = static_cast<std::int32_t>(r.NextGameTime());
     }
-    cancelInvoke(kTickName);
-    UpdateCountryFightTime();
-    if (fightTimeValue >= 1) invokeRepeating(kTickName, 1.0, 1.0, [this] { UpdateCountryFightTime(); });
+    startCountdown(*this, fightTimeValue, [this] { UpdateCountryFightTime(); });
 
     const std::size_t n = list->size();
     int component = 0;
@@ -197,14 +196,7 @@ void BattleCrossFightTableViewScript::champion(const messages::NewCrossServerKin
 }
 
 void BattleCrossFightTableViewScript::UpdateCountryFightTime() {
-    setPlayerText(labelTime, Utils::GetDurationTimeString(std::max(fightTimeValue, 0)));
-    --fightTimeValue;
-    if (fightTimeValue <= kRedFrom) setColor(labelTime, kRed);
-    if (fightTimeValue < 1) {
-        cancelInvoke(kTickName);
-        // The count ends on no time left rather than on its last second.
-        setPlayerText(labelTime, Utils::GetDurationTimeString(0));
-    }
+    tickCountdown(*this, fightTimeValue, labelTime, [](std::int32_t s) { return Utils::GetDurationTimeString(std::max(s, 0)); });
 }
 
 void BattleCrossFightTableViewScript::OnClick(int keyEvent) {

@@ -82,9 +82,7 @@ class BattleCrossFightTableViewScript : public manager::SceneViewer,
     static constexpr int kNextEventText = 10025;
     static constexpr int kOneMatch = 72047;
     static constexpr int kChampionRow = 72055;
-    static constexpr int kRedFrom = 59;
     static constexpr std::uint8_t kOwnRecord = 3;
-    static constexpr const char* kTickName = "UpdateCountryFightTime";
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> labelTitle;
