@@ -1,6 +1,6 @@
 #pragma once
 // What the files of handler rows share: the names their rows use, and the row that only hands
-// its response to an open screen.
+// its response to a screen.
 
 #include "data/cache/GameCache.h"
 #include "dispatch/Handlers.h"
@@ -17,12 +17,20 @@ namespace tg = com::varn::manager::targets;
 using com::varn::data::cache::GameCache;
 using Struct = std::shared_ptr<protocol::TBase>;
 
-// The row of a response M that only a screen shows: the open screen of that id, reached
-// through interface V, takes it as its response; with none open nothing happens.
-template <class M, class V, int Id>
-void toOpenScreen(ResponseParser&, const Struct& response) {
+// How a row reaches its screen: only an open one (find), opening it (open), or the open one and
+// only when none is, opening it (findOrOpen).
+enum class Reach { Shown, Opened, ShownOrOpened };
+
+// The row of a response M that only a screen shows: the screen of that id, reached through
+// interface V, takes it as its response; without one nothing happens.
+template <class M, class V, int Id, Reach How = Reach::Shown>
+void toScreen(ResponseParser&, const Struct& response) {
     auto s = as<M>(response);
-    if (auto* view = find<V>(Id)) view->setResponse(s);
+    V* view = nullptr;
+    if constexpr (How == Reach::Shown) view = find<V>(Id);
+    else if constexpr (How == Reach::Opened) view = open<V>(Id);
+    else view = findOrOpen<V>(Id);
+    if (view) view->setResponse(s);
 }
 
 }  // namespace com::varn::io::handlers

@@ -61,11 +61,6 @@ using com::varn::data::function::FunctionManager;
 using com::varn::manager::dialog::DialogManager;
 
 
-void onPersonsDungeonListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::PersonsDungeonListResponse>(response);
-    if (auto* v = open<tg::IPeopleVierScript>(screens::kPeopleVierScript)) v->setResponse(s);
-}
-
 void onOprationNotifyResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::OprationNotifyResponse>(response);
     FunctionManager::instance().setResponse(s);
@@ -114,11 +109,6 @@ void onAwardDeleteResponse(ResponseParser&, const Struct& response) {
     if (auto* v = find<tg::IAwardsViewScript>(screens::kAwards)) v->Init(0);
 }
 
-void onPlayerMapItemsResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::PlayerMapItemsResponse>(response);
-    if (auto* v = open<tg::IMaterialDetailViewScript>(screens::kMaterialDetailViewScript)) v->setResponse(s);
-}
-
 void onChatResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ChatResponse>(response);
     if (auto* h = ResponseParser::hooks()) h->chatResponse(s);
@@ -141,11 +131,6 @@ void onWorldCollectListResponse(ResponseParser&, const Struct& response) {
     if (auto* v = findConquer<tg::IConquerMapView>()) v->setResponses(s);
 }
 
-void onWorldMapInfluenceResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::WorldMapInfluenceResponse>(response);
-    if (auto* v = open<tg::ICountyIntroduceViewScript>(screens::kCountyIntroduceViewScript)) v->setResponse(s);
-}
-
 void onIconListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::IconListResponse>(response);
     if (const auto& icons = s->IconList()) {
@@ -158,16 +143,6 @@ void onIconListResponse(ResponseParser&, const Struct& response) {
 void onIconResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::IconResponse>(response);
     if (auto* h = ResponseParser::hooks()) h->setFunctionStateByOnline(s->State(), s->Operation_id());
-}
-
-void onSystemAnnouncesResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::SystemAnnouncesResponse>(response);
-    if (auto* v = open<tg::IAnnouncementViewer2>(screens::kAnnouncement)) v->setResponse(s);
-}
-
-void onThroughDungeonGeneralListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ThroughDungeonGeneralListResponse>(response);
-    if (auto* v = open<tg::ITollgateViewScript>(screens::kThroughDungeon)) v->setResponse(s);
 }
 
 void onThroughDungeonGeneralResponse(ResponseParser&, const Struct& response) {
@@ -363,67 +338,68 @@ void onTopTypeResponse(ResponseParser&, const Struct& response) {
     }
 }
 
-void onTopResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::TopResponse>(response);
-    if (auto* v = open<tg::IStandingViewScript>(screens::kStanding)) v->setResponse(s);
-}
-
 }  // namespace
 
 void addRowsFrom122To186(HandlerTable& table) {
-    table.set(122, toOpenScreen<msg::DungeonWarListResponse, tg::IPropleDungeonListScript, screens::kPropleDungeonListScript>);
-    table.set(123, onPersonsDungeonListResponse);
+    table.set(122, toScreen<msg::DungeonWarListResponse, tg::IPropleDungeonListScript,
+                            screens::kPropleDungeonListScript>);
+    table.set(123, toScreen<msg::PersonsDungeonListResponse, tg::IPeopleVierScript,
+                            screens::kPeopleVierScript, Reach::Opened>);
     table.set(124, onOprationNotifyResponse);
     table.set(125, onOprationNotifyListResponse);
     table.set(126, onPlayerStrategyResponse);
     table.set(127, onPlayerStrategyListResponse);
     table.set(128, onAwardDeleteResponse);
-    table.set(129, onPlayerMapItemsResponse);
+    table.set(129, toScreen<msg::PlayerMapItemsResponse, tg::IMaterialDetailViewScript,
+                            screens::kMaterialDetailViewScript, Reach::Opened>);
     table.set(130, onChatResponse);
     table.set(131, onBossFightPeopleNumberResponse);
     table.set(132, onWorldCollectResponse);
     table.set(133, onWorldCollectListResponse);
-    table.set(134, onWorldMapInfluenceResponse);
+    table.set(134, toScreen<msg::WorldMapInfluenceResponse, tg::ICountyIntroduceViewScript,
+                            screens::kCountyIntroduceViewScript, Reach::Opened>);
     table.set(135, onIconListResponse);
     table.set(136, onIconResponse);
-    table.set(137, onSystemAnnouncesResponse);
-    table.set(140, onThroughDungeonGeneralListResponse);
+    table.set(137, toScreen<msg::SystemAnnouncesResponse, tg::IAnnouncementViewer2,
+                            screens::kAnnouncement, Reach::Opened>);
+    table.set(140, toScreen<msg::ThroughDungeonGeneralListResponse, tg::ITollgateViewScript,
+                            screens::kThroughDungeon, Reach::Opened>);
     table.set(141, onThroughDungeonGeneralResponse);
     table.set(143, onThroughFightListResponse);
     table.set(144, onYeePayResponse);
-    table.set(146, toOpenScreen<msg::PayRecordListResponse, tg::IPayLogViewer, screens::kPayLogViewer>);
+    table.set(146, toScreen<msg::PayRecordListResponse, tg::IPayLogViewer, screens::kPayLogViewer>);
     table.set(147, onPlayerRecruitGeneralResponse);
     table.set(149, onFunctionHintResponse);
     table.set(150, onFunctionHintListResponse);
     table.set(151, onQueryPlayerGeneralDetailResponse);
-    table.set(152, toOpenScreen<msg::QueryPlayerDetailResponse, tg::IPlayerViewer, screens::kPlayerViewer>);
+    table.set(152, toScreen<msg::QueryPlayerDetailResponse, tg::IPlayerViewer, screens::kPlayerViewer>);
     table.set(153, onFriendResponse);
     table.set(154, onMyFriendsResponse);
-    table.set(155, toOpenScreen<msg::ExpeditionMenuResponse, tg::IWorldMenuViewer, screens::kWorldMenuViewer>);
+    table.set(155, toScreen<msg::ExpeditionMenuResponse, tg::IWorldMenuViewer, screens::kWorldMenuViewer>);
     table.set(156, onExpeditionResponse);
     table.set(157, onExpeditionFightResponse);
     table.set(158, onExpeditionFightResultResponse);
     table.set(159, onGeneralPeirasmosResponse);
-    table.set(160, toOpenScreen<msg::RollDiceResponse, tg::ITouZiViewScript, screens::kTouZiViewScript>);
+    table.set(160, toScreen<msg::RollDiceResponse, tg::ITouZiViewScript, screens::kTouZiViewScript>);
     table.set(161, onPickPeachResponse);
-    table.set(164, toOpenScreen<msg::TurnplateResponse, tg::ITurntableViewScript, screens::kTurntableViewScript>);
+    table.set(164, toScreen<msg::TurnplateResponse, tg::ITurntableViewScript, screens::kTurntableViewScript>);
     table.set(165, onTurnplateRankingListResponse);
     table.set(170, onKingsFightLogResponse);
     table.set(171, onKingsFightTableResponse);
     table.set(172, onKingsResponse);
     table.set(173, onKingsFightResponse);
-    table.set(174, toOpenScreen<msg::BetMsgResponse, tg::IKingWarBetViewScript, screens::kKingWarBetViewScript>);
+    table.set(174, toScreen<msg::BetMsgResponse, tg::IKingWarBetViewScript, screens::kKingWarBetViewScript>);
     table.set(176, onFirstPayGeneralListResponse);
     table.set(177, onSkipHintResponse);
-    table.set(178, toOpenScreen<msg::InheritResponse, tg::IInheritanceViewScript, screens::kInheritanceViewScript>);
+    table.set(178, toScreen<msg::InheritResponse, tg::IInheritanceViewScript, screens::kInheritanceViewScript>);
     table.set(179, onExclusiveOrdnanceTrainResponse);
     table.set(180, onGVGObjectResponse);
     table.set(181, onGVGFightResponse);
     table.set(182, onGVGActionResponse);
     table.set(183, onTopTypeResponse);
-    table.set(184, onTopResponse);
-    table.set(185, toOpenScreen<msg::InvestitureResponse, tg::IInvestitureViewSript, screens::kInvestitureViewSript>);
-    table.set(186, toOpenScreen<msg::ArmyAdviserListResponse, tg::IAdviser4View, screens::kAdviser4View>);
+    table.set(184, toScreen<msg::TopResponse, tg::IStandingViewScript, screens::kStanding, Reach::Opened>);
+    table.set(185, toScreen<msg::InvestitureResponse, tg::IInvestitureViewSript, screens::kInvestitureViewSript>);
+    table.set(186, toScreen<msg::ArmyAdviserListResponse, tg::IAdviser4View, screens::kAdviser4View>);
 }
 
 }  // namespace com::varn::io::handlers

@@ -442,10 +442,10 @@ void addRowsFrom2To59(HandlerTable& table) {
     table.set(49, onGveInfo);
     table.set(50, onGveDissolution);
     table.set(51, onCollect);
-    table.set(52, toOpenScreen<msg::PlayerTrainResponse, tg::ITrainView, screens::kTrain>);
+    table.set(52, toScreen<msg::PlayerTrainResponse, tg::ITrainView, screens::kTrain>);
     table.set(53, onTrainList);
     table.set(54, onDungeonFight);
-    table.set(55, toOpenScreen<msg::ConscriptResponse, tg::ICollectSoliderView, screens::kCollectSolider>);
+    table.set(55, toScreen<msg::ConscriptResponse, tg::ICollectSoliderView, screens::kCollectSolider>);
     table.set(56, onFood);
     table.set(57, onQuest);
     table.set(58, onQuestProgress);

@@ -436,11 +436,11 @@ void addRowsFrom61To120(HandlerTable& table) {
     table.set(69, onOrdnanceBagResponse);
     table.set(70, onPlayerOrdnanceBagResponse);
     table.set(71, onDeletePlayerOrdnanceResponse);
-    table.set(72, toOpenScreen<msg::ListExchangeOrdnanceResponse, tg::IWeiPaiViewScript1, screens::kWeiPaiViewScript1>);
+    table.set(72, toScreen<msg::ListExchangeOrdnanceResponse, tg::IWeiPaiViewScript1, screens::kWeiPaiViewScript1>);
     table.set(73, onListDeletePlayerOrdnanceResponse);
     table.set(74, onPlayerYiJianOrdnanceBagResponse);
     table.set(75, onUIHintResponse);
-    table.set(78, toOpenScreen<msg::ListActivityResponse, tg::IActiveteListViewScript, screens::kGuideClose>);
+    table.set(78, toScreen<msg::ListActivityResponse, tg::IActiveteListViewScript, screens::kGuideClose>);
     table.set(79, onBossFightMenuResponse);
     table.set(80, onBossFightResponse);
     table.set(81, onListPlayerBossFightResponse);
@@ -450,20 +450,21 @@ void addRowsFrom61To120(HandlerTable& table) {
     table.set(88, onBossFightTheEndResponse);
     table.set(89, onShortMsgResponse);
     table.set(90, onShortMsgListResponse);
-    table.set(92, toOpenScreen<msg::MapItemsListResponse, tg::IMaterialCollectionView, screens::kMaterialCollection>);
+    table.set(92, toScreen<msg::MapItemsListResponse, tg::IMaterialCollectionView, screens::kMaterialCollection>);
     table.set(93, onAwardMenuListResponse);
     table.set(94, onHaremResponse);
     table.set(95, onHaremListResponse);
     table.set(96, onHaremOperateResponse);
     table.set(97, onHaremOperateListResponse);
     table.set(98, onAwardBoxListRensponse);
-    table.set(100, toOpenScreen<msg::CureWaterResponse, tg::ICureWaterViewScript, screens::kCureWaterViewScript>);
+    table.set(100, toScreen<msg::CureWaterResponse, tg::ICureWaterViewScript, screens::kCureWaterViewScript>);
     table.set(101, onBossFightSynopsisListResponse);
     table.set(102, onUpdateGeneralAttributeListResponse);
     table.set(104, onUniqueSkillResponse);
     table.set(105, onUniqueSkillGroupResponse);
     table.set(106, onUniqueSkillListResponse);
-    table.set(107, toOpenScreen<msg::ServiceProblemListResponse, tg::ICustomerServiceViewScript, screens::kCustomerServiceViewScript>);
+    table.set(107, toScreen<msg::ServiceProblemListResponse, tg::ICustomerServiceViewScript,
+                            screens::kCustomerServiceViewScript>);
     table.set(108, onUpdateGeneralPropertyResponse);
     table.set(109, onUpdateGeneralPropertyListResponse);
     table.set(110, onAwardMenuResponse);
@@ -471,7 +472,7 @@ void addRowsFrom61To120(HandlerTable& table) {
     table.set(112, onStoreResponse);
     table.set(113, onStoreListResponse);
     table.set(114, onStoreUpdateResponse);
-    table.set(115, toOpenScreen<msg::QianDaoResponse, tg::IQianDaoViewScript, screens::kQianDaoViewScript>);
+    table.set(115, toScreen<msg::QianDaoResponse, tg::IQianDaoViewScript, screens::kQianDaoViewScript>);
     table.set(116, onPersonsDungeonPlayersResponse);
     table.set(117, onPersonsDungeonPlayersListResponse);
     table.set(118, onPersonsDungeonUpdateNumberResponse);
