@@ -7,6 +7,7 @@
 
 #include <memory>
 
+// The namespaces the aliases below name.
 namespace com::varn::manager::targets {}
 namespace com::varn::messages {}
 

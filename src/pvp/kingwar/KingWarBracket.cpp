@@ -90,6 +90,7 @@ void KingWarRankItemScript::OnSelectionPlayer(int k) {
 void KingWarRankListScript::setFightTableList(
     const std::shared_ptr<std::vector<std::shared_ptr<messages::KingsFightTableResponse>>>& list) {
     if (!list) return;
+    // A missing match hides its row like a row past the list.
     fillMatchRows(rankPlayers, *list, false, [this](KingWarRankItemScript& row, const auto& match) {
         row.Kings_fight_type = Kings_fight_type;
         row.setResponse(match);
