@@ -36,10 +36,6 @@ void openProfile(std::int64_t userId) {
         profile->setUserIDLong(userId);
 }
 
-void showNode(const platform::NodeRef& ref, bool on) {
-    if (platform::Node* n = ref.get()) Utils::SetActive(n, on);
-}
-
 template <class T>
 T* at(const std::vector<platform::ComponentRef<T>>& list, std::size_t i) {
     return i < list.size() ? list[i].get() : nullptr;
@@ -112,7 +108,7 @@ bool BattleCrossFightTableViewScript::groups(const messages::NewCrossServerKings
     for (std::size_t i = 0; list && i < std::min<std::size_t>(list->size(), 3); ++i) {
         const auto& group = (*list)[i];
         if (!group || (group->Win_num() <= 0 && group->Fail_num() <= 0)) continue;
-        if (i < KonckoutMatchLogs.size()) showNode(KonckoutMatchLogs[i], true);
+        if (i < KonckoutMatchLogs.size()) show(KonckoutMatchLogs[i], true);
         if (auto* win = at(winNums, i)) win->setText(std::to_string(group->Win_num()));
         if (auto* lose = at(loseNums, i)) lose->setText(std::to_string(group->Fail_num()));
         if (group->Promoted())
@@ -124,7 +120,7 @@ bool BattleCrossFightTableViewScript::groups(const messages::NewCrossServerKings
 bool BattleCrossFightTableViewScript::matches(const messages::NewCrossServerKingsFightTableListResponse& r) {
     const auto& list = r.ListTable();
     if (!list || list->empty()) return false;
-    showNode(btnFightLogSelf, true);
+    show(btnFightLogSelf, true);
     if (labelBattleTitle) {
         Utils::SetActive(&labelBattleTitle->node(), true);
         setPlayerText(labelBattleTitle, r.Fight_times().value_or(""));
@@ -165,7 +161,7 @@ bool BattleCrossFightTableViewScript::matches(const messages::NewCrossServerKing
 void BattleCrossFightTableViewScript::champion(const messages::NewCrossServerKingsFightTableListResponse& r) {
     const auto& king = *r.KingUser();
     setPlayerText(labelTitle, constText(kChampionTitle));
-    showNode(kingUser, true);
+    show(kingUser, true);
     for (platform::ui::Label* hidden : {labelTimeTile.get(), labelTime.get(), labelBattleTitle.get()})
         if (hidden) Utils::SetActive(&hidden->node(), false);
     setPlayerText(kingName, king.UserName().value_or(""));
@@ -203,16 +199,7 @@ void BattleCrossFightTableViewScript::OnClick(int keyEvent) {
     SceneManager* sm = SceneManager::Instance();
     switch (keyEvent) {
     case 0: OnBack(); break;
-    case 1: {
-        // The table's own help text.
-        const auto& help = Configure() ? Configure()->Help() : std::nullopt;
-        if (!help || !sm) break;
-        if (manager::SceneViewer* popup = sm->loadScene(screens::kHelpText)) {
-            popup->node().sendMessage("ClostAsk");
-            popup->node().sendMessage("setHelpText", *help);
-        }
-        break;
-    }
+    case 1: openHelp(*this); break;
     case 2:
         RequestFactory::SendNewCrossServerKingsFightRequest(kOwnRecord, -1, -1, -1, -1, std::nullopt);
         Utils::SetActive(&node(), false);
@@ -232,11 +219,9 @@ void BattleCrossFightTableViewScript::OnClick(int keyEvent) {
 }
 
 void BattleCrossFightTableViewScript::OnExit() {
-    SceneManager* sm = SceneManager::Instance();
-    if (manager::SceneViewer* entry = sm ? sm->getSceneViewer(screens::kCrossEntry) : nullptr)
-        Utils::SetActive(&entry->node(), true);
+    showAgain(screens::kCrossEntry);
     OnBack();
-    if (sm) sm->RemoveScene(screens::kCrossEntry);
+    if (SceneManager* sm = SceneManager::Instance()) sm->RemoveScene(screens::kCrossEntry);
 }
 
 void BattleCrossFightTableViewScript::ShowKing() {
@@ -329,9 +314,7 @@ void BattleCrossRecordSelfScript::setListLog(std::shared_ptr<CrossLogList> value
 }
 
 void BattleCrossRecordSelfScript::OnExit() {
-    SceneManager* sm = SceneManager::Instance();
-    if (manager::SceneViewer* table = sm ? sm->getSceneViewer(screens::kCrossFightTable) : nullptr)
-        Utils::SetActive(&table->node(), true);
+    showAgain(screens::kCrossFightTable);
     OnBack();
 }
 

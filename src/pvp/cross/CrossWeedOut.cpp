@@ -20,35 +20,12 @@ namespace com::varn::pvp::cross {
 
 namespace {
 
-void show(const platform::NodeRef& ref, bool on) {
-    if (platform::Node* n = ref.get()) Utils::SetActive(n, on);
-}
-
-void show(const std::vector<platform::NodeRef>& refs, bool on) {
-    for (const auto& ref : refs) show(ref, on);
-}
-
 platform::Node* child(const platform::NodeRef& ref, std::size_t i) {
     platform::Node* n = ref.get();
     return n && i < n->children().size() ? n->children()[i] : nullptr;
 }
 
 void send(std::uint8_t type) { RequestFactory::SendNewCrossServerKingsFightRequest(type, -1, -1, -1, -1, std::nullopt); }
-
-void openHelp(const manager::SceneViewer& screen) {
-    const auto& help = screen.Configure() ? screen.Configure()->Help() : std::nullopt;
-    SceneManager* sm = SceneManager::Instance();
-    if (!help || !sm) return;
-    if (manager::SceneViewer* popup = sm->loadScene(screens::kHelpText)) {
-        popup->node().sendMessage("ClostAsk");
-        popup->node().sendMessage("setHelpText", *help);
-    }
-}
-
-void showAgain(int id) {
-    SceneManager* sm = SceneManager::Instance();
-    if (manager::SceneViewer* screen = sm ? sm->getSceneViewer(id) : nullptr) Utils::SetActive(&screen->node(), true);
-}
 
 }  // namespace
 
