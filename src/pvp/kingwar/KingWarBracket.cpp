@@ -150,29 +150,14 @@ void KingWarRankViewScript::OnOperation(int k) {
 
 // ---- the fights of a match ------------------------------------------------------------------
 
-void KingWarFightLogViewScript::clearRows() {
-    for (auto& ref : listInfos)
-        if (KingItemFightLogScript* row = ref.get()) row->node().destroyNow();
-    listInfos.clear();
-}
-
 void KingWarFightLogViewScript::setResponse(std::shared_ptr<LogList> value) {
-    clearRows();
+    KingItemFightLogScript::clearRows(listInfos);
     if (!value || value->empty() || !grid) return;
-    const auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(kFightLogRow);
-    for (const auto& log : *value) {
-        platform::Node* row = Utils::getInst(tmpl, &grid->node());
-        if (!row) continue;
-        if (auto* script = row->getComponent<KingItemFightLogScript>()) {
-            script->setResponse(log);
-            listInfos.emplace_back(script);
-        }
-    }
-    grid->reposition();
+    KingItemFightLogScript::fillRows(listInfos, *grid, *value, false);
 }
 
 void KingWarFightLogViewScript::OnBack() {
-    clearRows();
+    KingItemFightLogScript::clearRows(listInfos);
     SceneViewer::OnBack();
 }
 

@@ -68,6 +68,13 @@ class KingItemFightLogScript : public platform::Component {
 
     void setResponse(const std::shared_ptr<messages::KingsFightLogResponse>& value);
     void OnFight();
+
+    using Rows = std::vector<platform::ComponentRef<KingItemFightLogScript>>;
+    // Destroys the rows held.
+    static void clearRows(Rows& rows);
+    // Replaces the rows held by one row a log under the grid, in list order or newest (last)
+    // first, and lays the grid out again.
+    static void fillRows(Rows& rows, platform::ui::Grid& grid, const LogList& logs, bool newestFirst);
 };
 
 class KingSignUpViewScript : public KingWarTop, public manager::targets::IKingSignUpViewScript {
@@ -260,7 +267,6 @@ class KingWarFightLogViewScript : public manager::SceneViewer, public manager::t
     const std::vector<platform::ComponentRef<KingItemFightLogScript>>& Rows() const { return listInfos; }
 
 private:
-    void clearRows();
     std::vector<platform::ComponentRef<KingItemFightLogScript>> listInfos;
 };
 
