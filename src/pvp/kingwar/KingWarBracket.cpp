@@ -39,6 +39,13 @@ void openInfo(std::uint8_t kind, int tab) {
     }
 }
 
+void makeDraggable(platform::Node& node) {
+    auto* box = node.getComponent<platform::ui::BoxCollider>();
+    if (!box) box = &node.addComponent<platform::ui::BoxCollider>();
+    box->fitToWidgets();
+    if (!node.getComponent<platform::ui::DragContents>()) node.addComponent<platform::ui::DragContents>();
+}
+
 void openProfile(std::int32_t userId, int ownTip) {
     if (userId == 0) return;
     if (userId == ownUserId()) {
@@ -182,12 +189,7 @@ void KingHistoryViewScript::setResponse(std::shared_ptr<messages::KingsFightResp
         lines += (*it)->Fight_times().value_or("") + ":" + (*it)->User_name().value_or("");
     }
     setPlayerText(labelHistory, lines);
-    platform::ui::Label* label = labelHistory.get();
-    if (!label || kings.size() < kDragFrom) return;
-    auto* box = label->node().getComponent<platform::ui::BoxCollider>();
-    if (!box) box = &label->node().addComponent<platform::ui::BoxCollider>();
-    box->fitToWidgets();
-    if (!label->node().getComponent<platform::ui::DragContents>()) label->node().addComponent<platform::ui::DragContents>();
+    if (platform::ui::Label* label = labelHistory.get(); label && kings.size() >= kDragFrom) makeDraggable(label->node());
 }
 
 // ---- the champion ---------------------------------------------------------------------------

@@ -40,5 +40,8 @@ inline constexpr int kFightLogRow = com::varn::manager::Param::KINGWAR_PLAYER_FI
 void openInfo(std::uint8_t kind, int tab);
 // Opens another player's profile; one's own id gives the tip when there is one.
 void openProfile(std::int32_t userId, int ownTip);
+// Lets the player drag the panel's contents by the node: a collider fitted to its widgets and a
+// drag handle, each added once.
+void makeDraggable(platform::Node& node);
 
 }  // namespace com::varn::pvp::kingwar

@@ -144,10 +144,7 @@ void KingWarInfoViewScript::dragSetUp() {
     platform::ui::Label* area = labelKingSignUpReward.get();
     if (!area) return;
     Utils::SetActive(&area->node(), true);
-    if (!area->node().getComponent<platform::ui::DragContents>()) area->node().addComponent<platform::ui::DragContents>();
-    auto* box = area->node().getComponent<platform::ui::BoxCollider>();
-    if (!box) box = &area->node().addComponent<platform::ui::BoxCollider>();
-    box->fitToWidgets();
+    makeDraggable(area->node());
 }
 
 void KingWarInfoViewScript::dragLoss() {
