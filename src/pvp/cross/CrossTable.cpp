@@ -8,7 +8,6 @@
 #include "framework/Param.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
-#include "framework/targets/SocialTargets.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "pvp/cross/Countdown.h"
@@ -22,18 +21,9 @@ namespace com::varn::pvp::cross {
 
 namespace {
 
-std::int64_t ownLongId() {
-    return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::user_long_id));
-}
-
 // The profile of a player of another server; the player's own id opens nothing.
 void openProfile(std::int64_t userId) {
-    if (userId == ownLongId()) return;
-    manager::targets::IPlayerViewer::isHideGuanZhu = true;
-    SceneManager* sm = SceneManager::Instance();
-    if (auto* profile = sm ? dynamic_cast<manager::targets::IPlayerViewer*>(sm->loadScene(screens::kPlayerViewer))
-                           : nullptr)
-        profile->setUserIDLong(userId);
+    if (userId != ownLongId()) openCrossProfile(userId);
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "pvp/cross/CrossText.h"
 
 #include "framework/SceneViewer.h"
+#include "framework/targets/SocialTargets.h"
 #include "platform/core/Node.h"
 #include "protocol/rules/ScreenIds.h"
 
@@ -12,6 +13,18 @@ void show(const platform::NodeRef& ref, bool on) {
 
 void show(const std::vector<platform::NodeRef>& refs, bool on) {
     for (const auto& ref : refs) show(ref, on);
+}
+
+std::int64_t ownLongId() {
+    return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::user_long_id));
+}
+
+void openCrossProfile(std::int64_t userId) {
+    manager::targets::IPlayerViewer::isHideGuanZhu = true;
+    SceneManager* sm = SceneManager::Instance();
+    if (auto* profile = sm ? dynamic_cast<manager::targets::IPlayerViewer*>(sm->loadScene(screens::kPlayerViewer))
+                           : nullptr)
+        profile->setUserIDLong(userId);
 }
 
 void openHelp(const manager::SceneViewer& screen) {

@@ -24,6 +24,10 @@ void show(const platform::NodeRef& ref, bool on);
 void show(const std::vector<platform::NodeRef>& refs, bool on);
 // Shows again the screen of that id, when it is loaded.
 void showAgain(int id);
+// The player's own id across the servers.
+std::int64_t ownLongId();
+// The profile of a player of another server, without its follow button.
+void openCrossProfile(std::int64_t userId);
 // The help popup with the help text of the screen's own table row, without its ask panel;
 // nothing when the row has none.
 void openHelp(const manager::SceneViewer& screen);

@@ -6,7 +6,6 @@
 #include "framework/Param.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
-#include "framework/targets/SocialTargets.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "platform/tween/Tweens.h"
@@ -196,11 +195,7 @@ void CSFightPlayerItem::ShowTex() {
 
 void CSFightPlayerItem::OnClickPlayrDetails() {
     if (!response) return;
-    manager::targets::IPlayerViewer::isHideGuanZhu = true;
-    SceneManager* sm = SceneManager::Instance();
-    if (auto* profile = sm ? dynamic_cast<manager::targets::IPlayerViewer*>(sm->loadScene(screens::kPlayerViewer))
-                           : nullptr)
-        profile->setUserIDLong(m_userId);
+    openCrossProfile(m_userId);
 }
 
 // ---- the weed-out screen --------------------------------------------------------------------
@@ -562,7 +557,7 @@ void CrossServerWar4ViewScript::setScoreResponse(std::shared_ptr<messages::NewCr
         if (auto* row = ref.get()) row->node().destroyNow();
     gradeRows.clear();
     resultRows.clear();
-    const std::int64_t own = data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::user_long_id));
+    const std::int64_t own = ownLongId();
     if (const auto& ranking = scoreResponse->PlayerRankList(); ranking && mGriScoreList) {
         const auto tmpl = Utils::LoadResource(mPreKuaFuPlayerGrade);
         for (std::size_t i = 0; i < ranking->size(); ++i) {
