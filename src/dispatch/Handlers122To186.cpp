@@ -7,7 +7,7 @@
 #include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"
 #include "data/cache/MessageManager.h"
-#include "dispatch/Handlers.h"
+#include "dispatch/HandlerRows.h"
 #include "framework/targets/PveTargets.h"
 #include "framework/targets/PvpTargets.h"
 #include "framework/targets/ItemsTargets.h"
@@ -53,27 +53,13 @@ namespace com::varn::io::handlers {
 
 namespace {
 
-namespace msg = com::varn::messages;
-namespace tg = com::varn::manager::targets;
 using com::varn::data::cache::FriendManager;
-using com::varn::data::cache::GameCache;
 using com::varn::data::cache::MessageManager;
 using com::varn::data::cache::MessageType;
 using com::varn::data::cache::general::GeneralManager;
 using com::varn::data::function::FunctionManager;
 using com::varn::manager::dialog::DialogManager;
-using Struct = std::shared_ptr<protocol::TBase>;
 
-
-void onDungeonWarListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::DungeonWarListResponse>(response);
-    if (auto* v = find<tg::IPropleDungeonListScript>(screens::kPropleDungeonListScript)) v->setResponse(s);
-}
-
-void onPersonsDungeonListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::PersonsDungeonListResponse>(response);
-    if (auto* v = open<tg::IPeopleVierScript>(screens::kPeopleVierScript)) v->setResponse(s);
-}
 
 void onOprationNotifyResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::OprationNotifyResponse>(response);
@@ -123,11 +109,6 @@ void onAwardDeleteResponse(ResponseParser&, const Struct& response) {
     if (auto* v = find<tg::IAwardsViewScript>(screens::kAwards)) v->Init(0);
 }
 
-void onPlayerMapItemsResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::PlayerMapItemsResponse>(response);
-    if (auto* v = open<tg::IMaterialDetailViewScript>(screens::kMaterialDetailViewScript)) v->setResponse(s);
-}
-
 void onChatResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ChatResponse>(response);
     if (auto* h = ResponseParser::hooks()) h->chatResponse(s);
@@ -150,11 +131,6 @@ void onWorldCollectListResponse(ResponseParser&, const Struct& response) {
     if (auto* v = findConquer<tg::IConquerMapView>()) v->setResponses(s);
 }
 
-void onWorldMapInfluenceResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::WorldMapInfluenceResponse>(response);
-    if (auto* v = open<tg::ICountyIntroduceViewScript>(screens::kCountyIntroduceViewScript)) v->setResponse(s);
-}
-
 void onIconListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::IconListResponse>(response);
     if (const auto& icons = s->IconList()) {
@@ -167,16 +143,6 @@ void onIconListResponse(ResponseParser&, const Struct& response) {
 void onIconResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::IconResponse>(response);
     if (auto* h = ResponseParser::hooks()) h->setFunctionStateByOnline(s->State(), s->Operation_id());
-}
-
-void onSystemAnnouncesResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::SystemAnnouncesResponse>(response);
-    if (auto* v = open<tg::IAnnouncementViewer2>(screens::kAnnouncement)) v->setResponse(s);
-}
-
-void onThroughDungeonGeneralListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ThroughDungeonGeneralListResponse>(response);
-    if (auto* v = open<tg::ITollgateViewScript>(screens::kThroughDungeon)) v->setResponse(s);
 }
 
 void onThroughDungeonGeneralResponse(ResponseParser&, const Struct& response) {
@@ -192,11 +158,6 @@ void onThroughFightListResponse(ResponseParser&, const Struct& response) {
 void onYeePayResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::YeePayResponse>(response);
     DialogManager::instance().OpenMessage(s->Content().value_or(""), "");
-}
-
-void onPayRecordListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::PayRecordListResponse>(response);
-    if (auto* v = find<tg::IPayLogViewer>(screens::kPayLogViewer)) v->setResponse(s);
 }
 
 void onPlayerRecruitGeneralResponse(ResponseParser&, const Struct& response) {
@@ -227,11 +188,6 @@ void onQueryPlayerGeneralDetailResponse(ResponseParser&, const Struct& response)
     if (auto* v = find<tg::IPlayerViewer>(screens::kPlayerViewer)) v->UpdatePlayerGeneral(s);
 }
 
-void onQueryPlayerDetailResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::QueryPlayerDetailResponse>(response);
-    if (auto* v = find<tg::IPlayerViewer>(screens::kPlayerViewer)) v->setResponse(s);
-}
-
 void onFriendResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::FriendResponse>(response);
     FriendManager::instance().setResponse(s);
@@ -240,11 +196,6 @@ void onFriendResponse(ResponseParser&, const Struct& response) {
 void onMyFriendsResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::MyFriendsResponse>(response);
     FriendManager::instance().ApplyMyFriends(*s);
-}
-
-void onExpeditionMenuResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ExpeditionMenuResponse>(response);
-    if (auto* v = find<tg::IWorldMenuViewer>(screens::kWorldMenuViewer)) v->setResponse(s);
 }
 
 // 156: the expedition boss on the boss-fight screen: its menu built from the struct first.
@@ -279,19 +230,9 @@ void onGeneralPeirasmosResponse(ResponseParser&, const Struct& response) {
     GeneralManager::instance().UpdateGeneralPeirasmos(s);
 }
 
-void onRollDiceResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::RollDiceResponse>(response);
-    if (auto* v = find<tg::ITouZiViewScript>(screens::kTouZiViewScript)) v->setResponse(s);
-}
-
 void onPickPeachResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PickPeachResponse>(response);
     if (auto* v = find<tg::IHuaRongDaoViewScript>(reviewed(screens::kHuaRongDaoViewScript))) v->setResponse(s);
-}
-
-void onTurnplateResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::TurnplateResponse>(response);
-    if (auto* v = find<tg::ITurntableViewScript>(screens::kTurntableViewScript)) v->setResponse(s);
 }
 
 void onTurnplateRankingListResponse(ResponseParser&, const Struct& response) {
@@ -353,11 +294,6 @@ void onKingsFightResponse(ResponseParser&, const Struct& response) {
     }
 }
 
-void onBetMsgResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::BetMsgResponse>(response);
-    if (auto* v = find<tg::IKingWarBetViewScript>(screens::kKingWarBetViewScript)) v->setResponse(s);
-}
-
 void onFirstPayGeneralListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::FirstPayGeneralListResponse>(response);
     if (auto* v = open<tg::IGeneralListAttributeViewScript>(screens::kGeneralListAttributeViewScript))
@@ -371,11 +307,6 @@ void onSkipHintResponse(ResponseParser&, const Struct& response) {
     } else if (auto* h = ResponseParser::hooks()) {
         h->activityResponse(s);
     }
-}
-
-void onInheritResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::InheritResponse>(response);
-    if (auto* v = find<tg::IInheritanceViewScript>(screens::kInheritanceViewScript)) v->setResponse(s);
 }
 
 void onExclusiveOrdnanceTrainResponse(ResponseParser&, const Struct& response) {
@@ -407,77 +338,68 @@ void onTopTypeResponse(ResponseParser&, const Struct& response) {
     }
 }
 
-void onTopResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::TopResponse>(response);
-    if (auto* v = open<tg::IStandingViewScript>(screens::kStanding)) v->setResponse(s);
-}
-
-void onInvestitureResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::InvestitureResponse>(response);
-    if (auto* v = find<tg::IInvestitureViewSript>(screens::kInvestitureViewSript)) v->setResponse(s);
-}
-
-void onArmyAdviserListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ArmyAdviserListResponse>(response);
-    if (auto* v = find<tg::IAdviser4View>(screens::kAdviser4View)) v->setResponse(s);
-}
-
 }  // namespace
 
 void addRowsFrom122To186(HandlerTable& table) {
-    table.set(122, onDungeonWarListResponse);
-    table.set(123, onPersonsDungeonListResponse);
+    table.set(122, toScreen<msg::DungeonWarListResponse, tg::IPropleDungeonListScript,
+                            screens::kPropleDungeonListScript>);
+    table.set(123, toScreen<msg::PersonsDungeonListResponse, tg::IPeopleVierScript,
+                            screens::kPeopleVierScript, Reach::Opened>);
     table.set(124, onOprationNotifyResponse);
     table.set(125, onOprationNotifyListResponse);
     table.set(126, onPlayerStrategyResponse);
     table.set(127, onPlayerStrategyListResponse);
     table.set(128, onAwardDeleteResponse);
-    table.set(129, onPlayerMapItemsResponse);
+    table.set(129, toScreen<msg::PlayerMapItemsResponse, tg::IMaterialDetailViewScript,
+                            screens::kMaterialDetailViewScript, Reach::Opened>);
     table.set(130, onChatResponse);
     table.set(131, onBossFightPeopleNumberResponse);
     table.set(132, onWorldCollectResponse);
     table.set(133, onWorldCollectListResponse);
-    table.set(134, onWorldMapInfluenceResponse);
+    table.set(134, toScreen<msg::WorldMapInfluenceResponse, tg::ICountyIntroduceViewScript,
+                            screens::kCountyIntroduceViewScript, Reach::Opened>);
     table.set(135, onIconListResponse);
     table.set(136, onIconResponse);
-    table.set(137, onSystemAnnouncesResponse);
-    table.set(140, onThroughDungeonGeneralListResponse);
+    table.set(137, toScreen<msg::SystemAnnouncesResponse, tg::IAnnouncementViewer2,
+                            screens::kAnnouncement, Reach::Opened>);
+    table.set(140, toScreen<msg::ThroughDungeonGeneralListResponse, tg::ITollgateViewScript,
+                            screens::kThroughDungeon, Reach::Opened>);
     table.set(141, onThroughDungeonGeneralResponse);
     table.set(143, onThroughFightListResponse);
     table.set(144, onYeePayResponse);
-    table.set(146, onPayRecordListResponse);
+    table.set(146, toScreen<msg::PayRecordListResponse, tg::IPayLogViewer, screens::kPayLogViewer>);
     table.set(147, onPlayerRecruitGeneralResponse);
     table.set(149, onFunctionHintResponse);
     table.set(150, onFunctionHintListResponse);
     table.set(151, onQueryPlayerGeneralDetailResponse);
-    table.set(152, onQueryPlayerDetailResponse);
+    table.set(152, toScreen<msg::QueryPlayerDetailResponse, tg::IPlayerViewer, screens::kPlayerViewer>);
     table.set(153, onFriendResponse);
     table.set(154, onMyFriendsResponse);
-    table.set(155, onExpeditionMenuResponse);
+    table.set(155, toScreen<msg::ExpeditionMenuResponse, tg::IWorldMenuViewer, screens::kWorldMenuViewer>);
     table.set(156, onExpeditionResponse);
     table.set(157, onExpeditionFightResponse);
     table.set(158, onExpeditionFightResultResponse);
     table.set(159, onGeneralPeirasmosResponse);
-    table.set(160, onRollDiceResponse);
+    table.set(160, toScreen<msg::RollDiceResponse, tg::ITouZiViewScript, screens::kTouZiViewScript>);
     table.set(161, onPickPeachResponse);
-    table.set(164, onTurnplateResponse);
+    table.set(164, toScreen<msg::TurnplateResponse, tg::ITurntableViewScript, screens::kTurntableViewScript>);
     table.set(165, onTurnplateRankingListResponse);
     table.set(170, onKingsFightLogResponse);
     table.set(171, onKingsFightTableResponse);
     table.set(172, onKingsResponse);
     table.set(173, onKingsFightResponse);
-    table.set(174, onBetMsgResponse);
+    table.set(174, toScreen<msg::BetMsgResponse, tg::IKingWarBetViewScript, screens::kKingWarBetViewScript>);
     table.set(176, onFirstPayGeneralListResponse);
     table.set(177, onSkipHintResponse);
-    table.set(178, onInheritResponse);
+    table.set(178, toScreen<msg::InheritResponse, tg::IInheritanceViewScript, screens::kInheritanceViewScript>);
     table.set(179, onExclusiveOrdnanceTrainResponse);
     table.set(180, onGVGObjectResponse);
     table.set(181, onGVGFightResponse);
     table.set(182, onGVGActionResponse);
     table.set(183, onTopTypeResponse);
-    table.set(184, onTopResponse);
-    table.set(185, onInvestitureResponse);
-    table.set(186, onArmyAdviserListResponse);
+    table.set(184, toScreen<msg::TopResponse, tg::IStandingViewScript, screens::kStanding, Reach::Opened>);
+    table.set(185, toScreen<msg::InvestitureResponse, tg::IInvestitureViewSript, screens::kInvestitureViewSript>);
+    table.set(186, toScreen<msg::ArmyAdviserListResponse, tg::IAdviser4View, screens::kAdviser4View>);
 }
 
 }  // namespace com::varn::io::handlers

@@ -5,7 +5,7 @@
 #include "data/cache/GameCache.h"
 #include "protocol/rules/ScreenIds.h"
 #include "data/cache/PlayerManager.h"
-#include "dispatch/Handlers.h"
+#include "dispatch/HandlerRows.h"
 #include "framework/targets/PveTargets.h"
 #include "framework/targets/PvpTargets.h"
 #include "framework/targets/ItemsTargets.h"
@@ -61,20 +61,11 @@ constexpr int kFightDrumResponse = 248;
 constexpr int kPlunderDefaultCdTime = 60;
 constexpr int kCountryWarActivity = 6;
 
-namespace msg = com::varn::messages;
-namespace tg = com::varn::manager::targets;
-using com::varn::data::cache::GameCache;
 using com::varn::data::cache::PlayerManager;
 using com::varn::data::cache::Property;
 using com::varn::data::cache::PropertyAsInt32;
 using com::varn::manager::SceneViewer;
-using Struct = std::shared_ptr<protocol::TBase>;
 
-
-void onNewPlunderResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::NewPlunderResponse>(response);
-    if (auto* v = open<tg::IPlunderEntranceViewer>(screens::kPlunderEntrance)) v->setResponse(s);
-}
 
 // 189: one player's plunder map; another player's shows the map's cooldown, or 60 s.
 void onPlayerNewPlunderMapResponse(ResponseParser&, const Struct& response) {
@@ -87,11 +78,6 @@ void onPlayerNewPlunderMapResponse(ResponseParser&, const Struct& response) {
         v->setCdTime(map ? map->cdTime() : kPlunderDefaultCdTime);
     }
     v->setResponse(s);
-}
-
-void onNewPlunderPlayerResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::NewPlunderPlayerResponse>(response);
-    if (auto* v = open<tg::IPlunderMapView>(screens::kPlunderMapView)) v->setResponse(s);
 }
 
 void onBloodyBattleCheckpointResponse(ResponseParser&, const Struct& response) {
@@ -164,20 +150,10 @@ void onActiveDegreeResponse(ResponseParser&, const Struct& response) {
     if (auto* v = findOrOpen<tg::IDialySceneView>(screens::kDialySceneView)) v->setResponse(s);
 }
 
-void onTurntableResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::TurntableResponse>(response);
-    if (auto* v = find<tg::ITurntableAwardScript>(screens::kTurntableAwardScript)) v->setResponse(s);
-}
-
 void onClanResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ClanResponse>(response);
     if (auto* v = find<tg::ICountryViewer>(screens::kCountry)) v->UpdateCountryResponse(s);
     if (auto* v = find<tg::ICountryAffairsViewer>(screens::kCountryAffairs)) v->UpdateCountryResponse(s);
-}
-
-void onClanInviteListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ClanInviteListResponse>(response);
-    if (auto* v = findOrOpen<tg::ICountryEntranceView>(screens::kCountryEntrance)) v->setResponse(s);
 }
 
 // 203: the list of the countries; the affairs screen takes the player's own.
@@ -194,21 +170,6 @@ void onClanListResponse(ResponseParser&, const Struct& response) {
             break;
         }
     }
-}
-
-void onClanRankingListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ClanRankingListResponse>(response);
-    if (auto* v = findOrOpen<tg::IOfficerArenaViewer>(screens::kOfficerArenaViewer)) v->setResponse(s);
-}
-
-void onClanRankingDetailResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ClanRankingDetailResponse>(response);
-    if (auto* v = findOrOpen<tg::IOfficerArenaPlayerViewer>(screens::kOfficerArenaPlayerViewer)) v->setResponse(s);
-}
-
-void onClanVoteListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ClanVoteListResponse>(response);
-    if (auto* v = open<tg::ICountryElectionViewer>(screens::kCountryElectionViewer)) v->setResponse(s);
 }
 
 void onPlayerClanKnowledgeResponse(ResponseParser&, const Struct& response) {
@@ -244,11 +205,6 @@ void onActivityStartResponse(ResponseParser&, const Struct& response) {
     if (s->ActivityId() != kCountryWarActivity) return;
     if (auto* m = manager(); m && m->getSceneViewer(screens::kWarMap))
         RequestFactory::SendClanFightRequest(0, 0, 0, 0);
-}
-
-void onClanFightEnterInterfaceResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ClanFightEnterInterfaceResponse>(response);
-    if (auto* v = open<tg::ICountryFightNoticeViewer>(screens::kCountryFightNoticeViewer)) v->setResponse(s);
 }
 
 void onClanFightPointResponse(ResponseParser&, const Struct& response) {
@@ -404,11 +360,6 @@ void onOpenWorldMapResponse(ResponseParser&, const Struct& response) {
         v->setWorldMapResponse(s);
 }
 
-void onKillNumRankListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::KillNumRankListResponse>(response);
-    if (auto* v = open<tg::IStandingWorldScript>(screens::kStandingWorldScript)) v->setResponse(s);
-}
-
 void onPlayerDebrisBagResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerDebrisBagResponse>(response);
     if (auto* v = find<tg::IExclusiveEquipmentViewScript>(screens::kExclusiveEquipmentViewScript)) v->setPDebrisBagResponse(s);
@@ -424,39 +375,14 @@ void onPrivateListStoreResponse(ResponseParser&, const Struct& response) {
     if (auto* v = find<tg::IExclusiveEquipmentViewScript>(screens::kExclusiveEquipmentViewScript)) v->setPStoreResponse(s);
 }
 
-void onDoorsMapResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::DoorsMapResponse>(response);
-    if (auto* v = findOrOpen<tg::IExclusiveLevel>(screens::kExclusiveLevel)) v->setResponse(s);
-}
-
-void onDoorsMonsterResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::DoorsMonsterResponse>(response);
-    if (auto* v = find<tg::IExclusiveLevelSelect>(screens::kExclusiveLevelSelect)) v->setResponse(s);
-}
-
 void onDoorsSweepResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::DoorsSweepResponse>(response);
     if (auto* v = find<tg::IExclusiveLevel>(screens::kExclusiveLevel)) v->setDsResponse(s);
 }
 
-void onPublicResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::PublicResponse>(response);
-    if (auto* v = open<tg::IGeneralFireViewer>(screens::kGeneralFire)) v->setResponse(s);
-}
-
-void onArmyUnitsResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ArmyUnitsResponse>(response);
-    if (auto* v = find<tg::IAdviserAltarViewer>(screens::kAdviserAltarViewer)) v->setResponse(s);
-}
-
 void onMiningResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::MiningResponse>(response);
     if (auto* v = find<tg::IAdviserAltarResourceViewer>(screens::kAdviserAltarResourceViewer)) v->setMResponse(s);
-}
-
-void onMiningMainResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::MiningMainResponse>(response);
-    if (auto* v = find<tg::IAdviserAltarResourceViewer>(screens::kAdviserAltarResourceViewer)) v->setResponse(s);
 }
 
 void onMiningLogsResponse(ResponseParser&, const Struct& response) {
@@ -512,9 +438,11 @@ void onLivingStoneBagResponse(ResponseParser&, const Struct& response) { as<msg:
 }  // namespace
 
 void addRowsFrom187To252(HandlerTable& table) {
-    table.set(188, onNewPlunderResponse);
+    table.set(188, toScreen<msg::NewPlunderResponse, tg::IPlunderEntranceViewer,
+                            screens::kPlunderEntrance, Reach::Opened>);
     table.set(189, onPlayerNewPlunderMapResponse);
-    table.set(190, onNewPlunderPlayerResponse);
+    table.set(190, toScreen<msg::NewPlunderPlayerResponse, tg::IPlunderMapView,
+                            screens::kPlunderMapView, Reach::Opened>);
     table.set(191, onBloodyBattleCheckpointResponse);
     table.set(192, onBloodyBattleEmbattleResponse);
     table.set(193, onBloodyBattleResponse);
@@ -524,19 +452,24 @@ void addRowsFrom187To252(HandlerTable& table) {
     table.set(197, onStarBagResponse);
     table.set(198, onMorrowAwardListResponse);
     table.set(199, onActiveDegreeResponse);
-    table.set(200, onTurntableResponse);
+    table.set(200, toScreen<msg::TurntableResponse, tg::ITurntableAwardScript, screens::kTurntableAwardScript>);
     table.set(201, onClanResponse);
-    table.set(202, onClanInviteListResponse);
+    table.set(202, toScreen<msg::ClanInviteListResponse, tg::ICountryEntranceView,
+                            screens::kCountryEntrance, Reach::ShownOrOpened>);
     table.set(203, onClanListResponse);
-    table.set(204, onClanRankingListResponse);
-    table.set(205, onClanRankingDetailResponse);
-    table.set(206, onClanVoteListResponse);
+    table.set(204, toScreen<msg::ClanRankingListResponse, tg::IOfficerArenaViewer,
+                            screens::kOfficerArenaViewer, Reach::ShownOrOpened>);
+    table.set(205, toScreen<msg::ClanRankingDetailResponse, tg::IOfficerArenaPlayerViewer,
+                            screens::kOfficerArenaPlayerViewer, Reach::ShownOrOpened>);
+    table.set(206, toScreen<msg::ClanVoteListResponse, tg::ICountryElectionViewer,
+                            screens::kCountryElectionViewer, Reach::Opened>);
     table.set(207, onPlayerClanKnowledgeResponse);
     table.set(208, onClanKnowledgeUpgradeResponse);
     table.set(209, onClanKnowledgeRDResponse);
     table.set(210, onClanKnowledgeSpeedResponse);
     table.set(211, onActivityStartResponse);
-    table.set(220, onClanFightEnterInterfaceResponse);
+    table.set(220, toScreen<msg::ClanFightEnterInterfaceResponse, tg::ICountryFightNoticeViewer,
+                            screens::kCountryFightNoticeViewer, Reach::Opened>);
     table.set(221, onClanFightPointResponse);
     table.set(222, onClanFightWaytResponse);
     table.set(223, onClanFightMapResponse);
@@ -548,17 +481,20 @@ void addRowsFrom187To252(HandlerTable& table) {
     table.set(229, onClanFightResponse2);
     table.set(230, onNewCrossServerKingsResponse);
     table.set(231, onOpenWorldMapResponse);
-    table.set(232, onKillNumRankListResponse);
+    table.set(232, toScreen<msg::KillNumRankListResponse, tg::IStandingWorldScript,
+                            screens::kStandingWorldScript, Reach::Opened>);
     table.set(233, onPlayerDebrisBagResponse);
     table.set(234, onSpecialEquipmentPanelResponse);
     table.set(236, onPrivateListStoreResponse);
-    table.set(237, onDoorsMapResponse);
-    table.set(238, onDoorsMonsterResponse);
+    table.set(237, toScreen<msg::DoorsMapResponse, tg::IExclusiveLevel,
+                            screens::kExclusiveLevel, Reach::ShownOrOpened>);
+    table.set(238, toScreen<msg::DoorsMonsterResponse, tg::IExclusiveLevelSelect, screens::kExclusiveLevelSelect>);
     table.set(239, onDoorsSweepResponse);
-    table.set(240, onPublicResponse);
-    table.set(241, onArmyUnitsResponse);
+    table.set(240, toScreen<msg::PublicResponse, tg::IGeneralFireViewer, screens::kGeneralFire, Reach::Opened>);
+    table.set(241, toScreen<msg::ArmyUnitsResponse, tg::IAdviserAltarViewer, screens::kAdviserAltarViewer>);
     table.set(242, onMiningResponse);
-    table.set(243, onMiningMainResponse);
+    table.set(243, toScreen<msg::MiningMainResponse, tg::IAdviserAltarResourceViewer,
+                            screens::kAdviserAltarResourceViewer>);
     table.set(244, onMiningLogsResponse);
     table.set(245, onClanNoticeListResponse);
     table.set(246, onNationMapResponse);

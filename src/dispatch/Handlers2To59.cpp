@@ -8,7 +8,7 @@
 #include "data/cache/PackageManager.h"
 #include "data/cache/PlayerManager.h"
 #include "data/cache/TaskManager.h"
-#include "dispatch/Handlers.h"
+#include "dispatch/HandlerRows.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/targets/CommerceTargets.h"
 #include "framework/targets/GeneralsTargets.h"
@@ -52,10 +52,7 @@ namespace com::varn::io::handlers {
 
 namespace {
 
-namespace msg = com::varn::messages;
-namespace tg = com::varn::manager::targets;
 using com::varn::data::cache::CDTimeManager;
-using com::varn::data::cache::GameCache;
 using com::varn::data::cache::PlayerManager;
 using com::varn::data::cache::general::GeneralManager;
 using com::varn::data::cache::package::PackageManager;
@@ -64,7 +61,6 @@ using com::oru::data::SDKInfo;
 using com::oru::sdk::KWGameSdkPlugin;
 using com::oru::sdk::TrakingIOMonitor;
 using com::varn::manager::dialog::DialogManager;
-using Struct = std::shared_ptr<protocol::TBase>;
 
 constexpr int kFirstRoleGuideId = 200;
 constexpr std::uint8_t kHelpTipWarning = 6;
@@ -376,11 +372,6 @@ void onCollect(ResponseParser&, const Struct& response) {
     if (auto* view = find<tg::ICollectionView>(screens::kCollection)) view->setResponse(s);
 }
 
-void onTrain(ResponseParser&, const Struct& response) {
-    auto s = as<msg::PlayerTrainResponse>(response);
-    if (auto* view = find<tg::ITrainView>(screens::kTrain)) view->setResponse(s);
-}
-
 void onTrainList(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerTrainListResponse>(response);
     if (s->Type() == 9) {
@@ -395,11 +386,6 @@ void onDungeonFight(ResponseParser&, const Struct& response) {
     auto* view = find<tg::IDungeonAutoFightView>(screens::kDungeonAutoFight);
     if (!view) view = find<tg::IDungeonAutoFightView>(screens::kDungeonAutoFightHero);
     if (view) view->setFResponse(s);
-}
-
-void onConscript(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ConscriptResponse>(response);
-    if (auto* view = find<tg::ICollectSoliderView>(screens::kCollectSolider)) view->setResponse(s);
 }
 
 void onFood(ResponseParser&, const Struct& response) {
@@ -456,10 +442,10 @@ void addRowsFrom2To59(HandlerTable& table) {
     table.set(49, onGveInfo);
     table.set(50, onGveDissolution);
     table.set(51, onCollect);
-    table.set(52, onTrain);
+    table.set(52, toScreen<msg::PlayerTrainResponse, tg::ITrainView, screens::kTrain>);
     table.set(53, onTrainList);
     table.set(54, onDungeonFight);
-    table.set(55, onConscript);
+    table.set(55, toScreen<msg::ConscriptResponse, tg::ICollectSoliderView, screens::kCollectSolider>);
     table.set(56, onFood);
     table.set(57, onQuest);
     table.set(58, onQuestProgress);

@@ -9,7 +9,7 @@
 #include "data/cache/MessageManager.h"
 #include "data/cache/PackageManager.h"
 #include "data/cache/TaskManager.h"
-#include "dispatch/Handlers.h"
+#include "dispatch/HandlerRows.h"
 #include "framework/targets/PveTargets.h"
 #include "framework/targets/PvpTargets.h"
 #include "framework/targets/ItemsTargets.h"
@@ -50,10 +50,7 @@ namespace com::varn::io::handlers {
 
 namespace {
 
-namespace msg = com::varn::messages;
-namespace tg = com::varn::manager::targets;
 using com::varn::data::cache::CDTimeManager;
-using com::varn::data::cache::GameCache;
 using com::varn::data::cache::MessageManager;
 using com::varn::data::cache::MessageType;
 using com::varn::data::cache::general::GeneralManager;
@@ -62,7 +59,6 @@ using com::varn::data::cache::task::TaskManager;
 using com::varn::manager::SceneViewer;
 using com::varn::manager::dialog::TipQueue;
 using com::varn::manager::dialog::TipScript;
-using Struct = std::shared_ptr<protocol::TBase>;
 
 
 void onRankingResponse(ResponseParser&, const Struct& response) {
@@ -137,11 +133,6 @@ void onDeletePlayerOrdnanceResponse(ResponseParser&, const Struct& response) {
     }
 }
 
-void onListExchangeOrdnanceResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ListExchangeOrdnanceResponse>(response);
-    if (auto* v = find<tg::IWeiPaiViewScript1>(screens::kWeiPaiViewScript1)) v->setResponse(s);
-}
-
 void onListDeletePlayerOrdnanceResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ListDeletePlayerOrdnanceResponse>(response);
     if (s->ContainerType() == 1) {
@@ -167,11 +158,6 @@ void onUIHintResponse(ResponseParser&, const Struct& response) {
     tip.spriteName = s->Icon().value_or("");
     tip.index = s->Index();
     TipQueue::of(*screen).appendTip(tip);
-}
-
-void onListActivityResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ListActivityResponse>(response);
-    if (auto* v = find<tg::IActiveteListViewScript>(screens::kGuideClose)) v->setResponse(s);
 }
 
 // 79: the boss menu; stored and opened behind the loading screen when the boss screen is closed.
@@ -229,11 +215,6 @@ void onShortMsgListResponse(ResponseParser&, const Struct& response) {
     MessageManager::instance().acceptMessage(MessageType::ShortMessage, list);
 }
 
-void onMapItemsListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::MapItemsListResponse>(response);
-    if (auto* v = find<tg::IMaterialCollectionView>(screens::kMaterialCollection)) v->setResponse(s);
-}
-
 // 93: the whole award menu; an empty list keeps the cached one.
 void onAwardMenuListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::AwardMenuListResponse>(response);
@@ -274,11 +255,6 @@ void onAwardBoxListRensponse(ResponseParser&, const Struct& response) {
     }
 }
 
-void onCureWaterResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::CureWaterResponse>(response);
-    if (auto* v = find<tg::ICureWaterViewScript>(screens::kCureWaterViewScript)) v->setResponse(s);
-}
-
 void onBossFightSynopsisListResponse(ResponseParser&, const Struct& response) {
     if (auto* m = manager())
         m->openWithRecord(screens::kBossFight, as<msg::BossFightSynopsisListResponse>(response),
@@ -315,11 +291,6 @@ void onUniqueSkillListResponse(ResponseParser&, const Struct& response) {
     } else if (auto* v = find<tg::IUniqueSkillGroupViewScript>(screens::kUniqueSkillGroup)) {
         v->setResponse(s);
     }
-}
-
-void onServiceProblemListResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::ServiceProblemListResponse>(response);
-    if (auto* v = find<tg::ICustomerServiceViewScript>(screens::kCustomerServiceViewScript)) v->setResponse(s);
 }
 
 void onUpdateGeneralPropertyResponse(ResponseParser&, const Struct& response) {
@@ -421,11 +392,6 @@ void onStoreUpdateResponse(ResponseParser&, const Struct& response) {
     if (auto* v = find<tg::IShopViewScript>(screens::kShopViewScriptMain)) v->DelShopItem(s);
 }
 
-void onQianDaoResponse(ResponseParser&, const Struct& response) {
-    auto s = as<msg::QianDaoResponse>(response);
-    if (auto* v = find<tg::IQianDaoViewScript>(screens::kQianDaoViewScript)) v->setResponse(s);
-}
-
 void onPersonsDungeonPlayersResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PersonsDungeonPlayersResponse>(response);
     if (auto* v = find<tg::IPeopleVierScript>(screens::kPeopleVierScript)) {
@@ -470,11 +436,11 @@ void addRowsFrom61To120(HandlerTable& table) {
     table.set(69, onOrdnanceBagResponse);
     table.set(70, onPlayerOrdnanceBagResponse);
     table.set(71, onDeletePlayerOrdnanceResponse);
-    table.set(72, onListExchangeOrdnanceResponse);
+    table.set(72, toScreen<msg::ListExchangeOrdnanceResponse, tg::IWeiPaiViewScript1, screens::kWeiPaiViewScript1>);
     table.set(73, onListDeletePlayerOrdnanceResponse);
     table.set(74, onPlayerYiJianOrdnanceBagResponse);
     table.set(75, onUIHintResponse);
-    table.set(78, onListActivityResponse);
+    table.set(78, toScreen<msg::ListActivityResponse, tg::IActiveteListViewScript, screens::kGuideClose>);
     table.set(79, onBossFightMenuResponse);
     table.set(80, onBossFightResponse);
     table.set(81, onListPlayerBossFightResponse);
@@ -484,20 +450,21 @@ void addRowsFrom61To120(HandlerTable& table) {
     table.set(88, onBossFightTheEndResponse);
     table.set(89, onShortMsgResponse);
     table.set(90, onShortMsgListResponse);
-    table.set(92, onMapItemsListResponse);
+    table.set(92, toScreen<msg::MapItemsListResponse, tg::IMaterialCollectionView, screens::kMaterialCollection>);
     table.set(93, onAwardMenuListResponse);
     table.set(94, onHaremResponse);
     table.set(95, onHaremListResponse);
     table.set(96, onHaremOperateResponse);
     table.set(97, onHaremOperateListResponse);
     table.set(98, onAwardBoxListRensponse);
-    table.set(100, onCureWaterResponse);
+    table.set(100, toScreen<msg::CureWaterResponse, tg::ICureWaterViewScript, screens::kCureWaterViewScript>);
     table.set(101, onBossFightSynopsisListResponse);
     table.set(102, onUpdateGeneralAttributeListResponse);
     table.set(104, onUniqueSkillResponse);
     table.set(105, onUniqueSkillGroupResponse);
     table.set(106, onUniqueSkillListResponse);
-    table.set(107, onServiceProblemListResponse);
+    table.set(107, toScreen<msg::ServiceProblemListResponse, tg::ICustomerServiceViewScript,
+                            screens::kCustomerServiceViewScript>);
     table.set(108, onUpdateGeneralPropertyResponse);
     table.set(109, onUpdateGeneralPropertyListResponse);
     table.set(110, onAwardMenuResponse);
@@ -505,7 +472,7 @@ void addRowsFrom61To120(HandlerTable& table) {
     table.set(112, onStoreResponse);
     table.set(113, onStoreListResponse);
     table.set(114, onStoreUpdateResponse);
-    table.set(115, onQianDaoResponse);
+    table.set(115, toScreen<msg::QianDaoResponse, tg::IQianDaoViewScript, screens::kQianDaoViewScript>);
     table.set(116, onPersonsDungeonPlayersResponse);
     table.set(117, onPersonsDungeonPlayersListResponse);
     table.set(118, onPersonsDungeonUpdateNumberResponse);

@@ -5,6 +5,7 @@
 #include "pvp/cross/CrossTable.h"
 #include "platform/world/Animation.h"
 #include "pvp/cross/CrossWeedOut.h"
+#include "pvp/kingwar/KingWarClasses.h"
 
 namespace com::varn::pvp::cross {
 
@@ -122,14 +123,7 @@ void registerCrossClasses(platform::res::ComponentClasses& classes) {
         .field("mGrid", &CrossServerWar1ViewScript::mGrid)
         .field("mLblJiFen", &CrossServerWar1ViewScript::mLblJiFen)
         .field("mTex", &CrossServerWar1ViewScript::mTex);
-    classes.add<BattleCrossFightTableItemScript>("BattleCrossFightTableItemScript")
-        .field("labelPlayerName", &BattleCrossFightTableItemScript::labelPlayerName)
-        .field("labelTargetName", &BattleCrossFightTableItemScript::labelTargetName)
-        .field("labelButtonName", &BattleCrossFightTableItemScript::labelButtonName)
-        .field("spritePlayerIcon", &BattleCrossFightTableItemScript::spritePlayerIcon)
-        .field("spriteTargetIcon", &BattleCrossFightTableItemScript::spriteTargetIcon)
-        .field("spriteBackground", &BattleCrossFightTableItemScript::spriteBackground)
-        .field("buttonBet", &BattleCrossFightTableItemScript::buttonBet);
+    kingwar::addMatchRow<BattleCrossFightTableItemScript>(classes, "BattleCrossFightTableItemScript");
     classes.add<BattleCrossFightTableListScript>("BattleCrossFightTableListScript")
         .field("battlePlayers", &BattleCrossFightTableListScript::battlePlayers);
     classes.add<BattleCrossFightTableViewScript>("BattleCrossFightTableViewScript")

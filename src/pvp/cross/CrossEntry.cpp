@@ -8,12 +8,10 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/BoxCollider.h"
 #include "protocol/pvp/CrossServerKings.h"
+#include "pvp/cross/Countdown.h"
 #include "pvp/cross/CrossText.h"
 
 namespace com::varn::pvp::cross {
-
-using com::varn::io::RequestFactory;
-using manager::Utils;
 
 namespace {
 
@@ -85,9 +83,7 @@ void CrossServerWar1ViewScript::setResponse(std::shared_ptr<messages::NewCrossSe
     const auto& r = *response;
     if (r.TaoTaiTime() != 0) {
         fightTimeValue = static_cast<std::int32_t>(r.TaoTaiTime());
-        cancelInvoke(kTickName);
-        UpdateCountryFightTime();
-        if (fightTimeValue >= 1) invokeRepeating(kTickName, 1.0, 1.0, [this] { UpdateCountryFightTime(); });
+        startCountdown(*this, fightTimeValue, [this] { UpdateCountryFightTime(); });
     } else {
         setPlayerText(mLblTaoTaiTime, "跨服战已开启，报名的主角们可以点击参战。");
     }
@@ -98,15 +94,8 @@ void CrossServerWar1ViewScript::setResponse(std::shared_ptr<messages::NewCrossSe
 }
 
 void CrossServerWar1ViewScript::UpdateCountryFightTime() {
-    setPlayerText(mLblTaoTaiTime, "距离跨服战开战还有：" + GetTaoTaiDurationTimeString(fightTimeValue));
-    --fightTimeValue;
-    if (fightTimeValue <= kRedFrom)
-        if (platform::ui::Label* label = mLblTaoTaiTime.get()) label->setColor(kRed);
-    if (fightTimeValue < 1) {
-        cancelInvoke(kTickName);
-        // The count ends on the start of the fighting rather than on its last second.
-        setPlayerText(mLblTaoTaiTime, "距离跨服战开战还有：" + GetTaoTaiDurationTimeString(0));
-    }
+    tickCountdown(*this, fightTimeValue, mLblTaoTaiTime,
+                  [](std::int32_t s) { return "距离跨服战开战还有：" + GetTaoTaiDurationTimeString(s); });
 }
 
 void CrossServerWar1ViewScript::setButton(bool enabled, const char* handler) {

@@ -65,8 +65,6 @@ class CrossServerWar1ViewScript : public manager::SceneViewer, public manager::t
     static constexpr std::uint8_t kSignUp = 1;
     static constexpr std::uint8_t kKnockout = 2;
     static constexpr std::uint8_t kWeedOut = 8;
-    static constexpr int kRedFrom = 59;
-    static constexpr const char* kTickName = "UpdateCountryFightTime";
 
     // Template fields.
     std::string mKuaFuPlayerInfoItem = "Prefabs/pvp/cross/CSKuaFuPlayerInfoItem";

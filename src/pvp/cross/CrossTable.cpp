@@ -8,9 +8,9 @@
 #include "framework/Param.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
-#include "framework/targets/SocialTargets.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
+#include "pvp/cross/Countdown.h"
 #include "protocol/pvp/CrossServerKings.h"
 #include "protocol/rules/ScreenIds.h"
 #include "pvp/cross/CrossText.h"
@@ -19,40 +19,11 @@
 
 namespace com::varn::pvp::cross {
 
-using com::varn::data::cache::GameCache;
-using com::varn::data::cache::PlayerManager;
-using com::varn::data::cache::Property;
-using com::varn::io::RequestFactory;
-using manager::SceneManager;
-using manager::Utils;
-
 namespace {
-
-constexpr platform::Color kWhite{1, 1, 1, 1};
-
-std::int64_t ownLongId() {
-    return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::user_long_id));
-}
-
-void switchButton(const platform::ComponentRef<manager::UIButtonEventScript>& button, bool on) {
-    if (manager::UIButtonEventScript* b = button.get()) {
-        b->setState(on);
-        b->setEnable(on);
-    }
-}
 
 // The profile of a player of another server; the player's own id opens nothing.
 void openProfile(std::int64_t userId) {
-    if (userId == ownLongId()) return;
-    manager::targets::IPlayerViewer::isHideGuanZhu = true;
-    SceneManager* sm = SceneManager::Instance();
-    if (auto* profile = sm ? dynamic_cast<manager::targets::IPlayerViewer*>(sm->loadScene(screens::kPlayerViewer))
-                           : nullptr)
-        profile->setUserIDLong(userId);
-}
-
-void showNode(const platform::NodeRef& ref, bool on) {
-    if (platform::Node* n = ref.get()) Utils::SetActive(n, on);
+    if (userId != ownLongId()) openCrossProfile(userId);
 }
 
 template <class T>
@@ -66,37 +37,21 @@ T* at(const std::vector<platform::ComponentRef<T>>& list, std::size_t i) {
 
 void BattleCrossFightTableItemScript::setResponse(std::shared_ptr<messages::NewCrossServerKingsFightTableResponse> value) {
     response = std::move(value);
-    const bool pair = spriteBackground.size() == 2 && spriteBackground[0] && spriteBackground[1];
-    if (pair) {
-        spriteBackground[0]->setColor(successColorS);
-        spriteBackground[1]->setColor(successColorS);
-    }
     if (!response) {
-        switchButton(buttonBet, false);
+        colourBackgrounds(successColorS, successColorS);
+        kingwar::switchButton(buttonBet, false);
         setPlayerText(labelButtonName, constText(kEmptyText));
         setPlayerText(labelPlayerName, constText(kEmptyText));
         if (labelButtonName && labelPlayerName) labelPlayerName->setColor(labelButtonName->color);
         return;
     }
     const auto& m = *response;
-    if (spritePlayerIcon && m.User_icon() != 0) spritePlayerIcon->setSpriteName(std::to_string(m.User_icon()));
-    if (spriteTargetIcon && m.Target_user_icon() != 0) spriteTargetIcon->setSpriteName(std::to_string(m.Target_user_icon()));
-    setPlayerText(labelPlayerName, m.User_name().value_or(""));
-    setPlayerText(labelTargetName, m.Target_name().value_or(""));
+    drawFighters(m.User_icon(), m.Target_user_icon(), m.User_name().value_or(""), m.Target_name().value_or(""));
     if (!m.IsFinish()) return;
-    setPlayerText(labelButtonName, constText(kFinishedText));
-    if (m.State() == 1 || m.State() == 2) {
-        const bool leftWon = m.State() == 1;
-        setColor(labelPlayerName, leftWon ? kGreen : successColorL);
-        setColor(labelTargetName, leftWon ? successColorL : kGreen);
-        if (pair) {
-            spriteBackground[0]->setColor(leftWon ? successColorS : kWhite);
-            spriteBackground[1]->setColor(leftWon ? kWhite : successColorS);
-        }
-        switchButton(buttonBet, true);
-    } else if (m.State() == 0) {
-        switchButton(buttonBet, false);
-    }
+    if (drawResult(m.State()))
+        kingwar::switchButton(buttonBet, true);
+    else if (m.State() == 0)
+        kingwar::switchButton(buttonBet, false);
 }
 
 void BattleCrossFightTableItemScript::OnFight() {
@@ -110,16 +65,11 @@ void BattleCrossFightTableItemScript::OnSelectionPlayer(int keyEvent) {
 void BattleCrossFightTableListScript::setFightTableList(
     const std::shared_ptr<std::vector<std::shared_ptr<messages::NewCrossServerKingsFightTableResponse>>>& list) {
     if (!list) return;
-    for (std::size_t i = 0; i < battlePlayers.size(); ++i) {
-        BattleCrossFightTableItemScript* row = battlePlayers[i].get();
-        if (!row) continue;
-        // A row without a match of this list would go on showing an earlier pairing.
-        const bool filled = i < list->size();
-        Utils::SetActive(&row->node(), filled);
-        if (!filled) continue;
-        row->MParent = MParnt;
-        row->setResponse((*list)[i]);
-    }
+    // A missing match is an empty slot, drawn as such.
+    kingwar::fillMatchRows(battlePlayers, *list, true, [this](BattleCrossFightTableItemScript& row, const auto& match) {
+        row.MParent = MParnt;
+        row.setResponse(match);
+    });
 }
 
 // ---- the table ------------------------------------------------------------------------------
@@ -148,7 +98,7 @@ bool BattleCrossFightTableViewScript::groups(const messages::NewCrossServerKings
     for (std::size_t i = 0; list && i < std::min<std::size_t>(list->size(), 3); ++i) {
         const auto& group = (*list)[i];
         if (!group || (group->Win_num() <= 0 && group->Fail_num() <= 0)) continue;
-        if (i < KonckoutMatchLogs.size()) showNode(KonckoutMatchLogs[i], true);
+        if (i < KonckoutMatchLogs.size()) show(KonckoutMatchLogs[i], true);
         if (auto* win = at(winNums, i)) win->setText(std::to_string(group->Win_num()));
         if (auto* lose = at(loseNums, i)) lose->setText(std::to_string(group->Fail_num()));
         if (group->Promoted())
@@ -160,7 +110,7 @@ bool BattleCrossFightTableViewScript::groups(const messages::NewCrossServerKings
 bool BattleCrossFightTableViewScript::matches(const messages::NewCrossServerKingsFightTableListResponse& r) {
     const auto& list = r.ListTable();
     if (!list || list->empty()) return false;
-    showNode(btnFightLogSelf, true);
+    show(btnFightLogSelf, true);
     if (labelBattleTitle) {
         Utils::SetActive(&labelBattleTitle->node(), true);
         setPlayerText(labelBattleTitle, r.Fight_times().value_or(""));
@@ -170,9 +120,7 @@ bool BattleCrossFightTableViewScript::matches(const messages::NewCrossServerKing
         if (labelTime) Utils::SetActive(&labelTime->node(), true);
         fightTimeValue = static_cast<std::int32_t>(r.NextGameTime());
     }
-    cancelInvoke(kTickName);
-    UpdateCountryFightTime();
-    if (fightTimeValue >= 1) invokeRepeating(kTickName, 1.0, 1.0, [this] { UpdateCountryFightTime(); });
+    startCountdown(*this, fightTimeValue, [this] { UpdateCountryFightTime(); });
 
     const std::size_t n = list->size();
     int component = 0;
@@ -203,7 +151,7 @@ bool BattleCrossFightTableViewScript::matches(const messages::NewCrossServerKing
 void BattleCrossFightTableViewScript::champion(const messages::NewCrossServerKingsFightTableListResponse& r) {
     const auto& king = *r.KingUser();
     setPlayerText(labelTitle, constText(kChampionTitle));
-    showNode(kingUser, true);
+    show(kingUser, true);
     for (platform::ui::Label* hidden : {labelTimeTile.get(), labelTime.get(), labelBattleTitle.get()})
         if (hidden) Utils::SetActive(&hidden->node(), false);
     setPlayerText(kingName, king.UserName().value_or(""));
@@ -234,30 +182,14 @@ void BattleCrossFightTableViewScript::champion(const messages::NewCrossServerKin
 }
 
 void BattleCrossFightTableViewScript::UpdateCountryFightTime() {
-    setPlayerText(labelTime, Utils::GetDurationTimeString(std::max(fightTimeValue, 0)));
-    --fightTimeValue;
-    if (fightTimeValue <= kRedFrom) setColor(labelTime, kRed);
-    if (fightTimeValue < 1) {
-        cancelInvoke(kTickName);
-        // The count ends on no time left rather than on its last second.
-        setPlayerText(labelTime, Utils::GetDurationTimeString(0));
-    }
+    tickCountdown(*this, fightTimeValue, labelTime, [](std::int32_t s) { return Utils::GetDurationTimeString(std::max(s, 0)); });
 }
 
 void BattleCrossFightTableViewScript::OnClick(int keyEvent) {
     SceneManager* sm = SceneManager::Instance();
     switch (keyEvent) {
     case 0: OnBack(); break;
-    case 1: {
-        // The table's own help text.
-        const auto& help = Configure() ? Configure()->Help() : std::nullopt;
-        if (!help || !sm) break;
-        if (manager::SceneViewer* popup = sm->loadScene(screens::kHelpText)) {
-            popup->node().sendMessage("ClostAsk");
-            popup->node().sendMessage("setHelpText", *help);
-        }
-        break;
-    }
+    case 1: openHelp(*this); break;
     case 2:
         RequestFactory::SendNewCrossServerKingsFightRequest(kOwnRecord, -1, -1, -1, -1, std::nullopt);
         Utils::SetActive(&node(), false);
@@ -277,11 +209,9 @@ void BattleCrossFightTableViewScript::OnClick(int keyEvent) {
 }
 
 void BattleCrossFightTableViewScript::OnExit() {
-    SceneManager* sm = SceneManager::Instance();
-    if (manager::SceneViewer* entry = sm ? sm->getSceneViewer(screens::kCrossEntry) : nullptr)
-        Utils::SetActive(&entry->node(), true);
+    showAgain(screens::kCrossEntry);
     OnBack();
-    if (sm) sm->RemoveScene(screens::kCrossEntry);
+    if (SceneManager* sm = SceneManager::Instance()) sm->RemoveScene(screens::kCrossEntry);
 }
 
 void BattleCrossFightTableViewScript::ShowKing() {
@@ -294,6 +224,13 @@ std::string BattleCrossRecordSelfScript::ResultText(std::uint8_t state) {
     if (state == 1) return constText(kWinText);
     if (state == 2) return constText(kLossText);
     return {};
+}
+
+bool RecordRow::replay(std::uint8_t type) {
+    if (!response) return false;
+    RequestFactory::SendNewCrossServerKingsFightRequest(type, -1, -1, response->Fight_id(), -1, std::nullopt);
+    if (BattleCrossRecordSelfScript* record = MParnt.get()) record->OnBack();
+    return true;
 }
 
 void BattleCrossRecordSelfItemTop::setResponce(std::shared_ptr<messages::NewCrossServerKingsFightLogResponse> value) {
@@ -309,10 +246,7 @@ void BattleCrossRecordSelfItemTop::setResponce(std::shared_ptr<messages::NewCros
 }
 
 void BattleCrossRecordSelfItemTop::ShowFightLog() {
-    if (!response) return;
-    RequestFactory::SendNewCrossServerKingsFightRequest(kReplay, -1, -1, response->Fight_id(), -1, std::nullopt);
-    if (BattleCrossRecordSelfScript* record = MParnt.get()) record->OnBack();
-    GameCache::IsLockFightResult = true;
+    if (replay(kReplay)) GameCache::IsLockFightResult = true;
 }
 
 void BattleCrossRecordSelfItemScript::setResponce(std::shared_ptr<messages::NewCrossServerKingsFightLogResponse> value) {
@@ -322,11 +256,7 @@ void BattleCrossRecordSelfItemScript::setResponce(std::shared_ptr<messages::NewC
     setPlayerText(labelResult, BattleCrossRecordSelfScript::ResultText(response->State()));
 }
 
-void BattleCrossRecordSelfItemScript::ShowFightLog() {
-    if (!response) return;
-    RequestFactory::SendNewCrossServerKingsFightRequest(kReplay, -1, -1, response->Fight_id(), -1, std::nullopt);
-    if (BattleCrossRecordSelfScript* record = MParnt.get()) record->OnBack();
-}
+void BattleCrossRecordSelfItemScript::ShowFightLog() { replay(kReplay); }
 
 void BattleCrossRecordSelfScript::setListLog(std::shared_ptr<CrossLogList> value) {
     if (!value) return;
@@ -374,9 +304,7 @@ void BattleCrossRecordSelfScript::setListLog(std::shared_ptr<CrossLogList> value
 }
 
 void BattleCrossRecordSelfScript::OnExit() {
-    SceneManager* sm = SceneManager::Instance();
-    if (manager::SceneViewer* table = sm ? sm->getSceneViewer(screens::kCrossFightTable) : nullptr)
-        Utils::SetActive(&table->node(), true);
+    showAgain(screens::kCrossFightTable);
     OnBack();
 }
 

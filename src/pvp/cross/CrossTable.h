@@ -16,6 +16,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "pvp/kingwar/MatchRow.h"
 
 namespace com::varn::messages {
 class NewCrossServerKingsFightLogResponse;
@@ -35,26 +36,14 @@ class BattleCrossRecordSelfScript;
 using CrossLogList = std::vector<std::shared_ptr<messages::NewCrossServerKingsFightLogResponse>>;
 
 // One match of the round.
-class BattleCrossFightTableItemScript : public platform::Component {
-    TK_MESSAGES(BattleCrossFightTableItemScript, platform::Component) {
+class BattleCrossFightTableItemScript : public kingwar::MatchRow {
+    TK_MESSAGES(BattleCrossFightTableItemScript, kingwar::MatchRow) {
         t.on("OnFight", &BattleCrossFightTableItemScript::OnFight);
         t.on("OnSelectionPlayer", &BattleCrossFightTableItemScript::OnSelectionPlayer);
     }
 
-    static constexpr int kFinishedText = 10021;
     static constexpr int kEmptyText = 10022;
     static constexpr std::uint8_t kWatch = 5;
-
-    // Template fields.
-    platform::ComponentRef<platform::ui::Label> labelPlayerName;
-    platform::ComponentRef<platform::ui::Label> labelTargetName;
-    platform::ComponentRef<platform::ui::Label> labelButtonName;
-    platform::ComponentRef<platform::ui::Sprite> spritePlayerIcon;
-    platform::ComponentRef<platform::ui::Sprite> spriteTargetIcon;
-    std::vector<platform::ComponentRef<platform::ui::Sprite>> spriteBackground;
-    platform::ComponentRef<manager::UIButtonEventScript> buttonBet;
-    platform::Color successColorS{0, 1, 223 / 255.f, 1};
-    platform::Color successColorL{158 / 255.f, 158 / 255.f, 158 / 255.f, 1};
 
     platform::ComponentRef<BattleCrossFightTableViewScript> MParent;
 
@@ -93,9 +82,7 @@ class BattleCrossFightTableViewScript : public manager::SceneViewer,
     static constexpr int kNextEventText = 10025;
     static constexpr int kOneMatch = 72047;
     static constexpr int kChampionRow = 72055;
-    static constexpr int kRedFrom = 59;
     static constexpr std::uint8_t kOwnRecord = 3;
-    static constexpr const char* kTickName = "UpdateCountryFightTime";
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> labelTitle;
@@ -139,44 +126,46 @@ private:
     std::shared_ptr<messages::NewCrossServerKingsFightTableListResponse> response;
 };
 
+// What both rows of the own record hold: the fight's name, the fighters, the result, and the
+// replay button that closes the record.
+class RecordRow : public platform::Component {
+    TK_MESSAGES(RecordRow, platform::Component) {}
+
+    platform::ComponentRef<platform::ui::Label> labelFightName;
+    platform::ComponentRef<platform::ui::Label> labelUserName;
+    platform::ComponentRef<platform::ui::Label> labelResult;
+    platform::ComponentRef<BattleCrossRecordSelfScript> MParnt;
+
+protected:
+    // Asks for the replay of the row's fight under that request type and closes the record;
+    // false without a fight.
+    bool replay(std::uint8_t type);
+
+    std::shared_ptr<messages::NewCrossServerKingsFightLogResponse> response;
+};
+
 // A row of the own record: a logged fight (modes 3 and 4) or a plain one.
-class BattleCrossRecordSelfItemTop : public platform::Component {
-    TK_MESSAGES(BattleCrossRecordSelfItemTop, platform::Component) {
+class BattleCrossRecordSelfItemTop : public RecordRow {
+    TK_MESSAGES(BattleCrossRecordSelfItemTop, RecordRow) {
         t.on("ShowFightLog", &BattleCrossRecordSelfItemTop::ShowFightLog);
     }
 
     static constexpr std::uint8_t kReplay = 6;
     static constexpr int kFightersText = 10028;
 
-    platform::ComponentRef<platform::ui::Label> labelFightName;
-    platform::ComponentRef<platform::ui::Label> labelUserName;
-    platform::ComponentRef<platform::ui::Label> labelResult;
-    platform::ComponentRef<BattleCrossRecordSelfScript> MParnt;
-
     void setResponce(std::shared_ptr<messages::NewCrossServerKingsFightLogResponse> value);
     void ShowFightLog();
-
-private:
-    std::shared_ptr<messages::NewCrossServerKingsFightLogResponse> response;
 };
 
-class BattleCrossRecordSelfItemScript : public platform::Component {
-    TK_MESSAGES(BattleCrossRecordSelfItemScript, platform::Component) {
+class BattleCrossRecordSelfItemScript : public RecordRow {
+    TK_MESSAGES(BattleCrossRecordSelfItemScript, RecordRow) {
         t.on("ShowFightLog", &BattleCrossRecordSelfItemScript::ShowFightLog);
     }
 
     static constexpr std::uint8_t kReplay = 7;
 
-    platform::ComponentRef<platform::ui::Label> labelFightName;
-    platform::ComponentRef<platform::ui::Label> labelUserName;
-    platform::ComponentRef<platform::ui::Label> labelResult;
-    platform::ComponentRef<BattleCrossRecordSelfScript> MParnt;
-
     void setResponce(std::shared_ptr<messages::NewCrossServerKingsFightLogResponse> value);
     void ShowFightLog();
-
-private:
-    std::shared_ptr<messages::NewCrossServerKingsFightLogResponse> response;
 };
 
 class BattleCrossRecordSelfScript : public manager::SceneViewer, public manager::targets::IBattleCrossRecordSelfScript {

@@ -6,7 +6,6 @@
 #include "framework/Param.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
-#include "framework/targets/SocialTargets.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "platform/tween/Tweens.h"
@@ -18,22 +17,7 @@
 
 namespace com::varn::pvp::cross {
 
-using com::varn::data::cache::GameCache;
-using com::varn::data::cache::PlayerManager;
-using com::varn::data::cache::Property;
-using com::varn::io::RequestFactory;
-using manager::SceneManager;
-using manager::Utils;
-
 namespace {
-
-void show(const platform::NodeRef& ref, bool on) {
-    if (platform::Node* n = ref.get()) Utils::SetActive(n, on);
-}
-
-void show(const std::vector<platform::NodeRef>& refs, bool on) {
-    for (const auto& ref : refs) show(ref, on);
-}
 
 platform::Node* child(const platform::NodeRef& ref, std::size_t i) {
     platform::Node* n = ref.get();
@@ -41,21 +25,6 @@ platform::Node* child(const platform::NodeRef& ref, std::size_t i) {
 }
 
 void send(std::uint8_t type) { RequestFactory::SendNewCrossServerKingsFightRequest(type, -1, -1, -1, -1, std::nullopt); }
-
-void openHelp(const manager::SceneViewer& screen) {
-    const auto& help = screen.Configure() ? screen.Configure()->Help() : std::nullopt;
-    SceneManager* sm = SceneManager::Instance();
-    if (!help || !sm) return;
-    if (manager::SceneViewer* popup = sm->loadScene(screens::kHelpText)) {
-        popup->node().sendMessage("ClostAsk");
-        popup->node().sendMessage("setHelpText", *help);
-    }
-}
-
-void showAgain(int id) {
-    SceneManager* sm = SceneManager::Instance();
-    if (manager::SceneViewer* screen = sm ? sm->getSceneViewer(id) : nullptr) Utils::SetActive(&screen->node(), true);
-}
 
 }  // namespace
 
@@ -226,11 +195,7 @@ void CSFightPlayerItem::ShowTex() {
 
 void CSFightPlayerItem::OnClickPlayrDetails() {
     if (!response) return;
-    manager::targets::IPlayerViewer::isHideGuanZhu = true;
-    SceneManager* sm = SceneManager::Instance();
-    if (auto* profile = sm ? dynamic_cast<manager::targets::IPlayerViewer*>(sm->loadScene(screens::kPlayerViewer))
-                           : nullptr)
-        profile->setUserIDLong(m_userId);
+    openCrossProfile(m_userId);
 }
 
 // ---- the weed-out screen --------------------------------------------------------------------
@@ -592,7 +557,7 @@ void CrossServerWar4ViewScript::setScoreResponse(std::shared_ptr<messages::NewCr
         if (auto* row = ref.get()) row->node().destroyNow();
     gradeRows.clear();
     resultRows.clear();
-    const std::int64_t own = data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::user_long_id));
+    const std::int64_t own = ownLongId();
     if (const auto& ranking = scoreResponse->PlayerRankList(); ranking && mGriScoreList) {
         const auto tmpl = Utils::LoadResource(mPreKuaFuPlayerGrade);
         for (std::size_t i = 0; i < ranking->size(); ++i) {

@@ -18,13 +18,6 @@
 
 namespace com::varn::pvp::kingwar {
 
-using com::varn::data::cache::GameCache;
-using com::varn::data::cache::PlayerManager;
-using com::varn::data::cache::Property;
-using com::varn::io::RequestFactory;
-using manager::SceneManager;
-using manager::Utils;
-
 namespace {
 
 std::int32_t ownUserId() {
@@ -37,17 +30,6 @@ T* openScreen(int id) {
     return sm ? dynamic_cast<T*>(sm->loadScene(id)) : nullptr;
 }
 
-void setSpriteName(const platform::ComponentRef<platform::ui::Sprite>& sprite, std::int32_t icon) {
-    if (platform::ui::Sprite* s = sprite.get(); s && icon != 0) s->setSpriteName(std::to_string(icon));
-}
-
-void switchButton(const platform::ComponentRef<manager::UIButtonEventScript>& button, bool on) {
-    if (manager::UIButtonEventScript* b = button.get()) {
-        b->setState(on);
-        b->setEnable(on);
-    }
-}
-
 }  // namespace
 
 void openInfo(std::uint8_t kind, int tab) {
@@ -55,6 +37,13 @@ void openInfo(std::uint8_t kind, int tab) {
         info->setKings_fight_type(kind);
         info->setResType(tab);
     }
+}
+
+void makeDraggable(platform::Node& node) {
+    auto* box = node.getComponent<platform::ui::BoxCollider>();
+    if (!box) box = &node.addComponent<platform::ui::BoxCollider>();
+    box->fitToWidgets();
+    if (!node.getComponent<platform::ui::DragContents>()) node.addComponent<platform::ui::DragContents>();
 }
 
 void openProfile(std::int32_t userId, int ownTip) {
@@ -73,15 +62,7 @@ void KingWarRankItemScript::setResponse(std::shared_ptr<messages::KingsFightTabl
     if (!value) return;
     response = std::move(value);
     const messages::KingsFightTableResponse& m = *response;
-    setSpriteName(spritePlayerIcon, m.User_icon());
-    setSpriteName(spriteTargetIcon, m.Target_user_icon());
-    setPlayerText(labelPlayerName, m.User_name().value_or(""));
-    setPlayerText(labelTargetName, m.Target_name().value_or(""));
-    const bool pair = spriteBackground.size() == 2 && spriteBackground[0] && spriteBackground[1];
-    if (pair) {
-        spriteBackground[0]->setColor(successColorS);
-        spriteBackground[1]->setColor(successColorS);
-    }
+    drawFighters(m.User_icon(), m.Target_user_icon(), m.User_name().value_or(""), m.Target_name().value_or(""));
     if (!m.IsFinish()) {
         setColor(labelPlayerName, kGreen);
         setColor(labelTargetName, kGreen);
@@ -89,16 +70,7 @@ void KingWarRankItemScript::setResponse(std::shared_ptr<messages::KingsFightTabl
         setPlayerText(labelButtonName, constText(m.IsBet() == 2 ? kBetPlacedText : kOpenText));
         return;
     }
-    setPlayerText(labelButtonName, constText(kFinishedText));
-    if (m.State() == 1 || m.State() == 2) {
-        const bool firstWon = m.State() == 1;
-        setColor(labelPlayerName, firstWon ? kGreen : successColorL);
-        setColor(labelTargetName, firstWon ? successColorL : kGreen);
-        if (pair) {
-            spriteBackground[0]->setColor(firstWon ? successColorS : kWhite);
-            spriteBackground[1]->setColor(firstWon ? kWhite : successColorS);
-        }
-    }
+    drawResult(m.State());
     switchButton(buttonBet, true);
 }
 
@@ -125,16 +97,11 @@ void KingWarRankItemScript::OnSelectionPlayer(int k) {
 void KingWarRankListScript::setFightTableList(
     const std::shared_ptr<std::vector<std::shared_ptr<messages::KingsFightTableResponse>>>& list) {
     if (!list) return;
-    for (std::size_t i = 0; i < rankPlayers.size(); ++i) {
-        KingWarRankItemScript* row = rankPlayers[i].get();
-        if (!row) continue;
-        // A row without a match of this list would go on showing an earlier pairing.
-        const bool filled = i < list->size() && (*list)[i];
-        Utils::SetActive(&row->node(), filled);
-        if (!filled) continue;
-        row->Kings_fight_type = Kings_fight_type;
-        row->setResponse((*list)[i]);
-    }
+    // A missing match hides its row like a row past the list.
+    fillMatchRows(rankPlayers, *list, false, [this](KingWarRankItemScript& row, const auto& match) {
+        row.Kings_fight_type = Kings_fight_type;
+        row.setResponse(match);
+    });
 }
 
 // ---- the bracket screen ---------------------------------------------------------------------
@@ -190,29 +157,14 @@ void KingWarRankViewScript::OnOperation(int k) {
 
 // ---- the fights of a match ------------------------------------------------------------------
 
-void KingWarFightLogViewScript::clearRows() {
-    for (auto& ref : listInfos)
-        if (KingItemFightLogScript* row = ref.get()) row->node().destroyNow();
-    listInfos.clear();
-}
-
 void KingWarFightLogViewScript::setResponse(std::shared_ptr<LogList> value) {
-    clearRows();
+    KingItemFightLogScript::clearRows(listInfos);
     if (!value || value->empty() || !grid) return;
-    const auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(kFightLogRow);
-    for (const auto& log : *value) {
-        platform::Node* row = Utils::getInst(tmpl, &grid->node());
-        if (!row) continue;
-        if (auto* script = row->getComponent<KingItemFightLogScript>()) {
-            script->setResponse(log);
-            listInfos.emplace_back(script);
-        }
-    }
-    grid->reposition();
+    KingItemFightLogScript::fillRows(listInfos, *grid, *value, false);
 }
 
 void KingWarFightLogViewScript::OnBack() {
-    clearRows();
+    KingItemFightLogScript::clearRows(listInfos);
     SceneViewer::OnBack();
 }
 
@@ -237,12 +189,7 @@ void KingHistoryViewScript::setResponse(std::shared_ptr<messages::KingsFightResp
         lines += (*it)->Fight_times().value_or("") + ":" + (*it)->User_name().value_or("");
     }
     setPlayerText(labelHistory, lines);
-    platform::ui::Label* label = labelHistory.get();
-    if (!label || kings.size() < kDragFrom) return;
-    auto* box = label->node().getComponent<platform::ui::BoxCollider>();
-    if (!box) box = &label->node().addComponent<platform::ui::BoxCollider>();
-    box->fitToWidgets();
-    if (!label->node().getComponent<platform::ui::DragContents>()) label->node().addComponent<platform::ui::DragContents>();
+    if (platform::ui::Label* label = labelHistory.get(); label && kings.size() >= kDragFrom) makeDraggable(label->node());
 }
 
 // ---- the champion ---------------------------------------------------------------------------

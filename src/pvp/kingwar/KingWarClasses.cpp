@@ -1,6 +1,5 @@
 #include "pvp/kingwar/KingWarClasses.h"
 
-#include "platform/res/ComponentClasses.h"
 #include "pvp/kingwar/KingWarViews.h"
 
 namespace com::varn::pvp::kingwar {
@@ -25,14 +24,7 @@ void registerKingWarClasses(platform::res::ComponentClasses& classes) {
         .field("LGrid", &KingWarInfoViewScript::LGrid)
         .field("panelInfo", &KingWarInfoViewScript::panelInfo);
     classes.add<KingWarBetViewScript>("KingWarBetViewScript").field("labelInfos", &KingWarBetViewScript::labelInfos);
-    classes.add<KingWarRankItemScript>("KingWarRankItemScript")
-        .field("labelPlayerName", &KingWarRankItemScript::labelPlayerName)
-        .field("labelTargetName", &KingWarRankItemScript::labelTargetName)
-        .field("labelButtonName", &KingWarRankItemScript::labelButtonName)
-        .field("spritePlayerIcon", &KingWarRankItemScript::spritePlayerIcon)
-        .field("spriteTargetIcon", &KingWarRankItemScript::spriteTargetIcon)
-        .field("spriteBackground", &KingWarRankItemScript::spriteBackground)
-        .field("buttonBet", &KingWarRankItemScript::buttonBet);
+    addMatchRow<KingWarRankItemScript>(classes, "KingWarRankItemScript");
     classes.add<KingWarRankListScript>("KingWarRankListScript").field("rankPlayers", &KingWarRankListScript::rankPlayers);
     classes.add<KingWarRankViewScript>("KingWarRankViewScript")
         .field("labelTitle", &KingWarRankViewScript::labelTitle)

@@ -1,5 +1,7 @@
 #include "pvp/kingwar/KingWarViews.h"
 
+#include <algorithm>
+
 #include "data/tables/ConstDict.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
@@ -13,10 +15,6 @@
 #include "pvp/kingwar/KingWarText.h"
 
 namespace com::varn::pvp::kingwar {
-
-using com::varn::io::RequestFactory;
-using manager::SceneManager;
-using manager::Utils;
 
 // ---- the fight-log row ----------------------------------------------------------------------
 
@@ -35,13 +33,34 @@ void KingItemFightLogScript::OnFight() {
     if (fight_id != 0) RequestFactory::sendInquiresFightRequest(fight_id, 0);
 }
 
+void KingItemFightLogScript::clearRows(Rows& rows) {
+    for (auto& ref : rows)
+        if (KingItemFightLogScript* row = ref.get()) row->node().destroyNow();
+    rows.clear();
+}
+
+void KingItemFightLogScript::fillRows(Rows& rows, platform::ui::Grid& grid, const LogList& logs, bool newestFirst) {
+    clearRows(rows);
+    const auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(kFightLogRow);
+    const auto add = [&](const std::shared_ptr<messages::KingsFightLogResponse>& log) {
+        platform::Node* row = Utils::getInst(tmpl, &grid.node());
+        if (!row) return;
+        if (auto* script = row->getComponent<KingItemFightLogScript>()) {
+            script->setResponse(log);
+            rows.emplace_back(script);
+        }
+    };
+    if (newestFirst)
+        std::for_each(logs.rbegin(), logs.rend(), add);
+    else
+        std::for_each(logs.begin(), logs.end(), add);
+    grid.reposition();
+}
+
 // ---- sign-up --------------------------------------------------------------------------------
 
 void KingSignUpViewScript::buttonOff(int textId) {
-    if (manager::UIButtonEventScript* button = buttonSignUp.get()) {
-        button->setState(false);
-        button->setEnable(false);
-    }
+    switchButton(buttonSignUp, false);
     setPlayerText(labelSignUp, constText(textId));
 }
 
@@ -118,19 +137,14 @@ void KingWarInfoViewScript::setResType(int t) {
 
 void KingWarInfoViewScript::Clear() {
     if (labelKingSignUpReward) Utils::SetActive(&labelKingSignUpReward->node(), false);
-    for (auto& ref : listInfos)
-        if (KingItemFightLogScript* row = ref.get()) row->node().destroyNow();
-    listInfos.clear();
+    KingItemFightLogScript::clearRows(listInfos);
 }
 
 void KingWarInfoViewScript::dragSetUp() {
     platform::ui::Label* area = labelKingSignUpReward.get();
     if (!area) return;
     Utils::SetActive(&area->node(), true);
-    if (!area->node().getComponent<platform::ui::DragContents>()) area->node().addComponent<platform::ui::DragContents>();
-    auto* box = area->node().getComponent<platform::ui::BoxCollider>();
-    if (!box) box = &area->node().addComponent<platform::ui::BoxCollider>();
-    box->fitToWidgets();
+    makeDraggable(area->node());
 }
 
 void KingWarInfoViewScript::dragLoss() {
@@ -216,25 +230,14 @@ void KingWarInfoViewScript::drawTips(bool withDrag) {
 
 void KingWarInfoViewScript::drawLogs() {
     // A later reply for the shown tab replaces the rows rather than adding a second set.
-    for (auto& ref : listInfos)
-        if (KingItemFightLogScript* row = ref.get()) row->node().destroyNow();
-    listInfos.clear();
+    KingItemFightLogScript::clearRows(listInfos);
     const auto& logs = response ? response->KingsFightLogList() : nullptr;
     if (!logs || !LGrid) {
         setPlayerText(labelKingSignUpReward, "");
         dragLoss();
         return;
     }
-    const auto rowTemplate = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(kFightLogRow);
-    for (auto it = logs->rbegin(); it != logs->rend(); ++it) {
-        platform::Node* row = Utils::getInst(rowTemplate, &LGrid->node());
-        if (!row) continue;
-        if (auto* log = row->getComponent<KingItemFightLogScript>()) {
-            log->setResponse(*it);
-            listInfos.emplace_back(log);
-        }
-    }
-    LGrid->reposition();
+    KingItemFightLogScript::fillRows(listInfos, *LGrid, *logs, true);
 }
 
 void KingWarInfoViewScript::drawBets() {

@@ -24,6 +24,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "pvp/kingwar/MatchRow.h"
 
 namespace com::varn::messages {
 class BetMsgResponse;
@@ -67,6 +68,13 @@ class KingItemFightLogScript : public platform::Component {
 
     void setResponse(const std::shared_ptr<messages::KingsFightLogResponse>& value);
     void OnFight();
+
+    using Rows = std::vector<platform::ComponentRef<KingItemFightLogScript>>;
+    // Destroys the rows held.
+    static void clearRows(Rows& rows);
+    // Replaces the rows held by one row a log under the grid, in list order or newest (last)
+    // first, and lays the grid out again.
+    static void fillRows(Rows& rows, platform::ui::Grid& grid, const LogList& logs, bool newestFirst);
 };
 
 class KingSignUpViewScript : public KingWarTop, public manager::targets::IKingSignUpViewScript {
@@ -179,28 +187,14 @@ private:
 
 // ---- the bracket, the fight logs, the history and the champion ----
 
-class KingWarRankItemScript : public platform::Component {
-    TK_MESSAGES(KingWarRankItemScript, platform::Component) {
+class KingWarRankItemScript : public MatchRow {
+    TK_MESSAGES(KingWarRankItemScript, MatchRow) {
         t.on("OnFight", &KingWarRankItemScript::OnFight);
         t.on("OnSelectionPlayer", &KingWarRankItemScript::OnSelectionPlayer);
     }
 
-    static constexpr int kFinishedText = 10021;
     static constexpr int kBetPlacedText = 10253;
     static constexpr int kOpenText = 10254;
-    static constexpr platform::Color kGreen{0, 1, 0, 1};
-    static constexpr platform::Color kWhite{1, 1, 1, 1};
-
-    // Template fields.
-    platform::ComponentRef<platform::ui::Label> labelPlayerName;
-    platform::ComponentRef<platform::ui::Label> labelTargetName;
-    platform::ComponentRef<platform::ui::Label> labelButtonName;
-    platform::ComponentRef<platform::ui::Sprite> spritePlayerIcon;
-    platform::ComponentRef<platform::ui::Sprite> spriteTargetIcon;
-    std::vector<platform::ComponentRef<platform::ui::Sprite>> spriteBackground;
-    platform::ComponentRef<manager::UIButtonEventScript> buttonBet;
-    platform::Color successColorS{0, 1, 223 / 255.f, 1};
-    platform::Color successColorL{158 / 255.f, 158 / 255.f, 158 / 255.f, 1};
 
     std::uint8_t Kings_fight_type = 0;
 
@@ -273,7 +267,6 @@ class KingWarFightLogViewScript : public manager::SceneViewer, public manager::t
     const std::vector<platform::ComponentRef<KingItemFightLogScript>>& Rows() const { return listInfos; }
 
 private:
-    void clearRows();
     std::vector<platform::ComponentRef<KingItemFightLogScript>> listInfos;
 };
 
