@@ -1,5 +1,7 @@
 #include "country/CountryElection.h"
 
+#include <algorithm>
+
 #include "country/CountryShared.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
@@ -98,25 +100,29 @@ void CountryElectionViewer::setResponse(std::shared_ptr<messages::ClanVoteListRe
                 if (o) left.push_back(o);
         const bool voted = value->IsVote();
         float x = 0;
-        while (playerList.size() > left.size()) {
-            if (auto* last = playerList.back().get()) {
-                last->node().setActive(false);
-                last->node().destroyNow();
-            }
-            playerList.pop_back();
-        }
-        for (const auto& shown : playerList) {
+        // A shown candidate keeps his view while the list holds him, updated in place; one the
+        // list no longer holds leaves, and the others close up in their order.
+        std::vector<platform::ComponentRef<CountryElectionPlayer>> kept;
+        for (auto& shown : playerList) {
             CountryElectionPlayer* p = shown.get();
-            if (!p || !p->Response()) continue;
-            for (auto it = left.begin(); it != left.end(); ++it) {
-                if ((*it)->User_id() != p->Response()->User_id()) continue;
-                p->setResponse(*it);
-                left.erase(it);
-                p->setIsVote(voted);
-                x += vX;
-                break;
+            const auto it = p && p->Response() ? std::find_if(left.begin(), left.end(),
+                                                              [p](const auto& o) { return o->User_id() == p->Response()->User_id(); })
+                                               : left.end();
+            if (it == left.end()) {
+                if (p) {
+                    p->node().setActive(false);
+                    p->node().destroyNow();
+                }
+                continue;
             }
+            p->setResponse(*it);
+            left.erase(it);
+            p->setIsVote(voted);
+            p->node().setLocalPosition({x, 0, 0});
+            x += vX;
+            kept.push_back(std::move(shown));
         }
+        playerList = std::move(kept);
         platform::Node* parent = grid.get() ? grid.get() : &node();
         for (const auto& o : left) {
             platform::Node* made = Utils::getInst(tmpl, parent, platform::Vec3{x, 0, 0});

@@ -91,6 +91,30 @@ TEST_F(CountryElectionTest, CandidatesUpdateInPlaceAndEveryGainedVotePlaysOneAni
     EXPECT_EQ(animations(first), 0) << "votes that went down play nothing";
 }
 
+TEST_F(CountryElectionTest, ACandidateTheListNoLongerHoldsLeavesAndTheOthersCloseUp) {
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
+    receive(206, election({officer(0, 11, "甲", 4), officer(0, 12, "乙", 2), officer(0, 13, "丙", 1)}));
+    ASSERT_EQ(s->players().size(), 3u);
+    CountryElectionPlayer* second = s->players()[1].get();
+    CountryElectionPlayer* third = s->players()[2].get();
+
+    receive(206, election({officer(0, 12, "乙", 3), officer(0, 13, "丙", 1)}));
+    app->stepFrames(1);
+    ASSERT_EQ(s->players().size(), 2u) << "only the listed candidates are shown";
+    EXPECT_EQ(s->players()[0].get(), second) << "a listed candidate keeps his view";
+    EXPECT_EQ(s->players()[1].get(), third);
+    EXPECT_FLOAT_EQ(second->node().localPosition().x, 0);
+    EXPECT_FLOAT_EQ(third->node().localPosition().x, s->vX);
+
+    receive(206, election({officer(0, 14, "丁", 0)}));
+    app->stepFrames(1);
+    ASSERT_EQ(s->players().size(), 1u);
+    EXPECT_EQ(s->players()[0]->labelPlayerName->text, "丁");
+    EXPECT_FLOAT_EQ(s->players()[0]->node().localPosition().x, 0);
+    EXPECT_TRUE(s->labelTip[0]->node().activeSelf());
+}
+
 TEST_F(CountryElectionTest, OneVoteGoesOutForTheCandidateAndAfterVotingTheButtonsSendNothing) {
     auto* s = open();
     ASSERT_NE(s, nullptr);
