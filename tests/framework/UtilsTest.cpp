@@ -198,6 +198,23 @@ TEST(Loggers, FileLoggerWritesOnlyWhenSwitchedOn) {
     com::oru::core::ClientApp::app.reset();
 }
 
+TEST(Loggers, DevelopmentLogStartsWithItsHeaderAndAppendsEachMessage) {
+    TestApp t;
+    com::oru::core::ClientApp::app.install(&t.app());
+    ASSERT_TRUE(Logger::WriteLog("first"));
+    ASSERT_TRUE(Logger::WriteLog("second"));
+    const auto text = t.app().files().readText(Logger::kWriteLogFile);
+    ASSERT_TRUE(text.has_value());
+    const std::string rule(42, '-');
+    EXPECT_TRUE(text->starts_with("日志开启:\nfirst\n" + rule + "\n")) << *text;
+    const auto second = text->find("second\n" + rule + "\n");
+    ASSERT_NE(second, std::string::npos) << *text;
+    EXPECT_EQ(text->back(), '\n');
+    EXPECT_EQ(text->find("日志开启", 1), std::string::npos) << "the header is written once";
+    com::oru::core::ClientApp::app.reset();
+    EXPECT_FALSE(Logger::WriteLog("no data folder")) << "a log that cannot be written says so";
+}
+
 }  // namespace
 }  // namespace tk::test
 
