@@ -5,6 +5,7 @@
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/lang/DateTime.h"
 #include "startup/ClientApp.h"
 
 namespace com::varn::manager {
@@ -72,6 +73,23 @@ void Logger::Error(std::string_view message) {
 }
 void Logger::Exception(std::string_view exception) {
     if (mException) platform::Log::exception(exception);
+}
+
+bool Logger::WriteLog(std::string_view message) {
+    platform::App* app = com::oru::core::clientApp();
+    if (!app) return false;
+    std::string text = "日志开启:\n";
+    if (app->files().exists(kWriteLogFile)) {
+        // A log that cannot be read back is left as it is rather than started again.
+        auto kept = app->files().readText(kWriteLogFile);
+        if (!kept) return false;
+        text = std::move(*kept);
+    }
+    text.append(message);
+    text += "\n" + std::string(42, '-') + "\n";
+    text += platform::lang::defaultDateTimeText(platform::lang::localParts(platform::lang::nowUnixMillis()));
+    text += "\n";
+    return app->files().writeText(kWriteLogFile, text);
 }
 
 std::vector<std::string>& FileLogger::messages() {

@@ -2,7 +2,8 @@
 // The game's three loggers over the platform log: KWLogger (levelled, errors
 // only in the shipped client), Logger (one switch per kind, all switched off
 // when the manager wakes) and FileLogger (collects debug lines for a JSON file
-// in the data folder while its switch is on). No caller hands them passwords,
+// in the data folder while its switch is on); Logger also keeps a plain development log
+// file. No caller hands them passwords,
 // tokens, keys or session ids.
 
 #include <atomic>
@@ -56,6 +57,13 @@ public:
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
     static void Exception(std::string_view exception);
+
+    // The development log in the client app's data folder.
+    static constexpr const char* kWriteLogFile = "MyVarnGameLog.txt";
+    // Appends the message, a rule of 42 hyphens and the local date and time, each on its own
+    // line, to the development log; a new log starts with "日志开启:". False when the log
+    // could not be written.
+    static bool WriteLog(std::string_view message);
 
 private:
     static inline std::atomic<bool> mInfo{true}, mLog{true}, mWarning{true}, mError{true}, mException{true};

@@ -71,6 +71,32 @@ public:
         return value == T{};
     }
 
+    // One public property of a class, in the order the class lists them, as Clone walks it:
+    // copy reads it from one object and writes it into another; empty when it has no setter.
+    template <class T>
+    struct ClonedProperty {
+        std::function<void(const T& from, T& to)> copy;
+    };
+    template <class T, class G, class S>
+    static ClonedProperty<T> property(G (T::*get)() const, void (T::*set)(S)) {
+        return {[get, set](const T& from, T& to) { (to.*set)((from.*get)()); }};
+    }
+    template <class T>
+    static ClonedProperty<T> readOnly() {
+        return {};
+    }
+    // A new object of the class (made by its constructor without arguments) with the
+    // properties of `object` copied in list order, up to the first that has no setter.
+    template <class T>
+    static std::unique_ptr<T> Clone(const T& object, const std::vector<ClonedProperty<T>>& properties) {
+        auto copy = std::make_unique<T>();
+        for (const auto& p : properties) {
+            if (!p.copy) break;
+            p.copy(object, *copy);
+        }
+        return copy;
+    }
+
     // The sound switch of the settings (the sound controller's); without one sound is on.
     static inline platform::Seam<ISoundSwitch> soundSwitch{"TavRuntimeUtils.soundSwitch"};
     // The listener playSound last found or made.

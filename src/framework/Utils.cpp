@@ -173,6 +173,34 @@ std::shared_ptr<const platform::res::TextureAsset> Utils::LoadTextureAsResource(
     return app ? app->resources().loadTexture(path) : nullptr;
 }
 
+std::vector<std::shared_ptr<const platform::res::Asset>> Utils::LoadAllResources(std::string_view path,
+                                                                             platform::res::AssetType type) {
+    platform::App* app = com::oru::core::clientApp();
+    if (!app) return {};
+    return app->resources().loadAll(path, type);
+}
+
+platform::world::Animation* Utils::GetAnimation(platform::Node& parent) {
+    if (!parent.activeSelf()) parent.setActive(true);
+    return parent.getComponentInChildren<platform::world::Animation>();
+}
+
+int Utils::SortByNameTrans(const platform::Node& a, const platform::Node& b) {
+    // The culture's order for the Latin letters of object names: letters compare without
+    // case (a, A, b, B ...), and only names equal but for case put the lower case first.
+    // Other characters keep the order of their code points.
+    const std::string_view x = a.name(), y = b.name();
+    const auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c; };
+    int caseOrder = 0;
+    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
+        const auto cx = static_cast<unsigned char>(x[i]), cy = static_cast<unsigned char>(y[i]);
+        if (fold(cx) != fold(cy)) return fold(cx) < fold(cy) ? -1 : 1;
+        if (caseOrder == 0 && cx != cy) caseOrder = cx > cy ? -1 : 1;  // lower case ('a' > 'A') first
+    }
+    if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+    return caseOrder;
+}
+
 std::int64_t Utils::getCurrentTime() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();

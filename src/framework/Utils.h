@@ -16,6 +16,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Node.h"
 #include "platform/res/Resources.h"
+#include "platform/world/Animation.h"
 
 namespace platform::ui {
 class BoxCollider;
@@ -63,11 +64,23 @@ public:
         return trans.findInParents<T>(maxParent);
     }
     static int GetLayerMask(std::string_view layerName);
+    // The first animation on parent or below it (active objects only); parent is
+    // activated first when its own flag is off.
+    static platform::world::Animation* GetAnimation(platform::Node& parent);
+    // Culture-aware order of two objects' names: -1, 0 or 1 (sorting lists by name).
+    static int SortByNameTrans(const platform::Node& a, const platform::Node& b);
+    template <class C>
+    static int SortByNameTrans(const C& a, const C& b) {
+        return SortByNameTrans(a.node(), b.node());
+    }
 
     // Built-in resources of the client app (null without one).
     static TemplatePtr LoadResource(std::string_view path);
     static std::shared_ptr<const platform::res::TextAsset> LoadTextResource(std::string_view path);
     static std::shared_ptr<const platform::res::TextureAsset> LoadTextureAsResource(std::string_view path);
+    // Every built-in resource of the type under the folder, in path order; none without an app.
+    static std::vector<std::shared_ptr<const platform::res::Asset>> LoadAllResources(std::string_view path,
+                                                                                  platform::res::AssetType type);
     // A new material on "Unlit/Transparent Colored" showing the picture at
     // path; without a texture when it is missing or no readable picture.
     static std::shared_ptr<platform::render::Material> GetMaterial(std::string_view path);

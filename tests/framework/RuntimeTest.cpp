@@ -87,6 +87,38 @@ TEST(TavRuntimeUtils, DigitTextsAndStreams) {
     EXPECT_FALSE(TavRuntimeUtils::readString(huge));
 }
 
+// A record whose second property can only be read.
+class Reading {
+public:
+    int Id() const { return m_id; }
+    void setId(int v) { m_id = v; }
+    int Count() const { return m_count; }
+    std::string Name() const { return m_name; }
+    void setName(std::string v) { m_name = std::move(v); }
+
+    static std::vector<TavRuntimeUtils::ClonedProperty<Reading>> properties() {
+        return {TavRuntimeUtils::property(&Reading::Id, &Reading::setId), TavRuntimeUtils::readOnly<Reading>(),
+                TavRuntimeUtils::property(&Reading::Name, &Reading::setName)};
+    }
+
+    int m_id = 0;
+    int m_count = 0;
+    std::string m_name;
+};
+
+TEST(TavRuntimeUtils, CloneCopiesPropertiesUpToTheFirstWithoutASetter) {
+    Reading original;
+    original.m_id = 7;
+    original.m_count = 3;
+    original.m_name = "lu bu";
+    const auto copy = TavRuntimeUtils::Clone(original, Reading::properties());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy.get(), &original);
+    EXPECT_EQ(copy->Id(), 7);
+    EXPECT_EQ(copy->Count(), 0) << "a property without a setter is not copied";
+    EXPECT_EQ(copy->Name(), "") << "and the walk stops there";
+}
+
 TEST(TavRuntimeUtils, TreesAndLayers) {
     TestApp t;
     platform::Node& a = t.scene().createRoot("A");

@@ -112,6 +112,38 @@ TEST(Utils, ObjectsAndCopies) {
     com::oru::core::ClientApp::app.reset();
 }
 
+TEST(Utils, AnimationsResourcesUnderAFolderAndNameOrder) {
+    TestApp t;
+    com::oru::core::ClientApp::app.install(&t.app());
+    platform::Node& parent = t.scene().createRoot("Parent");
+    platform::Node& child = parent.createChild("Child");
+    auto& clip = child.addComponent<platform::world::Animation>();
+    parent.setActive(false);
+    EXPECT_EQ(Utils::GetAnimation(parent), &clip) << "the parent is activated and its child's animation found";
+    EXPECT_TRUE(parent.activeSelf());
+    platform::Node& bare = t.scene().createRoot("Bare");
+    EXPECT_EQ(Utils::GetAnimation(bare), nullptr);
+
+    t.writeAsset("templates/test/all/B.json", R"({"name": "B"})");
+    t.writeAsset("templates/test/all/A.json", R"({"name": "A"})");
+    t.writeAsset("templates/test/other/C.json", R"({"name": "C"})");
+    const auto all = Utils::LoadAllResources("test/all", platform::res::AssetType::Template);
+    ASSERT_EQ(all.size(), 2u);
+    std::vector<std::string> paths;
+    for (const auto& asset : all) paths.push_back(asset->path());
+    EXPECT_EQ(paths, (std::vector<std::string>{"test/all/a", "test/all/b"})) << "path order, the other folder left out";
+
+    const auto order = [&t](const char* a, const char* b) {
+        return Utils::SortByNameTrans(t.scene().createRoot(a), t.scene().createRoot(b));
+    };
+    EXPECT_EQ(order("slot2", "Slot10"), 1) << "letters compare without case";
+    EXPECT_EQ(order("apple", "Banana"), -1);
+    EXPECT_EQ(order("a", "A"), -1) << "names equal but for case: lower case first";
+    EXPECT_EQ(order("Item", "Item"), 0);
+    EXPECT_EQ(order("A", "ab"), -1);
+    com::oru::core::ClientApp::app.reset();
+}
+
 TEST(Color_, ChannelsPackedValuesAndStates) {
     EXPECT_EQ(Color_::GetColor(255, 0, 0), (platform::Color{1, 0, 0, 1}));
     auto c = Color_::GetColor(0xFF8000);
@@ -196,6 +228,23 @@ TEST(Loggers, FileLoggerWritesOnlyWhenSwitchedOn) {
     }
     EXPECT_EQ(files, 1);
     com::oru::core::ClientApp::app.reset();
+}
+
+TEST(Loggers, DevelopmentLogStartsWithItsHeaderAndAppendsEachMessage) {
+    TestApp t;
+    com::oru::core::ClientApp::app.install(&t.app());
+    ASSERT_TRUE(Logger::WriteLog("first"));
+    ASSERT_TRUE(Logger::WriteLog("second"));
+    const auto text = t.app().files().readText(Logger::kWriteLogFile);
+    ASSERT_TRUE(text.has_value());
+    const std::string rule(42, '-');
+    EXPECT_TRUE(text->starts_with("日志开启:\nfirst\n" + rule + "\n")) << *text;
+    const auto second = text->find("second\n" + rule + "\n");
+    ASSERT_NE(second, std::string::npos) << *text;
+    EXPECT_EQ(text->back(), '\n');
+    EXPECT_EQ(text->find("日志开启", 1), std::string::npos) << "the header is written once";
+    com::oru::core::ClientApp::app.reset();
+    EXPECT_FALSE(Logger::WriteLog("no data folder")) << "a log that cannot be written says so";
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include "framework/dialog/ProvinceBoxViewScript.h"
 #include "framework/dialog/Tip.h"
 #include "framework/dialog/TipScript.h"
+#include "framework/widgets/WidgetClasses.h"
 #include "platform/res/ComponentClasses.h"
 
 namespace com::varn::manager::dialog {
 
 void registerDialogClasses(platform::res::ComponentClasses& classes) {
+    // The dialog templates animate with the framework's tween groups.
+    framework::registerWidgetClasses(classes);
     classes.add<DialogManageView>("DialogManageView")
         .field("ComponentParents", &DialogManageView::ComponentParents)
         .field("GameCam", &DialogManageView::GameCam)

@@ -23,32 +23,6 @@ void LevelUpView::OnClose() {
     if (!node().isDestroying()) node().destroy();
 }
 
-void TweenSet::play(platform::Node* root, platform::Node* receiver, const std::string& method) {
-    const int generation = ++m_generation;
-    m_running = 0;
-    platform::NodeRef to = receiver;
-    auto report = [to, method] {
-        if (to) platform::sendMessage(*to.get(), method);
-    };
-    std::vector<platform::tween::Tweener*> tweens;
-    if (root)
-        for (platform::Node* n : root->subtreeBreadthFirst())
-            for (auto* t : n->getComponents<platform::tween::Tweener>()) tweens.push_back(t);
-    for (auto* t : tweens)
-        if (t->styleKind() == platform::tween::Style::Once) ++m_running;
-    for (auto* t : tweens) {
-        if (t->styleKind() == platform::tween::Style::Once)
-            t->onFinished = [this, generation, report](platform::tween::Tweener&) {
-                if (generation != m_generation || m_running <= 0) return;
-                if (--m_running == 0) report();
-            };
-        t->setEnabled(true);
-        t->resetToBeginning();
-        t->playForward();
-    }
-    if (m_running == 0) report();
-}
-
 void TrumpetView::Init() {
     if (labelDesc && DialogItem()) labelDesc->setText(DialogItem()->content);
     StartOpen();
@@ -59,9 +33,19 @@ void TrumpetView::start() {
     if (DialogItem()) StartOpen();
 }
 
+void TrumpetView::play(iTweenGroup* group, const char* method) {
+    if (!group) {
+        platform::sendMessage(node(), method);
+        return;
+    }
+    group->Receiver = &node();
+    group->functionName = method;
+    group->OnStart(true);
+}
+
 void TrumpetView::StartOpen() {
     cancelInvoke("StartClose");
-    m_open.play(openAnimation.get(), &node(), "EndOpen");
+    play(openAnimation.get(), "EndOpen");
 }
 
 void TrumpetView::EndOpen() {
@@ -70,7 +54,7 @@ void TrumpetView::EndOpen() {
     invoke("StartClose", kShowSeconds);
 }
 
-void TrumpetView::StartClose() { m_close.play(closeAnimation.get(), &node(), "EndClose"); }
+void TrumpetView::StartClose() { play(closeAnimation.get(), "EndClose"); }
 
 void TrumpetView::EndClose() {
     if (platform::Node* host = ParentViewer()) platform::sendMessage(*host, "OnNext", this);

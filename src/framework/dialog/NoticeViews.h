@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/dialog/DialogViews.h"
-#include "platform/tween/Tweens.h"
+#include "framework/widgets/iTweenGroup.h"
 #include "platform/ui/UIRoot.h"
 
 namespace com::varn::manager::dialog {
@@ -29,18 +29,8 @@ class LevelUpView : public AbstractDialogView {
     void activeEffect();
 };
 
-// The tweens on an animation node and below it, played together; the end is
-// reported by name to a receiver once every tween that ends has ended.
-class TweenSet {
-public:
-    void play(platform::Node* root, platform::Node* receiver, const std::string& method);
-
-private:
-    int m_generation = 0;
-    int m_running = 0;
-};
-
-// Templates 7118 and 7119: tells the host "OnNext" after the close animation.
+// Templates 7118 and 7119: tells the host "OnNext" after the close animation. The open
+// and close animations are tween groups; a template without one goes straight on.
 class TrumpetView : public AbstractDialogView {
     TK_MESSAGES(TrumpetView, AbstractDialogView) {
         t.on("StartOpen", &TrumpetView::StartOpen);
@@ -52,8 +42,8 @@ class TrumpetView : public AbstractDialogView {
     static constexpr float kShowSeconds = 2.0f;
 
     platform::ComponentRef<platform::ui::Label> labelDesc;
-    platform::NodeRef openAnimation;
-    platform::NodeRef closeAnimation;
+    platform::ComponentRef<iTweenGroup> openAnimation;
+    platform::ComponentRef<iTweenGroup> closeAnimation;
     platform::NodeRef parentParticle;
 
     void Init() override;
@@ -66,8 +56,9 @@ protected:
     void start() override;
 
 private:
-    TweenSet m_open;
-    TweenSet m_close;
+    // Starts the group, which reports its end to this view by `method`; without a group
+    // the view goes on at once.
+    void play(iTweenGroup* group, const char* method);
 };
 
 }  // namespace com::varn::manager::dialog

@@ -9,6 +9,9 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/store/KeyValueStore.h"
+#include "startup/ClientApp.h"
+#include "startup/ResMgr.h"
+#include "startup/ResPathMgr.h"
 
 namespace com::varn::manager {
 
@@ -144,6 +147,40 @@ void AudioController::Play(const std::shared_ptr<AudioClip>& clip, platform::Nod
     c->Play(clip, loop, smooth, type);
 }
 
+void AudioController::Play(int audioId, platform::Node& parent, AudioType type, bool loop, bool smooth, bool isAsync,
+                           com::oru::manager::ResourceType resourceType) {
+    if (audioId == 0) return;
+    if (!isAsync) {
+        auto clip = GetAudioClip(audioId, resourceType);
+        if (!clip) return;
+        AudioClient* c = parent.getComponent<AudioClient>();
+        if (!c) c = &parent.addComponent<AudioClient>();
+        c->AudioId = audioId;
+        c->resourceType = resourceType;
+        c->Play(clip, loop, smooth, type);
+        return;
+    }
+    AudioClient* c = parent.getComponent<AudioClient>();
+    if (!c) c = &parent.addComponent<AudioClient>();
+    c->AudioId = 0;
+    c->resourceType = resourceType;
+    c->Play(nullptr, loop, smooth, type, true, audioId);
+}
+
+std::shared_ptr<AudioClip> AudioController::GetAudioClip(int audioId, com::oru::manager::ResourceType resourceType) {
+    using com::oru::manager::ResourceDef;
+    if (audioId < 1) return nullptr;
+    platform::App* app = com::oru::core::clientApp();
+    platform::audio::AudioSystem* system = _instance ? platform::audio::AudioSystem::find(*_instance) : nullptr;
+    if (!app || !system || !system->clips()) return nullptr;
+    if (ResourceDef::IsSimulateFight)
+        return system->clips()->get(
+            com::oru::manager::ResPathMgr::Instance().GetResPath(app->resources(), "Audio/" + std::to_string(audioId)));
+    const int ids[] = {audioId};
+    auto item = com::oru::manager::ResMgr::GetItem(ResourceDef::GetResourceID(resourceType, ids));
+    return item ? system->clips()->get(item->path) : nullptr;
+}
+
 int AudioController::GetAudioId(platform::Node& parent) {
     if (auto* c = parent.getComponent<AudioClient>()) return c->AudioId;
     return -1;
@@ -160,11 +197,38 @@ void AudioClient::start() { AudioController::Regist(this); }
 void AudioClient::onDestroy() { AudioController::Unregist(this); }
 
 void AudioClient::Play(const std::shared_ptr<AudioClip>& clip, bool loop, bool smooth, AudioType type) {
+    mPendingAudioId = 0;
+    cancelInvoke("loadAndPlay");
     mLoop = loop;
     mAudioType = type;
     mSmooth = smooth;
     if (!clip) return;
     mClip = clip;
+    _playAudio();
+}
+
+void AudioClient::Play(const std::shared_ptr<AudioClip>& clip, bool loop, bool smooth, AudioType type, bool isAsync,
+                       int audioId) {
+    if (!isAsync && clip) {
+        Play(clip, loop, smooth, type);
+        return;
+    }
+    mLoop = loop;
+    mAudioType = type;
+    mSmooth = smooth;
+    if (audioId == 0) return;
+    // The clip comes after the call, at the start of a later frame; a newer request replaces it.
+    mPendingAudioId = audioId;
+    cancelInvoke("loadAndPlay");
+    invoke("loadAndPlay", 0, [this] { loadAndPlay(mPendingAudioId); });
+}
+
+void AudioClient::loadAndPlay(int audioId) {
+    mPendingAudioId = 0;
+    auto clip = AudioController::GetAudioClip(audioId, resourceType);
+    if (!clip) return;
+    mClip = clip;
+    AudioId = audioId;
     _playAudio();
 }
 

@@ -11,6 +11,7 @@
 #include "framework/TavRuntimeUtils.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
+#include "startup/ResourceDef.h"
 
 namespace platform {
 class Scene;
@@ -60,6 +61,15 @@ class AudioController : public platform::Component {
     // Plays a loaded clip on the node's player (added when missing).
     void Play(const std::shared_ptr<platform::audio::AudioClip>& clip, platform::Node& parent, AudioType type,
               bool loop, bool smooth);
+    // Plays the clip of an audio id on the node's player (added when missing): loaded now, or
+    // with isAsync by the player after the call, which starts it when it has it. Audio id 0,
+    // or a clip that cannot be found, plays nothing.
+    void Play(int audioId, platform::Node& parent, AudioType type, bool loop, bool smooth, bool isAsync,
+              com::oru::manager::ResourceType resourceType);
+    // The clip of an audio id: in the battle simulation the built-in "Audio/<id>", else the
+    // file the resource manager has for the id under resourceType; none below 1 or when missing.
+    static std::shared_ptr<platform::audio::AudioClip> GetAudioClip(int audioId,
+                                                                    com::oru::manager::ResourceType resourceType);
     // The audio id of the node's player, -1 when the node has none.
     static int GetAudioId(platform::Node& parent);
 
@@ -86,8 +96,13 @@ class AudioClient : public platform::Component {
 
     AudioType mAudioType = AudioType::Sound;
     int AudioId = 0;
+    com::oru::manager::ResourceType resourceType = com::oru::manager::ResourceType::UIAudio;
 
     void Play(const std::shared_ptr<platform::audio::AudioClip>& clip, bool loop, bool smooth, AudioType type);
+    // With isAsync (or without a clip) the clip of audioId is fetched after the call and then
+    // started, and AudioId becomes that id; audio id 0 then does nothing.
+    void Play(const std::shared_ptr<platform::audio::AudioClip>& clip, bool loop, bool smooth, AudioType type,
+              bool isAsync, int audioId);
     void Replay();
     void Stop();
     float Volume() const { return mVolume; }
@@ -105,8 +120,11 @@ private:
     // The switch this player follows is on.
     bool switchOn() const;
 
+    void loadAndPlay(int audioId);
+
     platform::ComponentRef<platform::audio::AudioSource> mSource;
     std::shared_ptr<platform::audio::AudioClip> mClip;
+    int mPendingAudioId = 0;
     bool mLoop = false;
     bool mSmooth = false;
     float mVolume = 1.0f;

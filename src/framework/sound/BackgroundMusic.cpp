@@ -18,6 +18,11 @@ const std::array<const char*, BackgroundMusic::kTrackCount> BackgroundMusic::aud
 
 BackgroundMusic* BackgroundMusic::s_live = nullptr;
 
+namespace {
+// The track a replay starts when no clip was started before ("Audio/conquer").
+constexpr int kReplayTrack = 4;
+}  // namespace
+
 void BackgroundMusic::awake() { s_live = this; }
 
 void BackgroundMusic::onDestroy() {
@@ -49,10 +54,15 @@ void BackgroundMusic::PlaySound(int clipIndex, bool loop) {
     if (!soundOn(scene())) return;
     if (clipIndex < 0 || clipIndex >= kTrackCount) return;
     if (!mIsPlayAudio) {
-        if (auto clip = loadAudioClip(clipIndex)) PlaySound(clip, loop);
+        if (auto clip = loadAudioClip(clipIndex)) {
+            PlaySound(clip, loop);
+            if (mIsPlayAudio) mPlayingIndex = clipIndex;
+        }
         return;
     }
     if (clipIndex == cachedAudioClipIndex) return;
+    // Asked again for the track that plays, with no change under way: it goes on.
+    if (!mSwitchPending && clipIndex == mPlayingIndex) return;
     cachedAudioClipIndex = clipIndex;
     cachedAudioLoop = loop;
     fadeOut();
@@ -68,6 +78,7 @@ void BackgroundMusic::PlaySound(const std::shared_ptr<AudioClip>& clip, bool loo
 }
 
 void BackgroundMusic::PlaySound(const std::shared_ptr<AudioClip>& clip, float pitch, float, bool loop) {
+    if (clip != mAudioClip) mPlayingIndex = -1;
     mAudioClip = clip;
     mLoop = loop;
     if (!clip || !soundOn(scene())) return;
@@ -127,7 +138,10 @@ void BackgroundMusic::stopAudio() {
 }
 
 void BackgroundMusic::replayAudio() {
-    if (!mAudioClip) mAudioClip = loadAudioClip(4);
+    if (!mAudioClip) {
+        mAudioClip = loadAudioClip(kReplayTrack);
+        mPlayingIndex = kReplayTrack;
+    }
     PlaySound(mAudioClip, mLoop);
 }
 

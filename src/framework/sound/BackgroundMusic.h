@@ -22,7 +22,8 @@ class BackgroundMusic : public platform::Component {
     static constexpr int kTrackCount = 15;
     static const std::array<const char*, kTrackCount> audio_names;
 
-    // Plays track `clipIndex` of the table; another track playing fades out first.
+    // Plays track `clipIndex` of the table; another track playing fades out first, the
+    // track that plays goes on.
     void PlaySound(int clipIndex, bool loop);
     // Starts a clip with a 3 s fade-in.
     void PlaySound(const std::shared_ptr<platform::audio::AudioClip>& clip, bool loop);
@@ -60,6 +61,8 @@ private:
     bool cachedAudioLoop = true;
     // A change of track waits for the fade-out to end.
     bool mSwitchPending = false;
+    // The table index of the track that plays; -1 for a clip started by itself.
+    int mPlayingIndex = -1;
     std::shared_ptr<platform::audio::AudioClip> mAudioClip;
     bool mLoop = false;
 };

@@ -1,7 +1,5 @@
 #include "framework/widgets/FrameWorkViewScript.h"
 
-#include <chrono>
-
 #include "framework/HighLightHost.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
@@ -123,15 +121,17 @@ void FrameWorkViewScript::HightLightFPropertyItem(int property) {
     constexpr int kFrameType = 1;
     constexpr int kWidgetBounds = 1;
     constexpr float kSeconds = 1.5f;
-    // The id is the clock's millisecond; further slots of the same call take
-    // the next ids, so that each gets its own highlight.
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    int id = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
+    // Each slot's flash takes the next id of the range kept for these flashes, so that it
+    // never meets an open highlight of another kind, nor another slot's.
+    static int next = 0;
     for (auto& ref : props) {
         platform::Node* slot = ref.get();
         if (!slot || !slot->activeInHierarchy()) continue;
-        if (auto* p = slot->getComponent<iPropertySlot>(); p && p->Prop() == property)
-            host->createHighLight(id++, slot, kFrameType, kWidgetBounds, kSeconds);
+        if (auto* p = slot->getComponent<iPropertySlot>(); p && p->Prop() == property) {
+            const int id = kPropertyHighLightIds + next;
+            next = (next + 1) % kPropertyHighLightIdCount;
+            host->createHighLight(id, slot, kFrameType, kWidgetBounds, kSeconds);
+        }
     }
 }
 

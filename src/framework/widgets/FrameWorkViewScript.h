@@ -58,6 +58,9 @@ class FrameWorkViewScript : public ComponentViewer, public targets::IScreenFrame
     void OnSwitch(int index);
     void OnSwitchHandle() { OnSwitch(selectionIndex); }
     // Flashes every shown property slot that shows `property` for 1.5 s.
+    // The highlight ids of property flashes: a range of their own, taken in turn.
+    static constexpr int kPropertyHighLightIds = 1'000'000'000;
+    static constexpr int kPropertyHighLightIdCount = 1'000'000;
     void HightLightFPropertyItem(int property);
 
 private:

@@ -90,6 +90,23 @@ TEST_F(NoticeViews, TrumpetOpensStaysTwoSecondsClosesAndTellsTheHost) {
     EXPECT_EQ(log.size(), 1u) << "told once; the host destroys it";
 }
 
+TEST_F(NoticeViews, TrumpetLineDropsInThenFadesOutAsItCloses) {
+    auto* v = place<com::varn::manager::dialog::TrumpetView>(componentTemplate(7118), DialogType::Trumpet, "x");
+    ASSERT_NE(v, nullptr);
+    platform::Node* line = v->labelDesc->node().parent();
+    ASSERT_NE(line, nullptr);
+    app->advance(0.15);
+    EXPECT_GT(line->localPosition().y, 1.0f) << "the line drops in from above";
+    app->advance(0.2 + 2.0 + 0.15);  // open, hold, half the close
+    const float half = v->labelDesc->alpha();
+    EXPECT_LT(half, 0.9f);
+    EXPECT_GT(half, 0.1f);
+    EXPECT_TRUE(log.empty());
+    app->advance(0.2);
+    EXPECT_EQ(log, std::vector<std::string>{"OnNext view"});
+    EXPECT_LT(v->labelDesc->alpha(), 0.05f) << "the text has faded out when the host is told";
+}
+
 TEST_F(NoticeViews, TrumpetWithoutAnimationsOrParticleClosesTwoSecondsAfterOpening) {
     ASSERT_NE(place<com::varn::manager::dialog::TrumpetView>(path("test/BareTrumpet"), DialogType::TrumpetCountry, "x"),
               nullptr);

@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "SoundFixture.h"
+#include "startup/ClientApp.h"
+#include "startup/ResMgr.h"
 
 namespace tk::test {
 namespace {
@@ -154,6 +156,47 @@ TEST_F(AudioControllerTest, PlayersAndAudioIds) {
     hit.node().destroy();
     t.step();
     EXPECT_TRUE(controller().clients().empty());
+}
+
+// The resource manager's rows: UI sound 5 is the clip "hit".
+class SoundRows final : public com::oru::manager::IResItemSource {
+public:
+    std::optional<com::oru::manager::ResItem> GetItem(std::int64_t id) override {
+        using com::oru::manager::ResourceDef;
+        const int five[] = {5};
+        if (id != ResourceDef::GetResourceID(com::oru::manager::ResourceType::UIAudio, five)) return std::nullopt;
+        return com::oru::manager::ResMgr::CreateResItem(id, "Audio/hit");
+    }
+};
+
+TEST_F(AudioControllerTest, PlayByAudioIdNowOrAfterTheCall) {
+    using com::oru::manager::ResourceType;
+    com::oru::core::ClientApp::app.install(&t.app());
+    SoundRows rows;
+    com::oru::manager::ResMgr::items.install(&rows);
+    controller();
+
+    platform::Node& now = t.scene().createRoot("Now");
+    controller().Play(0, now, AudioType::Sound, false, false, false, ResourceType::UIAudio);
+    controller().Play(6, now, AudioType::Sound, false, false, false, ResourceType::UIAudio);
+    EXPECT_EQ(now.getComponent<AudioClient>(), nullptr) << "id 0 and an id without a clip play nothing";
+    EXPECT_EQ(AudioController::GetAudioClip(-1, ResourceType::UIAudio), nullptr);
+    controller().Play(5, now, AudioType::Sound, false, false, false, ResourceType::UIAudio);
+    EXPECT_EQ(played(), std::vector<std::string>{"hit"});
+    EXPECT_EQ(AudioController::GetAudioId(now), 5);
+
+    platform::Node& later = t.scene().createRoot("Later");
+    controller().Play(5, later, AudioType::Sound, true, false, true, ResourceType::UIAudio);
+    EXPECT_EQ(AudioController::GetAudioId(later), 0) << "the id is the clip's once it has come";
+    EXPECT_EQ(played().size(), 1u);
+    t.step();
+    t.step();
+    EXPECT_EQ(played(), (std::vector<std::string>{"hit", "hit"}));
+    EXPECT_EQ(AudioController::GetAudioId(later), 5);
+    EXPECT_TRUE(later.getComponent<AudioClient>()->source()->loop);
+
+    com::oru::manager::ResMgr::items.reset();
+    com::oru::core::ClientApp::app.reset();
 }
 
 }  // namespace

@@ -59,6 +59,24 @@ TEST_F(BackgroundMusicTest, TrackChangeFadesOutThenStartsNewTrack) {
     EXPECT_EQ(tween(), nullptr);
 }
 
+TEST_F(BackgroundMusicTest, AskingAgainForTheFirstTrackKeepsItPlaying) {
+    // The main screen asks for its track each time it comes to the front.
+    music->PlaySound(4, true);
+    t.advance(3.1);
+    audio.clearCalls();
+    music->PlaySound(4, true);
+    t.advance(2);
+    EXPECT_TRUE(audio.calls().empty()) << "no fade-out and restart of the track that plays";
+    EXPECT_EQ(tween(), nullptr);
+    EXPECT_FLOAT_EQ(volume(), 0.5f);
+    EXPECT_EQ(music->cachedIndex(), -1);
+
+    // Another track still takes over as before.
+    music->PlaySound(3, true);
+    t.advance(1.6);
+    EXPECT_EQ(playing(), (std::vector<std::string>{"dungeon"}));
+}
+
 TEST_F(BackgroundMusicTest, PlainStopAfterTrackChangeStaysSilent) {
     music->PlaySound(4, true);
     t.advance(3.1);

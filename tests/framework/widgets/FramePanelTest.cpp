@@ -206,6 +206,9 @@ TEST_F(FramePanel, PropertyHighlightFlashesEveryShownSlotOfThatProperty) {
     EXPECT_EQ(host.calls[0].target, f.props[0].get());
     EXPECT_EQ(host.calls[1].target, f.props[3].get());
     EXPECT_NE(host.calls[0].id, host.calls[1].id) << "one call, two highlights";
+    for (const auto& c : host.calls)
+        EXPECT_GE(c.id, FrameWorkViewScript::kPropertyHighLightIds)
+            << "property flashes keep off the ids other highlights use (the message icon is 99)";
     for (const auto& c : host.calls) {
         EXPECT_EQ(c.type, 1);
         EXPECT_EQ(c.bounds, 1);
