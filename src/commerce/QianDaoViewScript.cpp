@@ -95,7 +95,11 @@ void QianDaoBoxScript::OldBox() {
 }
 
 void QianDaoBoxScript::OnPressBox() {
-    if (!response) return;
+    // A box without an award is drawn opened.
+    if (!response) {
+        SceneManager::Tip(kOpenedTip);
+        return;
+    }
     switch (response->State()) {
     case 0:
         if (SceneManager* sm = SceneManager::Instance())
@@ -106,6 +110,7 @@ void QianDaoBoxScript::OnPressBox() {
         com::varn::io::RequestFactory::SendQianDaoRequest(3, response->Type());
         break;
     default:
+        SceneManager::Tip(kOpenedTip);
         break;
     }
 }

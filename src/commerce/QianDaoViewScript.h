@@ -64,6 +64,7 @@ class QianDaoBoxScript : public platform::Component {
     TK_MESSAGES(QianDaoBoxScript, platform::Component) { t.on("OnPressBox", &QianDaoBoxScript::OnPressBox); }
 
     static constexpr const char* kOpenedSprite = "box_2";
+    static constexpr const char* kOpenedTip = "这个宝箱已经领取过了";
 
     platform::ComponentRef<manager::ActiveTweenGroup> activeGroup;
     platform::NodeRef boxClose;
@@ -73,6 +74,7 @@ class QianDaoBoxScript : public platform::Component {
     void setResponse(std::shared_ptr<msg::QianDaoAwardResponse> award);
     void setBoxState(std::uint8_t state);
     void OldBox();
+    // A box not yet due shows its contents, a ready one is opened, an opened one says so.
     void OnPressBox();
 
 private:

@@ -29,8 +29,13 @@ std::string CureWaterViewScript::timeToFull(const messages::CureWaterResponse& r
 }
 
 void CureWaterViewScript::_OnStart() {
-    com::varn::io::RequestFactory::SendCureWaterReqeust(0);
+    send(0);
     draw();
+}
+
+void CureWaterViewScript::send(std::uint8_t type) {
+    com::varn::io::RequestFactory::SendCureWaterReqeust(type);
+    invoke("noAnswer", kAnswerSeconds, [] { com::varn::manager::SceneManager::Tip(kNoAnswerTip); });
 }
 
 // The ticker follows every showing, so a screen shown again from memory counts on.
@@ -66,6 +71,7 @@ void CureWaterViewScript::setLabel(std::size_t index, const std::string& value) 
 }
 
 void CureWaterViewScript::setResponse(ResponsePtr value) {
+    cancelInvoke("noAnswer");
     response = std::move(value);
     draw();
 }
@@ -93,7 +99,7 @@ void CureWaterViewScript::draw() {
 }
 
 void CureWaterViewScript::OnButton(int key) {
-    com::varn::io::RequestFactory::SendCureWaterReqeust(static_cast<std::uint8_t>(key));
+    send(static_cast<std::uint8_t>(key));
 }
 
 void CureWaterViewScript::OnUpdate() {

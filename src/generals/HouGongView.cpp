@@ -53,6 +53,7 @@ void HouGongGirl::Hide() {
 }
 
 void HouGongGirl::setResponse(std::shared_ptr<messages::HaremResponse> value) {
+    cancelInvoke("noAnswer");
     response = std::move(value);
     Init();
 }
@@ -129,9 +130,11 @@ void HouGongGirl::minusSlideValue() {
 void HouGongGirl::doTouch() {
     if (!response) return;
     com::varn::io::RequestFactory::SendHaremRequest(kTouchOne, response->HaremID());
+    invoke("noAnswer", kAnswerSeconds, [] { com::varn::manager::SceneManager::Tip(kNoAnswerTip); });
 }
 
 void HouGongGirl::setOperate(std::shared_ptr<messages::HaremOperateResponse> value) {
+    cancelInvoke("noAnswer");
     Operate = std::move(value);
     platform::ui::Label* award = labelAward.get();
     platform::App* app = com::oru::core::clientApp();

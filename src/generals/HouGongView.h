@@ -42,6 +42,9 @@ class HouGongGirl : public platform::Component {
     static constexpr float kDrainStep = 0.1f;
     static constexpr float kAwardRiseSeconds = 1.8f;
     static constexpr float kAwardGrowSeconds = 0.8f;
+    // How long a touch waits for the server before the player is told it went unanswered.
+    static constexpr float kAnswerSeconds = 10;
+    static constexpr const char* kNoAnswerTip = "服务器没有回应，请稍后再试";
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> labelName, labelGold, labelProgress, labelTickSum, labelTip, labelAward,
@@ -62,6 +65,7 @@ class HouGongGirl : public platform::Component {
     void addTip(const std::string& text);
     void StartCrit();
     void minusSlideValue();
+    // Touches the girl; a touch the server leaves unanswered ends in a tip.
     void doTouch();
     void EndAwardTip(platform::tween::Tweener* tween);
     void DeactivateAward();

@@ -507,9 +507,12 @@ void MatrixViewScript::OnDismissConfirmed() {
 }
 
 void MatrixViewScript::OnGeneralAttribute() {
-    if (!m_currentGeneral) return;
     auto* sm = matrixViewManager();
     if (!sm) return;
+    if (!m_currentGeneral) {
+        sm->AddTips(kNoGeneralTip);
+        return;
+    }
     sm->loadScene(screens::kGeneralAttribute);
     if (auto* view = dynamic_cast<com::varn::manager::targets::IGeneralAttributeView*>(sm->getSceneViewer(screens::kGeneralAttribute)))
         view->setResponse(m_currentGeneral);

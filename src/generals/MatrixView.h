@@ -190,7 +190,9 @@ class MatrixViewScript : public com::varn::manager::SceneViewer,
     void OnFloorButton();
     void OnArrage();
     void OnDismissConfirmed();
+    // Opens the selected general's attributes; with none selected a tip says to choose one.
     void OnGeneralAttribute();
+    static constexpr const char* kNoGeneralTip = "请先选择一名武将";
     void OnShowSpecialty();
     void OnBack() override;
     // Sends request 29 with the cells every general had before the change it reports (none for

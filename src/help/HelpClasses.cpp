@@ -13,7 +13,8 @@ void registerHelpClasses(platform::res::ComponentClasses& classes) {
         .field("objAsk", &HelpViewer::objAsk);
     classes.add<CustomerServiceViewScript>("CustomerServiceViewScript")
         .field("inputInfo", &CustomerServiceViewScript::inputInfo)
-        .field("labelInfo", &CustomerServiceViewScript::labelInfo);
+        .field("labelInfo", &CustomerServiceViewScript::labelInfo)
+        .field("kindMarks", &CustomerServiceViewScript::kindMarks);
     classes.add<HelpMMScript>("HelpMMScript")
         .field("objTips", &HelpMMScript::objTips)
         .field("labelTips", &HelpMMScript::labelTips);

@@ -78,14 +78,33 @@ void CustomerServiceViewScript::fetchTexts() {
 void CustomerServiceViewScript::fitInfo() { fitCollider(labelInfo.get()); }
 
 void CustomerServiceViewScript::OnIndex(int index) {
-    if (index >= 0 && index <= 255) probleIndex = static_cast<std::uint8_t>(index);
+    if (index < 0 || index > 255) return;
+    probleIndex = static_cast<std::uint8_t>(index);
+    for (std::size_t i = 0; i < kindMarks.size(); ++i)
+        if (platform::Node* mark = kindMarks[i].get()) mark->setActive(static_cast<int>(i) + 1 == index);
 }
 
 void CustomerServiceViewScript::OnAccept() {
-    if (!inputInfo || inputInfo->text.empty() || m_sent) return;
+    if (!inputInfo) return;
+    if (m_sent) {
+        SceneManager::Tip(kReportWaitingTip);
+        return;
+    }
+    if (inputInfo->text.empty()) {
+        SceneManager::Tip(kEmptyReportTip);
+        return;
+    }
     fetchTexts();
     m_sent = true;
     RequestFactory::SendServiceProblemRequest(kSubmitReport, probleIndex, inputInfo->text);
+    invoke("noAnswer", kAnswerSeconds, [this] { noAnswer(); });
+}
+
+// The report stays in the input, to be sent again.
+void CustomerServiceViewScript::noAnswer() {
+    if (!m_sent) return;
+    m_sent = false;
+    SceneManager::Tip(kNoAnswerTip);
 }
 
 void CustomerServiceViewScript::setResponse(std::shared_ptr<com::varn::messages::ServiceProblemListResponse> value) {
@@ -97,6 +116,7 @@ void CustomerServiceViewScript::setResponse(std::shared_ptr<com::varn::messages:
     // The list the server sent after a report holds it: the report is filed.
     if (m_sent) {
         m_sent = false;
+        cancelInvoke("noAnswer");
         if (inputInfo) inputInfo->clear();
     }
 }

@@ -165,7 +165,10 @@ void IntensifyViewScript::OnIntensify(int index) {
 
 // The popup shows the chosen general as the general cache has him now.
 void IntensifyViewScript::OnGeneralAttribute() {
-    if (!m_currentGeneral) return;
+    if (!m_currentGeneral) {
+        if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(kNoGeneralTip);
+        return;
+    }
     if (auto fresh = cache::general::GeneralManager::instance().GetGeneralById(m_currentGeneral->General_id()))
         m_currentGeneral = fresh;
     auto* sm = manager::SceneManager::Instance();

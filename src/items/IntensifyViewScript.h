@@ -73,7 +73,9 @@ public:
     // Intensifies the selected equipment; with none selected a tip says there is nothing to do.
     void OnIntensify(int index);
     static constexpr const char* kNoEquipmentTip = "没有可强化的装备";
+    // Opens the chosen general's attributes; with the bag listed a tip says to choose a general.
     void OnGeneralAttribute();
+    static constexpr const char* kNoGeneralTip = "请先选择一名武将";
 
     void UpdateItem(const data::cache::ItemPtr& item, data::cache::UpdateType type) override;
     void UpdateItemList(const data::cache::ItemListPtr&) override {}

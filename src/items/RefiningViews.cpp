@@ -233,6 +233,9 @@ void ProductionItemInfoScript::showTroughBoxes(const messages::ItemDetailRespons
 }
 
 void ProductionItemInfoScript::setItemDetailXiLianResponse(std::shared_ptr<messages::ItemDetailResponse> detail) {
+    // The server's answer to a refining or an advance comes back as the piece, and so does the
+    // player's choice of another piece: either ends the wait.
+    cancelInvoke("noAnswer");
     showTroughBoxes(detail.get());
     m_detail = std::move(detail);
     if (!m_detail || !goXiLian) return;
@@ -284,6 +287,15 @@ void ProductionItemInfoScript::OnUnlockSure() {
 void ProductionItemInfoScript::OnXiLian() {
     if (!m_detail || openingFlow()) return;
     RequestFactory::SendEquipmentWashRequest(wash::kRefine, m_detail->InstanceID(), lockedTroughs(), wash::kNoRow, 0);
+    awaitAnswer();
+}
+
+// Only the refining screen is handed the answer; on the production screen it goes to the bag.
+void ProductionItemInfoScript::awaitAnswer() {
+    if (!parent.get()) return;
+    invoke("noAnswer", kAnswerSeconds, [] {
+        if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(kNoAnswerTip);
+    });
 }
 
 void ProductionItemInfoScript::OnXiLianAll() {
@@ -305,7 +317,9 @@ void ProductionItemInfoScript::OnXiLianAll() {
 }
 
 void ProductionItemInfoScript::OnJinJie() {
-    if (m_detail) RequestFactory::SendEquipmentWashRequest(wash::kAdvance, m_detail->InstanceID(), std::nullopt, wash::kNoRow, 0);
+    if (!m_detail) return;
+    RequestFactory::SendEquipmentWashRequest(wash::kAdvance, m_detail->InstanceID(), std::nullopt, wash::kNoRow, 0);
+    awaitAnswer();
 }
 
 void ProductionItemInfoScript::OnOpenXiLianAdd() {

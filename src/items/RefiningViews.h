@@ -192,9 +192,12 @@ public:
     void setItemDetailXiLianResponse(std::shared_ptr<messages::ItemDetailResponse> detail);
     const std::shared_ptr<messages::ItemDetailResponse>& ItemDetailXiLianResponse() const { return m_detail; }
 
+    // Refining once and advancing: a request the server leaves unanswered ends in a tip.
     void OnXiLian();
     void OnXiLianAll();
     void OnJinJie();
+    static constexpr float kAnswerSeconds = 10;
+    static constexpr const char* kNoAnswerTip = "服务器没有回应，请稍后再试";
     void OnOpenXiLianAdd();
     void OnAddXiLian(int key);
     void OnUnlockSure();
@@ -232,6 +235,7 @@ private:
     int lockedCount() const;
     std::optional<std::vector<std::uint8_t>> lockedTroughs() const;
     void showBox(std::size_t i, bool shown, bool checked);
+    void awaitAnswer();
     std::int32_t shownInstance() const;
 
     std::shared_ptr<messages::ItemDetailResponse> m_detail;

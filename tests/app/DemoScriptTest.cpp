@@ -84,14 +84,14 @@ TEST_F(DemoScript, EveryAnswerBuildsAsTheClientDecodesIt) {
     // the forge; the soul stones;
     // the lottery wheel with its rankings and the award wheel; the exclusive levels; the team dungeon; the tollgate run;
     // the silver-ingot shop; the bloody battle; a chat line; a friend's private line and the
-    // blacklist; a short message's acknowledgement; customer service; the strategies; training;
+    // blacklist; a short message's acknowledgement; customer service; the strategies; training and the timed study;
     // production; the advisers, the adviser altar and its mines; knowledge, unique skills and the
     // harem; ordnance hunting and the ordnance bag; the countries, the election and the country
     // dungeon; plunder; the officer arena; the lane battle and the legion fight; the conquest map's
     // states, a city's points and the expedition; the arena, the king war and the cross-server
     // kings war; the live country war; the country's technology; the home city's levy and conscription;
     // the rankings, the war drum and a cross-server opponent's profile.
-    EXPECT_EQ(answered, (std::set<int>{5, 4, 6, 12, 24, 38, 70, 104, 54, 59, 60, 98, 42, 76, 89, 29, 26, 101, 68, 37, 13, 95, 106, 78, 91, 100, 61, 67, 99, 88, 90, 75, 63, 73, 49, 56, 62, 35, 41, 86, 102, 103, 14, 15, 55, 51, 43, 44, 92, 45, 87, 93, 82, 65, 32, 74, 40, 80, 23, 97, 96, 94, 34, 36, 83, 105, 72}));
+    EXPECT_EQ(answered, (std::set<int>{5, 4, 6, 12, 24, 38, 70, 104, 54, 59, 60, 98, 42, 76, 89, 29, 26, 101, 68, 37, 13, 95, 106, 78, 91, 100, 61, 67, 99, 88, 90, 75, 63, 73, 49, 56, 62, 35, 53, 41, 86, 102, 103, 14, 15, 55, 51, 43, 44, 92, 45, 87, 93, 82, 65, 32, 74, 40, 80, 23, 97, 96, 94, 34, 36, 83, 105, 72}));
     // the lottery wheel with its rankings and the award wheel; the exclusive levels.
 }
 

@@ -181,7 +181,7 @@ const std::map<std::string, std::vector<Seen>> kStageRoads = {
       {42, 2}, {76, 0}}},
     {"forge",
      {{89, 0}, {89, 0}, {89, 3}, {59, 2}, {70, 0}, {70, 5}, {70, 6}, {104, 0}, {68, -1}, {38, 1}, {37, 0},
-      {37, 3}, {12, 0}, {12, 5}, {12, 6}, {12, 4}, {13, 0}, {95, 0}, {95, 2}, {38, 0}, {38, 1}, {38, 0}}},
+      {37, 3}, {12, 0}, {12, 5}, {12, 6}, {12, 4}, {13, 0}, {95, 0}, {95, 2}, {95, 3}, {38, 0}, {38, 1}, {38, 0}}},
     {"wheels",
      {{106, 0}, {106, 5}, {78, 0}, {78, 1}, {91, 0}, {91, 1}, {100, 0}, {100, 1}, {100, 2}, {100, 0}}},
     {"teams",
@@ -194,13 +194,13 @@ const std::map<std::string, std::vector<Seen>> kStageRoads = {
       {73, 7}, {73, 9}, {73, 8}, {49, -1}}},
     {"strategies",
      {{56, 1}, {56, 0}, {78, 0}, {56, 1}, {62, 0}, {62, 1}, {62, 4}, {59, 4}, {59, 2}, {42, 1}, {54, -1},
-      {42, 2}, {35, 0}, {35, 2}, {35, 9}, {35, 6}}},
+      {42, 2}, {35, 0}, {35, 2}, {35, 9}, {35, 6}, {53, 0}, {53, 1}, {53, 2}}},
     {"growth",
      {{12, 0}, {12, 5}, {12, 4}, {95, 0}, {41, 0}, {41, 1}, {95, 0}, {95, 1}, {29, 0}, {29, 1}, {29, 1},
       {29, 0}, {86, 0}, {86, 1}, {86, 2}, {102, 0}, {102, 1}, {103, 0}, {103, 3}}},
     {"ordnance",
      {{44, 1}, {43, 0}, {43, 1}, {44, 0}, {44, 2}, {44, 2}, {43, 2}, {43, 7}, {43, 8}, {14, -1}, {15, -1},
-      {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 2}}},
+      {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 1}, {51, 1}, {51, 2}}},
 };
 
 class LoginRoadStage : public LoginRoad, public ::testing::WithParamInterface<DemoStage> {
@@ -227,6 +227,31 @@ protected:
                                                      Json::parse(R"({"resource_type": 0, "type": 5})")}));
         EXPECT_EQ(requestsOf(105), (std::vector<Json>{Json::parse(R"({"type": 0})")}));
         EXPECT_EQ(requestsOf(86), (std::vector<Json>{Json::parse(R"({"army_adviser_id": 0, "type": 0})")}));
+        // The sign-in's first box, opened before, asks nothing of the server.
+        for (const auto& r : requestsOf(60)) EXPECT_NE(r.value("type", -1), 3) << r.dump();
+    }
+    // The buttons each stage presses, field by field: the refining and its advance of the worn
+    // helmet; customer service's one report (the press with nothing typed sends nothing) under
+    // the chosen topic, and the timed study's query, study and finish; the harem's girls by id.
+    void checkThePressedButtonsRequests(const std::string& stage) const {
+        if (stage == "forge") {
+            EXPECT_EQ(requestsOf(95), (std::vector<Json>{Json::parse(R"({"reqType": 0})"),
+                                                         Json::parse(R"({"instanceId": 91004, "lockTrough": [], "reqType": 2})"),
+                                                         Json::parse(R"({"instanceId": 91004, "reqType": 3})")}));
+        } else if (stage == "strategies") {
+            std::vector<Json> reports;
+            for (const auto& r : requestsOf(56))
+                if (r.value("type", -1) == 0) reports.push_back(r);
+            EXPECT_EQ(reports, (std::vector<Json>{Json::parse(
+                                   R"({"problem_desc": "转盘奖励怎么领取？", "proplemType": 1, "type": 0})")}));
+            EXPECT_EQ(requestsOf(53), (std::vector<Json>{Json::parse(R"({"type": 0})"), Json::parse(R"({"type": 1})"),
+                                                         Json::parse(R"({"type": 2})")}));
+        } else if (stage == "ordnance") {
+            std::vector<int> touched;
+            for (const auto& r : requestsOf(51))
+                if (r.value("type", -1) == 1) touched.push_back(r.value("haremId", -1));
+            EXPECT_EQ(touched, (std::vector<int>{1, 2, 3})) << "貂蝉, then 大乔 and 小乔";
+        }
     }
 };
 
@@ -236,6 +261,7 @@ TEST_P(LoginRoadStage, WalksItsScreensAndSendsItsRequests) {
     ASSERT_EQ(status, 0) << clientLog();
     for (const std::string& shot : stage.shots) EXPECT_TRUE(written("build/default/demo/" + shot)) << shot;
     if (stage.name == "shops") checkTheShopsStagesRequests();
+    checkThePressedButtonsRequests(stage.name);
     const auto road = kStageRoads.find(stage.name);
     if (road == kStageRoads.end()) return;
     std::vector<Seen> expected = kLogInWithANewRole;

@@ -13,6 +13,7 @@
 #include "framework/dialog/DialogClasses.h"
 #include "framework/dialog/DialogManager.h"
 #include "game/TacticsWidgets.h"
+#include "generals/GeneralAttributes.h"
 #include "generals/MatrixView.h"
 #include "protocol/account/Confirmation.h"
 #include "protocol/generals/Embattle.h"
@@ -369,6 +370,24 @@ TEST_F(FormationTest, TheSidePanelShowsTheSelectedGeneralAndAsksBeforeDismissing
     s->OnShowSpecialty();
     EXPECT_EQ(s->labelSpecialtyButtonName->text, "隐藏特长");
     EXPECT_TRUE(cellCard(*s, 0)->ShowSpecialty());
+}
+
+TEST_F(FormationTest, TheAttributeButtonOpensTheSelectedGeneralOrAsksForOne) {
+    auto* s = openAndAnswer();
+    ASSERT_NE(s, nullptr);
+    tips.messages.clear();
+    s->OnGeneralAttribute();
+    EXPECT_EQ(tips.messages, std::vector<std::string>{"请先选择一名武将"});
+    EXPECT_EQ(sm->getSceneViewer(screens::kGeneralAttribute), nullptr);
+
+    listCard(*s, 4)->checkBox()->Set(true, true);
+    s->OnGeneralAttribute();
+    app->stepFrames(3);
+    auto* popup = dynamic_cast<com::varn::generals::GeneralAttributeViewScript*>(sm->getSceneViewer(screens::kGeneralAttribute));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->attributes.get(), nullptr);
+    EXPECT_EQ(popup->attributes->labelName->text, "马超");
+    EXPECT_EQ(tips.messages.size(), 1u);
 }
 
 TEST(TacticsPattern, EachKindShowsItsCells) {

@@ -118,6 +118,21 @@ TEST_F(HaremTest, TouchesGoOutForOneGirlOrAllAndAnEmptySlotSendsNothing) {
     EXPECT_EQ(haremRequests(), (std::vector<std::pair<int, int>>{{1, 12}, {2, 0}}));
 }
 
+TEST_F(HaremTest, ATouchTheServerLeavesUnansweredEndsInATipAndAnAnsweredOneSaysNothing) {
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
+    receive(95, harem({girl(11, "貂蝉", 100, 1, 5), girl(12, "大乔", 250, 1, 5), girl(13, "小乔", 300, 0, 6)}));
+    tips.messages.clear();
+    s->girls[1]->doTouch();
+    receive(94, girl(12, "大乔", 250, 2, 5));
+    app->advance(HouGongGirl::kAnswerSeconds + 1);
+    EXPECT_TRUE(tips.messages.empty());
+    s->girls[2]->doTouch();
+    app->advance(HouGongGirl::kAnswerSeconds + 1);
+    EXPECT_EQ(tips.messages, std::vector<std::string>{"服务器没有回应，请稍后再试"});
+    EXPECT_EQ(haremRequests(), (std::vector<std::pair<int, int>>{{0, 0}, {1, 12}, {1, 13}}));
+}
+
 TEST_F(HaremTest, ACompletedBarDrainsAndABarOfNoTotalStaysEmpty) {
     auto* s = open();
     ASSERT_NE(s, nullptr);

@@ -98,6 +98,28 @@ TEST_F(TimedStudyTest, OpensAsksAndDrawsTheAnswer) {
     EXPECT_EQ(requests[1].second, nlohmann::json::parse(R"({"type": 2})"));
 }
 
+TEST_F(TimedStudyTest, AQueryOrAButtonTheServerLeavesUnansweredEndsInATip) {
+    MessageLog tips;
+    SceneManager::dialogQueueSeam.install(&tips);
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
+    app->advance(CureWaterViewScript::kAnswerSeconds - 1);
+    EXPECT_TRUE(tips.messages.empty());
+    app->advance(1.5);
+    EXPECT_EQ(tips.messages, std::vector<std::string>{"服务器没有回应，请稍后再试"}) << "the labels would stay empty";
+
+    // An answer in time says nothing more; a button left unanswered says it again.
+    tips.messages.clear();
+    s->OnButton(1);
+    receive({30, 100, 1, 3, 80, 0, 5000});
+    app->advance(CureWaterViewScript::kAnswerSeconds + 1);
+    EXPECT_TRUE(tips.messages.empty());
+    s->OnButton(2);
+    app->advance(CureWaterViewScript::kAnswerSeconds + 1);
+    EXPECT_EQ(tips.messages, std::vector<std::string>{"服务器没有回应，请稍后再试"});
+    SceneManager::dialogQueueSeam.reset();
+}
+
 TEST_F(TimedStudyTest, CountsDownAndAddsTheExperienceOfEachWholeMinuteLeft) {
     auto* s = open();
     ASSERT_NE(s, nullptr);

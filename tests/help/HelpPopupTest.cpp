@@ -3,6 +3,7 @@
 
 #include "HelpFixture.h"
 
+#include "framework/FrameworkFixture.h"
 #include "protocol/account/CustomerService.h"
 
 namespace tk::test {
@@ -80,6 +81,20 @@ TEST_F(HelpPopupTest, TheTextPopupNeverOffersTheQuestion) {
 
 class CustomerServiceTest : public HelpTest {
 protected:
+    void SetUp() override {
+        HelpTest::SetUp();
+        SceneManager::dialogQueueSeam.install(&tips);
+    }
+    void TearDown() override {
+        SceneManager::dialogQueueSeam.reset();
+        HelpTest::TearDown();
+    }
+    bool marked(int kind) const {
+        auto* screen = shown<CustomerServiceViewScript>(screens::kCustomerServiceViewScript);
+        const platform::Node* mark = screen ? screen->node().find("Kinds/Kind" + std::to_string(kind) + "/Chosen") : nullptr;
+        return mark && mark->activeInHierarchy();
+    }
+    MessageLog tips;
     CustomerServiceViewScript* openService() {
         auto* s = open<CustomerServiceViewScript>(screens::kCustomerServiceViewScript);
         sent();
@@ -129,6 +144,44 @@ TEST_F(CustomerServiceTest, AReportGoesOutWithItsTypeAndShowsOnlyWhenTheServerLi
     typeReport("再问一次");
     tap("CustomerService/BtnSend");
     ASSERT_EQ(sent().size(), 1u);
+}
+
+TEST_F(CustomerServiceTest, APressThatSendsNothingSaysWhyTheChosenTopicShowsAndAnUnansweredReportCanGoAgain) {
+    auto* s = openService();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(marked(1) || marked(2) || marked(3)) << "no topic is chosen yet";
+    tap("CustomerService/BtnSend");
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(tips.messages, std::vector<std::string>{"请先输入要反馈的内容"});
+
+    tap("CustomerService/Kinds/Kind2");
+    EXPECT_TRUE(marked(2));
+    EXPECT_FALSE(marked(1) || marked(3));
+    tap("CustomerService/Kinds/Kind3");
+    EXPECT_TRUE(marked(3));
+    EXPECT_FALSE(marked(2));
+
+    typeReport("元宝少了");
+    tap("CustomerService/BtnSend");
+    ASSERT_EQ(sent().size(), 1u);
+    tips.messages.clear();
+    tap("CustomerService/BtnSend");
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(tips.messages, std::vector<std::string>{"反馈正在提交，请稍候"});
+
+    // The server never lists it: the player is told, and the report, still typed, goes again.
+    tips.messages.clear();
+    app->advance(CustomerServiceViewScript::kAnswerSeconds);
+    EXPECT_EQ(tips.messages, std::vector<std::string>{"客服暂时没有回应，请稍后再试"});
+    EXPECT_EQ(s->inputInfo->text, "元宝少了");
+    tap("CustomerService/BtnSend");
+    EXPECT_EQ(sent(), (std::vector<SentRequest>{{56, {{"type", 0}, {"proplemType", 3}, {"problem_desc", "元宝少了"}}}}));
+
+    // A list in time ends the wait without a word.
+    tips.messages.clear();
+    push(107, reports({report("赵云", "元宝少了", std::nullopt)}));
+    app->advance(CustomerServiceViewScript::kAnswerSeconds);
+    EXPECT_TRUE(tips.messages.empty());
 }
 
 TEST_F(CustomerServiceTest, AListArrivingWhileTheScreenIsClosedChangesNothing) {

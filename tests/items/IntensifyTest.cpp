@@ -4,6 +4,7 @@
 
 #include "ForgeFixtures.h"
 
+#include "framework/FrameworkFixture.h"
 #include "framework/SceneViewer.h"
 #include "framework/widgets/EmptyListHint.h"
 #include "generals/GeneralAttributes.h"
@@ -207,6 +208,20 @@ TEST_F(IntensifyTest, TheAttributeButtonShowsTheChosenGeneralInThePopup) {
     for (auto* label : popup->node().getComponentsInChildren<platform::ui::Label>(true))
         if (label->text.find('&') != std::string::npos) placeholders.push_back(label->node().name() + ": " + label->text);
     EXPECT_TRUE(placeholders.empty()) << ::testing::PrintToString(placeholders);
+}
+
+TEST_F(IntensifyTest, WithTheBagListedTheAttributeButtonAsksForAGeneral) {
+    MessageLog said;
+    SceneManager::dialogQueueSeam.install(&said);
+    roster({general(7, 1, 20)});
+    PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {}));
+    IntensifyViewScript& s = open();
+    tapCard(s, 1);
+    press("UI Root/IntensifyView/Buttons/Attribute");
+    app->stepFrames(3);
+    EXPECT_EQ(sm->getSceneViewer(screens::kGeneralAttribute), nullptr);
+    EXPECT_EQ(said.messages, std::vector<std::string>{"请先选择一名武将"});
+    SceneManager::dialogQueueSeam.reset();
 }
 
 TEST_F(IntensifyTest, AnAnswerRisesTheGainsHalfASecondApartAndRedrawsThePanelAndList) {

@@ -4,6 +4,7 @@
 
 #include "ForgeFixtures.h"
 
+#include "framework/FrameworkFixture.h"
 #include "framework/targets/ItemsTargets.h"
 #include "items/RefiningViews.h"
 #include "protocol/items/EquipWashBase.h"
@@ -200,6 +201,34 @@ TEST_F(RefiningTest, RefineSendsTheLockedTroughsAndAtMostTwoTroughsLock) {
     EXPECT_TRUE(boxShown(s, 2));
     EXPECT_EQ(panel(s).lockStates(), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(panel(s).goXiLian->labelCostTip->text, format(10393, {"3", "2"}));
+}
+
+TEST_F(RefiningTest, ARefiningOrAnAdvanceTheServerLeavesUnansweredEndsInATip) {
+    MessageLog said;
+    SceneManager::dialogQueueSeam.install(&said);
+    auto advanceable = [](int value) {
+        auto piece = refinable({.instance = 10, .index = 0, .general = 7}, {{0, 1, value}});
+        piece->ItemDetail()->EquipWashBase()->setIsCanUpgrade(1);
+        return piece;
+    };
+    roster({general(7, 1, 20)});
+    PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {advanceable(12)}));
+    UpgradeXiLianView2& s = open();
+    sent();
+
+    // The refined piece comes back in time: nothing more is said.
+    press("UI Root/RefiningView/Panel/Buttons/Refine");
+    s.OnXiLianItem(advanceable(20));
+    app->advance(ProductionItemInfoScript::kAnswerSeconds + 1);
+    EXPECT_TRUE(said.messages.empty());
+
+    press("UI Root/RefiningView/Panel/Buttons/Advance");
+    app->advance(ProductionItemInfoScript::kAnswerSeconds + 1);
+    EXPECT_EQ(said.messages, std::vector<std::string>{"服务器没有回应，请稍后再试"});
+    const auto asked = sent();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].fields, (nlohmann::json{{"reqType", 3}, {"instanceId", 10}}));
+    SceneManager::dialogQueueSeam.reset();
 }
 
 TEST_F(RefiningTest, APieceNotYetOpenedAsksToOpenItFirst) {
