@@ -1,8 +1,6 @@
 #include "items/BatchRefiningView.h"
 
 #include <algorithm>
-#include <charconv>
-#include <variant>
 
 #include "data/cache/GameCache.h"
 #include "data/tables/ConstDict.h"
@@ -33,23 +31,8 @@ using io::RequestFactory;
 
 using com::oru::data::constText;
 
-std::int32_t asInt(const cache::PropertyValue& v) {
-    return std::visit(
-        [](const auto& x) -> std::int32_t {
-            using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_arithmetic_v<T>) return static_cast<std::int32_t>(x);
-            else if constexpr (std::is_same_v<T, std::string>) {
-                std::int32_t n = 0;
-                std::from_chars(x.data(), x.data() + x.size(), n);
-                return n;
-            } else return 0;
-        },
-        v);
-}
-
 std::int32_t property(cache::Property p) {
-    const cache::PropertyValue* v = cache::PlayerManager::instance().GetProperty(p);
-    return v ? asInt(*v) : 0;
+    return cache::PropertyAsInt32(cache::PlayerManager::instance().GetProperty(p));
 }
 
 template <class T>
@@ -117,10 +100,10 @@ void UpgradeXiLianAllViewer::_OnDestroy() {
 
 void UpgradeXiLianAllViewer::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue& value) {
     if (p == cache::Property::wash_free_num) {
-        WashFreeNum = asInt(value);
+        WashFreeNum = cache::PropertyAsInt32(&value);
         SetTip(lockedCount());
     } else if (p == cache::Property::wash_stone_num) {
-        setWashStoneNum(asInt(value));
+        setWashStoneNum(cache::PropertyAsInt32(&value));
     }
 }
 

@@ -4,9 +4,7 @@
 #include "framework/targets/GeneralsTargets.h"
 
 #include <array>
-#include <charconv>
 #include <thread>
-#include <variant>
 
 #include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"
@@ -48,23 +46,7 @@ constexpr const char* kPriceNames[] = {"元宝", "铜钱", "军功"};
 
 bool archer(std::uint8_t soldiersType) { return soldiersType == 5 || soldiersType == 6; }
 
-std::int64_t asNumber(const cache::PropertyValue* v) {
-    if (!v) return 0;
-    return std::visit(
-        [](const auto& x) -> std::int64_t {
-            using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_arithmetic_v<T>) return static_cast<std::int64_t>(x);
-            else if constexpr (std::is_same_v<T, std::string>) {
-                std::int64_t n = 0;
-                std::from_chars(x.data(), x.data() + x.size(), n);
-                return n;
-            } else return 0;
-        },
-        *v);
-}
-
-std::int64_t packageViewScriptProperty(cache::Property p) { return asNumber(cache::PlayerManager::instance().GetProperty(p)); }
-
+std::int64_t packageViewScriptProperty(cache::Property p) { return cache::PropertyAsInt64(cache::PlayerManager::instance().GetProperty(p)); }
 
 platform::ui::UISystem* systemOf(const platform::Node& n) {
     for (const platform::Node* p = &n; p; p = p->parent())

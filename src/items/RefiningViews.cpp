@@ -11,6 +11,7 @@
 #include "framework/SceneManager.h"
 #include "framework/dialog/DialogManager.h"
 #include "items/EasyGoodsBuyViewer.h"
+#include "items/SidePackage.h"
 #include "net/RequestFactory.h"
 #include "platform/core/App.h"
 #include "platform/core/Node.h"
@@ -35,7 +36,6 @@ using cache::package::PackageItem;
 using cache::package::PackageManager;
 using io::RequestFactory;
 
-constexpr std::int16_t kRefiningViewsNoNum = -1;
 const platform::Vec3 kAdvanceEffectPlace{0, 0, -20};
 
 using com::oru::data::constText;
@@ -449,28 +449,22 @@ void ProductionItemInfoScript::setWashStoneBuyResponse(std::shared_ptr<messages:
 
 // ---- the refining screen ----
 
-void UpgradeXiLianView2::_OnStart() {
-    auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
-    if (!bag || bag->Bags().empty()) RequestFactory::GetPackageOperation(1, 0, 0, 0, kRefiningViewsNoNum);
-}
+void UpgradeXiLianView2::_OnStart() { bagOrAsk(); }
 
 void UpgradeXiLianView2::OnActivateGeneral(GeneralPtr general) {
     if (!general) return;
     m_currentGeneral = general;
     if (equipUpdate) equipUpdate->Refresh(nullptr);
     m_currentBag = nullptr;
-    if (auto worn = PackageManager::instance().GetPackageItemByOwnerUserId(general->General_id())) UpdatePackage(worn.get());
-    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kRefiningViewsNoNum);
+    if (auto worn = wornPackageOrAsk(general->General_id())) UpdatePackage(worn.get());
 }
 
 void UpgradeXiLianView2::OnActivatePackage() {
     m_currentGeneral = nullptr;
     m_currentBag = nullptr;
     if (equipUpdate) equipUpdate->Refresh(nullptr);
-    auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
-    if (!bag) return;
-    if (!bag->Bags().empty()) UpdatePackage(bag.get());
-    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kRefiningViewsNoNum);
+    // Refining waits for a bag the cache does not hold at all.
+    if (auto bag = bagOrAsk(WhenBagUncached::Wait)) UpdatePackage(bag.get());
 }
 
 BagEquipment bagEquipment(const PackageItem& bag, std::int32_t itemId, bool firstMatch) {
@@ -535,8 +529,7 @@ void UpgradeXiLianView2::UpdateItem(const cache::ItemPtr& item, cache::UpdateTyp
     const auto kind = item->GetUpdateItemType();
     if (kind == cache::UpdateItemType::Package) {
         const auto& pi = static_cast<const PackageItem&>(*item);
-        if ((m_currentGeneral && pi.OwnerUserID == m_currentGeneral->General_id()) || (pi.OwnerUserID == 0 && !m_currentGeneral))
-            UpdatePackage(&pi);
+        if (isSidePackage(pi, m_currentGeneral.get())) UpdatePackage(&pi);
     } else if (kind == cache::UpdateItemType::Goods) {
         if (equipUpdate) equipUpdate->RefreshSingle(static_cast<const GoodsItem&>(*item).Response);
     }
