@@ -6,7 +6,6 @@
 #include "data/tables/ConstDict.h"
 #include "framework/Logger.h"
 #include "framework/SceneManager.h"
-#include "items/EasyGoodsBuyViewer.h"
 #include "items/RefiningViews.h"
 #include "net/RequestFactory.h"
 #include "platform/core/App.h"
@@ -234,26 +233,11 @@ void UpgradeXiLianAllViewer::OnJinjie() {
     RequestFactory::SendEquipmentWashRequest(wash::kAdvance, m_detail->InstanceID(), std::nullopt, wash::kNoRow, 0);
 }
 
-void UpgradeXiLianAllViewer::OnOpenXiLianAdd() {
-    auto* sm = manager::SceneManager::Instance();
-    if (!sm) return;
-    if (!sm->getSceneViewer(screens::kEasyGoodsBuy)) {
-        RequestFactory::SendEquipmentWashRequest(wash::kStoneOffer, 0, std::nullopt, wash::kNoRow, 0);
-        sm->loadScene(screens::kEasyGoodsBuy);
-    }
-    UpdateXiLianAdd(m_offer.get());
-}
+void UpgradeXiLianAllViewer::OnOpenXiLianAdd() { openStonePopup(m_offer.get(), &node()); }
 
-void UpgradeXiLianAllViewer::UpdateXiLianAdd(const messages::WashStoneShopResponse* offer) {
-    auto* sm = manager::SceneManager::Instance();
-    auto* popup = sm ? sm->getSceneViewer<EasyGoodsBuyViewer>(screens::kEasyGoodsBuy) : nullptr;
-    if (popup) fillStonePopup(*popup, offer, &node(), "OnAddXiLian");
-}
+void UpgradeXiLianAllViewer::UpdateXiLianAdd(const messages::WashStoneShopResponse* offer) { refreshStonePopup(offer, &node()); }
 
-void UpgradeXiLianAllViewer::OnAddXiLian(int key) {
-    if (key < 1 || key > 3) return;
-    RequestFactory::SendEquipmentWashRequest(wash::kBuyStones, 0, std::nullopt, wash::kNoRow, static_cast<std::uint8_t>(key - 1));
-}
+void UpgradeXiLianAllViewer::OnAddXiLian(int key) { buyStones(key); }
 
 void UpgradeXiLianAllViewer::setWashStoneShopResponse(std::shared_ptr<messages::WashStoneShopResponse> offer) {
     m_offer = std::move(offer);

@@ -66,8 +66,12 @@ const Troughs* troughsOf(const messages::ItemDetailResponse* detail) {
 
 }  // namespace
 
-void fillStonePopup(EasyGoodsBuyViewer& popup, const messages::WashStoneShopResponse* offer, platform::Node* receiver,
-                    const std::string& handler) {
+namespace {
+
+constexpr const char* kStonePopupHandler = "OnAddXiLian";
+
+void fillStonePopup(EasyGoodsBuyViewer& popup, const messages::WashStoneShopResponse* offer, platform::Node* receiver) {
+    const std::string handler = kStonePopupHandler;
     if (!offer || !offer->StoreResponse()) {
         popup.SetInfo("", "", "", "", std::nullopt, "", std::nullopt, "", receiver, handler);
         return;
@@ -77,6 +81,29 @@ void fillStonePopup(EasyGoodsBuyViewer& popup, const messages::WashStoneShopResp
                   detail ? detail->GoodsName().value_or("") : "", detail ? detail->Description().value_or("") : "",
                   std::vector<int>{offer->PriceBy1(), offer->PriceBy10(), offer->PriceBy100()}, constText(2002),
                   std::vector<int>{1, 10, 100}, constText(10398), receiver, handler);
+}
+
+}  // namespace
+
+void refreshStonePopup(const messages::WashStoneShopResponse* offer, platform::Node* receiver) {
+    auto* sm = manager::SceneManager::Instance();
+    if (auto* popup = sm ? sm->getSceneViewer<EasyGoodsBuyViewer>(screens::kEasyGoodsBuy) : nullptr)
+        fillStonePopup(*popup, offer, receiver);
+}
+
+void openStonePopup(const messages::WashStoneShopResponse* offer, platform::Node* receiver) {
+    auto* sm = manager::SceneManager::Instance();
+    if (!sm) return;
+    if (!sm->getSceneViewer(screens::kEasyGoodsBuy)) {
+        RequestFactory::SendEquipmentWashRequest(wash::kStoneOffer, 0, std::nullopt, wash::kNoRow, 0);
+        sm->loadScene(screens::kEasyGoodsBuy);
+    }
+    refreshStonePopup(offer, receiver);
+}
+
+void buyStones(int key) {
+    if (key < 1 || key > 3) return;
+    RequestFactory::SendEquipmentWashRequest(wash::kBuyStones, 0, std::nullopt, wash::kNoRow, static_cast<std::uint8_t>(key - 1));
 }
 
 // ---- the display widget ----
@@ -308,21 +335,9 @@ void ProductionItemInfoScript::OnJinJie() {
     if (m_detail) RequestFactory::SendEquipmentWashRequest(wash::kAdvance, m_detail->InstanceID(), std::nullopt, wash::kNoRow, 0);
 }
 
-void ProductionItemInfoScript::OnOpenXiLianAdd() {
-    auto* sm = manager::SceneManager::Instance();
-    if (!sm) return;
-    auto* popup = sm->getSceneViewer<EasyGoodsBuyViewer>(screens::kEasyGoodsBuy);
-    if (!popup) {
-        RequestFactory::SendEquipmentWashRequest(wash::kStoneOffer, 0, std::nullopt, wash::kNoRow, 0);
-        popup = sm->loadScene<EasyGoodsBuyViewer>(screens::kEasyGoodsBuy);
-    }
-    if (popup) fillStonePopup(*popup, m_offer.get(), &node(), "OnAddXiLian");
-}
+void ProductionItemInfoScript::OnOpenXiLianAdd() { openStonePopup(m_offer.get(), &node()); }
 
-void ProductionItemInfoScript::OnAddXiLian(int key) {
-    if (key < 1 || key > 3) return;
-    RequestFactory::SendEquipmentWashRequest(wash::kBuyStones, 0, std::nullopt, wash::kNoRow, static_cast<std::uint8_t>(key - 1));
-}
+void ProductionItemInfoScript::OnAddXiLian(int key) { buyStones(key); }
 
 void ProductionItemInfoScript::OnLockXiLianItems(int number) {
     if (number < 1 || number > static_cast<int>(lockBoxes.size()) || !lockBoxes[static_cast<std::size_t>(number - 1)]) {
@@ -435,8 +450,7 @@ void ProductionItemInfoScript::setWashStoneShopResponse(std::shared_ptr<messages
     if (!sm) return;
     if (auto* batch = dynamic_cast<manager::targets::IBatchRefiningLink*>(sm->getSceneViewer(screens::kUpgradeXiLianAll)))
         batch->setWashStoneShopResponse(m_offer);
-    if (auto* popup = sm->getSceneViewer<EasyGoodsBuyViewer>(screens::kEasyGoodsBuy))
-        fillStonePopup(*popup, m_offer.get(), &node(), "OnAddXiLian");
+    refreshStonePopup(m_offer.get(), &node());
 }
 
 void ProductionItemInfoScript::setWashStoneBuyResponse(std::shared_ptr<messages::WashStoneBuyResponse> response) {

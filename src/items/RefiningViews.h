@@ -39,8 +39,6 @@ class PackageItem;
 
 namespace com::varn::items {
 
-class EasyGoodsBuyViewer;
-
 // Request 95's operations.
 namespace wash {
 inline constexpr std::uint8_t kSettings = 0;
@@ -55,10 +53,14 @@ inline constexpr std::uint8_t kEnterBatch = 8;
 inline constexpr std::uint8_t kNoRow = 255;
 }  // namespace wash
 
-// Fills the refining-stone buy popup from an offer (empty without one), answering `handler`
+// The refining-stone buy popup, shared by the refining panel and the batch screen. While it is
+// open it is filled from an offer (empty without one), its buy buttons answering "OnAddXiLian"
 // on `receiver`.
-void fillStonePopup(EasyGoodsBuyViewer& popup, const messages::WashStoneShopResponse* offer, platform::Node* receiver,
-                    const std::string& handler);
+void refreshStonePopup(const messages::WashStoneShopResponse* offer, platform::Node* receiver);
+// Opens the popup when it is not open, asking for the offer; then fills it from the offer known so far.
+void openStonePopup(const messages::WashStoneShopResponse* offer, platform::Node* receiver);
+// The popup's buy key 1 to 3 buys the offer's row key - 1; other keys buy nothing.
+void buyStones(int key);
 
 // The bag's equipment in bag order, and among it the piece of item `itemId` (none for 0): the
 // first such piece with `firstMatch`, else the last.
