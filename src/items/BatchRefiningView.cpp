@@ -133,12 +133,6 @@ void UpgradeXiLianAllViewer::SetTip(int locked) {
                             : manager::compositeFormat(constText(kStonesText), {std::to_string(a)}));
 }
 
-bool UpgradeXiLianAllViewer::boxShown(std::size_t i) const {
-    const platform::ui::UICheckbox* box = i < checkBoxItems.size() ? checkBoxItems[i].get() : nullptr;
-    const platform::Node* holder = box ? box->node().parent() : nullptr;
-    return holder && holder->activeSelf();
-}
-
 void UpgradeXiLianAllViewer::showBox(std::size_t i, bool shown, bool checked) {
     platform::ui::UICheckbox* box = i < checkBoxItems.size() ? checkBoxItems[i].get() : nullptr;
     if (!box) return;
@@ -146,18 +140,9 @@ void UpgradeXiLianAllViewer::showBox(std::size_t i, bool shown, bool checked) {
     box->Set(checked, false);
 }
 
-int UpgradeXiLianAllViewer::lockedCount() const {
-    int n = 0;
-    for (auto& b : checkBoxItems)
-        if (b && b->isChecked()) ++n;
-    return n;
-}
+int UpgradeXiLianAllViewer::lockedCount() const { return lockedBoxes(checkBoxItems); }
 
-std::vector<bool> UpgradeXiLianAllViewer::lockStates() const {
-    std::vector<bool> out;
-    for (auto& b : checkBoxItems) out.push_back(b && b->isChecked());
-    return out;
-}
+std::vector<bool> UpgradeXiLianAllViewer::lockStates() const { return boxStates(checkBoxItems); }
 
 void UpgradeXiLianAllViewer::ShowLock(int number, bool show, bool uncheck) {
     if (number < 1 || number > static_cast<int>(checkBoxItems.size())) return;
@@ -171,37 +156,13 @@ void UpgradeXiLianAllViewer::ShowLock(int number, bool show, bool uncheck) {
 void UpgradeXiLianAllViewer::OnLockXiLianItems(int number) {
     if (number < 1 || number > static_cast<int>(checkBoxItems.size()) || !checkBoxItems[static_cast<std::size_t>(number - 1)])
         return;
-    const std::size_t n = static_cast<std::size_t>(number - 1);
-    int locked = 0;
-    if (checkBoxItems[n]->isChecked()) {
-        showBox(n, true, false);
-        for (std::size_t i = 0; i < checkBoxItems.size(); ++i)
-            if (!boxShown(i)) showBox(i, true, false);
-        locked = lockedCount();
-    } else {
-        showBox(n, true, true);
-        locked = lockedCount();
-        if (locked == 2)
-            for (std::size_t i = 0; i < checkBoxItems.size(); ++i)
-                if (i != n && checkBoxItems[i] && !checkBoxItems[i]->isChecked()) showBox(i, false, false);
-    }
-    SetTip(locked);
+    SetTip(pressLockBox(checkBoxItems, static_cast<std::size_t>(number - 1),
+                        [this](std::size_t i, bool shown, bool checked) { showBox(i, shown, checked); }));
 }
 
 void UpgradeXiLianAllViewer::OnLockXiLianItems(const std::vector<bool>& states) {
     if (states.size() != 3 || checkBoxItems.size() != 3) return;
-    int locked = 0;
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        showBox(i, true, states[i]);
-        locked += states[i] ? 1 : 0;
-    }
-    if (locked == 2)
-        for (std::size_t i = states.size(); i-- > 0;)
-            if (!states[i]) {
-                showBox(i, false, false);
-                break;
-            }
-    SetTip(locked);
+    SetTip(copyLockStates(checkBoxItems, states, [this](std::size_t i, bool shown, bool checked) { showBox(i, shown, checked); }));
 }
 
 std::uint8_t UpgradeXiLianAllViewer::GetCheckItemsIndex() const {

@@ -106,6 +106,56 @@ void buyStones(int key) {
     RequestFactory::SendEquipmentWashRequest(wash::kBuyStones, 0, std::nullopt, wash::kNoRow, static_cast<std::uint8_t>(key - 1));
 }
 
+namespace {
+
+bool hidden(const LockBoxes& boxes, std::size_t i) {
+    const platform::Node* holder = i < boxes.size() && boxes[i] ? boxes[i]->node().parent() : nullptr;
+    return holder && !holder->activeSelf();
+}
+
+}  // namespace
+
+int lockedBoxes(const LockBoxes& boxes) {
+    int n = 0;
+    for (auto& b : boxes)
+        if (b && b->isChecked()) ++n;
+    return n;
+}
+
+std::vector<bool> boxStates(const LockBoxes& boxes) {
+    std::vector<bool> out;
+    for (auto& b : boxes) out.push_back(b && b->isChecked());
+    return out;
+}
+
+int pressLockBox(const LockBoxes& boxes, std::size_t n, const ShowLockBox& show) {
+    if (n >= boxes.size() || !boxes[n]) return lockedBoxes(boxes);
+    if (boxes[n]->isChecked()) {
+        show(n, true, false);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (hidden(boxes, i)) show(i, true, false);
+        return lockedBoxes(boxes);
+    }
+    show(n, true, true);
+    const int locked = lockedBoxes(boxes);
+    if (locked >= 2)
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (i != n && boxes[i] && !boxes[i]->isChecked()) show(i, false, false);
+    return locked;
+}
+
+int copyLockStates(const LockBoxes& boxes, const std::vector<bool>& states, const ShowLockBox& show) {
+    int locked = 0;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        show(i, true, states[i]);
+        locked += states[i] ? 1 : 0;
+    }
+    if (locked == 2)
+        for (std::size_t i = 0; i < states.size(); ++i)
+            if (!states[i]) show(i, false, false);
+    return locked;
+}
+
 // ---- the display widget ----
 
 void UpgradeXiLian::SetLabelTextSingle(std::int32_t index, std::int32_t value, const std::string& reference,
@@ -231,18 +281,9 @@ void ProductionItemInfoScript::showBox(std::size_t i, bool shown, bool checked) 
         if (platform::Node* mark = lockMarks[i].get()) mark->setActive(shown && checked);
 }
 
-int ProductionItemInfoScript::lockedCount() const {
-    int n = 0;
-    for (auto& b : lockBoxes)
-        if (b && b->isChecked()) ++n;
-    return n;
-}
+int ProductionItemInfoScript::lockedCount() const { return lockedBoxes(lockBoxes); }
 
-std::vector<bool> ProductionItemInfoScript::lockStates() const {
-    std::vector<bool> out;
-    for (auto& b : lockBoxes) out.push_back(b && b->isChecked());
-    return out;
-}
+std::vector<bool> ProductionItemInfoScript::lockStates() const { return boxStates(lockBoxes); }
 
 std::optional<std::vector<std::uint8_t>> ProductionItemInfoScript::lockedTroughs() const {
     std::vector<std::uint8_t> out;
@@ -344,23 +385,8 @@ void ProductionItemInfoScript::OnLockXiLianItems(int number) {
         manager::KWLogger::LogError("error!");
         return;
     }
-    const std::size_t n = static_cast<std::size_t>(number - 1);
-    platform::ui::UICheckbox& pressed = *lockBoxes[n];
-    int locked = 0;
-    if (pressed.isChecked()) {
-        // Unlocking: every hidden box comes back, unchecked.
-        showBox(n, true, false);
-        for (std::size_t i = 0; i < lockBoxes.size(); ++i)
-            if (lockBoxes[i] && lockBoxes[i]->node().parent() && !lockBoxes[i]->node().parent()->activeSelf()) showBox(i, true, false);
-        locked = lockedCount();
-    } else {
-        showBox(n, true, true);
-        locked = lockedCount();
-        if (locked >= 2)
-            for (std::size_t i = 0; i < lockBoxes.size(); ++i)
-                if (i != n && lockBoxes[i] && !lockBoxes[i]->isChecked()) showBox(i, false, false);
-    }
-    costLine(locked);
+    costLine(pressLockBox(lockBoxes, static_cast<std::size_t>(number - 1),
+                          [this](std::size_t i, bool shown, bool checked) { showBox(i, shown, checked); }));
 }
 
 void ProductionItemInfoScript::OnLockXiLianItems(const std::vector<bool>& states) {
@@ -368,13 +394,7 @@ void ProductionItemInfoScript::OnLockXiLianItems(const std::vector<bool>& states
         manager::KWLogger::LogError("error!");
         return;
     }
-    int locked = 0;
-    for (bool s : states) locked += s ? 1 : 0;
-    for (std::size_t i = 0; i < states.size(); ++i) showBox(i, true, states[i]);
-    if (locked == 2)
-        for (std::size_t i = 0; i < states.size(); ++i)
-            if (!states[i]) showBox(i, false, false);
-    costLine(locked);
+    costLine(copyLockStates(lockBoxes, states, [this](std::size_t i, bool shown, bool checked) { showBox(i, shown, checked); }));
 }
 
 void ProductionItemInfoScript::costLine(int locked) {
