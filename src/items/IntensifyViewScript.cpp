@@ -1,6 +1,5 @@
 #include "items/IntensifyViewScript.h"
 
-
 #include "battle/actors/TGFC_Utils.h"
 #include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"

@@ -36,8 +36,6 @@ using cache::package::PackageItem;
 using cache::package::PackageManager;
 using io::RequestFactory;
 
-
-
 std::shared_ptr<PackageItem> playerBag() { return PackageManager::instance().GetPackageItemByOwnerUserId(0); }
 
 template <class T>
