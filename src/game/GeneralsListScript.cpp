@@ -10,7 +10,6 @@
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/tween/Tweens.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ComponentPrefabManager.h"
@@ -21,8 +20,6 @@ namespace {
 
 namespace cache = com::varn::data::cache;
 using cache::GameCache;
-using cache::general::GeneralItem;
-using cache::general::GeneralManager;
 
 bool anyOf(int id, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -41,51 +38,14 @@ bool locksDrag(int id) {
                       screens::reviewId(screens::kTrainSquart)});
 }
 
-GeneralItem* asGeneral(const cache::ItemPtr& item) {
-    if (!item || item->GetUpdateItemType() != cache::UpdateItemType::General) return nullptr;
-    return static_cast<GeneralItem*>(item.get());
-}
-
 }  // namespace
 
 void GeneralsListScript::InitComponentData() { sceneId = mConfig ? mConfig->Id() : 0; }
 
-void GeneralsListScript::start() {
-    if (!m_registered) {
-        m_registered = true;
-        GeneralManager::instance().regist(this);
-    }
-}
-
 void GeneralsListScript::onDestroy() {
-    if (m_registered) GeneralManager::instance().unregist(this);
-    m_registered = false;
+    GeneralListPanel::onDestroy();
     if (m_build) m_build->end();
     if (m_worker) m_worker->stop();
-}
-
-platform::Node* GeneralsListScript::screenNode() const {
-    auto* screen = ParentViewer();
-    return screen ? &screen->node() : nullptr;
-}
-
-void GeneralsListScript::tellScreen(const std::string& method, const platform::Arg& arg) {
-    if (platform::Node* s = screenNode()) s->sendMessage(method, arg);
-}
-
-void GeneralsListScript::layout() {
-    if (grid) grid->reposition();
-}
-
-GeneralListItemViewScript* GeneralsListScript::firstCard(std::int32_t generalId, std::size_t* index) const {
-    for (std::size_t i = 0; i < m_listItems.size(); ++i) {
-        GeneralListItemViewScript* c = m_listItems[i].get();
-        if (c && c->Response() && c->Response()->General_id() == generalId) {
-            if (index) *index = i;
-            return c;
-        }
-    }
-    return nullptr;
 }
 
 void GeneralsListScript::UpdateItemList(const cache::ItemListPtr& items) {
@@ -113,7 +73,7 @@ void GeneralsListScript::UpdateItemList(const cache::ItemListPtr& items) {
                      [](const GeneralPtr& a, const GeneralPtr& b) { return a->Cell() < b->Cell(); });
 
     if (sceneId == screens::kMatrix) {
-        for (const auto& g : generals) makeCard(g);
+        for (const auto& g : generals) makeRow(g);
         layout();
         afterBuild();
         return;
@@ -131,11 +91,10 @@ void GeneralsListScript::UpdateItemList(const cache::ItemListPtr& items) {
             GeneralsListScript* me = self.get();
             if (!me || !me->grid || i < 0 || static_cast<std::size_t>(i) >= list->size()) return;
             const GeneralPtr& g = (*list)[static_cast<std::size_t>(i)];
-            me->makeCard(g);
-            if (me->sceneId == screens::kPackage) {
+            GeneralListItemViewScript* card = me->makeRow(g);
+            if (card && me->sceneId == screens::kPackage) {
                 const bool remembered = GameCache::upgradeGeneralId != 0 && GameCache::upgradeGeneralId == g->General_id();
-                if (remembered || (GameCache::upgradeGeneralId == 0 && i == 0))
-                    if (auto* card = me->m_listItems.back().get()) me->check(card);
+                if (remembered || (GameCache::upgradeGeneralId == 0 && i == 0)) me->check(card);
             }
             me->layout();
         },
@@ -148,8 +107,8 @@ void GeneralsListScript::UpdateItemList(const cache::ItemListPtr& items) {
         });
 }
 
-void GeneralsListScript::makeCard(const GeneralPtr& general) {
-    if (!grid) return;
+GeneralListItemViewScript* GeneralsListScript::makeRow(const GeneralPtr& general) {
+    if (!grid) return nullptr;
     const int templateId = anyOf(sceneId, {screens::kBloodyFight, screens::kTrainSelect}) ? kLargeCardTemplate : kCardTemplate;
     auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(templateId);
     platform::Node* obj = tmpl ? com::varn::manager::Utils::getInst(tmpl, &grid->node()) : nullptr;
@@ -157,7 +116,7 @@ void GeneralsListScript::makeCard(const GeneralPtr& general) {
     if (!card) {
         platform::Log::warning("generals list: card template " + std::to_string(templateId) + " holds no general card");
         if (obj) obj->destroy();
-        return;
+        return nullptr;
     }
     card->setGeneralList(this);
     if (platform::Node* s = screenNode()) card->setEventReceiver(s);
@@ -165,10 +124,11 @@ void GeneralsListScript::makeCard(const GeneralPtr& general) {
     card->setResponse(general);
     card->setIsActivateName(sceneId != screens::kTrainSelect);
     card->setIsActivateLv(showsLevel(sceneId));
-    if (auto* box = card->checkBox()) box->radioButtonRoot = platform::NodeRef(screenNode() ? screenNode() : &node());
+    if (auto* box = card->checkBox()) box->radioButtonRoot = platform::NodeRef(screenOrSelf());
     if (general && std::find(hidenGeneralIds.begin(), hidenGeneralIds.end(), general->General_id()) != hidenGeneralIds.end())
         card->node().setActive(false);
     m_listItems.push_back(CardRef(card));
+    return card;
 }
 
 void GeneralsListScript::check(GeneralListItemViewScript* card) {
@@ -187,7 +147,7 @@ void GeneralsListScript::afterBuild() {
             bag->setFunctionName("OnActivatePackage");
             bag->Init();
             if (auto* box = bag->checkBox()) {
-                box->radioButtonRoot = platform::NodeRef(screenNode() ? screenNode() : &node());
+                box->radioButtonRoot = platform::NodeRef(screenOrSelf());
                 box->Set(false, false);
             }
             m_listItems.push_back(CardRef(bag));
@@ -198,7 +158,7 @@ void GeneralsListScript::afterBuild() {
         if (sceneId != screens::kInheritanceViewScript && !m_listItems.empty()) {
             GeneralListItemViewScript* chosen = nullptr;
             if (GameCache::upgradeGeneralId != 0) {
-                chosen = firstCard(GameCache::upgradeGeneralId);
+                chosen = firstRow(GameCache::upgradeGeneralId);
                 if (chosen && !chosen->node().activeSelf()) chosen = nullptr;
                 if (chosen) GameCache::upgradeGeneralId = 0;
             }
@@ -219,48 +179,10 @@ void GeneralsListScript::afterBuild() {
     tellScreen("UpdateGeneralList", platform::Arg(cards));
 }
 
-void GeneralsListScript::rememberFirstShown() {
-    if (m_listItems.empty()) return;
-    for (auto& c : m_listItems)
-        if (c && c->Response()) {
-            GameCache::upgradeGeneralId = c->Response()->General_id();
-            return;
-        }
-}
-
-void GeneralsListScript::UpdateItem(const cache::ItemPtr& item, cache::UpdateType type) {
-    GeneralItem* g = asGeneral(item);
-    if (!g || !g->Response) return;
-    const std::int32_t id = g->Response->General_id();
-    switch (type) {
-        case cache::UpdateType::Update:
-            if (auto* card = firstCard(id)) card->setResponse(g->Response);
-            layout();
-            tellScreen("UpdateGeneral", platform::Arg(std::static_pointer_cast<GeneralItem>(item)));
-            break;
-        case cache::UpdateType::Remove: {
-            std::size_t index = 0;
-            if (auto* card = firstCard(id, &index)) {
-                card->node().setActive(false);
-                card->node().destroy();
-                m_listItems.erase(m_listItems.begin() + static_cast<std::ptrdiff_t>(index));
-                layout();
-                tellScreen(functionNameDeleteGeneral, platform::Arg(g->Response));
-            }
-            rememberFirstShown();
-            break;
-        }
-        case cache::UpdateType::Add:
-            makeCard(g->Response);
-            layout();
-            break;
-    }
-}
-
 void GeneralsListScript::Hide(std::int32_t generalId) {
     if (std::find(hidenGeneralIds.begin(), hidenGeneralIds.end(), generalId) == hidenGeneralIds.end())
         hidenGeneralIds.push_back(generalId);
-    if (auto* card = firstCard(generalId)) {
+    if (auto* card = firstRow(generalId)) {
         card->node().setActive(false);
         layout();
     }
@@ -272,15 +194,11 @@ void GeneralsListScript::Hide(const GeneralPtr& general) {
 
 void GeneralsListScript::Wake(std::int32_t generalId) {
     std::erase(hidenGeneralIds, generalId);
-    if (auto* card = firstCard(generalId)) {
+    if (auto* card = firstRow(generalId)) {
         card->node().setActive(true);
         layout();
         SetHightLight(false);
     }
-}
-
-void GeneralsListScript::Wake(const GeneralPtr& general) {
-    if (general) Wake(general->General_id());
 }
 
 void GeneralsListScript::HideByInstanceId(std::int32_t generalInstanceId) {
@@ -307,59 +225,17 @@ void GeneralsListScript::setDragDropable(bool enable) {
         if (c) c->setSkipDragSelf(!enable);
 }
 
-GeneralListItemViewScript* GeneralsListScript::findGeneralListItem(std::int32_t generalId) const { return firstCard(generalId); }
-
 GeneralsListScript::GeneralPtr GeneralsListScript::findGeneral(std::int32_t generalId) const {
-    auto* card = firstCard(generalId);
+    auto* card = firstRow(generalId);
     return card ? card->Response() : nullptr;
-}
-
-void GeneralsListScript::UpdateGeneral(const GeneralPtr& general) {
-    if (!general) return;
-    if (auto* card = firstCard(general->General_id())) {
-        card->setResponse(general);
-        layout();
-    }
-}
-
-void GeneralsListScript::Replace(const GeneralPtr& old, const GeneralPtr& general) {
-    if (!old) return;
-    if (auto* card = firstCard(old->General_id())) {
-        card->setResponse(general);
-        layout();
-    }
 }
 
 void GeneralsListScript::SetHightLight(bool visible) {
     if (spriteHightLight) spriteHightLight->setAlpha(visible ? 1.0f : 0.0f);
 }
 
-void GeneralsListScript::OnDrop(platform::Node* dropped) {
-    if (dropped)
-        if (auto* card = dropped->getComponent<GeneralListItemViewScript>(); card && screenNode())
-            tellScreen("SetGeneralToList", platform::Arg(card));
-    node().broadcastMessage("CheckParent");
-}
-
 void GeneralsListScript::OnEndMove() {
     if (grid) grid->node().setActive(true);
-}
-
-void GeneralsListScript::talk(std::int32_t generalId, const std::string& message) {
-    auto* card = firstCard(generalId);
-    platform::Node* bubble = talkRoot.get();
-    if (!card || !bubble) return;
-    bubble->setParent(&card->node(), false);
-    bubble->setActive(true);
-    if (labelTalk) {
-        labelTalk->markup = false;
-        labelTalk->setText(message);
-    }
-    bubble->setLocalScale({0.01f, 0.01f, 1});
-    platform::tween::beginTween<platform::tween::TweenScale>(*bubble, kTalkGrowSeconds, platform::Vec3{1, 1, 1});
-    invoke("talkEnd", kTalkSeconds, [h = talkRoot] {
-        if (platform::Node* b = h.get()) b->setActive(false);
-    });
 }
 
 }  // namespace com::varn::generals

@@ -14,6 +14,7 @@
 #include "framework/Utils.h"
 #include "game/GeneralListItemViewScript.h"
 #include "game/GeneralWidgets.h"
+#include "generals/GeneralAttributeNumber.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Log.h"
 #include "platform/lang/Text.h"
@@ -42,15 +43,6 @@ using com::oru::data::constText;
 
 void setNumber(platform::ui::Label* label, std::int64_t value) {
     if (label) label->setText(std::to_string(value));
-}
-
-std::int64_t currentPotential(const messages::GeneralResponse& g, GeneralAttributeType type) {
-    const auto value = GeneralManager::instance().GetGeneralAttributeByAttributeId(g, type);
-    if (!value) return 0;
-    if (auto* i = std::get_if<std::int32_t>(&*value)) return *i;
-    if (auto* l = std::get_if<std::int64_t>(&*value)) return *l;
-    if (auto* s = std::get_if<std::string>(&*value)) return platform::lang::tryParseInt64(*s).value_or(0);
-    return 0;
 }
 
 float ratio(std::int64_t current, std::int64_t maximum) {
@@ -167,9 +159,9 @@ void GeneralAttributesScript::Init() {
     setNumber(labelMaxAddJJ.get(), maxSkill);
     setNumber(labelMaxAddZM.get(), maxMagic);
 
-    const std::int64_t power = currentPotential(g, GeneralAttributeType::powerPotential);
-    const std::int64_t skill = currentPotential(g, GeneralAttributeType::skillPotential);
-    const std::int64_t magic = currentPotential(g, GeneralAttributeType::magicPotential);
+    const std::int64_t power = generalAttributeNumber(g, GeneralAttributeType::powerPotential);
+    const std::int64_t skill = generalAttributeNumber(g, GeneralAttributeType::skillPotential);
+    const std::int64_t magic = generalAttributeNumber(g, GeneralAttributeType::magicPotential);
     auto progress = [&](platform::ui::Label* label, std::int64_t current, std::int64_t maximum) {
         if (label) label->setText(platform::lang::formatComposite(S_Templete1, {std::to_string(current), std::to_string(maximum)}));
     };

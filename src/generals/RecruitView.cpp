@@ -8,10 +8,10 @@
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "framework/widgets/GuideNotify.h"
+#include "generals/GeneralAttributeNumber.h"
 #include "generals/GeneralAttributes.h"
 #include "game/GeneralWidgets.h"
 #include "net/RequestFactory.h"
-#include "platform/lang/Text.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/Controls.h"
 #include "protocol/generals/GeneralRecord.h"
@@ -37,16 +37,7 @@ constexpr const char* kBackIcon = "11602";
 
 SceneManager* recruitViewManager() { return SceneManager::HasInstance() ? SceneManager::Instance() : nullptr; }
 
-std::int64_t attribute(const messages::GeneralResponse& g, GeneralAttributeType type) {
-    const auto value = GeneralManager::instance().GetGeneralAttributeByAttributeId(g, type);
-    if (!value) return 0;
-    if (auto* i = std::get_if<std::int32_t>(&*value)) return *i;
-    if (auto* l = std::get_if<std::int64_t>(&*value)) return *l;
-    if (auto* s = std::get_if<std::string>(&*value)) return platform::lang::tryParseInt64(*s).value_or(0);
-    return 0;
-}
-
-std::int64_t price(const messages::GeneralResponse& g) { return attribute(g, GeneralAttributeType::exchangePrice); }
+std::int64_t price(const messages::GeneralResponse& g) { return generalAttributeNumber(g, GeneralAttributeType::exchangePrice); }
 
 std::int64_t recruitViewProperty(Property p) { return cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
 
@@ -129,7 +120,7 @@ void RecruitListViewScript::InstGeneralRecruitItem(const std::vector<GeneralPtr>
     if (generals.empty() || !generals.front()) return;
     const auto& first = *generals.front();
     if (labelTip) {
-        const std::int64_t second = attribute(first, GeneralAttributeType::exchangePrice2);
+        const std::int64_t second = generalAttributeNumber(first, GeneralAttributeType::exchangePrice2);
         std::string tip = second < 1 ? constFormat(kPriceTextId, {std::to_string(price(first))})
                                      : constFormat(kSecondPriceTextId, {std::to_string(second)});
         if (first.Coupon_gold() >= 1) tip += "\n" + constFormat(kCouponTextId, {std::to_string(first.Coupon_gold())});

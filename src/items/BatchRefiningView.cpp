@@ -1,14 +1,11 @@
 #include "items/BatchRefiningView.h"
 
 #include <algorithm>
-#include <charconv>
-#include <variant>
 
 #include "data/cache/GameCache.h"
 #include "data/tables/ConstDict.h"
 #include "framework/Logger.h"
 #include "framework/SceneManager.h"
-#include "items/EasyGoodsBuyViewer.h"
 #include "items/RefiningViews.h"
 #include "net/RequestFactory.h"
 #include "platform/core/App.h"
@@ -33,23 +30,8 @@ using io::RequestFactory;
 
 using com::oru::data::constText;
 
-std::int32_t asInt(const cache::PropertyValue& v) {
-    return std::visit(
-        [](const auto& x) -> std::int32_t {
-            using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_arithmetic_v<T>) return static_cast<std::int32_t>(x);
-            else if constexpr (std::is_same_v<T, std::string>) {
-                std::int32_t n = 0;
-                std::from_chars(x.data(), x.data() + x.size(), n);
-                return n;
-            } else return 0;
-        },
-        v);
-}
-
 std::int32_t property(cache::Property p) {
-    const cache::PropertyValue* v = cache::PlayerManager::instance().GetProperty(p);
-    return v ? asInt(*v) : 0;
+    return cache::PropertyAsInt32(cache::PlayerManager::instance().GetProperty(p));
 }
 
 template <class T>
@@ -117,10 +99,10 @@ void UpgradeXiLianAllViewer::_OnDestroy() {
 
 void UpgradeXiLianAllViewer::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue& value) {
     if (p == cache::Property::wash_free_num) {
-        WashFreeNum = asInt(value);
+        WashFreeNum = cache::PropertyAsInt32(&value);
         SetTip(lockedCount());
     } else if (p == cache::Property::wash_stone_num) {
-        setWashStoneNum(asInt(value));
+        setWashStoneNum(cache::PropertyAsInt32(&value));
     }
 }
 
@@ -151,12 +133,6 @@ void UpgradeXiLianAllViewer::SetTip(int locked) {
                             : manager::compositeFormat(constText(kStonesText), {std::to_string(a)}));
 }
 
-bool UpgradeXiLianAllViewer::boxShown(std::size_t i) const {
-    const platform::ui::UICheckbox* box = i < checkBoxItems.size() ? checkBoxItems[i].get() : nullptr;
-    const platform::Node* holder = box ? box->node().parent() : nullptr;
-    return holder && holder->activeSelf();
-}
-
 void UpgradeXiLianAllViewer::showBox(std::size_t i, bool shown, bool checked) {
     platform::ui::UICheckbox* box = i < checkBoxItems.size() ? checkBoxItems[i].get() : nullptr;
     if (!box) return;
@@ -164,18 +140,9 @@ void UpgradeXiLianAllViewer::showBox(std::size_t i, bool shown, bool checked) {
     box->Set(checked, false);
 }
 
-int UpgradeXiLianAllViewer::lockedCount() const {
-    int n = 0;
-    for (auto& b : checkBoxItems)
-        if (b && b->isChecked()) ++n;
-    return n;
-}
+int UpgradeXiLianAllViewer::lockedCount() const { return lockedBoxes(checkBoxItems); }
 
-std::vector<bool> UpgradeXiLianAllViewer::lockStates() const {
-    std::vector<bool> out;
-    for (auto& b : checkBoxItems) out.push_back(b && b->isChecked());
-    return out;
-}
+std::vector<bool> UpgradeXiLianAllViewer::lockStates() const { return boxStates(checkBoxItems); }
 
 void UpgradeXiLianAllViewer::ShowLock(int number, bool show, bool uncheck) {
     if (number < 1 || number > static_cast<int>(checkBoxItems.size())) return;
@@ -189,37 +156,13 @@ void UpgradeXiLianAllViewer::ShowLock(int number, bool show, bool uncheck) {
 void UpgradeXiLianAllViewer::OnLockXiLianItems(int number) {
     if (number < 1 || number > static_cast<int>(checkBoxItems.size()) || !checkBoxItems[static_cast<std::size_t>(number - 1)])
         return;
-    const std::size_t n = static_cast<std::size_t>(number - 1);
-    int locked = 0;
-    if (checkBoxItems[n]->isChecked()) {
-        showBox(n, true, false);
-        for (std::size_t i = 0; i < checkBoxItems.size(); ++i)
-            if (!boxShown(i)) showBox(i, true, false);
-        locked = lockedCount();
-    } else {
-        showBox(n, true, true);
-        locked = lockedCount();
-        if (locked == 2)
-            for (std::size_t i = 0; i < checkBoxItems.size(); ++i)
-                if (i != n && checkBoxItems[i] && !checkBoxItems[i]->isChecked()) showBox(i, false, false);
-    }
-    SetTip(locked);
+    SetTip(pressLockBox(checkBoxItems, static_cast<std::size_t>(number - 1),
+                        [this](std::size_t i, bool shown, bool checked) { showBox(i, shown, checked); }));
 }
 
 void UpgradeXiLianAllViewer::OnLockXiLianItems(const std::vector<bool>& states) {
     if (states.size() != 3 || checkBoxItems.size() != 3) return;
-    int locked = 0;
-    for (std::size_t i = 0; i < states.size(); ++i) {
-        showBox(i, true, states[i]);
-        locked += states[i] ? 1 : 0;
-    }
-    if (locked == 2)
-        for (std::size_t i = states.size(); i-- > 0;)
-            if (!states[i]) {
-                showBox(i, false, false);
-                break;
-            }
-    SetTip(locked);
+    SetTip(copyLockStates(checkBoxItems, states, [this](std::size_t i, bool shown, bool checked) { showBox(i, shown, checked); }));
 }
 
 std::uint8_t UpgradeXiLianAllViewer::GetCheckItemsIndex() const {
@@ -251,26 +194,11 @@ void UpgradeXiLianAllViewer::OnJinjie() {
     RequestFactory::SendEquipmentWashRequest(wash::kAdvance, m_detail->InstanceID(), std::nullopt, wash::kNoRow, 0);
 }
 
-void UpgradeXiLianAllViewer::OnOpenXiLianAdd() {
-    auto* sm = manager::SceneManager::Instance();
-    if (!sm) return;
-    if (!sm->getSceneViewer(screens::kEasyGoodsBuy)) {
-        RequestFactory::SendEquipmentWashRequest(wash::kStoneOffer, 0, std::nullopt, wash::kNoRow, 0);
-        sm->loadScene(screens::kEasyGoodsBuy);
-    }
-    UpdateXiLianAdd(m_offer.get());
-}
+void UpgradeXiLianAllViewer::OnOpenXiLianAdd() { openStonePopup(m_offer.get(), &node()); }
 
-void UpgradeXiLianAllViewer::UpdateXiLianAdd(const messages::WashStoneShopResponse* offer) {
-    auto* sm = manager::SceneManager::Instance();
-    auto* popup = sm ? sm->getSceneViewer<EasyGoodsBuyViewer>(screens::kEasyGoodsBuy) : nullptr;
-    if (popup) fillStonePopup(*popup, offer, &node(), "OnAddXiLian");
-}
+void UpgradeXiLianAllViewer::UpdateXiLianAdd(const messages::WashStoneShopResponse* offer) { refreshStonePopup(offer, &node()); }
 
-void UpgradeXiLianAllViewer::OnAddXiLian(int key) {
-    if (key < 1 || key > 3) return;
-    RequestFactory::SendEquipmentWashRequest(wash::kBuyStones, 0, std::nullopt, wash::kNoRow, static_cast<std::uint8_t>(key - 1));
-}
+void UpgradeXiLianAllViewer::OnAddXiLian(int key) { buyStones(key); }
 
 void UpgradeXiLianAllViewer::setWashStoneShopResponse(std::shared_ptr<messages::WashStoneShopResponse> offer) {
     m_offer = std::move(offer);

@@ -120,7 +120,6 @@ private:
     void OnLockBox(int number) { OnLockXiLianItems(number); }
     void CleanList();
     int lockedCount() const;
-    bool boxShown(std::size_t i) const;
     void showBox(std::size_t i, bool shown, bool checked);
 
     std::shared_ptr<messages::ItemDetailResponse> m_detail;

@@ -1,8 +1,5 @@
 #include "items/IntensifyViewScript.h"
 
-#include <charconv>
-#include <variant>
-
 #include "battle/actors/TGFC_Utils.h"
 #include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"
@@ -12,6 +9,7 @@
 #include "framework/Param.h"
 #include "framework/SceneManager.h"
 #include "framework/targets/GeneralsTargets.h"
+#include "items/SidePackage.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "protocol/generals/GeneralRecord.h"
@@ -29,26 +27,11 @@ using cache::package::PackageItem;
 using cache::package::PackageManager;
 using io::RequestFactory;
 
-constexpr std::int16_t kIntensifyViewScriptNoNum = -1;
 constexpr std::uint8_t kMoneyCostKey = IntensifyPropertyViewScript::kMoneyCostKey;
 constexpr std::uint8_t kGoldCostKey = IntensifyPropertyViewScript::kGoldCostKey;
 
 // Money is a 64-bit number and is compared as one.
-std::int64_t money() {
-    const cache::PropertyValue* v = cache::PlayerManager::instance().GetProperty(cache::Property::money);
-    if (!v) return 0;
-    return std::visit(
-        [](const auto& x) -> std::int64_t {
-            using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_arithmetic_v<T>) return static_cast<std::int64_t>(x);
-            else if constexpr (std::is_same_v<T, std::string>) {
-                std::int64_t n = 0;
-                std::from_chars(x.data(), x.data() + x.size(), n);
-                return n;
-            } else return 0;
-        },
-        *v);
-}
+std::int64_t money() { return cache::PropertyAsInt64(cache::PlayerManager::instance().GetProperty(cache::Property::money)); }
 
 using com::oru::data::constText;
 
@@ -83,10 +66,8 @@ void IntensifyViewScript::OnActivatePackage() {
     m_currentEquip = nullptr;
     if (equipUpdate) equipUpdate->Refresh(nullptr);
     if (propertyView) propertyView->setResponse(nullptr);
-    auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
     // The bag is asked for whenever it is not cached with entries, as the bag screen does.
-    if (bag && !bag->Bags().empty()) UpdatePackage(*bag);
-    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kIntensifyViewScriptNoNum);
+    if (auto bag = bagOrAsk()) UpdatePackage(*bag);
 }
 
 void IntensifyViewScript::OnActivateGeneral(GeneralPtr general) {
@@ -95,8 +76,7 @@ void IntensifyViewScript::OnActivateGeneral(GeneralPtr general) {
     m_currentEquip = nullptr;
     if (equipUpdate) equipUpdate->Refresh(nullptr);
     if (propertyView) propertyView->setResponse(nullptr);
-    if (auto worn = PackageManager::instance().GetPackageItemByOwnerUserId(general->General_id())) UpdatePackage(*worn);
-    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kIntensifyViewScriptNoNum);
+    if (auto worn = wornPackageOrAsk(general->General_id())) UpdatePackage(*worn);
 }
 
 void IntensifyViewScript::UpdatePackage(const PackageItem& pi) {
@@ -186,8 +166,7 @@ void IntensifyViewScript::UpdateItem(const cache::ItemPtr& item, cache::UpdateTy
     const auto kind = item->GetUpdateItemType();
     if (kind == cache::UpdateItemType::Package) {
         const auto& pi = static_cast<const PackageItem&>(*item);
-        if (pi.OwnerUserID != 0 && m_currentGeneral && m_currentGeneral->General_id() == pi.OwnerUserID) UpdatePackage(pi);
-        else if (pi.OwnerUserID == 0 && !m_currentGeneral) UpdatePackage(pi);
+        if (isSidePackage(pi, m_currentGeneral.get())) UpdatePackage(pi);
     } else if (kind == cache::UpdateItemType::Goods) {
         tempBagResponse = static_cast<const GoodsItem&>(*item).Response;
         UpdateItemAttribute();

@@ -15,6 +15,7 @@
 #include "framework/dialog/DialogManager.h"
 #include "framework/targets/GeneralsTargets.h"
 #include "game/GeneralCore.h"
+#include "items/SidePackage.h"
 #include "net/RequestFactory.h"
 #include "platform/core/App.h"
 #include "platform/core/Node.h"
@@ -34,9 +35,6 @@ using cache::package::GoodsItem;
 using cache::package::PackageItem;
 using cache::package::PackageManager;
 using io::RequestFactory;
-
-constexpr std::int16_t kNewBagScreensNoNum = -1;
-
 
 std::shared_ptr<PackageItem> playerBag() { return PackageManager::instance().GetPackageItemByOwnerUserId(0); }
 
@@ -71,7 +69,7 @@ void NewPackageViewer::_OnAwake() {
 }
 
 void NewPackageViewer::_OnStart() {
-    if (!playerBag()) RequestFactory::GetPackageOperation(1, 0, 0, 0, kNewBagScreensNoNum);
+    if (!playerBag()) RequestFactory::GetPackageOperation(1, 0, 0, 0, kNoCount);
 }
 
 std::string NewPackageViewer::getSpriteNameBodyWeaponBySoldiderType(std::uint8_t soldierType) {
@@ -115,9 +113,7 @@ void NewPackageViewer::UpdateBodyPackage(const GeneralPtr& general) {
         if (PackageItemCellViewScript* slot = cell(i)) slot->setDataViewer(nullptr);
     if (PackageItemCellViewScript* weapon = cell(0))
         weapon->SetSpriteName(getSpriteNameBodyWeaponBySoldiderType(general->Soldiers_type()), false);
-    auto worn = PackageManager::instance().GetPackageItemByOwnerUserId(general->General_id());
-    if (worn) UpdateBodyPackage(*worn);
-    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kNewBagScreensNoNum);
+    if (auto worn = wornPackageOrAsk(general->General_id())) UpdateBodyPackage(*worn);
 }
 
 void NewPackageViewer::UpdateBodyPackage(const PackageItem& package) {
@@ -254,7 +250,7 @@ void NewPackageItem_Bag::OnSelection() {
     platform::Node* owner = MParnt.get();
     if (!owner) return;
     if (m_response) owner->sendMessage(functionName, platform::Arg(m_response));
-    else if (m_isLock) RequestFactory::GetPackageOperation(7, 0, 0, BagIndex, kNewBagScreensNoNum);
+    else if (m_isLock) RequestFactory::GetPackageOperation(7, 0, 0, BagIndex, kNoCount);
 }
 
 // ---- the bag page ----
@@ -271,7 +267,7 @@ void NewPackageBagViewer::_OnStart() {
     }
     if (m_packageType == 1) InitPackage();
     if (auto bag = playerBag()) InitPackageBags(*bag);
-    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kNewBagScreensNoNum);
+    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kNoCount);
 }
 
 void NewPackageBagViewer::InitPackage() {
@@ -365,7 +361,7 @@ void NewPackageBagViewer::OperationBagItem(int code, const BagPtr& entry) {
     const std::int32_t general = m_currentGeneral->General_id();
     switch (static_cast<OperationType>(code)) {
         case OperationType::Event_Use:
-            RequestFactory::GetPackageOperation(6, general, entry->InstanceID(), entry->Index(), kNewBagScreensNoNum);
+            RequestFactory::GetPackageOperation(6, general, entry->InstanceID(), entry->Index(), kNoCount);
             break;
         case OperationType::Event_Wear: wear(entry, *m_currentGeneral); break;
         case OperationType::Event_Del:
@@ -373,7 +369,7 @@ void NewPackageBagViewer::OperationBagItem(int code, const BagPtr& entry) {
             // leaves the entry where it was.
             for (auto& ref : items)
                 if (NewPackageItem_Bag* c = ref.get(); c && c->Response() && c->Response()->InstanceID() == entry->InstanceID()) {
-                    RequestFactory::GetPackageOperation(3, general, c->Response()->InstanceID(), c->Response()->Index(), kNewBagScreensNoNum);
+                    RequestFactory::GetPackageOperation(3, general, c->Response()->InstanceID(), c->Response()->Index(), kNoCount);
                     break;
                 }
             break;
@@ -391,10 +387,10 @@ void NewPackageBagViewer::wear(const BagPtr& entry, const messages::GeneralRespo
         manager::dialog::DialogManager::instance().OpenMessage(kWrongVocation);
         return;
     }
-    RequestFactory::GetPackageOperation(4, general.General_id(), entry->InstanceID(), entry->Index(), kNewBagScreensNoNum);
+    RequestFactory::GetPackageOperation(4, general.General_id(), entry->InstanceID(), entry->Index(), kNoCount);
 }
 
-void NewPackageBagViewer::OnZhengLi() { RequestFactory::GetPackageOperation(5, 0, 0, 0, kNewBagScreensNoNum); }
+void NewPackageBagViewer::OnZhengLi() { RequestFactory::GetPackageOperation(5, 0, 0, 0, kNoCount); }
 
 void NewPackageBagViewer::OnToShop() {
     if (auto* sm = manager::SceneManager::Instance()) sm->loadScene(screens::kShopViewScriptMain);
@@ -452,7 +448,7 @@ void PackageEquipmentViewer::SetItemList(const std::vector<BagPtr>& list, std::i
 
 void PackageEquipmentViewer::OperationItem(BagPtr response) {
     if (!response) return;
-    RequestFactory::GetPackageOperation(4, m_generalId, response->InstanceID(), response->Index(), kNewBagScreensNoNum);
+    RequestFactory::GetPackageOperation(4, m_generalId, response->InstanceID(), response->Index(), kNoCount);
     OnBack();
 }
 

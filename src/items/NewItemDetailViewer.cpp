@@ -10,6 +10,7 @@
 #include "items/ItemDetailViewScript.h"
 #include "items/NewBagScreens.h"
 #include "game/PackageCells.h"
+#include "items/SidePackage.h"
 #include "net/RequestFactory.h"
 #include "platform/core/App.h"
 #include "platform/core/Node.h"
@@ -26,11 +27,8 @@ namespace {
 using data::cache::package::PackageManager;
 using io::RequestFactory;
 
-constexpr std::int16_t kNewItemDetailViewerNoNum = -1;
-
 // The key values of the buttons.
 enum Key : int { kReplace = 1, kUpgrade = 2, kIntensify = 3, kTakeOff = 4, kUse = 5, kWear = 6, kSell = 7 };
-
 
 }  // namespace
 
@@ -164,7 +162,7 @@ void NewItemDetailViewer::OnItemOperation(int code) {
             auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
             const std::size_t held = bag ? bag->Bags().size() : 0;
             if (held < static_cast<std::size_t>(std::max(0, PackageManager::PlayerBagUnLoackMaxNum)))
-                RequestFactory::GetPackageOperation(2, entry->GeneralID(), entry->InstanceID(), entry->Index(), kNewItemDetailViewerNoNum);
+                RequestFactory::GetPackageOperation(2, entry->GeneralID(), entry->InstanceID(), entry->Index(), kNoCount);
             else if (sm)
                 sm->AddTips(kBagFull);
             close();
@@ -177,7 +175,7 @@ void NewItemDetailViewer::OnItemOperation(int code) {
                 if (code == kWear) wear(entry, *general);
                 else
                     RequestFactory::GetPackageOperation(code == kUse ? 6 : 3, general->General_id(), entry->InstanceID(),
-                                                        entry->Index(), kNewItemDetailViewerNoNum);
+                                                        entry->Index(), kNoCount);
             }
             close();
             return;
@@ -191,7 +189,7 @@ void NewItemDetailViewer::wear(const BagPtr& entry, const messages::GeneralRespo
         manager::dialog::DialogManager::instance().OpenMessage(kWrongVocation);
         return;
     }
-    RequestFactory::GetPackageOperation(4, general.General_id(), entry->InstanceID(), entry->Index(), kNewItemDetailViewerNoNum);
+    RequestFactory::GetPackageOperation(4, general.General_id(), entry->InstanceID(), entry->Index(), kNoCount);
 }
 
 }  // namespace com::varn::items

@@ -4,9 +4,7 @@
 #include "framework/targets/GeneralsTargets.h"
 
 #include <array>
-#include <charconv>
 #include <thread>
-#include <variant>
 
 #include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"
@@ -20,6 +18,7 @@
 #include "framework/dialog/DialogManager.h"
 #include "framework/widgets/GuideNotify.h"
 #include "items/ItemDetailViewScript.h"
+#include "items/SidePackage.h"
 #include "net/RequestFactory.h"
 #include "platform/core/App.h"
 #include "platform/core/Node.h"
@@ -42,29 +41,12 @@ using cache::package::PackageItem;
 using cache::package::PackageManager;
 using io::RequestFactory;
 
-constexpr std::int16_t kPackageViewScriptNoNum = -1;
 constexpr std::array<const char*, 6> kBodyPlaceholders{"10002", "10001", "10003", "10004", "10005", "10006"};
 constexpr const char* kPriceNames[] = {"元宝", "铜钱", "军功"};
 
 bool archer(std::uint8_t soldiersType) { return soldiersType == 5 || soldiersType == 6; }
 
-std::int64_t asNumber(const cache::PropertyValue* v) {
-    if (!v) return 0;
-    return std::visit(
-        [](const auto& x) -> std::int64_t {
-            using T = std::decay_t<decltype(x)>;
-            if constexpr (std::is_arithmetic_v<T>) return static_cast<std::int64_t>(x);
-            else if constexpr (std::is_same_v<T, std::string>) {
-                std::int64_t n = 0;
-                std::from_chars(x.data(), x.data() + x.size(), n);
-                return n;
-            } else return 0;
-        },
-        *v);
-}
-
-std::int64_t packageViewScriptProperty(cache::Property p) { return asNumber(cache::PlayerManager::instance().GetProperty(p)); }
-
+std::int64_t packageViewScriptProperty(cache::Property p) { return cache::PropertyAsInt64(cache::PlayerManager::instance().GetProperty(p)); }
 
 platform::ui::UISystem* systemOf(const platform::Node& n) {
     for (const platform::Node* p = &n; p; p = p->parent())
@@ -141,10 +123,7 @@ void PackageViewScript::makeCell(int i) {
     layout();
 }
 
-void PackageViewScript::afterGrid() {
-    auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
-    if (!bag || bag->Bags().empty()) RequestFactory::GetPackageOperation(1, 0, 0, 0, kPackageViewScriptNoNum);
-}
+void PackageViewScript::afterGrid() { bagOrAsk(); }
 
 void PackageViewScript::layout() {
     if (tablePackage) tablePackage->reposition();
@@ -216,14 +195,12 @@ void PackageViewScript::UpdateBodyPackage(const GeneralPtr& general) {
     if (!general) return;
     if (PackageItemCellViewScript* weapon = bodyCell(0))
         weapon->SetSpriteName(getSpriteNameBodyWeaponBySoldiderType(general->Soldiers_type()), false);
-    auto worn = PackageManager::instance().GetPackageItemByOwnerUserId(general->General_id());
-    if (worn) {
+    if (auto worn = wornPackageOrAsk(general->General_id())) {
         UpdateBodyPackage(*worn);
         return;
     }
     for (int i = 0; i < kBodySlots; ++i)
         if (PackageItemCellViewScript* slot = bodyCell(i)) slot->setDataViewer(nullptr);
-    RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kPackageViewScriptNoNum);
 }
 
 void PackageViewScript::UpdateBodyPackage(const PackageItem& pi) {
@@ -392,7 +369,7 @@ void PackageViewScript::CallbackNotify() {
 
 void PackageViewScript::OnActivatePackageItem(PackageItemCellViewScript& picvs) {
     if (picvs.ItemType == cellkind::kBag && picvs.IsLock()) {
-        RequestFactory::GetPackageOperation(7, 0, 0, static_cast<std::int16_t>(picvs.Index), kPackageViewScriptNoNum);
+        RequestFactory::GetPackageOperation(7, 0, 0, static_cast<std::int16_t>(picvs.Index), kNoCount);
         return;
     }
     if (PackageItemDataViewScript* widget = picvs.dataViewer()) {
@@ -419,7 +396,7 @@ void PackageViewScript::openDetail(std::uint8_t kind, const BagPtr& entry) {
 
 void PackageViewScript::OnActivatePackageItem(PackageItemViewScript& pivs) {
     if (pivs.IsLock && pivs.Type == 0) {
-        RequestFactory::GetPackageOperation(7, 0, 0, static_cast<std::int16_t>(pivs.Index), kPackageViewScriptNoNum);
+        RequestFactory::GetPackageOperation(7, 0, 0, static_cast<std::int16_t>(pivs.Index), kNoCount);
         return;
     }
     if (!pivs.Response()) return;
@@ -453,7 +430,7 @@ bool PackageViewScript::OperationItem(int opType, const BagPtr& item) {
                 manager::SceneManager::Tip(kBagFull);
                 return false;
             }
-            RequestFactory::GetPackageOperation(2, general, item->InstanceID(), item->Index(), kPackageViewScriptNoNum);
+            RequestFactory::GetPackageOperation(2, general, item->InstanceID(), item->Index(), kNoCount);
             return true;
         case OperationType::Event_Del: {
             if (item->GeneralID() != 0) return true;
@@ -505,7 +482,7 @@ void PackageViewScript::OnSelItemToShop() {
     if (widget && widget->Response()) {
         const auto& entry = widget->Response();
         RequestFactory::GetPackageOperation(3, m_currentGeneral ? m_currentGeneral->General_id() : 0,
-                                            entry->InstanceID(), entry->Index(), kPackageViewScriptNoNum);
+                                            entry->InstanceID(), entry->Index(), kNoCount);
         if (PackageItemCellViewScript* cell = widget->CellViewer()) cell->setDataViewer(nullptr);
         else widget->node().destroyNow();
     }
@@ -542,7 +519,7 @@ bool PackageViewScript::wear(const BagPtr& item, const messages::GeneralResponse
         manager::dialog::DialogManager::instance().OpenMessage(kWrongVocation);
         return false;
     }
-    RequestFactory::GetPackageOperation(4, general.General_id(), item->InstanceID(), item->Index(), kPackageViewScriptNoNum);
+    RequestFactory::GetPackageOperation(4, general.General_id(), item->InstanceID(), item->Index(), kNoCount);
     return true;
 }
 
@@ -592,13 +569,13 @@ void PackageViewScript::CheckAutoBuyItem(int _index) {
 void PackageViewScript::SendBuyItem() {
     if (!m_abi) return;
     RequestFactory::GetPackageOperation(10, m_currentGeneral ? m_currentGeneral->General_id() : 0, m_abi->itemId, 0,
-                                        kPackageViewScriptNoNum);
+                                        kNoCount);
     m_abi.reset();
 }
 
 void PackageViewScript::OnCanelBuyItem() { m_abi.reset(); }
 
-void PackageViewScript::Arrangement() { RequestFactory::GetPackageOperation(5, 0, 0, 0, kPackageViewScriptNoNum); }
+void PackageViewScript::Arrangement() { RequestFactory::GetPackageOperation(5, 0, 0, 0, kNoCount); }
 
 void PackageViewScript::OnArrage() {
     if (m_currentGeneral) RequestFactory::GetGeneralsOperation(m_currentGeneral->General_id(), false);
@@ -647,12 +624,12 @@ void PackageViewScript::SendPackage(std::uint8_t operationType, std::int32_t gen
 }
 
 void PackageViewScript::ReplaceItemInBag(std::uint8_t opType, const BagPtr& item, std::int16_t bagIndex) {
-    if (item) RequestFactory::GetPackageOperation(opType, 0, item->InstanceID(), bagIndex, kPackageViewScriptNoNum);
+    if (item) RequestFactory::GetPackageOperation(opType, 0, item->InstanceID(), bagIndex, kNoCount);
 }
 
 void PackageViewScript::ReplaceItemInBag(std::uint8_t opType, std::int32_t generalId, const BagPtr& item,
                                          std::int16_t bagIndex) {
-    if (item) RequestFactory::GetPackageOperation(opType, generalId, item->InstanceID(), bagIndex, kPackageViewScriptNoNum);
+    if (item) RequestFactory::GetPackageOperation(opType, generalId, item->InstanceID(), bagIndex, kNoCount);
 }
 
 }  // namespace com::varn::items

@@ -16,6 +16,7 @@
 #include "framework/SceneViewer.h"
 #include "framework/targets/ItemsTargets.h"
 #include "game/PackageCells.h"
+#include "items/OperationType.h"
 #include "platform/core/Handle.h"
 #include "platform/thread/Liveness.h"
 #include "platform/thread/WorkerHelper.h"
@@ -28,18 +29,6 @@ class PackageItem;
 }
 
 namespace com::varn::items {
-
-// Codes the item detail popup hands back to the screen it was opened from.
-enum class OperationType : int {
-    Event_Use = 1,
-    Event_Wear = 2,
-    Event_Off = 3,
-    Event_Del = 4,
-    Event_Up = 5,
-    Event_Replace = 6,
-    Event_Buy = 7,
-    Event_Buy2 = 8,
-};
 
 class PackageViewScript : public manager::SceneViewer,
                           public IPackageCellsHost,

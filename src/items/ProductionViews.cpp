@@ -15,6 +15,7 @@
 #include "framework/targets/GeneralsTargets.h"
 #include "game/GeneralListItemViewScript.h"
 #include "game/GeneralsListScript.h"
+#include "items/SidePackage.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -36,7 +37,6 @@ using cache::package::PackageItem;
 using cache::package::PackageManager;
 using io::RequestFactory;
 
-constexpr std::int16_t kProductionViewsNoNum = -1;
 constexpr std::uint8_t kAskRecipe = 0;
 constexpr std::uint8_t kMake = 1;
 constexpr int kMakeOnce = 1;
@@ -282,10 +282,7 @@ void ProductionItemInfoScript::UnlockXiLian(bool unlocked) {
 
 // ---- the production screen ----
 
-void ProductionViewScript::_OnStart() {
-    auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
-    if (!bag || bag->Bags().empty()) RequestFactory::GetPackageOperation(1, 0, 0, 0, kProductionViewsNoNum);
-}
+void ProductionViewScript::_OnStart() { bagOrAsk(); }
 
 bool ProductionViewScript::chooseBagFor(const GeneralPtr& general) {
     const std::int32_t wanted = GameCache::upgradeItemId;
@@ -317,8 +314,7 @@ void ProductionViewScript::OnActivateGeneral(GeneralPtr general) {
     if (equipUpdate) equipUpdate->Refresh(nullptr);
     m_currentBag = nullptr;
     if (itemInfo) itemInfo->setItemDetail(nullptr);
-    if (auto worn = PackageManager::instance().GetPackageItemByOwnerUserId(general->General_id())) UpdatePackage(worn.get());
-    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kProductionViewsNoNum);
+    if (auto worn = wornPackageOrAsk(general->General_id())) UpdatePackage(worn.get());
 }
 
 void ProductionViewScript::OnActivatePackage() {
@@ -326,9 +322,7 @@ void ProductionViewScript::OnActivatePackage() {
     m_currentGeneral = nullptr;
     if (equipUpdate) equipUpdate->Refresh(nullptr);
     if (itemInfo) itemInfo->setItemDetail(nullptr);
-    auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
-    if (bag && !bag->Bags().empty()) UpdatePackage(bag.get());
-    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kProductionViewsNoNum);
+    if (auto bag = bagOrAsk()) UpdatePackage(bag.get());
 }
 
 void ProductionViewScript::UpdatePackage(const PackageItem* pi) {
@@ -494,8 +488,7 @@ void ProductionViewScript::UpdateItem(const cache::ItemPtr& item, cache::UpdateT
     if (type != cache::UpdateType::Update) return;
     if (kind == cache::UpdateItemType::Package) {
         const auto& pi = static_cast<const PackageItem&>(*item);
-        if ((m_currentGeneral && pi.OwnerUserID == m_currentGeneral->General_id()) || (pi.OwnerUserID == 0 && !m_currentGeneral))
-            UpdatePackage(&pi);
+        if (isSidePackage(pi, m_currentGeneral.get())) UpdatePackage(&pi);
     } else if (kind == cache::UpdateItemType::Goods) {
         const BagPtr entry = static_cast<const GoodsItem&>(*item).Response;
         if (!entry) return;

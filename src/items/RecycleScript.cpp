@@ -4,6 +4,7 @@
 #include "framework/SceneManager.h"
 #include "game/PackageCells.h"
 #include "items/NewBagScreens.h"
+#include "items/SidePackage.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "protocol/generals/GeneralRecord.h"
@@ -30,13 +31,13 @@ const messages::BagResponse* itemOf(const platform::Node& go) {
 }  // namespace
 
 void RecycleScript::operate(platform::Node& go) {
-    if (RecycleType != Event_Off) return;
+    if (RecycleType != static_cast<int>(OperationType::Event_Off)) return;
     if (bagCount() >= PackageManager::PlayerBagUnLoackMaxNum) {
         if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(kFullText);
         return;
     }
     if (const messages::BagResponse* item = itemOf(go))
-        io::RequestFactory::GetPackageOperation(2, item->GeneralID(), item->InstanceID(), item->Index(), -1);
+        io::RequestFactory::GetPackageOperation(2, item->GeneralID(), item->InstanceID(), item->Index(), kNoCount);
 }
 
 void RecycleScript::OnDrop(platform::Node* go) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/widgets/DragDropItems.h"
+#include "items/OperationType.h"
 #include "platform/core/Handle.h"
 
 namespace com::varn::items {
@@ -15,20 +16,10 @@ namespace com::varn::items {
 class RecycleScript : public manager::DroppableItem {
     TK_MESSAGES(RecycleScript, manager::DroppableItem) {}
 
-    enum OperationType : int {
-        Event_Use = 1,
-        Event_Wear = 2,
-        Event_Off = 3,
-        Event_Del = 4,
-        Event_Up = 5,
-        Event_Replace = 6,
-        Event_Buy = 7,
-        Event_Buy2 = 8,
-    };
     static constexpr const char* kFullText = "背包已满";
 
     // Template fields.
-    int RecycleType = Event_Off;
+    int RecycleType = static_cast<int>(OperationType::Event_Off);  // an OperationType
     bool IsAutoDelItem = false;
     std::string functionName = "OnRecycleItem";
     platform::NodeRef EventReceiver;

@@ -11,6 +11,7 @@
 #include "framework/SceneManager.h"
 #include "framework/dialog/DialogManager.h"
 #include "items/EasyGoodsBuyViewer.h"
+#include "items/SidePackage.h"
 #include "net/RequestFactory.h"
 #include "platform/core/App.h"
 #include "platform/core/Node.h"
@@ -35,7 +36,6 @@ using cache::package::PackageItem;
 using cache::package::PackageManager;
 using io::RequestFactory;
 
-constexpr std::int16_t kRefiningViewsNoNum = -1;
 const platform::Vec3 kAdvanceEffectPlace{0, 0, -20};
 
 using com::oru::data::constText;
@@ -66,8 +66,12 @@ const Troughs* troughsOf(const messages::ItemDetailResponse* detail) {
 
 }  // namespace
 
-void fillStonePopup(EasyGoodsBuyViewer& popup, const messages::WashStoneShopResponse* offer, platform::Node* receiver,
-                    const std::string& handler) {
+namespace {
+
+constexpr const char* kStonePopupHandler = "OnAddXiLian";
+
+void fillStonePopup(EasyGoodsBuyViewer& popup, const messages::WashStoneShopResponse* offer, platform::Node* receiver) {
+    const std::string handler = kStonePopupHandler;
     if (!offer || !offer->StoreResponse()) {
         popup.SetInfo("", "", "", "", std::nullopt, "", std::nullopt, "", receiver, handler);
         return;
@@ -77,6 +81,79 @@ void fillStonePopup(EasyGoodsBuyViewer& popup, const messages::WashStoneShopResp
                   detail ? detail->GoodsName().value_or("") : "", detail ? detail->Description().value_or("") : "",
                   std::vector<int>{offer->PriceBy1(), offer->PriceBy10(), offer->PriceBy100()}, constText(2002),
                   std::vector<int>{1, 10, 100}, constText(10398), receiver, handler);
+}
+
+}  // namespace
+
+void refreshStonePopup(const messages::WashStoneShopResponse* offer, platform::Node* receiver) {
+    auto* sm = manager::SceneManager::Instance();
+    if (auto* popup = sm ? sm->getSceneViewer<EasyGoodsBuyViewer>(screens::kEasyGoodsBuy) : nullptr)
+        fillStonePopup(*popup, offer, receiver);
+}
+
+void openStonePopup(const messages::WashStoneShopResponse* offer, platform::Node* receiver) {
+    auto* sm = manager::SceneManager::Instance();
+    if (!sm) return;
+    if (!sm->getSceneViewer(screens::kEasyGoodsBuy)) {
+        RequestFactory::SendEquipmentWashRequest(wash::kStoneOffer, 0, std::nullopt, wash::kNoRow, 0);
+        sm->loadScene(screens::kEasyGoodsBuy);
+    }
+    refreshStonePopup(offer, receiver);
+}
+
+void buyStones(int key) {
+    if (key < 1 || key > 3) return;
+    RequestFactory::SendEquipmentWashRequest(wash::kBuyStones, 0, std::nullopt, wash::kNoRow, static_cast<std::uint8_t>(key - 1));
+}
+
+namespace {
+
+bool hidden(const LockBoxes& boxes, std::size_t i) {
+    const platform::Node* holder = i < boxes.size() && boxes[i] ? boxes[i]->node().parent() : nullptr;
+    return holder && !holder->activeSelf();
+}
+
+}  // namespace
+
+int lockedBoxes(const LockBoxes& boxes) {
+    int n = 0;
+    for (auto& b : boxes)
+        if (b && b->isChecked()) ++n;
+    return n;
+}
+
+std::vector<bool> boxStates(const LockBoxes& boxes) {
+    std::vector<bool> out;
+    for (auto& b : boxes) out.push_back(b && b->isChecked());
+    return out;
+}
+
+int pressLockBox(const LockBoxes& boxes, std::size_t n, const ShowLockBox& show) {
+    if (n >= boxes.size() || !boxes[n]) return lockedBoxes(boxes);
+    if (boxes[n]->isChecked()) {
+        show(n, true, false);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (hidden(boxes, i)) show(i, true, false);
+        return lockedBoxes(boxes);
+    }
+    show(n, true, true);
+    const int locked = lockedBoxes(boxes);
+    if (locked >= 2)
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (i != n && boxes[i] && !boxes[i]->isChecked()) show(i, false, false);
+    return locked;
+}
+
+int copyLockStates(const LockBoxes& boxes, const std::vector<bool>& states, const ShowLockBox& show) {
+    int locked = 0;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        show(i, true, states[i]);
+        locked += states[i] ? 1 : 0;
+    }
+    if (locked == 2)
+        for (std::size_t i = 0; i < states.size(); ++i)
+            if (!states[i]) show(i, false, false);
+    return locked;
 }
 
 // ---- the display widget ----
@@ -204,18 +281,9 @@ void ProductionItemInfoScript::showBox(std::size_t i, bool shown, bool checked) 
         if (platform::Node* mark = lockMarks[i].get()) mark->setActive(shown && checked);
 }
 
-int ProductionItemInfoScript::lockedCount() const {
-    int n = 0;
-    for (auto& b : lockBoxes)
-        if (b && b->isChecked()) ++n;
-    return n;
-}
+int ProductionItemInfoScript::lockedCount() const { return lockedBoxes(lockBoxes); }
 
-std::vector<bool> ProductionItemInfoScript::lockStates() const {
-    std::vector<bool> out;
-    for (auto& b : lockBoxes) out.push_back(b && b->isChecked());
-    return out;
-}
+std::vector<bool> ProductionItemInfoScript::lockStates() const { return boxStates(lockBoxes); }
 
 std::optional<std::vector<std::uint8_t>> ProductionItemInfoScript::lockedTroughs() const {
     std::vector<std::uint8_t> out;
@@ -322,44 +390,17 @@ void ProductionItemInfoScript::OnJinJie() {
     awaitAnswer();
 }
 
-void ProductionItemInfoScript::OnOpenXiLianAdd() {
-    auto* sm = manager::SceneManager::Instance();
-    if (!sm) return;
-    auto* popup = sm->getSceneViewer<EasyGoodsBuyViewer>(screens::kEasyGoodsBuy);
-    if (!popup) {
-        RequestFactory::SendEquipmentWashRequest(wash::kStoneOffer, 0, std::nullopt, wash::kNoRow, 0);
-        popup = sm->loadScene<EasyGoodsBuyViewer>(screens::kEasyGoodsBuy);
-    }
-    if (popup) fillStonePopup(*popup, m_offer.get(), &node(), "OnAddXiLian");
-}
+void ProductionItemInfoScript::OnOpenXiLianAdd() { openStonePopup(m_offer.get(), &node()); }
 
-void ProductionItemInfoScript::OnAddXiLian(int key) {
-    if (key < 1 || key > 3) return;
-    RequestFactory::SendEquipmentWashRequest(wash::kBuyStones, 0, std::nullopt, wash::kNoRow, static_cast<std::uint8_t>(key - 1));
-}
+void ProductionItemInfoScript::OnAddXiLian(int key) { buyStones(key); }
 
 void ProductionItemInfoScript::OnLockXiLianItems(int number) {
     if (number < 1 || number > static_cast<int>(lockBoxes.size()) || !lockBoxes[static_cast<std::size_t>(number - 1)]) {
         manager::KWLogger::LogError("error!");
         return;
     }
-    const std::size_t n = static_cast<std::size_t>(number - 1);
-    platform::ui::UICheckbox& pressed = *lockBoxes[n];
-    int locked = 0;
-    if (pressed.isChecked()) {
-        // Unlocking: every hidden box comes back, unchecked.
-        showBox(n, true, false);
-        for (std::size_t i = 0; i < lockBoxes.size(); ++i)
-            if (lockBoxes[i] && lockBoxes[i]->node().parent() && !lockBoxes[i]->node().parent()->activeSelf()) showBox(i, true, false);
-        locked = lockedCount();
-    } else {
-        showBox(n, true, true);
-        locked = lockedCount();
-        if (locked >= 2)
-            for (std::size_t i = 0; i < lockBoxes.size(); ++i)
-                if (i != n && lockBoxes[i] && !lockBoxes[i]->isChecked()) showBox(i, false, false);
-    }
-    costLine(locked);
+    costLine(pressLockBox(lockBoxes, static_cast<std::size_t>(number - 1),
+                          [this](std::size_t i, bool shown, bool checked) { showBox(i, shown, checked); }));
 }
 
 void ProductionItemInfoScript::OnLockXiLianItems(const std::vector<bool>& states) {
@@ -367,13 +408,7 @@ void ProductionItemInfoScript::OnLockXiLianItems(const std::vector<bool>& states
         manager::KWLogger::LogError("error!");
         return;
     }
-    int locked = 0;
-    for (bool s : states) locked += s ? 1 : 0;
-    for (std::size_t i = 0; i < states.size(); ++i) showBox(i, true, states[i]);
-    if (locked == 2)
-        for (std::size_t i = 0; i < states.size(); ++i)
-            if (!states[i]) showBox(i, false, false);
-    costLine(locked);
+    costLine(copyLockStates(lockBoxes, states, [this](std::size_t i, bool shown, bool checked) { showBox(i, shown, checked); }));
 }
 
 void ProductionItemInfoScript::costLine(int locked) {
@@ -449,8 +484,7 @@ void ProductionItemInfoScript::setWashStoneShopResponse(std::shared_ptr<messages
     if (!sm) return;
     if (auto* batch = dynamic_cast<manager::targets::IBatchRefiningLink*>(sm->getSceneViewer(screens::kUpgradeXiLianAll)))
         batch->setWashStoneShopResponse(m_offer);
-    if (auto* popup = sm->getSceneViewer<EasyGoodsBuyViewer>(screens::kEasyGoodsBuy))
-        fillStonePopup(*popup, m_offer.get(), &node(), "OnAddXiLian");
+    refreshStonePopup(m_offer.get(), &node());
 }
 
 void ProductionItemInfoScript::setWashStoneBuyResponse(std::shared_ptr<messages::WashStoneBuyResponse> response) {
@@ -463,28 +497,22 @@ void ProductionItemInfoScript::setWashStoneBuyResponse(std::shared_ptr<messages:
 
 // ---- the refining screen ----
 
-void UpgradeXiLianView2::_OnStart() {
-    auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
-    if (!bag || bag->Bags().empty()) RequestFactory::GetPackageOperation(1, 0, 0, 0, kRefiningViewsNoNum);
-}
+void UpgradeXiLianView2::_OnStart() { bagOrAsk(); }
 
 void UpgradeXiLianView2::OnActivateGeneral(GeneralPtr general) {
     if (!general) return;
     m_currentGeneral = general;
     if (equipUpdate) equipUpdate->Refresh(nullptr);
     m_currentBag = nullptr;
-    if (auto worn = PackageManager::instance().GetPackageItemByOwnerUserId(general->General_id())) UpdatePackage(worn.get());
-    else RequestFactory::GetPackageOperation(0, general->General_id(), 0, 0, kRefiningViewsNoNum);
+    if (auto worn = wornPackageOrAsk(general->General_id())) UpdatePackage(worn.get());
 }
 
 void UpgradeXiLianView2::OnActivatePackage() {
     m_currentGeneral = nullptr;
     m_currentBag = nullptr;
     if (equipUpdate) equipUpdate->Refresh(nullptr);
-    auto bag = PackageManager::instance().GetPackageItemByOwnerUserId(0);
-    if (!bag) return;
-    if (!bag->Bags().empty()) UpdatePackage(bag.get());
-    else RequestFactory::GetPackageOperation(1, 0, 0, 0, kRefiningViewsNoNum);
+    // Refining waits for a bag the cache does not hold at all.
+    if (auto bag = bagOrAsk(WhenBagUncached::Wait)) UpdatePackage(bag.get());
 }
 
 BagEquipment bagEquipment(const PackageItem& bag, std::int32_t itemId, bool firstMatch) {
@@ -549,8 +577,7 @@ void UpgradeXiLianView2::UpdateItem(const cache::ItemPtr& item, cache::UpdateTyp
     const auto kind = item->GetUpdateItemType();
     if (kind == cache::UpdateItemType::Package) {
         const auto& pi = static_cast<const PackageItem&>(*item);
-        if ((m_currentGeneral && pi.OwnerUserID == m_currentGeneral->General_id()) || (pi.OwnerUserID == 0 && !m_currentGeneral))
-            UpdatePackage(&pi);
+        if (isSidePackage(pi, m_currentGeneral.get())) UpdatePackage(&pi);
     } else if (kind == cache::UpdateItemType::Goods) {
         if (equipUpdate) equipUpdate->RefreshSingle(static_cast<const GoodsItem&>(*item).Response);
     }

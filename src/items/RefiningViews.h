@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,8 +40,6 @@ class PackageItem;
 
 namespace com::varn::items {
 
-class EasyGoodsBuyViewer;
-
 // Request 95's operations.
 namespace wash {
 inline constexpr std::uint8_t kSettings = 0;
@@ -55,10 +54,28 @@ inline constexpr std::uint8_t kEnterBatch = 8;
 inline constexpr std::uint8_t kNoRow = 255;
 }  // namespace wash
 
-// Fills the refining-stone buy popup from an offer (empty without one), answering `handler`
+// The refining-stone buy popup, shared by the refining panel and the batch screen. While it is
+// open it is filled from an offer (empty without one), its buy buttons answering "OnAddXiLian"
 // on `receiver`.
-void fillStonePopup(EasyGoodsBuyViewer& popup, const messages::WashStoneShopResponse* offer, platform::Node* receiver,
-                    const std::string& handler);
+void refreshStonePopup(const messages::WashStoneShopResponse* offer, platform::Node* receiver);
+// Opens the popup when it is not open, asking for the offer; then fills it from the offer known so far.
+void openStonePopup(const messages::WashStoneShopResponse* offer, platform::Node* receiver);
+// The popup's buy key 1 to 3 buys the offer's row key - 1; other keys buy nothing.
+void buyStones(int key);
+
+// The three lock boxes of the refining panel and of the batch screen, each in a holder object
+// that hides it; `show` shows or hides box i (with what goes with it on its screen) and sets it.
+using LockBoxes = std::vector<platform::ComponentRef<platform::ui::UICheckbox>>;
+using ShowLockBox = std::function<void(std::size_t i, bool shown, bool checked)>;
+int lockedBoxes(const LockBoxes& boxes);
+std::vector<bool> boxStates(const LockBoxes& boxes);
+// Box n (from 0) pressed, before it changes: a checked box is being unlocked, and every hidden
+// box comes back unchecked; an unchecked one is being locked, and once two are locked the box
+// left over is hidden, so that at most two troughs lock. Returns how many are locked.
+int pressLockBox(const LockBoxes& boxes, std::size_t n, const ShowLockBox& show);
+// The boxes set from another screen's states; with two locked the one left over is hidden.
+// Returns how many are locked.
+int copyLockStates(const LockBoxes& boxes, const std::vector<bool>& states, const ShowLockBox& show);
 
 // The bag's equipment in bag order, and among it the piece of item `itemId` (none for 0): the
 // first such piece with `firstMatch`, else the last.

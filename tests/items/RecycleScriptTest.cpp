@@ -11,6 +11,7 @@ namespace tk::test {
 namespace {
 
 using com::varn::items::NewPackageItem_Bag;
+using com::varn::items::OperationType;
 using com::varn::items::RecycleScript;
 
 // Counts the messages it is sent.
@@ -61,7 +62,7 @@ TEST_F(RecycleScriptTest, ATakeOffIsSentWhileTheBagHasRoomAndTheItemIsHiddenEith
     area->OnDrop(&dropped->node());
     EXPECT_EQ(sent(), (std::vector<SentRequest>{{12, {{"type", 2}, {"general_id", 7}, {"instance_id", 55}, {"index", 3}}}}));
     EXPECT_FALSE(dropped->node().activeSelf());
-    EXPECT_EQ(receiver->types, (std::vector<int>{RecycleScript::Event_Off}));
+    EXPECT_EQ(receiver->types, (std::vector<int>{static_cast<int>(OperationType::Event_Off)}));
 
     // A full bag: the tip and nothing sent, but the item is hidden and the receiver told all the same.
     dropped->node().setActive(true);
@@ -71,17 +72,17 @@ TEST_F(RecycleScriptTest, ATakeOffIsSentWhileTheBagHasRoomAndTheItemIsHiddenEith
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(messages->messages, (std::vector<std::string>{"背包已满"}));
     EXPECT_FALSE(dropped->node().activeSelf());
-    EXPECT_EQ(receiver->types, (std::vector<int>{RecycleScript::Event_Off}));
+    EXPECT_EQ(receiver->types, (std::vector<int>{static_cast<int>(OperationType::Event_Off)}));
 }
 
 TEST_F(RecycleScriptTest, OtherOperationsOnlyHideAndNotify) {
     fillBag(40);
-    area->RecycleType = RecycleScript::Event_Use;
+    area->RecycleType = static_cast<int>(OperationType::Event_Use);
     area->IsAutoDelItem = true;
     area->OnDrop(&dropped->node());
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(dropped->node().isDestroying());
-    EXPECT_EQ(receiver->types, (std::vector<int>{RecycleScript::Event_Use}));
+    EXPECT_EQ(receiver->types, (std::vector<int>{static_cast<int>(OperationType::Event_Use)}));
 
     // Without a receiver nothing is told and nothing fails.
     platform::Node& other = app->scene().createRoot("Other");

@@ -37,11 +37,6 @@ constexpr const char* kKillHoldCall = "endKillHold";
 
 std::string text(const std::optional<std::string>& s) { return s ? *s : std::string(); }
 
-template <class Map>
-bool filled(const std::shared_ptr<Map>& map) {
-    return map && map->size() > 0;
-}
-
 platform::Node* at(const std::vector<platform::NodeRef>& cells, int key) {
     if (key < 0 || static_cast<std::size_t>(key) >= cells.size()) return nullptr;
     return cells[static_cast<std::size_t>(key)].get();
@@ -229,45 +224,16 @@ void FightQueueScript::OnBeginFight() {
     if (m_isBegin || !response) return;
     m_isBegin = true;
     const auto& r = *response;
-    auto card = [this](std::size_t i, int strategy) {
-        if (strategy == 0 || i >= spriteCards.size()) return;
-        if (platform::ui::Sprite* s = spriteCards[i].get()) s->setSpriteName(std::to_string(strategy));
-    };
-    card(0, r.Attacker_strategy());
-    card(1, r.Target_strategy());
     m_isEndPlayLoad = true;
     m_isEndFight = false;
-
     auto panel = [this](std::size_t i) -> FightStrategyAttributeScript* {
         return i < fightStrategyAttribute.size() ? fightStrategyAttribute[i].get() : nullptr;
     };
     FightStrategyAttributeScript* mine = panel(0);
     FightStrategyAttributeScript* theirs = panel(1);
-    if (filled(r.AttackerStrategyAttributeMap())) {
-        if (mine) mine->SetStrategyAttribute(*r.AttackerStrategyAttributeMap(), true);
-        ++m_value;
-    }
-    if (filled(r.TargetStrategyAttributeMap())) {
-        if (theirs) theirs->SetStrategyAttribute(*r.TargetStrategyAttributeMap(), true);
-        ++m_value;
-    }
-    const int restrain = r.Strategy_restrain();
-    if (restrain != 0 && filled(r.RestrainStrategyAttributeMap())) {
-        protocol::OrderedMap<std::uint8_t, std::int32_t> att, def;
-        for (const auto& [key, amount] : *r.RestrainStrategyAttributeMap()) {
-            if ((amount > 0 && restrain == 1) || (amount < 0 && restrain == 2))
-                att.insert_or_assign(key, amount);
-            else
-                def.insert_or_assign(key, amount);
-        }
-        if (mine) mine->SetStrategyAttribute(att, false);
-        if (theirs) theirs->SetStrategyAttribute(def, false);
-        ++m_value;
-    }
+    m_value += FightView::fillStrategies(r, spriteCards, mine, theirs);
     if (m_value == 0 && r.Attacker_strategy() == 0 && r.Target_strategy() == 0) return;
-    const auto [attTitle, defTitle] = FightView::restraintTitles(restrain, r.Attacker_strategy(), r.Target_strategy());
-    if (mine) mine->StartFrame(r.Attacker_strategy_icon(), attTitle, text(r.Attacker_strategy_name()));
-    if (theirs) theirs->StartFrame(r.Target_strategy_icon(), defTitle, text(r.Target_strategy_name()));
+    FightView::startStrategyFrames(r, mine, theirs);
     if ((mine && mine->shownLines() > 0) || (theirs && theirs->shownLines() > 0)) {
         invoke("StartFight", kPanelsDelay);
     } else {

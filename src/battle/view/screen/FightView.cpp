@@ -157,45 +157,16 @@ void FightView::OnBeginFight() {
     if (isBegin || !response) return;
     isBegin = true;
     const auto& r = *response;
-    auto card = [this](std::size_t i, int strategy) {
-        if (strategy == 0 || i >= spriteCards.size()) return;
-        if (platform::ui::Sprite* s = spriteCards[i].get()) s->setSpriteName(std::to_string(strategy));
-    };
-    card(0, r.Attacker_strategy());
-    card(1, r.Target_strategy());
-    isEndPlayLoad = true;
-    isEndFight = false;
-
     FightStrategyAttributeScript* mine = panel(0);
     FightStrategyAttributeScript* theirs = panel(1);
-    if (filled(r.AttackerStrategyAttributeMap())) {
-        if (mine) mine->SetStrategyAttribute(*r.AttackerStrategyAttributeMap(), true);
-        ++value;
-    }
-    if (filled(r.TargetStrategyAttributeMap())) {
-        if (theirs) theirs->SetStrategyAttribute(*r.TargetStrategyAttributeMap(), true);
-        ++value;
-    }
-    const int restrain = r.Strategy_restrain();
-    if (restrain != 0 && filled(r.RestrainStrategyAttributeMap())) {
-        Attributes att, def;
-        for (const auto& [key, amount] : *r.RestrainStrategyAttributeMap()) {
-            if ((amount > 0 && restrain == 1) || (amount < 0 && restrain == 2))
-                att.insert_or_assign(key, amount);
-            else
-                def.insert_or_assign(key, amount);
-        }
-        if (mine) mine->SetStrategyAttribute(att, false);
-        if (theirs) theirs->SetStrategyAttribute(def, false);
-        ++value;
-    }
+    isEndPlayLoad = true;
+    isEndFight = false;
+    value += fillStrategies(r, spriteCards, mine, theirs);
     if (value == 0 && r.Attacker_strategy() == 0 && r.Target_strategy() == 0) {
         StartFight();
         return;
     }
-    const auto [attTitle, defTitle] = FightView::restraintTitles(restrain, r.Attacker_strategy(), r.Target_strategy());
-    if (mine) mine->StartFrame(r.Attacker_strategy_icon(), attTitle, text(r.Attacker_strategy_name()));
-    if (theirs) theirs->StartFrame(r.Target_strategy_icon(), defTitle, text(r.Target_strategy_name()));
+    startStrategyFrames(r, mine, theirs);
     if ((mine && mine->value() > 0) || (theirs && theirs->value() > 0)) {
         platform::ComponentRef<FightView> self(this);
         ExecuteAction([self] {
@@ -235,6 +206,48 @@ void FightView::EndFight() {
             if (role->node().activeInHierarchy() && role->_Host()->_Team()->teamId == losing) loader.HideRole(*role);
     }
     ShowResult();
+}
+
+int FightView::fillStrategies(const com::varn::messages::PlayerFightResponse& r,
+                              const std::vector<platform::ComponentRef<platform::ui::Sprite>>& cards,
+                              FightStrategyAttributeScript* mine, FightStrategyAttributeScript* theirs) {
+    auto card = [&cards](std::size_t i, int strategy) {
+        if (strategy == 0 || i >= cards.size()) return;
+        if (platform::ui::Sprite* s = cards[i].get()) s->setSpriteName(std::to_string(strategy));
+    };
+    card(0, r.Attacker_strategy());
+    card(1, r.Target_strategy());
+
+    int listed = 0;
+    if (filled(r.AttackerStrategyAttributeMap())) {
+        if (mine) mine->SetStrategyAttribute(*r.AttackerStrategyAttributeMap(), true);
+        ++listed;
+    }
+    if (filled(r.TargetStrategyAttributeMap())) {
+        if (theirs) theirs->SetStrategyAttribute(*r.TargetStrategyAttributeMap(), true);
+        ++listed;
+    }
+    const int restrain = r.Strategy_restrain();
+    if (restrain != 0 && filled(r.RestrainStrategyAttributeMap())) {
+        Attributes att, def;
+        for (const auto& [key, amount] : *r.RestrainStrategyAttributeMap()) {
+            if ((amount > 0 && restrain == 1) || (amount < 0 && restrain == 2))
+                att.insert_or_assign(key, amount);
+            else
+                def.insert_or_assign(key, amount);
+        }
+        if (mine) mine->SetStrategyAttribute(att, false);
+        if (theirs) theirs->SetStrategyAttribute(def, false);
+        ++listed;
+    }
+    return listed;
+}
+
+void FightView::startStrategyFrames(const com::varn::messages::PlayerFightResponse& r, FightStrategyAttributeScript* mine,
+                                    FightStrategyAttributeScript* theirs) {
+    const auto [attTitle, defTitle] = restraintTitles(r.Strategy_restrain(), r.Attacker_strategy(), r.Target_strategy());
+    if (mine) mine->StartFrame(r.Attacker_strategy_icon(), attTitle, text(r.Attacker_strategy_name()));
+    if (theirs) theirs->StartFrame(r.Target_strategy_icon(), defTitle, text(r.Target_strategy_name()));
 }
 
 std::pair<std::string, std::string> FightView::restraintTitles(int restrain, int attackerStrategy,

@@ -57,6 +57,16 @@ class FightView : public FightCoreUI,
     // The titles over the two strategy panels: who counters whom (1: the attacker, 2: the
     // target), or neither when both sides have a strategy.
     static std::pair<std::string, std::string> restraintTitles(int restrain, int attackerStrategy, int targetStrategy);
+    // How either battle screen opens a fight with strategies: each side's card shows its
+    // strategy, each side's panel lists its strategy's attributes, and the restraint attributes
+    // go to the panel of the side they favour (a gain to the counterer, a loss to the other).
+    // Returns how many attribute sets were listed.
+    static int fillStrategies(const com::varn::messages::PlayerFightResponse& fight,
+                              const std::vector<platform::ComponentRef<platform::ui::Sprite>>& cards,
+                              FightStrategyAttributeScript* mine, FightStrategyAttributeScript* theirs);
+    // Then the two panels show, titled by restraintTitles.
+    static void startStrategyFrames(const com::varn::messages::PlayerFightResponse& fight, FightStrategyAttributeScript* mine,
+                                    FightStrategyAttributeScript* theirs);
     // The result screen on a fight.
     static void openResult(const ResponsePtr& fight);
 
