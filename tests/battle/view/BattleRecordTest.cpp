@@ -24,7 +24,7 @@ TEST(BattleRecord, HitsKeepTheirValueAndTakeTypeDeathAndBuffersByTheRules) {
         std::optional<std::vector<int>> buffers;
     } cases[] = {
         {"a gain is of type 8, never dead", 250, true, {}, {}, 8, {}, {}},
-        {"no change keeps its type, never dead", 0, true, {}, {}, 3, {}, {}},
+        {"no change keeps its type and its death", 0, true, {}, {}, 3, true, {}},
         {"a loss keeps type and death", -50, true, {}, {}, 3, true, {}},
         {"a loss without death", -50, {}, {}, {}, 3, {}, {}},
         {"a buffer id alone becomes a list", -5, {}, 7, {}, 3, {}, std::vector<int>{7}},
@@ -53,8 +53,10 @@ TEST(BattleRecord, HitsKeepTheirValueAndTakeTypeDeathAndBuffersByTheRules) {
         if (c.keptDead) {
             EXPECT_EQ(out->Dead(), *c.keptDead);
         }
-        EXPECT_TRUE(out->__isset.targetDander);
-        EXPECT_FALSE(out->__isset.bufferId || out->__isset.changeDander || out->__isset.defenseType);
+        // What the server left out stays out: an absent anger is no anger of 0.
+        EXPECT_FALSE(out->__isset.targetDander);
+        EXPECT_FALSE(out->__isset.bufferId || out->__isset.changeDander || out->__isset.defenseType ||
+                     out->__isset.defenseValue);
         ASSERT_EQ(out->__isset.bufferList, c.buffers.has_value());
         if (c.buffers) {
             EXPECT_EQ(*out->BufferList(), *c.buffers);
@@ -86,6 +88,8 @@ TEST(BattleRecord, TheEnemyLeadersDeathAppendsOneExitRun) {
     EXPECT_EQ(build({}, {act(6, 1, 0, {{12, -50, true}})})->FightActionList()->size(), 1u);
     EXPECT_EQ(build(0, {act(6, 1, 0, {{0, -50, true}})})->FightActionList()->size(), 1u);
     EXPECT_EQ(build(12, {act(6, 1, 0, {{12, 50, true}})})->FightActionList()->size(), 1u);
+    // A killing blow of no hit points fells the leader too.
+    EXPECT_EQ(build(12, {act(6, 1, 0, {{12, 0, true}})})->FightActionList()->size(), 2u);
     EXPECT_FALSE(build({}, {})->__isset.leader_id);
     // No actions: an empty list, set.
     auto empty = build(12, {});

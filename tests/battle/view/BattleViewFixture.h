@@ -169,11 +169,13 @@ struct FakeBar : IRoleCoreUI {
     int pool = 0;
     std::vector<std::string> calls;
     std::vector<int> hp;
+    std::vector<int> skillDander;
+    std::vector<std::pair<int, int>> defence;  // (type, value)
     void UpdateHp(int h, int, int, uint8_t, bool, uint8_t, int, bool) override { hp.push_back(h); }
     void UpdateDander(int, int, int, bool) override {}
     void SetDamageType(uint8_t) override {}
-    void UpdateSkillDander(int) override {}
-    void UpdateDefense(uint8_t, int, uint8_t) override {}
+    void UpdateSkillDander(int change) override { skillDander.push_back(change); }
+    void UpdateDefense(uint8_t type, int value, uint8_t) override { defence.emplace_back(type, value); }
     void ShowHpMpBar() override { calls.push_back("show"); }
     void HideHpMpBar() override { calls.push_back("hide"); }
     void HideHpMpAllways() override { calls.push_back("hideForGood"); }

@@ -93,7 +93,8 @@ RpgFightPtr FightDataLoader::translateResponse(const com::varn::messages::Player
             auto action = std::make_shared<FightActionResponseL>();
             action->setOpType(src->OpType());
             action->setAttackerObjectID(src->AttackerObjectID());
-            action->setAttackerDander(src->AttackerDander());
+            // An anger the server left out is no anger of 0: the bar keeps what it shows.
+            if (src->__isset.attackerDander) action->setAttackerDander(src->AttackerDander());
             action->setSkillID(src->SkillID());
             action->setRound(src->Round());
             auto target = std::make_shared<AttackTarget>();
@@ -110,11 +111,16 @@ RpgFightPtr FightDataLoader::translateResponse(const com::varn::messages::Player
                         hit->setDamageType(8);
                     } else {
                         hit->setDamageType(h->DamageType());
-                        if (h->DamageHp() < 0 && h->__isset.dead) hit->setDead(h->Dead());
+                        // A killing blow may take no hit points (the last one, or a shield's end).
+                        if (h->__isset.dead) hit->setDead(h->Dead());
                     }
                     if (leader != 0 && hit->__isset.dead && hit->Dead() && hit->TargetObjectID() == leader)
                         leaderDied = true;
-                    hit->setTargetDander(h->TargetDander());
+                    if (h->__isset.targetDander) hit->setTargetDander(h->TargetDander());
+                    // The bar shows a skill-anger change and a defence reaction that the server sent.
+                    if (h->__isset.changeDander) hit->setChangeDander(h->ChangeDander());
+                    if (h->__isset.defenseType) hit->setDefenseType(h->DefenseType());
+                    if (h->__isset.defenseValue) hit->setDefenseValue(h->DefenseValue());
                     if (h->__isset.bufferList && h->BufferList())
                         hit->setBufferList(h->BufferList());
                     else if (h->__isset.bufferId)
