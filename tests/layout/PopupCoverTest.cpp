@@ -108,6 +108,7 @@ const Pair kBoards[] = {
     {screens::kArenaViewScript, screens::kArenaHeroesScript},
     {screens::kKingsMatchTable, screens::kKingWarBetViewScript},
     {screens::kLegionFight, screens::kLegionResult},
+    {screens::kHeroLevel, screens::kDungeonAutoFightHero},
 };
 
 class PopupBoard : public PopupCover {};
