@@ -134,6 +134,25 @@ TEST(LotteryRanking, OpenedFromTheWheelListsItsLinesApartAboveItsCloseButton) {
     client.stop();
 }
 
+// The soul exchange over the demo's two groups: each group's cards stand whole in the list's
+// window, down to their exchange buttons, without a drag.
+TEST(SoulExchange, BothGroupsShowTheirCardsWholeInTheListsWindow) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kRecruitViewScript);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    std::set<std::string> groups;
+    for (const DrawCommand& c : client.recorder.last().commands) {
+        if (c.kind != DrawKind::Text || c.name != "兑换" || !under(c, "Manager/UI Root/RecruitView/Scroll/Groups")) continue;
+        const std::string group = c.node.substr(0, c.node.find("/Items/"));
+        EXPECT_TRUE(visible(c) && (!c.clipped || inside(c.dst, c.clip))) << describe(c) << " is cut by the list's window";
+        groups.insert(group);
+    }
+    EXPECT_EQ(groups.size(), 2u) << "both groups have exchange buttons drawn";
+    client.stop();
+}
+
 std::string screenCaseName(const ::testing::TestParamInfo<Row>& info) { return "Screen" + std::to_string(info.param.id); }
 
 INSTANTIATE_TEST_SUITE_P(ScreenTable, ScreenLayout, ::testing::ValuesIn(screenRows()), screenCaseName);
