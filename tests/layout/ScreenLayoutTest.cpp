@@ -153,6 +153,32 @@ TEST(SoulExchange, BothGroupsShowTheirCardsWholeInTheListsWindow) {
     client.stop();
 }
 
+// The unique skills over the demo's points: no box (a skill's strategy mark, a point's icon) is
+// drawn over a skill's name, so "八门金锁" reads whole.
+TEST(UniqueSkills, NoBoxIsDrawnOverASkillsName) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kUniqueSkillGroup);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    const auto& cs = client.recorder.last().commands;
+    const std::string root = "Manager/UI Root/UniqueSkillGroup";
+    int names = 0;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        const DrawCommand& name = cs[i];
+        if (name.kind != DrawKind::Text || !under(name, root) || !visible(name) || name.node.find("/Info1/") == std::string::npos) continue;
+        ++names;
+        for (std::size_t j = i + 1; j < cs.size(); ++j) {
+            const DrawCommand& box = cs[j];
+            if (box.kind == DrawKind::Text || !under(box, root) || !visible(box) || box.color.a < 0.3f) continue;
+            const Rect both = seenRect(name).intersect(seenRect(box));
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(box) << " over " << describe(name);
+        }
+    }
+    EXPECT_GT(names, 0) << "the demo's points show their names";
+    client.stop();
+}
+
 std::string screenCaseName(const ::testing::TestParamInfo<Row>& info) { return "Screen" + std::to_string(info.param.id); }
 
 INSTANTIATE_TEST_SUITE_P(ScreenTable, ScreenLayout, ::testing::ValuesIn(screenRows()), screenCaseName);
