@@ -153,31 +153,51 @@ TEST(SoulExchange, BothGroupsShowTheirCardsWholeInTheListsWindow) {
     client.stop();
 }
 
-// The unique skills over the demo's points: no box (a skill's strategy mark, a point's icon) is
-// drawn over a skill's name, so "八门金锁" reads whole.
-TEST(UniqueSkills, NoBoxIsDrawnOverASkillsName) {
+// Screens whose boxes stand beside their texts: no box (a mark, an icon, a button) is drawn over
+// one of the screen's texts, so that "八门金锁" reads whole on the unique skills and the
+// country's captions are not under its page arrows.
+struct BoxesBeside {
+    int id = 0;
+    const char* texts = "";  // what the texts' node paths hold; "": every text of the screen
+};
+
+void PrintTo(const BoxesBeside& c, std::ostream* out) { *out << c.id; }
+
+class NoBoxOverAText : public ::testing::TestWithParam<BoxesBeside> {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
     DemoClient client;
-    ASSERT_EQ(client.start(), "");
-    client.manager->loadScene(screens::kUniqueSkillGroup);
+};
+
+TEST_P(NoBoxOverAText, OverTheDemosData) {
+    client.manager->loadScene(GetParam().id);
     for (int i = 0; i < 6; ++i) client.serve();
     client.app->advance(1.5);
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(GetParam().id);
+    ASSERT_NE(screen, nullptr);
+    const std::string root = screen->node().path();
     const auto& cs = client.recorder.last().commands;
-    const std::string root = "Manager/UI Root/UniqueSkillGroup";
-    int names = 0;
+    int texts = 0;
     for (std::size_t i = 0; i < cs.size(); ++i) {
-        const DrawCommand& name = cs[i];
-        if (name.kind != DrawKind::Text || !under(name, root) || !visible(name) || name.node.find("/Info1/") == std::string::npos) continue;
-        ++names;
+        const DrawCommand& text = cs[i];
+        if (text.kind != DrawKind::Text || !under(text, root) || !visible(text) ||
+            text.node.find(GetParam().texts) == std::string::npos)
+            continue;
+        ++texts;
         for (std::size_t j = i + 1; j < cs.size(); ++j) {
             const DrawCommand& box = cs[j];
             if (box.kind == DrawKind::Text || !under(box, root) || !visible(box) || box.color.a < 0.3f) continue;
-            const Rect both = seenRect(name).intersect(seenRect(box));
-            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(box) << " over " << describe(name);
+            const Rect both = seenRect(text).intersect(seenRect(box));
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(box) << " over " << describe(text);
         }
     }
-    EXPECT_GT(names, 0) << "the demo's points show their names";
-    client.stop();
+    EXPECT_GT(texts, 0) << "the demo's data shows texts";
 }
+
+INSTANTIATE_TEST_SUITE_P(Boxes, NoBoxOverAText,
+                         ::testing::Values(BoxesBeside{screens::kUniqueSkillGroup, "/Info1/"}, BoxesBeside{screens::kCountry, ""}),
+                         [](const ::testing::TestParamInfo<BoxesBeside>& info) { return "Screen" + std::to_string(info.param.id); });
 
 std::string screenCaseName(const ::testing::TestParamInfo<Row>& info) { return "Screen" + std::to_string(info.param.id); }
 
