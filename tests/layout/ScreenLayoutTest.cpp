@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -187,7 +188,9 @@ TEST_P(NoBoxOverAText, OverTheDemosData) {
         ++texts;
         for (std::size_t j = i + 1; j < cs.size(); ++j) {
             const DrawCommand& box = cs[j];
-            if (box.kind == DrawKind::Text || !under(box, root) || !visible(box) || box.color.a < 0.3f) continue;
+            if (box.kind == DrawKind::Text || !under(box, root) || !visible(box) || box.color.a < 0.3f ||
+                backdrop(box, client.recorder.last()))
+                continue;
             const Rect both = seenRect(text).intersect(seenRect(box));
             EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(box) << " over " << describe(text);
         }
@@ -198,6 +201,55 @@ TEST_P(NoBoxOverAText, OverTheDemosData) {
 INSTANTIATE_TEST_SUITE_P(Boxes, NoBoxOverAText,
                          ::testing::Values(BoxesBeside{screens::kUniqueSkillGroup, "/Info1/"}, BoxesBeside{screens::kCountry, ""}),
                          [](const ::testing::TestParamInfo<BoxesBeside>& info) { return "Screen" + std::to_string(info.param.id); });
+
+// Screens in the beige window of the navigation frame: every text stands out from the box it
+// is drawn on (a contrast of at least 3 to 1), its title and tabs among them.
+double luminance(const platform::Color& c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+class TextContrast : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
+    DemoClient client;
+};
+
+TEST_P(TextContrast, EveryTextStandsOutFromItsGround) {
+    client.manager->loadScene(GetParam());
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(GetParam());
+    ASSERT_NE(screen, nullptr);
+    const auto& cs = client.recorder.last().commands;
+    int texts = 0;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        const DrawCommand& text = cs[i];
+        if (text.kind != DrawKind::Text || !under(text, screen->node().path()) || !visible(text)) continue;
+        const Rect seen = seenRect(text);
+        const float x = seen.x + seen.w / 2, y = seen.y + seen.h / 2;
+        const DrawCommand* ground = nullptr;
+        for (std::size_t j = i; j-- > 0;) {
+            const DrawCommand& g = cs[j];
+            const Rect r = seenRect(g);
+            if (g.kind != DrawKind::Text && visible(g) && g.color.a >= 0.5f && x >= r.x && x <= r.right() && y >= r.y &&
+                y <= r.bottom()) {
+                ground = &g;
+                break;
+            }
+        }
+        if (!ground) continue;
+        ++texts;
+        const double a = luminance(text.color), b = luminance(ground->color);
+        const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        EXPECT_GE(ratio, 3.0) << describe(text) << " on " << describe(*ground);
+    }
+    EXPECT_GT(texts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, TextContrast, ::testing::Values(screens::kChat, screens::kBuildInfo),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Screen" + std::to_string(info.param); });
 
 std::string screenCaseName(const ::testing::TestParamInfo<Row>& info) { return "Screen" + std::to_string(info.param.id); }
 
