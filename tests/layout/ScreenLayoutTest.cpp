@@ -154,6 +154,26 @@ TEST(SoulExchange, BothGroupsShowTheirCardsWholeInTheListsWindow) {
     client.stop();
 }
 
+// The bag, arranged over the demo's items: its window shows whole rows of cells; a row past it
+// waits wholly out of sight until the grid is dragged, and none is shown cut at the bottom.
+TEST(Bag, ItsWindowShowsWholeRowsOfCells) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kPackage);
+    for (int i = 0; i < 6; ++i) client.serve();
+    ASSERT_EQ(client.app->tap("UI Root/PackageView/Buttons/Arrange"), "");
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    int cells = 0;
+    for (const DrawCommand& c : client.recorder.last().commands) {
+        if (!under(c, "Manager/UI Root/PackageView/BagPanel/Grid") || !visible(c) || !c.clipped) continue;
+        ++cells;
+        EXPECT_TRUE(inside(c.dst, c.clip)) << describe(c) << " is cut by the bag's window";
+    }
+    EXPECT_GT(cells, 0);
+    client.stop();
+}
+
 // Screens whose boxes stand beside their texts: no box (a mark, an icon, a button) is drawn over
 // one of the screen's texts, so that "八门金锁" reads whole on the unique skills and the
 // country's captions are not under its page arrows.
