@@ -222,14 +222,21 @@ INSTANTIATE_TEST_SUITE_P(Boxes, NoBoxOverAText,
                          ::testing::Values(BoxesBeside{screens::kUniqueSkillGroup, "/Info1/"}, BoxesBeside{screens::kCountry, ""}),
                          [](const ::testing::TestParamInfo<BoxesBeside>& info) { return "Screen" + std::to_string(info.param.id); });
 
-// Screens in the beige window of the navigation frame: every text stands out from the box it
-// is drawn on (a contrast of at least 3 to 1), its title and tabs among them.
+// Screens with light boxes under light texts once: every text stands out from the box it is
+// drawn on (a contrast of at least 3 to 1): the navigation frame's title, tabs and buttons on its
+// beige window, and the secret manuals' selected tab.
+struct Ground {
+    int id = 0;
+    const char* texts = "";  // what the texts' node paths hold; "": every text of the screen
+};
+
+void PrintTo(const Ground& g, std::ostream* out) { *out << g.id; }
 double luminance(const platform::Color& c) {
     auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
 }
 
-class TextContrast : public ::testing::TestWithParam<int> {
+class TextContrast : public ::testing::TestWithParam<Ground> {
 protected:
     void SetUp() override { ASSERT_EQ(client.start(), ""); }
     void TearDown() override { client.stop(); }
@@ -237,16 +244,18 @@ protected:
 };
 
 TEST_P(TextContrast, EveryTextStandsOutFromItsGround) {
-    client.manager->loadScene(GetParam());
+    client.manager->loadScene(GetParam().id);
     for (int i = 0; i < 6; ++i) client.serve();
     client.app->advance(1.5);
-    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(GetParam());
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(GetParam().id);
     ASSERT_NE(screen, nullptr);
     const auto& cs = client.recorder.last().commands;
     int texts = 0;
     for (std::size_t i = 0; i < cs.size(); ++i) {
         const DrawCommand& text = cs[i];
-        if (text.kind != DrawKind::Text || !under(text, screen->node().path()) || !visible(text)) continue;
+        if (text.kind != DrawKind::Text || !under(text, screen->node().path()) || !visible(text) ||
+            text.node.find(GetParam().texts) == std::string::npos)
+            continue;
         const Rect seen = seenRect(text);
         const float x = seen.x + seen.w / 2, y = seen.y + seen.h / 2;
         const DrawCommand* ground = nullptr;
@@ -268,8 +277,10 @@ TEST_P(TextContrast, EveryTextStandsOutFromItsGround) {
     EXPECT_GT(texts, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, TextContrast, ::testing::Values(screens::kChat, screens::kBuildInfo),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Screen" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Grounds, TextContrast,
+                         ::testing::Values(Ground{screens::kChat}, Ground{screens::kBuildInfo},
+                                           Ground{screens::kMiJiView, "/Specialties/"}),
+                         [](const ::testing::TestParamInfo<Ground>& info) { return "Screen" + std::to_string(info.param.id); });
 
 std::string screenCaseName(const ::testing::TestParamInfo<Row>& info) { return "Screen" + std::to_string(info.param.id); }
 
