@@ -174,6 +174,30 @@ TEST(Bag, ItsWindowShowsWholeRowsOfCells) {
     client.stop();
 }
 
+// The strategies' help over the demo's entries: each entry's title and text stand on the entry's
+// board, the text's second line too.
+TEST(StrategyHelp, EachEntrysTextsStandOnItsBoard) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kStrategyViewScript);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.manager->loadScene(screens::kStrategyHelpViewScript);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    const auto& list = client.recorder.last();
+    int texts = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind != DrawKind::Text || !visible(c) || !under(c, "Manager/UI Root/StrategyHelp/List")) continue;
+        const std::string row = c.node.substr(0, c.node.rfind('/'));
+        const DrawCommand* back = list.findByNode(row + "/Back");
+        if (!back) continue;
+        ++texts;
+        EXPECT_TRUE(inside(seenRect(c), back->dst)) << describe(c) << " runs off " << describe(*back);
+    }
+    EXPECT_GT(texts, 0);
+    client.stop();
+}
+
 // Screens whose boxes stand beside their texts: no box (a mark, an icon, a button) is drawn over
 // one of the screen's texts, so that "八门金锁" reads whole on the unique skills and the
 // country's captions are not under its page arrows.
