@@ -1,6 +1,7 @@
 // The battle screen in the real client, drawn mid-fight: its names and controls on the screen,
 // the field free of anything but the fighters, and a fighter whose role the client has no
-// template for standing in its place as a figure of its side.
+// template for standing in its place as a figure of its side; after a won plunder fight, the
+// garrison offer over the result it replaces.
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,34 @@ TEST_F(BattleScreen, TheBackKeyDoesWhatTheResultButtonDoesAndNeverAsksToLeaveThe
     client.app->advance(1);
     EXPECT_FALSE(shown(screens::kExit));
     EXPECT_TRUE(shown(screens::kFightResult)) << "with the result button shown, back opens the result";
+}
+
+// Leaving the result of a won plunder fight offers to garrison the point: the offer takes the
+// victory's place, and nothing of the victory reads through it or is drawn over it.
+TEST_F(BattleScreen, TheGarrisonOfferOfAWonPlunderHidesTheVictoryItReplaces) {
+    auto record = fight();
+    auto offer = std::make_shared<com::varn::messages::PlunderGarrisonResponse>();
+    offer->setMapId(1);
+    offer->setGeneral_soul(30);
+    offer->setCoerce_general_soul(60);
+    offer->setConsume_gold(50);
+    record->setPlunderGarrison(offer);
+    ASSERT_NE(arrive(record), nullptr);
+    auto active = [&](const std::string& path) {
+        const platform::Node* node = client.app->node("Manager/" + path);
+        return node && node->activeInHierarchy();
+    };
+    const std::string back = "UI Root/FightResultView/Victory/BtnBack";
+    for (int i = 0; i < 900 && !active(back); ++i) client.app->advance(0.1);
+    client.app->advance(3);
+    ASSERT_EQ(client.app->tap(back), "");
+    client.app->advance(1);
+    ASSERT_TRUE(active("UI Root/FightResultView/FightPlunder/First/Button"));
+    const auto& list = client.recorder.last();
+    std::string all;
+    for (const std::string& f : groundFaults(list, "Manager/UI Root/FightResultView/FightPlunder", kOpaque)) all += "\n  " + f;
+    for (const std::string& f : layoutFaults(list, "Manager/UI Root/FightResultView")) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
 }
 
 }  // namespace

@@ -116,6 +116,9 @@ inline std::vector<std::string> coverFaults(const DrawList& list, std::string_vi
 
 // The alpha from which a layer hides what lies under it: a text behind it no longer reads.
 constexpr float kHiding = 0.8f;
+// What a popup's board hides of the screen it opens over: all of it, so that nothing of that
+// screen reads through the popup, not even faintly.
+constexpr float kOpaque = 0.97f;
 
 // What an overlay (a guide step, a popup) draws over another screen's widgets, where it does not
 // stand on ground of its own: each of its pieces over such a widget needs layers of the overlay,
@@ -127,7 +130,7 @@ inline bool ground(const DrawCommand& c) {
     return c.kind != DrawKind::Text && !(c.kind == DrawKind::Placeholder && c.placeholder == PlaceholderKind::Button);
 }
 
-inline std::vector<std::string> groundFaults(const DrawList& list, std::string_view overlay) {
+inline std::vector<std::string> groundFaults(const DrawList& list, std::string_view overlay, float hiding = kHiding) {
     std::vector<std::string> faults;
     const auto& cs = list.commands;
     for (std::size_t j = 0; j < cs.size(); ++j) {
@@ -144,7 +147,7 @@ inline std::vector<std::string> groundFaults(const DrawList& list, std::string_v
                 if (!ground(g) || !under(g, overlay) || !visible(g) || !inside(spot, seenRect(g))) continue;
                 through *= 1 - std::min(1.0f, g.color.a);
             }
-            if (1 - through >= kHiding) continue;
+            if (1 - through >= hiding) continue;
             faults.push_back("over another screen without ground of its own: " + describe(o) + " over " + describe(b));
             break;
         }

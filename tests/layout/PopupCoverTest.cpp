@@ -1,6 +1,8 @@
 // Popups over screens full of icons, opened in the real client over the demo's data: once a
 // popup has drawn its shade, nothing of the screen below it (its icons, cards, lists) may be
-// drawn after it. One case per pair, so a broken pair names itself.
+// drawn after it; and wherever a popup stands over the screen it opens from, its board hides
+// that screen wholly, so that no text or button of it reads through the popup. One case per
+// pair, so a broken pair names itself.
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,40 @@ std::string popupCaseName(const ::testing::TestParamInfo<Pair>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, PopupCover, ::testing::ValuesIn(kPairs), popupCaseName);
+
+// Popups as the demo opens them over a screen of texts and buttons.
+const Pair kBoards[] = {
+    {screens::kLogin, screens::kServerList},
+    {screens::kConquerMap, screens::kFunctionList},
+    {screens::kShopView, screens::kShopNumBuyPanel},
+    {screens::kStrategyViewScript, screens::kStrategyHelpViewScript},
+    {screens::kChat, screens::kFriendBlackListView},
+    {screens::kConquerMap, screens::kShortMsg},
+    {screens::kConquerMap, screens::kAnnouncement},
+    {screens::kCountryAffairs, screens::kCountryDonationViewer},
+    {screens::kArenaViewScript, screens::kArenaHeroesScript},
+    {screens::kKingsMatchTable, screens::kKingWarBetViewScript},
+    {screens::kLegionFight, screens::kLegionResult},
+    {screens::kHeroLevel, screens::kDungeonAutoFightHero},
+};
+
+class PopupBoard : public PopupCover {};
+
+TEST_P(PopupBoard, NothingOfTheScreenBelowReadsThroughThePopup) {
+    const Pair& pair = GetParam();
+    client.manager->loadScene(pair.below);
+    settle();
+    ASSERT_NE(client.manager->getSceneViewer(pair.below), nullptr);
+    client.manager->loadScene(pair.popup);
+    settle();
+    com::varn::manager::SceneViewer* shown = client.manager->getSceneViewer(pair.popup);
+    ASSERT_NE(shown, nullptr);
+    std::string all;
+    for (const std::string& f : groundFaults(client.recorder.last(), shown->node().path(), kOpaque)) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, PopupBoard, ::testing::ValuesIn(kBoards), popupCaseName);
 
 }  // namespace
 }  // namespace tk::test::layout

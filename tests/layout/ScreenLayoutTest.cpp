@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -133,6 +134,177 @@ TEST(LotteryRanking, OpenedFromTheWheelListsItsLinesApartAboveItsCloseButton) {
     EXPECT_EQ(compareWithGolden(client.app->app(), std::filesystem::path(TK_LAYOUT_GOLDEN_DIR) / "lottery_ranking.png"), "");
     client.stop();
 }
+
+// The soul exchange over the demo's two groups: each group's cards stand whole in the list's
+// window, down to their exchange buttons, without a drag.
+TEST(SoulExchange, BothGroupsShowTheirCardsWholeInTheListsWindow) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kRecruitViewScript);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    std::set<std::string> groups;
+    for (const DrawCommand& c : client.recorder.last().commands) {
+        if (c.kind != DrawKind::Text || c.name != "兑换" || !under(c, "Manager/UI Root/RecruitView/Scroll/Groups")) continue;
+        const std::string group = c.node.substr(0, c.node.find("/Items/"));
+        EXPECT_TRUE(visible(c) && (!c.clipped || inside(c.dst, c.clip))) << describe(c) << " is cut by the list's window";
+        groups.insert(group);
+    }
+    EXPECT_EQ(groups.size(), 2u) << "both groups have exchange buttons drawn";
+    client.stop();
+}
+
+// The bag, arranged over the demo's items: its window shows whole rows of cells; a row past it
+// waits wholly out of sight until the grid is dragged, and none is shown cut at the bottom.
+TEST(Bag, ItsWindowShowsWholeRowsOfCells) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kPackage);
+    for (int i = 0; i < 6; ++i) client.serve();
+    ASSERT_EQ(client.app->tap("UI Root/PackageView/Buttons/Arrange"), "");
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    int cells = 0;
+    for (const DrawCommand& c : client.recorder.last().commands) {
+        if (!under(c, "Manager/UI Root/PackageView/BagPanel/Grid") || !visible(c) || !c.clipped) continue;
+        ++cells;
+        EXPECT_TRUE(inside(c.dst, c.clip)) << describe(c) << " is cut by the bag's window";
+    }
+    EXPECT_GT(cells, 0);
+    client.stop();
+}
+
+// The strategies' help over the demo's entries: each entry's title and text stand on the entry's
+// board, the text's second line too.
+TEST(StrategyHelp, EachEntrysTextsStandOnItsBoard) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kStrategyViewScript);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.manager->loadScene(screens::kStrategyHelpViewScript);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    const auto& list = client.recorder.last();
+    int texts = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind != DrawKind::Text || !visible(c) || !under(c, "Manager/UI Root/StrategyHelp/List")) continue;
+        const std::string row = c.node.substr(0, c.node.rfind('/'));
+        const DrawCommand* back = list.findByNode(row + "/Back");
+        if (!back) continue;
+        ++texts;
+        EXPECT_TRUE(inside(seenRect(c), back->dst)) << describe(c) << " runs off " << describe(*back);
+    }
+    EXPECT_GT(texts, 0);
+    client.stop();
+}
+
+// Screens whose boxes stand beside their texts: no box (a mark, an icon, a button) is drawn over
+// one of the screen's texts, so that "八门金锁" reads whole on the unique skills and the
+// country's captions are not under its page arrows.
+struct BoxesBeside {
+    int id = 0;
+    const char* texts = "";  // what the texts' node paths hold; "": every text of the screen
+};
+
+void PrintTo(const BoxesBeside& c, std::ostream* out) { *out << c.id; }
+
+class NoBoxOverAText : public ::testing::TestWithParam<BoxesBeside> {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
+    DemoClient client;
+};
+
+TEST_P(NoBoxOverAText, OverTheDemosData) {
+    client.manager->loadScene(GetParam().id);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(GetParam().id);
+    ASSERT_NE(screen, nullptr);
+    const std::string root = screen->node().path();
+    const auto& cs = client.recorder.last().commands;
+    int texts = 0;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        const DrawCommand& text = cs[i];
+        if (text.kind != DrawKind::Text || !under(text, root) || !visible(text) ||
+            text.node.find(GetParam().texts) == std::string::npos)
+            continue;
+        ++texts;
+        for (std::size_t j = i + 1; j < cs.size(); ++j) {
+            const DrawCommand& box = cs[j];
+            if (box.kind == DrawKind::Text || !under(box, root) || !visible(box) || box.color.a < 0.3f ||
+                backdrop(box, client.recorder.last()))
+                continue;
+            const Rect both = seenRect(text).intersect(seenRect(box));
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(box) << " over " << describe(text);
+        }
+    }
+    EXPECT_GT(texts, 0) << "the demo's data shows texts";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, NoBoxOverAText,
+                         ::testing::Values(BoxesBeside{screens::kUniqueSkillGroup, "/Info1/"}, BoxesBeside{screens::kCountry, ""}),
+                         [](const ::testing::TestParamInfo<BoxesBeside>& info) { return "Screen" + std::to_string(info.param.id); });
+
+// Screens with light boxes under light texts once: every text stands out from the box it is
+// drawn on (a contrast of at least 3 to 1): the navigation frame's title, tabs and buttons on its
+// beige window, and the secret manuals' selected tab.
+struct Ground {
+    int id = 0;
+    const char* texts = "";  // what the texts' node paths hold; "": every text of the screen
+};
+
+void PrintTo(const Ground& g, std::ostream* out) { *out << g.id; }
+double luminance(const platform::Color& c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+class TextContrast : public ::testing::TestWithParam<Ground> {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
+    DemoClient client;
+};
+
+TEST_P(TextContrast, EveryTextStandsOutFromItsGround) {
+    client.manager->loadScene(GetParam().id);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(GetParam().id);
+    ASSERT_NE(screen, nullptr);
+    const auto& cs = client.recorder.last().commands;
+    int texts = 0;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        const DrawCommand& text = cs[i];
+        if (text.kind != DrawKind::Text || !under(text, screen->node().path()) || !visible(text) ||
+            text.node.find(GetParam().texts) == std::string::npos)
+            continue;
+        const Rect seen = seenRect(text);
+        const float x = seen.x + seen.w / 2, y = seen.y + seen.h / 2;
+        const DrawCommand* ground = nullptr;
+        for (std::size_t j = i; j-- > 0;) {
+            const DrawCommand& g = cs[j];
+            const Rect r = seenRect(g);
+            if (g.kind != DrawKind::Text && visible(g) && g.color.a >= 0.5f && x >= r.x && x <= r.right() && y >= r.y &&
+                y <= r.bottom()) {
+                ground = &g;
+                break;
+            }
+        }
+        if (!ground) continue;
+        ++texts;
+        const double a = luminance(text.color), b = luminance(ground->color);
+        const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        EXPECT_GE(ratio, 3.0) << describe(text) << " on " << describe(*ground);
+    }
+    EXPECT_GT(texts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grounds, TextContrast,
+                         ::testing::Values(Ground{screens::kChat}, Ground{screens::kBuildInfo},
+                                           Ground{screens::kMiJiView, "/Specialties/"}),
+                         [](const ::testing::TestParamInfo<Ground>& info) { return "Screen" + std::to_string(info.param.id); });
 
 std::string screenCaseName(const ::testing::TestParamInfo<Row>& info) { return "Screen" + std::to_string(info.param.id); }
 

@@ -389,6 +389,8 @@ void FightResultOperationScript2::_OnBack() {
             for (auto* c : panel->components())
                 if (auto* plunder = dynamic_cast<IFightPlunder*>(c)) {
                     plunder->setResponse(response->PlunderGarrison());
+                    // The offer takes the victory's place: the result has been read and left.
+                    if (victoryComp) victoryComp->node().setActive(false);
                     return;
                 }
         }
