@@ -57,13 +57,14 @@ TEST_F(KWConfiguresTest, RegistersOnceUnderTheStructNameOrTheGivenName) {
     EXPECT_EQ(fetches, 2);
     EXPECT_EQ(names, (std::vector<std::string>{"RuleConfig", "Missing"}));
 
-    // Reload fetches each type twice, under its recorded name.
+    // Reload fetches each type once, under its recorded name, and reports it as information.
     platform::LogCapture log;
     EXPECT_TRUE(configs.Reload());
-    EXPECT_EQ(fetches, 6);
+    EXPECT_EQ(fetches, 4);
     EXPECT_EQ(names.back(), "Missing");
-    EXPECT_TRUE(log.contains("vn=RuleConfig"));
-    EXPECT_TRUE(log.contains("t=com.oru.data.RuleConfig"));
+    EXPECT_TRUE(log.contains("info: vn=RuleConfig"));
+    EXPECT_TRUE(log.contains("info: t=com.oru.data.RuleConfig"));
+    EXPECT_FALSE(log.contains("error: "));
 }
 
 TEST_F(KWConfiguresTest, FailedFetchLeavesTheTypeUnregistered) {

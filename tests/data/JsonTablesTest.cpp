@@ -54,7 +54,11 @@ const char* kLocks = R"({"locks": [
 TEST_F(JsonTablesTest, LockRowsAndRelease) {
     table("Lock", kLocks);
     auto& locks = LockSceneManager::instance();
+    platform::LogCapture log;
     EXPECT_TRUE(locks.isUnlock(35, 99));  // no request found a row yet
+    // The row that the dispatcher's type 99 can never release is named when the table loads.
+    EXPECT_TRUE(log.contains("row 2 (request 52): response 36 has type 1, and only type 99 releases"));
+    EXPECT_FALSE(log.contains("row 0 (request 51)"));
 
     auto first = locks.GetLockSceneItem(51, 0);
     ASSERT_TRUE(first);

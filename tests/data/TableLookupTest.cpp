@@ -112,7 +112,7 @@ TEST_F(TableLookupTest, LookupOrder) {
         }
         EXPECT_EQ(version, c.wantVersion);
         EXPECT_EQ(source, c.wantSource);
-        if (c.versionStore && c.download == Download::Corrupt) {
+        if (c.download == Download::Corrupt) {
             EXPECT_TRUE(log.contains("unreadable"));
         }
     }
@@ -179,6 +179,13 @@ TEST_F(TableLookupTest, FixedFileDownloadedReadKeepsTheRememberedPath) {
     EXPECT_EQ(table._Data()->Version().value_or(""), "downloaded");
     EXPECT_FALSE(table._loadDefault());
     EXPECT_EQ(table._loadPath(), "Configure/thrift/ScenePrefabItemList");
+
+    // A downloaded copy that does not read is named in the log, and the built-in one serves.
+    writeDownloaded("Configure/thrift/ScenePrefabItemList.bytes", kCorrupt);
+    platform::LogCapture log;
+    ASSERT_TRUE(table.LoadData());
+    EXPECT_EQ(table._Data()->Version().value_or(""), "builtin");
+    EXPECT_TRUE(log.contains("ScenePrefabItemList is unreadable"));
 }
 
 TEST_F(TableLookupTest, MissingVersionEntryKeepsThePreviousRows) {

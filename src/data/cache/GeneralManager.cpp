@@ -38,6 +38,20 @@ messages::AdvPropertyResponse& advOf(messages::GeneralResponse& g) {
     return *g.AdvProp();
 }
 
+// Whether an attribute map entry (integer values only) would land on a text: the text fields of the
+// record, and a list-held entry whose first match holds a text rather than a number.
+bool landsOnText(const messages::GeneralResponse& r, std::int32_t g) {
+    switch (g) {
+    case 15: case 17: case 23: case 24: case 25: case 26: return true;
+    default: break;
+    }
+    if ((g >= 1 && g <= 33) || g == 43 || g == 44 || !r.AttributeList()) return false;
+    for (const auto& e : *r.AttributeList())
+        if (e && e->Attribute_id() == g)
+            return !e->__isset.attribute_value && e->__isset.attribute_str;
+    return false;
+}
+
 std::uint8_t toByte(std::int32_t v, const char* field) {
     if (v < 0 || v > 255) throw std::out_of_range(std::string("GeneralManager: value out of range for ") + field);
     return static_cast<std::uint8_t>(v);
@@ -176,9 +190,11 @@ void GeneralManager::UpdateGeneral(const messages::UpdateGeneralPropertyResponse
             for (const auto& [key, value] : *response.AttributeMap()) {
                 auto type = GetGeneralAttributeType(key);
                 if (!type) continue;
+                // A number never overwrites a text; 64-bit fields take the value widened.
+                if (landsOnText(record, static_cast<std::int32_t>(*type))) continue;
                 if (auto text = GetGeneralAttributeDifferenceValue(record, *type, value))
                     texts->propertyName.push_back(*text);
-                UpdateGeneralProperty(*item, *type, value, std::nullopt, 0);
+                UpdateGeneralProperty(*item, *type, value, std::nullopt, value);
             }
         }
         if (!texts->propertyName.empty()) CallUpdate(texts, UpdateType::Update);

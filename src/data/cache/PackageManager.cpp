@@ -68,12 +68,7 @@ void PackageManager::checkStack(const std::shared_ptr<GoodsItem>& stack, bool no
     if (!piPack || !stack || !stack->Response) return;
     auto wanted = firstMaterial(*stack->Response);
     if (!wanted) return;
-    bool has = false;
-    for (const auto& s : piPack->Bags())
-        if (s && s->Response && s->Response->ItemId() == *wanted) {
-            has = true;
-            break;
-        }
+    const bool has = GetItemDetailNumItemId(*wanted) > 0;
     auto& detail = *stack->Response->ItemDetail();
     if (detail.IsUpgrade() == has) return;
     detail.setIsUpgrade(has);
@@ -83,7 +78,8 @@ void PackageManager::checkStack(const std::shared_ptr<GoodsItem>& stack, bool no
 void PackageManager::checkBag(const messages::BagResponse& changed, const PackageItem& bag, bool notify) {
     if (!changed.ItemDetail() || bag.Bags().empty()) return;
     const std::int32_t itemId = changed.ItemDetail()->ItemId();
-    const bool has = changed.Nums() > 0;
+    // The flag follows what the bag holds of the material in all, not the one stack that changed.
+    const bool has = GetItemDetailNumItemId(itemId) > 0;
     const auto stacks = bag.Bags();
     for (const auto& s : stacks) {
         if (!s || !s->Response) continue;
@@ -159,9 +155,13 @@ void PackageManager::UpdateBagResponse(const BagPtr& response) {
                     now.erase(at);
                     break;
                 }
+            // A used-up material of the player's bag clears the flags of the worn items that wanted it.
+            if (response->GeneralID() == 0 && stack->Response) checkAfterPlayerChange(stack, *stack->Response);
         }
         return;
     }
+    // A count of 0 for a cell that holds nothing removes nothing, and adds no empty stack.
+    if (response->Nums() == 0) return;
     auto stack = std::make_shared<GoodsItem>(response);
     stacks.push_back(stack);
     checkAfterPlayerChange(stack, *response);

@@ -196,9 +196,9 @@ void PlayerManager::Regist(Property p, PlayerPropertyUpdater* updater, bool getV
     if (!getValueNow) return;
     auto stored = properties.find(p);
     if (stored == properties.end()) return;
+    // Only the new observer is told: the others already have the value.
     const PropertyValue value = stored->second;
-    const std::vector<PlayerPropertyUpdater*> pass = list;
-    for (PlayerPropertyUpdater* u : pass) u->UpdatePlayerProperty(p, value);
+    updater->UpdatePlayerProperty(p, value);
 }
 
 void PlayerManager::Unregist(Property p, PlayerPropertyUpdater* updater) {

@@ -75,9 +75,10 @@ void TaskManager::CallUpdateAll() {
 void TaskManager::regist(IUpdater* listner) {
     if (listner == nullptr || IsRegistered(listner)) return;
     listeners.push_back(listner);
+    // The new observer catches up; the others have seen these items already.
     listner->UpdateItemList(findTaskListByType(navipaneIndex));
-    CallUpdate(taskInfo, UpdateType::Update);
-    CallUpdate(taskNotifyItem, UpdateType::Update);
+    if (IsRegistered(listner)) listner->UpdateItem(taskInfo, UpdateType::Update);
+    if (IsRegistered(listner)) listner->UpdateItem(taskNotifyItem, UpdateType::Update);
 }
 
 bool TaskManager::OnSwitch(std::int32_t index) {

@@ -59,6 +59,15 @@ std::vector<LockSceneManager::Row> LockSceneManager::parse(const platform::lang:
     std::size_t index = 0;
     for (const auto& element : *list) {
         if (auto item = parseRow(element)) {
+            // The dispatcher checks every response with type 99: a response listed with another
+            // type never takes the overlay down.
+            const auto& types = item->ResponseTypes();
+            for (std::size_t i = 0; i < types.size(); ++i)
+                if (types[i] != 99)
+                    platform::Log::warning("LockSceneManager:::loadJson:::row " + std::to_string(index) +
+                                           " (request " + std::to_string(item->Request()) + "): response " +
+                                           std::to_string(item->Responses()[i]) + " has type " +
+                                           std::to_string(types[i]) + ", and only type 99 releases");
             rows.push_back(std::make_shared<LockSceneItem>(std::move(*item)));
         } else {
             platform::Log::error("LockSceneManager:::loadJson:::bad row " + std::to_string(index));

@@ -78,6 +78,7 @@ LoadedTable<protocol::TBase> loadFixedStruct(std::string_view className, std::st
         auto loaded = bytes ? decodeAs(className, *bytes, TableSource::Downloaded)
                             : LoadedTable<protocol::TBase>{nullptr, TableSource::None, "read failed"};
         if (loaded) return loaded;
+        logBadDownload(tableName, local, loaded.error);
     }
     return loadBuiltinStruct(className, fixedBuiltinPath(tableName));
 }

@@ -204,6 +204,10 @@ protected:
                     this->LoadList();
                     this->clearError();
                     return true;
+                } else {
+                    platform::Log::error(m_name + ": the downloaded " + tableName + " is unreadable (" +
+                                         (decoded.error.empty() ? std::string("unreadable") : decoded.error) +
+                                         "); the built-in one is used");
                 }
             }
         }

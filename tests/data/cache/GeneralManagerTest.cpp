@@ -77,6 +77,20 @@ TEST_F(GeneralManagerTest, AttributeMapGivesChangeTextsBeforeTheGeneral) {
     EXPECT_EQ(g->Exp(), 77);
 }
 
+// The map carries numbers only: a key of a text keeps the text, a 64-bit field takes the number.
+TEST_F(GeneralManagerTest, AttributeMapLeavesTextsAndWidensLongs) {
+    gm().UpdateGeneral(*fromJson<UpdateGeneralPropertyResponse>(
+        R"({"general_id":101,"attributeMap":[[15,1],[18,900000],[38,3],[19,1200000],[16,21]]})"));
+    auto g = gm().GetGeneralById(101);
+    EXPECT_EQ(g->Name().value_or("null"), "关羽");
+    EXPECT_EQ(g->Exp(), 900000);
+    EXPECT_EQ(g->UpgradeNeedExp(), 1200000);
+    EXPECT_EQ(g->Level(), 21);
+    auto title = gm().GetGeneralAttributeByAttributeId(*g, GeneralAttributeType::investitureName);
+    ASSERT_TRUE(title && std::holds_alternative<std::string>(*title));
+    EXPECT_EQ(std::get<std::string>(*title), "汉寿亭侯");
+}
+
 TEST_F(GeneralManagerTest, SingleAttributeChanges) {
     struct Case {
         const char* name;

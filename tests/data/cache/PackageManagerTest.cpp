@@ -96,11 +96,35 @@ TEST_F(PackageManagerTest, ANewPlayerStackFlagsTheWornItemsThatWaitedForIt) {
     EXPECT_EQ(u.take(), (std::vector<std::string>{"Update goods:501", "Add goods:8"}));
     EXPECT_TRUE(flag(501));
 
+    // Used up again through the same response: the worn item that wanted it loses its flag.
     pk().UpdateBagResponse(fromJson<BagResponse>(R"({"instanceID":8,"itemId":4004,"nums":0,"index":13,"generalID":0})"));
-    EXPECT_EQ(u.take(), std::vector<std::string>{"Remove goods:8"});
+    EXPECT_EQ(u.take(), (std::vector<std::string>{"Remove goods:8", "Update goods:501"}));
     EXPECT_EQ(pk().GetItemNumByItemId(4004), 0);
+    EXPECT_FALSE(flag(501));
     pk().UpdateBagResponse(fromJson<BagResponse>(R"({"instanceID":8,"nums":1,"index":1,"generalID":77})"));
     EXPECT_TRUE(u.take().empty());
+}
+
+// A flag follows what the bag holds of the material in all; a count of 0 for an empty cell adds no
+// stack.
+TEST_F(PackageManagerTest, FlagsFollowTheBagsTotalOfTheMaterial) {
+    fillBagAndSword();
+    pk().UpdateBagResponse(fromJson<BagResponse>(
+        R"({"instanceID":9,"itemId":1001,"nums":4,"index":12,"generalID":0,"itemDetail":{"itemId":1001}})"));
+    RecordingUpdater u;
+    pk().regist(&u);
+    u.take();
+
+    pk().UpdateBagResponse(fromJson<BagResponse>(
+        R"({"instanceID":10,"itemId":1001,"nums":0,"index":14,"generalID":0,"itemDetail":{"itemId":1001}})"));
+    EXPECT_TRUE(u.take().empty());
+    EXPECT_EQ(pk().GetItemNumByItemId(1001), 2);
+    EXPECT_TRUE(flag(500));
+
+    pk().UpdateBagResponse(fromJson<BagResponse>(R"({"instanceID":9,"nums":0,"index":12,"generalID":0})"));
+    EXPECT_EQ(u.take(), std::vector<std::string>{"Remove goods:9"});
+    EXPECT_TRUE(flag(500));
+    EXPECT_EQ(pk().GetItemDetailNumItemId(1001), 7);
 }
 
 TEST_F(PackageManagerTest, IntensifyAndRecipeUpdatesFindTheirStack) {

@@ -190,7 +190,7 @@ TEST_F(PlayerManagerTest, ObserversRegisterOnceAndGetTheValueNowOnlyWhenStored) 
     pm().Regist(Property::food, &a);
     log.clear();
     pm().Regist(Property::food, &n, true);
-    EXPECT_EQ(log, (std::vector<std::string>{"a 22=5", "b 22=5", "n 22=5"}));
+    EXPECT_EQ(log, std::vector<std::string>{"n 22=5"});  // the others have the value already
 
     pm().Unregist(Property::food, &a);
     pm().Unregist(Property::food, &b);

@@ -29,6 +29,12 @@ TEST_F(TaskManagerTest, RegisterBeforeAnythingGivesNoListAndTwoEmptyNotices) {
     tm().regist(&u);
     tm().regist(&u);
     EXPECT_EQ(u.take(), (std::vector<std::string>{"list(none)", "Update none", "Update none"}));
+    // A second observer catches up alone.
+    RecordingUpdater later;
+    tm().regist(&later);
+    EXPECT_EQ(later.take(), (std::vector<std::string>{"list(none)", "Update none", "Update none"}));
+    EXPECT_TRUE(u.take().empty());
+    tm().unregist(&later);
 }
 
 TEST_F(TaskManagerTest, AQuestListIsSortedByStateThenIdAndTheGuideLearnsEveryQuest) {
