@@ -109,8 +109,10 @@ TEST_F(TeamDungeonTest, SlotsShowTheCaptainMarkAndTheButtonByMemberAndPlayer) {
         ASSERT_NE(v, nullptr);
         // The shown member sits in slot 1 behind a filler of the other role.
         const int other = c.shownUser == kTeamDungeonTestMe ? (c.captain == kTeamDungeonTestMe ? 903 : c.captain) : (c.captain == kTeamDungeonTestMe ? kTeamDungeonTestMe : 904);
-        panel(v)->setplayerListResponse(members(c.captain, {teamDungeonTestMember(other, "甲"), teamDungeonTestMember(c.shownUser, "乙", 42)}));
-        EXPECT_EQ(slot(1, "Name"), "乙");
+        panel(v)->setplayerListResponse(members(c.captain, {teamDungeonTestMember(other, "甲"), teamDungeonTestMember(c.shownUser, "[ff0000]乙", 42)}));
+        // A member's name is shown as typed, markup and all.
+        EXPECT_EQ(slot(1, "Name"), "[ff0000]乙");
+        EXPECT_FALSE(label("TeamList/Panel/Members/Slot1/Name")->markup);
         EXPECT_EQ(slot(1, "Level"), "等级:42");
         EXPECT_EQ(slotShown(1, "Captain"), c.mark);
         EXPECT_EQ(slotShown(1, "BtnSlot"), c.button);
