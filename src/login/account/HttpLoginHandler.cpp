@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/http/UrlEncoding.h"
 #include "platform/lang/Md5.h"
+#include "startup/sdk/DeviceInfo.h"
 #include "startup/sdk/SDKInfo.h"
 
 namespace com::varn::login {
@@ -78,8 +79,11 @@ std::string HttpLoginHandler::registrationData(const std::string& userName, cons
     j["username"] = userName;
     j["passwd"] = password;
     j["ver"] = com::oru::data::SDKInfo::instance().ClientVersion();
-    j["dev_id"] = AccountServices::instance().deviceId();
-    j["dev_name"] = AccountServices::instance().deviceModel();
+    // The device's identifier and name go only with the player's consent to data collection;
+    // without it the service gets the keys empty.
+    const bool consent = com::oru::sdk::DeviceInfo::consent();
+    j["dev_id"] = consent ? AccountServices::instance().deviceId() : std::string();
+    j["dev_name"] = consent ? AccountServices::instance().deviceModel() : std::string();
     j["os"] = "1";
     return platform::lang::writeJson(j);
 }
@@ -97,9 +101,8 @@ std::string HttpLoginHandler::loginData(const std::string& userName, const std::
 void HttpLoginHandler::SendRegist(const std::string& userName, const std::string& password) {
     cacheUserName = userName;
     cachePassword = password;
-    doGet(URL_Regist(), registrationData(userName, password), [this](const HttpResponseData&) {
-        SendLogin(cacheUserName, cachePassword);
-    });
+    doGet(URL_Regist(), registrationData(userName, password),
+          [this, userName, password](const HttpResponseData&) { SendLogin(userName, password); });
 }
 
 void HttpLoginHandler::SendLogin(const std::string& userName, const std::string& password) {
@@ -112,7 +115,7 @@ void HttpLoginHandler::SendLogin(const std::string& userName, const std::string&
         return;
     }
     doGet(URL_Login(), loginData(userName, password, sign(userName, password, key)),
-          [this](const HttpResponseData& reply) { OnLoginSucceeded(reply); });
+          [this, userName, password](const HttpResponseData& reply) { OnLoginSucceeded(reply, userName, password); });
 }
 
 void HttpLoginHandler::doGet(const std::string& base, const std::string& data,
@@ -144,12 +147,13 @@ void HttpLoginHandler::doGet(const std::string& base, const std::string& data,
                      });
 }
 
-void HttpLoginHandler::OnLoginSucceeded(const HttpResponseData& reply) {
-    GameCache::RememberLogin(cacheUserName, cachePassword);
+void HttpLoginHandler::OnLoginSucceeded(const HttpResponseData& reply, const std::string& userName,
+                                        const std::string& password) {
+    GameCache::RememberLogin(userName, password);
     AccountServices& services = AccountServices::instance();
     services.disconnect();
     if (auto address = services.loginServer()) services.connect(address->host, address->port);
-    sendLoginRequest(30, cacheUserName, reply.msg, std::nullopt, 0, std::nullopt);
+    sendLoginRequest(30, userName, reply.msg, std::nullopt, 0, std::nullopt);
 }
 
 }  // namespace com::varn::login

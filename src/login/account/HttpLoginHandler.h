@@ -75,7 +75,9 @@ class HttpLoginHandler : public com::oru::core::SigletonManager<HttpLoginHandler
 
 private:
     void doGet(const std::string& base, const std::string& data, std::function<void(const HttpResponseData&)> onSuccess);
-    void OnLoginSucceeded(const HttpResponseData& reply);
+    // The name and password are those of the request answered: with two requests in flight
+    // each answer goes on with its own account.
+    void OnLoginSucceeded(const HttpResponseData& reply, const std::string& userName, const std::string& password);
 };
 
 }  // namespace com::varn::login

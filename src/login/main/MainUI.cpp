@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "data/cache/CDTimeManager.h"
 #include "data/cache/GameCache.h"
@@ -356,14 +358,22 @@ void MainUI::InitButton() {
             if (IFunctionNotify* notice = notifyOf(n)) notice->CloseHightLight();
         n->setActive(false);
     }
-    for (std::size_t m = 0; m < right.size() && m < rightButtons.size(); ++m) {
-        const auto& entry = right[m];
-        if (entry->Event == FunctionManager::kWorldCitySwitch) {
-            if (rightButtons.size() > 3) SetButton(rightButtons[3].get(), entry);
-        } else {
-            SetButton(rightButtons[m].get(), entry);
+    // The world/city switch always takes button 3. The entry that the running index brings to
+    // button 3 takes the switch's own place instead, so neither is bound over the other.
+    const std::size_t placed = std::min(right.size(), rightButtons.size());
+    std::vector<std::optional<std::size_t>> slotOf(placed);
+    std::optional<std::size_t> switchAt;
+    for (std::size_t m = 0; m < placed; ++m) {
+        if (right[m]->Event != FunctionManager::kWorldCitySwitch) {
+            slotOf[m] = m;
+        } else if (!switchAt) {
+            switchAt = m;
+            if (rightButtons.size() > 3) slotOf[m] = 3;
         }
     }
+    if (switchAt && slotOf[*switchAt] && *switchAt != 3 && placed > 3 && slotOf[3]) slotOf[3] = *switchAt;
+    for (std::size_t m = 0; m < placed; ++m)
+        if (slotOf[m]) SetButton(rightButtons[*slotOf[m]].get(), right[m]);
     if (host == screens::kWorldMap) {
         showShili(false);
         showTell(false, false);

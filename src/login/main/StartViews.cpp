@@ -37,7 +37,7 @@ void SplashView::ShowTexts() {
 }
 
 void SplashView::StartLoading() {
-    platform::Log::info("Start Loading");
+    platform::Log::error("Start Loading");
     const platform::ComponentHandle self = ref();
     auto leave = [this, self] {
         if (!self || m_leaving) return;

@@ -148,8 +148,10 @@ void ReviewProbe::onCheckICMDResponse(bool isError, const std::string& reply) {
         platform::Log::info("======> IOSCHKModel  " + (current ? current->ToString() : std::string("none")));
     } else {
         GameCache::IsIOSChkMode = false;
+        // The pass is for good: an empty reply, or a client that does not know its own version,
+        // proves nothing and stores none.
         const auto cmp = com::oru::data::compareVersionText(client, reply);
-        if (m_store && (reply == "1" || (cmp && *cmp < 1))) {
+        if (m_store && !reply.empty() && !client.empty() && (reply == "1" || (cmp && *cmp < 1))) {
             m_store->setInt(PF_ICM_Pass, 1);
             m_store->save();
         }

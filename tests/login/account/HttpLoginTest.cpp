@@ -2,6 +2,7 @@
 
 #include "AccountFixture.h"
 #include "login/account/HttpLoginHandler.h"
+#include "startup/sdk/DeviceInfo.h"
 
 namespace tk::test {
 namespace {
@@ -89,7 +90,9 @@ TEST_F(HttpLoginTest, LoginSendsFormEncodedJsonAndLogsInWithTheToken) {
 }
 
 TEST_F(HttpLoginTest, RegistrationThenLogin) {
+    com::oru::sdk::DeviceInfo::setConsent(true);
     handler().SendRegist("liubei", "pw1");
+    com::oru::sdk::DeviceInfo::Reset();
     ASSERT_EQ(transport->calls.size(), 1u);
     std::string base;
     EXPECT_EQ(data(0, &base).dump(),
@@ -99,6 +102,29 @@ TEST_F(HttpLoginTest, RegistrationThenLogin) {
     ASSERT_EQ(transport->calls.size(), 2u);
     EXPECT_EQ(data(1)["username"], "liubei");
     EXPECT_EQ(data(1)["act"], "1");
+}
+
+TEST_F(HttpLoginTest, EachAnswerGoesOnWithTheAccountItWasAskedFor) {
+    handler().SendRegist("liubei", "pw1");
+    handler().SendLogin("guanyu", "pw2");
+    ASSERT_EQ(transport->calls.size(), 2u);
+    transport->calls[0].done(false, R"({"label":"success","msg":"ok"})");
+    ASSERT_EQ(transport->calls.size(), 3u);
+    EXPECT_EQ(data(2)["username"], "liubei") << "the registration logs in its own account";
+    transport->calls[2].done(false, R"({"label":"success","msg":"t1"})");
+    auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].fields["userName"], "liubei");
+    EXPECT_EQ(requests[0].fields["password"], "t1");
+    EXPECT_EQ(store.getString("user"), "liubei");
+    EXPECT_EQ(secrets.get("password"), "pw1");
+}
+
+TEST_F(HttpLoginTest, RegistrationWithoutConsentLeavesTheDeviceOut) {
+    com::oru::sdk::DeviceInfo::Reset();
+    handler().SendRegist("liubei", "pw1");
+    ASSERT_EQ(transport->calls.size(), 1u);
+    EXPECT_EQ(data(0).dump(), R"({"username":"liubei","passwd":"pw1","ver":"2.1.0","dev_id":"","dev_name":"","os":"1"})");
 }
 
 TEST_F(HttpLoginTest, RefusalsAndErrorsShowTipsAndGoNoFurther) {

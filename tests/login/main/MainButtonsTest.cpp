@@ -107,6 +107,38 @@ TEST_F(MainButtonsTest, HostScreenEntryIsDroppedAndTheRestMoveUp) {
         << "the switch at index 0 goes to button 3 and leaves button 0 unbound";
 }
 
+TEST_F(MainButtonsTest, TheWorldSwitchTakesButtonThreeWithoutCoveringAnotherEntry) {
+    auto row = [](std::vector<int> events) {
+        std::string out = R"({"function": [)";
+        for (std::size_t i = 0; i < events.size(); ++i)
+            out += (i ? "," : "") + std::string(R"({"type": 3, "eventId": )") + std::to_string(events[i]) +
+                   R"(, "icon": 1, "notify": 0, "scene": 0, "description": "x"})";
+        return out + "]}";
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> entries;
+        std::vector<int> events;
+    };
+    const Case cases[] = {
+        {"switch second", {1, 90201, 3, 4, 5}, {1, 4, 3, 90201, 5, 0}},
+        {"switch last", {1, 2, 3, 4, 90201}, {1, 2, 3, 90201, 4, 0}},
+        {"switch in its place", {1, 2, 3, 90201, 5}, {1, 2, 3, 90201, 5, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetState();
+        table = row(c.entries);
+        FunctionManager::instance().setTextSource([this] { return std::optional<std::string>(table); });
+        MainUI* hud = open();
+        ASSERT_NE(hud, nullptr);
+        EXPECT_EQ(rightEvents(*hud), c.events);
+        sm->RemoveScene(50110);
+        hud->ParentViewer()->OnCloseSelf();
+        app->stepFrames(2);
+    }
+}
+
 TEST_F(MainButtonsTest, RebindingANoticeClosesTheOldHighlightOnlyForANewId) {
     MainUI* hud = open();
     ASSERT_NE(hud, nullptr);

@@ -54,15 +54,19 @@ TEST_F(Probe, EachReplyDecidesReviewModeAndWhetherTheProbeEverRunsAgain) {
         std::string reply;
         bool review;
         bool pass;
+        std::string client = kClientVersion;
     } cases[] = {
         {kClientVersion, true, false}, {"-1", true, false},  {"1", false, true},  {"1.3.0", false, true},
-        {"1.1.0", false, false},       {"", false, true},    {"<html>", false, false},
+        {"1.1.0", false, false},       {"", false, false},   {"<html>", false, false},
+        // A client that does not know its version yet is no match, and stores no pass.
+        {"", false, false, ""},        {"1.3.0", false, false, ""}, {"1", false, false, ""},
     };
     for (const auto& c : cases) {
         store.removeAll();
         configure(R"(["a"])");
         server.route("/a/4015", c.reply);
         startApp();
+        com::oru::data::SDKInfo::instance().setClientVersion(c.client);
         run();
         ASSERT_EQ(decided, 1) << c.reply;
         EXPECT_EQ(GameCache::IsIOSChkMode, c.review) << c.reply;
