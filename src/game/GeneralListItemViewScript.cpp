@@ -10,6 +10,7 @@
 #include "data/cache/GameCache.h"
 #include "data/tables/ConstDict.h"
 #include "framework/Color_.h"
+#include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "game/GeneralWidgets.h"
 #include "game/GeneralsListScript.h"
@@ -262,6 +263,18 @@ void GeneralListItemViewScript::beginDrag() {
     }
 }
 
+platform::Node* GeneralListItemViewScript::formationScreen() {
+    if (!m_formation.get())
+        if (auto* sm = com::varn::manager::SceneManager::Live())
+            if (auto* screen = sm->getSceneViewer(screens::kMatrix)) m_formation = screen->node().ref();
+    platform::Node* screen = m_formation.get();
+    return screen && screen->activeInHierarchy() ? screen : nullptr;
+}
+
+void GeneralListItemViewScript::onDragMove() {
+    if (platform::Node* screen = formationScreen()) screen->sendMessage("OnCardDragMove", platform::Arg(this));
+}
+
 void GeneralListItemViewScript::Drop() {
     // Whatever lies below decides what the drop means; the card itself always goes home.
     Back();
@@ -274,6 +287,7 @@ void GeneralListItemViewScript::Drop() {
 
 void GeneralListItemViewScript::Back() {
     DraggableItem::Back();
+    if (platform::Node* screen = formationScreen()) screen->sendMessage("ResetHightLight");
     if (isOrder) return;
     if (AIOrder* figure = order()) figure->node().setActive(false);
     if (offsetUI) offsetUI->setActive(true);

@@ -115,6 +115,8 @@ class GeneralListItemViewScript : public com::varn::manager::DraggableItem, publ
     platform::ui::UICheckbox* checkBox() const;
 
     void beginDrag() override;
+    // While the formation screen is open, the cell or the list the card hovers lights up.
+    void onDragMove() override;
     void Drop() override;
     void Back() override;
     // Something was dropped on this card.
@@ -152,6 +154,10 @@ private:
     std::string iconName;
     bool showSpecialty = false;
     platform::ComponentHandle m_order;
+    platform::NodeRef m_formation;  // the open formation screen, found once
+
+    // The formation screen's object while it is open, else null.
+    platform::Node* formationScreen();
 };
 
 }  // namespace com::varn::generals

@@ -1,8 +1,10 @@
 #include "game/GeneralWidgets.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "net/RequestFactory.h"
+#include "protocol/generals/GeneralRecord.h"
 #include "platform/core/App.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UIRoot.h"
@@ -111,6 +113,43 @@ void GeneralTouchDrag::update() {
     const platform::Vec3 at = pointer();
     if (at.x == mousepos_first_x && at.y == mousepos_first_y) return;
     figure->setLocalEulerAngles({0, oldX + (mousepos_first_x - at.x), 0});
+}
+
+void GeneralsAttributeScript::UpdateAll(int, const std::shared_ptr<com::varn::messages::GeneralResponse>& gp,
+                                        bool ownership) {
+    if (!gp) return;
+    const auto& g = *gp;
+    hasOwnership = ownership;
+    generalId = g.General_id();
+    auto write = [](const std::vector<platform::ComponentRef<platform::ui::Label>>& labels, std::size_t i,
+                    const std::string& text) {
+        if (i >= labels.size() || !labels[i]) return;
+        labels[i]->markup = false;
+        labels[i]->setText(text);
+    };
+    const auto* adv = g.AdvProp().get();
+    const auto* base = g.BaseProp().get();
+    write(generalsAttributeL1, 0, "生命:" + std::to_string(adv ? adv->MaxHp() : 0));
+    write(generalsAttributeL1, 1, "武力:" + std::to_string(base ? base->Power() : 0));
+    write(generalsAttributeL1, 2, "技能:" + std::to_string(base ? base->Skill() : 0));
+    write(generalsAttributeL1, 3, "法术:" + std::to_string(base ? base->Magic() : 0));
+    write(generalsAttributeL1, 4, g.Name().value_or("") + " Lv:" + std::to_string(g.Level()));
+    write(generalsAttributeL2, 0, std::to_string(g.Star_lvl()));
+    write(generalsAttributeL2, 1, g.Category().value_or(""));
+    write(generalsAttributeL2, 2, g.TacticsName().value_or(""));
+    write(generalsExplain, 0, g.Category_intro().value_or(""));
+    write(generalsExplain, 1, g.Tactics_intro().value_or(""));
+    write(generalsExplain, 2, g.General_intro().value_or(""));
+    if (platform::Node* button = node().scene().find(kOperationButton))
+        if (auto* label = button->getComponentInChildren<platform::ui::Label>(true)) label->setText(ownership ? "招募" : "下野");
+    if (spriteZhanFa.size() > 1 && spriteZhanFa[1]) {
+        platform::ui::Sprite& badge = *spriteZhanFa[1];
+        badge.node().setActive(g.Attack_type() != 0);
+        static constexpr const char* kBadges[] = {"window2_bg20_02", "window2_bg20_04", "window2_bg20_05",
+                                                  "window2_bg20_03", "window2_bg20_06", "window2_bg20_02"};
+        const std::size_t type = g.Attack_type();
+        if (type >= 1 && type <= std::size(kBadges)) badge.setSpriteName(kBadges[type - 1]);
+    }
 }
 
 void GeneralsOperationScript::OnPress(bool pressed) {

@@ -96,10 +96,16 @@ class GeneralsAttributeScript : public platform::Component {
     std::vector<platform::ComponentRef<platform::ui::Sprite>> spriteZhanFa;
     platform::ComponentRef<platform::ui::Label> opertionName;
 
+    static constexpr const char* kOperationButton = "Button - Generals - Operation";
+
     bool HasOwnership() const { return hasOwnership; }
     void setHasOwnership(bool value) { hasOwnership = value; }
     std::int32_t Id() const { return generalId; }
     void setId(std::int32_t value) { generalId = value; }
+
+    // Fills the block with the general `gp` and remembers him and whether he may be recruited;
+    // `idx` is not read. The scene's "Button - Generals - Operation" names the operation.
+    void UpdateAll(int idx, const std::shared_ptr<com::varn::messages::GeneralResponse>& gp, bool hasOwnership);
 
     bool hasOwnership = false;
     std::int32_t generalId = 0;

@@ -1,6 +1,7 @@
 #include "generals/MatrixView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/cache/GeneralManager.h"
 #include "data/tables/ConstDict.h"
@@ -277,6 +278,23 @@ void MatrixViewScript::ResetHightLight() {
     for (auto& ref : matrix)
         if (MatrixItemViewScript* cell = ref.get()) cell->SetHightLight(false);
     if (GeneralsListScript* list = GeneralList()) list->SetHightLight(false);
+}
+
+void MatrixViewScript::OnCardDragMove(GeneralListItemViewScript* card) {
+    if (!card) return;
+    const platform::Vec3 at = card->node().position();
+    GeneralsListScript* list = GeneralList();
+    for (auto& ref : matrix) {
+        MatrixItemViewScript* cell = ref.get();
+        if (!cell || cell->IsLock() || (cell->node().position() - at).length() > kCellReach) continue;
+        for (auto& other : matrix)
+            if (MatrixItemViewScript* c = other.get()) c->SetHightLight(c == cell);
+        if (list) list->SetHightLight(false);
+        return;
+    }
+    if (!list) return;
+    const platform::ui::Sprite* mark = list->spriteHightLight.get();
+    list->SetHightLight(mark && std::fabs(mark->node().position().x - at.x) < kListReach);
 }
 
 int MatrixViewScript::GetMatrixPlayers() const {

@@ -120,6 +120,8 @@ class MatrixViewScript : public com::varn::manager::SceneViewer,
         t.on("OnGeneralAttribute", &MatrixViewScript::OnGeneralAttribute);
         t.on("OnShowSpecialty", &MatrixViewScript::OnShowSpecialty);
         t.on("OnDismissConfirmed", &MatrixViewScript::OnDismissConfirmed);
+        t.on("OnCardDragMove", &MatrixViewScript::OnCardDragMove);
+        t.on("ResetHightLight", &MatrixViewScript::ResetHightLight);
     }
 
     using GeneralPtr = std::shared_ptr<messages::GeneralResponse>;
@@ -142,6 +144,10 @@ class MatrixViewScript : public com::varn::manager::SceneViewer,
     static constexpr std::uint8_t kAskCells = 0;
     static constexpr std::uint8_t kOpenCell = 4;
     static constexpr std::uint8_t kRaiseChance = 5;
+    // How near a dragged card lights a cell (distance) or the list (across only), in UI units:
+    // a quarter and 0.15 of half the 800-unit screen height the layouts are made for.
+    static constexpr float kCellReach = 100;
+    static constexpr float kListReach = 60;
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> labelXG;
@@ -171,6 +177,9 @@ class MatrixViewScript : public com::varn::manager::SceneViewer,
 
     bool isLock(std::uint8_t site) const;
     void ResetHightLight();
+    // A card dragged over the screen: the first open cell within reach is the one lit, and the
+    // list's drop mark shows while no cell is and the card is across from it.
+    void OnCardDragMove(GeneralListItemViewScript* card);
     int GetMatrixPlayers() const;
     MatrixItemViewScript* cellAt(std::uint8_t cell) const;
 

@@ -315,11 +315,6 @@ void GeneralDuiBi::GotoView3() {
 
 void GeneralDuiBi::InitGeneralDuiBi3() {
     if (!generalSource || !generalTarget) return;
-    struct Value {
-        std::size_t index;
-        std::function<std::string(const messages::GeneralResponse&)> text;
-        std::function<std::int64_t(const messages::GeneralResponse&)> number;  // null: not coloured
-    };
     using G = const messages::GeneralResponse&;
     auto base = [](std::int32_t (messages::BasePropertyResponse::*field)() const) {
         return [field](G g) -> std::int64_t { return g.BaseProp() ? (g.BaseProp().get()->*field)() : 0; };

@@ -1,7 +1,8 @@
 // The formation screen: opened from its function row, the cells locked until the server's
 // cell list, the placing, moving, swapping and taking-out rules with their requests, the
 // server's answers (accepted, refused and undone, a general record that puts a general
-// elsewhere), the dismissal asked first, and the tactics widget of the side panel.
+// elsewhere), the marks a dragged card lights, the dismissal asked first, and the tactics
+// widget of the side panel.
 
 #include "GeneralsFixture.h"
 
@@ -286,6 +287,47 @@ TEST_F(FormationTest, ReplacingSwappingAndTakingOut) {
     s->OnFloorButton();
     EXPECT_TRUE(sent().empty()) << "the last main general stays";
     EXPECT_EQ(s->pendingAnswers(), 4u);
+}
+
+TEST_F(FormationTest, ADraggedCardLightsTheOpenCellItHoversOrTheListAndReleasingClearsThem) {
+    auto* s = openAndAnswer();  // cells 3 and 11 stay locked
+    ASSERT_NE(s, nullptr);
+    GeneralListItemViewScript* card = listCard(*s, 4);
+    ASSERT_NE(card, nullptr);
+    platform::ui::Sprite* listMark = s->GeneralList()->spriteHightLight.get();
+    ASSERT_NE(listMark, nullptr);
+    auto lit = [&] {
+        std::vector<int> out;
+        for (auto& c : s->matrix)
+            if (c->spriteCell && c->spriteCell->spriteName == MatrixItemViewScript::kCellSpriteHighLight) out.push_back(c->Cell());
+        return out;
+    };
+    // Picked up by a long press and a move, then carried over the screen.
+    card->OnLongPress();
+    card->OnDrag(std::make_shared<platform::ui::Vec2>(platform::ui::Vec2{4, 0}));
+    auto hover = [&](platform::Vec3 at) {
+        card->node().setPosition(at);
+        card->OnDrag(std::make_shared<platform::ui::Vec2>(platform::ui::Vec2{0, 0}));
+    };
+    hover(s->matrix[2]->node().position() + platform::Vec3{10, -10, 0});
+    EXPECT_EQ(lit(), (std::vector<int>{2}));
+    EXPECT_EQ(listMark->alpha(), 0.0f);
+
+    hover(s->matrix[3]->node().position());
+    const std::vector<int> onLocked = lit();
+    EXPECT_EQ(std::count(onLocked.begin(), onLocked.end(), 3), 0) << "a locked cell never lights";
+
+    // Across from the list's mark, far below it: only the horizontal distance counts.
+    const platform::Vec3 mark = listMark->node().position();
+    hover({mark.x + 20, mark.y - 2000, mark.z});
+    EXPECT_EQ(listMark->alpha(), 1.0f);
+    hover({mark.x + 200, mark.y - 2000, mark.z});
+    EXPECT_EQ(listMark->alpha(), 0.0f);
+
+    hover(s->matrix[2]->node().position());
+    card->OnPress(false);
+    EXPECT_EQ(lit(), std::vector<int>{}) << "the card went back and the marks with it";
+    EXPECT_EQ(listMark->alpha(), 0.0f);
 }
 
 TEST_F(FormationTest, ARefusedChangeIsUndoneAndAnAcceptedOneStands) {

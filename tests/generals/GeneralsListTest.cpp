@@ -287,5 +287,67 @@ TEST_F(GeneralsListTest, OperationPressSendsOnReleaseAndNeverWithoutAGeneral) {
     EXPECT_EQ(got[0].second, nlohmann::json::parse(R"({"general_id": 12, "isRecruit": true})"));
 }
 
+
+TEST_F(GeneralsListTest, TheAttributeBlockFillsFromItsGeneralAndArmsTheOperationPress) {
+    auto& root = app->app().scene().createRoot("Op");
+    auto& block = root.createChild("Block").addComponent<com::varn::generals::GeneralsAttributeScript>();
+    auto labels = [&](const char* name, std::size_t n) {
+        std::vector<platform::ComponentRef<platform::ui::Label>> out;
+        for (std::size_t i = 0; i < n; ++i)
+            out.emplace_back(&block.node().createChild(name + std::to_string(i)).addComponent<platform::ui::Label>());
+        return out;
+    };
+    block.generalsAttributeL1 = labels("L1-", 5);
+    block.generalsAttributeL2 = labels("L2-", 3);
+    block.generalsExplain = labels("Ex-", 3);
+    for (int i = 0; i < 2; ++i)
+        block.spriteZhanFa.emplace_back(&block.node().createChild("ZF" + std::to_string(i)).addComponent<platform::ui::Sprite>());
+    auto& opName = root.createChild(com::varn::generals::GeneralsAttributeScript::kOperationButton)
+                       .createChild("Label")
+                       .addComponent<platform::ui::Label>();
+    auto& press = root.addComponent<com::varn::generals::GeneralsOperationScript>();
+    press.objl = root.ref();
+
+    auto g = general(7, 255, "[ff0000]赵云", 1, 3);
+    auto base = std::make_shared<com::varn::messages::BasePropertyResponse>();
+    base->setPower(88);
+    base->setSkill(77);
+    base->setMagic(66);
+    g->setBaseProp(base);
+    auto adv = std::make_shared<com::varn::messages::AdvPropertyResponse>();
+    adv->setMaxHp(5200);
+    g->setAdvProp(adv);
+    g->setCategory("骑兵");
+    g->setTacticsName("突击");
+    g->setCategory_intro("快");
+    g->setTactics_intro("冲");
+    g->setGeneral_intro("常山");
+    g->setAttack_type(3);
+    block.UpdateAll(0, g, false);
+    auto texts = [](const std::vector<platform::ComponentRef<platform::ui::Label>>& ls) {
+        std::vector<std::string> out;
+        for (auto& l : ls) out.push_back(l->text);
+        return out;
+    };
+    EXPECT_EQ(texts(block.generalsAttributeL1),
+              (std::vector<std::string>{"生命:5200", "武力:88", "技能:77", "法术:66", "[ff0000]赵云 Lv:17"}));
+    EXPECT_FALSE(block.generalsAttributeL1[4]->markup) << "the name is the server's";
+    EXPECT_EQ(texts(block.generalsAttributeL2), (std::vector<std::string>{"3", "骑兵", "突击"}));
+    EXPECT_EQ(texts(block.generalsExplain), (std::vector<std::string>{"快", "冲", "常山"}));
+    EXPECT_EQ(opName.text, "下野");
+    EXPECT_TRUE(block.spriteZhanFa[1]->node().activeSelf());
+    EXPECT_EQ(block.spriteZhanFa[1]->spriteName, "window2_bg20_05");
+
+    press.OnPress(true);
+    press.OnPress(false);
+    EXPECT_EQ(sent(), (std::vector<std::pair<int, nlohmann::json>>{
+                          {26, nlohmann::json::parse(R"({"general_id": 7, "isRecruit": false})")}}));
+
+    g->setAttack_type(0);
+    block.UpdateAll(0, g, true);
+    EXPECT_EQ(opName.text, "招募");
+    EXPECT_FALSE(block.spriteZhanFa[1]->node().activeSelf());
+}
+
 }  // namespace
 }  // namespace tk::test
