@@ -159,6 +159,9 @@ void PackageManager::UpdateBagResponse(const BagPtr& response) {
                     now.erase(at);
                     break;
                 }
+            // The last stack of a kind leaving the bag clears the marks of the worn items
+            // waiting for it, as a count running out does.
+            if (response->GeneralID() == 0) checkAfterPlayerRemoval(stack->Response->ItemId());
         }
         return;
     }
@@ -210,7 +213,11 @@ void PackageManager::UpdateBagPackageItem(const messages::PlayerBagItemUpdateRes
             now.erase(at);
             break;
         }
-    const std::int32_t itemId = stack->Response->ItemId();
+    checkAfterPlayerRemoval(stack->Response->ItemId());
+}
+
+void PackageManager::checkAfterPlayerRemoval(std::int32_t itemId) {
+    if (!piPack) return;
     for (const auto& s : piPack->Bags())
         if (s && s->Response && s->Response->ItemId() == itemId) return;
     const ItemList bags = *items;

@@ -96,8 +96,10 @@ TEST_F(PackageManagerTest, ANewPlayerStackFlagsTheWornItemsThatWaitedForIt) {
     EXPECT_EQ(u.take(), (std::vector<std::string>{"Update goods:501", "Add goods:8"}));
     EXPECT_TRUE(flag(501));
 
+    // Taken away again as a whole entry: the flag it raised goes with it.
     pk().UpdateBagResponse(fromJson<BagResponse>(R"({"instanceID":8,"itemId":4004,"nums":0,"index":13,"generalID":0})"));
-    EXPECT_EQ(u.take(), std::vector<std::string>{"Remove goods:8"});
+    EXPECT_EQ(u.take(), (std::vector<std::string>{"Remove goods:8", "Update goods:501"}));
+    EXPECT_FALSE(flag(501));
     EXPECT_EQ(pk().GetItemNumByItemId(4004), 0);
     pk().UpdateBagResponse(fromJson<BagResponse>(R"({"instanceID":8,"nums":1,"index":1,"generalID":77})"));
     EXPECT_TRUE(u.take().empty());
