@@ -23,6 +23,7 @@
 #include "platform/core/App.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/lang/Text.h"
 #include "platform/res/Templates.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIRoot.h"
@@ -228,6 +229,13 @@ void PackageViewScript::UpdatePackage(const PackageItem& pi) {
                 cell->setResponse(goods->Response);
                 if (auto* w = cell->dataViewer()) w->setCanDrag(m_packageType == 1);
             }
+    // A whole new bag (an arrangement, a fresh list) is filtered again: under a filter the old
+    // contents decided which cells show and in what order.
+    if (m_packageType != 1) {
+        for (auto& ref : packageCells)
+            if (PackageItemCellViewScript* cell = ref.get()) cell->node().setActive(isCanPass(*cell, m_packageType));
+        layout();
+    }
 }
 
 void PackageViewScript::OnDeleteGeneral(GeneralPtr general) {
@@ -578,8 +586,20 @@ void PackageViewScript::OnCanelBuyItem() { m_abi.reset(); }
 void PackageViewScript::Arrangement() { RequestFactory::GetPackageOperation(5, 0, 0, 0, kNoCount); }
 
 void PackageViewScript::OnArrage() {
-    if (m_currentGeneral) RequestFactory::GetGeneralsOperation(m_currentGeneral->General_id(), false);
+    if (!m_currentGeneral) return;
+    m_dismissing = m_currentGeneral;
+    manager::dialog::DialogManager::instance().OpenDialog(
+        platform::lang::formatComposite(kDismissQuestion, {m_currentGeneral->Name().value_or("")}), &node(),
+        "OnDismissConfirmed", "OnDismissCancelled");
 }
+
+void PackageViewScript::OnDismissConfirmed() {
+    const GeneralPtr general = std::move(m_dismissing);
+    m_dismissing.reset();
+    if (general) RequestFactory::GetGeneralsOperation(general->General_id(), false);
+}
+
+void PackageViewScript::OnDismissCancelled() { m_dismissing.reset(); }
 
 void PackageViewScript::OnShop() {
     if (auto* sm = manager::SceneManager::Instance()) sm->loadScene(screens::kShopViewScriptMain);

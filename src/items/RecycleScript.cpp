@@ -30,20 +30,26 @@ const messages::BagResponse* itemOf(const platform::Node& go) {
 
 }  // namespace
 
-void RecycleScript::operate(platform::Node& go) {
-    if (RecycleType != static_cast<int>(OperationType::Event_Off)) return;
+bool RecycleScript::operate(platform::Node& go) {
+    if (RecycleType != static_cast<int>(OperationType::Event_Off)) return true;
     if (bagCount() >= PackageManager::PlayerBagUnLoackMaxNum) {
         if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(kFullText);
-        return;
+        return false;
     }
     if (const messages::BagResponse* item = itemOf(go))
         io::RequestFactory::GetPackageOperation(2, item->GeneralID(), item->InstanceID(), item->Index(), kNoCount);
+    return true;
 }
 
 void RecycleScript::OnDrop(platform::Node* go) {
     if (skipDragSelf || !go) return;
-    operate(*go);
-    // The dragged item is hidden whatever came of it: the bag screens redraw from the answers.
+    if (!operate(*go)) {
+        // A take-off refused for a full bag sends nothing: the item goes back where it was picked
+        // up, and nobody is told of an operation that did not happen.
+        if (auto* dragged = go->getComponent<manager::DraggableItem>()) dragged->Back();
+        return;
+    }
+    // The dragged item is hidden: the bag screens redraw from the answers.
     go->setActive(false);
     if (IsAutoDelItem) go->destroy();
     if (platform::Node* receiver = EventReceiver.get()) receiver->sendMessage(functionName, platform::Arg(RecycleType));

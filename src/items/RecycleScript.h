@@ -1,8 +1,8 @@
 #pragma once
 // The take-off area of the general bag screens: a bag item dragged out of a general's equipment
 // and released over it asks the server to move the item into the player's bag; a full bag shows
-// "背包已满" and sends nothing. Every drop hides the dragged item and tells the receiver which
-// operation the area performs.
+// "背包已满", sends nothing and puts the item back. Every other drop hides the dragged item and
+// tells the receiver which operation the area performs.
 
 #include <cstdint>
 #include <string>
@@ -27,7 +27,8 @@ class RecycleScript : public manager::DroppableItem {
     void OnDrop(platform::Node* go) override;
 
 private:
-    void operate(platform::Node& go);
+    // False when the drop is refused and nothing was asked.
+    bool operate(platform::Node& go);
 };
 
 }  // namespace com::varn::items

@@ -225,10 +225,23 @@ TEST_F(BagActionsTest, UpgradeAndTheSideButtons) {
     set(Property::inherit_level, std::int32_t{40});
     press("UI Root/PackageView/Buttons/Inherit");
     EXPECT_EQ(messages->messages, (std::vector<std::string>{"40级才能传承"}));
+    // Dismissal asks first: a no keeps the general, a yes sends the request for him.
     press("UI Root/PackageView/Buttons/Dismiss");
+    EXPECT_TRUE(sent().empty()) << "one tap dismisses nobody";
+    ASSERT_EQ(DialogManager::instance().items().size(), 1u);
+    auto question = DialogManager::instance().items().front();
+    EXPECT_EQ(question->content, "确定要解雇关羽吗？");
+    question->eventReceiver->sendMessage(question->cancelFunctionName);
+    DialogManager::instance().clear();
+    question->eventReceiver->sendMessage(question->applyFunctionName);
+    EXPECT_TRUE(sent().empty()) << "a no forgets the general";
+    press("UI Root/PackageView/Buttons/Dismiss");
+    question = DialogManager::instance().items().back();
+    question->eventReceiver->sendMessage(question->applyFunctionName);
+    question->eventReceiver->sendMessage(question->applyFunctionName);
     press("UI Root/PackageView/Buttons/Arrange");
     const auto got = sent();
-    ASSERT_EQ(got.size(), 2u);
+    ASSERT_EQ(got.size(), 2u) << "one yes, one request";
     EXPECT_EQ(got[0].id, 26);
     EXPECT_EQ(got[0].fields, (nlohmann::json{{"general_id", 7}, {"isRecruit", false}}));
     EXPECT_EQ(got[1].fields, (nlohmann::json{{"type", 5}, {"general_id", 0}, {"instance_id", 0}, {"index", 0}}));

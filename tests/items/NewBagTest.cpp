@@ -122,11 +122,18 @@ TEST_F(NewBagTest, AWornItemDraggedOntoTheDrawerIsTakenOffWhileTheBagHasRoom) {
         messages->messages.clear();
         ASSERT_NE(s.cell(2)->dataViewer(), nullptr) << c.items;
         platform::Node& worn = s.cell(2)->dataViewer()->node();
+        platform::Node* home = worn.parent();
         // Released over the drawer's free top strip, which only the take-off area covers.
         drag(worn, s.packageBag->spritePackageTypeIcon->node());
         EXPECT_EQ(sent(), c.sent) << c.items;
         EXPECT_EQ(messages->messages, c.tips) << c.items;
-        EXPECT_FALSE(worn.activeSelf()) << "hidden either way; the answers redraw the slot";
+        if (c.sent.empty()) {
+            // Refused for a full bag: the item stays on the general, in view.
+            EXPECT_TRUE(worn.activeSelf()) << c.items;
+            EXPECT_EQ(worn.parent(), home) << c.items;
+        } else {
+            EXPECT_FALSE(worn.activeSelf()) << "hidden; the answer redraws the slot";
+        }
         sm->RemoveScene(screens::kPackage);
         app->stepFrames(2);
     }

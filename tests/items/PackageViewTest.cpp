@@ -61,6 +61,17 @@ TEST_F(BagScreenTest, FilterTabsPutTheMatchingItemsFirstThenEmptyThenLockedCells
     EXPECT_EQ(placed[1]->name(), "B-pack-002");
     EXPECT_FALSE(bag.packageCell(0)->dataViewer()->canDrag());
 
+    // A whole new bag under the filter (an arrangement moved both items) is filtered again.
+    setBag({entry({.instance = 1, .index = 3, .single = 1}), entry({.instance = 2, .index = 2, .type = 0, .single = 3})});
+    EXPECT_EQ(bag.packageCell(3)->node().name(), "A-pack-003");
+    EXPECT_TRUE(bag.packageCell(3)->node().activeSelf());
+    EXPECT_FALSE(bag.packageCell(2)->node().activeSelf()) << "the goods now in cell 2 do not pass";
+    EXPECT_EQ(bag.packageCell(0)->node().name(), "B-pack-000");
+    EXPECT_TRUE(bag.packageCell(1)->node().activeSelf());
+    EXPECT_EQ(bag.tablePackage->placedChildren().front()->name(), "A-pack-003");
+    EXPECT_FALSE(bag.packageCell(3)->dataViewer()->canDrag());
+    setBag({entry({.instance = 1, .index = 0, .single = 1}), entry({.instance = 2, .index = 1, .type = 0, .single = 3})});
+
     press("UI Root/PackageView/Tabs/Goods");
     EXPECT_FALSE(bag.packageCell(0)->node().activeSelf());
     EXPECT_EQ(bag.packageCell(1)->node().name(), "A-pack-001");

@@ -1,5 +1,5 @@
-// The take-off area: what a bag item dropped on it sends, and when the item is hidden and the
-// receiver told.
+// The take-off area: what a bag item dropped on it sends, and when the item is hidden or put back
+// and the receiver told.
 
 #include "BagFixtures.h"
 
@@ -57,22 +57,29 @@ protected:
     NewPackageItem_Bag* dropped = nullptr;
 };
 
-TEST_F(RecycleScriptTest, ATakeOffIsSentWhileTheBagHasRoomAndTheItemIsHiddenEitherWay) {
+TEST_F(RecycleScriptTest, ATakeOffIsSentWhileTheBagHasRoomAndAFullBagPutsTheItemBack) {
     fillBag(39);
     area->OnDrop(&dropped->node());
     EXPECT_EQ(sent(), (std::vector<SentRequest>{{12, {{"type", 2}, {"general_id", 7}, {"instance_id", 55}, {"index", 3}}}}));
     EXPECT_FALSE(dropped->node().activeSelf());
     EXPECT_EQ(receiver->types, (std::vector<int>{static_cast<int>(OperationType::Event_Off)}));
 
-    // A full bag: the tip and nothing sent, but the item is hidden and the receiver told all the same.
+    // A full bag: the tip and nothing sent; the item stays in view, back where it was picked up,
+    // and the receiver hears of no take-off.
     dropped->node().setActive(true);
     receiver->types.clear();
     fillBag(40);
+    app->stepFrames(1);  // the item has started and knows its place
+    platform::Node* home = dropped->node().parent();
+    platform::Node& layer = app->scene().createRoot("DragLayer");
+    dropped->node().setParent(&layer, false);
     area->OnDrop(&dropped->node());
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(messages->messages, (std::vector<std::string>{"背包已满"}));
-    EXPECT_FALSE(dropped->node().activeSelf());
-    EXPECT_EQ(receiver->types, (std::vector<int>{static_cast<int>(OperationType::Event_Off)}));
+    EXPECT_TRUE(dropped->node().activeSelf());
+    EXPECT_FALSE(dropped->node().isDestroying());
+    EXPECT_EQ(dropped->node().parent(), home);
+    EXPECT_TRUE(receiver->types.empty());
 }
 
 TEST_F(RecycleScriptTest, OtherOperationsOnlyHideAndNotify) {

@@ -210,7 +210,11 @@ void PackageManager::UpdateBagPackageItem(const messages::PlayerBagItemUpdateRes
             now.erase(at);
             break;
         }
-    const std::int32_t itemId = stack->Response->ItemId();
+    checkAfterPlayerRemoval(stack->Response->ItemId());
+}
+
+void PackageManager::checkAfterPlayerRemoval(std::int32_t itemId) {
+    if (!piPack) return;
     for (const auto& s : piPack->Bags())
         if (s && s->Response && s->Response->ItemId() == itemId) return;
     const ItemList bags = *items;

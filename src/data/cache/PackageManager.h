@@ -79,6 +79,9 @@ private:
     void checkStack(const std::shared_ptr<GoodsItem>& stack, bool notify);
     void checkBag(const messages::BagResponse& changed, const PackageItem& bag, bool notify);
     void checkAfterPlayerChange(const std::shared_ptr<GoodsItem>& stack, const messages::BagResponse& response);
+    // After a stack of the player's bag went: when no stack of that item kind is left, the worn
+    // items whose mark is set have it worked out again.
+    void checkAfterPlayerRemoval(std::int32_t itemId);
 
     std::shared_ptr<PackageItem> piPack;
 };
