@@ -1,0 +1,94 @@
+// What the player reads on screens opened in the real client over the demo's data: a row that
+// says its caption twice, a button that offers what the player cannot do.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout/DemoClient.h"
+#include "layout/LayoutCheck.h"
+#include "protocol/rules/ScreenIds.h"
+
+namespace tk::test::layout {
+namespace {
+
+// A caption ("征收次数:") beside a value that already says it ("剩余征收次数:3/5"): one line each.
+std::vector<std::string> doubledCaptionFaults(const DrawList& list, std::string_view root) {
+    std::vector<const DrawCommand*> texts;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, root) && visible(c) && c.kind == DrawKind::Text) texts.push_back(&c);
+    std::vector<std::string> faults;
+    for (const DrawCommand* caption : texts) {
+        std::string word = caption->name;
+        for (std::string_view colon : {":", "："})
+            if (word.size() > colon.size() && word.compare(word.size() - colon.size(), colon.size(), colon) == 0)
+                word.resize(word.size() - colon.size());
+        if (word.size() < 6 || word == caption->name) continue;  // a caption ends in a colon; two characters at least
+        for (const DrawCommand* value : texts) {
+            if (value == caption || value->name.find(word) == std::string::npos) continue;
+            const Rect both = seenRect(*caption).intersect(seenRect(*value));
+            const bool sameRow = seenRect(*caption).y < seenRect(*value).bottom() && seenRect(*value).y < seenRect(*caption).bottom();
+            if (sameRow || both.w > 0) faults.push_back("the caption said twice: " + describe(*caption) + " and " + describe(*value));
+        }
+    }
+    return faults;
+}
+
+class ScreenWords : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
+    com::varn::manager::SceneViewer* open(int id) {
+        client.manager->loadScene(id);
+        for (int i = 0; i < 6; ++i) client.serve();
+        client.app->advance(1.5);
+        return client.manager->getSceneViewer(id);
+    }
+    DemoClient client;
+};
+
+TEST_F(ScreenWords, TheLevySaysEachCaptionOnce) {
+    com::varn::manager::SceneViewer* levy = open(screens::kCollection);
+    ASSERT_NE(levy, nullptr);
+    const auto& list = client.recorder.last();
+    bool count = false;
+    for (const DrawCommand& c : list.commands) count = count || (under(c, levy->node().path()) && c.name.find("3/5") != std::string::npos);
+    ASSERT_TRUE(count) << "the levies left are shown";
+    std::string all;
+    for (const std::string& f : doubledCaptionFaults(list, levy->node().path())) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// The arena's strip holds the player's own card among the opponents: it offers no challenge,
+// while every opponent's card does.
+TEST_F(ScreenWords, TheArenaOffersNoChallengeOnThePlayersOwnCard) {
+    com::varn::manager::SceneViewer* arena = open(screens::kArenaViewScript);
+    ASSERT_NE(arena, nullptr);
+    const std::string grid = arena->node().path() + "/Strip/Grid/";
+    const auto& list = client.recorder.last();
+    auto cardOf = [&](const DrawCommand& c) {
+        if (c.node.rfind(grid, 0) != 0) return std::string();
+        return c.node.substr(0, c.node.find('/', grid.size()));
+    };
+    std::string own;
+    std::vector<std::string> cards, offering;
+    for (const DrawCommand& c : list.commands) {
+        const std::string card = cardOf(c);
+        if (card.empty() || !visible(c) || c.kind != DrawKind::Text) continue;
+        if (c.name == "林云飞") own = card;
+        if (c.name == "挑战") offering.push_back(card);
+        if (c.name.rfind("等级", 0) == 0) cards.push_back(card);
+    }
+    ASSERT_FALSE(own.empty()) << "the player's own card is in the strip";
+    ASSERT_EQ(cards.size(), 5u);
+    for (const std::string& card : cards) {
+        const bool offers = std::find(offering.begin(), offering.end(), card) != offering.end();
+        EXPECT_EQ(offers, card != own) << card;
+    }
+}
+
+}  // namespace
+}  // namespace tk::test::layout
