@@ -90,5 +90,55 @@ TEST_F(ScreenWords, TheArenaOffersNoChallengeOnThePlayersOwnCard) {
     }
 }
 
+// Every count of a reward row ("x12000") whose item shows a picture without a name of its own:
+// the picture's box must say what is counted. One line each.
+std::vector<std::string> unnamedCountFaults(const DrawList& list, std::string_view root) {
+    std::vector<std::string> faults;
+    for (const DrawCommand& count : list.commands) {
+        if (!under(count, root) || !visible(count) || count.kind != DrawKind::Text || count.name.size() < 2 ||
+            count.name[0] != 'x' || count.name.find_first_not_of("0123456789", 1) != std::string::npos)
+            continue;
+        const std::string item = count.node.substr(0, count.node.rfind('/'));
+        bool named = false;
+        for (const DrawCommand& c : list.commands)
+            if (under(c, item) && visible(c) && c.kind == DrawKind::Placeholder && !c.caption.empty()) named = true;
+        if (!named) faults.push_back("a count without a name: " + describe(count));
+    }
+    return faults;
+}
+
+// The award box that buying stamina tokens answers: each icon names its reward.
+TEST_F(ScreenWords, RewardsNameWhatTheyCount) {
+    ASSERT_NE(open(screens::kNormalLevel), nullptr);
+    ASSERT_EQ(client.app->tap("UI Root/NormalLevel/Token/BtnBuy"), "");
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    com::varn::manager::SceneViewer* award = client.manager->getSceneViewer(screens::kReward);
+    ASSERT_NE(award, nullptr);
+    const auto& list = client.recorder.last();
+    EXPECT_NE(list.find("x12000"), nullptr);
+    std::string all;
+    for (const std::string& f : unnamedCountFaults(list, award->node().path())) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// A throw of the dice: every face names its pips.
+TEST_F(ScreenWords, ThrownDiceShowTheirPips) {
+    com::varn::manager::SceneViewer* dice = open(screens::kTouZiViewScript);
+    ASSERT_NE(dice, nullptr);
+    ASSERT_EQ(client.app->tap("UI Root/TouZiView/BtnThrow"), "");
+    for (int i = 0; i < 20; ++i) client.serve();
+    const auto& list = client.recorder.last();
+    int faces = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (!under(c, dice->node().path() + "/Table") || c.node.size() < 5 || c.node.compare(c.node.size() - 5, 5, "/Face") != 0 ||
+            !visible(c))
+            continue;
+        ++faces;
+        EXPECT_TRUE(c.caption.size() == 1 && c.caption[0] >= '1' && c.caption[0] <= '6') << describe(c) << " \"" << c.caption << "\"";
+    }
+    EXPECT_EQ(faces, 6);
+}
+
 }  // namespace
 }  // namespace tk::test::layout

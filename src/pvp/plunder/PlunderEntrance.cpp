@@ -313,6 +313,7 @@ void PlunderEntranceViewer::setResponse(std::shared_ptr<messages::NewPlunderResp
         if (!row) continue;
         row->node().setActive(true);
         row->SetResourseInfo(amount.amount, resourceIcon(amount.code));
+        if (auto* icon = row->spriteIcon.get()) icon->setCaption(std::string(Param::sourceCaption(amount.code)));
         ++index;
     }
     // Rows this answer does not fill are hidden, so no amount of an earlier answer stays.
