@@ -140,5 +140,64 @@ TEST_F(ScreenWords, ThrownDiceShowTheirPips) {
     EXPECT_EQ(faces, 6);
 }
 
+// Ordnance hunting: the harem and message buttons stand clear of the merchants' cards.
+TEST_F(ScreenWords, OrdnanceHuntingKeepsItsButtonsOffTheMerchantsCards) {
+    com::varn::manager::SceneViewer* hunting = open(screens::kWeiPaiViewScript);
+    ASSERT_NE(hunting, nullptr);
+    const std::string root = hunting->node().path();
+    const auto& list = client.recorder.last();
+    std::vector<const DrawCommand*> cards, buttons;
+    for (const DrawCommand& c : list.commands) {
+        if (!visible(c) || c.kind == DrawKind::Text) continue;
+        if (under(c, root + "/Merchants")) cards.push_back(&c);
+        if (under(c, root + "/HouGong") || under(c, root + "/Messages")) buttons.push_back(&c);
+    }
+    ASSERT_FALSE(cards.empty());
+    ASSERT_FALSE(buttons.empty());
+    for (const DrawCommand* b : buttons)
+        for (const DrawCommand* c : cards) {
+            const Rect both = b->dst.intersect(c->dst);
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*b) << " over " << describe(*c);
+        }
+}
+
+// A count such as "1200/5000" without a caption just before it on its row: one line each.
+std::vector<std::string> uncaptionedCountFaults(const DrawList& list, std::string_view root) {
+    std::vector<const DrawCommand*> texts;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, root) && visible(c) && c.kind == DrawKind::Text) texts.push_back(&c);
+    std::vector<std::string> faults;
+    for (const DrawCommand* count : texts) {
+        const std::string& t = count->name;
+        const auto slash = t.find('/');
+        if (slash == std::string::npos || slash == 0 || slash + 1 == t.size() ||
+            t.find_first_not_of("0123456789/") != std::string::npos)
+            continue;
+        const Rect r = seenRect(*count);
+        bool captioned = false;
+        for (const DrawCommand* other : texts) {
+            const Rect o = seenRect(*other);
+            const bool sameRow = o.y < r.bottom() && r.y < o.bottom();
+            captioned = captioned || (other != count && sameRow && o.right() <= r.x + kTolerance && r.x - o.right() <= 40 &&
+                                      other->name.find_first_of("0123456789") == std::string::npos);
+        }
+        if (!captioned) faults.push_back("a count without a caption: " + describe(*count));
+    }
+    return faults;
+}
+
+// The granary's traded volume and its store: each count says what it counts.
+TEST_F(ScreenWords, TheGranaryCaptionsItsCounts) {
+    com::varn::manager::SceneViewer* granary = open(screens::kGarin);
+    ASSERT_NE(granary, nullptr);
+    const auto& list = client.recorder.last();
+    int counts = 0;
+    for (const DrawCommand& c : list.commands) counts += under(c, granary->node().path() + "/Volume") || under(c, granary->node().path() + "/Store");
+    ASSERT_EQ(counts, 2) << "both counts are drawn";
+    std::string all;
+    for (const std::string& f : uncaptionedCountFaults(list, granary->node().path())) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+}
+
 }  // namespace
 }  // namespace tk::test::layout
