@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "data/tables/ConstDict.h"
 #include "framework/Param.h"
@@ -38,6 +39,14 @@ const char* faceSprite(int value) {
     return ConstData::TouZiSpriteNames[static_cast<std::size_t>(value)];
 }
 
+// The pips a face shows, written on its box where the picture is missing: face value v has
+// v + 1 pips.
+std::string facePips(const std::string& sprite) {
+    for (std::size_t i = 0; i < ConstData::TouZiSpriteNames.size(); ++i)
+        if (sprite == ConstData::TouZiSpriteNames[i]) return std::to_string(i + 1);
+    return {};
+}
+
 }  // namespace
 
 // ---- one die
@@ -50,7 +59,10 @@ void TouZiItwmScript::setIsSpriteAnimation(bool on) {
 void TouZiItwmScript::setTouZiSpriteName(const std::string& name) {
     touZiSpriteName = name;
     setIsSpriteAnimation(false);
-    if (sprite) sprite->setSpriteName(name);
+    if (sprite) {
+        sprite->setSpriteName(name);
+        sprite->setCaption(facePips(name));
+    }
 }
 
 void TouZiItwmScript::setIsUpdate(bool spinning) {
@@ -73,6 +85,7 @@ void TouZiItwmScript::update() {
     m_faceClock = 0;
     m_face = (m_face + 1) % ConstData::TouZiSpriteNames.size();
     sprite->setSpriteName(ConstData::TouZiSpriteNames[m_face]);
+    sprite->setCaption(std::to_string(m_face + 1));
 }
 
 void TouZiItwmScript::StartTouZiMove() {

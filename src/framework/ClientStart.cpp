@@ -84,6 +84,9 @@ void installStartServices(platform::App& app) {
     // The channel description a phone's build carries in its metadata.
     if (std::string config = app.settings().value("sdkConfig"); !config.empty())
         s.bridge->setValue("getActivityMetaData", "sdkConfig", config);
+    // The application's version name, which a phone's build carries in its package.
+    if (std::string version = app.settings().value("versionName"); !version.empty())
+        s.bridge->setValue("getVersionName", "versionName", version);
     s.shell = std::make_unique<platform::sdk::DesktopSystemShell>(
         platform::sdk::DesktopShellSettings{app.settings().list("browserHosts"), false});
     com::oru::sdk::KWGameSdkPlugin::Services sdk;

@@ -27,7 +27,8 @@ void registerFrameworkClasses(platform::res::ComponentClasses& classes);
 //
 // Settings read: "httpPlainHosts" (hosts reachable over plain http, ',' separated),
 // "browserHosts" (hosts the system browser may open), "loginServer" (host:port), "sdkConfig"
-// (the channel description the desktop SDK stand-in answers, "client-publisher-sdk-login-...").
+// (the channel description the desktop SDK stand-in answers, "client-publisher-sdk-login-..."),
+// "versionName" (the application's version name it answers).
 void prepareClient(platform::App& app);
 
 // prepareClient, then wakes the manager object (from "Prefabs/Manager"). False when the

@@ -141,6 +141,14 @@ struct Param {
     // Indexed by resource type 1-15 minus 1.
     static constexpr std::array<const char*, 15> SOURCE_ICON{"10084", "10083", "10080", "10087", "10081", "10075", "10077", "10088", "10085", "10086", "10092", "10082", "10078", "10091", "20867"};
     static constexpr std::array<const char*, 15> SOURCE_NAME{"铜钱+", "元宝+", "军功+", "魂玉+", "体力+", "知识+", "粮草+", "战术点+", "丹方+", "经验+", "将魂+", "威望+", "兵力+", "积分+", "符文+"};
+    // What a resource of type 1-15 is called where its icon stands alone: its SOURCE_NAME
+    // without the trailing "+"; empty for another type.
+    static constexpr std::string_view sourceCaption(int type) {
+        if (type < 1 || static_cast<std::size_t>(type) > SOURCE_NAME.size()) return {};
+        std::string_view name = SOURCE_NAME[static_cast<std::size_t>(type - 1)];
+        if (!name.empty() && name.back() == '+') name.remove_suffix(1);
+        return name;
+    }
     static constexpr std::array<const char*, 15> SOURCE_ICON_AWARD{"10084", "10083", "10080", "10087", "10081", "10075", "10077", "10088", "10085", "10086", "10092", "10082", "10078", "11050", "11051"};
     static constexpr std::array<const char*, 15> SOURCE_NAME_AWARD{"铜钱+", "元宝+", "军功+", "魂玉+", "体力+", "知识+", "粮草+", "战术点+", "丹方+", "经验+", "将魂+", "威望+", "兵力+", "超级大奖+", "幸运大奖+"};
 

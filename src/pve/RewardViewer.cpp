@@ -30,6 +30,9 @@ void RewardItem::setResponse(const msg::ResourceResponse& resource) {
         else if (static_cast<std::size_t>(type - 1) < manager::Param::SOURCE_ICON.size())
             icon = manager::Param::SOURCE_ICON[static_cast<std::size_t>(type - 1)];
         spriteRewardItem->setSpriteName(icon);
+        // Where the picture is missing its box names the reward.
+        const std::string named = resource.Resource().value_or("");
+        spriteRewardItem->setCaption(!named.empty() ? named : std::string(manager::Param::sourceCaption(type)));
     }
     if (labelNum && resource.Num() >= 2) {
         labelNum->setText(manager::compositeFormat(com::oru::data::ConstDict::Instance().Get(kCountText),

@@ -59,7 +59,7 @@ void FriendChatItem::setResponse(ChatLinePtr value) {
     response = std::move(value);
     if (!response) return;
     setPlayerText(labelChat, response->Content().value_or(""));
-    setText(labelChatTime, Utils::GetDataByLong(response->ChatTime()));
+    setText(labelChatTime, ::protocol::rules::account::friendChatShownTime(response->ChatTime()));
     if (response->ChatType() == kAnswerWanted) show(objButtons, true);
 }
 

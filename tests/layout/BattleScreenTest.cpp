@@ -133,6 +133,48 @@ TEST_F(BattleScreen, TheControlsAndNamesAreOnTheScreenAndTheFieldShowsOnlyTheFig
     EXPECT_EQ(compareWithGolden(client.app->app(), std::filesystem::path(TK_LAYOUT_GOLDEN_DIR) / "battle.png"), "");
 }
 
+// A record that carries no capacity for a side shows no "战力 0" for it: the row is left out,
+// while a side whose capacity is carried keeps its row.
+TEST_F(BattleScreen, ACapacityTheRecordDoesNotCarryIsLeftOutRatherThanShownAsNought) {
+    auto record = fight();
+    auto bare = std::make_shared<PlayerFightResponse>();
+    bare->setId(record->Id());
+    bare->setAttackerName(std::string("林云飞"));
+    bare->setTargetName(std::string("黄巾军"));
+    bare->setAttacker_fighting_capacity(15800);
+    bare->setIsSucc(true);
+    bare->setFight_time(30);
+    bare->setAttackerFriend(record->AttackerFriend());
+    bare->setTargetFriend(record->TargetFriend());
+    bare->setFightActionList(record->FightActionList());
+    ASSERT_NE(arrive(bare), nullptr);
+    client.app->advance(1);
+    const auto& frame = client.recorder.last();
+    EXPECT_NE(frame.find("15800"), nullptr);
+    int captions = 0;
+    for (const auto& c : frame.commands) captions += c.kind == platform::render::DrawKind::Text && c.name == "战力";
+    EXPECT_EQ(captions, 1) << "the attacker's row alone";
+    EXPECT_EQ(frame.find("0"), nullptr) << "no nought for the target's strength";
+}
+
+// The demo's king war lets the player watch the final between two other lords: its result tells
+// who won and awards the watcher nothing.
+TEST_F(BattleScreen, AWatchedReplayOfOtherLordsFightAwardsTheWatcherNothing) {
+    client.answer(23, {{"id", 7101}, {"rerun_type", 0}});
+    com::oru::ai::FightView* view = nullptr;
+    for (int i = 0; i < 100 && !view; ++i) {
+        client.app->advance(0.1);
+        view = client.manager->getSceneViewer<com::oru::ai::FightView>(screens::kBattle);
+    }
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 600 && !shown(screens::kFightResult); ++i) client.app->advance(0.1);
+    ASSERT_TRUE(shown(screens::kFightResult));
+    client.app->advance(3);
+    const auto& frame = client.recorder.last();
+    EXPECT_NE(frame.find("战斗胜利"), nullptr);
+    for (const char* award : {"铜钱", "经验"}) EXPECT_EQ(frame.find(award), nullptr) << award;
+}
+
 TEST_F(BattleScreen, ARoleWithoutATemplateFightsAsAStandInFigureOfItsSide) {
     ASSERT_NE(arrive(fight()), nullptr);
     auto& loader = com::oru::fight::FightDataLoader::Instance();

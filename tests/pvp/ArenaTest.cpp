@@ -236,10 +236,10 @@ TEST_F(ArenaTest, ChallengesAndProfilesSkipTheOwnCardAndAnEmptyCount) {
 
     tap(other + "/BtnFight");
     EXPECT_EQ(sentAs({"type", "target_user_id", "target_user_ranking"}), (std::vector<std::vector<int>>{{40, 1, 11, 121}}));
-    tap(own + "/BtnFight");
+    EXPECT_NE(app->tap("UI Root/" + own + "/BtnFight"), "") << "the player's own card offers no challenge";
     property(Property::challenge_num, 0);
     tap(other + "/BtnFight");
-    EXPECT_EQ(tips->messages, (std::vector<std::string>{"不能挑战自己", "今日挑战次数已用完"}));
+    EXPECT_EQ(tips->messages, (std::vector<std::string>{"今日挑战次数已用完"}));
     EXPECT_TRUE(sent().empty());
 
     tap(own + "/Icon/Info");

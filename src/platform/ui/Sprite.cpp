@@ -151,6 +151,7 @@ void Texture::fill(DrawContext& ctx) const {
         c.color = {base.r * color.r, base.g * color.g, base.b * color.b, alphaNow};
         c.name = label;
         c.showName = ctx.system.placeholderNames();
+        c.caption = caption;
         c.mode = mode;
         ctx.add(std::move(c));
         return;

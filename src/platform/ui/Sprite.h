@@ -66,7 +66,10 @@ class Texture : public Widget {
     std::string texturePath;  // a texture resource, loaded on first draw
     float uvX = 0, uvY = 0, uvW = 1, uvH = 1;  // share of the picture; y from the bottom
     std::string shader = "Unlit/Transparent Colored";
+    // What the picture shows, written across its placeholder when the picture is missing.
+    std::string caption;
 
+    void setCaption(std::string text) { caption = std::move(text); }
     void setTexture(std::shared_ptr<const render::Image> image) { m_image = std::move(image); m_loaded = true; }
     std::shared_ptr<const render::Image> texture() const;
     void setUvRect(float x, float y, float w, float h) { uvX = x, uvY = y, uvW = w, uvH = h; }

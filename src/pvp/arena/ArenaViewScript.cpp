@@ -60,6 +60,7 @@ void ArenaPlayerInfoScript::Init(platform::Color color) {
         if (platform::ui::Sprite* icon = spriteHeadIcon.get())
             Utils::ChangeGeneralSpriteIcon(*icon, std::to_string(response->Icon()));
         setPlayerText(labelOfficel, response->Official().value_or(""));
+        if (platform::Node* fight = btnFight.get()) fight->setActive(response->User_id() != ownUserId());
     }
     if (platform::ui::Sprite* back = spriteBackground.get()) back->setColor(color);
     m_officialColor = color;

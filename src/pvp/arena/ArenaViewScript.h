@@ -52,6 +52,8 @@ class ArenaPlayerInfoScript : public platform::Component {
     platform::ComponentRef<platform::ui::Sprite> spriteHeadIcon;
     platform::ComponentRef<platform::ui::Sprite> spriteBackground;
     platform::ComponentRef<platform::ui::Label> labelOfficel;
+    // The fight button: the player's own card offers no challenge.
+    platform::NodeRef btnFight;
 
     const std::shared_ptr<messages::PlayerInfoResponse>& Response() const { return response; }
     void setResponse(std::shared_ptr<messages::PlayerInfoResponse> value) { response = std::move(value); }

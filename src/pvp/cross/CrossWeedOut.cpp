@@ -187,6 +187,7 @@ void CSFightPlayerItem::ShowTex() {
         const std::string path = "Ui/" + std::to_string(state == 2 ? kLostBadge : kWonBadge);
         badge->shader = manager::Param::ShaderNames[4];
         badge->texturePath = Utils::LoadTextureAsResource(path) ? path : "";
+        badge->setCaption(state == 2 ? kLostCaption : kWonCaption);
     }
     badge->node().setLocalScale({150, 132, 1});
     auto& pop = platform::tween::beginTween<platform::tween::TweenScale>(badge->node(), 1.0f, {100, 100, 1});

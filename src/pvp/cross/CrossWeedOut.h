@@ -118,6 +118,9 @@ class CSFightPlayerItem : public platform::Component {
 
     static constexpr int kWonBadge = 10291;
     static constexpr int kLostBadge = 10290;
+    // What the two badges say where their pictures are missing.
+    static constexpr const char* kWonCaption = "胜利";
+    static constexpr const char* kLostCaption = "失败";
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> mLblPlayerName;

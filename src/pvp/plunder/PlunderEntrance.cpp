@@ -72,9 +72,11 @@ std::string resourceIcon(int type) {
     return Param::SOURCE_ICON[static_cast<std::size_t>(type - 1)];
 }
 
-std::string amountIcon(std::uint8_t code) {
-    return resourceIcon(code == protocol::rules::pvp::resource::kPrestige ? kPrestigeType : code);
+std::uint8_t amountType(std::uint8_t code) {
+    return code == protocol::rules::pvp::resource::kPrestige ? kPrestigeType : code;
 }
+
+std::string amountIcon(std::uint8_t code) { return resourceIcon(amountType(code)); }
 
 std::string resourceName(int type) {
     if (type < 1 || static_cast<std::size_t>(type) > Param::SOURCE_NAME.size()) return {};
@@ -317,6 +319,7 @@ void PlunderEntranceViewer::setResponse(std::shared_ptr<messages::NewPlunderResp
         if (!row) continue;
         row->node().setActive(true);
         row->SetResourseInfo(amount.amount, amountIcon(amount.code));
+        if (auto* icon = row->spriteIcon.get()) icon->setCaption(std::string(Param::sourceCaption(amountType(amount.code))));
         ++index;
     }
     // Rows this answer does not fill are hidden, so no amount of an earlier answer stays.

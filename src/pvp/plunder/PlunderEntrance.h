@@ -50,7 +50,8 @@ std::string resourceName(int type);
 // Prestige is resource type 12 ("威望+") in the resource tables; the amount lists of the
 // plunder answers give it the code 4, which those tables name soul jade.
 inline constexpr std::uint8_t kPrestigeType = 12;
-// The icon of a resource from the amount lists of a plunder answer.
+// The resource type and the icon of a resource from the amount lists of a plunder answer.
+std::uint8_t amountType(std::uint8_t code);
 std::string amountIcon(std::uint8_t code);
 
 // One resource row.

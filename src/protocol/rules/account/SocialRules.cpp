@@ -105,6 +105,13 @@ std::string friendChatTime(int64_t chatTimeMillis) {
            "日 " + std::to_string(time.hours().count()) + ":" + std::to_string(time.minutes().count());
 }
 
+std::string friendChatShownTime(int64_t chatTimeMillis) {
+    std::string text = friendChatTime(chatTimeMillis);
+    const auto colon = text.rfind(':');
+    if (colon != std::string::npos && text.size() - colon == 2) text.insert(colon + 1, "0");
+    return text;
+}
+
 std::shared_ptr<msg::FriendsRequest> makeFriendsRequest(uint8_t reqType, int32_t userId,
                                                         std::optional<std::string> userName,
                                                         std::optional<std::string> chatMsg) {

@@ -57,6 +57,9 @@ ChatLineMenu chatLineMenu(const msg::ChatResponse& line, int32_t ownUserId);
 // Friend-chat time of a line: month "月" day "日", a space, hour ":" minute, in UTC+8 and
 // without leading zeros.
 std::string friendChatTime(int64_t chatTimeMillis);
+// The time a friend-chat line shows: as above, with the minute in two digits, so that "17:01"
+// never reads as ten past.
+std::string friendChatShownTime(int64_t chatTimeMillis);
 
 // Follow-list operations and private lines. user_id is always written; a name or text that
 // is not given stays off the wire.

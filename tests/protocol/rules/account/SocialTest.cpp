@@ -85,6 +85,9 @@ TEST(Chat, FriendChatTimeIsUtcPlus8WithoutLeadingZeros) {
     // 2024-03-04 22:05:09 UTC is 2024-03-05 06:05 in UTC+8.
     EXPECT_EQ(friendChatTime(1709589909000), "3月5日 6:5");
     EXPECT_EQ(friendChatTime(0), "1月1日 8:0");
+    // On the screen the minute takes two digits; a two-digit minute stays as it is.
+    EXPECT_EQ(friendChatShownTime(1709589909000), "3月5日 6:05");
+    EXPECT_EQ(friendChatShownTime(1709589909000 + 10 * 60000), "3月5日 6:15");
 }
 
 TEST(Friends, RequestsLeaveOutWhatIsNotGiven) {

@@ -1,0 +1,203 @@
+// What the player reads on screens opened in the real client over the demo's data: a row that
+// says its caption twice, a button that offers what the player cannot do.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout/DemoClient.h"
+#include "layout/LayoutCheck.h"
+#include "protocol/rules/ScreenIds.h"
+
+namespace tk::test::layout {
+namespace {
+
+// A caption ("征收次数:") beside a value that already says it ("剩余征收次数:3/5"): one line each.
+std::vector<std::string> doubledCaptionFaults(const DrawList& list, std::string_view root) {
+    std::vector<const DrawCommand*> texts;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, root) && visible(c) && c.kind == DrawKind::Text) texts.push_back(&c);
+    std::vector<std::string> faults;
+    for (const DrawCommand* caption : texts) {
+        std::string word = caption->name;
+        for (std::string_view colon : {":", "："})
+            if (word.size() > colon.size() && word.compare(word.size() - colon.size(), colon.size(), colon) == 0)
+                word.resize(word.size() - colon.size());
+        if (word.size() < 6 || word == caption->name) continue;  // a caption ends in a colon; two characters at least
+        for (const DrawCommand* value : texts) {
+            if (value == caption || value->name.find(word) == std::string::npos) continue;
+            const Rect both = seenRect(*caption).intersect(seenRect(*value));
+            const bool sameRow = seenRect(*caption).y < seenRect(*value).bottom() && seenRect(*value).y < seenRect(*caption).bottom();
+            if (sameRow || both.w > 0) faults.push_back("the caption said twice: " + describe(*caption) + " and " + describe(*value));
+        }
+    }
+    return faults;
+}
+
+class ScreenWords : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
+    com::varn::manager::SceneViewer* open(int id) {
+        client.manager->loadScene(id);
+        for (int i = 0; i < 6; ++i) client.serve();
+        client.app->advance(1.5);
+        return client.manager->getSceneViewer(id);
+    }
+    DemoClient client;
+};
+
+TEST_F(ScreenWords, TheLevySaysEachCaptionOnce) {
+    com::varn::manager::SceneViewer* levy = open(screens::kCollection);
+    ASSERT_NE(levy, nullptr);
+    const auto& list = client.recorder.last();
+    bool count = false;
+    for (const DrawCommand& c : list.commands) count = count || (under(c, levy->node().path()) && c.name.find("3/5") != std::string::npos);
+    ASSERT_TRUE(count) << "the levies left are shown";
+    std::string all;
+    for (const std::string& f : doubledCaptionFaults(list, levy->node().path())) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// The arena's strip holds the player's own card among the opponents: it offers no challenge,
+// while every opponent's card does.
+TEST_F(ScreenWords, TheArenaOffersNoChallengeOnThePlayersOwnCard) {
+    com::varn::manager::SceneViewer* arena = open(screens::kArenaViewScript);
+    ASSERT_NE(arena, nullptr);
+    const std::string grid = arena->node().path() + "/Strip/Grid/";
+    const auto& list = client.recorder.last();
+    auto cardOf = [&](const DrawCommand& c) {
+        if (c.node.rfind(grid, 0) != 0) return std::string();
+        return c.node.substr(0, c.node.find('/', grid.size()));
+    };
+    std::string own;
+    std::vector<std::string> cards, offering;
+    for (const DrawCommand& c : list.commands) {
+        const std::string card = cardOf(c);
+        if (card.empty() || !visible(c) || c.kind != DrawKind::Text) continue;
+        if (c.name == "林云飞") own = card;
+        if (c.name == "挑战") offering.push_back(card);
+        if (c.name.rfind("等级", 0) == 0) cards.push_back(card);
+    }
+    ASSERT_FALSE(own.empty()) << "the player's own card is in the strip";
+    ASSERT_EQ(cards.size(), 5u);
+    for (const std::string& card : cards) {
+        const bool offers = std::find(offering.begin(), offering.end(), card) != offering.end();
+        EXPECT_EQ(offers, card != own) << card;
+    }
+}
+
+// Every count of a reward row ("x12000") whose item shows a picture without a name of its own:
+// the picture's box must say what is counted. One line each.
+std::vector<std::string> unnamedCountFaults(const DrawList& list, std::string_view root) {
+    std::vector<std::string> faults;
+    for (const DrawCommand& count : list.commands) {
+        if (!under(count, root) || !visible(count) || count.kind != DrawKind::Text || count.name.size() < 2 ||
+            count.name[0] != 'x' || count.name.find_first_not_of("0123456789", 1) != std::string::npos)
+            continue;
+        const std::string item = count.node.substr(0, count.node.rfind('/'));
+        bool named = false;
+        for (const DrawCommand& c : list.commands)
+            if (under(c, item) && visible(c) && c.kind == DrawKind::Placeholder && !c.caption.empty()) named = true;
+        if (!named) faults.push_back("a count without a name: " + describe(count));
+    }
+    return faults;
+}
+
+// The award box that buying stamina tokens answers: each icon names its reward.
+TEST_F(ScreenWords, RewardsNameWhatTheyCount) {
+    ASSERT_NE(open(screens::kNormalLevel), nullptr);
+    ASSERT_EQ(client.app->tap("UI Root/NormalLevel/Token/BtnBuy"), "");
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    com::varn::manager::SceneViewer* award = client.manager->getSceneViewer(screens::kReward);
+    ASSERT_NE(award, nullptr);
+    const auto& list = client.recorder.last();
+    EXPECT_NE(list.find("x12000"), nullptr);
+    std::string all;
+    for (const std::string& f : unnamedCountFaults(list, award->node().path())) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// A throw of the dice: every face names its pips.
+TEST_F(ScreenWords, ThrownDiceShowTheirPips) {
+    com::varn::manager::SceneViewer* dice = open(screens::kTouZiViewScript);
+    ASSERT_NE(dice, nullptr);
+    ASSERT_EQ(client.app->tap("UI Root/TouZiView/BtnThrow"), "");
+    for (int i = 0; i < 20; ++i) client.serve();
+    const auto& list = client.recorder.last();
+    int faces = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (!under(c, dice->node().path() + "/Table") || c.node.size() < 5 || c.node.compare(c.node.size() - 5, 5, "/Face") != 0 ||
+            !visible(c))
+            continue;
+        ++faces;
+        EXPECT_TRUE(c.caption.size() == 1 && c.caption[0] >= '1' && c.caption[0] <= '6') << describe(c) << " \"" << c.caption << "\"";
+    }
+    EXPECT_EQ(faces, 6);
+}
+
+// Ordnance hunting: the harem and message buttons stand clear of the merchants' cards.
+TEST_F(ScreenWords, OrdnanceHuntingKeepsItsButtonsOffTheMerchantsCards) {
+    com::varn::manager::SceneViewer* hunting = open(screens::kWeiPaiViewScript);
+    ASSERT_NE(hunting, nullptr);
+    const std::string root = hunting->node().path();
+    const auto& list = client.recorder.last();
+    std::vector<const DrawCommand*> cards, buttons;
+    for (const DrawCommand& c : list.commands) {
+        if (!visible(c) || c.kind == DrawKind::Text) continue;
+        if (under(c, root + "/Merchants")) cards.push_back(&c);
+        if (under(c, root + "/HouGong") || under(c, root + "/Messages")) buttons.push_back(&c);
+    }
+    ASSERT_FALSE(cards.empty());
+    ASSERT_FALSE(buttons.empty());
+    for (const DrawCommand* b : buttons)
+        for (const DrawCommand* c : cards) {
+            const Rect both = b->dst.intersect(c->dst);
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*b) << " over " << describe(*c);
+        }
+}
+
+// A count such as "1200/5000" without a caption just before it on its row: one line each.
+std::vector<std::string> uncaptionedCountFaults(const DrawList& list, std::string_view root) {
+    std::vector<const DrawCommand*> texts;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, root) && visible(c) && c.kind == DrawKind::Text) texts.push_back(&c);
+    std::vector<std::string> faults;
+    for (const DrawCommand* count : texts) {
+        const std::string& t = count->name;
+        const auto slash = t.find('/');
+        if (slash == std::string::npos || slash == 0 || slash + 1 == t.size() ||
+            t.find_first_not_of("0123456789/") != std::string::npos)
+            continue;
+        const Rect r = seenRect(*count);
+        bool captioned = false;
+        for (const DrawCommand* other : texts) {
+            const Rect o = seenRect(*other);
+            const bool sameRow = o.y < r.bottom() && r.y < o.bottom();
+            captioned = captioned || (other != count && sameRow && o.right() <= r.x + kTolerance && r.x - o.right() <= 40 &&
+                                      other->name.find_first_of("0123456789") == std::string::npos);
+        }
+        if (!captioned) faults.push_back("a count without a caption: " + describe(*count));
+    }
+    return faults;
+}
+
+// The granary's traded volume and its store: each count says what it counts.
+TEST_F(ScreenWords, TheGranaryCaptionsItsCounts) {
+    com::varn::manager::SceneViewer* granary = open(screens::kGarin);
+    ASSERT_NE(granary, nullptr);
+    const auto& list = client.recorder.last();
+    int counts = 0;
+    for (const DrawCommand& c : list.commands) counts += under(c, granary->node().path() + "/Volume") || under(c, granary->node().path() + "/Store");
+    ASSERT_EQ(counts, 2) << "both counts are drawn";
+    std::string all;
+    for (const std::string& f : uncaptionedCountFaults(list, granary->node().path())) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+}  // namespace
+}  // namespace tk::test::layout
