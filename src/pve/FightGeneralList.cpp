@@ -6,12 +6,14 @@
 #include "data/cache/PlayerManager.h"
 #include "data/tables/VipManager.h"
 #include "framework/SceneManager.h"
+#include "framework/guide/GuideManager.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Node.h"
 #include "platform/tween/Tweens.h"
 #include "protocol/pve/Dungeon.h"
 #include "protocol/rules/ScreenIds.h"
+#include "pve/DungeonAutoFight.h"
 #include "pve/FightEventMoraViewScript.h"
 #include "pve/FightEventViewScript.h"
 
@@ -25,6 +27,11 @@ namespace {
 constexpr const char* kNoTroops = "兵力不足，无法进入战斗";
 constexpr const char* kNoTokens = "体力不足，无法进入战斗";
 constexpr double kTokenHighlight = 3.0;
+// The feature whose widget lights up when the stamina runs out: state 3 (highlighted) for
+// 1.5 s, closed by a press.
+constexpr std::int32_t kTokenFunction = 60022201;
+constexpr std::uint8_t kHighlighted = 3;
+constexpr float kTokenFunctionTime = 1.5f;
 constexpr platform::Color kLockColour{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1};
 
 std::int64_t fightGeneralListPlayerInt(Property p) { return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
@@ -194,6 +201,7 @@ void FightGeneralItem::attack(std::size_t index) {
     }
     auto* sm = manager::SceneManager::Instance();
     if (fightGeneralListPlayerInt(Property::token) == 0) {
+        manager::guide::GuideManager::instance().setFunctionState(kTokenFunction, kHighlighted, kTokenFunctionTime, true);
         manager::SceneManager::Tip(kNoTokens);
         const int mapId = screens::inMode(screens::kDungeonMap, GameCache::IsIOSChkMode);
         DungeonMapViewScript* map = DungeonMapViewScript::Instance;
@@ -229,7 +237,9 @@ void FightGeneralItem::sendFight(std::int32_t generalId) {
 
 void FightGeneralItem::UpAutoFight() {
     if (!isBossPoint || m_modeList.empty()) return;
-    if (auto* sm = manager::SceneManager::Instance()) sm->loadScene(screens::kDungeonAutoFight);
+    auto* sm = manager::SceneManager::Instance();
+    if (auto* sweep = sm ? sm->loadScene<DungeonAutoFightViewScript>(screens::kDungeonAutoFight) : nullptr)
+        sweep->setResponse(m_modeList.back());
 }
 
 // ---- the list ----

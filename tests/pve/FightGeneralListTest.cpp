@@ -1,10 +1,14 @@
 // The dungeon map's generals list on its own template: the split into three checkpoints, the
 // slider's steps on the virtual clock after a won fight, a completed checkpoint, the fight
-// request, the refusals and the event games the point table gives a general.
+// request, the refusals and the event games the point table gives a general, and the boss
+// checkpoint's automatic fight.
 
 #include "PveFixture.h"
 #include "framework/DialogQueueLink.h"
+#include "framework/guide/GuideManager.h"
+#include "game/FunctionNotify.h"
 #include "protocol/pve/Dungeon.h"
+#include "pve/DungeonAutoFight.h"
 #include "pve/FightEventMoraViewScript.h"
 #include "pve/FightGeneralList.h"
 
@@ -15,6 +19,8 @@ namespace msg = com::varn::messages;
 using com::varn::pve::FightGeneralItem;
 using com::varn::pve::FightGeneralList;
 using com::varn::pve::FightEventMoraViewScript;
+using com::varn::manager::guide::FunctionNotify;
+using com::varn::manager::guide::GuideManager;
 
 // n generals with ids 500.., the one at `current` current and those before it beaten.
 std::shared_ptr<msg::DungeonGeneralListResponse> generals(int n, int current) {
@@ -50,6 +56,7 @@ protected:
     }
     void TearDown() override {
         com::varn::manager::SceneManager::dialogQueueSeam.reset();
+        GuideManager::resetInstance();
         PveTest::TearDown();
     }
     FightGeneralItem& point(int k) { return *list->GItems.at(static_cast<std::size_t>(k)).get(); }
@@ -166,6 +173,52 @@ TEST_F(FightGeneralListTest, ATapFightsTheCurrentGeneralOrOpensItsEventOnce) {
     EXPECT_EQ(requests[0].fields.at("general_id"), 501);
     EXPECT_EQ(requests[0].fields.at("ischecked"), false);
     EXPECT_EQ(requests[0].fields.at("award_id"), 0);
+}
+
+TEST_F(FightGeneralListTest, RunningOutOfStaminaLightsUpTheStaminaFeatureForAMoment) {
+    // A widget that carries the stamina feature's hook, as a screen's template would.
+    app->writeAsset("templates/test/StaminaHook.json",
+                    R"({"name": "Stamina", "components": [{"class": "UISprite", "fields": {"spriteName": "0"}},
+                       {"class": "FunctionNotify", "fields": {"functionId": 60022201}}]})");
+    auto* widget = com::varn::manager::Utils::getInst(app->app().resources().loadTemplate("test/StaminaHook"),
+                                                      app->node("Manager/UI Root"));
+    ASSERT_NE(widget, nullptr);
+    app->step();
+    auto* hook = widget->getComponent<FunctionNotify>();
+    ASSERT_NE(hook, nullptr);
+
+    list->setGeneralListResponse(generals(3, 0));
+    run(4.0);
+    PlayerManager::instance().SetProperty(Property::token, std::int32_t{0});
+    point(0).OnFight();
+    EXPECT_EQ(tipLog->messages, (std::vector<std::string>{"体力不足，无法进入战斗"}));
+    EXPECT_EQ(hook->State(), 3);
+    run(2.0);
+    EXPECT_EQ(hook->State(), 2) << "the highlight lasts 1.5 s";
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(FightGeneralListTest, TheBossCheckpointsAutomaticFightOpensTheSweepOfItsLastGeneral) {
+    auto map = generals(3, 2);
+    for (const auto& g : *map->DungeonGeneralResponseList())
+        g->DungeonGeneralModelResponse()->setGeneralName("华雄" + std::to_string(g->General_id()));
+    list->setGeneralListResponse(map);
+    run(4.0);
+    point(0).UpAutoFight();  // not a boss checkpoint
+    app->stepFrames(2);
+    EXPECT_EQ(sm->getSceneViewer(screens::kDungeonAutoFight), nullptr);
+
+    point(2).UpAutoFight();
+    app->stepFrames(2);
+    auto* sweep = sm->getSceneViewer<com::varn::pve::DungeonAutoFightViewScript>(screens::kDungeonAutoFight);
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_EQ(label("DungeonAutoFight/Title")->text, "刷怪华雄502");
+    // Its sweep fights that general.
+    sweep->OnAutoFight(1);
+    const auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].id, 32);
+    EXPECT_EQ(requests[0].fields.at("general_id"), 502);
 }
 
 }  // namespace
