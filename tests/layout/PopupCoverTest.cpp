@@ -109,6 +109,9 @@ const Pair kBoards[] = {
     {screens::kKingsMatchTable, screens::kKingWarBetViewScript},
     {screens::kLegionFight, screens::kLegionResult},
     {screens::kHeroLevel, screens::kDungeonAutoFightHero},
+    {screens::kHeroLevel, screens::kDungeonInfo},
+    {screens::kStrategyViewScript, screens::kStrategyDetailScript},
+    {screens::kStrategyViewScript, screens::kTechniqueBuyViewScript},
 };
 
 class PopupBoard : public PopupCover {};
