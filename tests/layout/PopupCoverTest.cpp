@@ -112,6 +112,8 @@ const Pair kBoards[] = {
     {screens::kHeroLevel, screens::kDungeonInfo},
     {screens::kStrategyViewScript, screens::kStrategyDetailScript},
     {screens::kStrategyViewScript, screens::kTechniqueBuyViewScript},
+    {screens::kPeopleVierScript, screens::kPropleDungeonListScript},
+    {screens::kWorldMap, screens::kWorldMenuViewer},
 };
 
 class PopupBoard : public PopupCover {};
