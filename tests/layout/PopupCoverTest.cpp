@@ -109,6 +109,11 @@ const Pair kBoards[] = {
     {screens::kKingsMatchTable, screens::kKingWarBetViewScript},
     {screens::kLegionFight, screens::kLegionResult},
     {screens::kHeroLevel, screens::kDungeonAutoFightHero},
+    {screens::kHeroLevel, screens::kDungeonInfo},
+    {screens::kStrategyViewScript, screens::kStrategyDetailScript},
+    {screens::kStrategyViewScript, screens::kTechniqueBuyViewScript},
+    {screens::kPeopleVierScript, screens::kPropleDungeonListScript},
+    {screens::kWorldMap, screens::kWorldMenuViewer},
 };
 
 class PopupBoard : public PopupCover {};

@@ -199,8 +199,9 @@ TEST(StrategyHelp, EachEntrysTextsStandOnItsBoard) {
 }
 
 // Screens whose boxes stand beside their texts: no box (a mark, an icon, a button) is drawn over
-// one of the screen's texts, so that "八门金锁" reads whole on the unique skills and the
-// country's captions are not under its page arrows.
+// one of the screen's texts, so that "八门金锁" reads whole on the unique skills, the
+// country's captions are not under its page arrows and no city name of the main screen's map
+// shows under the HUD's buttons, nor its title under a city's name.
 struct BoxesBeside {
     int id = 0;
     const char* texts = "";  // what the texts' node paths hold; "": every text of the screen
@@ -243,7 +244,8 @@ TEST_P(NoBoxOverAText, OverTheDemosData) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, NoBoxOverAText,
-                         ::testing::Values(BoxesBeside{screens::kUniqueSkillGroup, "/Info1/"}, BoxesBeside{screens::kCountry, ""}),
+                         ::testing::Values(BoxesBeside{screens::kUniqueSkillGroup, "/Info1/"}, BoxesBeside{screens::kCountry, ""},
+                                           BoxesBeside{screens::kConquerMap, ""}),
                          [](const ::testing::TestParamInfo<BoxesBeside>& info) { return "Screen" + std::to_string(info.param.id); });
 
 // Screens with light boxes under light texts once: every text stands out from the box it is
