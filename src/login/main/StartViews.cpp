@@ -37,7 +37,7 @@ void SplashView::ShowTexts() {
 }
 
 void SplashView::StartLoading() {
-    platform::Log::error("Start Loading");
+    platform::Log::info("Start Loading");
     const platform::ComponentHandle self = ref();
     auto leave = [this, self] {
         if (!self || m_leaving) return;
