@@ -82,9 +82,10 @@ TEST_F(MainGoldenTest, MainScreenWithAFilledHud) {
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_MAIN_GOLDEN_DIR) / "main_screen.png"), "");
 }
 
-// The main screen on a wide and a tall window: the map's picture and its clipping panel are
-// stretched when the screen opens so that the map covers the width of either shape (the tall one's
-// screen camera zooms out to show the whole HUD, leaving a strip above and below).
+// The main screen on a wide and a tall window: the map's picture is stretched when the screen
+// opens so that the map covers the width of either shape (the tall one's screen camera zooms out
+// to show the whole HUD, leaving a strip above and below); its cities show between the HUD's
+// columns.
 struct MainShape {
     int width, height;
     const char* golden;
@@ -108,12 +109,17 @@ TEST_P(MainShapeGolden, TheMapCoversTheScreen) {
         EXPECT_LE(map->dst.y, 0.5f);
         EXPECT_GE(map->dst.bottom(), shape.height - 0.5f);
     }
-    // The cities are drawn through the map panel's clip, which covers the screen's width too.
+    // The cities are drawn through the map panel's clip, which stands between the HUD's left and
+    // right columns on either shape, so no city lies under a column's buttons.
     const DrawCommand* city = list.find("洛阳");
     ASSERT_NE(city, nullptr);
     ASSERT_TRUE(city->clipped);
-    EXPECT_LE(city->clip.x, 0.5f);
-    EXPECT_GE(city->clip.right(), shape.width - 0.5f);
+    const DrawCommand* left = list.findByNode("Manager/UI Root/ConquerMap/MainUI/Left/Left0");
+    const DrawCommand* right = list.findByNode("Manager/UI Root/ConquerMap/MainUI/Right/Right0");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_GE(city->clip.x, left->dst.right() - 0.5f);
+    EXPECT_LE(city->clip.right(), right->dst.x + 0.5f);
 
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_MAIN_GOLDEN_DIR) / shape.golden), "");
 }
