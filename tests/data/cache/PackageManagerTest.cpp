@@ -20,6 +20,12 @@ protected:
         pk().InitBagList(*fixture<PlayerBagResponse>("bag.json"));
         pk().UpdateGeneralEquip(*fixture<GeneralResponse>("general_equip.json"));
     }
+    // The bag and sword with a second stack of the sword's material (4 of item 1001 in cell 12).
+    void fillWithTwoStacksOfTheMaterial() {
+        fillBagAndSword();
+        pk().UpdateBagResponse(fromJson<BagResponse>(
+            R"({"instanceID":9,"itemId":1001,"nums":4,"index":12,"generalID":0,"itemDetail":{"itemId":1001}})"));
+    }
     bool flag(std::int32_t instanceId) {
         for (const auto& s : pk().GetPackageItemByOwnerUserId(30)->Bags())
             if (s->Response->InstanceID() == instanceId) return s->Response->ItemDetail()->IsUpgrade();
@@ -75,9 +81,7 @@ TEST_F(PackageManagerTest, CountChangesOfThePlayersBag) {
 }
 
 TEST_F(PackageManagerTest, UsingUpOneOfTwoStacksKeepsTheFlag) {
-    fillBagAndSword();
-    pk().UpdateBagResponse(fromJson<BagResponse>(
-        R"({"instanceID":9,"itemId":1001,"nums":4,"index":12,"generalID":0,"itemDetail":{"itemId":1001}})"));
+    fillWithTwoStacksOfTheMaterial();
     RecordingUpdater u;
     pk().regist(&u);
     u.take();
@@ -108,9 +112,7 @@ TEST_F(PackageManagerTest, ANewPlayerStackFlagsTheWornItemsThatWaitedForIt) {
 // A flag follows what the bag holds of the material in all; a count of 0 for an empty cell adds no
 // stack.
 TEST_F(PackageManagerTest, FlagsFollowTheBagsTotalOfTheMaterial) {
-    fillBagAndSword();
-    pk().UpdateBagResponse(fromJson<BagResponse>(
-        R"({"instanceID":9,"itemId":1001,"nums":4,"index":12,"generalID":0,"itemDetail":{"itemId":1001}})"));
+    fillWithTwoStacksOfTheMaterial();
     RecordingUpdater u;
     pk().regist(&u);
     u.take();
