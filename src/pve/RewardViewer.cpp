@@ -17,6 +17,7 @@ using data::cache::GameCache;
 
 namespace {
 constexpr const char* kPortraitShader = "Unlit/Transparent Colored";
+constexpr const char* kAdviserCaption = "军师";
 constexpr float kShiftDown = 75;
 constexpr float kShiftRight = 150;
 }  // namespace
@@ -47,11 +48,15 @@ void RewardViewer::_OnStart() {
     platform::Node& look = textureLook->node();
     textureLook->shader = kPortraitShader;
     textureLook->setPivot(platform::ui::Pivot::Bottom);
+    // Without its picture the portrait's placeholder names whom it shows.
     if (GameCache::currentAdviserImageId != 0) {
         textureLook->texturePath = "guide/" + std::to_string(GameCache::currentAdviserImageId);
+        textureLook->setCaption(kAdviserCaption);
         look.setLocalScale({316, 450, 1});
     } else {
-        textureLook->texturePath = "Login/Player-" + std::to_string(data::cache::PlayerManager::instance().Icon());
+        auto& players = data::cache::PlayerManager::instance();
+        textureLook->texturePath = "Login/Player-" + std::to_string(players.Icon());
+        textureLook->setCaption(data::cache::PropertyAsText(players.GetProperty(data::cache::Property::userName)));
         look.setLocalScale({279, 586, 1});
         // The player's portrait faces the other way: half a turn about its vertical axis.
         platform::Quat q = look.localRotation();

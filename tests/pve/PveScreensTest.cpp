@@ -248,9 +248,12 @@ TEST_F(RewardTest, TheEndOfTheHintsClosesAndTellsTheReceiver) {
 
 TEST_F(RewardTest, ThePortraitIsTheAdviserOrTheMirroredPlayer) {
     PlayerManager::instance().setIcon(4);
+    PlayerManager::instance().SetProperty(com::varn::data::cache::Property::userName, std::string("林云飞"));
     auto* v = open<RewardViewer>(screens::kReward);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->textureLook->texturePath, "Login/Player-4");
+    // Without art the portrait's placeholder says whom it shows, not a bare block.
+    EXPECT_EQ(v->textureLook->caption, "林云飞");
     EXPECT_EQ(v->textureLook->node().localScale(), (platform::Vec3{279, 586, 1}));
     EXPECT_NEAR(v->textureLook->node().localEulerAngles().y, 180, 1.0);
     v->OnBack();
@@ -260,6 +263,7 @@ TEST_F(RewardTest, ThePortraitIsTheAdviserOrTheMirroredPlayer) {
     v = open<RewardViewer>(screens::kReward);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->textureLook->texturePath, "guide/77");
+    EXPECT_EQ(v->textureLook->caption, "军师");
     EXPECT_EQ(v->textureLook->node().localScale(), (platform::Vec3{316, 450, 1}));
     EXPECT_NEAR(v->textureLook->node().localEulerAngles().y, 0, 0.01);
 }

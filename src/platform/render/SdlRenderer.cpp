@@ -309,13 +309,16 @@ void SdlRenderer::drawPlaceholder(const DrawCommand& c) {
         body = {l, l, l, body.a};
     }
     fill(c.dst, c.angle, body);
+    // A box turned half round (a mirrored picture) stands as it did: it keeps its bevel and its
+    // caption, which read the right way round.
+    const bool upright = c.angle == 0 || std::fabs(std::fabs(c.angle) - 180.0f) < 1e-3f;
     // The bevel: light above and left, dark below and right (the other way round for a sunk
     // icon), as wide as the kind asks and at most a quarter of the box.
     int width = 2;
     if (c.placeholder == PlaceholderKind::Button) width = 3;
     if (c.placeholder == PlaceholderKind::Background) width = 1;
     width = std::min(width, static_cast<int>(std::min(c.dst.w, c.dst.h) / 4));
-    if (c.angle == 0 && width >= 1) {
+    if (upright && width >= 1) {
         const Color light{body.r + (1 - body.r) * 0.5f, body.g + (1 - body.g) * 0.5f, body.b + (1 - body.b) * 0.5f, body.a};
         const Color dark{body.r * 0.45f, body.g * 0.45f, body.b * 0.45f, body.a};
         const bool sunk = c.placeholder == PlaceholderKind::Icon;
@@ -335,7 +338,7 @@ void SdlRenderer::drawPlaceholder(const DrawCommand& c) {
         fillRects(sunk ? light : dark, lower);
         fillRects(sunk ? dark : light, upper);
     }
-    if (!c.caption.empty() && m_fonts && c.angle == 0 && c.dst.h >= 8 && c.dst.w >= 8) drawCaption(c, body);
+    if (!c.caption.empty() && m_fonts && upright && c.dst.h >= 8 && c.dst.w >= 8) drawCaption(c, body);
     if (c.showName && !c.name.empty() && m_fonts && c.dst.h >= 6) {
         // The sprite's name, small, in the box's top left corner, kept inside the box.
         const float size = std::min(12.0f, std::floor(c.dst.h * 0.6f));
