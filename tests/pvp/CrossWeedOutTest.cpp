@@ -2,12 +2,15 @@
 // the order they give the attack, the result with its badges and buttons, confirming, fighting
 // again and the next round; the fight details of the last result and the score list.
 
+#include <functional>
+
 #include "ArenaFixture.h"
 #include "data/cache/GameCache.h"
 #include "game/GameClasses.h"
 #include "generals/GeneralsClasses.h"
 #include "help/HelpClasses.h"
 #include "platform/ui/BoxCollider.h"
+#include "platform/ui/Label.h"
 #include "protocol/pvp/CrossServerKings.h"
 #include "protocol/rules/ScreenIds.h"
 #include "pvp/cross/CrossClasses.h"
@@ -142,7 +145,18 @@ TEST_F(CrossWeedOutTest, AnOpponentsRowOpensHisProfile) {
     sent();
     tap("CrossServerWar2/Rows/Row1");
     app->stepFrames(2);
-    EXPECT_NE(sm->getSceneViewer(screens::kPlayerViewer), nullptr);
+    auto* profile = sm->getSceneViewer(screens::kPlayerViewer);
+    ASSERT_NE(profile, nullptr);
+    // Before his answer (and for a lord without generals) the general's panel shows no
+    // template marks: no label reads "&".
+    std::vector<std::string> marked;
+    std::function<void(platform::Node&)> walk = [&](platform::Node& n) {
+        if (auto* label = n.getComponent<platform::ui::Label>(); label && label->text.find('&') != std::string::npos)
+            marked.push_back(n.name());
+        for (std::size_t i = 0; i < n.childCount(); ++i) walk(*n.child(i));
+    };
+    walk(profile->node());
+    EXPECT_EQ(marked, std::vector<std::string>{});
     EXPECT_TRUE(com::varn::manager::targets::IPlayerViewer::isHideGuanZhu);
     com::varn::manager::targets::IPlayerViewer::isHideGuanZhu = false;
     std::vector<std::int64_t> asked;
