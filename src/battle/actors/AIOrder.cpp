@@ -883,8 +883,10 @@ void AIOrder::startJumpTo(Vec3 target, float speed) {
     startPosition = node().position();
     moveTime = 0;
     moveDistance = (target - startPosition).length();
-    moveDuration = moveSpeed * cos > 0 ? moveDistance / (moveSpeed * cos) : 0;
-    if (!(moveDuration <= 0.15f)) {
+    // Without a launch speed the jump still takes the longest flight, at the speed that covers it.
+    const float rate = moveSpeed * cos;
+    moveDuration = rate > 0 ? moveDistance / rate : (rate == 0 && moveDistance > 0 ? 0.15f : 0);
+    if (moveDuration >= 0.15f) {
         moveDuration = 0.15f;
         moveSpeed = moveDistance * cos / 0.15f;
     }

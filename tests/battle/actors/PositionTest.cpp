@@ -138,6 +138,7 @@ TEST_F(PositionTest, JumpsTakeAtMostAFifteenthOfASecondAndComeBack) {
         {"three units", 12, {499, 0, 0}, 10, 0.15f, {502, 0, 0}},
         {"half a unit", 12, {501.5f, 0, 0}, 10, 0.5f / 7.0710677f, {502, 0, 0}},
         {"step back", 35, {0, 0, 0}, 10, 0.15f, {-1.4f, 0, 0}},
+        {"no launch speed", 12, {499, 0, 0}, 0, 0.15f, {502, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
