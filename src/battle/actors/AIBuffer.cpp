@@ -425,7 +425,8 @@ void AIBufferParticleItem::setParticleHandle2(float p, float s) {
     for (auto& [ps, base] : *scaleData) {
         auto* r = ps->node().getComponent<platform::world::ParticleSystemRenderer>();
         if (!r || !r->enabled()) continue;
-        ps->startSize = base.startSize * s;
+        // A mesh particle grows with the role itself; a billboard by the effect's size factor.
+        ps->startSize = base.startSize * (r->meshes ? p : s);
         ps->startSpeed = base.startSpeed * p;
         r->lengthScale = base.lengthScale * s;
         r->velocityScale = base.velocityScale * s;

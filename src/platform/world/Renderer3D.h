@@ -69,6 +69,7 @@ class ParticleSystemRenderer : public Renderer3D {
     RendererKind kind() const override { return RendererKind::Particle; }
     float lengthScale = 2;
     float velocityScale = 0;
+    bool meshes = false;  // draws each particle as a mesh instead of a billboard
 };
 
 }  // namespace platform::world

@@ -47,6 +47,7 @@ void registerWorldClasses(res::ComponentClasses& classes) {
     classes.add<ParticleSystemRenderer>("ParticleSystemRenderer")
         .field("lengthScale", &ParticleSystemRenderer::lengthScale)
         .field("velocityScale", &ParticleSystemRenderer::velocityScale)
+        .field("meshes", &ParticleSystemRenderer::meshes)
         .field("materials", &ParticleSystemRenderer::materials);
     classes.add<ParticleEmitter>("ParticleEmitter")
         .field("emit", &ParticleEmitter::emit)

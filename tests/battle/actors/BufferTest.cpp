@@ -195,8 +195,13 @@ TEST_F(BufferTest, ParticlesScaleToTheRoleAndFollowItsVisibility) {
     ps.startSpeed = 2;
     ps.maxParticles = 40;
     pr.lengthScale = 2;
+    auto& meshFx = fx.createChild("mesh");
+    auto& meshPs = meshFx.addComponent<platform::world::ParticleSystem>();
+    meshFx.addComponent<platform::world::ParticleSystemRenderer>().meshes = true;
+    meshPs.startSize = 1;
     item->OnLoadedResource(&fx);
     EXPECT_NEAR(ps.startSize, 2.598f, 1e-3);
+    EXPECT_NEAR(meshPs.startSize, 1.5f, 1e-3);  // a mesh particle takes the role's factor
     EXPECT_NEAR(ps.startSpeed, 3.0f, 1e-3);
     EXPECT_NEAR(pr.lengthScale, 5.196f, 1e-3);
     EXPECT_EQ(ps.maxParticles, 0);  // nothing emitted until the frame ends
