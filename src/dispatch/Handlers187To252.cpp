@@ -146,8 +146,8 @@ void onMorrowAwardListResponse(ResponseParser&, const Struct& response) {
 
 void onActiveDegreeResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ActiveDegreeResponse>(response);
-    // The daily activity comes up with its answer, even one that arrives after it was closed.
-    if (auto* v = findOrOpen<tg::IDialySceneView>(screens::kDialySceneView)) v->setResponse(s);
+    // The daily activity comes up with its answer: opened when closed, shown again when kept hidden.
+    if (auto* v = open<tg::IDialySceneView>(screens::kDialySceneView)) v->setResponse(s);
 }
 
 void onClanResponse(ResponseParser&, const Struct& response) {

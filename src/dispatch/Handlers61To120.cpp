@@ -440,7 +440,7 @@ void addRowsFrom61To120(HandlerTable& table) {
     table.set(73, onListDeletePlayerOrdnanceResponse);
     table.set(74, onPlayerYiJianOrdnanceBagResponse);
     table.set(75, onUIHintResponse);
-    table.set(78, toScreen<msg::ListActivityResponse, tg::IActiveteListViewScript, screens::kGuideClose>);
+    table.set(78, toScreen<msg::ListActivityResponse, tg::IActiveteListViewScript, screens::kActiveteList>);
     table.set(79, onBossFightMenuResponse);
     table.set(80, onBossFightResponse);
     table.set(81, onListPlayerBossFightResponse);

@@ -861,6 +861,22 @@ TEST_F(Rows61To252Test, TheDispatcherInstallsTheAdapterOnItsQueueAndTakesItBackW
 namespace tk::test {
 namespace {
 
+// A row that opens its screen also shows one that the screen stack keeps hidden in memory.
+TEST_F(Rows61To252Test, AnOpeningRowShowsItsScreenKeptHiddenInMemory) {
+    std::vector<std::shared_ptr<ScenePrefabItem>> rows;
+    for (int id : kRowScreens) rows.push_back(makeRow({id, 2, false, id == 60401, true}, "test/RowScreen"));
+    com::oru::data::ScenePrefabManager::Instance().setRows(std::move(rows));
+    // Another screen stays up, so the stack does not show the hidden one again by itself.
+    show({60401, 60029});
+    manager->RemoveScene(60401);
+    app->step(0.01);
+    auto* kept = manager->getSceneViewer(60401);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_FALSE(kept->node().activeSelf());
+    EXPECT_EQ(run(199, create("ActiveDegreeResponse")), (std::vector<std::string>{"60401 setResponse set"}));
+    EXPECT_TRUE(kept->node().activeSelf());
+}
+
 // The rows that write a cache or a GameCache slot: what the cache holds after the struct.
 TEST_F(Rows61To252Test, CacheRowsWriteTheirCaches) {
     using com::varn::data::cache::CDTimeManager;

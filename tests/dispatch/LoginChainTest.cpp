@@ -20,6 +20,7 @@ using com::varn::io::SocketClient;
 namespace msg = com::varn::messages;
 
 constexpr std::int32_t kSession = 918273645;
+constexpr int kLoginScreen = 50101;
 
 testserver::Script script(const std::string& json) {
     testserver::Script s;
@@ -194,6 +195,42 @@ TEST_F(LoginChainTest, ReviewModeConnectsToTheReviewGameAddress) {
     login(loginServer.port());
     ASSERT_TRUE(runUntil([&] { return has(gameServer, 6); }));
     EXPECT_EQ(GameCache::sResponse->Remote_port(), gameServer.port());
+}
+
+// A login answer that leaves nothing to connect to, a review address that does not parse or no
+// chosen server entry, goes back to the login screen instead of entering the game.
+TEST_F(LoginChainTest, ALoginAnswerWithNothingToConnectToGoesBackToTheLoginScreen) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> reviewUrl;
+        bool serverChosen;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"review address without a port number", "127.0.0.1:game", true, "bad review game address"},
+        {"review address with a port out of range", "127.0.0.1:70000", true, "bad review game address"},
+        {"no chosen server entry", std::nullopt, false, "no server chosen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start({kLoginScreen});
+        testserver::TestServer loginServer(script(kLoginScript), kDigestKey);
+        testserver::TestServer gameServer(script(kGameScript), kDigestKey);
+        chooseServer(gameServer.port());
+        if (!c.serverChosen) GameCache::sResponse = nullptr;
+        GameCache::IsIOSChkMode = c.reviewUrl.has_value();
+        hooks.gameUrl = c.reviewUrl;
+        platform::LogCapture log;
+        login(loginServer.port());
+        ASSERT_TRUE(runUntil([&] { return log.contains(c.why); }));
+        runUntil([] { return false; }, 0.5);
+
+        EXPECT_NE(manager->getSceneViewer(kLoginScreen), nullptr) << "the login screen is shown";
+        EXPECT_EQ(gameServer.connections(), 0);
+        EXPECT_FALSE(GameCache::IsInGame());
+        EXPECT_TRUE(queue.encode() == std::nullopt) << "no enter-game request waits";
+    }
+    GameCache::IsIOSChkMode = false;
 }
 
 }  // namespace

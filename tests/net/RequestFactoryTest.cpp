@@ -99,6 +99,8 @@ TEST_F(RequestFactoryTest, SendersQueueTheirIdWithTheNamedFieldsOnly) {
          R"({"payType":0,"cardType":1,"cardFee":50,"cardNo":"no","cardPw":"pw"})"},
         {"gvg skill", [] { RF::sendGVGFightRequest(2, 11, 3, 4, 5); }, 82, "GVGFightRequest",
          R"({"reqType":2,"skill_id":11,"cell_x":4,"cell_y":5})"},
+        {"granary quick buy of nothing goes out as given", [] { RF::GetFoodRequest(3, 0); }, 37, "FoodRequest",
+         R"({"type":3,"number":0})"},
         {"a plain row", [] { RF::SendSoulStoneSystemRequest(1, 2, 3, 4, 5, 6); }, 106, "LivingStoneRequest",
          R"({"type":1,"kind":2,"id":3,"general_id":4,"stone_id":5,"pos":6})"},
         {"guide progress", [] { RequestHelper::SendOprationRequest(2, 0, 200); }, 48, "OprationRequest",

@@ -48,7 +48,7 @@ std::shared_ptr<msg::ConscriptRequest> makeConscriptRequest(uint8_t type) {
 std::shared_ptr<msg::FoodRequest> makeFoodRequest(uint8_t type, int32_t number) {
     auto r = std::make_shared<msg::FoodRequest>();
     r->setType(type);
-    r->setNumber(type == 3 && number == 0 ? 1 : number);
+    r->setNumber(number);
     return r;
 }
 

@@ -38,7 +38,7 @@ std::shared_ptr<msg::BuyRequest> makeStaminaBuyRequest();
 std::shared_ptr<msg::CollectRequest> makeCollectRequest(uint8_t type);
 std::shared_ptr<msg::ConscriptRequest> makeConscriptRequest(uint8_t type);
 
-// Granary trade. A quick buy (type 3) of 0 units is sent as 1 unit.
+// Granary trade: the type and the number as the granary gives them.
 std::shared_ptr<msg::FoodRequest> makeFoodRequest(uint8_t type, int32_t number);
 
 std::shared_ptr<msg::FightDrumRequest> makeFightDrumRequest(uint8_t type);

@@ -114,8 +114,9 @@ TEST(Stamina, AlwaysTypeZeroAndNumberZero) {
     EXPECT_EQ(r->requestTypeByte(), std::nullopt) << "no Type property: never a loading overlay";
 }
 
-TEST(Food, QuickBuyOfNothingBuysOne) {
-    EXPECT_EQ(makeFoodRequest(3, 0)->Number(), 1);
+TEST(Food, TheNumberGoesOutAsGiven) {
+    // The granary turns a quick buy of nothing into one itself; the request does not.
+    EXPECT_EQ(makeFoodRequest(3, 0)->Number(), 0);
     EXPECT_EQ(makeFoodRequest(3, 40)->Number(), 40);
     EXPECT_EQ(makeFoodRequest(1, 0)->Number(), 0);
     EXPECT_EQ(makeFoodRequest(0, 0)->Number(), 0);
