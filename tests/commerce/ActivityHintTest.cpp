@@ -171,6 +171,8 @@ protected:
         takeLog();
     }
     void TearDown() override {
+        // The fixture drops the hint hook before the HUD goes, so the HUD leaves the store here.
+        if (hud) store.unregist(hud);
         store.clear();
         ActiviteManager::clock.reset();
         MainTest::TearDown();
