@@ -271,7 +271,7 @@ void GuideStoryView::appendChar() {
     }
     std::u32string step = chars[charIndex];
     if (step == U"\\" && charIndex + 1 < chars.size() && chars[charIndex + 1] == U"n") {
-        step = U"\n";
+        step.assign(1, U'\n');
         ++charIndex;
     } else if (step == U"[") {
         // A mark-up tag appears whole; a "[" that no "]" closes is typed as a plain character.
