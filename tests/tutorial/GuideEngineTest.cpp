@@ -221,15 +221,18 @@ TEST_F(GuideEngine, AHandledStepSavesTellsItsListenersAndActsOnTheNextSteps) {
     engine().unregist(&pointerHook);
 }
 
-TEST_F(GuideEngine, QuestsDropOnlyStepsWaitingForEarlierQuests) {
-    // Step 5000 waits for quest 1001; quest 1005's step makes it obsolete whatever its step id.
-    load({{5000, 0, 4, 0, 0, 0, 1001, 2}, {5001, 0, 4, 0, 0, 0, 1005, 2}, {5002, 0, 4, 0, 0, 0, 1007, 2}});
+TEST_F(GuideEngine, QuestsDropOnlyStepsOfEarlierQuestsWithLowerIds) {
+    // Steps 900 and 5000 wait for quest 1001. Quest 1005's step leaves behind step 900, whose id
+    // is below the quest's; step 5000's id is above it, so it stays active.
+    load({{900, 0, 4, 0, 0, 0, 1001, 2}, {5000, 0, 4, 0, 0, 0, 1001, 2}, {5001, 0, 4, 0, 0, 0, 1005, 2},
+          {5002, 0, 4, 0, 0, 0, 1007, 2}});
     engine().setTask(1001, 2);
-    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), std::vector<int>{5000});
+    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), (std::vector<int>{900, 5000}));
     engine().setTask(1005, 1);
-    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), std::vector<int>{5000}) << "no step activated: nothing dropped";
+    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), (std::vector<int>{900, 5000}))
+        << "no step activated: nothing dropped";
     engine().setTask(1005, 2);
-    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), std::vector<int>{5001});
+    EXPECT_EQ(guideEngineTestIdsOf(engine().actives()), (std::vector<int>{5000, 5001}));
 }
 
 TEST_F(GuideEngine, FightsDropStepsOfEarlierGeneralsAndActivateTheirOwn) {

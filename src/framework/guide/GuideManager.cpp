@@ -215,10 +215,11 @@ void GuideManager::setTask(std::int32_t taskId, std::uint8_t state) {
         if (c.SetActive(Condition::CI_TASK_STATE)) m_tempActiveList.push_back(item);
     }
     if (m_tempActiveList.empty()) return;
-    // Active steps that wait for an earlier quest are left behind by this one.
+    // Active steps that wait for an earlier quest, and whose own id is below this quest's, are
+    // left behind by this one.
     std::erase_if(m_actives, [taskId](const std::shared_ptr<GuideItem>& a) {
         const std::int32_t quest = a->condition.taskId();
-        return quest > 0 && quest < taskId;
+        return quest > 0 && quest < taskId && a->Id < taskId;
     });
     moveToActive();
 }
