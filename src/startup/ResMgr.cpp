@@ -355,13 +355,10 @@ void ResMgr::ClearCaches(bool unloadAll, bool gc) {
     for (auto& [id, obj] : m_caches)
         if (!pinned(id)) ids.push_back(id);
     for (auto id : ids) {
+        // A pinned id keeps its entries, temporary ones too, and its load in flight.
+        if (pinned(id)) continue;
         for (auto& t : m_tasks)
             if (t->id == id) t->useless = true;
-        if (pinned(id)) {
-            auto it = m_tempCaches.find(id);
-            if (it != m_tempCaches.end()) m_tempCaches.erase(it);
-            continue;
-        }
         m_caches2.erase(id);
         drop(id);
         if (m_tempCaches.count(id)) drop(id);

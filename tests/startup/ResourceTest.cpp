@@ -209,6 +209,19 @@ TEST_F(ResMgrTest, PinnedIdsStayCachedThroughClear) {
     t.step();
     EXPECT_FALSE(temp.copy) << "an unpinned copy still under the holder is destroyed";
     EXPECT_TRUE(kept.copy);
+
+    // A copy made before its id was pinned stays through the clear, and goes with its entry
+    // once the id is unpinned and cleared.
+    auto late = mgr->Load(ResMgr::CreateResItem(11, "test/Thing"), AssetType::Template);
+    ASSERT_TRUE(late.copy);
+    mgr->AddFixedCacheId(11);
+    mgr->ClearCaches();
+    t.step();
+    EXPECT_TRUE(late.copy);
+    mgr->RemoveFixedCacheId(11);
+    mgr->Clear(11);
+    t.step();
+    EXPECT_FALSE(late.copy);
 }
 
 }  // namespace
