@@ -197,6 +197,25 @@ TEST_F(ResMgrTest, ClearCancelsALoadAndSkipsGoneOwners) {
     EXPECT_TRUE(got.empty());
 }
 
+TEST_F(ResMgrTest, HooksSeeEachFreshCopyAndTheQueueRunningDry) {
+    std::vector<std::pair<std::string, ResourceType>> prepared;
+    int dry = 0;
+    ResMgr::onPrepareResObj = [&](platform::Node& copy, ResourceType type) { prepared.emplace_back(copy.name(), type); };
+    ResMgr::onloadedTask = [&] { ++dry; };
+    std::vector<ResObject> got;
+    const std::int64_t model = 2000000000000000005LL;
+    mgr->LoadAsync(ResMgr::CreateResItem(model, "test/Thing"), record(got), LoadOptions{.cache = true});
+    mgr->LoadAsync(ResMgr::CreateResItem(6, "json/Note"), record(got), LoadOptions{.type = AssetType::Text});
+    EXPECT_EQ(dry, 0) << "two loads in flight";
+    t.step();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(dry, 1);
+    EXPECT_EQ(prepared, (std::vector<std::pair<std::string, ResourceType>>{{"Thing", ResourceType::GeneralPrefab}}))
+        << "only templates are copied";
+    mgr->LoadAsync(ResMgr::CreateResItem(model, "test/Thing"), record(got));
+    EXPECT_EQ(prepared.size(), 1u) << "a cached copy is not prepared again";
+}
+
 TEST_F(ResMgrTest, PinnedIdsStayCachedThroughClear) {
     mgr->AddFixedCacheId(7);
     auto kept = mgr->Load(ResMgr::CreateResItem(7, "test/Thing"), AssetType::Template);
