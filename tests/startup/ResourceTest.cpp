@@ -305,5 +305,23 @@ TEST_F(Pools, PopFreeAndForeignObjects) {
     EXPECT_EQ(PoolManager::Instantiate(1011, nullptr), nullptr);
 }
 
+TEST_F(Pools, ACopyReturnsItselfAtOnceOrAfterItsDelay) {
+    using com::oru::manager::SimplePoolObject;
+    pools->Push(1031, t.resources().loadTemplate("test/Bar"), 1);
+    platform::Node& parent = t.scene().createRoot("Parent");
+    platform::Node* label = PoolManager::Instantiate(1031, &parent);
+    ASSERT_NE(label, nullptr);
+    SimplePoolObject& self = SimplePoolObject::Add(*label, 1031, 0.5f);
+    t.advance(0.4);
+    EXPECT_EQ(label->parent(), &parent) << "still out";
+    t.advance(0.2);
+    EXPECT_EQ(label->parent(), pools->cache());
+    EXPECT_FALSE(pools->pool(1031)->objs[0].active);
+
+    ASSERT_EQ(PoolManager::Instantiate(1031, &parent), label);
+    self.Free();
+    EXPECT_EQ(label->parent(), pools->cache()) << "no delay: back at once";
+}
+
 }  // namespace
 }  // namespace tk::test
