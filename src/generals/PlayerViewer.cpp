@@ -129,7 +129,8 @@ void PlayerDetailInfo::showFollowed() {
 
 void PlayerDetailInfo::Arrangement() {
     if (m_isGuanZhu || !response) return;
-    com::varn::io::RequestFactory::SendFriendsRequest(kFollowRequest, response->User_id());
+    com::varn::io::RequestFactory::SendFriendsRequest(kFollowRequest, response->User_id(), response->Name().value_or(""),
+                                                      std::string());
 }
 
 void PlayerDetailInfo::UpdateFriend(const cache::FriendPtr& friendRow, cache::friend_::UpdateType type) {
@@ -267,10 +268,9 @@ void PlayerViewer::OnSwitch(int index) {
             }
             break;
         default: {
-            const bool made = generalDuiBi.get() != nullptr;
             GeneralDuiBi* w = tabWidget(generalDuiBi, kCompareTemplate);
             if (!w) break;
-            if (!made && response) {
+            if (response) {
                 w->TargetPlayerId = response->User_id();
                 w->TargetPlayerIdLong = response->User_id_long();
             }

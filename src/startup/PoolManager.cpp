@@ -91,4 +91,24 @@ platform::Node* PoolManager::Instantiate(int id, platform::Node* parent) {
     return o;
 }
 
+SimplePoolObject& SimplePoolObject::Add(platform::Node& o, int poolId, float delay) {
+    auto& self = o.addComponent<SimplePoolObject>();
+    self.poolId = poolId;
+    if (delay > 0) self.Free(delay);
+    return self;
+}
+
+void SimplePoolObject::Free(float delay) {
+    if (delay > 0) {
+        startRoutine(freeLater(delay));
+        return;
+    }
+    if (PoolManager* pools = PoolManager::Instance()) pools->Free(poolId, &node());
+}
+
+platform::Routine SimplePoolObject::freeLater(float delay) {
+    co_await platform::wait::seconds(delay);
+    Free(0);
+}
+
 }  // namespace com::oru::manager

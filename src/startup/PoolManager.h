@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 #include "platform/res/Resources.h"
 #include "startup/SigletonManager.h"
 
@@ -50,6 +51,21 @@ private:
 
     platform::NodeRef m_cache;
     std::map<int, PoolObjectList> m_pools;
+};
+
+// A pooled copy that returns itself to its pool, at once or after a delay of game time.
+class SimplePoolObject : public platform::Component {
+    TK_MESSAGES(SimplePoolObject, platform::Component) {}
+
+    int poolId = 0;
+
+    // Adds the component to `o` with that pool id; a delay above 0 schedules the return.
+    static SimplePoolObject& Add(platform::Node& o, int poolId, float delay = 0);
+    // Back to the pool (PoolManager::Free) now, or after `delay` seconds of game time.
+    void Free(float delay = 0);
+
+private:
+    platform::Routine freeLater(float delay);
 };
 
 }  // namespace com::oru::manager

@@ -41,6 +41,8 @@ bool inside(const std::string& folder, const std::string& path) {
 
 void ResMgr::reset() {
     maxTaskCount = 1;
+    onPrepareResObj = nullptr;
+    onloadedTask = nullptr;
     CacheRoot = nullptr;
     CacheRootActived = nullptr;
     if (ResMgr* r = IsActive() ? Instance() : nullptr) {
@@ -73,9 +75,18 @@ bool ResMgr::pinned(std::int64_t id) const {
 }
 
 platform::Node* ResMgr::GetCacheRoot(std::int64_t id) const {
-    auto type = ResourceDef::GetResourceType(id);
-    if (type == ResourceType::GeneralPrefab || type == ResourceType::SkillPrefab) return CacheRootActived.get();
+    ResourceType type = ResourceType::None;
+    return GetCacheRoot(id, type);
+}
+
+platform::Node* ResMgr::GetCacheRoot(std::int64_t id, ResourceType& rt) const {
+    rt = ResourceDef::GetResourceType(id);
+    if (rt == ResourceType::GeneralPrefab || rt == ResourceType::SkillPrefab) return CacheRootActived.get();
     return CacheRoot.get();
+}
+
+void ResMgr::PrepareResObj(platform::Node& copy, ResourceType type) {
+    if (onPrepareResObj) onPrepareResObj(copy, type);
 }
 
 bool ResMgr::readable(const ResItem& item) const {
@@ -159,9 +170,11 @@ ResObject ResMgr::take(std::int64_t id, std::shared_ptr<const Asset> asset, bool
     auto tmpl = std::dynamic_pointer_cast<const platform::res::Template>(asset);
     if (tmpl && inst) {
         platform::App* app = scene().app();
-        platform::Node* copy = app ? app->templates().instantiate(*tmpl, GetCacheRoot(id),
-                                                                  platform::res::Placement::at({0, 0, 0}))
-                                   : nullptr;
+        ResourceType kind = ResourceType::None;
+        platform::Node* root = GetCacheRoot(id, kind);
+        platform::Node* copy =
+            app ? app->templates().instantiate(*tmpl, root, platform::res::Placement::at({0, 0, 0})) : nullptr;
+        if (copy) PrepareResObj(*copy, kind);
         result.copy = copy;
         if (keep)
             m_caches[id] = result;
@@ -271,6 +284,7 @@ void ResMgr::refill() {
     }
     taskCount = static_cast<int>(m_tasks.size());
     cacheTaskCount = static_cast<int>(m_queue.size());
+    if (onloadedTask && m_tasks.empty() && m_queue.empty()) onloadedTask();
 }
 
 void ResMgr::poll() {
@@ -355,13 +369,10 @@ void ResMgr::ClearCaches(bool unloadAll, bool gc) {
     for (auto& [id, obj] : m_caches)
         if (!pinned(id)) ids.push_back(id);
     for (auto id : ids) {
+        // A pinned id keeps its entries, temporary ones too, and its load in flight.
+        if (pinned(id)) continue;
         for (auto& t : m_tasks)
             if (t->id == id) t->useless = true;
-        if (pinned(id)) {
-            auto it = m_tempCaches.find(id);
-            if (it != m_tempCaches.end()) m_tempCaches.erase(it);
-            continue;
-        }
         m_caches2.erase(id);
         drop(id);
         if (m_tempCaches.count(id)) drop(id);

@@ -84,6 +84,13 @@ class ResMgr : public core::SigletonManager<ResMgr> {
     static inline platform::NodeRef CacheRootActived;
     // Where GetItem finds rows; without a source no id has one.
     static inline platform::Seam<IResItemSource> items{"ResMgr.items"};
+    // Called on every fresh copy of a template, with the kind of its id; unset in the client.
+    using OnPrepareResObj = std::function<void(platform::Node& copy, ResourceType type)>;
+    static inline OnPrepareResObj onPrepareResObj;
+    // Called when a refill leaves nothing in flight and nothing queued; unset in the client.
+    using OnLoadedTask = std::function<void()>;
+    static inline OnLoadedTask onloadedTask;
+    static void PrepareResObj(platform::Node& copy, ResourceType type);
     // Back to the first state: settings and the instance's object (the installed source stays).
     static void reset();
 
@@ -113,6 +120,7 @@ class ResMgr : public core::SigletonManager<ResMgr> {
     bool isCached(std::int64_t id) const { return m_caches.count(id) != 0; }
     bool isAllAssetsCached(std::int64_t id) const { return m_caches2.count(id) != 0; }
     platform::Node* GetCacheRoot(std::int64_t id) const;
+    platform::Node* GetCacheRoot(std::int64_t id, ResourceType& rt) const;
 
     int taskCount = 0;
     int cacheTaskCount = 0;

@@ -143,5 +143,37 @@ TEST_F(ExitDialogTest, TwoPicksAndAThirdIsRefusedWithATip) {
     EXPECT_EQ(got[0].second, nlohmann::json::parse(R"({"awardList": [101, 103], "req_type": 0})"));
 }
 
+TEST_F(ExitDialogTest, RewardsTheServerChecksAreTheFirstPicksWithinTheAllowance) {
+    struct Case {
+        int vip;
+        std::vector<std::int32_t> picks;
+        bool thirdShownChecked;
+        const char* button;
+    };
+    for (const Case& c : {Case{5, {100}, false, "20752"}, Case{6, {100, 102}, true, "20751"}}) {
+        PlayerManager::instance().SetProperty(Property::vipLvl, std::int32_t{c.vip});
+        auto* d = sm->loadScene<ExitViewScript>(screens::kExitAwards);
+        ASSERT_NE(d, nullptr);
+        app->step();
+        d->setExitConfig(*platform::lang::parseJson(kConfig), 3);
+        auto list = awards(4, 2);
+        list->ResourceList()->at(0)->setIsChecked(true);
+        list->ResourceList()->at(2)->setIsChecked(true);
+        d->setResponse(list);
+        app->step();
+        EXPECT_EQ(d->awardIds(), c.picks) << "VIP " << c.vip;
+        EXPECT_TRUE(d->Awards[0]->checkbox->isChecked()) << "VIP " << c.vip;
+        EXPECT_EQ(d->Awards[2]->checkbox->isChecked(), c.thirdShownChecked)
+            << "VIP " << c.vip << ": a checked box is a pick";
+        EXPECT_EQ(d->spriteExitButtonBackground->spriteName, c.button) << "VIP " << c.vip;
+        d->OnExit();
+        const auto got = sent();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].second["awardList"], nlohmann::json(c.picks)) << "VIP " << c.vip;
+        d->OnBack();
+        app->stepFrames(2);
+    }
+}
+
 }  // namespace
 }  // namespace tk::test

@@ -311,6 +311,18 @@ TEST_F(PlayerGeneralsTest, APlayerOfAnotherServerIsAddressedByTheLongId) {
     EXPECT_EQ(asked(), (std::vector<std::array<std::int64_t, 4>>{{5, 0, 0, 9000000001}}));
 }
 
+TEST_F(PlayerGeneralsTest, AComparisonOpenedBeforeTheProfileCameStillAddressesThePlayer) {
+    viewer->OnSwitch(4);
+    EXPECT_TRUE(asked().empty()) << "nothing to ask about before the profile";
+    receive(profile(77, {entry(77, general(6, 0))}));
+    sent();
+    viewer->OnSwitch(4);
+    viewer->duiBi()->GotoView2();
+    const auto got = asked();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back(), (std::array<std::int64_t, 4>{5, 77, 0, -1}));
+}
+
 TEST_F(PlayerGeneralsTest, OrdnanceGoesToItsListPositionAndExclusiveItemsToCellEight) {
     receive(profile(77, {entry(77, general(1, 0))}));
     viewer->OnSwitch(2);
@@ -463,8 +475,8 @@ TEST_F(PlayerGeneralsTest, FollowingSendsOnceAndTheButtonGreys) {
     EXPECT_EQ(out[0].first, 73);
     EXPECT_EQ(out[0].second.value("reqType", -1), 1);
     EXPECT_EQ(out[0].second.value("user_id", -1), 77);
-    EXPECT_FALSE(out[0].second.contains("userName")) << "following names the player by id only";
-    EXPECT_FALSE(out[0].second.contains("chatMsg"));
+    EXPECT_EQ(out[0].second.value("userName", ""), "[ff0000]赵云飞[-]") << "the player's name as the server gave it";
+    EXPECT_EQ(out[0].second.value("chatMsg", "-"), "");
 
     auto added = std::make_shared<msg::FriendResponse>();
     added->setUser_id(77);

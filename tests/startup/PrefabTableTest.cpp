@@ -4,6 +4,8 @@
 #include "protocol/Codec.h"
 #include "startup/ClientApp.h"
 #include "startup/ComponentPrefabManager.h"
+#include "startup/ResMgr.h"
+#include "platform/core/Node.h"
 #include "startup/ResPathMgr.h"
 #include "startup/ScenePrefabManager.h"
 #include "protocol/rules/ScreenIds.h"
@@ -151,6 +153,60 @@ TEST_F(PrefabTables, ScreenRowTemplateUsesTheRowsOwnId) {
     EXPECT_EQ(s.LoadPrefab(row)->root()["name"], "Panel") << "the row's id is not reduced";
     row.setId(50101);
     EXPECT_EQ(s.LoadPrefab(row), cached);
+}
+
+TEST_F(PrefabTables, AsynchronousLoadsGoThroughTheResourceManagerUnderTheTablesIds) {
+    using com::oru::manager::ResMgr;
+    ResMgr::reset();
+    ResMgr* mgr = ResMgr::Instance();
+    ASSERT_NE(mgr, nullptr);
+    auto& screens = ScenePrefabManager::Instance();
+    auto& panels = ComponentPrefabManager::Instance();
+    platform::Node& owner = t.scene().createRoot("Owner");
+
+    auto row = std::make_shared<ScenePrefabItem>();
+    row->setId(50101);
+    row->setPath("test/Panel");
+    screens.setRows({row});
+    std::vector<std::string> got;
+    std::vector<std::int32_t> done;
+    screens.LoadPrefabAsync(row, &owner,
+                            [&](const PrefabTemplate& tmpl, const ScenePrefabManager::Row& r,
+                                const ScenePrefabManager::OnLoadedScene& next) {
+                                got.push_back(tmpl ? tmpl->root()["name"].get<std::string>() : "none");
+                                if (r && next) next(r->Id());
+                            },
+                            [&](std::int32_t id) { done.push_back(id); });
+    EXPECT_TRUE(got.empty()) << "answered on a later frame";
+    EXPECT_EQ(mgr->inFlight(), 1);
+    t.step();
+    EXPECT_EQ(got, std::vector<std::string>{"Panel"});
+    EXPECT_EQ(done, std::vector<std::int32_t>{50101});
+    EXPECT_FALSE(mgr->isCached(com::oru::manager::ResourceDef::RID_UIScenePrefab + 50101)) << "nothing kept";
+
+    // A component whose parent is gone by the time its template comes gets no call.
+    platform::Node& parent = t.scene().createRoot("Parent");
+    int calls = 0;
+    auto panel = panels.GetItem(40180);
+    ASSERT_TRUE(panel);
+    panels.LoadPrefabAsync(parent, panel,
+                           [&](platform::Node&, const PrefabTemplate&, const ComponentPrefabManager::Row&,
+                               const ComponentPrefabManager::OnLoadComponent&) { ++calls; });
+    parent.destroyNow();
+    t.step();
+    EXPECT_EQ(calls, 0);
+    // A cached template is handed over at once.
+    panels.Cache(40180, t.resources().loadTemplate("test/Other"));
+    platform::Node& again = t.scene().createRoot("Again");
+    panels.LoadPrefabAsync(again, panel,
+                           [&](platform::Node& p, const PrefabTemplate& tmpl, const ComponentPrefabManager::Row&,
+                               const ComponentPrefabManager::OnLoadComponent&) {
+                               EXPECT_EQ(&p, &again);
+                               EXPECT_EQ(tmpl->root()["name"], "Other");
+                               ++calls;
+                           });
+    EXPECT_EQ(calls, 1);
+    ResMgr::reset();
 }
 
 }  // namespace

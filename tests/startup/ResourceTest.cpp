@@ -197,6 +197,25 @@ TEST_F(ResMgrTest, ClearCancelsALoadAndSkipsGoneOwners) {
     EXPECT_TRUE(got.empty());
 }
 
+TEST_F(ResMgrTest, HooksSeeEachFreshCopyAndTheQueueRunningDry) {
+    std::vector<std::pair<std::string, ResourceType>> prepared;
+    int dry = 0;
+    ResMgr::onPrepareResObj = [&](platform::Node& copy, ResourceType type) { prepared.emplace_back(copy.name(), type); };
+    ResMgr::onloadedTask = [&] { ++dry; };
+    std::vector<ResObject> got;
+    const std::int64_t model = 2000000000000000005LL;
+    mgr->LoadAsync(ResMgr::CreateResItem(model, "test/Thing"), record(got), LoadOptions{.cache = true});
+    mgr->LoadAsync(ResMgr::CreateResItem(6, "json/Note"), record(got), LoadOptions{.type = AssetType::Text});
+    EXPECT_EQ(dry, 0) << "two loads in flight";
+    t.step();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(dry, 1);
+    EXPECT_EQ(prepared, (std::vector<std::pair<std::string, ResourceType>>{{"Thing", ResourceType::GeneralPrefab}}))
+        << "only templates are copied";
+    mgr->LoadAsync(ResMgr::CreateResItem(model, "test/Thing"), record(got));
+    EXPECT_EQ(prepared.size(), 1u) << "a cached copy is not prepared again";
+}
+
 TEST_F(ResMgrTest, PinnedIdsStayCachedThroughClear) {
     mgr->AddFixedCacheId(7);
     auto kept = mgr->Load(ResMgr::CreateResItem(7, "test/Thing"), AssetType::Template);
@@ -209,6 +228,19 @@ TEST_F(ResMgrTest, PinnedIdsStayCachedThroughClear) {
     t.step();
     EXPECT_FALSE(temp.copy) << "an unpinned copy still under the holder is destroyed";
     EXPECT_TRUE(kept.copy);
+
+    // A copy made before its id was pinned stays through the clear, and goes with its entry
+    // once the id is unpinned and cleared.
+    auto late = mgr->Load(ResMgr::CreateResItem(11, "test/Thing"), AssetType::Template);
+    ASSERT_TRUE(late.copy);
+    mgr->AddFixedCacheId(11);
+    mgr->ClearCaches();
+    t.step();
+    EXPECT_TRUE(late.copy);
+    mgr->RemoveFixedCacheId(11);
+    mgr->Clear(11);
+    t.step();
+    EXPECT_FALSE(late.copy);
 }
 
 }  // namespace
@@ -271,6 +303,24 @@ TEST_F(Pools, PopFreeAndForeignObjects) {
     EXPECT_EQ(placed->parent(), &parent);
     EXPECT_EQ(placed->layer(), 9);
     EXPECT_EQ(PoolManager::Instantiate(1011, nullptr), nullptr);
+}
+
+TEST_F(Pools, ACopyReturnsItselfAtOnceOrAfterItsDelay) {
+    using com::oru::manager::SimplePoolObject;
+    pools->Push(1031, t.resources().loadTemplate("test/Bar"), 1);
+    platform::Node& parent = t.scene().createRoot("Parent");
+    platform::Node* label = PoolManager::Instantiate(1031, &parent);
+    ASSERT_NE(label, nullptr);
+    SimplePoolObject& self = SimplePoolObject::Add(*label, 1031, 0.5f);
+    t.advance(0.4);
+    EXPECT_EQ(label->parent(), &parent) << "still out";
+    t.advance(0.2);
+    EXPECT_EQ(label->parent(), pools->cache());
+    EXPECT_FALSE(pools->pool(1031)->objs[0].active);
+
+    ASSERT_EQ(PoolManager::Instantiate(1031, &parent), label);
+    self.Free();
+    EXPECT_EQ(label->parent(), pools->cache()) << "no delay: back at once";
 }
 
 }  // namespace

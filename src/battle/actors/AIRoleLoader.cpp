@@ -131,11 +131,10 @@ void AIRoleLoader::loadFromBundle(AIModelSkin* skin) {
             bind(*skin, *slot, image, true);
         }
     }
-    if (ResourceDef::IsFileLog) {
-        com::varn::manager::FileLogger::Add("---->create role texture cost time " + std::to_string(elapsedMs()) + " ms");
-        com::varn::manager::FileLogger::Add("create role obj " + std::to_string(ImageId) + " cost time " +
-                                            std::to_string(elapsedMs()) + " ms");
-    }
+    // The debug file log keeps these lines only while it is switched on.
+    com::varn::manager::FileLogger::Add("---->create role texture cost time " + std::to_string(elapsedMs()) + " ms");
+    com::varn::manager::FileLogger::Add("create role obj " + std::to_string(ImageId) + " cost time " +
+                                        std::to_string(elapsedMs()) + " ms");
     complete();
 }
 

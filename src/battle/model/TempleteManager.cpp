@@ -113,8 +113,9 @@ float TempleteManager::fightTimeScale() {
 
 std::optional<float> TempleteManager::inFightMoveSpeed() {
     auto def = KWConfigures::Instance().Get<FightDataDefinition>();
-    // An absent value reads as 0, and a role told to run back at 0 would never arrive.
-    if (!def || !(def->InFightMoveSpeed() > 0)) return std::nullopt;
+    // Taken whenever the constants are there: an absent value reads as 0, and a run back at 0
+    // goes at the role's walking speed.
+    if (!def) return std::nullopt;
     return static_cast<float>(def->InFightMoveSpeed());
 }
 

@@ -60,7 +60,7 @@ public:
     // The fight scale that resetTime divides by (1.5 unless the fight definition says otherwise).
     static float fightTimeScale();
     // The run-back speed after a knock-back that names none: the battle constants'
-    // `inFightMoveSpeed` when they are registered and it is above 0, else none.
+    // `inFightMoveSpeed` (0 when absent) when they are registered, else none.
     static std::optional<float> inFightMoveSpeed();
 
 private:

@@ -117,17 +117,28 @@ std::string KWGameSdkPlugin::enterUIJson(std::int32_t uiType, const std::optiona
                                          const std::optional<std::vector<BoxedValue>>& values) {
     Json j = Json::object();
     j[SdkConstant::JSON_TAG_EnterUIType] = uiType;
-    if (properties && values && properties->size() == values->size()) {
-        for (std::size_t i = 0; i < properties->size(); ++i) {
-            const std::string& name = (*properties)[i];
-            const BoxedValue& v = (*values)[i];
-            if (const auto* n = std::get_if<std::int32_t>(&v)) j[name] = *n;
-            else if (const auto* s = std::get_if<std::string>(&v)) j[name] = *s;
-            else if (const auto* b = std::get_if<bool>(&v)) j[name] = *b;
-            else if (const auto* u = std::get_if<std::uint8_t>(&v)) j[name] = static_cast<int>(*u);
-        }
-    }
+    appendPairs(j, properties, values);
     return platform::lang::writeJson(j);
+}
+
+std::string KWGameSdkPlugin::getSetValueParam(const std::optional<std::vector<std::string>>& properties,
+                                              const std::optional<std::vector<BoxedValue>>& values) {
+    Json j = Json::object();
+    appendPairs(j, properties, values);
+    return platform::lang::writeJson(j);
+}
+
+void KWGameSdkPlugin::appendPairs(Json& j, const std::optional<std::vector<std::string>>& properties,
+                                  const std::optional<std::vector<BoxedValue>>& values) {
+    if (!properties || !values || properties->size() != values->size()) return;
+    for (std::size_t i = 0; i < properties->size(); ++i) {
+        const std::string& name = (*properties)[i];
+        const BoxedValue& v = (*values)[i];
+        if (const auto* n = std::get_if<std::int32_t>(&v)) j[name] = *n;
+        else if (const auto* s = std::get_if<std::string>(&v)) j[name] = *s;
+        else if (const auto* b = std::get_if<bool>(&v)) j[name] = *b;
+        else if (const auto* u = std::get_if<std::uint8_t>(&v)) j[name] = static_cast<int>(*u);
+    }
 }
 
 void KWGameSdkPlugin::login() { call("login", ArgKind::Text, loginJson()); }

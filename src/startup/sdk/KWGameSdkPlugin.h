@@ -80,10 +80,15 @@ public:
                                std::int32_t goodsId);
     static std::string enterUIJson(std::int32_t uiType, const std::optional<std::vector<std::string>>& properties,
                                    const std::optional<std::vector<BoxedValue>>& values);
+    // The enterUI pairs alone, without "uiType".
+    static std::string getSetValueParam(const std::optional<std::vector<std::string>>& properties,
+                                        const std::optional<std::vector<BoxedValue>>& values);
 
 private:
     static bool ruleFlag(std::int32_t id);
     static void appendLoginKeys(platform::lang::Json& json);
+    static void appendPairs(platform::lang::Json& json, const std::optional<std::vector<std::string>>& properties,
+                            const std::optional<std::vector<BoxedValue>>& values);
 };
 
 }  // namespace com::oru::sdk

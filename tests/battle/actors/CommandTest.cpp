@@ -509,8 +509,8 @@ TEST_F(CommandTest, KnockBacksRiseFallAndRunBack) {
     EXPECT_EQ(r.order->lastestMotionId, 1);
 }
 
-// A knock-back whose event names no speed runs back at the battle constants' speed; without
-// them, or with a speed that would never bring the role back, the previous speed stays.
+// A knock-back whose event names no speed runs back at the battle constants' speed, whatever
+// it is (a run at 0 goes at the walking speed); without the constants the previous speed stays.
 TEST_F(CommandTest, AKnockBackWithoutItsOwnSpeedRunsBackAtTheBattleConstantsSpeed) {
     using com::oru::manager::KWConfigures;
     using com::oru::message::FightDataDefinition;
@@ -527,8 +527,8 @@ TEST_F(CommandTest, AKnockBackWithoutItsOwnSpeedRunsBackAtTheBattleConstantsSpee
         {"no constants", std::nullopt, 0, 7},
         {"the constants' speed", 3.5, 0, 3.5f},
         {"the event's own speed wins", 3.5, 10, 10},
-        {"a speed of 0 is not taken", 0.0, 0, 7},
-        {"nor a negative one", -2.0, 0, 7},
+        {"an absent or zero speed is taken: the run back goes at the walking speed", 0.0, 0, 0},
+        {"so is a negative one", -2.0, 0, -2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

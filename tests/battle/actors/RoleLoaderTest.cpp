@@ -15,6 +15,7 @@
 #include "battle/model/ModelManager.h"
 #include "battle/model/TempleteManager.h"
 #include "data/tables/DataSources.h"
+#include "framework/Logger.h"
 #include "platform/core/Log.h"
 #include "platform/render/Image.h"
 #include "platform/world/WorldClasses.h"
@@ -189,7 +190,11 @@ TEST_F(RoleLoaderTest, TexturesBindByMaterialNamePrefixThenTheRoleIsReady) {
     texture(ModelManager::texturePieceResId(1201, 2, 1), {10, 200, 30, 255});
     std::vector<AIOrder*> ready;
     platform::LogCapture logs;
+    com::varn::manager::FileLogger::_Debug = true;
     AIOrder* order = manager.Load(10001, parent, false, 2, [&](AIOrder* o) { ready.push_back(o); }, false, true);
+    com::varn::manager::FileLogger::_Debug = false;
+    // The built-in road times itself only with the resource scheme's file-log flag, which is off.
+    EXPECT_TRUE(com::varn::manager::FileLogger::messages().empty());
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(ready, std::vector<AIOrder*>{order});
     auto* renderer = body(order);
@@ -227,8 +232,18 @@ TEST_F(RoleLoaderTest, ADownloadedModelWithoutItsTextureBundleStaysUntextured) {
     row(ModelManager::modelResId(1202), file.string(), ResourcePositionType::AssetBundle);
     int ready = 0;
     platform::LogCapture logs;
+    using com::varn::manager::FileLogger;
+    FileLogger::_Debug = true;
+    FileLogger::Clear();
     AIOrder* order = manager.Load(10002, parent, false, 1, [&](AIOrder*) { ++ready; });
+    const std::vector<std::string> fileLog = FileLogger::messages();
+    FileLogger::Clear();
+    FileLogger::_Debug = false;
     com::oru::manager::ResourceDef::setDownloadRootPath("");
+    // The debug file log, when switched on, times the bundle road's texture binding.
+    ASSERT_EQ(fileLog.size(), 2u);
+    EXPECT_EQ(fileLog[0].rfind("---->create role texture cost time ", 0), 0u) << fileLog[0];
+    EXPECT_EQ(fileLog[1].rfind("create role obj 10002 cost time ", 0), 0u) << fileLog[1];
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(ready, 1);
     EXPECT_FALSE(body(order)->materials.at(0)->mainTexture());

@@ -91,6 +91,15 @@ TEST_F(KWGameSdkPluginTest, CallsSendTheJsonOfTheTable) {
     }
 }
 
+TEST_F(KWGameSdkPluginTest, SetValueParamWritesThePairsWithoutTheUiType) {
+    using Boxed = KWGameSdkPlugin::BoxedValue;
+    EXPECT_EQ(KWGameSdkPlugin::getSetValueParam(std::vector<std::string>{"level", "skip", "serverId"},
+                                                std::vector<Boxed>{std::int32_t{1}, 2.5f, std::string("9")}),
+              R"({"level":1,"serverId":"9"})");
+    EXPECT_EQ(KWGameSdkPlugin::getSetValueParam(std::vector<std::string>{"a"}, std::nullopt), "{}");
+    EXPECT_TRUE(sdkCalls().empty()) << "it only writes the text";
+}
+
 TEST_F(KWGameSdkPluginTest, NeedSendUserInfoOnlyForTheBooleanTrue) {
     const std::vector<std::pair<std::optional<std::string>, bool>> cases = {
         {std::nullopt, false}, {"yes", false}, {"false", false}, {"1", false}, {"True", true}, {"TRUE", true},
