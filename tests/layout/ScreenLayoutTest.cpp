@@ -17,6 +17,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -308,6 +309,30 @@ INSTANTIATE_TEST_SUITE_P(Grounds, TextContrast,
                          ::testing::Values(Ground{screens::kChat}, Ground{screens::kBuildInfo},
                                            Ground{screens::kMiJiView, "/Specialties/"}),
                          [](const ::testing::TestParamInfo<Ground>& info) { return "Screen" + std::to_string(info.param.id); });
+
+// The lane battle over the demo's state: each side's points bar and number stand under the
+// side's name, so that neither number stands alone.
+TEST(LaneBattle, EachSidesPointsStandUnderItsName) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kGvgSceneView);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    const auto& list = client.recorder.last();
+    const std::string top = "Manager/UI Root/GvgScene/Top/";
+    for (const auto& [name, bar, points] : {std::tuple{"AttackName", "AttackBar/Back", "AttackScore"},
+                                            std::tuple{"DefendName", "DefendBar/Back", "DefendScore"}}) {
+        const DrawCommand* n = list.findByNode(top + name);
+        const DrawCommand* b = list.findByNode(top + bar);
+        const DrawCommand* p = list.findByNode(top + points);
+        ASSERT_TRUE(b && p) << bar << ", " << points;
+        ASSERT_TRUE(n && visible(*n)) << "the side of " << describe(*p) << " has no name";
+        EXPECT_LE(n->dst.bottom(), b->dst.y) << describe(*n) << " over " << describe(*b);
+        const float centre = n->dst.x + n->dst.w / 2;
+        EXPECT_TRUE(centre >= b->dst.x && centre <= b->dst.right()) << describe(*n) << " over " << describe(*b);
+    }
+    client.stop();
+}
 
 // The demo server's flag under which leaving the arena opens the cross-server war: a bet on the
 // king war is placed.
