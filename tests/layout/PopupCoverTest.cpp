@@ -134,5 +134,24 @@ TEST_P(PopupBoard, NothingOfTheScreenBelowReadsThroughThePopup) {
 
 INSTANTIATE_TEST_SUITE_P(Popups, PopupBoard, ::testing::ValuesIn(kBoards), popupCaseName);
 
+// A weed-out opponent's profile, opened from his row as the demo opens it: nothing of the
+// weed-out reads through the profile, its head included.
+TEST_F(PopupBoard, TheCrossOpponentsProfileHidesTheWeedOut) {
+    client.flags.insert("kingWarBet");  // leaving the arena opens the cross-server war
+    client.manager->loadScene(screens::kArenaViewScript);
+    settle();
+    ASSERT_EQ(client.app->tap("UI Root/Arena/BtnBack"), "");
+    settle();
+    ASSERT_EQ(client.app->tap("UI Root/CrossServerWar1/BtnApply"), "");
+    settle();
+    ASSERT_EQ(client.app->tap("UI Root/CrossServerWar2/Rows/Row1"), "");
+    settle();
+    com::varn::manager::SceneViewer* shown = client.manager->getSceneViewer(screens::kPlayerViewer);
+    ASSERT_NE(shown, nullptr);
+    std::string all;
+    for (const std::string& f : groundFaults(client.recorder.last(), shown->node().path(), kOpaque)) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+}
+
 }  // namespace
 }  // namespace tk::test::layout

@@ -17,6 +17,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -307,6 +309,187 @@ INSTANTIATE_TEST_SUITE_P(Grounds, TextContrast,
                          ::testing::Values(Ground{screens::kChat}, Ground{screens::kBuildInfo},
                                            Ground{screens::kMiJiView, "/Specialties/"}),
                          [](const ::testing::TestParamInfo<Ground>& info) { return "Screen" + std::to_string(info.param.id); });
+
+// The lane battle over the demo's state: each side's points bar and number stand under the
+// side's name, so that neither number stands alone.
+TEST(LaneBattle, EachSidesPointsStandUnderItsName) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kGvgSceneView);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    const auto& list = client.recorder.last();
+    const std::string top = "Manager/UI Root/GvgScene/Top/";
+    for (const auto& [name, bar, points] : {std::tuple{"AttackName", "AttackBar/Back", "AttackScore"},
+                                            std::tuple{"DefendName", "DefendBar/Back", "DefendScore"}}) {
+        const DrawCommand* n = list.findByNode(top + name);
+        const DrawCommand* b = list.findByNode(top + bar);
+        const DrawCommand* p = list.findByNode(top + points);
+        ASSERT_TRUE(b && p) << bar << ", " << points;
+        ASSERT_TRUE(n && visible(*n)) << "the side of " << describe(*p) << " has no name";
+        EXPECT_LE(n->dst.bottom(), b->dst.y) << describe(*n) << " over " << describe(*b);
+        const float centre = n->dst.x + n->dst.w / 2;
+        EXPECT_TRUE(centre >= b->dst.x && centre <= b->dst.right()) << describe(*n) << " over " << describe(*b);
+    }
+    client.stop();
+}
+
+// The demo server's flag under which leaving the arena opens the cross-server war: a bet on the
+// king war is placed.
+constexpr const char* kCrossOpen = "kingWarBet";
+
+// The weed-out round as the demo plays it: the player's own name heads his column of troop
+// markers, while the markers march the three opponents they march on stay in sight, and the
+// supply tags of the won fights rise by their own markers; the fight details head their points.
+TEST(CrossWeedOut, ARoundReadsFromItsOrderingToItsFightDetails) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    auto settle = [&](double seconds) {
+        for (int i = 0; i < 6; ++i) client.serve();
+        client.app->advance(seconds);
+    };
+    client.flags.insert(kCrossOpen);
+    client.manager->loadScene(screens::kArenaViewScript);
+    settle(1.5);
+    ASSERT_EQ(client.app->tap("UI Root/Arena/BtnBack"), "");
+    settle(1.5);
+    ASSERT_EQ(client.app->tap("UI Root/CrossServerWar1/BtnApply"), "");
+    settle(1.5);
+    const std::string root = "Manager/UI Root/CrossServerWar2";
+    const DrawCommand* home = nullptr;
+    float markersTop = 1e9f;
+    for (const DrawCommand& c : client.recorder.last().commands) {
+        if (c.node == root + "/HomeName" && visible(c)) home = &c;
+        if (under(c, root + "/Slots/Slot0/Marker") && c.kind != DrawKind::Text && visible(c)) markersTop = std::min(markersTop, c.dst.y);
+    }
+    ASSERT_NE(home, nullptr);
+    EXPECT_LE(home->dst.bottom(), markersTop + kTolerance) << describe(*home) << " stands apart from the markers it names";
+    ASSERT_EQ(client.app->tap("UI Root/CrossServerWar2/BtnReady"), "");
+    settle(0.5);
+    ASSERT_EQ(client.app->tap("UI Root/CrossServerWar2/BtnAttack"), "");
+    settle(1);
+    std::set<std::string> names;
+    for (const DrawCommand& c : client.recorder.last().commands)
+        if (c.kind == DrawKind::Text && visible(c) && under(c, root + "/Rows") && c.node.size() > 5 &&
+            c.node.compare(c.node.size() - 5, 5, "/Name") == 0)
+            names.insert(c.name);
+    EXPECT_EQ(names, (std::set<std::string>{"孙策", "太史慈", "周泰"})) << "the opponents are drawn during the march";
+    // The result: the tags of the won fights rise and stay by their own markers, on no other
+    // marker and not among the player's own line at the top.
+    for (int i = 0; i < 4; ++i) settle(1.5);
+    ASSERT_NE(client.manager->getSceneViewer(screens::kCrossWeedOut), nullptr);
+    const auto& cs = client.recorder.last().commands;
+    int tags = 0;
+    for (const DrawCommand& tag : cs) {
+        if (tag.kind != DrawKind::Text || !visible(tag) || !under(tag, root + "/Slots") || tag.node.size() < 10 ||
+            tag.node.compare(tag.node.size() - 10, 10, "/Tag/Label") != 0)
+            continue;
+        ++tags;
+        const std::string marker = tag.node.substr(0, tag.node.find("/Marker/") + 7);
+        for (const DrawCommand& other : cs) {
+            if (&other == &tag || !visible(other) || under(other, marker) ||
+                !(under(other, root + "/Slots") || under(other, root + "/Info")))
+                continue;
+            const Rect both = seenRect(tag).intersect(seenRect(other));
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(tag) << " over " << describe(other);
+        }
+    }
+    EXPECT_GT(tags, 0) << "a won fight's tag is up";
+    // The fight details name what their numbers are: the points of each fight under their head.
+    ASSERT_EQ(client.app->tap("UI Root/CrossServerWar2/BtnDetails"), "");
+    settle(1.5);
+    const std::string details = "Manager/UI Root/CrossServerWar6";
+    const DrawCommand* head = nullptr;
+    for (const DrawCommand& c : client.recorder.last().commands)
+        if (c.kind == DrawKind::Text && visible(c) && under(c, details + "/Heads") && c.name == "积分") head = &c;
+    ASSERT_NE(head, nullptr) << "the points have a head";
+    int points = 0;
+    for (const DrawCommand& c : client.recorder.last().commands) {
+        if (c.kind != DrawKind::Text || !visible(c) || !under(c, details + "/Fights") || c.node.size() < 6 ||
+            c.node.compare(c.node.size() - 6, 6, "/Score") != 0)
+            continue;
+        ++points;
+        EXPECT_NEAR(c.dst.x + c.dst.w / 2, head->dst.x + head->dst.w / 2, 12) << describe(c) << " under " << describe(*head);
+    }
+    EXPECT_EQ(points, 3);
+    client.stop();
+}
+
+// Lists under a row of column heads, opened as the demo opens them: each head stands over its
+// column, centred on the values the rows show in it, so that no value reads under its
+// neighbour's head; and the list's window shows its rows whole.
+struct Columns {
+    int id = 0;
+    const char* rows = "";                                   // the rows' node path, under the screen
+    const char* over = "";                                   // the heads' node path, under the screen
+    std::vector<std::pair<const char*, const char*>> heads;  // each head's text and its column's node
+    int from = 0;                       // the screen the list opens from; 0: opened by its id
+    std::vector<const char*> taps = {};  // the buttons pressed from there
+    const char* flag = "";               // a flag of the demo server's, set before
+};
+
+void PrintTo(const Columns& c, std::ostream* out) { *out << c.id; }
+
+class ColumnHeads : public ::testing::TestWithParam<Columns> {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
+    DemoClient client;
+};
+
+TEST_P(ColumnHeads, EachHeadStandsOverItsColumnsValues) {
+    const Columns& columns = GetParam();
+    const auto settle = [&] {
+        for (int i = 0; i < 6; ++i) client.serve();
+        client.app->advance(1.5);
+    };
+    if (*columns.flag) client.flags.insert(columns.flag);
+    client.manager->loadScene(columns.from ? columns.from : columns.id);
+    settle();
+    for (const char* tap : columns.taps) {
+        ASSERT_EQ(client.app->tap(tap), "");
+        settle();
+    }
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(columns.id);
+    ASSERT_NE(screen, nullptr);
+    const std::string root = screen->node().path();
+    std::string all;
+    const std::string rows = root + "/" + columns.rows;
+    for (const std::string& f : layoutFaults(client.recorder.last(), root)) all += "\n  " + f;
+    for (const DrawCommand& c : client.recorder.last().commands)
+        if (under(c, rows) && visible(c) && c.clipped && !inside(c.dst, c.clip)) all += "\n  a row cut by the list's window: " + describe(c);
+    EXPECT_TRUE(all.empty()) << all;
+    const auto centre = [](const DrawCommand& c) { return c.dst.x + c.dst.w / 2; };
+    for (const auto& [word, column] : columns.heads) {
+        const DrawCommand* head = nullptr;
+        for (const DrawCommand& c : client.recorder.last().commands)
+            if (c.kind == DrawKind::Text && visible(c) && under(c, root + "/" + columns.over) && c.name == word) head = &c;
+        ASSERT_NE(head, nullptr) << "no head \"" << word << "\" of its own";
+        int values = 0;
+        for (const DrawCommand& c : client.recorder.last().commands) {
+            if (c.kind != DrawKind::Text || !visible(c) || !under(c, rows)) continue;
+            if (c.node.size() < std::string(column).size() + 1 ||
+                c.node.compare(c.node.size() - std::string(column).size() - 1, std::string::npos, "/" + std::string(column)) != 0)
+                continue;
+            ++values;
+            EXPECT_NEAR(centre(c), centre(*head), 12) << describe(c) << " under " << describe(*head);
+        }
+        EXPECT_GT(values, 0) << "the rows show values under \"" << word << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ColumnHeads,
+    ::testing::Values(Columns{screens::kArenaHeroesScript, "Rows", "Heads",
+                              {{"排名", "Rank"}, {"等级", "Level"}, {"名字", "Name"}, {"铜钱", "Money"}, {"声望", "Prestige"}}},
+                      Columns{screens::kCrossScoreRank,
+                              "Scores",
+                              "Caption",
+                              {{"排名", "Rank"}, {"玩家", "Name"}, {"积分", "Score"}, {"轮次", "Rounds"}},
+                              screens::kArenaViewScript,
+                              {"UI Root/Arena/BtnBack", "UI Root/CrossServerWar1/BtnApply", "UI Root/CrossServerWar2/BtnScoreList"},
+                              kCrossOpen}),
+    [](const ::testing::TestParamInfo<Columns>& info) { return "Screen" + std::to_string(info.param.id); });
 
 std::string screenCaseName(const ::testing::TestParamInfo<Row>& info) { return "Screen" + std::to_string(info.param.id); }
 

@@ -17,6 +17,9 @@ using manager::Utils;
 namespace msg = com::varn::messages;
 
 namespace {
+constexpr const char* kWonCaption = "胜利";
+constexpr const char* kLostCaption = "失败";
+
 template <class T>
 std::size_t legionResultCountOf(const std::shared_ptr<std::vector<std::shared_ptr<T>>>& list) {
     return list ? list->size() : 0;
@@ -58,8 +61,11 @@ void LegionResultViewScript::setResponse(std::shared_ptr<msg::LegionFightRespons
 
 void LegionResultViewScript::Init() {
     if (!response) return;
-    if (spriteTitle)
+    if (spriteTitle) {
         spriteTitle->setSpriteName(manager::ConstData::LF_SpriteTitleName[response->IsWin() ? 0 : 1]);
+        // Without its art the title's placeholder says how the fight ended.
+        spriteTitle->setCaption(response->IsWin() ? kWonCaption : kLostCaption);
+    }
     const std::string& format = ConstDict::Instance().Get(kCountText);
     const std::size_t attackers = legionResultCountOf(response->Attacker());
     const std::size_t defenders = legionResultCountOf(response->Target());

@@ -46,6 +46,12 @@ TEST_F(LegionGoldenTest, ResultOverTheFight) {
     ASSERT_LT(untilResult(30), 30);
     app->stepFrames(3);
     for (const char* text : {"关羽", "华雄", "连胜", "回放"}) EXPECT_TRUE(drawn(text)) << text;
+    // The title's placeholder, without its art, says how the fight ended.
+    const platform::render::DrawCommand* title = nullptr;
+    for (const auto& c : recorder.last().commands)
+        if (c.node.size() >= 18 && c.node.compare(c.node.size() - 18, 18, "LegionResult/Title") == 0) title = &c;
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->caption, "胜利");
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_PVP_GOLDEN_DIR) / "legion_result.png"), "");
 }
 
