@@ -49,6 +49,7 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
     classes.add<PackageViewScript>("PackageViewScript")
         .field("ComponentParents", &PackageViewScript::ComponentParents)
         .field("dragPanel", &PackageViewScript::dragPanel)
+        .field("generalAttributes", &PackageViewScript::generalAttributes)
         .field("tablePackage", &PackageViewScript::tablePackage)
         .field("prefabPackageItemCell", &PackageViewScript::prefabPackageItemCell)
         .field("bodyCells", &PackageViewScript::bodyCells)

@@ -17,6 +17,7 @@
 #include "framework/Utils.h"
 #include "framework/dialog/DialogManager.h"
 #include "framework/widgets/GuideNotify.h"
+#include "game/GeneralCore.h"
 #include "items/ItemDetailViewScript.h"
 #include "items/SidePackage.h"
 #include "net/RequestFactory.h"
@@ -187,6 +188,7 @@ std::string PackageViewScript::getSpriteNameBodyWeaponBySoldiderType(std::uint8_
 
 void PackageViewScript::OnActivateGeneral(GeneralPtr general) {
     m_currentGeneral = general;
+    if (generalAttributes) generalAttributes->setResponse(general);
     UpdateBodyPackage(general);
     attributeLists.clear();
     cancelInvoke("AddAttributeTip");
@@ -241,6 +243,7 @@ void PackageViewScript::UpdatePackage(const PackageItem& pi) {
 void PackageViewScript::OnDeleteGeneral(GeneralPtr general) {
     if (!general || !m_currentGeneral || general->General_id() != m_currentGeneral->General_id()) return;
     InitBodyPackage();
+    if (generalAttributes) generalAttributes->setResponse(nullptr);
     m_currentGeneral = nullptr;
 }
 
@@ -248,6 +251,7 @@ void PackageViewScript::UpdateGeneralResponse(const GeneralPtr& general) {
     if (!general || !m_currentGeneral || general->General_id() != m_currentGeneral->General_id()) return;
     m_currentGeneral = general;
     UpdateBodyPackage(general);
+    if (generalAttributes) generalAttributes->setResponse(general);
 }
 
 // ---- filters and unlocking ----
@@ -315,6 +319,10 @@ void PackageViewScript::UpdateItem(const cache::ItemPtr& item, cache::UpdateType
             const auto& entry = static_cast<const GoodsItem&>(*item).Response;
             if (entry)
                 if (PackageItemCellViewScript* cell = cellFor(*entry)) cell->setResponse(entry);
+        } else if (kind == cache::UpdateItemType::General) {
+            const auto& record = static_cast<const cache::general::GeneralItem&>(*item).Response;
+            const auto& shown = generalAttributes ? generalAttributes->Response() : nullptr;
+            if (record && shown && shown->General_id() == record->General_id()) generalAttributes->setResponse(record);
         } else if (kind == cache::UpdateItemType::GeneralAttribute) {
             const auto& attr = static_cast<const cache::general::GeneralAttribItem&>(*item);
             if (m_currentGeneral && attr.GeneralId == m_currentGeneral->General_id()) {

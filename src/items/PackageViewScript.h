@@ -27,6 +27,9 @@
 namespace com::varn::data::cache::package {
 class PackageItem;
 }
+namespace com::varn::generals {
+class NewGeneralAttribute;
+}
 
 namespace com::varn::items {
 
@@ -76,6 +79,7 @@ public:
 
     // Template fields.
     platform::ComponentRef<platform::ui::ScrollView> dragPanel;
+    platform::ComponentRef<generals::NewGeneralAttribute> generalAttributes;  // the selected general's attributes
     platform::ComponentRef<platform::ui::Grid> tablePackage;
     std::string prefabPackageItemCell;  // template of one bag cell
     std::vector<platform::ComponentRef<PackageItemCellViewScript>> bodyCells;

@@ -310,7 +310,10 @@ void ProductionItemInfoScript::setItemDetailXiLianResponse(std::shared_ptr<messa
     const Troughs* troughs = troughsOf(m_detail.get());
     UpgradeXiLian& w = *goXiLian;
     const auto* base = m_detail->EquipWashBase().get();
-    if (base && refiningViewsProperty(cache::Property::playerLevel) >= base->MinPlayerLvl()) w.isLock = base->IsOpen() == 0;
+    // The lock follows the piece shown, whatever the player's level: below the level a piece not
+    // yet opened offers its opening, which names the level, rather than keeping the lock of the
+    // piece shown before.
+    if (base) w.isLock = base->IsOpen() == 0;
     w.SetIcon(m_detail->IconID(), m_detail->Trait());
     w.SetName(m_detail->GoodsName().value_or(""), m_detail->Trait());
     w.SetIconState(true);

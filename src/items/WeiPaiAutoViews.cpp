@@ -50,7 +50,8 @@ void WeiPaiWaitScript::_OnAwake() {
     SceneViewer::_OnAwake();
     if (labelTip) strTip = labelTip->text;
     io::RequestFactory::SendPlayerOrdnanceRequest(20, 0, 0, 0, 0, false, 0, 0);
-    S_Templete1 = extra(kTitleExtra);
+    // The first line is shown as it stands: a missing text leaves it empty.
+    S_Templete1 = data::rule::RuleManager::instance().GetExtraVal(kTitleExtra).value_or("");
     S_Templete2 = extra(kSecondsExtra);
     if (label1) label1->setText(S_Templete1);
     if (label2) label2->setText(platform::lang::formatComposite(S_Templete2, {"0"}));

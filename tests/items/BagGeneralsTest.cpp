@@ -1,6 +1,7 @@
 // The bag screen's general list: the first card chosen when the bag opens, a bag item
 // dropped on a card going on that card's general, read back as the request on the wire, and
-// the inheritance opened for the chosen general.
+// the inheritance opened for the chosen general, and the chosen general's attributes beside
+// the body slots.
 
 #include "ForgeFixtures.h"
 
@@ -56,6 +57,43 @@ TEST_F(BagGeneralsTest, InheritanceOpensForTheChosenGeneral) {
     EXPECT_EQ(asked[0].id, 81);
     EXPECT_EQ(asked[0].fields, (nlohmann::json{{"type", 0}, {"general_id", 7}, {"be_general_id", 0}, {"inherit_type", 0}}))
         << "the source is the bag's chosen general";
+}
+
+TEST_F(BagGeneralsTest, TheChosenGeneralsAttributesFollowTheGeneralCache) {
+    auto guan = general(7, 1, 20);
+    guan->setName("关羽");
+    auto zhang = general(8, 5, 30);
+    zhang->setName("张飞");
+    roster({guan, zhang});
+    PackageViewScript& bag = open();
+    settle(bag);
+    auto text = [&](const char* path) {
+        platform::Node* n = bag.node().find(std::string("Attribute/") + path);
+        auto* label = n ? n->getComponent<platform::ui::Label>() : nullptr;
+        return label ? label->text : std::string("(no label)");
+    };
+    EXPECT_EQ(text("Name"), "关羽");
+    EXPECT_EQ(text("Level"), "Lv.20");
+
+    // A new record of the chosen general redraws the panel; one of another general does not.
+    auto risen = general(7, 1, 25);
+    risen->setName("关羽");
+    GeneralManager::instance().UpdateGeneral(risen);
+    auto other = general(8, 5, 31);
+    other->setName("张飞");
+    GeneralManager::instance().UpdateGeneral(other);
+    app->stepFrames(2);
+    EXPECT_EQ(text("Level"), "Lv.25");
+    EXPECT_EQ(text("Name"), "关羽");
+
+    // Choosing another card shows that general.
+    auto* list = bag.GetComponentView<GeneralsListScript>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->listItems().size(), 2u);
+    bag.OnActivateGeneral(list->listItems()[1]->Response());
+    app->stepFrames(30);
+    EXPECT_EQ(text("Name"), "张飞");
+    EXPECT_EQ(text("Level"), "Lv.31");
 }
 
 }  // namespace

@@ -253,6 +253,31 @@ TEST_F(RefiningTest, APieceNotYetOpenedAsksToOpenItFirst) {
     EXPECT_EQ(sent().at(0).fields["reqType"], 2);
 }
 
+// Below the level that opening needs, a piece not yet opened still asks to be opened (and then
+// names the level), even after an opened piece was shown.
+TEST_F(RefiningTest, BelowTheOpeningLevelAPieceNotOpenedIsNotRefinedAfterAnOpenedOne) {
+    set(cache::Property::playerLevel, 5);
+    roster({general(7, 1, 20)});
+    PackageManager::instance().UpdateGeneralEquip(
+        *general(7, 1, 20, {refinable({.instance = 10, .index = 0, .general = 7}, {{0, 1, 12}}),
+                            refinable({.instance = 11, .index = 1, .general = 7, .bodyPart = 1}, {{0, 1, 12}}, false)}));
+    UpgradeXiLianView2& s = open();
+    ASSERT_EQ(s.currentBag()->InstanceID(), 10);
+    sent();
+    press("UI Root/RefiningView/Panel/Buttons/Refine");
+    EXPECT_EQ(sent().at(0).fields["reqType"], 2);
+
+    ASSERT_EQ(s.equipUpdate->items().size(), 2u);
+    ASSERT_EQ(app->tap(s.equipUpdate->items()[1]->node().path()), "");
+    app->advance(1.0);
+    ASSERT_EQ(s.currentBag()->InstanceID(), 11);
+    sent();
+    messages->messages.clear();
+    press("UI Root/RefiningView/Panel/Buttons/Refine");
+    EXPECT_TRUE(sent().empty()) << "a piece not opened is not refined";
+    EXPECT_EQ(messages->messages, (std::vector<std::string>{format(10394, {"10"})}));
+}
+
 TEST_F(RefiningTest, AnOpeningCelebratesWithTheFightCapacityBeforeAndAfter) {
     addUnsealPopup();
     set(cache::Property::fight_capacity, 1000);

@@ -74,6 +74,7 @@ TEST_F(WeiPaiAutoTest, AShortWaitingLineAndMissingRuleTextsDoNotFail) {
     app->stepFrames(2);
     wait = sm->loadScene<WeiPaiWaitScript>(screens::kWaiPaiItemScreen);
     app->stepFrames(2);
+    EXPECT_EQ(text(kWait + "Line1"), "");
     EXPECT_EQ(text(kWait + "Line2"), "0");
     for (int i = 0; i < 6; ++i) app->advance(1.0);
     EXPECT_EQ(wait->seconds(), 6);
