@@ -8,6 +8,7 @@
 #include "country/war/WarMapHost.h"
 #include "data/cache/PlayerManager.h"
 #include "framework/Utils.h"
+#include "framework/targets/PveTargets.h"
 #include "framework/widgets/iTweenGroup.h"
 #include "platform/core/App.h"
 #include "platform/core/Scene.h"
@@ -158,16 +159,13 @@ void CountryFightMapPlayer::FightStatistical() {
 }
 
 void CountryFightMapPlayer::AddHp(int hp) {
-    auto tmpl = Utils::LoadResource(kHpNumber);
-    platform::Node* number = tmpl ? Utils::getInst(tmpl, &node()) : nullptr;
+    platform::Node* number = place(kHpNumberTemplate, &node());
     if (!number) return;
-    if (MoveDir == 1) number->setLocalScale({-1, 1, 1});
-    if (auto* label = number->getComponentInChildren<platform::ui::Label>(true)) {
-        label->setText(std::to_string(hp));
-        label->color = hp < 0 ? platform::Color{1, 0.2f, 0.2f, 1} : platform::Color{0.3f, 1, 0.3f, 1};
-        if (MoveDir == 1) label->node().setLocalScale({-label->node().localScale().x, label->node().localScale().y, 1});
-    }
-    number->destroyAfter(1.0);
+    for (platform::Component* c : number->components())
+        if (auto* n = dynamic_cast<com::varn::manager::targets::IPve3Hp*>(c)) {
+            n->startHpAnim(hp, MoveDir == 1, &node(), "EndHpAnim");
+            return;
+        }
 }
 
 platform::world::AnimationState* CountryFightMapPlayer::clipState() const {

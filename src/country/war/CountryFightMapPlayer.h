@@ -70,7 +70,7 @@ class CountryFightMapPlayer : public platform::Component {
     static constexpr int kOwnLeaderHead = 72012;
     static constexpr int kProtectEffect = 72045;
     static constexpr int kCityAttackEffect = 72046;
-    static constexpr const char* kHpNumber = "Prefabs/country/war/HpNumber";
+    static constexpr int kHpNumberTemplate = 40304;
     // A way of no travel time is walked in this many seconds.
     static constexpr float kShortestWalk = 0.05f;
     static constexpr std::array<const char*, 3> spriteAniName{"Bing_", "Che_", "Qi_"};

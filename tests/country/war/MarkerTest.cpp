@@ -167,14 +167,22 @@ TEST_F(MarkerTest, EnemiesMeetingOnTheirWayPlayTheDecidedDuel) {
     EXPECT_FALSE(b->IsFight) << "the other runs its duel only from its own list";
     EXPECT_TRUE(hpShown(a, "-40"));
     EXPECT_TRUE(hpShown(b, "-80"));
+    // The battles' floating number: it rises from the figure, then fades and goes.
+    platform::Node* number = a->node().findChild("HpNumber-40");
+    ASSERT_NE(number, nullptr);
+    const platform::NodeRef numberRef = number->ref();
+    const platform::Vec3 numberFrom = number->localPosition();
     EXPECT_EQ(b->EndHP, 0);
     EXPECT_NE(root->findChild("effect - 50"), nullptr);
     const float stoppedAt = x(61);
-    app->advance(0.9);
+    app->advance(0.4);
+    EXPECT_GT(number->localPosition().y, numberFrom.y + 10);
+    app->advance(0.5);
     EXPECT_NEAR(x(61), stoppedAt, 0.01);
     app->advance(0.2);
     EXPECT_FALSE(a->IsFight);
     EXPECT_FALSE(b->node().activeSelf()) << "the loser's walk ends";
+    EXPECT_EQ(numberRef.get(), nullptr);
     app->advance(0.5);
     EXPECT_GT(x(61), stoppedAt) << "the winner walks on from where it stopped";
     EXPECT_EQ(root->findChild("effect - 50"), nullptr) << "1.5 s after the last duel";

@@ -18,6 +18,7 @@
 #include "country/war/WarMapTables.h"
 #include "protocol/country/ClanFightEvent.h"
 #include "protocol/country/ClanFightMap.h"
+#include "pve/bloody/BloodyClasses.h"
 
 namespace tk::test {
 
@@ -141,6 +142,8 @@ protected:
     void SetUp() override {
         CountryTest::SetUp();
         war::registerCountryWarClasses(app->classes());
+        // The floating HP number of the battles.
+        com::varn::pve::bloody::registerBloodyClasses(app->classes());
         root = &app->app().scene().createRoot("War");
         root->addComponent<platform::ui::UIRoot>();
     }
