@@ -4,6 +4,7 @@
 #include "GeneralsFixture.h"
 
 #include "data/cache/PlayerManager.h"
+#include "data/tables/RuleManager.h"
 #include "framework/widgets/GuideNotify.h"
 #include "generals/GeneralRecruit.h"
 #include "protocol/generals/GeneralRecord.h"
@@ -14,6 +15,7 @@ namespace {
 
 using com::varn::data::cache::PlayerManager;
 using com::varn::data::cache::Property;
+using com::varn::data::rule::RuleManager;
 using com::varn::generals::GeneralRecruitViewScript;
 using com::varn::messages::PlayerRecruitGeneralResponse;
 
@@ -239,6 +241,21 @@ TEST_F(TavernTest, RarePickFollowsTheRuleOrTypeAboveFour) {
     EXPECT_TRUE(GeneralRecruitViewScript::addShine(*g));
     g->setGeneral_type(4);
     EXPECT_FALSE(GeneralRecruitViewScript::addShine(*g));
+
+    // Minimum type by level: up to 10 type 1, then type 2 up to 30, type 4 up to 40, then type 5.
+    const RuleManager rules(*platform::lang::parseJson(R"({"recruitGeneralTipMap2": [
+        {"playerLevel": 10, "generalType": 1, "generalStar": 0}, {"playerLevel": 20, "generalType": 2, "generalStar": 0},
+        {"playerLevel": 30, "generalType": 4, "generalStar": 0}, {"playerLevel": 40, "generalType": 5, "generalStar": 1}]})"));
+    struct Case {
+        int level, type, star;
+        bool rare;
+    };
+    for (const Case& c : {Case{5, 1, 0, true}, Case{10, 1, 0, true}, Case{11, 1, 0, true}, Case{25, 3, 0, true},
+                          Case{30, 3, 0, true}, Case{31, 3, 0, false}, Case{40, 5, 0, false}, Case{45, 5, 1, true}}) {
+        g->setGeneral_type(static_cast<std::uint8_t>(c.type));
+        g->setStar_lvl(c.star);
+        EXPECT_EQ(GeneralRecruitViewScript::addShine(*g, rules, c.level), c.rare) << "level " << c.level << " type " << c.type;
+    }
 }
 
 }  // namespace
