@@ -141,6 +141,28 @@ TEST_F(TavernTest, ShuffledPickIsShownWhereThePlayerTouched) {
     ASSERT_TRUE(GameCache::RecruitGeneralList->GeneralList()) << "the stored hand survives the answer";
 }
 
+// A short hand still turns down, shuffles and waits for a pick: one card swaps nothing, two
+// gather on the last slot.
+TEST_F(TavernTest, ShortHandsShuffleAndWaitForAPick) {
+    for (int size : {1, 2, 3}) {
+        GameCache::RecruitGeneralList = hand(1, 0, 0, size);
+        auto* screen = open();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->generalList().size(), static_cast<std::size_t>(size));
+        screen->GeneralsOperation(2);
+        app->advance(1.5);
+        EXPECT_FALSE(screen->shuffling()) << size;
+        EXPECT_TRUE(screen->viewLock) << size;
+        for (auto& c : screen->generalList()) EXPECT_FALSE(c->isOpen()) << size;
+        screen->generalList().back()->OnSelectionGeneral();
+        const auto got = sent();
+        ASSERT_EQ(got.size(), 1u) << size;
+        EXPECT_EQ(got[0].second.value("type", -1), 2) << size;
+        sm->RemoveScene(screens::kGeneralRecruitViewScript);
+        app->stepFrames(2);
+    }
+}
+
 TEST_F(TavernTest, RecruitNeedsRoomAndStrongGeneralsAreNotSentAwayUnasked) {
     roster({general(1, 0), general(2, 255)});
     GameCache::RecruitGeneralList = hand(1, 1, 204, 5, 4);
