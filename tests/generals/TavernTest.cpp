@@ -54,6 +54,7 @@ class TavernTest : public GeneralsTest {
 protected:
     void TearDown() override {
         GameCache::RecruitGeneralList = nullptr;
+        RuleManager::reset();
         PlayerManager::resetInstance();
         GeneralsTest::TearDown();
     }
@@ -277,6 +278,29 @@ TEST_F(TavernTest, RarePickFollowsTheRuleOrTypeAboveFour) {
         g->setGeneral_type(static_cast<std::uint8_t>(c.type));
         g->setStar_lvl(c.star);
         EXPECT_EQ(GeneralRecruitViewScript::addShine(*g, rules, c.level), c.rare) << "level " << c.level << " type " << c.type;
+    }
+}
+
+// On the screen: a level at the upper key of an inner bracket takes the bracket's lower pair.
+TEST_F(TavernTest, RarePickDisplayFollowsThePlayersLevelBracket) {
+    app->writeAsset("json/Rule.json", R"({"recruitGeneralTipMap2": [
+        {"playerLevel": 10, "generalType": 1, "generalStar": 0}, {"playerLevel": 20, "generalType": 2, "generalStar": 0},
+        {"playerLevel": 30, "generalType": 4, "generalStar": 0}, {"playerLevel": 40, "generalType": 5, "generalStar": 0}]})");
+    RuleManager::reset();
+    for (auto [level, rare] : {std::pair{30, true}, std::pair{31, false}}) {
+        PlayerManager::instance().SetProperty(Property::playerLevel, std::int32_t{level});
+        GameCache::RecruitGeneralList = hand(1, 0, 0, 5, 3);  // card 204 holds a type-3 general
+        auto* screen = open();
+        ASSERT_NE(screen, nullptr);
+        screen->GeneralsOperation(2);
+        app->advance(1.5);
+        screen->generalList()[0]->OnSelectionGeneral();
+        ASSERT_EQ(sent().size(), 1u);
+        screen->setResponse(answer(2, 204, 1));
+        app->advance(1.2);
+        EXPECT_EQ(screen->panelSelection->activeSelf(), rare) << "level " << level;
+        sm->RemoveScene(screens::kGeneralRecruitViewScript);
+        app->stepFrames(2);
     }
 }
 
