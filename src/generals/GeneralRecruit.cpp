@@ -519,15 +519,24 @@ void GeneralRecruitViewScript::autoAfterPick() {
 }
 
 bool GeneralRecruitViewScript::addShine(const messages::GeneralResponse& general) {
-    const auto& rows = com::varn::data::rule::RuleManager::instance().RecruiteGeneralTypeMap();
+    return addShine(general, com::varn::data::rule::RuleManager::instance(), generalRecruitProperty(Property::playerLevel));
+}
+
+bool GeneralRecruitViewScript::addShine(const messages::GeneralResponse& general, const com::varn::data::rule::RuleManager& rules,
+                                        std::int64_t level) {
+    const auto& rows = rules.RecruiteGeneralTypeMap();
     if (rows.empty()) return general.General_type() > 4;
-    const std::int64_t level = generalRecruitProperty(Property::playerLevel);
-    // The pair of the greatest level at or below the player's; below the first, the first.
+    std::vector<std::pair<std::int32_t, const std::vector<std::int32_t>*>> keys;
+    for (const auto& [key, value] : rows) keys.emplace_back(key, &value);
+    // Up to the first key the first pair, from the last key on the last; in between the pair of
+    // the bracket's lower key (lower < level <= upper), brackets taken in table order. A level
+    // that no bracket holds (a table out of order) is not rare.
     const std::vector<std::int32_t>* pair = nullptr;
-    for (const auto& [key, value] : rows) {
-        if (!pair) pair = &value;
-        if (key <= level) pair = &value;
-    }
+    if (level <= keys.front().first) pair = keys.front().second;
+    else if (level >= keys.back().first) pair = keys.back().second;
+    else
+        for (std::size_t i = 0; i + 1 < keys.size() && !pair; ++i)
+            if (keys[i].first < level && level <= keys[i + 1].first) pair = keys[i].second;
     if (!pair || pair->size() < 2) return false;
     return general.General_type() >= (*pair)[0] && general.Star_lvl() >= (*pair)[1];
 }

@@ -25,6 +25,10 @@ class GeneralResponse;
 class PlayerRecruitGeneralResponse;
 }  // namespace com::varn::messages
 
+namespace com::varn::data::rule {
+class RuleManager;
+}  // namespace com::varn::data::rule
+
 namespace com::varn::generals {
 
 class GeneralRecruitViewScript;
@@ -162,6 +166,7 @@ class GeneralRecruitViewScript : public com::varn::manager::SceneViewer,
     void onCardsDown();
     // Whether a pick of this general gets the rare display.
     static bool addShine(const messages::GeneralResponse& general);
+    static bool addShine(const messages::GeneralResponse& general, const com::varn::data::rule::RuleManager& rules, std::int64_t level);
 
 protected:
     void _OnStart() override;

@@ -4,6 +4,7 @@
 #include "GeneralsFixture.h"
 
 #include "data/cache/PlayerManager.h"
+#include "data/tables/RuleManager.h"
 #include "framework/widgets/GuideNotify.h"
 #include "generals/GeneralRecruit.h"
 #include "protocol/generals/GeneralRecord.h"
@@ -14,6 +15,7 @@ namespace {
 
 using com::varn::data::cache::PlayerManager;
 using com::varn::data::cache::Property;
+using com::varn::data::rule::RuleManager;
 using com::varn::generals::GeneralRecruitViewScript;
 using com::varn::messages::PlayerRecruitGeneralResponse;
 
@@ -52,6 +54,7 @@ class TavernTest : public GeneralsTest {
 protected:
     void TearDown() override {
         GameCache::RecruitGeneralList = nullptr;
+        RuleManager::reset();
         PlayerManager::resetInstance();
         GeneralsTest::TearDown();
     }
@@ -137,6 +140,28 @@ TEST_F(TavernTest, ShuffledPickIsShownWhereThePlayerTouched) {
     EXPECT_TRUE(screen->viewLock);
     EXPECT_EQ(GameCache::RecruitGeneralList->GeneralId(), chosen);
     ASSERT_TRUE(GameCache::RecruitGeneralList->GeneralList()) << "the stored hand survives the answer";
+}
+
+// A short hand still turns down, shuffles and waits for a pick: one card swaps nothing, two
+// gather on the last slot.
+TEST_F(TavernTest, ShortHandsShuffleAndWaitForAPick) {
+    for (int size : {1, 2, 3}) {
+        GameCache::RecruitGeneralList = hand(1, 0, 0, size);
+        auto* screen = open();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->generalList().size(), static_cast<std::size_t>(size));
+        screen->GeneralsOperation(2);
+        app->advance(1.5);
+        EXPECT_FALSE(screen->shuffling()) << size;
+        EXPECT_TRUE(screen->viewLock) << size;
+        for (auto& c : screen->generalList()) EXPECT_FALSE(c->isOpen()) << size;
+        screen->generalList().back()->OnSelectionGeneral();
+        const auto got = sent();
+        ASSERT_EQ(got.size(), 1u) << size;
+        EXPECT_EQ(got[0].second.value("type", -1), 2) << size;
+        sm->RemoveScene(screens::kGeneralRecruitViewScript);
+        app->stepFrames(2);
+    }
 }
 
 TEST_F(TavernTest, RecruitNeedsRoomAndStrongGeneralsAreNotSentAwayUnasked) {
@@ -239,6 +264,44 @@ TEST_F(TavernTest, RarePickFollowsTheRuleOrTypeAboveFour) {
     EXPECT_TRUE(GeneralRecruitViewScript::addShine(*g));
     g->setGeneral_type(4);
     EXPECT_FALSE(GeneralRecruitViewScript::addShine(*g));
+
+    // Minimum type by level: up to 10 type 1, then type 2 up to 30, type 4 up to 40, then type 5.
+    const RuleManager rules(*platform::lang::parseJson(R"({"recruitGeneralTipMap2": [
+        {"playerLevel": 10, "generalType": 1, "generalStar": 0}, {"playerLevel": 20, "generalType": 2, "generalStar": 0},
+        {"playerLevel": 30, "generalType": 4, "generalStar": 0}, {"playerLevel": 40, "generalType": 5, "generalStar": 1}]})"));
+    struct Case {
+        int level, type, star;
+        bool rare;
+    };
+    for (const Case& c : {Case{5, 1, 0, true}, Case{10, 1, 0, true}, Case{11, 1, 0, true}, Case{25, 3, 0, true},
+                          Case{30, 3, 0, true}, Case{31, 3, 0, false}, Case{40, 5, 0, false}, Case{45, 5, 1, true}}) {
+        g->setGeneral_type(static_cast<std::uint8_t>(c.type));
+        g->setStar_lvl(c.star);
+        EXPECT_EQ(GeneralRecruitViewScript::addShine(*g, rules, c.level), c.rare) << "level " << c.level << " type " << c.type;
+    }
+}
+
+// On the screen: a level at the upper key of an inner bracket takes the bracket's lower pair.
+TEST_F(TavernTest, RarePickDisplayFollowsThePlayersLevelBracket) {
+    app->writeAsset("json/Rule.json", R"({"recruitGeneralTipMap2": [
+        {"playerLevel": 10, "generalType": 1, "generalStar": 0}, {"playerLevel": 20, "generalType": 2, "generalStar": 0},
+        {"playerLevel": 30, "generalType": 4, "generalStar": 0}, {"playerLevel": 40, "generalType": 5, "generalStar": 0}]})");
+    RuleManager::reset();
+    for (auto [level, rare] : {std::pair{30, true}, std::pair{31, false}}) {
+        PlayerManager::instance().SetProperty(Property::playerLevel, std::int32_t{level});
+        GameCache::RecruitGeneralList = hand(1, 0, 0, 5, 3);  // card 204 holds a type-3 general
+        auto* screen = open();
+        ASSERT_NE(screen, nullptr);
+        screen->GeneralsOperation(2);
+        app->advance(1.5);
+        screen->generalList()[0]->OnSelectionGeneral();
+        ASSERT_EQ(sent().size(), 1u);
+        screen->setResponse(answer(2, 204, 1));
+        app->advance(1.2);
+        EXPECT_EQ(screen->panelSelection->activeSelf(), rare) << "level " << level;
+        sm->RemoveScene(screens::kGeneralRecruitViewScript);
+        app->stepFrames(2);
+    }
 }
 
 }  // namespace
