@@ -1,0 +1,135 @@
+// Values the player looks for on screens opened in the real client over the demo's data: a
+// caption that ends in a colon must be followed by its value on its row, an amount must not be a
+// placeholder, and a cool-down row says a time or that it is ready.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout/DemoClient.h"
+#include "layout/LayoutCheck.h"
+#include "protocol/rules/ScreenIds.h"
+
+namespace tk::test::layout {
+namespace {
+
+bool endsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A caption ending in a colon with no text after it on its row: one line each.
+std::vector<std::string> emptyValueFaults(const DrawList& list, std::string_view root) {
+    std::vector<const DrawCommand*> texts;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, root) && visible(c) && c.kind == DrawKind::Text) texts.push_back(&c);
+    std::vector<std::string> faults;
+    for (const DrawCommand* caption : texts) {
+        if (!endsWith(caption->name, ":") && !endsWith(caption->name, "：")) continue;
+        const Rect r = seenRect(*caption);
+        bool valued = false;
+        for (const DrawCommand* other : texts) {
+            const Rect o = seenRect(*other);
+            valued = valued || (other != caption && o.y < r.bottom() && r.y < o.bottom() && o.x >= r.right() - kTolerance);
+        }
+        if (!valued) faults.push_back("a caption without its value: " + describe(*caption));
+    }
+    return faults;
+}
+
+// The texts drawn under `root` that hold `word`.
+std::vector<const DrawCommand*> textsWith(const DrawList& list, std::string_view root, std::string_view word) {
+    std::vector<const DrawCommand*> found;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, root) && visible(c) && c.kind == DrawKind::Text && c.name.find(word) != std::string::npos) found.push_back(&c);
+    return found;
+}
+
+class ValuesShown : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
+    void settle() {
+        for (int i = 0; i < 6; ++i) client.serve();
+        client.app->advance(1.5);
+    }
+    std::string open(int id) {
+        client.manager->loadScene(id);
+        settle();
+        com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(id);
+        return screen ? screen->node().path() : std::string();
+    }
+    std::string tapAndFind(const std::string& button, int id) {
+        if (const std::string error = client.app->tap(button); !error.empty()) return {};
+        settle();
+        com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(id);
+        return screen ? screen->node().path() : std::string();
+    }
+    static std::string joined(const std::vector<std::string>& faults) {
+        std::string all;
+        for (const std::string& f : faults) all += "\n  " + f;
+        return all;
+    }
+    DemoClient client;
+};
+
+// The timed study once finished still says how long its experience takes to fill.
+TEST_F(ValuesShown, TheFinishedStudySaysTheTimeUntilItsExperienceIsFull) {
+    ASSERT_FALSE(open(screens::kCureWaterViewScript).empty());
+    const std::string study = tapAndFind("UI Root/CureWater/BtnAll", screens::kCureWaterViewScript);
+    ASSERT_FALSE(study.empty());
+    const auto& list = client.recorder.last();
+    ASSERT_FALSE(textsWith(list, study, "距经验满").empty());
+    EXPECT_EQ(joined(emptyValueFaults(list, study)), "");
+}
+
+// The expedition's menu names its reward beside its caption.
+TEST_F(ValuesShown, TheExpeditionMenuNamesItsReward) {
+    const std::string menu = open(screens::kWorldMenuViewer);
+    ASSERT_FALSE(menu.empty());
+    client.answer(74, {{"type", 0}, {"map_id", 1}});
+    settle();
+    const auto& list = client.recorder.last();
+    ASSERT_FALSE(textsWith(list, menu, "奖励").empty());
+    EXPECT_EQ(joined(emptyValueFaults(list, menu)), "");
+}
+
+// The plunder's target map says its cool-down; the target's point names every amount it yields.
+TEST_F(ValuesShown, ThePlunderShowsItsCoolDownAndItsAmounts) {
+    client.answer(87, {{"type", 0}});  // the plunder's function: the entrance and its cool-down
+    settle();
+    ASSERT_NE(client.manager->getSceneViewer(screens::kPlunderEntrance), nullptr);
+    const std::string map = tapAndFind("UI Root/PlunderEntrance/BtnStart", screens::kPlunderMapView);
+    ASSERT_FALSE(map.empty());
+    ASSERT_FALSE(textsWith(client.recorder.last(), map, "冷却").empty());
+    EXPECT_EQ(joined(emptyValueFaults(client.recorder.last(), map)), "");
+    // Every point of the map names its city, or its holder's banner.
+    for (int i = 1; i <= 6; ++i) {
+        const std::string at = map + "/Map/Points/Point" + std::to_string(i);
+        EXPECT_FALSE(textsWith(client.recorder.last(), at + "/Plate", "").empty() &&
+                     textsWith(client.recorder.last(), at + "/Banner", "").empty())
+            << at << " stands without a name";
+    }
+    const std::string point = tapAndFind("UI Root/PlunderMap/Map/Points/Point1", screens::kPlunderPlayerViewer);
+    ASSERT_FALSE(point.empty());
+    ASSERT_FALSE(textsWith(client.recorder.last(), point, "将魂").empty());
+    EXPECT_TRUE(textsWith(client.recorder.last(), point, "???").empty()) << "an amount the player cannot read";
+}
+
+// The levy's cool-down row: ready, it does not say the levy cools down; after a levy, a clock.
+TEST_F(ValuesShown, TheLevysCoolDownRowSaysReadyOrATime) {
+    const std::string levy = open(screens::kCollection);
+    ASSERT_FALSE(levy.empty());
+    const DrawCommand* ready = client.recorder.last().findByNode(levy + "/CdRow/Time");
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(ready->name.find("冷却"), std::string::npos) << describe(*ready);
+    ASSERT_EQ(client.app->tap("UI Root/Collection/BtnCollect"), "");
+    settle();
+    const DrawCommand* cooling = client.recorder.last().findByNode(levy + "/CdRow/Time");
+    ASSERT_NE(cooling, nullptr);
+    EXPECT_TRUE(cooling->name.size() == 8 && cooling->name[2] == ':' && cooling->name[5] == ':') << describe(*cooling);
+}
+
+}  // namespace
+}  // namespace tk::test::layout
