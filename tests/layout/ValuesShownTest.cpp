@@ -117,6 +117,24 @@ TEST_F(ValuesShown, ThePlunderShowsItsCoolDownAndItsAmounts) {
     EXPECT_TRUE(textsWith(client.recorder.last(), point, "???").empty()) << "an amount the player cannot read";
 }
 
+bool isClock(const std::string& s) { return s.size() == 8 && s[2] == ':' && s[5] == ':'; }
+
+// A training started in the open slot says how long it runs, beside its end button.
+TEST_F(ValuesShown, ANewTrainingShowsItsTimeLeft) {
+    const std::string ground = open(screens::kTrain);
+    ASSERT_FALSE(ground.empty());
+    ASSERT_EQ(client.app->tap("UI Root/Train/Slots/Pos1/Slot1/Open"), "");
+    settle();
+    ASSERT_EQ(client.app->tap("UI Root/TrainSelect/BtnStart"), "");
+    settle();
+    const auto& list = client.recorder.last();
+    const std::string slot = ground + "/Slots/Pos1";
+    ASSERT_FALSE(textsWith(list, slot, "结束").empty()) << "the training runs";
+    bool timed = false;
+    for (const DrawCommand* c : textsWith(list, slot, ":")) timed = timed || isClock(c->name);
+    EXPECT_TRUE(timed) << "no time left is shown in " << slot;
+}
+
 // The levy's cool-down row: ready, it does not say the levy cools down; after a levy, a clock.
 TEST_F(ValuesShown, TheLevysCoolDownRowSaysReadyOrATime) {
     const std::string levy = open(screens::kCollection);
@@ -128,7 +146,7 @@ TEST_F(ValuesShown, TheLevysCoolDownRowSaysReadyOrATime) {
     settle();
     const DrawCommand* cooling = client.recorder.last().findByNode(levy + "/CdRow/Time");
     ASSERT_NE(cooling, nullptr);
-    EXPECT_TRUE(cooling->name.size() == 8 && cooling->name[2] == ':' && cooling->name[5] == ':') << describe(*cooling);
+    EXPECT_TRUE(isClock(cooling->name)) << describe(*cooling);
 }
 
 }  // namespace
