@@ -149,5 +149,22 @@ TEST_F(ValuesShown, TheLevysCoolDownRowSaysReadyOrATime) {
     EXPECT_TRUE(isClock(cooling->name)) << describe(*cooling);
 }
 
+// The hero dungeon's sweep over the demo's map: its enemies stand under one heading, said once,
+// and its progress line stands clear of the auto-sell box.
+TEST_F(ValuesShown, TheHeroSweepSaysItsHeadingOnce) {
+    ASSERT_FALSE(open(screens::kHeroLevel).empty());
+    const std::string sweep = tapAndFind("UI Root/HeroLevel/BtnSweep", screens::kDungeonAutoFightHero);
+    ASSERT_FALSE(sweep.empty());
+    const auto& list = client.recorder.last();
+    ASSERT_FALSE(textsWith(list, sweep + "/Monsters", "张角").empty()) << "the enemies are listed";
+    EXPECT_EQ(textsWith(list, sweep, "刷怪对象").size(), 1u);
+    const DrawCommand* box = list.findByNode(sweep + "/AutoSell/Box");
+    for (const DrawCommand* tip : textsWith(list, sweep + "/FightTip", ""))
+        if (box) {
+            const Rect both = seenRect(*tip).intersect(seenRect(*box));
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*tip) << " over " << describe(*box);
+        }
+}
+
 }  // namespace
 }  // namespace tk::test::layout
