@@ -166,5 +166,32 @@ TEST_F(ValuesShown, TheHeroSweepSaysItsHeadingOnce) {
         }
 }
 
+// The harem over the demo's three girls: every text of a card stands on that card (the note on
+// the first card without a girl too), and the touch counter has its caption.
+TEST_F(ValuesShown, TheHaremKeepsEachCardsTextsOnItsCard) {
+    const std::string harem = open(screens::kHouGong);
+    ASSERT_FALSE(harem.empty());
+    const auto& list = client.recorder.last();
+    int counters = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::string card = harem + "/Girls/Girl" + std::to_string(i);
+        const DrawCommand* frame = list.findByNode(card + "/Frame");
+        ASSERT_NE(frame, nullptr) << card;
+        const std::vector<const DrawCommand*> texts = textsWith(list, card, "");
+        for (const DrawCommand* t : texts) {
+            EXPECT_TRUE(inside(seenRect(*t), frame->dst)) << describe(*t) << " runs off " << describe(*frame);
+            if (t->name.find_first_not_of("0123456789") != std::string::npos) continue;
+            ++counters;
+            const Rect r = seenRect(*t);
+            bool captioned = false;
+            for (const DrawCommand* o : texts)
+                captioned = captioned || (o != t && seenRect(*o).y < r.bottom() && r.y < seenRect(*o).bottom() &&
+                                          seenRect(*o).right() <= r.x + kTolerance);
+            EXPECT_TRUE(captioned) << "a bare number: " << describe(*t);
+        }
+    }
+    EXPECT_EQ(counters, 3) << "each girl's touch counter is drawn";
+}
+
 }  // namespace
 }  // namespace tk::test::layout
