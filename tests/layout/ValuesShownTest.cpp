@@ -193,5 +193,29 @@ TEST_F(ValuesShown, TheHaremKeepsEachCardsTextsOnItsCard) {
     EXPECT_EQ(counters, 3) << "each girl's touch counter is drawn";
 }
 
+// The unique skills' first page: a point's name or effect stands clear of the paths between the
+// points.
+TEST_F(ValuesShown, TheUniqueSkillsKeepTheirWordsOffThePaths) {
+    const std::string skills = open(screens::kUniqueSkillGroup);
+    ASSERT_FALSE(skills.empty());
+    const auto& list = client.recorder.last();
+    std::vector<const DrawCommand*> paths;
+    for (const DrawCommand& c : list.commands)
+        if (visible(c) && c.kind != DrawKind::Text && c.node.find("/Lines/Line") != std::string::npos && under(c, skills))
+            paths.push_back(&c);
+    const std::vector<const DrawCommand*> words = textsWith(list, skills + "/Panel", "");
+    ASSERT_FALSE(paths.empty());
+    int infos = 0;
+    for (const DrawCommand* w : words) {
+        if (w->node.find("/Info1/") == std::string::npos) continue;
+        ++infos;
+        for (const DrawCommand* p : paths) {
+            const Rect both = seenRect(*w).intersect(seenRect(*p));
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*w) << " over " << describe(*p);
+        }
+    }
+    EXPECT_GT(infos, 0);
+}
+
 }  // namespace
 }  // namespace tk::test::layout
