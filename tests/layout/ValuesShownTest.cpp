@@ -217,5 +217,28 @@ TEST_F(ValuesShown, TheUniqueSkillsKeepTheirWordsOffThePaths) {
     EXPECT_GT(infos, 0);
 }
 
+// The main screen's quest tracker with a quest to claim: its pulsing state, its name and the
+// claim's highlight each stand on their own.
+TEST_F(ValuesShown, TheQuestTrackerShowsAClaimableQuestReadably) {
+    const std::string main = open(screens::kConquerMap);
+    ASSERT_FALSE(main.empty());
+    auto notice = protocol::createStruct("com.varn.messages.QuestNotifyResponse");
+    ASSERT_NE(notice, nullptr);
+    notice->fromJson(nlohmann::json::parse(
+        R"({"questID": 102, "questName": "攻取新野", "questType": 0, "questIcon": 0, "questState": 2, "questTarget": "0"})"));
+    client.dispatch(62, std::move(notice));
+    settle();
+    const auto& list = client.recorder.last();
+    const std::string task = main + "/MainUI/Task";
+    ASSERT_FALSE(textsWith(list, task + "/State", "可领取").empty());
+    EXPECT_EQ(joined(layoutFaults(list, task)), "");
+    for (const DrawCommand* name : textsWith(list, task + "/Name", "攻取新野"))
+        for (const DrawCommand& c : list.commands) {
+            if (!under(c, task + "/Notify") || !visible(c)) continue;
+            const Rect both = seenRect(c).intersect(seenRect(*name));
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(c) << " over " << describe(*name);
+        }
+}
+
 }  // namespace
 }  // namespace tk::test::layout
