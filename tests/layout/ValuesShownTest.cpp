@@ -240,5 +240,27 @@ TEST_F(ValuesShown, TheQuestTrackerShowsAClaimableQuestReadably) {
         }
 }
 
+// The building screen: the building's picture stands under the tab of the building it shows, on
+// each tab the player opens.
+TEST_F(ValuesShown, TheBuildingsPictureStandsUnderItsTab) {
+    const std::string building = open(screens::kBuildInfo);
+    ASSERT_FALSE(building.empty());
+    for (int tab = 0; tab < 4; ++tab) {
+        const std::string path = "Tabs/Tab" + std::to_string(tab);
+        const DrawCommand* shownTab = nullptr;
+        for (const DrawCommand& c : client.recorder.last().commands)
+            if (visible(c) && c.kind != DrawKind::Text && c.node.find("/" + path + "/Back") != std::string::npos) shownTab = &c;
+        ASSERT_NE(shownTab, nullptr) << path;
+        const std::string node = shownTab->node.substr(shownTab->node.find("UI Root"));
+        ASSERT_EQ(client.app->tap(node.substr(0, node.size() - 5)), "") << node;
+        settle();
+        const DrawCommand* picture = client.recorder.last().findByNode(building + "/Picture/Art");
+        ASSERT_NE(picture, nullptr);
+        const float middle = picture->dst.x + picture->dst.w / 2;
+        EXPECT_TRUE(middle >= shownTab->dst.x && middle <= shownTab->dst.right())
+            << describe(*picture) << " is not under " << describe(*shownTab);
+    }
+}
+
 }  // namespace
 }  // namespace tk::test::layout
