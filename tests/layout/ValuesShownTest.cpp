@@ -262,5 +262,31 @@ TEST_F(ValuesShown, TheBuildingsPictureStandsUnderItsTab) {
     }
 }
 
+// A board that takes a good part of the screen with nothing drawn on it: one line each.
+std::vector<std::string> emptyBoardFaults(const DrawList& list, std::string_view root) {
+    std::vector<std::string> faults;
+    const float screen = static_cast<float>(list.width) * static_cast<float>(list.height);
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& board = list.commands[i];
+        if (!under(board, root) || !visible(board) || board.kind == DrawKind::Text || backdrop(board, list) ||
+            board.dst.w * board.dst.h * 5 < screen)
+            continue;
+        bool holds = false;
+        for (std::size_t j = i + 1; j < list.commands.size() && !holds; ++j)
+            holds = visible(list.commands[j]) && inside(seenRect(list.commands[j]), board.dst);
+        if (!holds) faults.push_back("an empty board: " + describe(board));
+    }
+    return faults;
+}
+
+// The normal dungeon's level screen shows the player's numbers, its strategy panel and its
+// buttons; no board waits there for stages that never come.
+TEST_F(ValuesShown, TheNormalLevelScreenHasNoEmptyBoard) {
+    const std::string level = open(screens::kNormalLevel);
+    ASSERT_FALSE(level.empty());
+    ASSERT_FALSE(textsWith(client.recorder.last(), level + "/Token", "/").empty()) << "the stamina is shown";
+    EXPECT_EQ(joined(emptyBoardFaults(client.recorder.last(), level)), "");
+}
+
 }  // namespace
 }  // namespace tk::test::layout
