@@ -193,6 +193,24 @@ TEST_F(ValuesShown, TheHaremKeepsEachCardsTextsOnItsCard) {
     EXPECT_EQ(counters, 3) << "each girl's touch counter is drawn";
 }
 
+// The unique skills: the player's fighting spirit is named only beside its count; the page
+// says what each point costs in it.
+TEST_F(ValuesShown, TheUniqueSkillsNameTheirCurrencyOnlyWithACount) {
+    const std::string skills = open(screens::kUniqueSkillGroup);
+    ASSERT_FALSE(skills.empty());
+    const auto& list = client.recorder.last();
+    ASSERT_FALSE(textsWith(list, skills, "消耗").empty());
+    const std::vector<const DrawCommand*> texts = textsWith(list, skills, "");
+    for (const DrawCommand* t : texts) {
+        if (t->name != "战意") continue;
+        bool counted = false;
+        for (const DrawCommand* o : texts)
+            counted = counted || (o != t && seenRect(*o).y < seenRect(*t).bottom() && seenRect(*t).y < seenRect(*o).bottom() &&
+                                  o->name.find_first_of("0123456789") != std::string::npos);
+        EXPECT_TRUE(counted) << "a name without its count: " << describe(*t);
+    }
+}
+
 // The unique skills' first page: a point's name or effect stands clear of the paths between the
 // points.
 TEST_F(ValuesShown, TheUniqueSkillsKeepTheirWordsOffThePaths) {
