@@ -191,6 +191,14 @@ TEST_F(ValuesShown, TheHaremKeepsEachCardsTextsOnItsCard) {
         }
     }
     EXPECT_EQ(counters, 3) << "each girl's touch counter is drawn";
+    // A touch of the first girl: her floating gain rises within the screen.
+    ASSERT_EQ(client.app->tap("UI Root/HouGongView/Girls/Girl0"), "");
+    client.serve();
+    client.app->advance(0.5);
+    const std::vector<const DrawCommand*> gains = textsWith(client.recorder.last(), harem + "/Girls/Girl0", "元宝+");
+    ASSERT_FALSE(gains.empty());
+    const Rect screen{0, 0, static_cast<float>(list.width), static_cast<float>(list.height)};
+    for (const DrawCommand* g : gains) EXPECT_TRUE(inside(seenRect(*g), screen)) << describe(*g) << " runs off the screen";
 }
 
 // The unique skills: the player's fighting spirit is named only beside its count; the page
