@@ -288,6 +288,34 @@ TEST_F(ValuesShown, TheBuildingsPictureStandsUnderItsTab) {
     }
 }
 
+// The bloody battle's first checkpoint fought: the field's clipping is off while the rounds play,
+// and the enemy groups that wait their turn stand wholly past the screen's edge.
+TEST_F(ValuesShown, TheBloodyRoundsKeepTheirBoardsOnTheScreen) {
+    client.manager->GetTaskGuide(std::to_string(screens::kBloodyBattleMenu), false);  // as its function opens it
+    settle();
+    ASSERT_EQ(client.app->tap("UI Root/Pve3Menu/Scroll/Grid/Checkpoint0"), "");
+    settle();
+    ASSERT_EQ(client.app->tap("UI Root/Pve3Fight/Buttons/Fight"), "");
+    const std::string hp = "UI Root/Pve3Fight/Offset/Field/Enemies/Matrix/Grid/Group0/Cells/Cell1/Figure/HpNumber-600";
+    for (int i = 0; i < 200 && !client.app->node("Manager/" + hp); ++i) {
+        client.serve();
+        client.app->advance(0.05);
+    }
+    ASSERT_NE(client.app->node("Manager/" + hp), nullptr) << "the rounds play";
+    client.app->advance(0.2);
+    const auto& list = client.recorder.last();
+    const std::string field = "Manager/UI Root/Pve3Fight/Offset/Field";
+    // A group waiting its turn stands wholly past the edge; none is shown cut by it.
+    const Rect screen{0, 0, static_cast<float>(list.width), static_cast<float>(list.height)};
+    std::vector<std::string> cut;
+    for (const DrawCommand& c : list.commands) {
+        if (!under(c, field) || !visible(c)) continue;
+        const Rect seen = seenRect(c).intersect(screen);
+        if (seen.w > kTolerance && seen.h > kTolerance && !inside(seenRect(c), screen)) cut.push_back("cut by the edge: " + describe(c));
+    }
+    EXPECT_EQ(joined(cut), "");
+}
+
 // A board that takes a good part of the screen with nothing drawn on it: one line each.
 std::vector<std::string> emptyBoardFaults(const DrawList& list, std::string_view root) {
     std::vector<std::string> faults;
