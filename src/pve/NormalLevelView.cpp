@@ -1,7 +1,5 @@
 #include "pve/NormalLevelView.h"
 
-#include "game/StrategyListScript.h"
-
 #include "data/cache/GameCache.h"
 #include "framework/Utils.h"
 #include "framework/sound/BackgroundMusic.h"
@@ -22,6 +20,7 @@ void NormalLevelView::_OnStart() {
     SceneViewer::_OnStart();
     for (Property p : kWatched) PlayerManager::instance().Regist(p, this, true);
     m_registered = true;
+    strategyList = node().getComponentInChildren<com::varn::game::StrategyListScript>(true);
 }
 
 void NormalLevelView::_InitData() {
@@ -73,7 +72,7 @@ void NormalLevelView::UpdatePlayerProperty(Property p, const data::cache::Proper
 
 void NormalLevelView::OnForceground(bool topViewerIsfullScreen) {
     SceneViewer::OnForceground(topViewerIsfullScreen);
-    if (auto* strategies = node().getComponentInChildren<com::varn::game::StrategyListScript>(true)) strategies->OnReset();
+    if (auto* strategies = strategyList.get()) strategies->OnReset();
 }
 
 }  // namespace com::varn::pve

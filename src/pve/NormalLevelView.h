@@ -1,11 +1,12 @@
 #pragma once
 // The level screen of a normal dungeon (screens::kNormalLevel): the player's stamina tokens
-// and troops, the simple-mode panel and the button that buys tokens. Opened from a quest's
-// jump record it asks once for that dungeon map's generals, whose list goes to the dungeon
-// map screen.
+// and troops, the strategy panel, the simple-mode panel and the button that buys tokens.
+// Opened from a quest's jump record it asks once for that dungeon map's generals, whose list
+// goes to the dungeon map screen.
 
 #include "data/cache/PlayerManager.h"
 #include "framework/SceneViewer.h"
+#include "game/StrategyListScript.h"
 #include "platform/ui/Label.h"
 
 namespace com::varn::pve {
@@ -23,6 +24,9 @@ class NormalLevelView : public manager::SceneViewer, public data::cache::PlayerP
     platform::NodeRef objSimpleMode;
     platform::ComponentRef<platform::ui::Label> labelToken;
     platform::ComponentRef<platform::ui::Label> labelExploit;  // the troops
+    // The strategy panel among the screen's children, found when the screen starts; empty
+    // when the template has none.
+    platform::ComponentRef<com::varn::game::StrategyListScript> strategyList;
 
     void OnSimpleMode();
     void OnBuyToken();

@@ -249,6 +249,23 @@ TEST_F(BattleScreen, TheGarrisonOfferOfAWonPlunderHidesTheVictoryItReplaces) {
     std::string all;
     for (const std::string& f : groundFaults(list, "Manager/UI Root/FightResultView/FightPlunder", kOpaque)) all += "\n  " + f;
     for (const std::string& f : layoutFaults(list, "Manager/UI Root/FightResultView")) all += "\n  " + f;
+    // The prices of the two garrisons stand clear of the generals' cards.
+    const std::string garrison = "Manager/UI Root/FightResultView/FightPlunder";
+    int prices = 0;
+    for (const DrawCommand& price : list.commands) {
+        if (price.kind != DrawKind::Text || !visible(price) || !under(price, garrison) ||
+            (price.name.find("将魂") == std::string::npos && price.name.find("元宝") == std::string::npos))
+            continue;
+        ++prices;
+        for (const DrawCommand& card : list.commands) {
+            if (card.kind == DrawKind::Text || !visible(card) || card.node.find("/Slots/") == std::string::npos ||
+                !under(card, garrison))
+                continue;
+            const Rect both = seenRect(price).intersect(seenRect(card));
+            if (both.w > kTolerance && both.h > kTolerance) all += "\n  a price over a card: " + describe(price) + " over " + describe(card);
+        }
+    }
+    EXPECT_EQ(prices, 3) << "both souls' prices and the gold";
     EXPECT_TRUE(all.empty()) << all;
 }
 

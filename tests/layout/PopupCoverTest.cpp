@@ -114,6 +114,7 @@ const Pair kBoards[] = {
     {screens::kStrategyViewScript, screens::kTechniqueBuyViewScript},
     {screens::kPeopleVierScript, screens::kPropleDungeonListScript},
     {screens::kWorldMap, screens::kWorldMenuViewer},
+    {screens::kExclusiveLevel, screens::kExclusiveLevelSelect},
 };
 
 class PopupBoard : public PopupCover {};

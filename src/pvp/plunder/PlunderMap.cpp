@@ -403,6 +403,11 @@ void PlunderMapView::UpdateItem(const com::varn::data::cache::ItemPtr& item, com
     }
 }
 
+void PlunderMapView::UpdateItemList(const com::varn::data::cache::ItemListPtr& items) {
+    if (!items) return;
+    for (const auto& item : *items) UpdateItem(item, com::varn::data::cache::UpdateType::Update);
+}
+
 void PlunderMapView::OnForceground(bool topViewerIsfullScreen) {
     SceneViewer::OnForceground(topViewerIsfullScreen);
     if (!response || GameCache::plunder_user_id != response->User_id() || GameCache::plunder_map_id == -1) return;

@@ -176,7 +176,9 @@ class PlunderMapView : public com::varn::manager::SceneViewer,
     void OnNext();
     void OnUpdate() override;
     void UpdateItem(const com::varn::data::cache::ItemPtr& item, com::varn::data::cache::UpdateType type) override;
-    void UpdateItemList(const com::varn::data::cache::ItemListPtr&) override {}
+    // The cool-downs the cache holds as the screen starts following it: the plunder's own shows
+    // at once, not only from its next change.
+    void UpdateItemList(const com::varn::data::cache::ItemListPtr& items) override;
     void EndBannerAnimation();
     void OnTip(platform::tween::Tweener* tween);
     void AddViewHitTips() override;

@@ -1,0 +1,346 @@
+// Values the player looks for on screens opened in the real client over the demo's data: a
+// caption that ends in a colon must be followed by its value on its row, an amount must not be a
+// placeholder, and a cool-down row says a time or that it is ready.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout/DemoClient.h"
+#include "layout/LayoutCheck.h"
+#include "protocol/rules/ScreenIds.h"
+
+namespace tk::test::layout {
+namespace {
+
+bool endsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A caption ending in a colon with no text after it on its row: one line each.
+std::vector<std::string> emptyValueFaults(const DrawList& list, std::string_view root) {
+    std::vector<const DrawCommand*> texts;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, root) && visible(c) && c.kind == DrawKind::Text) texts.push_back(&c);
+    std::vector<std::string> faults;
+    for (const DrawCommand* caption : texts) {
+        if (!endsWith(caption->name, ":") && !endsWith(caption->name, "：")) continue;
+        const Rect r = seenRect(*caption);
+        bool valued = false;
+        for (const DrawCommand* other : texts) {
+            const Rect o = seenRect(*other);
+            valued = valued || (other != caption && o.y < r.bottom() && r.y < o.bottom() && o.x >= r.right() - kTolerance);
+        }
+        if (!valued) faults.push_back("a caption without its value: " + describe(*caption));
+    }
+    return faults;
+}
+
+// The texts drawn under `root` that hold `word`.
+std::vector<const DrawCommand*> textsWith(const DrawList& list, std::string_view root, std::string_view word) {
+    std::vector<const DrawCommand*> found;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, root) && visible(c) && c.kind == DrawKind::Text && c.name.find(word) != std::string::npos) found.push_back(&c);
+    return found;
+}
+
+class ValuesShown : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
+    void settle() {
+        for (int i = 0; i < 6; ++i) client.serve();
+        client.app->advance(1.5);
+    }
+    std::string open(int id) {
+        client.manager->loadScene(id);
+        settle();
+        com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(id);
+        return screen ? screen->node().path() : std::string();
+    }
+    std::string tapAndFind(const std::string& button, int id) {
+        if (const std::string error = client.app->tap(button); !error.empty()) return {};
+        settle();
+        com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(id);
+        return screen ? screen->node().path() : std::string();
+    }
+    static std::string joined(const std::vector<std::string>& faults) {
+        std::string all;
+        for (const std::string& f : faults) all += "\n  " + f;
+        return all;
+    }
+    DemoClient client;
+};
+
+// The timed study once finished still says how long its experience takes to fill.
+TEST_F(ValuesShown, TheFinishedStudySaysTheTimeUntilItsExperienceIsFull) {
+    ASSERT_FALSE(open(screens::kCureWaterViewScript).empty());
+    const std::string study = tapAndFind("UI Root/CureWater/BtnAll", screens::kCureWaterViewScript);
+    ASSERT_FALSE(study.empty());
+    const auto& list = client.recorder.last();
+    ASSERT_FALSE(textsWith(list, study, "距经验满").empty());
+    EXPECT_EQ(joined(emptyValueFaults(list, study)), "");
+}
+
+// The expedition's menu names its reward beside its caption.
+TEST_F(ValuesShown, TheExpeditionMenuNamesItsReward) {
+    const std::string menu = open(screens::kWorldMenuViewer);
+    ASSERT_FALSE(menu.empty());
+    client.answer(74, {{"type", 0}, {"map_id", 1}});
+    settle();
+    const auto& list = client.recorder.last();
+    ASSERT_FALSE(textsWith(list, menu, "奖励").empty());
+    EXPECT_EQ(joined(emptyValueFaults(list, menu)), "");
+}
+
+// The plunder's target map says its cool-down; the target's point names every amount it yields.
+TEST_F(ValuesShown, ThePlunderShowsItsCoolDownAndItsAmounts) {
+    client.answer(87, {{"type", 0}});  // the plunder's function: the entrance and its cool-down
+    settle();
+    ASSERT_NE(client.manager->getSceneViewer(screens::kPlunderEntrance), nullptr);
+    const std::string map = tapAndFind("UI Root/PlunderEntrance/BtnStart", screens::kPlunderMapView);
+    ASSERT_FALSE(map.empty());
+    ASSERT_FALSE(textsWith(client.recorder.last(), map, "冷却").empty());
+    EXPECT_EQ(joined(emptyValueFaults(client.recorder.last(), map)), "");
+    // Every point of the map names its city, or its holder's banner.
+    for (int i = 1; i <= 6; ++i) {
+        const std::string at = map + "/Map/Points/Point" + std::to_string(i);
+        EXPECT_FALSE(textsWith(client.recorder.last(), at + "/Plate", "").empty() &&
+                     textsWith(client.recorder.last(), at + "/Banner", "").empty())
+            << at << " stands without a name";
+    }
+    const std::string point = tapAndFind("UI Root/PlunderMap/Map/Points/Point1", screens::kPlunderPlayerViewer);
+    ASSERT_FALSE(point.empty());
+    ASSERT_FALSE(textsWith(client.recorder.last(), point, "将魂").empty());
+    EXPECT_TRUE(textsWith(client.recorder.last(), point, "???").empty()) << "an amount the player cannot read";
+}
+
+bool isClock(const std::string& s) { return s.size() == 8 && s[2] == ':' && s[5] == ':'; }
+
+// A training started in the open slot says how long it runs, beside its end button.
+TEST_F(ValuesShown, ANewTrainingShowsItsTimeLeft) {
+    const std::string ground = open(screens::kTrain);
+    ASSERT_FALSE(ground.empty());
+    ASSERT_EQ(client.app->tap("UI Root/Train/Slots/Pos1/Slot1/Open"), "");
+    settle();
+    ASSERT_EQ(client.app->tap("UI Root/TrainSelect/BtnStart"), "");
+    settle();
+    const auto& list = client.recorder.last();
+    const std::string slot = ground + "/Slots/Pos1";
+    ASSERT_FALSE(textsWith(list, slot, "结束").empty()) << "the training runs";
+    bool timed = false;
+    for (const DrawCommand* c : textsWith(list, slot, ":")) timed = timed || isClock(c->name);
+    EXPECT_TRUE(timed) << "no time left is shown in " << slot;
+}
+
+// The levy's cool-down row: ready, it does not say the levy cools down; after a levy, a clock.
+TEST_F(ValuesShown, TheLevysCoolDownRowSaysReadyOrATime) {
+    const std::string levy = open(screens::kCollection);
+    ASSERT_FALSE(levy.empty());
+    const DrawCommand* ready = client.recorder.last().findByNode(levy + "/CdRow/Time");
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(ready->name.find("冷却"), std::string::npos) << describe(*ready);
+    ASSERT_EQ(client.app->tap("UI Root/Collection/BtnCollect"), "");
+    settle();
+    const DrawCommand* cooling = client.recorder.last().findByNode(levy + "/CdRow/Time");
+    ASSERT_NE(cooling, nullptr);
+    EXPECT_TRUE(isClock(cooling->name)) << describe(*cooling);
+}
+
+// The hero dungeon's sweep over the demo's map: its enemies stand under one heading, said once,
+// and its progress line stands clear of the auto-sell box.
+TEST_F(ValuesShown, TheHeroSweepSaysItsHeadingOnce) {
+    ASSERT_FALSE(open(screens::kHeroLevel).empty());
+    const std::string sweep = tapAndFind("UI Root/HeroLevel/BtnSweep", screens::kDungeonAutoFightHero);
+    ASSERT_FALSE(sweep.empty());
+    const auto& list = client.recorder.last();
+    ASSERT_FALSE(textsWith(list, sweep + "/Monsters", "张角").empty()) << "the enemies are listed";
+    EXPECT_EQ(textsWith(list, sweep, "刷怪对象").size(), 1u);
+    const DrawCommand* box = list.findByNode(sweep + "/AutoSell/Box");
+    for (const DrawCommand* tip : textsWith(list, sweep + "/FightTip", ""))
+        if (box) {
+            const Rect both = seenRect(*tip).intersect(seenRect(*box));
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*tip) << " over " << describe(*box);
+        }
+}
+
+// The harem over the demo's three girls: every text of a card stands on that card (the note on
+// the first card without a girl too), and the touch counter has its caption.
+TEST_F(ValuesShown, TheHaremKeepsEachCardsTextsOnItsCard) {
+    const std::string harem = open(screens::kHouGong);
+    ASSERT_FALSE(harem.empty());
+    const auto& list = client.recorder.last();
+    int counters = 0;
+    for (int i = 0; i < 5; ++i) {
+        const std::string card = harem + "/Girls/Girl" + std::to_string(i);
+        const DrawCommand* frame = list.findByNode(card + "/Frame");
+        ASSERT_NE(frame, nullptr) << card;
+        const std::vector<const DrawCommand*> texts = textsWith(list, card, "");
+        for (const DrawCommand* t : texts) {
+            EXPECT_TRUE(inside(seenRect(*t), frame->dst)) << describe(*t) << " runs off " << describe(*frame);
+            if (t->name.find_first_not_of("0123456789") != std::string::npos) continue;
+            ++counters;
+            const Rect r = seenRect(*t);
+            bool captioned = false;
+            for (const DrawCommand* o : texts)
+                captioned = captioned || (o != t && seenRect(*o).y < r.bottom() && r.y < seenRect(*o).bottom() &&
+                                          seenRect(*o).right() <= r.x + kTolerance);
+            EXPECT_TRUE(captioned) << "a bare number: " << describe(*t);
+        }
+    }
+    EXPECT_EQ(counters, 3) << "each girl's touch counter is drawn";
+    // A touch of the first girl: her floating gain rises within the screen.
+    ASSERT_EQ(client.app->tap("UI Root/HouGongView/Girls/Girl0"), "");
+    client.serve();
+    client.app->advance(0.5);
+    const std::vector<const DrawCommand*> gains = textsWith(client.recorder.last(), harem + "/Girls/Girl0", "元宝+");
+    ASSERT_FALSE(gains.empty());
+    const Rect screen{0, 0, static_cast<float>(list.width), static_cast<float>(list.height)};
+    for (const DrawCommand* g : gains) EXPECT_TRUE(inside(seenRect(*g), screen)) << describe(*g) << " runs off the screen";
+}
+
+// The unique skills: the player's fighting spirit is named only beside its count; the page
+// says what each point costs in it.
+TEST_F(ValuesShown, TheUniqueSkillsNameTheirCurrencyOnlyWithACount) {
+    const std::string skills = open(screens::kUniqueSkillGroup);
+    ASSERT_FALSE(skills.empty());
+    const auto& list = client.recorder.last();
+    ASSERT_FALSE(textsWith(list, skills, "消耗").empty());
+    const std::vector<const DrawCommand*> texts = textsWith(list, skills, "");
+    for (const DrawCommand* t : texts) {
+        if (t->name != "战意") continue;
+        bool counted = false;
+        for (const DrawCommand* o : texts)
+            counted = counted || (o != t && seenRect(*o).y < seenRect(*t).bottom() && seenRect(*t).y < seenRect(*o).bottom() &&
+                                  o->name.find_first_of("0123456789") != std::string::npos);
+        EXPECT_TRUE(counted) << "a name without its count: " << describe(*t);
+    }
+}
+
+// The unique skills' first page: a point's name or effect stands clear of the paths between the
+// points.
+TEST_F(ValuesShown, TheUniqueSkillsKeepTheirWordsOffThePaths) {
+    const std::string skills = open(screens::kUniqueSkillGroup);
+    ASSERT_FALSE(skills.empty());
+    const auto& list = client.recorder.last();
+    std::vector<const DrawCommand*> paths;
+    for (const DrawCommand& c : list.commands)
+        if (visible(c) && c.kind != DrawKind::Text && c.node.find("/Lines/Line") != std::string::npos && under(c, skills))
+            paths.push_back(&c);
+    const std::vector<const DrawCommand*> words = textsWith(list, skills + "/Panel", "");
+    ASSERT_FALSE(paths.empty());
+    int infos = 0;
+    for (const DrawCommand* w : words) {
+        if (w->node.find("/Info1/") == std::string::npos) continue;
+        ++infos;
+        for (const DrawCommand* p : paths) {
+            const Rect both = seenRect(*w).intersect(seenRect(*p));
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*w) << " over " << describe(*p);
+        }
+    }
+    EXPECT_GT(infos, 0);
+}
+
+// The main screen's quest tracker with a quest to claim: its pulsing state, its name and the
+// claim's highlight each stand on their own.
+TEST_F(ValuesShown, TheQuestTrackerShowsAClaimableQuestReadably) {
+    const std::string main = open(screens::kConquerMap);
+    ASSERT_FALSE(main.empty());
+    auto notice = protocol::createStruct("com.varn.messages.QuestNotifyResponse");
+    ASSERT_NE(notice, nullptr);
+    notice->fromJson(nlohmann::json::parse(
+        R"({"questID": 102, "questName": "攻取新野", "questType": 0, "questIcon": 0, "questState": 2, "questTarget": "0"})"));
+    client.dispatch(62, std::move(notice));
+    settle();
+    const auto& list = client.recorder.last();
+    const std::string task = main + "/MainUI/Task";
+    ASSERT_FALSE(textsWith(list, task + "/State", "可领取").empty());
+    EXPECT_EQ(joined(layoutFaults(list, task)), "");
+    for (const DrawCommand* name : textsWith(list, task + "/Name", "攻取新野"))
+        for (const DrawCommand& c : list.commands) {
+            if (!under(c, task + "/Notify") || !visible(c)) continue;
+            const Rect both = seenRect(c).intersect(seenRect(*name));
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(c) << " over " << describe(*name);
+        }
+}
+
+// The building screen: the building's picture stands under the tab of the building it shows, on
+// each tab the player opens.
+TEST_F(ValuesShown, TheBuildingsPictureStandsUnderItsTab) {
+    const std::string building = open(screens::kBuildInfo);
+    ASSERT_FALSE(building.empty());
+    for (int tab = 0; tab < 4; ++tab) {
+        const std::string path = "Tabs/Tab" + std::to_string(tab);
+        const DrawCommand* shownTab = nullptr;
+        for (const DrawCommand& c : client.recorder.last().commands)
+            if (visible(c) && c.kind != DrawKind::Text && c.node.find("/" + path + "/Back") != std::string::npos) shownTab = &c;
+        ASSERT_NE(shownTab, nullptr) << path;
+        const std::string node = shownTab->node.substr(shownTab->node.find("UI Root"));
+        ASSERT_EQ(client.app->tap(node.substr(0, node.size() - 5)), "") << node;
+        settle();
+        const DrawCommand* picture = client.recorder.last().findByNode(building + "/Picture/Art");
+        ASSERT_NE(picture, nullptr);
+        const float middle = picture->dst.x + picture->dst.w / 2;
+        EXPECT_TRUE(middle >= shownTab->dst.x && middle <= shownTab->dst.right())
+            << describe(*picture) << " is not under " << describe(*shownTab);
+    }
+}
+
+// The bloody battle's first checkpoint fought: the field's clipping is off while the rounds play,
+// and the enemy groups that wait their turn stand wholly past the screen's edge.
+TEST_F(ValuesShown, TheBloodyRoundsKeepTheirBoardsOnTheScreen) {
+    client.manager->GetTaskGuide(std::to_string(screens::kBloodyBattleMenu), false);  // as its function opens it
+    settle();
+    ASSERT_EQ(client.app->tap("UI Root/Pve3Menu/Scroll/Grid/Checkpoint0"), "");
+    settle();
+    ASSERT_EQ(client.app->tap("UI Root/Pve3Fight/Buttons/Fight"), "");
+    const std::string hp = "UI Root/Pve3Fight/Offset/Field/Enemies/Matrix/Grid/Group0/Cells/Cell1/Figure/HpNumber-600";
+    for (int i = 0; i < 200 && !client.app->node("Manager/" + hp); ++i) {
+        client.serve();
+        client.app->advance(0.05);
+    }
+    ASSERT_NE(client.app->node("Manager/" + hp), nullptr) << "the rounds play";
+    client.app->advance(0.2);
+    const auto& list = client.recorder.last();
+    const std::string field = "Manager/UI Root/Pve3Fight/Offset/Field";
+    // A group waiting its turn stands wholly past the edge; none is shown cut by it.
+    const Rect screen{0, 0, static_cast<float>(list.width), static_cast<float>(list.height)};
+    std::vector<std::string> cut;
+    for (const DrawCommand& c : list.commands) {
+        if (!under(c, field) || !visible(c)) continue;
+        const Rect seen = seenRect(c).intersect(screen);
+        if (seen.w > kTolerance && seen.h > kTolerance && !inside(seenRect(c), screen)) cut.push_back("cut by the edge: " + describe(c));
+    }
+    EXPECT_EQ(joined(cut), "");
+}
+
+// A board that takes a good part of the screen with nothing drawn on it: one line each.
+std::vector<std::string> emptyBoardFaults(const DrawList& list, std::string_view root) {
+    std::vector<std::string> faults;
+    const float screen = static_cast<float>(list.width) * static_cast<float>(list.height);
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& board = list.commands[i];
+        if (!under(board, root) || !visible(board) || board.kind == DrawKind::Text || backdrop(board, list) ||
+            board.dst.w * board.dst.h * 5 < screen)
+            continue;
+        bool holds = false;
+        for (std::size_t j = i + 1; j < list.commands.size() && !holds; ++j)
+            holds = visible(list.commands[j]) && inside(seenRect(list.commands[j]), board.dst);
+        if (!holds) faults.push_back("an empty board: " + describe(board));
+    }
+    return faults;
+}
+
+// The normal dungeon's level screen shows the player's numbers, its strategy panel and its
+// buttons; no board waits there for stages that never come.
+TEST_F(ValuesShown, TheNormalLevelScreenHasNoEmptyBoard) {
+    const std::string level = open(screens::kNormalLevel);
+    ASSERT_FALSE(level.empty());
+    ASSERT_FALSE(textsWith(client.recorder.last(), level + "/Token", "/").empty()) << "the stamina is shown";
+    EXPECT_EQ(joined(emptyBoardFaults(client.recorder.last(), level)), "");
+}
+
+}  // namespace
+}  // namespace tk::test::layout
