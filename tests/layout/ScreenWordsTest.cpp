@@ -199,5 +199,53 @@ TEST_F(ScreenWords, TheGranaryCaptionsItsCounts) {
     EXPECT_TRUE(all.empty()) << all;
 }
 
+// The HUD's player panel: its level, VIP level and fighting capacity each read with a caption
+// on their left, so that no number stands alone.
+TEST_F(ScreenWords, TheHudCaptionsItsNumbers) {
+    ASSERT_NE(open(screens::kConquerMap), nullptr);
+    const std::string panel = "Manager/UI Root/ConquerMap/MainUI/PlayerPanel";
+    const auto& list = client.recorder.last();
+    std::vector<const DrawCommand*> texts;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, panel) && visible(c) && c.kind == DrawKind::Text) texts.push_back(&c);
+    std::vector<std::string> numbers, faults;
+    for (const DrawCommand* number : texts) {
+        if (number->name.empty() || number->name.find_first_not_of("0123456789") != std::string::npos) continue;
+        numbers.push_back(number->name);
+        const Rect r = seenRect(*number);
+        bool captioned = false;
+        for (const DrawCommand* other : texts) {
+            const Rect o = seenRect(*other);
+            const bool sameRow = o.y < r.bottom() && r.y < o.bottom();
+            captioned = captioned || (other != number && sameRow && o.right() <= r.x + kTolerance && r.x - o.right() <= 30 &&
+                                      other->name.find_first_of("0123456789") == std::string::npos);
+        }
+        if (!captioned) faults.push_back("a number without a caption: " + describe(*number));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"15800", "18", "3"})) << "the level, the VIP level and the capacity";
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// The chat's tabs, in the screen frame: their labels read at the size of the screen's other
+// texts, no larger than its title.
+TEST_F(ScreenWords, TheFramesTabsAreNoLargerThanItsTitle) {
+    com::varn::manager::SceneViewer* chat = open(screens::kChat);
+    ASSERT_NE(chat, nullptr);
+    const auto& list = client.recorder.last();
+    const DrawCommand* title = nullptr;
+    std::vector<const DrawCommand*> tabs;
+    for (const DrawCommand& c : list.commands) {
+        if (!visible(c) || c.kind != DrawKind::Text || c.node.find("FrameWork") == std::string::npos) continue;
+        if (c.node.size() > 6 && c.node.compare(c.node.size() - 6, 6, "/Title") == 0) title = &c;
+        if (c.node.find("/Tabs/Tab") != std::string::npos) tabs.push_back(&c);
+    }
+    ASSERT_NE(title, nullptr);
+    ASSERT_FALSE(tabs.empty());
+    for (const DrawCommand* tab : tabs) EXPECT_LE(tab->dst.h, title->dst.h) << describe(*tab) << " beside the title " << describe(*title);
+}
+
 }  // namespace
 }  // namespace tk::test::layout
