@@ -146,6 +146,10 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("ConquerMap/MainUI/Right/Right1"));
     settle(2);
     expectInSight("ConquerMap/MainUI/Right/Right1", "tutorial_finger.png");
+    // The finger says which way it points; a bare box does not.
+    const DrawCommand* finger = frame().findByNode(std::string(kRoot) + "ConquerMap/MainUI/Guide - GoRight/Finger");
+    ASSERT_NE(finger, nullptr);
+    EXPECT_FALSE(finger->caption.empty()) << describe(*finger);
 
     // The first fight, won: the victory's dialog and the box over the fight's result.
     tap("ConquerMap/MainUI/Right/Right1");
@@ -153,6 +157,19 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next", 180));
     settle(1);
     expectOnItsGround("GuideScene", "tutorial_victory.png");
+    // Above its board the dialog leaves the fight's result in sight: its portrait hides none of
+    // the result's texts.
+    const DrawCommand* board = frame().findByNode(std::string(kRoot) + "GuideScene/Dialogs/GuideDialogLeft/Bottom/Back");
+    ASSERT_NE(board, nullptr);
+    const Rect above{0, 0, static_cast<float>(frame().width), board->dst.y};
+    for (const DrawCommand& text : frame().commands) {
+        if (!under(text, std::string(kRoot) + "FightResultView") || !visible(text) || text.kind != DrawKind::Text) continue;
+        for (const DrawCommand& piece : frame().commands)
+            if (under(piece, std::string(kRoot) + "GuideScene/Dialogs") && visible(piece) && !backdrop(piece, frame())) {
+                const Rect both = seenRect(text).intersect(seenRect(piece)).intersect(above);
+                EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(piece) << " over " << describe(text);
+            }
+    }
     tap("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next");
     ASSERT_TRUE(until("GuideBox/Button"));
     settle(0.5);
@@ -202,6 +219,20 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideClick/Block"));
     settle(1);
     expectInSight("ConquerMap/MainUI/Top/Top1", "tutorial_last_pointer.png");
+    // The pointer marks the button round about: nothing of it lies over the button's name.
+    const DrawCommand* name = nullptr;
+    for (const DrawCommand& c : frame().commands)
+        if (under(c, std::string(kRoot) + "ConquerMap/MainUI/Top/Top1") && c.kind == DrawKind::Text && visible(c)) name = &c;
+    const DrawCommand* box = frame().findByNode(std::string(kRoot) + "ConquerMap/MainUI/Top/Top1");
+    ASSERT_TRUE(name || (box && !box->caption.empty())) << "the button says its name";
+    const Rect label = name ? seenRect(*name) : box->dst;
+    const Rect named = name ? label : Rect{label.x + label.w / 4, label.y + label.h / 3, label.w / 2, label.h / 3};
+    for (const DrawCommand& c : frame().commands)
+        if ((under(c, std::string(kRoot) + "GuideClick") || c.node.find("/HightLight") != std::string::npos ||
+             c.node.find("MainUI/Guide - ") != std::string::npos) && visible(c)) {
+            const Rect both = seenRect(c).intersect(named);
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(c) << " over the button's name";
+        }
     std::vector<std::string> outside;
     for (const std::string& f : layoutFaults(frame(), std::string(kRoot) + "GuideClick")) outside.push_back(f);
     for (const std::string& f : layoutFaults(frame(), std::string(kRoot) + "ConquerMap/MainUI/Top/Top1")) outside.push_back(f);

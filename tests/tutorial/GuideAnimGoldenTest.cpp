@@ -47,5 +47,32 @@ TEST_F(GuideAnimGoldenTest, GoldCoinsBurstingOut) {
     EXPECT_EQ(compareWithGolden(app->app(), golden("guide-money.png")), "");
 }
 
+// The purse, the box and the city each stand on their shadow: it lies under their lower edge,
+// not apart from them as an empty bar.
+TEST_F(GuideAnimGoldenTest, EachRewardStandsOnItsShadow) {
+    struct Case {
+        int type, id, screen;
+        const char* object;
+    };
+    const Case cases[] = {{25, 401, screens::kGuideMoney, "GuideMoney/Purse"},
+                          {26, 402, screens::kGuideBox, "GuideBox/Button"},
+                          {27, 403, screens::kGuideCity, "GuideCity/Button"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        if (c.type == 25) ASSERT_NE(openStep<com::varn::tutorial::GuideMoneyView>(step(c.type, c.id), c.screen), nullptr);
+        else ASSERT_NE(openStep<com::varn::tutorial::GuideGroupView>(step(c.type, c.id), c.screen), nullptr);
+        app->advance(0.2);
+        const DrawList& drawn = recorder.last();
+        const std::string root = std::string("Manager/UI Root/") + c.object;
+        const DrawCommand* back = drawn.findByNode(root + "/Back");
+        const DrawCommand* shadow = drawn.findByNode(root + "/Shadow");
+        ASSERT_TRUE(back && shadow);
+        EXPECT_LT(shadow->dst.y, back->dst.bottom()) << "the shadow begins under the object";
+        EXPECT_GT(shadow->dst.bottom(), back->dst.bottom()) << "and shows below it";
+        sm->RemoveScene(c.screen);
+        app->stepFrames(2);
+    }
+}
+
 }  // namespace
 }  // namespace tk::test
