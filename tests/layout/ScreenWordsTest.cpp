@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "help/HelpViews.h"
 #include "layout/DemoClient.h"
 #include "layout/LayoutCheck.h"
 #include "protocol/rules/ScreenIds.h"
@@ -245,6 +246,23 @@ TEST_F(ScreenWords, TheFramesTabsAreNoLargerThanItsTitle) {
     ASSERT_NE(title, nullptr);
     ASSERT_FALSE(tabs.empty());
     for (const DrawCommand* tab : tabs) EXPECT_LE(tab->dst.h, title->dst.h) << describe(*tab) << " beside the title " << describe(*title);
+}
+
+// The main screen's tip strip with a tip from the server: its button says where it leads.
+TEST_F(ScreenWords, TheTipStripsButtonSaysWhereItLeads) {
+    com::varn::manager::SceneViewer* map = open(screens::kConquerMap);
+    ASSERT_NE(map, nullptr);
+    auto* strip = map->node().getComponentInChildren<com::varn::help::HelpMMScript>(true);
+    ASSERT_NE(strip, nullptr) << "the main screen carries the tip strip";
+    com::varn::help::HelpMMScript::addPendingTip("小贴士：每日转盘次数越多，排行奖励越好。");
+    strip->StartTips();
+    client.app->advance(1);
+    const auto& list = client.recorder.last();
+    const std::string tips = strip->node().path() + "/Tips";
+    ASSERT_NE(list.findByNode(tips + "/Back"), nullptr) << "the strip shows";
+    const DrawCommand* ask = list.findByNode(tips + "/Ask");
+    ASSERT_NE(ask, nullptr);
+    EXPECT_FALSE(ask->caption.empty()) << describe(*ask);
 }
 
 }  // namespace
