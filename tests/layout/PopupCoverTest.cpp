@@ -197,5 +197,31 @@ TEST(PopupWindow, TheAnnouncementsCountryTabKeepsItsBoardWholeOverTheMap) {
     client.stop();
 }
 
+// The player's detail popup over the manuals, opened from the player's own panel: its shade
+// dims the screen and nothing of the manuals reads through its board.
+TEST(PopupWindow, ThePlayersDetailHidesTheManualsBelow) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kMiJiView);
+    for (int i = 0; i < 6; ++i) client.serve();
+    ASSERT_EQ(client.app->tap("UI Root/MiJiView/PlayerAnchor/PlayerInfomation/Icon"), "");
+    for (int i = 0; i < 4; ++i) client.serve();
+    const DrawList& list = client.recorder.last();
+    const std::string popup = "Manager/UI Root/PlayerDetail";
+    ASSERT_NE(list.findByNode(popup + "/Box/Back"), nullptr) << "the popup is drawn";
+    bool shaded = false;
+    for (const DrawCommand& c : list.commands)
+        shaded = shaded || (under(c, popup) && c.kind != DrawKind::Text && visible(c) && c.color.a >= 0.3f &&
+                            inside({0, 0, static_cast<float>(list.width), static_cast<float>(list.height)}, c.dst) &&
+                            c.dst.w >= list.width - kTolerance && c.dst.h >= list.height - kTolerance);
+    EXPECT_TRUE(shaded) << "the popup's shade dims the manuals";
+    std::string all;
+    for (const std::string& f : coverFaults(list, popup)) all += "\n  " + f;
+    for (const std::string& f : groundFaults(list, popup, kOpaque)) all += "\n  " + f;
+    for (const std::string& f : windowFaults(list, popup)) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+    client.stop();
+}
+
 }  // namespace
 }  // namespace tk::test::layout
