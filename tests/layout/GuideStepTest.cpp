@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -121,6 +122,29 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next"));
     settle(1.5);
     expectOnItsGround("GuideScene", "tutorial_dialog.png");
+    // A new player's map lies under its cloud cover: wherever a cloud is, no city reads through.
+    {
+        const auto& cs = frame().commands;
+        const std::string clouds = std::string(kRoot) + "ConquerMap/ConquerClound";
+        for (std::size_t i = 0; i < cs.size(); ++i) {
+            const DrawCommand& city = cs[i];
+            if (!under(city, std::string(kRoot) + "ConquerMap/MapPanel") || !visible(city)) continue;
+            const Rect r = seenRect(city);
+            bool through = false;
+            for (int g = 0; g < 25 && !through; ++g) {
+                const float px = r.x + r.w * (g % 5 + 0.5f) / 5, py = r.y + r.h * (g / 5 + 0.5f) / 5;
+                float left = 1;
+                bool clouded = false;
+                for (std::size_t k = i + 1; k < cs.size(); ++k)
+                    if (under(cs[k], clouds) && visible(cs[k]) && seenRect(cs[k]).contains(px, py)) {
+                        clouded = true;
+                        left *= 1 - std::min(1.0f, cs[k].color.a);
+                    }
+                through = clouded && 1 - left < kOpaque;
+            }
+            EXPECT_FALSE(through) << describe(city) << " reads through the clouds";
+        }
+    }
     tap("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next");
     settle(1.5);
     tap("GuideScene/Dialogs/GuideDialogRight/Infomation/Next");
