@@ -11,6 +11,7 @@
 #include "help/HelpViews.h"
 #include "layout/DemoClient.h"
 #include "layout/LayoutCheck.h"
+#include "protocol/Registry.h"
 #include "protocol/rules/ScreenIds.h"
 
 namespace tk::test::layout {
@@ -263,6 +264,28 @@ TEST_F(ScreenWords, TheTipStripsButtonSaysWhereItLeads) {
     const DrawCommand* ask = list.findByNode(tips + "/Ask");
     ASSERT_NE(ask, nullptr);
     EXPECT_FALSE(ask->caption.empty()) << describe(*ask);
+}
+
+// A chat line on the main screen's ticker: its text is drawn over the ticker's dark back, which
+// would dim it.
+TEST_F(ScreenWords, TheChatTickersLineStandsOverItsBack) {
+    ASSERT_NE(open(screens::kConquerMap), nullptr);
+    auto chat = protocol::createStruct("com.varn.messages.ChatResponse");
+    ASSERT_TRUE(chat);
+    chat->fromJson(nlohmann::json::parse(R"({"chatType": 1, "content": "林云飞攻取新野", "user_id": 10002, "icon": 0, "linkType": 0})"));
+    client.dispatch(130, std::move(chat));
+    client.serve();
+    client.app->advance(0.5);
+    const auto& cs = client.recorder.last().commands;
+    const std::string ticker = "Manager/UI Root/ConquerMap/MainUI/ChatPanel/Slider";
+    std::ptrdiff_t back = -1, line = -1;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        if (cs[i].node == ticker + "/Back" && visible(cs[i])) back = static_cast<std::ptrdiff_t>(i);
+        if (cs[i].node == ticker + "/Mask/Chat" && visible(cs[i])) line = static_cast<std::ptrdiff_t>(i);
+    }
+    ASSERT_GE(back, 0) << "the ticker is up";
+    ASSERT_GE(line, 0) << "with its line";
+    EXPECT_GT(line, back) << "the line is drawn after its back";
 }
 
 }  // namespace
