@@ -34,6 +34,12 @@ TEST_F(GuideAnimGoldenTest, ChoiceOfTheFirstGeneral) {
                                 [&](const FigureCommand& f) { return f.node.starts_with(figure); }))
             << "each candidate's figure is drawn";
     }
+    // Each slot's badge says what it marks.
+    for (int i = 0; i < 3; ++i) {
+        const DrawCommand* badge = drawn.findByNode("Manager/UI Root/SixSec/Slot" + std::to_string(i) + "/Special");
+        ASSERT_NE(badge, nullptr) << i;
+        EXPECT_FALSE(badge->caption.empty()) << badge->node;
+    }
     EXPECT_EQ(compareWithGolden(app->app(), golden("sixsec-choice.png")), "");
 }
 
