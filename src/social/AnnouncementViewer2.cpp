@@ -7,6 +7,7 @@
 #include "data/cache/GameCache.h"
 #include "data/cache/PlayerManager.h"
 #include "data/tables/ConstDict.h"
+#include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "net/RequestFactory.h"
@@ -236,7 +237,15 @@ void NoticeQuestCountry::InCountry() {
     com::varn::io::RequestFactory::SendClanRequest(kClanRequestType, clan, std::nullopt, std::nullopt, 0, 0, 0);
 }
 
-void NoticeQuestCountry::onEnable() { Utils::SetActive(figureCover.get(), false); }
+// Figures are drawn beneath every screen's widgets: the board opens its window on the ruler only
+// while no other screen is shown under the announcements, which that window would show instead.
+void NoticeQuestCountry::onEnable() {
+    bool alone = true;
+    if (manager::SceneManager* sm = manager::SceneManager::Live())
+        for (manager::SceneViewer* v : sm->scenes())
+            alone = alone && (v == MParnt.get() || !v->node().activeInHierarchy());
+    Utils::SetActive(figureCover.get(), !alone);
+}
 
 void NoticeQuestCountry::onDisable() {
     stopRows();

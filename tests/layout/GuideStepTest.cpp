@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -121,6 +122,29 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next"));
     settle(1.5);
     expectOnItsGround("GuideScene", "tutorial_dialog.png");
+    // A new player's map lies under its cloud cover: wherever a cloud is, no city reads through.
+    {
+        const auto& cs = frame().commands;
+        const std::string clouds = std::string(kRoot) + "ConquerMap/ConquerClound";
+        for (std::size_t i = 0; i < cs.size(); ++i) {
+            const DrawCommand& city = cs[i];
+            if (!under(city, std::string(kRoot) + "ConquerMap/MapPanel") || !visible(city)) continue;
+            const Rect r = seenRect(city);
+            bool through = false;
+            for (int g = 0; g < 25 && !through; ++g) {
+                const float px = r.x + r.w * (g % 5 + 0.5f) / 5, py = r.y + r.h * (g / 5 + 0.5f) / 5;
+                float left = 1;
+                bool clouded = false;
+                for (std::size_t k = i + 1; k < cs.size(); ++k)
+                    if (under(cs[k], clouds) && visible(cs[k]) && seenRect(cs[k]).contains(px, py)) {
+                        clouded = true;
+                        left *= 1 - std::min(1.0f, cs[k].color.a);
+                    }
+                through = clouded && 1 - left < kOpaque;
+            }
+            EXPECT_FALSE(through) << describe(city) << " reads through the clouds";
+        }
+    }
     tap("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next");
     settle(1.5);
     tap("GuideScene/Dialogs/GuideDialogRight/Infomation/Next");
@@ -146,6 +170,10 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("ConquerMap/MainUI/Right/Right1"));
     settle(2);
     expectInSight("ConquerMap/MainUI/Right/Right1", "tutorial_finger.png");
+    // The finger says which way it points; a bare box does not.
+    const DrawCommand* finger = frame().findByNode(std::string(kRoot) + "ConquerMap/MainUI/Guide - GoRight/Finger");
+    ASSERT_NE(finger, nullptr);
+    EXPECT_FALSE(finger->caption.empty()) << describe(*finger);
 
     // The first fight, won: the victory's dialog and the box over the fight's result.
     tap("ConquerMap/MainUI/Right/Right1");
@@ -153,6 +181,19 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next", 180));
     settle(1);
     expectOnItsGround("GuideScene", "tutorial_victory.png");
+    // Above its board the dialog leaves the fight's result in sight: its portrait hides none of
+    // the result's texts.
+    const DrawCommand* board = frame().findByNode(std::string(kRoot) + "GuideScene/Dialogs/GuideDialogLeft/Bottom/Back");
+    ASSERT_NE(board, nullptr);
+    const Rect above{0, 0, static_cast<float>(frame().width), board->dst.y};
+    for (const DrawCommand& text : frame().commands) {
+        if (!under(text, std::string(kRoot) + "FightResultView") || !visible(text) || text.kind != DrawKind::Text) continue;
+        for (const DrawCommand& piece : frame().commands)
+            if (under(piece, std::string(kRoot) + "GuideScene/Dialogs") && visible(piece) && !backdrop(piece, frame())) {
+                const Rect both = seenRect(text).intersect(seenRect(piece)).intersect(above);
+                EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(piece) << " over " << describe(text);
+            }
+    }
     tap("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next");
     ASSERT_TRUE(until("GuideBox/Button"));
     settle(0.5);
@@ -202,6 +243,20 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideClick/Block"));
     settle(1);
     expectInSight("ConquerMap/MainUI/Top/Top1", "tutorial_last_pointer.png");
+    // The pointer marks the button round about: nothing of it lies over the button's name.
+    const DrawCommand* name = nullptr;
+    for (const DrawCommand& c : frame().commands)
+        if (under(c, std::string(kRoot) + "ConquerMap/MainUI/Top/Top1") && c.kind == DrawKind::Text && visible(c)) name = &c;
+    const DrawCommand* box = frame().findByNode(std::string(kRoot) + "ConquerMap/MainUI/Top/Top1");
+    ASSERT_TRUE(name || (box && !box->caption.empty())) << "the button says its name";
+    const Rect label = name ? seenRect(*name) : box->dst;
+    const Rect named = name ? label : Rect{label.x + label.w / 4, label.y + label.h / 3, label.w / 2, label.h / 3};
+    for (const DrawCommand& c : frame().commands)
+        if ((under(c, std::string(kRoot) + "GuideClick") || c.node.find("/HightLight") != std::string::npos ||
+             c.node.find("MainUI/Guide - ") != std::string::npos) && visible(c)) {
+            const Rect both = seenRect(c).intersect(named);
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(c) << " over the button's name";
+        }
     std::vector<std::string> outside;
     for (const std::string& f : layoutFaults(frame(), std::string(kRoot) + "GuideClick")) outside.push_back(f);
     for (const std::string& f : layoutFaults(frame(), std::string(kRoot) + "ConquerMap/MainUI/Top/Top1")) outside.push_back(f);

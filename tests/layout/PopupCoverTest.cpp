@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -152,6 +153,94 @@ TEST_F(PopupBoard, TheCrossOpponentsProfileHidesTheWeedOut) {
     std::string all;
     for (const std::string& f : groundFaults(client.recorder.last(), shown->node().path(), kOpaque)) all += "\n  " + f;
     EXPECT_TRUE(all.empty()) << all;
+}
+
+// Where a popup's boards leave a window over the screen below, that screen shows through it.
+// Each widget of the screen below within the popup's frame (the bounds of its boards) is looked
+// at on a grid of points: at each, layers of the popup drawn after it hide it. One line each.
+std::vector<std::string> windowFaults(const DrawList& list, const std::string& popup) {
+    const auto& cs = list.commands;
+    Rect frame;
+    bool any = false;
+    for (const DrawCommand& c : cs) {
+        if (!under(c, popup) || !visible(c) || !ground(c) || backdrop(c, list) || c.color.a < kOpaque) continue;
+        if (!any) frame = c.dst;
+        const float right = std::max(frame.right(), c.dst.right()), bottom = std::max(frame.bottom(), c.dst.bottom());
+        frame.x = std::min(frame.x, c.dst.x);
+        frame.y = std::min(frame.y, c.dst.y);
+        frame.w = right - frame.x;
+        frame.h = bottom - frame.y;
+        any = true;
+    }
+    std::vector<std::string> faults;
+    if (!any) return {"no board under " + popup};
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        const DrawCommand& b = cs[i];
+        if (under(b, popup) || !visible(b) || backdrop(b, list)) continue;
+        const Rect spot = seenRect(b).intersect(frame);
+        if (spot.w <= kTolerance || spot.h <= kTolerance) continue;
+        bool open = false;
+        for (int gy = 0; gy < 5 && !open; ++gy)
+            for (int gx = 0; gx < 5 && !open; ++gx) {
+                const float px = spot.x + spot.w * (gx + 0.5f) / 5, py = spot.y + spot.h * (gy + 0.5f) / 5;
+                float through = 1;
+                for (std::size_t k = i + 1; k < cs.size(); ++k) {
+                    const DrawCommand& g = cs[k];
+                    if (under(g, popup) && visible(g) && ground(g) && seenRect(g).contains(px, py))
+                        through *= 1 - std::min(1.0f, g.color.a);
+                }
+                open = 1 - through < kOpaque;
+            }
+        if (open) faults.push_back("seen through a window of the popup: " + describe(b));
+    }
+    return faults;
+}
+
+// The announcements over the main screen, on the country tab: the board stays whole, and no
+// city or button of the map shows through the middle of the popup.
+TEST(PopupWindow, TheAnnouncementsCountryTabKeepsItsBoardWholeOverTheMap) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kConquerMap);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.answer(49, {{"msgID", 9001}});  // the message's acknowledgement brings the board
+    for (int i = 0; i < 4; ++i) client.serve();
+    com::varn::manager::SceneViewer* shown = client.manager->getSceneViewer(screens::kAnnouncement);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(client.app->tap("UI Root/AnnouncementView/Tabs/Tab3"), "");
+    for (int i = 0; i < 4; ++i) client.serve();
+    const DrawList& list = client.recorder.last();
+    ASSERT_NE(list.find("进入国家"), nullptr) << "the country tab shows";
+    std::string all;
+    for (const std::string& f : windowFaults(list, shown->node().path())) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+    client.stop();
+}
+
+// The player's detail popup over the manuals, opened from the player's own panel: its shade
+// dims the screen and nothing of the manuals reads through its board.
+TEST(PopupWindow, ThePlayersDetailHidesTheManualsBelow) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kMiJiView);
+    for (int i = 0; i < 6; ++i) client.serve();
+    ASSERT_EQ(client.app->tap("UI Root/MiJiView/PlayerAnchor/PlayerInfomation/Icon"), "");
+    for (int i = 0; i < 4; ++i) client.serve();
+    const DrawList& list = client.recorder.last();
+    const std::string popup = "Manager/UI Root/PlayerDetail";
+    ASSERT_NE(list.findByNode(popup + "/Box/Back"), nullptr) << "the popup is drawn";
+    bool shaded = false;
+    for (const DrawCommand& c : list.commands)
+        shaded = shaded || (under(c, popup) && c.kind != DrawKind::Text && visible(c) && c.color.a >= 0.3f &&
+                            inside({0, 0, static_cast<float>(list.width), static_cast<float>(list.height)}, c.dst) &&
+                            c.dst.w >= list.width - kTolerance && c.dst.h >= list.height - kTolerance);
+    EXPECT_TRUE(shaded) << "the popup's shade dims the manuals";
+    std::string all;
+    for (const std::string& f : coverFaults(list, popup)) all += "\n  " + f;
+    for (const std::string& f : groundFaults(list, popup, kOpaque)) all += "\n  " + f;
+    for (const std::string& f : windowFaults(list, popup)) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+    client.stop();
 }
 
 }  // namespace

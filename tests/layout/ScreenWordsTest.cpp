@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "help/HelpViews.h"
 #include "layout/DemoClient.h"
 #include "layout/LayoutCheck.h"
+#include "protocol/Registry.h"
 #include "protocol/rules/ScreenIds.h"
 
 namespace tk::test::layout {
@@ -197,6 +199,93 @@ TEST_F(ScreenWords, TheGranaryCaptionsItsCounts) {
     std::string all;
     for (const std::string& f : uncaptionedCountFaults(list, granary->node().path())) all += "\n  " + f;
     EXPECT_TRUE(all.empty()) << all;
+}
+
+// The HUD's player panel: its level, VIP level and fighting capacity each read with a caption
+// on their left, so that no number stands alone.
+TEST_F(ScreenWords, TheHudCaptionsItsNumbers) {
+    ASSERT_NE(open(screens::kConquerMap), nullptr);
+    const std::string panel = "Manager/UI Root/ConquerMap/MainUI/PlayerPanel";
+    const auto& list = client.recorder.last();
+    std::vector<const DrawCommand*> texts;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, panel) && visible(c) && c.kind == DrawKind::Text) texts.push_back(&c);
+    std::vector<std::string> numbers, faults;
+    for (const DrawCommand* number : texts) {
+        if (number->name.empty() || number->name.find_first_not_of("0123456789") != std::string::npos) continue;
+        numbers.push_back(number->name);
+        const Rect r = seenRect(*number);
+        bool captioned = false;
+        for (const DrawCommand* other : texts) {
+            const Rect o = seenRect(*other);
+            const bool sameRow = o.y < r.bottom() && r.y < o.bottom();
+            captioned = captioned || (other != number && sameRow && o.right() <= r.x + kTolerance && r.x - o.right() <= 30 &&
+                                      other->name.find_first_of("0123456789") == std::string::npos);
+        }
+        if (!captioned) faults.push_back("a number without a caption: " + describe(*number));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"15800", "18", "3"})) << "the level, the VIP level and the capacity";
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// The chat's tabs, in the screen frame: their labels read at the size of the screen's other
+// texts, no larger than its title.
+TEST_F(ScreenWords, TheFramesTabsAreNoLargerThanItsTitle) {
+    com::varn::manager::SceneViewer* chat = open(screens::kChat);
+    ASSERT_NE(chat, nullptr);
+    const auto& list = client.recorder.last();
+    const DrawCommand* title = nullptr;
+    std::vector<const DrawCommand*> tabs;
+    for (const DrawCommand& c : list.commands) {
+        if (!visible(c) || c.kind != DrawKind::Text || c.node.find("FrameWork") == std::string::npos) continue;
+        if (c.node.size() > 6 && c.node.compare(c.node.size() - 6, 6, "/Title") == 0) title = &c;
+        if (c.node.find("/Tabs/Tab") != std::string::npos) tabs.push_back(&c);
+    }
+    ASSERT_NE(title, nullptr);
+    ASSERT_FALSE(tabs.empty());
+    for (const DrawCommand* tab : tabs) EXPECT_LE(tab->dst.h, title->dst.h) << describe(*tab) << " beside the title " << describe(*title);
+}
+
+// The main screen's tip strip with a tip from the server: its button says where it leads.
+TEST_F(ScreenWords, TheTipStripsButtonSaysWhereItLeads) {
+    com::varn::manager::SceneViewer* map = open(screens::kConquerMap);
+    ASSERT_NE(map, nullptr);
+    auto* strip = map->node().getComponentInChildren<com::varn::help::HelpMMScript>(true);
+    ASSERT_NE(strip, nullptr) << "the main screen carries the tip strip";
+    com::varn::help::HelpMMScript::addPendingTip("小贴士：每日转盘次数越多，排行奖励越好。");
+    strip->StartTips();
+    client.app->advance(1);
+    const auto& list = client.recorder.last();
+    const std::string tips = strip->node().path() + "/Tips";
+    ASSERT_NE(list.findByNode(tips + "/Back"), nullptr) << "the strip shows";
+    const DrawCommand* ask = list.findByNode(tips + "/Ask");
+    ASSERT_NE(ask, nullptr);
+    EXPECT_FALSE(ask->caption.empty()) << describe(*ask);
+}
+
+// A chat line on the main screen's ticker: its text is drawn over the ticker's dark back, which
+// would dim it.
+TEST_F(ScreenWords, TheChatTickersLineStandsOverItsBack) {
+    ASSERT_NE(open(screens::kConquerMap), nullptr);
+    auto chat = protocol::createStruct("com.varn.messages.ChatResponse");
+    ASSERT_TRUE(chat);
+    chat->fromJson(nlohmann::json::parse(R"({"chatType": 1, "content": "林云飞攻取新野", "user_id": 10002, "icon": 0, "linkType": 0})"));
+    client.dispatch(130, std::move(chat));
+    client.serve();
+    client.app->advance(0.5);
+    const auto& cs = client.recorder.last().commands;
+    const std::string ticker = "Manager/UI Root/ConquerMap/MainUI/ChatPanel/Slider";
+    std::ptrdiff_t back = -1, line = -1;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        if (cs[i].node == ticker + "/Back" && visible(cs[i])) back = static_cast<std::ptrdiff_t>(i);
+        if (cs[i].node == ticker + "/Mask/Chat" && visible(cs[i])) line = static_cast<std::ptrdiff_t>(i);
+    }
+    ASSERT_GE(back, 0) << "the ticker is up";
+    ASSERT_GE(line, 0) << "with its line";
+    EXPECT_GT(line, back) << "the line is drawn after its back";
 }
 
 }  // namespace

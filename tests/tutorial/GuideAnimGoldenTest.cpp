@@ -34,6 +34,12 @@ TEST_F(GuideAnimGoldenTest, ChoiceOfTheFirstGeneral) {
                                 [&](const FigureCommand& f) { return f.node.starts_with(figure); }))
             << "each candidate's figure is drawn";
     }
+    // Each slot's badge says what it marks.
+    for (int i = 0; i < 3; ++i) {
+        const DrawCommand* badge = drawn.findByNode("Manager/UI Root/SixSec/Slot" + std::to_string(i) + "/Special");
+        ASSERT_NE(badge, nullptr) << i;
+        EXPECT_FALSE(badge->caption.empty()) << badge->node;
+    }
     EXPECT_EQ(compareWithGolden(app->app(), golden("sixsec-choice.png")), "");
 }
 
@@ -45,6 +51,33 @@ TEST_F(GuideAnimGoldenTest, GoldCoinsBurstingOut) {
     for (const char* text : {"新手奖励", "点击领取，金币将飞入你的金库"}) EXPECT_NE(recorder.last().find(text), nullptr) << text;
     EXPECT_EQ(recorder.last().find("领取金币"), nullptr) << "the purse has gone";
     EXPECT_EQ(compareWithGolden(app->app(), golden("guide-money.png")), "");
+}
+
+// The purse, the box and the city each stand on their shadow: it lies under their lower edge,
+// not apart from them as an empty bar.
+TEST_F(GuideAnimGoldenTest, EachRewardStandsOnItsShadow) {
+    struct Case {
+        int type, id, screen;
+        const char* object;
+    };
+    const Case cases[] = {{25, 401, screens::kGuideMoney, "GuideMoney/Purse"},
+                          {26, 402, screens::kGuideBox, "GuideBox/Button"},
+                          {27, 403, screens::kGuideCity, "GuideCity/Button"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object);
+        if (c.type == 25) ASSERT_NE(openStep<com::varn::tutorial::GuideMoneyView>(step(c.type, c.id), c.screen), nullptr);
+        else ASSERT_NE(openStep<com::varn::tutorial::GuideGroupView>(step(c.type, c.id), c.screen), nullptr);
+        app->advance(0.2);
+        const DrawList& drawn = recorder.last();
+        const std::string root = std::string("Manager/UI Root/") + c.object;
+        const DrawCommand* back = drawn.findByNode(root + "/Back");
+        const DrawCommand* shadow = drawn.findByNode(root + "/Shadow");
+        ASSERT_TRUE(back && shadow);
+        EXPECT_LT(shadow->dst.y, back->dst.bottom()) << "the shadow begins under the object";
+        EXPECT_GT(shadow->dst.bottom(), back->dst.bottom()) << "and shows below it";
+        sm->RemoveScene(c.screen);
+        app->stepFrames(2);
+    }
 }
 
 }  // namespace

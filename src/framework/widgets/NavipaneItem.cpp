@@ -37,7 +37,11 @@ void NavipaneItem::check(bool state, bool sendMsg) {
 
 void NavipaneItem::applyLook() {
     if (platform::ui::Label* l = labelName.get()) {
-        l->node().setLocalScale(mChecked ? platform::Vec3{40, 40, 1} : platform::Vec3{32, 32, 1});
+        // 32 unchecked and 40 checked on a label the size of 32: the template's size and a
+        // quarter more, so that a tab reads at the size of its screen's other texts.
+        if (!m_labelRest) m_labelRest = l->node().localScale();
+        const platform::Vec3 rest = *m_labelRest;
+        l->node().setLocalScale(mChecked ? platform::Vec3{rest.x * 40 / 32, rest.y * 40 / 32, rest.z} : rest);
         l->setColor(mChecked ? Color_::GetColor(0, 126, 234, 255) : platform::Color{1, 1, 1, 1});
     }
     const std::size_t look = mChecked ? 1 : 0;

@@ -4,6 +4,7 @@
 // and a call by name on the receiver with the tab's index.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ private:
     void applyLook();
 
     bool mChecked = false;
+    // The label as its template sizes it, the unchecked look; checked it grows by a quarter.
+    std::optional<platform::Vec3> m_labelRest;
     platform::NodeRef m_eventReceiver;
     std::string m_eventFunctionName;
     int m_index = 0;

@@ -30,6 +30,17 @@ using manager::Utils;
 
 namespace {
 constexpr int kNoSoftwareVersionPublisher = 1034;
+
+#ifdef TK_TEST_SERVER_PICKER
+// The picker's default address: its setting, else the login server of the endpoint set in use.
+std::string pickerDefault() {
+    AccountServices& services = AccountServices::instance();
+    std::string value = services.setting(AccountServices::kPickerDefaultSetting);
+    if (value.empty())
+        if (const auto server = services.loginServer()) value = server->host + ":" + std::to_string(server->port);
+    return value;
+}
+#endif
 }  // namespace
 
 void LoginViewScript::_OnAwake() {
@@ -48,12 +59,13 @@ void LoginViewScript::_OnAwake() {
     Utils::SetActive(parentPopList.get(), true);
     if (popList) {
         // The picker lists the default and the last choice; showing them connects nowhere.
-        const std::string fallback = AccountServices::instance().setting(AccountServices::kPickerDefaultSetting);
+        const std::string fallback = pickerDefault();
         const std::string saved = CacheHooks::store ? CacheHooks::store->getString(POP_LIST_KEY, fallback) : fallback;
         for (const std::string& entry : {fallback, saved})
             if (!entry.empty() && std::find(popList->items.begin(), popList->items.end(), entry) == popList->items.end())
                 popList->items.push_back(entry);
         popList->selection = saved;
+        if (platform::ui::Label* shown = popList->textLabel.get()) shown->setText(saved);
     }
 #else
     Utils::SetActive(parentPopList.get(), false);
@@ -207,9 +219,7 @@ void LoginViewScript::OnSelectionChange() {
     if (popList) usePickedAddress(popList->selection);
 }
 
-void LoginViewScript::setDefaultPopList() {
-    usePickedAddress(AccountServices::instance().setting(AccountServices::kPickerDefaultSetting));
-}
+void LoginViewScript::setDefaultPopList() { usePickedAddress(pickerDefault()); }
 
 void LoginViewScript::usePickedAddress(const std::string& text) {
     if (CacheHooks::store) {

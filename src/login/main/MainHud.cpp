@@ -219,18 +219,23 @@ void MainHud::updateTask(const std::shared_ptr<com::varn::messages::QuestNotifyR
     GameCache::taskResponse = notice;
     setText(labelTaskName, notice->QuestName().value_or(""));
     platform::Node* stateNode = labelTaskState ? &labelTaskState->node() : nullptr;
-    if (stateNode)
+    if (stateNode) {
+        if (!m_taskStateRest) m_taskStateRest = stateNode->localScale();
         if (auto* old = stateNode->getComponentExact<platform::tween::TweenScale>()) {
             old->setEnabled(false);
             old->destroy();
         }
+        stateNode->setLocalScale(*m_taskStateRest);
+    }
     IFunctionNotify* trackerNotice = notifyOf(taskNotify.get());
     if (notice->QuestState() == kQuestReady) {
         setText(labelTaskState, ConstDict::Instance().Get(kTaskDoneText));
         if (stateNode) {
             auto& pulse = stateNode->addComponent<platform::tween::TweenScale>();
-            pulse.from = {26, 26, 1};
-            pulse.to = {28, 28, 1};
+            // The label's own size to a thirteenth more, as 26 to 28 on a label of size 26.
+            const platform::Vec3 rest = *m_taskStateRest;
+            pulse.from = rest;
+            pulse.to = {rest.x * 28 / 26, rest.y * 28 / 26, rest.z};
             pulse.duration = 0.4f;
             pulse.style = static_cast<int>(platform::tween::Style::PingPong);
             pulse.play(true);

@@ -142,6 +142,8 @@ private:
     void ensureTemplate();
 
     platform::NodeRef m_notifyWonderfulActivity;
+    // The tracker's state line at rest: its pulse grows it by a thirteenth and stops there.
+    std::optional<platform::Vec3> m_taskStateRest;
 };
 
 }  // namespace com::varn::manager::mainui

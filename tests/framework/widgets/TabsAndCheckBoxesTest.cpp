@@ -22,6 +22,7 @@ protected:
             platform::Node& n = group->createChild("Tab" + std::to_string(i));
             auto& tab = n.addComponent<NavipaneItem>();
             tab.labelName = &n.createChild("Label").addComponent<platform::ui::Label>();
+            tab.labelName->node().setLocalScale({32, 32, 1});  // the frame's tabs are sized 32
             tab.spriteBackground = &n.addComponent<platform::ui::Sprite>();
             tab.radioButtonRoot = group;
             tab.setEventReceiver(receiver);

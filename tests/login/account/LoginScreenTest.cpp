@@ -280,6 +280,19 @@ TEST_F(AccountTest, PickerSavesAndConnectsToAWellFormedAddress) {
     screen->OnSelectionChange();
     EXPECT_TRUE(has(log, "connect 10.0.0.5:9001")) << "an entry without exactly one ':' keeps the address";
 }
+
+// Without a default of its own the picker offers the login server in use: its box names it, and
+// the default button connects there.
+TEST_F(AccountTest, PickerWithoutItsSettingOffersTheLoginServerInUse) {
+    setLoginType(1);
+    auto* screen = openLogin();
+    ASSERT_TRUE(screen->popList);
+    EXPECT_EQ(screen->popList->selection, "login.example.com:8001");
+    EXPECT_EQ(screen->popList->textLabel ? screen->popList->textLabel->text : "", "login.example.com:8001");
+    log.clear();
+    screen->setDefaultPopList();
+    EXPECT_TRUE(has(log, "connect login.example.com:8001"));
+}
 #endif
 
 // The login screen in Chinese, drawn by the software renderer, on the 3:2 screen it is laid out

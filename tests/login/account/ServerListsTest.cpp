@@ -86,6 +86,11 @@ TEST_F(ServerListsTest, ServerPanelShowsTheNamedServerAndEntersIt) {
     EXPECT_EQ(p->serverName->text, "桃园结义");
     EXPECT_FALSE(screen->objHelp->activeSelf());
     EXPECT_FALSE(p->btnBack->activeSelf()) << "the switch button is for YSDK publishers";
+    // The server's box ends before the list button beside it begins.
+    const platform::Node* box = app->node("Manager/UI Root/LoginView/LoginManager/ServerPanel/ServerBack");
+    const platform::Node* list = app->node("Manager/UI Root/LoginView/LoginManager/ServerPanel/BtnList/Back");
+    ASSERT_TRUE(box && list);
+    EXPECT_LE(box->position().x + box->lossyScale().x / 2, list->position().x - list->lossyScale().x / 2);
     tap("LoginView/LoginManager/ServerPanel/BtnEnter");
     auto requests = sent();
     ASSERT_EQ(requests.size(), 1u);

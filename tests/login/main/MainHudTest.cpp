@@ -144,11 +144,19 @@ TEST_F(MainHudTest, TaskTrackerShowsTheNoticeAndActsOnAPress) {
     ASSERT_NE(hud, nullptr);
     ASSERT_NE(hud->taskNotify->getComponent<FakeNotify>(), nullptr) << "the template carries the tracker's notice";
     auto& tracker = *hud->taskNotify->getComponent<FakeNotify>();
+    const platform::Vec3 rest = hud->labelTaskState->node().localScale();
     TaskManager::instance().setNotifyResponse(questNotice(101, 0, 2, "讨伐黄巾"));
     EXPECT_EQ(mainHudTestText(hud->labelTaskName), "讨伐黄巾");
     EXPECT_EQ(mainHudTestText(hud->labelTaskState), com::oru::data::ConstDict::Instance().Get(10284));
     EXPECT_EQ(hud->spriteTaskIcon->spriteName, "1200503");
     EXPECT_NE(hud->labelTaskState->node().getComponentExact<platform::tween::TweenScale>(), nullptr) << "pulses";
+    // The pulse swells the line by a thirteenth of its own size, not to another size.
+    for (int i = 0; i < 5; ++i) {
+        app->advance(0.13);
+        const platform::Vec3 now = hud->labelTaskState->node().localScale();
+        EXPECT_GE(now.x, rest.x - 0.01f);
+        EXPECT_LE(now.x, rest.x * 28 / 26 + 0.01f);
+    }
     EXPECT_EQ(tracker.state, 3);
     EXPECT_EQ(GameCache::taskName.value_or(""), "讨伐黄巾");
 
@@ -163,6 +171,7 @@ TEST_F(MainHudTest, TaskTrackerShowsTheNoticeAndActsOnAPress) {
     EXPECT_EQ(mainHudTestText(hud->labelTaskState), com::oru::data::ConstDict::Instance().Get(10285));
     EXPECT_EQ(hud->spriteTaskIcon->spriteName, "1200356");
     EXPECT_EQ(hud->labelTaskState->node().getComponentExact<platform::tween::TweenScale>(), nullptr);
+    EXPECT_FLOAT_EQ(hud->labelTaskState->node().localScale().x, rest.x) << "back at its size";
     EXPECT_EQ(tracker.closes, 1);
     takeLog();
     hud->OnTask();
