@@ -41,8 +41,6 @@ bool inside(const std::string& folder, const std::string& path) {
 
 void ResMgr::reset() {
     maxTaskCount = 1;
-    onPrepareResObj = nullptr;
-    onloadedTask = nullptr;
     CacheRoot = nullptr;
     CacheRootActived = nullptr;
     if (ResMgr* r = IsActive() ? Instance() : nullptr) {

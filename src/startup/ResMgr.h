@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
+#include "platform/core/Handlers.h"
 #include "platform/core/Seam.h"
 #include "platform/res/Resources.h"
 #include "startup/ResourceDef.h"
@@ -84,12 +85,10 @@ class ResMgr : public core::SigletonManager<ResMgr> {
     static inline platform::NodeRef CacheRootActived;
     // Where GetItem finds rows; without a source no id has one.
     static inline platform::Seam<IResItemSource> items{"ResMgr.items"};
-    // Called on every fresh copy of a template, with the kind of its id; unset in the client.
-    using OnPrepareResObj = std::function<void(platform::Node& copy, ResourceType type)>;
-    static inline OnPrepareResObj onPrepareResObj;
-    // Called when a refill leaves nothing in flight and nothing queued; unset in the client.
-    using OnLoadedTask = std::function<void()>;
-    static inline OnLoadedTask onloadedTask;
+    // Told of every fresh copy of a template, with the kind of its id; nobody registers in the client.
+    static inline platform::Callbacks<void(platform::Node& copy, ResourceType type)> onPrepareResObj;
+    // Told when a refill leaves nothing in flight and nothing queued; nobody registers in the client.
+    static inline platform::Callbacks<void()> onloadedTask;
     static void PrepareResObj(platform::Node& copy, ResourceType type);
     // Back to the first state: settings and the instance's object (the installed source stays).
     static void reset();

@@ -200,8 +200,9 @@ TEST_F(ResMgrTest, ClearCancelsALoadAndSkipsGoneOwners) {
 TEST_F(ResMgrTest, HooksSeeEachFreshCopyAndTheQueueRunningDry) {
     std::vector<std::pair<std::string, ResourceType>> prepared;
     int dry = 0;
-    ResMgr::onPrepareResObj = [&](platform::Node& copy, ResourceType type) { prepared.emplace_back(copy.name(), type); };
-    ResMgr::onloadedTask = [&] { ++dry; };
+    const auto preparing = ResMgr::onPrepareResObj.add(
+        [&](platform::Node& copy, ResourceType type) { prepared.emplace_back(copy.name(), type); });
+    const auto drying = ResMgr::onloadedTask.add([&] { ++dry; });
     std::vector<ResObject> got;
     const std::int64_t model = 2000000000000000005LL;
     mgr->LoadAsync(ResMgr::CreateResItem(model, "test/Thing"), record(got), LoadOptions{.cache = true});
