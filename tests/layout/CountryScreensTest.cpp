@@ -1,0 +1,218 @@
+// The country's screens, the wheel and the rankings as a player reads them, in the real client
+// over the demo's data: a number says what it counts, a bubble or a floating gain leaves the
+// words under it in sight, a tinted row keeps its words readable.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout/DemoClient.h"
+#include "layout/LayoutCheck.h"
+#include "protocol/rules/ScreenIds.h"
+
+namespace tk::test::layout::country {
+namespace {
+
+bool number(const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
+
+bool sameRow(const Rect& a, const Rect& b) { return a.y < b.bottom() && b.y < a.bottom(); }
+
+// A bare number with no word beside it on its row, to its left or just above it: one line each.
+std::vector<std::string> bareNumberFaults(const DrawList& list, std::string_view root) {
+    std::vector<const DrawCommand*> texts;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, root) && visible(c) && c.kind == DrawKind::Text) texts.push_back(&c);
+    std::vector<std::string> faults;
+    for (const DrawCommand* n : texts) {
+        if (!number(n->name)) continue;
+        const Rect r = seenRect(*n);
+        bool captioned = false;
+        for (const DrawCommand* w : texts) {
+            if (w == n || w->name.find_first_of("0123456789") != std::string::npos) continue;
+            const Rect o = seenRect(*w);
+            captioned = captioned || (sameRow(o, r) && o.right() <= r.x + kTolerance && r.x - o.right() <= 60);
+        }
+        if (!captioned) faults.push_back("a number that says not what it counts: " + describe(*n));
+    }
+    return faults;
+}
+
+// A box (a bubble, a button, an icon) drawn over one of the texts of `root`: one line each.
+std::vector<std::string> boxOverTextFaults(const DrawList& list, std::string_view root) {
+    std::vector<std::string> faults;
+    const auto& cs = list.commands;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        const DrawCommand& text = cs[i];
+        if (text.kind != DrawKind::Text || !under(text, root) || !visible(text)) continue;
+        for (std::size_t j = i + 1; j < cs.size(); ++j) {
+            const DrawCommand& box = cs[j];
+            if (box.kind == DrawKind::Text || !visible(box) || box.color.a < 0.3f || backdrop(box, list)) continue;
+            const Rect both = seenRect(text).intersect(seenRect(box));
+            if (both.w > kTolerance && both.h > kTolerance) faults.push_back(describe(box) + " over " + describe(text));
+        }
+    }
+    return faults;
+}
+
+double luminance(const platform::Color& c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+// A text of `root` that does not stand out from the box it is drawn on (a contrast below 3 to
+// 1): one line each. `drawn` counts the texts found on a box.
+std::vector<std::string> contrastFaults(const DrawList& list, std::string_view root, int* drawn) {
+    std::vector<std::string> faults;
+    const auto& cs = list.commands;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        const DrawCommand& text = cs[i];
+        if (text.kind != DrawKind::Text || !under(text, root) || !visible(text)) continue;
+        const Rect seen = seenRect(text);
+        const float x = seen.x + seen.w / 2, y = seen.y + seen.h / 2;
+        const DrawCommand* ground = nullptr;
+        for (std::size_t j = i; j-- > 0 && !ground;) {
+            const DrawCommand& g = cs[j];
+            const Rect r = seenRect(g);
+            if (g.kind != DrawKind::Text && visible(g) && g.color.a >= 0.5f && x >= r.x && x <= r.right() && y >= r.y &&
+                y <= r.bottom())
+                ground = &g;
+        }
+        if (!ground) continue;
+        ++*drawn;
+        const double a = luminance(text.color), b = luminance(ground->color);
+        if ((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) < 3.0) faults.push_back(describe(text) + " on " + describe(*ground));
+    }
+    return faults;
+}
+
+std::string joined(const std::vector<std::string>& faults) {
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    return all;
+}
+
+class CountryScreens : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
+    std::string open(int id) {
+        client.manager->loadScene(id);
+        for (int i = 0; i < 6; ++i) client.serve();
+        client.app->advance(1.5);
+        com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(id);
+        return screen ? screen->node().path() : std::string();
+    }
+    // A tap, its requests answered, then a second.
+    void tap(const std::string& path) {
+        ASSERT_EQ(client.app->tap(path), "");
+        for (int i = 0; i < 2; ++i) client.serve();
+    }
+    DemoClient client;
+};
+
+// The election: each candidate's votes say they are votes, and the "+1" of a vote gained rises
+// clear of the candidate's name.
+TEST_F(CountryScreens, TheElectionCaptionsItsVotesAndKeepsTheGainOffTheName) {
+    const std::string root = open(screens::kCountryElectionViewer);
+    ASSERT_FALSE(root.empty());
+    EXPECT_TRUE(bareNumberFaults(client.recorder.last(), root).empty()) << joined(bareNumberFaults(client.recorder.last(), root));
+    ASSERT_EQ(client.app->tap("UI Root/CountryElectionViewer/Grid/Candidate0/BtnVote"), "");
+    for (const SentRequest& r : drainRequests(com::varn::io::QueueCache::instance())) client.answer(r.id, r.fields);
+    int frames = 0;
+    for (int step = 0; step < 30; ++step) {
+        client.app->advance(0.05);
+        const auto& list = client.recorder.last();
+        for (const DrawCommand& gain : list.commands) {
+            if (gain.kind != DrawKind::Text || gain.name != "+1" || !visible(gain) || !under(gain, root)) continue;
+            ++frames;
+            for (const DrawCommand& name : list.commands)
+                if (name.kind == DrawKind::Text && visible(name) && name.node.size() > 5 &&
+                    name.node.compare(name.node.size() - 5, 5, "/Name") == 0 && under(name, root)) {
+                    const Rect both = seenRect(gain).intersect(seenRect(name));
+                    EXPECT_FALSE(both.w > 0 && both.h > 0) << describe(gain) << " over " << describe(name);
+                }
+        }
+    }
+    EXPECT_GT(frames, 0) << "the vote gained rises as a +1";
+}
+
+// The worship: the king's bubble leaves the titles of his card in sight.
+TEST_F(CountryScreens, TheWorshipBubbleLeavesTheKingsTitleInSight) {
+    const std::string root = open(screens::kCountry);
+    ASSERT_FALSE(root.empty());
+    ASSERT_EQ(client.app->tap("UI Root/CountryViewer/Detail/CountryDetail/Fn3"), "");
+    client.app->advance(0.5);
+    const auto& list = client.recorder.last();
+    bool bubble = false;
+    for (const DrawCommand& c : list.commands) bubble = bubble || (c.kind == DrawKind::Text && c.node.find("/King/GeneralTalk") != std::string::npos && visible(c));
+    ASSERT_TRUE(bubble) << "the king says a line";
+    const std::string king = root + "/Detail/CountryDetail/Card/CountryInfo/Seats/King";
+    EXPECT_NE(list.find("国王"), nullptr);
+    EXPECT_TRUE(boxOverTextFaults(list, king + "/Post").empty()) << joined(boxOverTextFaults(list, king + "/Post"));
+}
+
+// The contribution rankings: the rows tinted for the first three places keep their words readable,
+// on the daily and the overall board.
+TEST_F(CountryScreens, TintedContributionRowsKeepTheirWordsReadable) {
+    const std::string root = open(screens::kCountryAffairs);
+    ASSERT_FALSE(root.empty());
+    for (const char* tab : {"Tab3", "Tab4"}) {
+        SCOPED_TRACE(tab);
+        tap(std::string("UI Root/CountryAffairs/Tabs/") + tab);
+        int drawn = 0;
+        const auto faults = contrastFaults(client.recorder.last(), root + "/CountryContribution/Rows", &drawn);
+        EXPECT_GE(drawn, 9) << "three tinted rows of three words at least";
+        EXPECT_TRUE(faults.empty()) << joined(faults);
+    }
+}
+
+// The officer arena, once the player holds a seat: the words on his gold card stand out from it.
+TEST_F(CountryScreens, TheOwnSeatsWordsStandOutFromItsGold) {
+    const std::string root = open(screens::kOfficerArenaViewer);
+    ASSERT_FALSE(root.empty());
+    tap("UI Root/OfficerArena/Seats/Grid/Seat4/BtnDetail");
+    tap("UI Root/OfficerHolder/BtnChallenge");
+    client.app->advance(1);
+    ASSERT_NE(client.recorder.last().find("我的官职"), nullptr) << "the seat is the player's";
+    int drawn = 0;
+    const auto faults = contrastFaults(client.recorder.last(), root + "/Seats/Grid/Seat4", &drawn);
+    EXPECT_GT(drawn, 0);
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// The country's banner, drawn without its art on the arena and the affairs, names its country.
+TEST_F(CountryScreens, TheBannerNamesItsCountry) {
+    for (int id : {screens::kOfficerArenaViewer, screens::kCountryAffairs}) {
+        SCOPED_TRACE(id);
+        const std::string root = open(id);
+        ASSERT_FALSE(root.empty());
+        const DrawCommand* banner = client.recorder.last().findByNode(root + "/Banner");
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->caption, "魏");
+        client.manager->RemoveScene(id);
+        client.app->advance(0.5);
+    }
+}
+
+// The lottery wheel: the spins left, by money and by gold, each beside its caption.
+TEST_F(CountryScreens, TheLotteryWheelShowsTheSpinsLeft) {
+    const std::string root = open(screens::kTurntableViewScript);
+    ASSERT_FALSE(root.empty());
+    const auto& list = client.recorder.last();
+    for (const char* caption : {"铜钱次数", "元宝次数"}) {
+        const DrawCommand* title = list.find(caption);
+        ASSERT_NE(title, nullptr) << caption;
+        bool counted = false;
+        for (const DrawCommand& c : list.commands)
+            counted = counted || (c.kind == DrawKind::Text && visible(c) && number(c.name) && under(c, root) &&
+                                  sameRow(seenRect(c), seenRect(*title)) && c.dst.x >= title->dst.right());
+        EXPECT_TRUE(counted) << caption << " shows no count";
+    }
+}
+
+}  // namespace
+}  // namespace tk::test::layout::country
