@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -212,6 +213,62 @@ TEST_F(CountryScreens, TheLotteryWheelShowsTheSpinsLeft) {
                                   sameRow(seenRect(c), seenRect(*title)) && c.dst.x >= title->dst.right());
         EXPECT_TRUE(counted) << caption << " shows no count";
     }
+}
+
+// The rankings and the kill ranking: each column's head stands over the column's figures.
+TEST_F(CountryScreens, RankingHeadsStandOverTheirColumns) {
+    for (int id : {screens::kStanding, screens::kStandingWorldScript}) {
+        SCOPED_TRACE(id);
+        const std::string root = open(id);
+        ASSERT_FALSE(root.empty());
+        if (id == screens::kStanding) tap("UI Root/Standing/Kinds/Tab12");
+        // The world map asks for the kill ranking it opens.
+        if (id == screens::kStandingWorldScript) {
+            client.answer(93, {{"type", 3}});
+            client.serve();
+        }
+        const auto& list = client.recorder.last();
+        const char* columns[] = {"/Rank", "/Second", "/Name"};
+        for (int n = 0; n < 3; ++n) {
+            const DrawCommand* head = list.findByNode(root + "/Head" + std::to_string(n));
+            const DrawCommand* cell = nullptr;
+            for (const DrawCommand& c : list.commands)
+                if (!cell && c.kind == DrawKind::Text && visible(c) && under(c, root + "/Rows/Grid") && c.node.size() > std::strlen(columns[n]) &&
+                    c.node.compare(c.node.size() - std::strlen(columns[n]), std::string::npos, columns[n]) == 0)
+                    cell = &c;
+            ASSERT_NE(head, nullptr);
+            ASSERT_NE(cell, nullptr) << "the first row is drawn";
+            EXPECT_NEAR(head->dst.x + head->dst.w / 2, cell->dst.x + cell->dst.w / 2, 12) << describe(*head) << " over " << describe(*cell);
+        }
+        client.manager->RemoveScene(id);
+        client.app->advance(0.5);
+    }
+}
+
+// The rankings' kinds read as tabs: each name stands on a button of its own, and the chosen one is
+// marked.
+TEST_F(CountryScreens, TheRankingKindsReadAsTabs) {
+    const std::string root = open(screens::kStanding);
+    ASSERT_FALSE(root.empty());
+    tap("UI Root/Standing/Kinds/Tab15");
+    const auto& list = client.recorder.last();
+    int names = 0, marked = 0;
+    for (const DrawCommand& name : list.commands) {
+        if (name.kind != DrawKind::Text || !visible(name) || !under(name, root + "/Kinds")) continue;
+        ++names;
+        const std::string tab = name.node.substr(0, name.node.rfind('/'));
+        const DrawCommand* back = list.findByNode(tab + "/Back");
+        EXPECT_TRUE(back && visible(*back) && inside(seenRect(name), back->dst)) << describe(name) << " stands on no button";
+        const DrawCommand* mark = list.findByNode(tab + "/Mark");
+        marked += mark && visible(*mark);
+    }
+    EXPECT_GE(names, 2);
+    EXPECT_EQ(marked, 1) << "the kind shown is marked, and only it";
+    // What the kind ranks by names the board beside its title.
+    const DrawCommand* by = list.find("战斗力");
+    const DrawCommand* title = list.findByNode(root + "/Title");
+    ASSERT_TRUE(by && title);
+    EXPECT_TRUE(sameRow(seenRect(*by), seenRect(*title)) && by->dst.x >= title->dst.right()) << describe(*by);
 }
 
 }  // namespace
