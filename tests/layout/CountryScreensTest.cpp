@@ -271,5 +271,21 @@ TEST_F(CountryScreens, TheRankingKindsReadAsTabs) {
     EXPECT_TRUE(sameRow(seenRect(*by), seenRect(*title)) && by->dst.x >= title->dst.right()) << describe(*by);
 }
 
+// The exclusive equipment's tabs, the ingot shop's among them: the tabs not chosen name
+// themselves in one size, the chosen one in its own.
+TEST_F(CountryScreens, TheExclusiveEquipmentsTabsNameThemselvesAlike) {
+    const std::string root = open(screens::kExclusiveEquipmentViewScript);
+    ASSERT_FALSE(root.empty());
+    tap("UI Root/ExclusiveEquipmentView/Tabs/Tab2");
+    const auto& list = client.recorder.last();
+    std::vector<float> heights;
+    for (int i = 0; i < 2; ++i) {
+        const DrawCommand* label = list.findByNode(root + "/Tabs/Tab" + std::to_string(i) + "/Label");
+        ASSERT_TRUE(label && visible(*label)) << i;
+        heights.push_back(label->dst.h);
+    }
+    EXPECT_FLOAT_EQ(heights[0], heights[1]) << "the two tabs not chosen";
+}
+
 }  // namespace
 }  // namespace tk::test::layout::country
