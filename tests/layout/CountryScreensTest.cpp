@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -285,6 +287,50 @@ TEST_F(CountryScreens, TheExclusiveEquipmentsTabsNameThemselvesAlike) {
         heights.push_back(label->dst.h);
     }
     EXPECT_FLOAT_EQ(heights[0], heights[1]) << "the two tabs not chosen";
+}
+
+// The world map, from the further features' list: the country panel's figures stand clear of the
+// HUD's top buttons, the country's banner clear of the player's panel.
+TEST_F(CountryScreens, TheWorldMapsCountryPanelAndBannerStandClearOfTheHud) {
+    ASSERT_FALSE(open(screens::kConquerMap).empty());
+    tap("UI Root/ConquerMap/MainUI/More");
+    tap("UI Root/FunctionList/Panel/Grid/Item29");
+    client.app->advance(1);
+    const auto& list = client.recorder.last();
+    const std::string hud = "Manager/UI Root/ConquerMap/MainUI";
+    if (std::getenv("TK_LAYOUT_DUMP"))
+        for (const DrawCommand& c : list.commands) std::fprintf(stderr, "  %s\n", describe(c).c_str());
+    const DrawCommand* count = list.findByNode(hud + "/WorldInfo/Count");
+    ASSERT_TRUE(count && visible(*count)) << "the country panel is shown";
+    std::string all;
+    for (const DrawCommand& text : list.commands) {
+        if (text.kind != DrawKind::Text || !visible(text) || !under(text, hud + "/WorldInfo")) continue;
+        for (const DrawCommand& box : list.commands)
+            if (box.kind != DrawKind::Text && visible(box) && under(box, hud + "/Top")) {
+                const Rect both = seenRect(text).intersect(seenRect(box));
+                if (both.w > kTolerance && both.h > kTolerance) all += "\n  " + describe(box) + " over " + describe(text);
+            }
+    }
+    const DrawCommand* panel = list.findByNode(hud + "/PlayerPanel/Back");
+    ASSERT_NE(panel, nullptr);
+    int banner = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (!visible(c) || !under(c, hud + "/Banner")) continue;
+        ++banner;
+        const Rect both = seenRect(c).intersect(seenRect(*panel));
+        if (both.w > kTolerance && both.h > kTolerance) all += "\n  " + describe(c) + " over " + describe(*panel);
+    }
+    EXPECT_GT(banner, 0) << "the country's banner is shown";
+    // A city of a country shows its flag for its name: no empty name bar is left under it.
+    const std::string cities = "Manager/UI Root/ConquerMap/MapPanel/ScaleRoot";
+    for (const DrawCommand& bar : list.commands) {
+        if (bar.kind == DrawKind::Text || !visible(bar) || !under(bar, cities) || bar.node.find("/Name", cities.size() + 1) == std::string::npos)
+            continue;
+        const std::string city = bar.node.substr(0, bar.node.find('/', cities.size() + 1));
+        const DrawCommand* name = list.findByNode(city + "/Name");
+        if (!name || !visible(*name)) all += "\n  an empty name bar: " + describe(bar);
+    }
+    EXPECT_TRUE(all.empty()) << all;
 }
 
 }  // namespace
