@@ -321,6 +321,10 @@ TEST_F(CountryScreens, TheWorldMapsCountryPanelAndBannerStandClearOfTheHud) {
         if (both.w > kTolerance && both.h > kTolerance) all += "\n  " + describe(c) + " over " + describe(*panel);
     }
     EXPECT_GT(banner, 0) << "the country's banner is shown";
+    // The flags of the countries' cities, drawn without their art, name their countries.
+    for (const DrawCommand& flag : list.commands)
+        if (visible(flag) && flag.node.size() > 13 && flag.node.compare(flag.node.size() - 13, 13, "/Country/Flag") == 0)
+            if (flag.caption != "魏" && flag.caption != "蜀" && flag.caption != "吴") all += "\n  a flag without its country: " + describe(flag);
     // A city of a country shows its flag for its name: no empty name bar is left under it.
     const std::string cities = "Manager/UI Root/ConquerMap/MapPanel/ScaleRoot";
     for (const DrawCommand& bar : list.commands) {
