@@ -171,6 +171,14 @@ TEST_F(CountryScreens, TintedContributionRowsKeepTheirWordsReadable) {
         EXPECT_GE(drawn, 9) << "three tinted rows of three words at least";
         EXPECT_TRUE(faults.empty()) << joined(faults);
     }
+    // The rankings' rows, which take the same colours, read as well.
+    const std::string standing = open(screens::kStanding);
+    ASSERT_FALSE(standing.empty());
+    tap("UI Root/Standing/Kinds/Tab15");
+    int drawn = 0;
+    const auto faults = contrastFaults(client.recorder.last(), standing + "/Rows", &drawn);
+    EXPECT_GE(drawn, 6) << "two rows of three words at least";
+    EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
 // The officer arena, once the player holds a seat: the words on his gold card stand out from it.
