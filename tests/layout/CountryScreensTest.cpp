@@ -345,5 +345,29 @@ TEST_F(CountryScreens, TheWorldMapsCountryPanelAndBannerStandClearOfTheHud) {
     EXPECT_TRUE(all.empty()) << all;
 }
 
+// The sign-in advisers' drawer: closed, its board waits wholly past the right edge with only its
+// tab in sight; open or closed, the tab's name stands within the tab.
+TEST_F(CountryScreens, TheSignInDrawerShowsItsTabWholeAndHidesItsBoard) {
+    const std::string root = open(screens::kSignInAdviser);
+    ASSERT_FALSE(root.empty());
+    for (bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "open" : "closed");
+        if (opened) {
+            tap("UI Root/Adviser3View/Slide/BtnQianDao");
+            client.app->advance(1);
+        }
+        const auto& list = client.recorder.last();
+        const Rect screen{0, 0, static_cast<float>(list.width), static_cast<float>(list.height)};
+        const DrawCommand* board = list.findByNode(root + "/Slide/Back");
+        const DrawCommand* tab = list.findByNode(root + "/Slide/BtnQianDao/Back");
+        const DrawCommand* name = list.findByNode(root + "/Slide/BtnQianDao/Label");
+        ASSERT_TRUE(board && tab && name);
+        EXPECT_TRUE(inside(tab->dst, screen)) << describe(*tab);
+        EXPECT_TRUE(inside(name->dst, tab->dst)) << describe(*name) << " runs off " << describe(*tab);
+        const bool seen = board->dst.intersect(screen).w > kTolerance;
+        EXPECT_TRUE(opened ? inside(board->dst, screen) : !seen) << describe(*board);
+    }
+}
+
 }  // namespace
 }  // namespace tk::test::layout::country
