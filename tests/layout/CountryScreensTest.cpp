@@ -369,5 +369,40 @@ TEST_F(CountryScreens, TheSignInDrawerShowsItsTabWholeAndHidesItsBoard) {
     }
 }
 
+// The country store: a sold-out offer's buy button reads greyed, a sale's or a limit's tag names
+// itself, and the struck-out old price stands clear of the buy button.
+TEST_F(CountryScreens, TheCountryStoreReadsItsOffersState) {
+    const std::string root = open(screens::kCountryAffairs);
+    ASSERT_FALSE(root.empty());
+    tap("UI Root/CountryAffairs/Tabs/Tab1");
+    const auto& list = client.recorder.last();
+    const std::string grid = root + "/CountryStore/Items/Grid/";
+    int soldOut = 0, tags = 0, old = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::string item = grid + "Item" + std::to_string(i);
+        SCOPED_TRACE(item);
+        const DrawCommand* buy = list.findByNode(item + "/BtnBuy/Label");
+        const DrawCommand* buyBack = list.findByNode(item + "/BtnBuy/Back");
+        ASSERT_TRUE(buy && buyBack);
+        const DrawCommand* down = list.findByNode(item + "/Down");
+        if (down && visible(*down)) {
+            ++soldOut;
+            EXPECT_LT(luminance(buy->color), 0.5) << describe(*buy) << " offers a sold-out good";
+        }
+        for (const char* t : {"/Tag1", "/Tag2"})
+            if (const DrawCommand* tag = list.findByNode(item + t); tag && visible(*tag)) {
+                ++tags;
+                EXPECT_FALSE(tag->caption.empty()) << describe(*tag);
+            }
+        if (const DrawCommand* price = list.findByNode(item + "/OldPrice"); price && visible(*price)) {
+            ++old;
+            EXPECT_LE(price->dst.right() + 4, buyBack->dst.x) << describe(*price) << " against " << describe(*buyBack);
+        }
+    }
+    EXPECT_EQ(soldOut, 1);
+    EXPECT_GT(tags, 0);
+    EXPECT_EQ(old, 1);
+}
+
 }  // namespace
 }  // namespace tk::test::layout::country
