@@ -195,7 +195,8 @@ TEST_F(CountryScreens, TheOwnSeatsWordsStandOutFromItsGold) {
     EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
-// The country's banner, drawn without its art on the arena and the affairs, names its country.
+// The country's banner, drawn without its art on the arena and the affairs, names its country and
+// stands clear of the arena's seats.
 TEST_F(CountryScreens, TheBannerNamesItsCountry) {
     for (int id : {screens::kOfficerArenaViewer, screens::kCountryAffairs}) {
         SCOPED_TRACE(id);
@@ -204,6 +205,12 @@ TEST_F(CountryScreens, TheBannerNamesItsCountry) {
         const DrawCommand* banner = client.recorder.last().findByNode(root + "/Banner");
         ASSERT_NE(banner, nullptr);
         EXPECT_EQ(banner->caption, "魏");
+        // It stands clear of the seats' cards.
+        for (const DrawCommand& c : client.recorder.last().commands)
+            if (visible(c) && c.kind != DrawKind::Text && under(c, root + "/Seats")) {
+                const Rect both = seenRect(c).intersect(banner->dst);
+                EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(c) << " over " << describe(*banner);
+            }
         client.manager->RemoveScene(id);
         client.app->advance(0.5);
     }
