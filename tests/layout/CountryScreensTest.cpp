@@ -336,6 +336,12 @@ TEST_F(CountryScreens, TheWorldMapsCountryPanelAndBannerStandClearOfTheHud) {
         if (both.w > kTolerance && both.h > kTolerance) all += "\n  " + describe(c) + " over " + describe(*panel);
     }
     EXPECT_GT(banner, 0) << "the country's banner is shown";
+    // The mark of the city at war, drawn without its art, says so.
+    const DrawCommand* war = nullptr;
+    for (const DrawCommand& c : list.commands)
+        if (visible(c) && c.node.size() > 15 && c.node.compare(c.node.size() - 15, 15, "/Fighting/Sword") == 0) war = &c;
+    ASSERT_NE(war, nullptr) << "a city is at war";
+    EXPECT_EQ(war->caption, "战");
     // The flags of the countries' cities, drawn without their art, name their countries.
     for (const DrawCommand& flag : list.commands)
         if (visible(flag) && flag.node.size() > 13 && flag.node.compare(flag.node.size() - 13, 13, "/Country/Flag") == 0)
