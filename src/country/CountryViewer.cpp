@@ -35,6 +35,8 @@ using Country = com::varn::messages::ClanResponse;
 
 constexpr std::uint8_t kAskCountries = 0;
 constexpr std::uint8_t kWorship = 2;
+// How far the talk bubble's template lifts its box above its node.
+constexpr float kTalkRise = 45;
 constexpr std::uint8_t kAppointBase = 3;
 constexpr std::uint8_t kChangeCountry = 7;
 constexpr std::uint8_t kCountryViewerAskElection = 8;
@@ -369,6 +371,9 @@ void CountryDetail::OnOperation(int keyEvent) {
         if (!king || !king->held()) return;
         auto tmpl = ComponentPrefabManager::Instance().LoadPrefab(kTalkTemplate);
         if (auto* bubble = tmpl ? Utils::getInst<com::varn::generals::GeneralTalk>(tmpl, &king->node()) : nullptr) {
+            // The bubble, made to stand over a general's head, speaks from the middle of the king's
+            // card, between his title and his name.
+            bubble->node().setLocalPosition({0, -kTalkRise, 0});
             static std::mt19937 pick{std::random_device{}()};
             const auto& lines = muBaiTask();
             bubble->setTalkInfo(lines[std::uniform_int_distribution<std::size_t>(0, lines.size() - 1)(pick)]);

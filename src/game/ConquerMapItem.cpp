@@ -31,6 +31,8 @@ using manager::Utils;
 
 namespace {
 
+// The countries' names by their ids (0: none).
+constexpr std::int32_t kCountryNames = 10292;
 constexpr std::array<platform::Color, 3> kFlagColors{platform::Color{0, 181 / 255.0f, 1, 1},
                                                      platform::Color{0, 1, 0, 1},
                                                      platform::Color{1, 16 / 255.0f, 0, 1}};
@@ -231,6 +233,11 @@ void ConquerMapItem::ShowCountryMap(int country) {
         if (m_mainTexture) {
             Utils::SetActive(m_mainTexture->node().parent(), true);
             m_mainTexture->setSpriteName(manager::ConstData::CountryFlagSpriteNames[static_cast<std::size_t>(country - 1)]);
+            // Without its art the flag names its country.
+            const auto names = com::oru::data::ConstDict::Instance().GetArray(kCountryNames);
+            m_mainTexture->setCaption(names && static_cast<std::size_t>(country) < names->size()
+                                          ? (*names)[static_cast<std::size_t>(country)]
+                                          : std::string());
         }
         if (m_mainTextureBg) m_mainTextureBg->setColor(CountryFlagColor(country));
         if (past) {

@@ -22,6 +22,9 @@ using com::varn::manager::setActive;
 
 void ExclusiveEquipmentViewScript::_OnStart() {
     SceneViewer::_OnStart();
+    // Every tab starts with the unselected look; the chosen one then takes the selected one.
+    for (const auto& b : mEEquipBtnItems)
+        if (b) b->setSelected(false);
     const auto generals = data::cache::general::GeneralManager::instance().GeneralList();
     if (generals)
         for (const auto& g : *generals) {

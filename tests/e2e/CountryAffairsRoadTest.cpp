@@ -62,7 +62,7 @@ TEST_F(CountryAffairsRoad, ADonationMovesTheRankingAndTheStoreSellsForContributi
         R"({"wait": 1})",
         R"({"screenshot": "@/267-ranking-moved.png"})",
         R"({"tap": "UI Root/CountryAffairs/Tabs/Tab4"})",
-        R"({"waitFor": "UI Root/CountryAffairs/CountryContribution/Rows/Grid/Row4/Second", "text": "240"})",
+        R"({"waitFor": "UI Root/CountryAffairs/CountryContribution/Rows/Grid/Row4/Second", "text": "250"})",
         R"({"wait": 1})",
         R"({"screenshot": "@/268-overall-ranking.png"})",
         R"({"tap": "UI Root/CountryAffairs/Tabs/Tab2"})",

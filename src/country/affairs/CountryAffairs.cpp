@@ -317,7 +317,11 @@ void CountryAffairsViewer::showAnnouncement() {
         }
         if (panel->buttonEditor) panel->buttonEditor->setActive(boss);
     }
-    if (spriteBanner) spriteBanner->setSpriteName(GameCache::BannerNameOf(response->Clan_id()));
+    if (spriteBanner) {
+        spriteBanner->setSpriteName(GameCache::BannerNameOf(response->Clan_id()));
+        // Without its art the banner names its country.
+        spriteBanner->setCaption(response->Clan_id() >= 1 ? countryNameOf(response->Clan_id()) : std::string());
+    }
     const bool odd = PropertyAsInt64(PlayerManager::instance().GetProperty(Property::icon)) % 2 != 0;
     if (countryButtons.size() > 0) setButton(countryButtons[0].get(), odd ? "册封亲王" : "册封王后", boss);
     if (countryButtons.size() > 1) setButton(countryButtons[1].get(), "任命丞相", boss);

@@ -81,15 +81,17 @@ void CountryStoreItem::Init() {
     }
     if (response->Down()) return;
     std::size_t next = 0;
-    auto tag = [&](const char* sprite) {
+    // Without its art a tag names what it marks.
+    auto tag = [&](const char* sprite, const char* caption) {
         if (next >= spriteTags.size()) return;
         if (auto* t = spriteTags[next++].get()) {
             t->setSpriteName(sprite);
+            t->setCaption(caption);
             countryStoreShow(t, true);
         }
     };
-    if (response->Sale()) tag(kSaleTag);
-    if (response->Limit()) tag(kLimitTag);
+    if (response->Sale()) tag(kSaleTag, "折");
+    if (response->Limit()) tag(kLimitTag, "限");
 }
 
 void CountryStoreItem::OnBuy() {

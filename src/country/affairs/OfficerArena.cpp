@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "country/affairs/Standings.h"
 #include "data/cache/GameCache.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
@@ -99,7 +100,11 @@ void OfficerArenaViewer::setResponse(std::shared_ptr<msg::ClanRankingListRespons
         node().setActive(true);
         response = value;
         seats = sortedSeats(*response);
-        if (spriteCountryBanner) spriteCountryBanner->setSpriteName(GameCache::BannerNameOf(response->Clan_id()));
+        if (spriteCountryBanner) {
+            spriteCountryBanner->setSpriteName(GameCache::BannerNameOf(response->Clan_id()));
+            // Without its art the banner names its country.
+            spriteCountryBanner->setCaption(response->Clan_id() >= 1 ? countryNameOf(response->Clan_id()) : std::string());
+        }
         const std::int32_t own = officerArenaPlayerInt(Property::clan_ranking_id);
         if (own > 0) updateSelfOfficerIndex(own);
         else selfOfficerIndex = -1;

@@ -41,6 +41,12 @@ void removeRow(platform::Component* row) {
 
 }  // namespace
 
+std::string countryNameOf(std::int32_t countryId) {
+    const auto names = ConstDict::Instance().GetArray(SkillNumItem::kCountryNames);
+    if (!names || countryId < 0 || static_cast<std::size_t>(countryId) >= names->size()) return {};
+    return (*names)[static_cast<std::size_t>(countryId)];
+}
+
 const std::vector<platform::Color>& rankColors() {
     static const std::vector<platform::Color> colors = {manager::Color_::GetColor(255, 127, 107),
                                                         manager::Color_::GetColor(255, 215, 32),
@@ -73,7 +79,13 @@ void StandingRankDetailItem::setResponse(std::shared_ptr<msg::TopPlayerResponse>
 }
 
 void StandingRankDetailItem::setBackgroundColor(platform::Color color) {
-    if (spriteBackground) spriteBackground->setColor(color);
+    if (!spriteBackground) return;
+    spriteBackground->setColor(color);
+    // On a light tint the rank, the figure and the name turn dark, so that they stand out from it;
+    // a row whose background draws nothing keeps them as they are.
+    if (spriteBackground->spriteName.empty() || 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b < 0.5f) return;
+    for (std::size_t i = 0; i < labelRanks.size() && i < 3; ++i)
+        if (labelRanks[i]) labelRanks[i]->setColor(manager::Color_::GetColor(40, 30, 20));
 }
 
 void StandingRankDetailItem::OnSelection() {
@@ -93,9 +105,7 @@ void SkillNumItem::setResponse(std::shared_ptr<msg::KillNumRankResponse> value) 
     setLabel(labelRanks, 1, std::to_string(response->KillNum()));
     setLabel(labelRanks, 2, response->UserName().value_or(""), true);
     // A country the name list does not have shows no name.
-    const auto names = ConstDict::Instance().GetArray(kCountryNames);
-    const std::size_t clan = response->Clan();
-    setLabel(labelRanks, 3, names && clan < names->size() ? (*names)[clan] : std::string{});
+    setLabel(labelRanks, 3, countryNameOf(response->Clan()));
 }
 
 void SkillNumItem::setBackgroundColor(platform::Color color) {

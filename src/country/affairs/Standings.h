@@ -38,6 +38,9 @@ class StandingViewScript;
 // The colours of ranks 1, 2 and 3.
 const std::vector<platform::Color>& rankColors();
 
+// A country's name by its id out of the country names' text; empty for an id it does not name.
+std::string countryNameOf(std::int32_t countryId);
+
 // One ranked player: rank, second column, name and, with a fourth label, the change of rank.
 // Pressing another player's row opens that player's profile.
 class StandingRankDetailItem : public platform::Component {

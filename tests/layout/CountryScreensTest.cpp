@@ -1,0 +1,421 @@
+// The country's screens, the wheel and the rankings as a player reads them, in the real client
+// over the demo's data: a number says what it counts, a bubble or a floating gain leaves the
+// words under it in sight, a tinted row keeps its words readable.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "layout/DemoClient.h"
+#include "layout/LayoutCheck.h"
+#include "protocol/rules/ScreenIds.h"
+
+namespace tk::test::layout::country {
+namespace {
+
+bool number(const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
+
+bool sameRow(const Rect& a, const Rect& b) { return a.y < b.bottom() && b.y < a.bottom(); }
+
+// A bare number with no word beside it on its row, to its left or just above it: one line each.
+std::vector<std::string> bareNumberFaults(const DrawList& list, std::string_view root) {
+    std::vector<const DrawCommand*> texts;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, root) && visible(c) && c.kind == DrawKind::Text) texts.push_back(&c);
+    std::vector<std::string> faults;
+    for (const DrawCommand* n : texts) {
+        if (!number(n->name)) continue;
+        const Rect r = seenRect(*n);
+        bool captioned = false;
+        for (const DrawCommand* w : texts) {
+            if (w == n || w->name.find_first_of("0123456789") != std::string::npos) continue;
+            const Rect o = seenRect(*w);
+            captioned = captioned || (sameRow(o, r) && o.right() <= r.x + kTolerance && r.x - o.right() <= 60);
+        }
+        if (!captioned) faults.push_back("a number that says not what it counts: " + describe(*n));
+    }
+    return faults;
+}
+
+// A box (a bubble, a button, an icon) drawn over one of the texts of `root`: one line each.
+std::vector<std::string> boxOverTextFaults(const DrawList& list, std::string_view root) {
+    std::vector<std::string> faults;
+    const auto& cs = list.commands;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        const DrawCommand& text = cs[i];
+        if (text.kind != DrawKind::Text || !under(text, root) || !visible(text)) continue;
+        for (std::size_t j = i + 1; j < cs.size(); ++j) {
+            const DrawCommand& box = cs[j];
+            if (box.kind == DrawKind::Text || !visible(box) || box.color.a < 0.3f || backdrop(box, list)) continue;
+            const Rect both = seenRect(text).intersect(seenRect(box));
+            if (both.w > kTolerance && both.h > kTolerance) faults.push_back(describe(box) + " over " + describe(text));
+        }
+    }
+    return faults;
+}
+
+double luminance(const platform::Color& c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+// A text of `root` that does not stand out from the box it is drawn on (a contrast below 3 to
+// 1): one line each. `drawn` counts the texts found on a box.
+std::vector<std::string> contrastFaults(const DrawList& list, std::string_view root, int* drawn) {
+    std::vector<std::string> faults;
+    const auto& cs = list.commands;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        const DrawCommand& text = cs[i];
+        if (text.kind != DrawKind::Text || !under(text, root) || !visible(text)) continue;
+        const Rect seen = seenRect(text);
+        const float x = seen.x + seen.w / 2, y = seen.y + seen.h / 2;
+        const DrawCommand* ground = nullptr;
+        for (std::size_t j = i; j-- > 0 && !ground;) {
+            const DrawCommand& g = cs[j];
+            const Rect r = seenRect(g);
+            if (g.kind != DrawKind::Text && visible(g) && g.color.a >= 0.5f && x >= r.x && x <= r.right() && y >= r.y &&
+                y <= r.bottom())
+                ground = &g;
+        }
+        if (!ground) continue;
+        ++*drawn;
+        const double a = luminance(text.color), b = luminance(ground->color);
+        if ((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) < 3.0) faults.push_back(describe(text) + " on " + describe(*ground));
+    }
+    return faults;
+}
+
+std::string joined(const std::vector<std::string>& faults) {
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    return all;
+}
+
+class CountryScreens : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
+    std::string open(int id) {
+        client.manager->loadScene(id);
+        for (int i = 0; i < 6; ++i) client.serve();
+        client.app->advance(1.5);
+        com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(id);
+        return screen ? screen->node().path() : std::string();
+    }
+    // A tap, its requests answered, then a second.
+    void tap(const std::string& path) {
+        ASSERT_EQ(client.app->tap(path), "");
+        for (int i = 0; i < 2; ++i) client.serve();
+    }
+    DemoClient client;
+};
+
+// The election: each candidate's votes say they are votes, and the "+1" of a vote gained rises
+// clear of the candidate's name.
+TEST_F(CountryScreens, TheElectionCaptionsItsVotesAndKeepsTheGainOffTheName) {
+    const std::string root = open(screens::kCountryElectionViewer);
+    ASSERT_FALSE(root.empty());
+    EXPECT_TRUE(bareNumberFaults(client.recorder.last(), root).empty()) << joined(bareNumberFaults(client.recorder.last(), root));
+    ASSERT_EQ(client.app->tap("UI Root/CountryElectionViewer/Grid/Candidate0/BtnVote"), "");
+    for (const SentRequest& r : drainRequests(com::varn::io::QueueCache::instance())) client.answer(r.id, r.fields);
+    int frames = 0;
+    for (int step = 0; step < 30; ++step) {
+        client.app->advance(0.05);
+        const auto& list = client.recorder.last();
+        for (const DrawCommand& gain : list.commands) {
+            if (gain.kind != DrawKind::Text || gain.name != "+1" || !visible(gain) || !under(gain, root)) continue;
+            ++frames;
+            for (const DrawCommand& name : list.commands)
+                if (name.kind == DrawKind::Text && visible(name) && name.node.size() > 5 &&
+                    name.node.compare(name.node.size() - 5, 5, "/Name") == 0 && under(name, root)) {
+                    const Rect both = seenRect(gain).intersect(seenRect(name));
+                    EXPECT_FALSE(both.w > 0 && both.h > 0) << describe(gain) << " over " << describe(name);
+                }
+        }
+    }
+    EXPECT_GT(frames, 0) << "the vote gained rises as a +1";
+}
+
+// The worship: the king's bubble leaves the titles of his card in sight.
+TEST_F(CountryScreens, TheWorshipBubbleLeavesTheKingsTitleInSight) {
+    const std::string root = open(screens::kCountry);
+    ASSERT_FALSE(root.empty());
+    ASSERT_EQ(client.app->tap("UI Root/CountryViewer/Detail/CountryDetail/Fn3"), "");
+    client.app->advance(0.5);
+    const auto& list = client.recorder.last();
+    bool bubble = false;
+    for (const DrawCommand& c : list.commands) bubble = bubble || (c.kind == DrawKind::Text && c.node.find("/King/GeneralTalk") != std::string::npos && visible(c));
+    ASSERT_TRUE(bubble) << "the king says a line";
+    const std::string king = root + "/Detail/CountryDetail/Card/CountryInfo/Seats/King";
+    EXPECT_NE(list.find("国王"), nullptr);
+    EXPECT_TRUE(boxOverTextFaults(list, king + "/Post").empty()) << joined(boxOverTextFaults(list, king + "/Post"));
+}
+
+// The contribution rankings: the rows tinted for the first three places keep their words readable,
+// on the daily and the overall board.
+TEST_F(CountryScreens, TintedContributionRowsKeepTheirWordsReadable) {
+    const std::string root = open(screens::kCountryAffairs);
+    ASSERT_FALSE(root.empty());
+    for (const char* tab : {"Tab3", "Tab4"}) {
+        SCOPED_TRACE(tab);
+        tap(std::string("UI Root/CountryAffairs/Tabs/") + tab);
+        int drawn = 0;
+        const auto faults = contrastFaults(client.recorder.last(), root + "/CountryContribution/Rows", &drawn);
+        EXPECT_GE(drawn, 9) << "three tinted rows of three words at least";
+        EXPECT_TRUE(faults.empty()) << joined(faults);
+    }
+    // The rankings' rows, which take the same colours, read as well.
+    const std::string standing = open(screens::kStanding);
+    ASSERT_FALSE(standing.empty());
+    tap("UI Root/Standing/Kinds/Tab15");
+    int drawn = 0;
+    const auto faults = contrastFaults(client.recorder.last(), standing + "/Rows", &drawn);
+    EXPECT_GE(drawn, 6) << "two rows of three words at least";
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// The officer arena, once the player holds a seat: the words on his gold card stand out from it.
+TEST_F(CountryScreens, TheOwnSeatsWordsStandOutFromItsGold) {
+    const std::string root = open(screens::kOfficerArenaViewer);
+    ASSERT_FALSE(root.empty());
+    tap("UI Root/OfficerArena/Seats/Grid/Seat4/BtnDetail");
+    tap("UI Root/OfficerHolder/BtnChallenge");
+    client.app->advance(1);
+    ASSERT_NE(client.recorder.last().find("我的官职"), nullptr) << "the seat is the player's";
+    int drawn = 0;
+    const auto faults = contrastFaults(client.recorder.last(), root + "/Seats/Grid/Seat4", &drawn);
+    EXPECT_GT(drawn, 0);
+    EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// The country's banner, drawn without its art on the arena and the affairs, names its country and
+// stands clear of the arena's seats.
+TEST_F(CountryScreens, TheBannerNamesItsCountry) {
+    for (int id : {screens::kOfficerArenaViewer, screens::kCountryAffairs}) {
+        SCOPED_TRACE(id);
+        const std::string root = open(id);
+        ASSERT_FALSE(root.empty());
+        const DrawCommand* banner = client.recorder.last().findByNode(root + "/Banner");
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(banner->caption, "魏");
+        // It stands clear of the seats' cards.
+        for (const DrawCommand& c : client.recorder.last().commands)
+            if (visible(c) && c.kind != DrawKind::Text && under(c, root + "/Seats")) {
+                const Rect both = seenRect(c).intersect(banner->dst);
+                EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(c) << " over " << describe(*banner);
+            }
+        client.manager->RemoveScene(id);
+        client.app->advance(0.5);
+    }
+}
+
+// The lottery wheel: the spins left, by money and by gold, each beside its caption.
+TEST_F(CountryScreens, TheLotteryWheelShowsTheSpinsLeft) {
+    const std::string root = open(screens::kTurntableViewScript);
+    ASSERT_FALSE(root.empty());
+    const auto& list = client.recorder.last();
+    for (const char* caption : {"铜钱次数", "元宝次数"}) {
+        const DrawCommand* title = list.find(caption);
+        ASSERT_NE(title, nullptr) << caption;
+        bool counted = false;
+        for (const DrawCommand& c : list.commands)
+            counted = counted || (c.kind == DrawKind::Text && visible(c) && number(c.name) && under(c, root) &&
+                                  sameRow(seenRect(c), seenRect(*title)) && c.dst.x >= title->dst.right());
+        EXPECT_TRUE(counted) << caption << " shows no count";
+    }
+}
+
+// The rankings and the kill ranking: each column's head stands over the column's figures.
+TEST_F(CountryScreens, RankingHeadsStandOverTheirColumns) {
+    for (int id : {screens::kStanding, screens::kStandingWorldScript}) {
+        SCOPED_TRACE(id);
+        const std::string root = open(id);
+        ASSERT_FALSE(root.empty());
+        if (id == screens::kStanding) tap("UI Root/Standing/Kinds/Tab12");
+        // The world map asks for the kill ranking it opens.
+        if (id == screens::kStandingWorldScript) {
+            client.answer(93, {{"type", 3}});
+            client.serve();
+        }
+        const auto& list = client.recorder.last();
+        const char* columns[] = {"/Rank", "/Second", "/Name"};
+        for (int n = 0; n < 3; ++n) {
+            const DrawCommand* head = list.findByNode(root + "/Head" + std::to_string(n));
+            const DrawCommand* cell = nullptr;
+            for (const DrawCommand& c : list.commands)
+                if (!cell && c.kind == DrawKind::Text && visible(c) && under(c, root + "/Rows/Grid") && c.node.size() > std::strlen(columns[n]) &&
+                    c.node.compare(c.node.size() - std::strlen(columns[n]), std::string::npos, columns[n]) == 0)
+                    cell = &c;
+            ASSERT_NE(head, nullptr);
+            ASSERT_NE(cell, nullptr) << "the first row is drawn";
+            EXPECT_NEAR(head->dst.x + head->dst.w / 2, cell->dst.x + cell->dst.w / 2, 12) << describe(*head) << " over " << describe(*cell);
+        }
+        client.manager->RemoveScene(id);
+        client.app->advance(0.5);
+    }
+}
+
+// The rankings' kinds read as tabs: each name stands on a button of its own, and the chosen one is
+// marked.
+TEST_F(CountryScreens, TheRankingKindsReadAsTabs) {
+    const std::string root = open(screens::kStanding);
+    ASSERT_FALSE(root.empty());
+    tap("UI Root/Standing/Kinds/Tab15");
+    const auto& list = client.recorder.last();
+    int names = 0, marked = 0;
+    for (const DrawCommand& name : list.commands) {
+        if (name.kind != DrawKind::Text || !visible(name) || !under(name, root + "/Kinds")) continue;
+        ++names;
+        const std::string tab = name.node.substr(0, name.node.rfind('/'));
+        const DrawCommand* back = list.findByNode(tab + "/Back");
+        EXPECT_TRUE(back && visible(*back) && inside(seenRect(name), back->dst)) << describe(name) << " stands on no button";
+        const DrawCommand* mark = list.findByNode(tab + "/Mark");
+        marked += mark && visible(*mark);
+    }
+    EXPECT_GE(names, 2);
+    EXPECT_EQ(marked, 1) << "the kind shown is marked, and only it";
+    // What the kind ranks by names the board beside its title.
+    const DrawCommand* by = list.find("战斗力");
+    const DrawCommand* title = list.findByNode(root + "/Title");
+    ASSERT_TRUE(by && title);
+    EXPECT_TRUE(sameRow(seenRect(*by), seenRect(*title)) && by->dst.x >= title->dst.right()) << describe(*by);
+}
+
+// The exclusive equipment's tabs, the ingot shop's among them: the tabs not chosen name
+// themselves in one size, the chosen one in its own.
+TEST_F(CountryScreens, TheExclusiveEquipmentsTabsNameThemselvesAlike) {
+    const std::string root = open(screens::kExclusiveEquipmentViewScript);
+    ASSERT_FALSE(root.empty());
+    tap("UI Root/ExclusiveEquipmentView/Tabs/Tab2");
+    const auto& list = client.recorder.last();
+    std::vector<float> heights;
+    for (int i = 0; i < 2; ++i) {
+        const DrawCommand* label = list.findByNode(root + "/Tabs/Tab" + std::to_string(i) + "/Label");
+        ASSERT_TRUE(label && visible(*label)) << i;
+        heights.push_back(label->dst.h);
+    }
+    EXPECT_FLOAT_EQ(heights[0], heights[1]) << "the two tabs not chosen";
+}
+
+// The world map, from the further features' list: the country panel's figures stand clear of the
+// HUD's top buttons, the country's banner clear of the player's panel.
+TEST_F(CountryScreens, TheWorldMapsCountryPanelAndBannerStandClearOfTheHud) {
+    ASSERT_FALSE(open(screens::kConquerMap).empty());
+    tap("UI Root/ConquerMap/MainUI/More");
+    tap("UI Root/FunctionList/Panel/Grid/Item29");
+    client.app->advance(1);
+    const auto& list = client.recorder.last();
+    const std::string hud = "Manager/UI Root/ConquerMap/MainUI";
+    if (std::getenv("TK_LAYOUT_DUMP"))
+        for (const DrawCommand& c : list.commands) std::fprintf(stderr, "  %s\n", describe(c).c_str());
+    const DrawCommand* count = list.findByNode(hud + "/WorldInfo/Count");
+    ASSERT_TRUE(count && visible(*count)) << "the country panel is shown";
+    std::string all;
+    for (const DrawCommand& text : list.commands) {
+        if (text.kind != DrawKind::Text || !visible(text) || !under(text, hud + "/WorldInfo")) continue;
+        for (const DrawCommand& box : list.commands)
+            if (box.kind != DrawKind::Text && visible(box) && under(box, hud + "/Top")) {
+                const Rect both = seenRect(text).intersect(seenRect(box));
+                if (both.w > kTolerance && both.h > kTolerance) all += "\n  " + describe(box) + " over " + describe(text);
+            }
+    }
+    const DrawCommand* panel = list.findByNode(hud + "/PlayerPanel/Back");
+    ASSERT_NE(panel, nullptr);
+    int banner = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (!visible(c) || !under(c, hud + "/Banner")) continue;
+        ++banner;
+        const Rect both = seenRect(c).intersect(seenRect(*panel));
+        if (both.w > kTolerance && both.h > kTolerance) all += "\n  " + describe(c) + " over " + describe(*panel);
+    }
+    EXPECT_GT(banner, 0) << "the country's banner is shown";
+    // The mark of the city at war, drawn without its art, says so.
+    const DrawCommand* war = nullptr;
+    for (const DrawCommand& c : list.commands)
+        if (visible(c) && c.node.size() > 15 && c.node.compare(c.node.size() - 15, 15, "/Fighting/Sword") == 0) war = &c;
+    ASSERT_NE(war, nullptr) << "a city is at war";
+    EXPECT_EQ(war->caption, "战");
+    // The flags of the countries' cities, drawn without their art, name their countries.
+    for (const DrawCommand& flag : list.commands)
+        if (visible(flag) && flag.node.size() > 13 && flag.node.compare(flag.node.size() - 13, 13, "/Country/Flag") == 0)
+            if (flag.caption != "魏" && flag.caption != "蜀" && flag.caption != "吴") all += "\n  a flag without its country: " + describe(flag);
+    // A city of a country shows its flag for its name: no empty name bar is left under it.
+    const std::string cities = "Manager/UI Root/ConquerMap/MapPanel/ScaleRoot";
+    for (const DrawCommand& bar : list.commands) {
+        if (bar.kind == DrawKind::Text || !visible(bar) || !under(bar, cities) || bar.node.find("/Name", cities.size() + 1) == std::string::npos)
+            continue;
+        const std::string city = bar.node.substr(0, bar.node.find('/', cities.size() + 1));
+        const DrawCommand* name = list.findByNode(city + "/Name");
+        if (!name || !visible(*name)) all += "\n  an empty name bar: " + describe(bar);
+    }
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// The sign-in advisers' drawer: closed, its board waits wholly past the right edge with only its
+// tab in sight; open or closed, the tab's name stands within the tab.
+TEST_F(CountryScreens, TheSignInDrawerShowsItsTabWholeAndHidesItsBoard) {
+    const std::string root = open(screens::kSignInAdviser);
+    ASSERT_FALSE(root.empty());
+    for (bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "open" : "closed");
+        if (opened) {
+            tap("UI Root/Adviser3View/Slide/BtnQianDao");
+            client.app->advance(1);
+        }
+        const auto& list = client.recorder.last();
+        const Rect screen{0, 0, static_cast<float>(list.width), static_cast<float>(list.height)};
+        const DrawCommand* board = list.findByNode(root + "/Slide/Back");
+        const DrawCommand* tab = list.findByNode(root + "/Slide/BtnQianDao/Back");
+        const DrawCommand* name = list.findByNode(root + "/Slide/BtnQianDao/Label");
+        ASSERT_TRUE(board && tab && name);
+        EXPECT_TRUE(inside(tab->dst, screen)) << describe(*tab);
+        EXPECT_TRUE(inside(name->dst, tab->dst)) << describe(*name) << " runs off " << describe(*tab);
+        const bool seen = board->dst.intersect(screen).w > kTolerance;
+        EXPECT_TRUE(opened ? inside(board->dst, screen) : !seen) << describe(*board);
+    }
+}
+
+// The country store: a sold-out offer's buy button reads greyed, a sale's or a limit's tag names
+// itself, and the struck-out old price stands clear of the buy button.
+TEST_F(CountryScreens, TheCountryStoreReadsItsOffersState) {
+    const std::string root = open(screens::kCountryAffairs);
+    ASSERT_FALSE(root.empty());
+    tap("UI Root/CountryAffairs/Tabs/Tab1");
+    const auto& list = client.recorder.last();
+    const std::string grid = root + "/CountryStore/Items/Grid/";
+    int soldOut = 0, tags = 0, old = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::string item = grid + "Item" + std::to_string(i);
+        SCOPED_TRACE(item);
+        const DrawCommand* buy = list.findByNode(item + "/BtnBuy/Label");
+        const DrawCommand* buyBack = list.findByNode(item + "/BtnBuy/Back");
+        ASSERT_TRUE(buy && buyBack);
+        const DrawCommand* down = list.findByNode(item + "/Down");
+        if (down && visible(*down)) {
+            ++soldOut;
+            EXPECT_LT(luminance(buy->color), 0.5) << describe(*buy) << " offers a sold-out good";
+        }
+        for (const char* t : {"/Tag1", "/Tag2"})
+            if (const DrawCommand* tag = list.findByNode(item + t); tag && visible(*tag)) {
+                ++tags;
+                EXPECT_FALSE(tag->caption.empty()) << describe(*tag);
+            }
+        if (const DrawCommand* price = list.findByNode(item + "/OldPrice"); price && visible(*price)) {
+            ++old;
+            EXPECT_LE(price->dst.right() + 4, buyBack->dst.x) << describe(*price) << " against " << describe(*buyBack);
+        }
+    }
+    EXPECT_EQ(soldOut, 1);
+    EXPECT_GT(tags, 0);
+    EXPECT_EQ(old, 1);
+}
+
+}  // namespace
+}  // namespace tk::test::layout::country
