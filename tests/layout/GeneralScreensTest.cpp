@@ -1,0 +1,82 @@
+// The generals' screens as the demo walks them, in the real client over the demo's data: what the
+// player sees once he has acted on them.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "layout/DemoClient.h"
+#include "layout/LayoutCheck.h"
+#include "protocol/rules/ScreenIds.h"
+
+namespace tk::test::layout {
+namespace {
+
+// A tap (`to` empty) or a drag of `path` onto `to`.
+struct Act {
+    const char* path = "";
+    const char* to = "";
+};
+
+struct Walk {
+    const char* name = "";
+    int screen = 0;
+    std::vector<Act> acts;
+};
+
+void PrintTo(const Walk& w, std::ostream* out) { *out << w.name; }
+
+class GeneralScreen : public ::testing::TestWithParam<Walk> {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
+    void settle() {
+        for (int i = 0; i < 6; ++i) client.serve();
+        client.app->advance(1.5);
+    }
+    DemoClient client;
+};
+
+// The general a trial, a learnt manual or a placing has just changed keeps his portrait's
+// placeholder: no card of the screen loses it for an empty picture that draws nothing.
+TEST_P(GeneralScreen, TheChangedGeneralKeepsHisPortrait) {
+    const Walk& walk = GetParam();
+    client.manager->loadScene(walk.screen);
+    settle();
+    for (const Act& act : walk.acts) {
+        ASSERT_EQ(*act.to ? client.app->drag(act.path, act.to) : client.app->tap(act.path), "") << act.path;
+        settle();
+    }
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(walk.screen);
+    ASSERT_NE(screen, nullptr);
+    // Each card drawn (its back) and the cards that draw their portrait, by the card's node.
+    std::set<std::string> cards, portraits;
+    for (const DrawCommand& c : client.recorder.last().commands) {
+        if (!under(c, screen->node().path()) || !visible(c)) continue;
+        const auto slash = c.node.rfind('/');
+        const std::string card = c.node.substr(0, slash), piece = c.node.substr(slash + 1);
+        if (card.compare(card.rfind('/') + 1, 11, "GeneralCard") != 0) continue;
+        if (piece == "Back") cards.insert(card);
+        if (piece == "Icon") portraits.insert(card);
+    }
+    for (const std::string& card : cards) EXPECT_TRUE(portraits.count(card)) << card << " draws no portrait";
+    EXPECT_FALSE(cards.empty()) << "the generals' cards are drawn";
+}
+
+const Walk kWalks[] = {
+    {"Trial", screens::kGeneralTrial, {{"UI Root/GeneralTrial/Stage/BtnTrial"}}},
+    {"Formation", screens::kMatrix,
+     {{"UI Root/MatrixView/ListRoot/GeneralsList/Scroll/Grid/GeneralCard", "UI Root/MatrixView/Cells/Cell2"}}},
+    {"SecretManual", screens::kMiJiView,
+     {{"UI Root/MiJiView/Manuals/Entry1"}, {"UI Root/KeyboardView/Key1"}, {"UI Root/KeyboardView/KeyConfirm"},
+      {"UI Root/MiJiView/Manuals/Entry1"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Generals, GeneralScreen, ::testing::ValuesIn(kWalks),
+                         [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tk::test::layout
