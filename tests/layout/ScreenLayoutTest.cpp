@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -250,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, NoBoxOverAText,
 
 // Screens with light boxes under light texts once: every text stands out from the box it is
 // drawn on (a contrast of at least 3 to 1): the navigation frame's title, tabs and buttons on its
-// beige window, and the secret manuals' selected tab.
+// beige window, the secret manuals' selected tab and their counts on their icons, and the soul
+// stones' counts on theirs.
 struct Ground {
     int id = 0;
     const char* texts = "";  // what the texts' node paths hold; "": every text of the screen
@@ -305,8 +307,14 @@ TEST_P(TextContrast, EveryTextStandsOutFromItsGround) {
 
 INSTANTIATE_TEST_SUITE_P(Grounds, TextContrast,
                          ::testing::Values(Ground{screens::kChat}, Ground{screens::kBuildInfo},
-                                           Ground{screens::kMiJiView, "/Specialties/"}),
-                         [](const ::testing::TestParamInfo<Ground>& info) { return "Screen" + std::to_string(info.param.id); });
+                                           Ground{screens::kMiJiView, "/Specialties/"}, Ground{screens::kMiJiView, "/Num"},
+                                           Ground{screens::kSoulStonePackageViewScript, "/Number"}),
+                         [](const ::testing::TestParamInfo<Ground>& info) {
+                             std::string name = "Screen" + std::to_string(info.param.id);
+                             for (const char* c = info.param.texts; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
 
 std::string screenCaseName(const ::testing::TestParamInfo<Row>& info) { return "Screen" + std::to_string(info.param.id); }
 
