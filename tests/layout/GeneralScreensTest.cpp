@@ -78,5 +78,36 @@ const Walk kWalks[] = {
 INSTANTIATE_TEST_SUITE_P(Generals, GeneralScreen, ::testing::ValuesIn(kWalks),
                          [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
 
+// The tavern's two ways to pay a refresh read as a choice: each shows its box, ticked or not,
+// and the price line follows the one chosen.
+TEST(Tavern, BothWaysToPayShowTheirBoxesAndThePriceFollowsTheChoice) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kGeneralRecruitViewScript);
+    auto settle = [&] {
+        for (int i = 0; i < 6; ++i) client.serve();
+        client.app->advance(1.5);
+    };
+    settle();
+    auto boxed = [&](const char* choice) {
+        const std::string root = std::string("Manager/UI Root/GeneralRecruit/") + choice;
+        for (const DrawCommand& c : client.recorder.last().commands)
+            if (under(c, root) && c.kind != DrawKind::Text && visible(c)) return true;
+        return false;
+    };
+    auto price = [&] {
+        const DrawCommand* c = client.recorder.last().findByNode("Manager/UI Root/GeneralRecruit/Price");
+        return c && visible(*c) ? c->name : std::string();
+    };
+    EXPECT_TRUE(boxed("PayMoney"));
+    EXPECT_TRUE(boxed("PayGold")) << "the choice not taken shows an empty box";
+    EXPECT_NE(price().find("2"), std::string::npos) << price();
+    ASSERT_EQ(client.app->tap("UI Root/GeneralRecruit/PayGold"), "");
+    settle();
+    EXPECT_TRUE(boxed("PayMoney")) << "the choice left shows an empty box";
+    EXPECT_NE(price().find("20"), std::string::npos) << "the refresh's price in gold: " << price();
+    client.stop();
+}
+
 }  // namespace
 }  // namespace tk::test::layout
