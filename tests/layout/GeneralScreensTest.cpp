@@ -109,5 +109,25 @@ TEST(Tavern, BothWaysToPayShowTheirBoxesAndThePriceFollowsTheChoice) {
     client.stop();
 }
 
+// The bag's strip of generals names each general in letters a player reads, as large as the
+// bag's own captions nearly.
+TEST(Bag, TheGeneralsStripNamesItsGeneralsReadably) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kPackage);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    int names = 0;
+    for (const DrawCommand& c : client.recorder.last().commands) {
+        if (c.kind != DrawKind::Text || !visible(c) || !under(c, "Manager/UI Root/PackageView/Generals") ||
+            c.node.find("/Name") == std::string::npos)
+            continue;
+        ++names;
+        EXPECT_GE(c.dst.h, 11) << describe(c) << " is too small to read";
+    }
+    EXPECT_GT(names, 0) << "the strip names its generals";
+    client.stop();
+}
+
 }  // namespace
 }  // namespace tk::test::layout
