@@ -129,5 +129,32 @@ TEST(Bag, TheGeneralsStripNamesItsGeneralsReadably) {
     client.stop();
 }
 
+// The attribute screen of the bag's general over the demo's roster: each culture row reads its
+// progress out of a maximum, and the inheritance button names a level a general reaches.
+TEST(GeneralAttributes, TheBagsGeneralShowsHisCultureAndTheInheritanceLevel) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kPackage);
+    for (int i = 0; i < 6; ++i) client.serve();
+    ASSERT_EQ(client.app->tap("UI Root/PackageView/Buttons/Attribute"), "");
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(screens::kGeneralAttribute);
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::string> texts;
+    for (const DrawCommand& c : client.recorder.last().commands)
+        if (c.kind == DrawKind::Text && visible(c) && under(c, screen->node().path())) texts.push_back(c.name);
+    int progress = 0;
+    for (const std::string& t : texts) {
+        const auto slash = t.find('/');
+        if (slash == std::string::npos || slash == 0) continue;
+        ++progress;
+        EXPECT_NE(t.substr(slash + 1), "0") << "a culture row out of nothing: " << t;
+    }
+    EXPECT_EQ(progress, 3) << "the three culture rows";
+    for (const std::string& t : texts) EXPECT_EQ(t.find("需要0级"), std::string::npos) << t;
+    client.stop();
+}
+
 }  // namespace
 }  // namespace tk::test::layout
