@@ -156,5 +156,49 @@ TEST(GeneralAttributes, TheBagsGeneralShowsHisCultureAndTheInheritanceLevel) {
     client.stop();
 }
 
+// The iron helmet worn from the arranged bag and intensified: the tip of the value it gained
+// rises through free room of the screen, over none of its texts, and is gone a moment later.
+TEST(Intensify, TheGainsTipRisesOverNoTextAndGoes) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    auto serve = [&] {
+        for (int i = 0; i < 6; ++i) client.serve();
+    };
+    client.manager->loadScene(screens::kPackage);
+    serve();
+    ASSERT_EQ(client.app->tap("UI Root/PackageView/Buttons/Arrange"), "");
+    serve();
+    ASSERT_EQ(client.app->drag("UI Root/PackageView/BagPanel/Grid/pack-016/PackageItem",
+                               "UI Root/PackageView/Generals/EquipGeneralsList/Scroll/Grid/GeneralCard"),
+              "");
+    serve();
+    ASSERT_EQ(client.app->tap("UI Root/PackageView/Close"), "");
+    serve();
+    client.manager->loadScene(screens::kIntensify);
+    serve();
+    client.app->advance(1);
+    ASSERT_EQ(client.app->tap("UI Root/IntensifyView/Buttons/Intensify"), "");
+    for (const SentRequest& r : drainRequests(com::varn::io::QueueCache::instance())) client.answer(r.id, r.fields);
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(screens::kIntensify);
+    ASSERT_NE(screen, nullptr);
+    auto tipShown = [&] {
+        for (const DrawCommand& c : client.recorder.last().commands)
+            if (c.kind == DrawKind::Text && visible(c) && under(c, screen->node().path() + "/Tips")) return true;
+        return false;
+    };
+    bool seen = false;
+    for (int step = 0; step < 10; ++step) {
+        client.app->advance(0.1);
+        seen = seen || tipShown();
+        std::string all;
+        for (const std::string& f : layoutFaults(client.recorder.last(), screen->node().path())) all += "\n  " + f;
+        EXPECT_TRUE(all.empty()) << "after " << (step + 1) * 100 << " ms:" << all;
+    }
+    EXPECT_TRUE(seen) << "the gain's tip comes up";
+    client.app->advance(2);
+    EXPECT_FALSE(tipShown()) << "the tip is gone";
+    client.stop();
+}
+
 }  // namespace
 }  // namespace tk::test::layout
