@@ -251,8 +251,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, NoBoxOverAText,
 
 // Screens with light boxes under light texts once: every text stands out from the box it is
 // drawn on (a contrast of at least 3 to 1): the navigation frame's title, tabs and buttons on its
-// beige window, the secret manuals' selected tab and their counts on their icons, and the soul
-// stones' counts on theirs.
+// beige window, the secret manuals' selected tab and their counts on their icons, the soul
+// stones' counts and the ordnance pieces' levels on theirs.
 struct Ground {
     int id = 0;
     const char* texts = "";  // what the texts' node paths hold; "": every text of the screen
@@ -308,7 +308,8 @@ TEST_P(TextContrast, EveryTextStandsOutFromItsGround) {
 INSTANTIATE_TEST_SUITE_P(Grounds, TextContrast,
                          ::testing::Values(Ground{screens::kChat}, Ground{screens::kBuildInfo},
                                            Ground{screens::kMiJiView, "/Specialties/"}, Ground{screens::kMiJiView, "/Num"},
-                                           Ground{screens::kSoulStonePackageViewScript, "/Number"}),
+                                           Ground{screens::kSoulStonePackageViewScript, "/Number"},
+                                           Ground{screens::kWeiPaiPackageViewScript, "/Level"}),
                          [](const ::testing::TestParamInfo<Ground>& info) {
                              std::string name = "Screen" + std::to_string(info.param.id);
                              for (const char* c = info.param.texts; *c; ++c)
