@@ -200,5 +200,29 @@ TEST(Intensify, TheGainsTipRisesOverNoTextAndGoes) {
     client.stop();
 }
 
+// The list of generals beside the soul stones and the ordnance bag shows whole rows in its
+// window: a row past it waits wholly out of sight until the list is dragged, none is cut.
+class GeneralList : public ::testing::TestWithParam<int> {};
+
+TEST_P(GeneralList, ItsWindowShowsWholeRows) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(GetParam());
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    int rows = 0;
+    for (const DrawCommand& c : client.recorder.last().commands) {
+        if (c.node.find("/NewGeneralList/Scroll/Grid/") == std::string::npos || !visible(c) || !c.clipped) continue;
+        ++rows;
+        EXPECT_TRUE(inside(c.dst, c.clip)) << describe(c) << " is cut by the list's window";
+    }
+    EXPECT_GT(rows, 0);
+    client.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Generals, GeneralList,
+                         ::testing::Values(screens::kSoulStonePackageViewScript, screens::kWeiPaiPackageViewScript),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Screen" + std::to_string(info.param); });
+
 }  // namespace
 }  // namespace tk::test::layout
