@@ -224,5 +224,41 @@ INSTANTIATE_TEST_SUITE_P(Generals, GeneralList,
                          ::testing::Values(screens::kSoulStonePackageViewScript, screens::kWeiPaiPackageViewScript),
                          [](const ::testing::TestParamInfo<int>& info) { return "Screen" + std::to_string(info.param); });
 
+// The iron helmet worn, refitted from its upgrade button: the board then offers the refit of the
+// piece the player now holds, with the recipe that comes for it, not the helmet's again.
+TEST(Production, AfterTheRefitTheBoardOffersTheNewPiece) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    auto serve = [&] {
+        for (int i = 0; i < 6; ++i) client.serve();
+    };
+    client.manager->loadScene(screens::kPackage);
+    serve();
+    ASSERT_EQ(client.app->tap("UI Root/PackageView/Buttons/Arrange"), "");
+    serve();
+    ASSERT_EQ(client.app->drag("UI Root/PackageView/BagPanel/Grid/pack-016/PackageItem",
+                               "UI Root/PackageView/Generals/EquipGeneralsList/Scroll/Grid/GeneralCard"),
+              "");
+    serve();
+    ASSERT_EQ(client.app->tap("UI Root/PackageView/Body/body-2/PackageItem"), "");
+    serve();
+    ASSERT_EQ(client.app->tap("UI Root/ItemDetailView/Board/Button0"), "");
+    serve();
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(screens::kProduction);
+    ASSERT_NE(screen, nullptr);
+    auto shown = [&](const char* label) {
+        const DrawCommand* c = client.recorder.last().findByNode(screen->node().path() + "/Panel/" + label);
+        return c && visible(*c) ? c->name : std::string("(none)");
+    };
+    client.app->advance(1);
+    ASSERT_EQ(shown("Item/Name"), "铁盔");
+    ASSERT_EQ(client.app->tap("UI Root/ProductionView/Panel/Buttons/Make"), "");
+    serve();
+    client.app->advance(3);
+    EXPECT_EQ(shown("Item/Name"), "精铁盔");
+    EXPECT_EQ(shown("Product/Name"), "玄铁盔");
+    client.stop();
+}
+
 }  // namespace
 }  // namespace tk::test::layout
