@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dialog/DialogManager.h"
 #include "layout/DemoClient.h"
 #include "layout/LayoutCheck.h"
 #include "protocol/rules/ScreenIds.h"
@@ -257,6 +258,21 @@ TEST(Production, AfterTheRefitTheBoardOffersTheNewPiece) {
     client.app->advance(3);
     EXPECT_EQ(shown("Item/Name"), "精铁盔");
     EXPECT_EQ(shown("Product/Name"), "玄铁盔");
+    client.stop();
+}
+
+// A question over the refining screen: its board hides the screen wholly, so that none of the
+// refining's texts reads through the question.
+TEST(Refining, AQuestionOverItHidesItUnderItsBoard) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kUpgradeXiLian);
+    for (int i = 0; i < 6; ++i) client.serve();
+    com::varn::manager::dialog::DialogManager::instance().OpenConfirmDialog("是否花费80元宝开启洗练？");
+    client.app->advance(1);
+    std::string all;
+    for (const std::string& f : groundFaults(client.recorder.last(), "Manager/UI Root/DialogHost", kOpaque)) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
     client.stop();
 }
 
