@@ -487,8 +487,11 @@ void LoadingFightViewer2::SetPlayerItemDetail(loadingFightPlayerItem* pItem, con
     if (!dis) return;
     for (const auto& [position, unit] : *dis) {
         if (!unit) continue;
-        if (position <= kLastCell)
+        if (position <= kLastCell) {
             pItem->SetGeneralIcon(position, unit->Icon(), Color_::GetTraitColor(unit->Category_type()), unit->Star_lvl());
+            // A portrait whose picture is missing names the general it stands for.
+            if (position < pItem->frontTextures.size()) pItem->frontTextures[position]->setCaption(unit->Role_name().value_or(""));
+        }
         else if (position >= kFirstAdviserKey && isAttacker)
             data::cache::GameCache::currentAdviserImageId = unit->Icon();
     }

@@ -18,6 +18,8 @@
 #include "protocol/generals/StarStone.h"
 #include "startup/ComponentPrefabManager.h"
 #include "platform/core/Log.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/Image.h"
 #include "platform/lang/Text.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/rules/ScreenIds.h"
@@ -55,7 +57,7 @@ void GeneralListItemViewScript::awake() {
 
 void GeneralListItemViewScript::onEnable() {
     // A card shown again shows its portrait again.
-    if (!isOrder && spriteIcon && !iconName.empty()) Utils::ChangeGeneralSpriteIcon(*spriteIcon, iconName);
+    if (!isOrder && spriteIcon && !iconName.empty()) showSharedPortrait();
     if (isActivateGeneralRoot) robot::RobotScript::instance().regist(this, false);
 }
 
@@ -108,8 +110,16 @@ void GeneralListItemViewScript::setIconName(const std::string& name) {
     iconName = name;
     if (!spriteIcon || name.empty()) return;
     if (fresh && Utils::ChangeGeneralSpriteIconOld(*spriteIcon, name)) return;
-    if (!fresh) Utils::ChangeGeneralSpriteIcon(*spriteIcon, name);
+    if (!fresh) showSharedPortrait();
     if (spriteIcon->spriteName.empty()) spriteIcon->setSpriteName(name);
+}
+
+// The shared portrait of `iconName`; a general whose picture is missing keeps the card's
+// placeholder, which names him, rather than an empty picture that draws nothing.
+void GeneralListItemViewScript::showSharedPortrait() {
+    Utils::ChangeGeneralSpriteIcon(*spriteIcon, iconName);
+    const auto atlas = spriteIcon->atlasObject();
+    if (atlas && (!atlas->image() || atlas->image()->empty())) spriteIcon->setAtlas(nullptr);
 }
 
 void GeneralListItemViewScript::drawLevel() {
@@ -253,8 +263,7 @@ void GeneralListItemViewScript::onCheck(bool checked) {
 }
 
 void GeneralListItemViewScript::beginDrag() {
-    if (!isOrder && spriteIcon && !spriteIcon->atlasObject() && !iconName.empty())
-        Utils::ChangeGeneralSpriteIcon(*spriteIcon, iconName);
+    if (!isOrder && spriteIcon && !spriteIcon->atlasObject() && !iconName.empty()) showSharedPortrait();
     // On the formation screen a dragged card shows the general's figure instead of the face.
     GeneralsListScript* list = generalList();
     if (!isOrder && list && list->sceneId == screens::kMatrix) {

@@ -139,6 +139,7 @@ protected:
 private:
     void onCheck(bool checked);
     void drawLevel();
+    void showSharedPortrait();
     platform::Node* generalStarChild() const;
 
     platform::ComponentRef<GeneralsListScript> m_generalList;

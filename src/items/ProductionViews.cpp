@@ -494,10 +494,11 @@ void ProductionViewScript::UpdateItem(const cache::ItemPtr& item, cache::UpdateT
         if (!entry) return;
         if (equipUpdate) equipUpdate->RefreshSingle(entry);
         if (m_currentBag && entry->InstanceID() == m_currentBag->InstanceID()) {
+            // The chosen piece again, or the piece it was made into: either way the board shows
+            // what the player now holds, with the recipe that comes for it.
             tempProductionBag = entry;
-            const auto* now = entry->ItemDetail().get();
-            const auto* before = m_currentBag->ItemDetail().get();
-            if (now && before && now->ItemId() == before->ItemId()) {
+            if (entry->ItemDetail() && m_currentBag->ItemDetail()) {
+                if (entry->ItemDetail()->ItemId() != m_currentBag->ItemDetail()->ItemId()) m_recipeAsked = 0;
                 OnSelectItem(entry);
                 UpdateProductionItemAttribute(entry);
                 tempProductionBag = nullptr;

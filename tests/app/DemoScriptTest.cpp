@@ -333,7 +333,8 @@ TEST_F(DemoRoad, ThePanelsANewPlayerOpensAreAnswered) {
 
 // The enter-game records (the role of server 1, the new role and the new role past the tutorial)
 // carry the numbers the tavern shows: general soul, recruit money, the roster's size and the soul
-// exchange threshold.
+// exchange threshold; and the level from which a general may pass his growth on, which the
+// general's attribute screen names.
 TEST_F(DemoScript, TheGameEntryCarriesTheTavernsNumbers) {
     int records = 0;
     for (const auto& rule : script.rules)
@@ -343,9 +344,31 @@ TEST_F(DemoScript, TheGameEntryCarriesTheTavernsNumbers) {
                 ++records;
                 std::set<int> ids;
                 for (const auto& a : r.fields["player"]["attributeList"]) ids.insert(a["attribute_id"].get<int>());
-                for (int id : {71, 72, 73, 90}) EXPECT_TRUE(ids.count(id)) << "attribute " << id;
+                for (int id : {71, 72, 73, 89, 90}) EXPECT_TRUE(ids.count(id)) << "attribute " << id;
             }
     EXPECT_EQ(records, 3);
+}
+
+// The exclusive equipment's panels offer an upgrade that raises its values: no value of the next
+// level falls below the current level's.
+TEST_F(DemoScript, AnExclusiveUpgradeLowersNoValue) {
+    int panels = 0;
+    for (const auto& rule : script.rules)
+        for (const auto& frame : rule.frames)
+            for (const auto& r : frame.responses) {
+                if (r.className != "com.varn.messages.SpecialEquipmentPanelResponse") continue;
+                const auto& now = r.fields["currentSpecialEquipmentDetailResponse"];
+                const auto& next = r.fields["nextSpecialEquipmentDetailResponse"];
+                if (!now.is_object() || !next.is_object()) continue;
+                ++panels;
+                for (const char* value : {"physicsAttack", "physicsDefense", "magicAttack", "magicDefense", "skillAttack",
+                                          "skillDefense", "addHp", "criticalHitRate"})
+                    if (now.contains(value) && next.contains(value)) {
+                        EXPECT_GE(next[value].get<int>(), now[value].get<int>())
+                            << value << " from " << now["name"].get<std::string>() << " to " << next["name"].get<std::string>();
+                    }
+            }
+    EXPECT_GT(panels, 0);
 }
 
 }  // namespace

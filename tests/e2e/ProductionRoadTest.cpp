@@ -82,12 +82,14 @@ TEST_F(ProductionRoad, TheUpgradeButtonOpensProductionWhichMakesAndTheRefiningUn
     });
     const int status = runClient(steps);
     ASSERT_EQ(status, 0) << clientLog();
-    // Production's refining settings, the recipe of the helmet it came for and the making; the
-    // refining screen's settings and the opening of the made helmet, which was still sealed: the
-    // first refining tap only offered it, the second, once the answer opened it, refines.
-    EXPECT_EQ(forgeRequests(), (std::vector<Seen>{{95, 0, -1}, {41, 0, 91004}, {41, 1, 91004}, {95, 0, -1},
+    // Production's refining settings, the recipe of the helmet it came for, the making and the
+    // recipe of the piece it made; the refining screen's settings and the opening of the made
+    // helmet, which was still sealed: the first refining tap only offered it, the second, once
+    // the answer opened it, refines.
+    EXPECT_EQ(forgeRequests(), (std::vector<Seen>{{95, 0, -1}, {41, 0, 91004}, {41, 1, 91004}, {41, 0, 91004}, {95, 0, -1},
                                                   {95, 1, 91004}, {95, 2, 91004}}));
-    EXPECT_EQ(fieldsOf(41), (std::vector<std::string>{R"({"instanceId":91004,"type":0})", R"({"instanceId":91004,"type":1})"}));
+    EXPECT_EQ(fieldsOf(41), (std::vector<std::string>{R"({"instanceId":91004,"type":0})", R"({"instanceId":91004,"type":1})",
+                                                      R"({"instanceId":91004,"type":0})"}));
     for (const char* shot : {"01-production.png", "02-produced.png", "03-unseal-popup.png", "03-unsealed.png"})
         EXPECT_TRUE(written(shot)) << shot;
 }

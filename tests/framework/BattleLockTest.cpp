@@ -183,6 +183,9 @@ TEST_F(BattleLocks, LineUpFillsBothSidesThenStartsTheBattle) {
     using Map = LoadingFightViewer2::FriendMap;
     auto attackers = std::make_shared<Map>();
     attackers->insert_or_assign(0, unit(1201, 1, 0));
+    auto named = unit(1203, 1, 0);
+    named->setRole_name("关云长");
+    attackers->insert_or_assign(2, named);
     attackers->insert_or_assign(4, unit(0, 2, 0));
     attackers->insert_or_assign(10, unit(1777, 1, 0));
     attackers->insert_or_assign(13, unit(3301, 0, 0));
@@ -218,6 +221,7 @@ TEST_F(BattleLocks, LineUpFillsBothSidesThenStartsTheBattle) {
     EXPECT_EQ(a->spriteBackgrounds[4]->color, com::varn::manager::Color_::GetTraitColor(2));
     EXPECT_EQ(GameCache::currentAdviserImageId, 3301);  // the attacker's 13; 10 and the defender's 13 ignored
     EXPECT_TRUE(a->spriteStars[0]->children().empty());  // star level 0 adds no star row
+    EXPECT_EQ(a->frontTextures[2]->caption, "关云长") << "a portrait without its picture names its general";
 
     EXPECT_FALSE(lineUp->vsParent->activeSelf());
     advance(0.45);  // the slide has ended: the versus mark, then 0.4 s to the battle screen

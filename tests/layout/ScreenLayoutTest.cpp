@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -252,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, NoBoxOverAText,
 
 // Screens with light boxes under light texts once: every text stands out from the box it is
 // drawn on (a contrast of at least 3 to 1): the navigation frame's title, tabs and buttons on its
-// beige window, and the secret manuals' selected tab.
+// beige window, the secret manuals' selected tab and their counts on their icons, the soul
+// stones' counts and the ordnance pieces' levels on theirs.
 struct Ground {
     int id = 0;
     const char* texts = "";  // what the texts' node paths hold; "": every text of the screen
@@ -307,8 +309,15 @@ TEST_P(TextContrast, EveryTextStandsOutFromItsGround) {
 
 INSTANTIATE_TEST_SUITE_P(Grounds, TextContrast,
                          ::testing::Values(Ground{screens::kChat}, Ground{screens::kBuildInfo},
-                                           Ground{screens::kMiJiView, "/Specialties/"}),
-                         [](const ::testing::TestParamInfo<Ground>& info) { return "Screen" + std::to_string(info.param.id); });
+                                           Ground{screens::kMiJiView, "/Specialties/"}, Ground{screens::kMiJiView, "/Num"},
+                                           Ground{screens::kSoulStonePackageViewScript, "/Number"},
+                                           Ground{screens::kWeiPaiPackageViewScript, "/Level"}),
+                         [](const ::testing::TestParamInfo<Ground>& info) {
+                             std::string name = "Screen" + std::to_string(info.param.id);
+                             for (const char* c = info.param.texts; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
 
 // The lane battle over the demo's state: each side's points bar and number stand under the
 // side's name, so that neither number stands alone.

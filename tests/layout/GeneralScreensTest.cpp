@@ -1,0 +1,280 @@
+// The generals' screens as the demo walks them, in the real client over the demo's data: what the
+// player sees once he has acted on them.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/dialog/DialogManager.h"
+#include "layout/DemoClient.h"
+#include "layout/LayoutCheck.h"
+#include "protocol/rules/ScreenIds.h"
+
+namespace tk::test::layout {
+namespace {
+
+// A tap (`to` empty) or a drag of `path` onto `to`.
+struct Act {
+    const char* path = "";
+    const char* to = "";
+};
+
+struct Walk {
+    const char* name = "";
+    int screen = 0;
+    std::vector<Act> acts;
+};
+
+void PrintTo(const Walk& w, std::ostream* out) { *out << w.name; }
+
+class GeneralScreen : public ::testing::TestWithParam<Walk> {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
+    void settle() {
+        for (int i = 0; i < 6; ++i) client.serve();
+        client.app->advance(1.5);
+    }
+    DemoClient client;
+};
+
+// The general a trial, a learnt manual or a placing has just changed keeps his portrait's
+// placeholder: no card of the screen loses it for an empty picture that draws nothing.
+TEST_P(GeneralScreen, TheChangedGeneralKeepsHisPortrait) {
+    const Walk& walk = GetParam();
+    client.manager->loadScene(walk.screen);
+    settle();
+    for (const Act& act : walk.acts) {
+        ASSERT_EQ(*act.to ? client.app->drag(act.path, act.to) : client.app->tap(act.path), "") << act.path;
+        settle();
+    }
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(walk.screen);
+    ASSERT_NE(screen, nullptr);
+    // Each card drawn (its back) and the cards that draw their portrait, by the card's node.
+    std::set<std::string> cards, portraits;
+    for (const DrawCommand& c : client.recorder.last().commands) {
+        if (!under(c, screen->node().path()) || !visible(c)) continue;
+        const auto slash = c.node.rfind('/');
+        const std::string card = c.node.substr(0, slash), piece = c.node.substr(slash + 1);
+        if (card.compare(card.rfind('/') + 1, 11, "GeneralCard") != 0) continue;
+        if (piece == "Back") cards.insert(card);
+        if (piece == "Icon") portraits.insert(card);
+    }
+    for (const std::string& card : cards) EXPECT_TRUE(portraits.count(card)) << card << " draws no portrait";
+    EXPECT_FALSE(cards.empty()) << "the generals' cards are drawn";
+}
+
+const Walk kWalks[] = {
+    {"Trial", screens::kGeneralTrial, {{"UI Root/GeneralTrial/Stage/BtnTrial"}}},
+    {"Formation", screens::kMatrix,
+     {{"UI Root/MatrixView/ListRoot/GeneralsList/Scroll/Grid/GeneralCard", "UI Root/MatrixView/Cells/Cell2"}}},
+    {"SecretManual", screens::kMiJiView,
+     {{"UI Root/MiJiView/Manuals/Entry1"}, {"UI Root/KeyboardView/Key1"}, {"UI Root/KeyboardView/KeyConfirm"},
+      {"UI Root/MiJiView/Manuals/Entry1"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Generals, GeneralScreen, ::testing::ValuesIn(kWalks),
+                         [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
+
+// The tavern's two ways to pay a refresh read as a choice: each shows its box, ticked or not,
+// and the price line follows the one chosen.
+TEST(Tavern, BothWaysToPayShowTheirBoxesAndThePriceFollowsTheChoice) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kGeneralRecruitViewScript);
+    auto settle = [&] {
+        for (int i = 0; i < 6; ++i) client.serve();
+        client.app->advance(1.5);
+    };
+    settle();
+    auto boxed = [&](const char* choice) {
+        const std::string root = std::string("Manager/UI Root/GeneralRecruit/") + choice;
+        for (const DrawCommand& c : client.recorder.last().commands)
+            if (under(c, root) && c.kind != DrawKind::Text && visible(c)) return true;
+        return false;
+    };
+    auto price = [&] {
+        const DrawCommand* c = client.recorder.last().findByNode("Manager/UI Root/GeneralRecruit/Price");
+        return c && visible(*c) ? c->name : std::string();
+    };
+    EXPECT_TRUE(boxed("PayMoney"));
+    EXPECT_TRUE(boxed("PayGold")) << "the choice not taken shows an empty box";
+    EXPECT_NE(price().find("2"), std::string::npos) << price();
+    ASSERT_EQ(client.app->tap("UI Root/GeneralRecruit/PayGold"), "");
+    settle();
+    EXPECT_TRUE(boxed("PayMoney")) << "the choice left shows an empty box";
+    EXPECT_NE(price().find("20"), std::string::npos) << "the refresh's price in gold: " << price();
+    client.stop();
+}
+
+// The bag's strip of generals names each general in letters a player reads, as large as the
+// bag's own captions nearly.
+TEST(Bag, TheGeneralsStripNamesItsGeneralsReadably) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kPackage);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    int names = 0;
+    for (const DrawCommand& c : client.recorder.last().commands) {
+        if (c.kind != DrawKind::Text || !visible(c) || !under(c, "Manager/UI Root/PackageView/Generals") ||
+            c.node.find("/Name") == std::string::npos)
+            continue;
+        ++names;
+        EXPECT_GE(c.dst.h, 11) << describe(c) << " is too small to read";
+    }
+    EXPECT_GT(names, 0) << "the strip names its generals";
+    client.stop();
+}
+
+// The attribute screen of the bag's general over the demo's roster: each culture row reads its
+// progress out of a maximum, and the inheritance button names a level a general reaches.
+TEST(GeneralAttributes, TheBagsGeneralShowsHisCultureAndTheInheritanceLevel) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kPackage);
+    for (int i = 0; i < 6; ++i) client.serve();
+    ASSERT_EQ(client.app->tap("UI Root/PackageView/Buttons/Attribute"), "");
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(screens::kGeneralAttribute);
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::string> texts;
+    for (const DrawCommand& c : client.recorder.last().commands)
+        if (c.kind == DrawKind::Text && visible(c) && under(c, screen->node().path())) texts.push_back(c.name);
+    int progress = 0;
+    for (const std::string& t : texts) {
+        const auto slash = t.find('/');
+        if (slash == std::string::npos || slash == 0) continue;
+        ++progress;
+        EXPECT_NE(t.substr(slash + 1), "0") << "a culture row out of nothing: " << t;
+    }
+    EXPECT_EQ(progress, 3) << "the three culture rows";
+    for (const std::string& t : texts) EXPECT_EQ(t.find("需要0级"), std::string::npos) << t;
+    client.stop();
+}
+
+// The iron helmet worn from the arranged bag and intensified: the tip of the value it gained
+// rises through free room of the screen, over none of its texts, and is gone a moment later.
+TEST(Intensify, TheGainsTipRisesOverNoTextAndGoes) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    auto serve = [&] {
+        for (int i = 0; i < 6; ++i) client.serve();
+    };
+    client.manager->loadScene(screens::kPackage);
+    serve();
+    ASSERT_EQ(client.app->tap("UI Root/PackageView/Buttons/Arrange"), "");
+    serve();
+    ASSERT_EQ(client.app->drag("UI Root/PackageView/BagPanel/Grid/pack-016/PackageItem",
+                               "UI Root/PackageView/Generals/EquipGeneralsList/Scroll/Grid/GeneralCard"),
+              "");
+    serve();
+    ASSERT_EQ(client.app->tap("UI Root/PackageView/Close"), "");
+    serve();
+    client.manager->loadScene(screens::kIntensify);
+    serve();
+    client.app->advance(1);
+    ASSERT_EQ(client.app->tap("UI Root/IntensifyView/Buttons/Intensify"), "");
+    for (const SentRequest& r : drainRequests(com::varn::io::QueueCache::instance())) client.answer(r.id, r.fields);
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(screens::kIntensify);
+    ASSERT_NE(screen, nullptr);
+    auto tipShown = [&] {
+        for (const DrawCommand& c : client.recorder.last().commands)
+            if (c.kind == DrawKind::Text && visible(c) && under(c, screen->node().path() + "/Tips")) return true;
+        return false;
+    };
+    bool seen = false;
+    for (int step = 0; step < 10; ++step) {
+        client.app->advance(0.1);
+        seen = seen || tipShown();
+        std::string all;
+        for (const std::string& f : layoutFaults(client.recorder.last(), screen->node().path())) all += "\n  " + f;
+        EXPECT_TRUE(all.empty()) << "after " << (step + 1) * 100 << " ms:" << all;
+    }
+    EXPECT_TRUE(seen) << "the gain's tip comes up";
+    client.app->advance(2);
+    EXPECT_FALSE(tipShown()) << "the tip is gone";
+    client.stop();
+}
+
+// The list of generals beside the soul stones and the ordnance bag shows whole rows in its
+// window: a row past it waits wholly out of sight until the list is dragged, none is cut.
+class GeneralList : public ::testing::TestWithParam<int> {};
+
+TEST_P(GeneralList, ItsWindowShowsWholeRows) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(GetParam());
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    int rows = 0;
+    for (const DrawCommand& c : client.recorder.last().commands) {
+        if (c.node.find("/NewGeneralList/Scroll/Grid/") == std::string::npos || !visible(c) || !c.clipped) continue;
+        ++rows;
+        EXPECT_TRUE(inside(c.dst, c.clip)) << describe(c) << " is cut by the list's window";
+    }
+    EXPECT_GT(rows, 0);
+    client.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Generals, GeneralList,
+                         ::testing::Values(screens::kSoulStonePackageViewScript, screens::kWeiPaiPackageViewScript),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Screen" + std::to_string(info.param); });
+
+// The iron helmet worn, refitted from its upgrade button: the board then offers the refit of the
+// piece the player now holds, with the recipe that comes for it, not the helmet's again.
+TEST(Production, AfterTheRefitTheBoardOffersTheNewPiece) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    auto serve = [&] {
+        for (int i = 0; i < 6; ++i) client.serve();
+    };
+    client.manager->loadScene(screens::kPackage);
+    serve();
+    ASSERT_EQ(client.app->tap("UI Root/PackageView/Buttons/Arrange"), "");
+    serve();
+    ASSERT_EQ(client.app->drag("UI Root/PackageView/BagPanel/Grid/pack-016/PackageItem",
+                               "UI Root/PackageView/Generals/EquipGeneralsList/Scroll/Grid/GeneralCard"),
+              "");
+    serve();
+    ASSERT_EQ(client.app->tap("UI Root/PackageView/Body/body-2/PackageItem"), "");
+    serve();
+    ASSERT_EQ(client.app->tap("UI Root/ItemDetailView/Board/Button0"), "");
+    serve();
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(screens::kProduction);
+    ASSERT_NE(screen, nullptr);
+    auto shown = [&](const char* label) {
+        const DrawCommand* c = client.recorder.last().findByNode(screen->node().path() + "/Panel/" + label);
+        return c && visible(*c) ? c->name : std::string("(none)");
+    };
+    client.app->advance(1);
+    ASSERT_EQ(shown("Item/Name"), "铁盔");
+    ASSERT_EQ(client.app->tap("UI Root/ProductionView/Panel/Buttons/Make"), "");
+    serve();
+    client.app->advance(3);
+    EXPECT_EQ(shown("Item/Name"), "精铁盔");
+    EXPECT_EQ(shown("Product/Name"), "玄铁盔");
+    client.stop();
+}
+
+// A question over the refining screen: its board hides the screen wholly, so that none of the
+// refining's texts reads through the question.
+TEST(Refining, AQuestionOverItHidesItUnderItsBoard) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kUpgradeXiLian);
+    for (int i = 0; i < 6; ++i) client.serve();
+    com::varn::manager::dialog::DialogManager::instance().OpenConfirmDialog("是否花费80元宝开启洗练？");
+    client.app->advance(1);
+    std::string all;
+    for (const std::string& f : groundFaults(client.recorder.last(), "Manager/UI Root/DialogHost", kOpaque)) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+    client.stop();
+}
+
+}  // namespace
+}  // namespace tk::test::layout
