@@ -98,15 +98,10 @@ std::string joined(const std::vector<std::string>& faults) {
     return all;
 }
 
-class CountryScreens : public ::testing::Test {
+class CountryScreens : public DemoClientTest<> {
 protected:
-    void SetUp() override { ASSERT_EQ(client.start(), ""); }
-    void TearDown() override { client.stop(); }
     std::string open(int id) {
-        client.manager->loadScene(id);
-        for (int i = 0; i < 6; ++i) client.serve();
-        client.app->advance(1.5);
-        com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(id);
+        com::varn::manager::SceneViewer* screen = openSettled(id);
         return screen ? screen->node().path() : std::string();
     }
     // A tap, its requests answered, then a second.
@@ -114,7 +109,6 @@ protected:
         ASSERT_EQ(client.app->tap(path), "");
         for (int i = 0; i < 2; ++i) client.serve();
     }
-    DemoClient client;
 };
 
 // The election: each candidate's votes say they are votes, and the "+1" of a vote gained rises

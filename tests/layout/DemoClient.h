@@ -127,4 +127,24 @@ private:
     }
 };
 
+// A test over the demo client: started before each case and stopped after it.
+template <class Base = ::testing::Test>
+class DemoClientTest : public Base {
+protected:
+    void SetUp() override { ASSERT_EQ(client.start(), ""); }
+    void TearDown() override { client.stop(); }
+    // The requests of the last steps answered, then time for the screens to settle.
+    void settle() {
+        for (int i = 0; i < 6; ++i) client.serve();
+        client.app->advance(1.5);
+    }
+    // A screen opened by id and settled; null when it did not open.
+    com::varn::manager::SceneViewer* openSettled(int id) {
+        client.manager->loadScene(id);
+        settle();
+        return client.manager->getSceneViewer(id);
+    }
+    DemoClient client;
+};
+
 }  // namespace tk::test::layout

@@ -30,16 +30,7 @@ struct Walk {
 
 void PrintTo(const Walk& w, std::ostream* out) { *out << w.name; }
 
-class GeneralScreen : public ::testing::TestWithParam<Walk> {
-protected:
-    void SetUp() override { ASSERT_EQ(client.start(), ""); }
-    void TearDown() override { client.stop(); }
-    void settle() {
-        for (int i = 0; i < 6; ++i) client.serve();
-        client.app->advance(1.5);
-    }
-    DemoClient client;
-};
+class GeneralScreen : public DemoClientTest<::testing::TestWithParam<Walk>> {};
 
 // The general a trial, a learnt manual or a placing has just changed keeps his portrait's
 // placeholder: no card of the screen loses it for an empty picture that draws nothing.

@@ -42,16 +42,7 @@ const Pair kPairs[] = {
     {screens::kSoulStonePackageViewScript, 0, "", nullptr},
 };
 
-class PopupCover : public ::testing::TestWithParam<Pair> {
-protected:
-    void SetUp() override { ASSERT_EQ(client.start(), ""); }
-    void TearDown() override { client.stop(); }
-    void settle() {
-        for (int i = 0; i < 6; ++i) client.serve();
-        client.app->advance(1.5);
-    }
-    DemoClient client;
-};
+class PopupCover : public DemoClientTest<::testing::TestWithParam<Pair>> {};
 
 TEST_P(PopupCover, NothingOfTheScreenBelowIsDrawnOverThePopupsShade) {
     const Pair& pair = GetParam();

@@ -75,12 +75,7 @@ std::vector<Row> screenRows() {
     return rows;
 }
 
-class ScreenLayout : public ::testing::TestWithParam<Row> {
-protected:
-    void SetUp() override { ASSERT_EQ(client.start(), ""); }
-    void TearDown() override { client.stop(); }
-    DemoClient client;
-};
+class ScreenLayout : public DemoClientTest<::testing::TestWithParam<Row>> {};
 
 TEST_P(ScreenLayout, EveryWidgetIsOnTheScreenAndNoTextCoversAnother) {
     const Row& row = GetParam();
@@ -212,12 +207,7 @@ struct BoxesBeside {
 
 void PrintTo(const BoxesBeside& c, std::ostream* out) { *out << c.id; }
 
-class NoBoxOverAText : public ::testing::TestWithParam<BoxesBeside> {
-protected:
-    void SetUp() override { ASSERT_EQ(client.start(), ""); }
-    void TearDown() override { client.stop(); }
-    DemoClient client;
-};
+class NoBoxOverAText : public DemoClientTest<::testing::TestWithParam<BoxesBeside>> {};
 
 TEST_P(NoBoxOverAText, OverTheDemosData) {
     client.manager->loadScene(GetParam().id);
@@ -266,12 +256,7 @@ double luminance(const platform::Color& c) {
     return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
 }
 
-class TextContrast : public ::testing::TestWithParam<Ground> {
-protected:
-    void SetUp() override { ASSERT_EQ(client.start(), ""); }
-    void TearDown() override { client.stop(); }
-    DemoClient client;
-};
+class TextContrast : public DemoClientTest<::testing::TestWithParam<Ground>> {};
 
 TEST_P(TextContrast, EveryTextStandsOutFromItsGround) {
     client.manager->loadScene(GetParam().id);
@@ -439,12 +424,7 @@ struct Columns {
 
 void PrintTo(const Columns& c, std::ostream* out) { *out << c.id; }
 
-class ColumnHeads : public ::testing::TestWithParam<Columns> {
-protected:
-    void SetUp() override { ASSERT_EQ(client.start(), ""); }
-    void TearDown() override { client.stop(); }
-    DemoClient client;
-};
+class ColumnHeads : public DemoClientTest<::testing::TestWithParam<Columns>> {};
 
 TEST_P(ColumnHeads, EachHeadStandsOverItsColumnsValues) {
     const Columns& columns = GetParam();

@@ -39,17 +39,9 @@ std::vector<std::string> doubledCaptionFaults(const DrawList& list, std::string_
     return faults;
 }
 
-class ScreenWords : public ::testing::Test {
+class ScreenWords : public DemoClientTest<> {
 protected:
-    void SetUp() override { ASSERT_EQ(client.start(), ""); }
-    void TearDown() override { client.stop(); }
-    com::varn::manager::SceneViewer* open(int id) {
-        client.manager->loadScene(id);
-        for (int i = 0; i < 6; ++i) client.serve();
-        client.app->advance(1.5);
-        return client.manager->getSceneViewer(id);
-    }
-    DemoClient client;
+    com::varn::manager::SceneViewer* open(int id) { return openSettled(id); }
 };
 
 TEST_F(ScreenWords, TheLevySaysEachCaptionOnce) {

@@ -46,18 +46,10 @@ std::vector<const DrawCommand*> textsWith(const DrawList& list, std::string_view
     return found;
 }
 
-class ValuesShown : public ::testing::Test {
+class ValuesShown : public DemoClientTest<> {
 protected:
-    void SetUp() override { ASSERT_EQ(client.start(), ""); }
-    void TearDown() override { client.stop(); }
-    void settle() {
-        for (int i = 0; i < 6; ++i) client.serve();
-        client.app->advance(1.5);
-    }
     std::string open(int id) {
-        client.manager->loadScene(id);
-        settle();
-        com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(id);
+        com::varn::manager::SceneViewer* screen = openSettled(id);
         return screen ? screen->node().path() : std::string();
     }
     std::string tapAndFind(const std::string& button, int id) {
@@ -71,7 +63,6 @@ protected:
         for (const std::string& f : faults) all += "\n  " + f;
         return all;
     }
-    DemoClient client;
 };
 
 // The timed study once finished still says how long its experience takes to fill.
