@@ -148,11 +148,8 @@ TEST(GeneralAttributes, TheBagsGeneralShowsHisCultureAndTheInheritanceLevel) {
     client.stop();
 }
 
-// The iron helmet worn from the arranged bag and intensified: the tip of the value it gained
-// rises through free room of the screen, over none of its texts, and is gone a moment later.
-TEST(Intensify, TheGainsTipRisesOverNoTextAndGoes) {
-    DemoClient client;
-    ASSERT_EQ(client.start(), "");
+// The bag opened and arranged, and its iron helmet dragged onto the first general of the strip.
+void wearTheIronHelmet(DemoClient& client) {
     auto serve = [&] {
         for (int i = 0; i < 6; ++i) client.serve();
     };
@@ -164,6 +161,18 @@ TEST(Intensify, TheGainsTipRisesOverNoTextAndGoes) {
                                "UI Root/PackageView/Generals/EquipGeneralsList/Scroll/Grid/GeneralCard"),
               "");
     serve();
+}
+
+// The iron helmet worn from the arranged bag and intensified: the tip of the value it gained
+// rises through free room of the screen, over none of its texts, and is gone a moment later.
+TEST(Intensify, TheGainsTipRisesOverNoTextAndGoes) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    auto serve = [&] {
+        for (int i = 0; i < 6; ++i) client.serve();
+    };
+    wearTheIronHelmet(client);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(client.app->tap("UI Root/PackageView/Close"), "");
     serve();
     client.manager->loadScene(screens::kIntensify);
@@ -224,14 +233,8 @@ TEST(Production, AfterTheRefitTheBoardOffersTheNewPiece) {
     auto serve = [&] {
         for (int i = 0; i < 6; ++i) client.serve();
     };
-    client.manager->loadScene(screens::kPackage);
-    serve();
-    ASSERT_EQ(client.app->tap("UI Root/PackageView/Buttons/Arrange"), "");
-    serve();
-    ASSERT_EQ(client.app->drag("UI Root/PackageView/BagPanel/Grid/pack-016/PackageItem",
-                               "UI Root/PackageView/Generals/EquipGeneralsList/Scroll/Grid/GeneralCard"),
-              "");
-    serve();
+    wearTheIronHelmet(client);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(client.app->tap("UI Root/PackageView/Body/body-2/PackageItem"), "");
     serve();
     ASSERT_EQ(client.app->tap("UI Root/ItemDetailView/Board/Button0"), "");
