@@ -357,15 +357,18 @@ TEST_F(DemoScript, AnExclusiveUpgradeLowersNoValue) {
         for (const auto& frame : rule.frames)
             for (const auto& r : frame.responses) {
                 if (r.className != "com.varn.messages.SpecialEquipmentPanelResponse") continue;
-                const auto& now = r.fields["currentSpecialEquipmentDetailResponse"];
-                const auto& next = r.fields["nextSpecialEquipmentDetailResponse"];
+                const auto nowAt = r.fields.find("currentSpecialEquipmentDetailResponse");
+                const auto nextAt = r.fields.find("nextSpecialEquipmentDetailResponse");
+                if (nowAt == r.fields.end() || nextAt == r.fields.end()) continue;
+                const auto& now = *nowAt;
+                const auto& next = *nextAt;
                 if (!now.is_object() || !next.is_object()) continue;
                 ++panels;
                 for (const char* value : {"physicsAttack", "physicsDefense", "magicAttack", "magicDefense", "skillAttack",
                                           "skillDefense", "addHp", "criticalHitRate"})
                     if (now.contains(value) && next.contains(value)) {
                         EXPECT_GE(next[value].get<int>(), now[value].get<int>())
-                            << value << " from " << now["name"].get<std::string>() << " to " << next["name"].get<std::string>();
+                            << value << " from " << now.value("name", "") << " to " << next.value("name", "");
                     }
             }
     EXPECT_GT(panels, 0);
