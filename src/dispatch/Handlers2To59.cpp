@@ -39,6 +39,7 @@
 #include "protocol/pve/FightRecord.h"
 #include "protocol/pve/GroupDungeon.h"
 #include "protocol/pvp/LegionFight.h"
+#include "protocol/rules/account/DialogRules.h"
 #include "startup/sdk/KWGameSdkPlugin.h"
 #include "startup/sdk/SDKInfo.h"
 #include "startup/sdk/TrakingIOMonitor.h"
@@ -62,9 +63,9 @@ using com::oru::sdk::KWGameSdkPlugin;
 using com::oru::sdk::TrakingIOMonitor;
 using com::varn::manager::dialog::DialogManager;
 
+namespace account = ::protocol::rules::account;
+
 constexpr int kFirstRoleGuideId = 200;
-constexpr std::uint8_t kHelpTipWarning = 6;
-constexpr std::uint8_t kRewardPopupWarning = 99;
 
 void backToLogin(const std::string& why) {
     platform::Log::error("LoginResponse:::" + why + "; back to the login screen");
@@ -154,7 +155,7 @@ void onEnterGame(ResponseParser& parser, const Struct& response) {
     }
     const std::int32_t guideId = s->Opration_id();
     GameCache::lastestGuideId = guideId;
-    platform::Log::info("gid:::" + std::to_string(guideId) + " / " + std::to_string(s->Ui_id()));
+    platform::Log::error("gid:::" + std::to_string(guideId) + " / " + std::to_string(s->Ui_id()));
     GameCache::IsFirstRole = guideId == kFirstRoleGuideId;
     PlayerManager::instance().UpdateAllAttribute(*s);
     if (auto* hooks = ResponseParser::hooks()) {
@@ -230,7 +231,8 @@ void onPlayerFight(ResponseParser&, const Struct& response) {
 void onWarning(ResponseParser&, const Struct& response) {
     auto s = as<msg::WarningResponse>(response);
     const std::string content = s->WarningContent().value_or("");
-    if (s->Type() == kHelpTipWarning) {
+    const account::WarningAction action = account::warningAction(*s);
+    if (action == account::WarningAction::HelpTip) {
         auto* m = manager();
         if (auto* conquer = m ? dynamic_cast<tg::IConquerMapView*>(m->getSceneViewer(m->ConquerSceneId())) : nullptr)
             conquer->AddHelpMM(content);
@@ -238,7 +240,7 @@ void onWarning(ResponseParser&, const Struct& response) {
             dungeon->AddHelpMM(content);
         else if (auto* hooks = ResponseParser::hooks())
             hooks->addPendingHelpTip(content);
-    } else if (s->Type() == kRewardPopupWarning) {
+    } else if (action == account::WarningAction::RewardPopup) {
         if (auto* view = open<tg::IOhYeahView>(screens::kOhYeah)) {
             view->setRewardName("");
             view->setRewardDesc(content);

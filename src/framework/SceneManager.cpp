@@ -30,6 +30,7 @@
 #include "net/RequestWrapper.h"
 #include "net/SocketClient.h"
 #include "protocol/account/Confirmation.h"
+#include "protocol/rules/account/DialogRules.h"
 #include "startup/ClientApp.h"
 #include "startup/ComponentPrefabManager.h"
 #include "startup/ResMgr.h"
@@ -50,8 +51,6 @@ using com::oru::manager::ResMgr;
 using com::oru::manager::ResourceDef;
 using com::oru::manager::ResourcePositionType;
 
-constexpr std::int16_t kConfirmResponseId = 35;
-constexpr std::uint8_t kReLoginRequestType = 253;
 constexpr const char* kDeferredLoading = "showCachedLoadItem";
 
 int levelOf(const SceneViewer& v) { return v.Configure() ? v.Configure()->Level() : 0; }
@@ -620,15 +619,10 @@ void SceneManager::OnConnectionReset() {
     using com::varn::data::cache::GameCache;
     GameCache::server_id = 0;
     GameCache::sResponse = nullptr;
-    auto confirm = std::make_shared<com::varn::messages::ConfirmmationResponse>();
-    confirm->setRequestType(kReLoginRequestType);
-    confirm->setType(0);
-    confirm->setUiID(screens::kLogin);
-    confirm->setContent(GameCache::message);
-    confirm->setIschecked(false);
     if (auto* link = dialogQueue()) link->clear();
     com::varn::io::QueueCache::instance().enqueueResponse(
-        com::varn::io::ResponseWrapper(kConfirmResponseId, confirm));
+        com::varn::io::ResponseWrapper(protocol::rules::account::kConfirmmationResponseId,
+                                       protocol::rules::account::makeLostConnectionNotice(GameCache::message)));
 }
 
 void SceneManager::ReLogin() {
@@ -682,32 +676,17 @@ void SceneManager::ProcessBackKey() {
     const double now = clock().realtimeSinceStartup();
     const double previous = m_backTime;
     m_backTime = static_cast<float>(now);
-    // Presses close together count once while the screen the last one reached is still up (it
-    // may be fading out); once that screen has gone, the next press reaches the one under it.
-    if (now < previous + kBackKeyInterval) {
-        const SceneViewer* last = m_backTarget.get();
-        if (last && last->node().activeInHierarchy()) return;
-    }
+    // Presses less than 0.5 s apart count once; each ignored press starts the interval again.
+    if (now < previous + kBackKeyInterval) return;
 
-    SceneViewer* top = getTopViewer();
-    m_backTarget = top;
-    if (top) {
-        if (top->TakeBackKey()) return;
+    if (SceneViewer* top = getTopViewer()) {
         const int id = top->SceneId();
         const bool exitScreen = id == screens::kBoxGame || id == screens::kFingerGuessing || id == screens::kExit ||
                                 id == screens::kExitNotice || id == screens::kExitAwards;
-        // Screens the player opens from the HUD under an id of the scene range, which leave by
-        // their back button like the game screens above it.
-        const bool closedByBack = id == screens::kArenaViewScript || id == screens::kWeiPaiViewScript ||
-                                  id == screens::kGvgSceneView;
-        if ((id > screens::kGameScreenBase || id == screens::kDialogHost || closedByBack) && !exitScreen) {
+        if ((id > screens::kGameScreenBase || id == screens::kDialogHost) && !exitScreen) {
             top->OnBack();
             return;
         }
-        // A panel open over the base screen (the HUD's player detail) closes before the game
-        // asks to be left.
-        if (auto* panel = top->node().getComponentInChildren<targets::IBackKeyPanel>(false); panel && panel->closeOnBack())
-            return;
     }
     if (!com::oru::data::SDKInfo::instance().UseSdkExitUI()) {
         LoadExitView(false);

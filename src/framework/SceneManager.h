@@ -321,7 +321,6 @@ private:
     int m_callGCCount = 0;
     int m_collections = 0;
     float m_backTime = 0;
-    platform::ComponentRef<SceneViewer> m_backTarget;  // the screen the last back press reached
     std::vector<int> m_layers;
     std::vector<int> m_dls;
     std::map<int, platform::NodeRef> cachedComponents;

@@ -129,9 +129,6 @@ class SceneViewer : public platform::Component {
     virtual void OnHelp();
     virtual void OnRevert();
     virtual void OnProcessBackKey() {}
-    // Whether this screen, on top, acts on the back key itself instead of the manager's rule
-    // (close a screen above 60000, else ask to leave the game).
-    virtual bool TakeBackKey() { return false; }
     virtual void OnForceground(bool topViewerIsfullScreen);
     virtual void OnBackground(bool topViewerIsfullScreen, int topSceneId);
     virtual void _OnAwake() {}

@@ -286,7 +286,7 @@ void ConquerMapItem::OnSelection() {
     if (mIsConquer) {
         if (IsPlundered()) {
             const auto* own = PlayerManager::instance().GetProperty(Property::user_id);
-            RequestFactory::SendNewPlunderRequest(kPlunderOccupied, data::cache::PropertyAsInt32(own), MapId, "");
+            RequestFactory::SendNewPlunderRequest(kPlunderOccupied, data::cache::PropertyAsInt32(own), MapId, std::nullopt);
         } else if (mIsCanCollect && spriteCollectionFlag) {
             RequestFactory::sendWorldCollectRequest(kCollectOne, MapId);
         } else if (MapId == 1) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "net/RequestFactory.h"
+#include "platform/core/Log.h"
 #include "protocol/account/PublicCall.h"
 #include "protocol/rules/account/PublicCallRules.h"
 
@@ -11,24 +12,6 @@ namespace com::varn::generals {
 namespace {
 
 namespace rules = ::protocol::rules::account;
-
-// The offer with every key the dialog reads present: an absent number counts as 0 and an
-// absent text as empty, so a short offer still shows and can be answered. "needGold1" stays
-// as it came (absent means free).
-messages::PublicResponse completed(const messages::PublicResponse& offer) {
-    messages::PublicResponse full = offer;
-    auto ints = std::make_shared<::protocol::OrderedMap<std::string, std::int32_t>>();
-    if (offer.IntMap()) *ints = *offer.IntMap();
-    for (const char* key : {"percent1", "percent2", "needGold2", "imageId"})
-        if (!ints->find(key)) ints->insert_or_assign(key, 0);
-    auto texts = std::make_shared<::protocol::OrderedMap<std::string, std::string>>();
-    if (offer.StringMap()) *texts = *offer.StringMap();
-    for (const char* key : {"name", "desc"})
-        if (!texts->find(key)) texts->insert_or_assign(key, std::string());
-    full.setIntMap(std::move(ints));
-    full.setStringMap(std::move(texts));
-    return full;
-}
 
 void show(const std::vector<platform::ComponentRef<platform::ui::Label>>& labels, std::size_t i, const std::string& text) {
     if (i >= labels.size() || !labels[i]) return;
@@ -55,8 +38,11 @@ void GeneralFireViewer::setResponse(std::shared_ptr<messages::PublicResponse> va
 }
 
 void GeneralFireViewer::Init(const messages::PublicResponse& offer) {
-    const auto dialog = rules::dismissalDialog(completed(offer));
-    if (!dialog) return;
+    const auto dialog = rules::dismissalDialog(offer);
+    if (!dialog) {
+        platform::Log::error("GeneralFireViewer:::Init:::the offer lacks a key the dialog reads");
+        return;
+    }
     show(labelInfo, 1, dialog->name);
     show(labelInfo, 2, dialog->description);
     show(labelInfo, 3, dialog->refundText);

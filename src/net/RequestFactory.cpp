@@ -538,10 +538,9 @@ void RequestFactory::sendPlayerTreasuryRequest(std::uint8_t type, std::uint8_t r
 }
 
 void RequestFactory::SendNewPlunderRequest(std::uint8_t type, std::int32_t user_id, std::int32_t mapId,
-                                           const std::string& slogan) {
-    // Only a new slogan goes on the wire; every other action leaves the field off.
-    send(requests::kNewPlunder, pvp::makeNewPlunderRequest(type, user_id, mapId,
-                                                           slogan.empty() ? std::nullopt : std::optional(slogan)));
+                                           const std::optional<std::string>& slogan) {
+    // A slogan that is none stays off the wire.
+    send(requests::kNewPlunder, pvp::makeNewPlunderRequest(type, user_id, mapId, slogan));
 }
 
 void RequestFactory::SendRankingRequest(std::uint8_t type, std::int32_t target_user_id, std::int32_t target_user_ranking) {

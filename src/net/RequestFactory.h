@@ -104,7 +104,8 @@ public:
     static void SendTopRequest(std::uint8_t type);
     static void sendInvestitureRequest(std::uint8_t type, std::int32_t generalId);
     static void sendArmyAdviserRequest(std::uint8_t type, std::int32_t adviserId);
-    static void SendNewPlunderRequest(std::uint8_t type, std::int32_t user_id, std::int32_t mapId, const std::string& slogan);
+    static void SendNewPlunderRequest(std::uint8_t type, std::int32_t user_id, std::int32_t mapId,
+                                      const std::optional<std::string>& slogan);
     static void SendPlayerStarBagRequest(std::uint8_t type, std::int32_t instance_id, std::int32_t star_id, std::int32_t general_id, std::int32_t synthetize_num, std::int32_t protection, std::int32_t wish, bool isBuyProtection, bool isBuyWish, std::int32_t automatic_num);
     static void SendActiveDegreeRequest(std::uint8_t type);
     static void SendTurntableRequest(std::uint8_t type);

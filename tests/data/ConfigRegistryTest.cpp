@@ -8,6 +8,8 @@
 #include "protocol/data/ConfigTables.h"
 #include "support/ConfigFetches.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace com::oru::manager;
@@ -57,14 +59,18 @@ TEST_F(KWConfiguresTest, RegistersOnceUnderTheStructNameOrTheGivenName) {
     EXPECT_EQ(fetches, 2);
     EXPECT_EQ(names, (std::vector<std::string>{"RuleConfig", "Missing"}));
 
-    // Reload fetches each type once, under its recorded name, and reports it as information.
+    // Reload logs four lines at error level per type and fetches it twice under its recorded
+    // name: once for the "new=" line, once for the struct it stores.
     platform::LogCapture log;
     EXPECT_TRUE(configs.Reload());
-    EXPECT_EQ(fetches, 4);
-    EXPECT_EQ(names.back(), "Missing");
-    EXPECT_TRUE(log.contains("info: vn=RuleConfig"));
-    EXPECT_TRUE(log.contains("info: t=com.oru.data.RuleConfig"));
-    EXPECT_FALSE(log.contains("error: "));
+    EXPECT_EQ(fetches, 6);
+    EXPECT_EQ(std::count(names.begin() + 2, names.end(), "RuleConfig"), 2);
+    EXPECT_EQ(std::count(names.begin() + 2, names.end(), "Missing"), 2);
+    EXPECT_TRUE(log.contains("error: t=com.oru.data.RuleConfig/OnGetVersionData="));
+    EXPECT_TRUE(log.contains("error: vn=RuleConfig"));
+    EXPECT_TRUE(log.contains("error: old="));
+    EXPECT_TRUE(log.contains("error: new="));
+    EXPECT_FALSE(configs.Get<RuleConfig>()->IsOpenPay());
 }
 
 TEST_F(KWConfiguresTest, FailedFetchLeavesTheTypeUnregistered) {

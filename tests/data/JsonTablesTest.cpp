@@ -9,6 +9,9 @@
 #include "data/tables/RuleManager.h"
 #include "platform/core/Log.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using platform::lang::Json;
@@ -268,6 +271,34 @@ TEST_F(JsonTablesTest, HelpTables) {
     table("Strategy", R"({"version": "1", "items": [{"id": 1, "title": "t", "content": "c"}]})");
     ASSERT_TRUE(strategy.Items());  // a failed read is tried again
     EXPECT_EQ(strategy.Items()->at(0)->title, "t");
+}
+
+// The development aid writes the one-row sample of each help document under the data folder,
+// over a file already there.
+TEST_F(JsonTablesTest, HelpSampleDocuments) {
+    const std::filesystem::path mixedPath = dataDir() / "Resources/json/mixedRule.txt";
+    std::filesystem::create_directories(mixedPath.parent_path());
+    std::ofstream(mixedPath) << "an older text that is longer than the sample document written over it";
+    ASSERT_TRUE(MixedRuleManager::writeSample());
+    ASSERT_TRUE(StrategyManager::writeSample());
+    for (const auto& path : {mixedPath, dataDir() / "Resources/json/strategy.txt"}) {
+        SCOPED_TRACE(path.string());
+        std::ifstream in(path);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto document = platform::lang::parseJson(text);
+        ASSERT_TRUE(document) << text;
+        EXPECT_EQ(document->at("version"), "0.0.0");
+        std::string error;
+        const auto rows = com::varn::data::help::parseHelpDocument(*document, &error);
+        ASSERT_TRUE(rows) << error;
+        ASSERT_EQ(rows->size(), 1u);
+        EXPECT_EQ(rows->at(0).id, 10000);
+        EXPECT_EQ(rows->at(0).title, "title");
+        EXPECT_EQ(rows->at(0).content, "content");
+    }
+
+    com::oru::manager::DataSources::Instance().setDataFiles(nullptr);
+    EXPECT_FALSE(MixedRuleManager::writeSample()) << "no data folder";
 }
 
 // ---- monster images

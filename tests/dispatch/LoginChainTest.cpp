@@ -158,7 +158,7 @@ TEST_F(LoginChainTest, LoginMovesToTheNamedGameServerEntersTheGameAndAsksForTheB
     EXPECT_EQ(com::varn::data::cache::PropertyAsInt32(player.GetProperty(Property::gold)), 30);
     EXPECT_EQ(hooks.without("talk"),
               (std::vector<std::string>{"guide init", "guide functions 120", "guide preId 120"}));
-    EXPECT_TRUE(log.contains("gid:::120 / 3"));
+    EXPECT_TRUE(log.contains("error: gid:::120 / 3"));
 
     // Neither the session id nor the password reaches the log.
     for (const auto& line : log.lines()) {

@@ -140,7 +140,12 @@ bool expectedError(const std::string& line) {
                               // Fight records go to the battle, whose loading overlays are not built yet.
                               "no overlay for style",
                               // Dialogs queued by confirmations and warnings on a screen without a host.
-                              "the dialog host could not be opened"})
+                              "the dialog host could not be opened",
+                              // Every game entry writes its guide ids to the error log.
+                              "gid:::",
+                              // The generic function reply of the fixtures carries none of the
+                              // dismissal offer's keys.
+                              "the offer lacks a key the dialog reads"})
         if (line.find(known) != std::string::npos) return true;
     return false;
 }

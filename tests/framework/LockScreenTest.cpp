@@ -70,7 +70,8 @@ protected:
             makeRow({50001, 20, false, false, true}, "Prefabs/lock/Loading"), makeRow({50110, 1, true}),
             makeRow({60001, 2}), makeRow({60005, 4}), makeRow({60031, 2, false, true}), makeRow({60101, 3}), makeRow({60103, 3}),
             makeRow({50106, 2, true}), makeRow({60621, 3}), makeRow({60018, 3}), makeRow({60501, 2}),
-            makeRow({50109, 1, true}), makeRow({50111, 1, true}), makeRow({50123, 2, true})};
+            makeRow({50109, 1, true}), makeRow({50111, 1, true}), makeRow({50123, 2, true}), makeRow({60006, 5}),
+            makeRow({50002, 6})};
         com::oru::data::ScenePrefabManager::Instance().setRows(std::move(rows));
         std::vector<std::shared_ptr<com::oru::data::ComponentPrefabItem>> templates;
         for (auto [id, path] : std::vector<std::pair<int, std::string>>{{8101, "Prefabs/lock/LoadingLock"},
@@ -303,20 +304,25 @@ TEST_F(BackOverlay, WithoutAScreenItOpensTheBloodyBattleMenuAndGoesBack) {
 
 class BackKey : public LockScreens {};
 
-// A second press while the screen the first one closed is still there counts once; a press after
-// it has gone reaches the screen under it, however soon it comes.
-TEST_F(BackKey, PressesCountOnceOnAScreenAndNoneIsLostBetweenScreens) {
-    for (int id : {60001, 60005}) ASSERT_NE(sm->loadScene(id), nullptr);
+// Presses less than 0.5 s after the last one are ignored, and each ignored press starts the
+// interval again.
+TEST_F(BackKey, PressesLessThanHalfASecondApartCountOnce) {
+    for (int id : {60001, 60005, 60006}) ASSERT_NE(sm->loadScene(id), nullptr);
     run(1.0);
     sm->ProcessBackKey();
-    sm->ProcessBackKey();  // the same frame: the closing screen is still there
     app->step();
-    EXPECT_EQ(sm->getSceneViewer(60005), nullptr) << "the first press closes the top screen";
-    EXPECT_NE(sm->getSceneViewer(60001), nullptr) << "the second press on it counts once";
-    run(0.2);
+    EXPECT_EQ(sm->getSceneViewer(60006), nullptr) << "the first press closes the top screen";
+    for (int i = 0; i < 2; ++i) {
+        run(0.3);
+        sm->ProcessBackKey();
+        app->step();
+        EXPECT_NE(sm->getSceneViewer(60005), nullptr) << "press " << i + 2 << " came 0.3 s after the last one";
+    }
+    run(0.6);
     sm->ProcessBackKey();
     app->step();
-    EXPECT_EQ(sm->getSceneViewer(60001), nullptr) << "a press 0.2 s after a screen closed reaches the next one";
+    EXPECT_EQ(sm->getSceneViewer(60005), nullptr) << "a press 0.6 s after the last one counts";
+    EXPECT_NE(sm->getSceneViewer(60001), nullptr);
 }
 
 TEST_F(BackKey, ExitScreenOnTopIsNotClosed) {
@@ -341,18 +347,27 @@ TEST_F(BackKey, NothingLeftToCloseOpensTheExitScreen) {
     EXPECT_NE(sm->getSceneViewer(60103), nullptr) << "tomorrow's awards are cached";
 }
 
-// The arena, ordnance hunting and the lane battle sit in the scene range, under 60000, and
-// still leave by the back key like the game screens.
-TEST_F(BackKey, TheFunctionScreensOfTheSceneRangeCloseOnIt) {
+// A screen of the scene range on top (the arena, ordnance hunting, the lane battle, the battle)
+// stays; the back key asks to leave the game over it. 50002 closes like the game screens.
+TEST_F(BackKey, OnAScreenOfTheSceneRangeTheExitScreenOpens) {
     ASSERT_NE(sm->loadScene(50110), nullptr);
-    for (int id : {50109, 50111, 50123}) {
+    for (int id : {50109, 50111, 50123, 50106}) {
         ASSERT_NE(sm->loadScene(id), nullptr) << id;
         run(1.0);
         sm->ProcessBackKey();
         run(1.0);
-        EXPECT_EQ(sm->getSceneViewer(id), nullptr) << id << " closes";
-        EXPECT_EQ(sm->getSceneViewer(60101), nullptr) << id << ": the exit question stays shut";
+        EXPECT_NE(sm->getSceneViewer(id), nullptr) << id << " stays";
+        EXPECT_NE(sm->getSceneViewer(60101), nullptr) << id << ": the exit screen opens";
+        sm->RemoveScene(60101);
+        sm->RemoveScene(id);
+        run(0.1);
     }
+    ASSERT_NE(sm->loadScene(50002), nullptr);
+    run(1.0);
+    sm->ProcessBackKey();
+    run(1.0);
+    EXPECT_EQ(sm->getSceneViewer(50002), nullptr);
+    EXPECT_EQ(sm->getSceneViewer(60101), nullptr);
 }
 
 TEST_F(BackKey, APauseAfterAKeyPressShowsNoToast) {

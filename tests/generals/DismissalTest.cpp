@@ -1,10 +1,11 @@
 // The dismissal dialog: opened by the server's generic function reply, its texts and prices,
-// a short offer still answerable, and the pick on the wire.
+// an offer without a required key, and the pick on the wire.
 
 #include "GeneralsFixture.h"
 
 #include "dispatch/Handlers.h"
 #include "generals/GeneralFireViewer.h"
+#include "platform/core/Log.h"
 #include "protocol/account/PublicCall.h"
 
 namespace tk::test {
@@ -81,18 +82,24 @@ TEST_F(DismissalTest, TheReplyOpensTheDialogWithTheOfferAndItsPrices) {
     EXPECT_EQ(buttonText(*d, 0), "普通熔炼免费") << "no price is free";
 }
 
-TEST_F(DismissalTest, AnOfferLackingKeysStillShowsAndCanBeAnswered) {
-    auto* d = receive(offer({{}, {{"name", "雌雄双股剑"}}}, 12));
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->labelInfo[1]->text, "雌雄双股剑");
-    EXPECT_EQ(d->labelInfo[2]->text, "");
-    EXPECT_EQ(d->labelInfo[3]->text, "武将拥有专属武器，解雇后将返还一定比例的材料(普通熔炼材料返还0%,完美熔炼材料返还0%)");
-    EXPECT_EQ(buttonText(*d, 1), "完美熔炼(0)元宝");
-    tap(*d, 0);
-    const auto got = sent();
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].first, 101);
-    EXPECT_EQ(got[0].second["functionId"], 12);
+// "name", "desc", "percent1", "percent2", "needGold2" and "imageId" are required: an offer
+// without one of them is not shown, and the failure is logged.
+TEST_F(DismissalTest, AnOfferLackingARequiredKeyIsNotShownAndLogged) {
+    for (const std::string missing : {"desc", "needGold2", "imageId"}) {
+        SCOPED_TRACE(missing);
+        Offer shortOffer = kFull;
+        std::erase_if(shortOffer.ints, [&](const auto& e) { return e.first == missing; });
+        std::erase_if(shortOffer.texts, [&](const auto& e) { return e.first == missing; });
+        platform::LogCapture log;
+        auto* d = receive(offer(shortOffer, 12));
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->labelInfo[1]->text, "");
+        EXPECT_EQ(d->labelInfo[3]->text, "");
+        EXPECT_EQ(d->textureIcon->texturePath, "");
+        EXPECT_TRUE(log.contains("error: GeneralFireViewer:::Init:::"));
+        d->OnBack();
+        app->stepFrames(3);
+    }
 }
 
 TEST_F(DismissalTest, APickSendsTheCallWithTheTypeAndCloses) {

@@ -205,7 +205,9 @@ TEST_F(BattleScreen, ARoleWithoutATemplateFightsAsAStandInFigureOfItsSide) {
     EXPECT_EQ(target->_Host()->_Data()->CurrentHp, 70);
 }
 
-TEST_F(BattleScreen, TheBackKeyDoesWhatTheResultButtonDoesAndNeverAsksToLeaveTheGame) {
+// The battle screen lies in the scene range: the back key asks whether to leave the game over the
+// fight, which plays on under the question.
+TEST_F(BattleScreen, TheBackKeyAsksToLeaveTheGameOverTheFight) {
     auto record = fight();
     record->setFight_time(3);
     com::oru::ai::FightView* view = arrive(record);
@@ -214,14 +216,9 @@ TEST_F(BattleScreen, TheBackKeyDoesWhatTheResultButtonDoesAndNeverAsksToLeaveThe
     client.app->advance(0.5);
     ASSERT_EQ(client.app->back(), "");
     client.app->advance(1);
-    EXPECT_FALSE(shown(screens::kExit)) << "the fight plays on without the leave-game question";
-    EXPECT_FALSE(shown(screens::kFightResult)) << "nor does it end before its result button shows";
+    EXPECT_TRUE(shown(screens::kExit));
     EXPECT_TRUE(shown(screens::kBattle));
-    client.app->advance(2);
-    ASSERT_EQ(client.app->back(), "");
-    client.app->advance(1);
-    EXPECT_FALSE(shown(screens::kExit));
-    EXPECT_TRUE(shown(screens::kFightResult)) << "with the result button shown, back opens the result";
+    EXPECT_FALSE(shown(screens::kFightResult));
 }
 
 // Leaving the result of a won plunder fight offers to garrison the point: the offer takes the

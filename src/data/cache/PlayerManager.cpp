@@ -78,22 +78,24 @@ const PropertyValue* PlayerManager::GetProperty(Property p) const {
 }
 
 void PlayerManager::SetProperty(Property p, PropertyValue o) {
-    // The level is compared with the one held before this store: only a real change is a
-    // level-up.
-    const bool levelChanged = p == Property::playerLevel && PropertyAsInt32(&o) != mPlayerLevel;
     applySideEffect(p, o);
     properties[p] = o;
+    notify(p, o);
+    // Every store of the level outside the fill is a level-up: the server sends it when it changes.
+    if (p == Property::playerLevel && !isInst) SendLogData(3);
+}
+
+void PlayerManager::notify(Property p, const PropertyValue& value) {
     auto it = listeners.find(p);
-    if (it != listeners.end()) {
-        const std::vector<PlayerPropertyUpdater*> pass = it->second;
-        for (PlayerPropertyUpdater* u : pass) {
-            auto now = listeners.find(p);
-            if (now == listeners.end()) break;
-            if (std::find(now->second.begin(), now->second.end(), u) == now->second.end()) continue;
-            u->UpdatePlayerProperty(p, o);
-        }
+    if (it == listeners.end()) return;
+    // Walks a copy and skips observers that left during the pass.
+    const std::vector<PlayerPropertyUpdater*> pass = it->second;
+    for (PlayerPropertyUpdater* u : pass) {
+        auto now = listeners.find(p);
+        if (now == listeners.end()) break;
+        if (std::find(now->second.begin(), now->second.end(), u) == now->second.end()) continue;
+        u->UpdatePlayerProperty(p, value);
     }
-    if (p == Property::playerLevel && !isInst && levelChanged) SendLogData(3);
 }
 
 void PlayerManager::applySideEffect(Property p, const PropertyValue& o) {
@@ -112,7 +114,7 @@ void PlayerManager::applySideEffect(Property p, const PropertyValue& o) {
         const std::int32_t level = PropertyAsInt32(&o);
         const bool changed = level != mPlayerLevel;
         mPlayerLevel = level;
-        if (!isInst && changed && CacheHooks::scene != nullptr) CacheHooks::scene->LevelUp(level);
+        if (!isInst && CacheHooks::scene != nullptr) CacheHooks::scene->LevelUp(level);
         if (!isInst && changed && CacheHooks::guide != nullptr)
             CacheHooks::guide->setPlayerLevel(static_cast<std::int16_t>(std::clamp(level, 0, 32767)));
         if (CacheHooks::scene != nullptr) CacheHooks::scene->UpdateTellInAdvance();
@@ -196,9 +198,9 @@ void PlayerManager::Regist(Property p, PlayerPropertyUpdater* updater, bool getV
     if (!getValueNow) return;
     auto stored = properties.find(p);
     if (stored == properties.end()) return;
-    // Only the new observer is told: the others already have the value.
+    // Every observer of p is told, as after a store.
     const PropertyValue value = stored->second;
-    updater->UpdatePlayerProperty(p, value);
+    notify(p, value);
 }
 
 void PlayerManager::Unregist(Property p, PlayerPropertyUpdater* updater) {

@@ -117,6 +117,8 @@ private:
     PlayerManager() = default;
     static float percent(std::int32_t v) { return static_cast<float>(v) / 100.0f; }
     void applySideEffect(Property p, const PropertyValue& o);
+    // Calls every observer of p with the value, in registration order.
+    void notify(Property p, const PropertyValue& value);
     void trackConquerPresent(std::int32_t value);
     void trackWorldMap(std::int32_t value);
     void fill(Property p, PropertyValue v);

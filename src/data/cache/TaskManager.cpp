@@ -75,10 +75,11 @@ void TaskManager::CallUpdateAll() {
 void TaskManager::regist(IUpdater* listner) {
     if (listner == nullptr || IsRegistered(listner)) return;
     listeners.push_back(listner);
-    // The new observer catches up; the others have seen these items already.
+    // The new observer gets the shown list; then every observer is told the daily info and
+    // the latest notice.
     listner->UpdateItemList(findTaskListByType(navipaneIndex));
-    if (IsRegistered(listner)) listner->UpdateItem(taskInfo, UpdateType::Update);
-    if (IsRegistered(listner)) listner->UpdateItem(taskNotifyItem, UpdateType::Update);
+    CallUpdate(taskInfo, UpdateType::Update);
+    CallUpdate(taskNotifyItem, UpdateType::Update);
 }
 
 bool TaskManager::OnSwitch(std::int32_t index) {

@@ -43,6 +43,15 @@ std::optional<std::vector<HelpRow>> parseHelpDocument(const Json& document, std:
     return rows;
 }
 
+bool writeSampleDocument(std::string_view relativePath) {
+    const platform::res::DataFiles* files = com::oru::manager::DataSources::filesSeam;
+    if (!files) return false;
+    files->remove(relativePath);
+    const Json row = {{"id", 10000}, {"title", "title"}, {"content", "content"}};
+    const Json document = {{"version", "0.0.0"}, {"items", Json::array({row})}};
+    return files->writeText(relativePath, platform::lang::writeJson(document));
+}
+
 namespace {
 
 // Loads the document of a version name into rows of type Row; none while there is no text.
@@ -85,6 +94,8 @@ MixedRuleManager::Rows MixedRuleManager::Items() {
     return m_doc ? m_doc->items : nullptr;
 }
 
+bool MixedRuleManager::writeSample() { return help::writeSampleDocument(kSamplePath); }
+
 std::optional<std::string> MixedRuleManager::GetContentById(std::int32_t id) {
     Rows rows = Items();
     if (!rows) return std::nullopt;
@@ -102,6 +113,8 @@ StrategyManager& StrategyManager::instance() {
     static StrategyManager manager;
     return manager;
 }
+
+bool StrategyManager::writeSample() { return help::writeSampleDocument(kSamplePath); }
 
 StrategyManager::Rows StrategyManager::Items() {
     if (!m_doc) m_doc = help::loadHelp<StrategyItems, StrategyItem>("Strategy", "StrategyManager");

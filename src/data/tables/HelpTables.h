@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace com::varn::data::help {
@@ -21,6 +22,11 @@ struct HelpRow {
 
 // Reads a help document; none, with the reason, when it does not fit the layout.
 std::optional<std::vector<HelpRow>> parseHelpDocument(const platform::lang::Json& document, std::string* error);
+
+// A development aid: writes a sample document (version "0.0.0", one row with id 10000, title
+// "title" and content "content") at a path under the data folder, deleting a file already
+// there first. False when there is no data folder or the write fails.
+bool writeSampleDocument(std::string_view relativePath);
 
 }  // namespace com::varn::data::help
 
@@ -42,6 +48,9 @@ public:
     // when the text does not fit the layout (logged; the next read asks again).
     Rows Items();
     std::optional<std::string> GetContentById(std::int32_t id);
+    // Writes the sample document to kSamplePath.
+    static bool writeSample();
+    static constexpr std::string_view kSamplePath = "Resources/json/mixedRule.txt";
     void reset() { m_doc.reset(); }
 
 private:
@@ -65,6 +74,9 @@ public:
     static StrategyManager& instance();
 
     Rows Items();
+    // Writes the sample document to kSamplePath.
+    static bool writeSample();
+    static constexpr std::string_view kSamplePath = "Resources/json/strategy.txt";
     void reset() { m_doc.reset(); }
 
 private:

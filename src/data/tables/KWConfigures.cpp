@@ -48,14 +48,15 @@ bool KWConfigures::Reload() {
     for (const auto& type : types) {
         const Entry current = m_configures.at(type);
         const std::string name = versionNameOf(type, current.className);
-        // A reload is routine: its lines are information, and one fetch gives both the logged
-        // and the stored struct.
-        platform::Log::info("t=" + current.className + "/OnGetVersionData=versionStore");
-        platform::Log::info("vn=" + name);
-        platform::Log::info("old=" + (current.value ? current.value->ToString() : std::string()));
+        platform::Log::error("t=" + current.className + "/OnGetVersionData=versionStore");
+        platform::Log::error("vn=" + name);
+        platform::Log::error("old=" + (current.value ? current.value->ToString() : std::string()));
+        auto logged = source->fetch(current.className, name);
+        if (!logged) return false;
+        platform::Log::error("new=" + (*logged ? (*logged)->ToString() : std::string()));
+        // The struct stored is a second fetch of its own.
         auto fresh = source->fetch(current.className, name);
         if (!fresh) return false;
-        platform::Log::info("new=" + (*fresh ? (*fresh)->ToString() : std::string()));
         m_configures[type].value = std::move(*fresh);
     }
     return true;

@@ -247,32 +247,32 @@ void DialogManager::setConfirm(const std::shared_ptr<com::varn::messages::Confir
 
 void DialogManager::setWarning(const std::shared_ptr<WarningResponse>& warning) {
     if (!warning) return;
-    if (warning->__isset.function_type) {
-        const int16_t f = warning->Function_type();
-        if (f >= 9990 && f <= 9998) {
-            runRemoteCommand(*warning);
-            return;
-        }
-        if (f == 10001) {
-            const std::string url = warning->WarningContent().value_or("");
-            if (!environment().openUrl(url)) platform::Log::warning("DialogManager: web address refused");
-            return;
-        }
+    using rules::WarningAction;
+    const WarningAction action = rules::warningAction(*warning);
+    if (action == WarningAction::Command) {
+        runRemoteCommand(*warning);
+        return;
+    }
+    if (action == WarningAction::OpenWeb) {
+        const std::string url = warning->WarningContent().value_or("");
+        if (!environment().openUrl(url)) platform::Log::warning("DialogManager: web address refused");
+        return;
     }
     auto item = std::make_shared<DialogItem>();
     item->isAutoClose = rules::warningSelfClosing(*warning);
-    switch (warning->Type()) {
-    case 2: item->dialogType = DialogType::Notice; break;
-    case 7: item->dialogType = DialogType::Trumpet; break;
-    case 69: item->dialogType = DialogType::TrumpetCountry; break;
-    case 253:
-    case 254: item->dialogType = DialogType::Dialog; break;
+    switch (action) {
+    case WarningAction::Notice: item->dialogType = DialogType::Notice; break;
+    case WarningAction::Trumpet: item->dialogType = DialogType::Trumpet; break;
+    case WarningAction::TrumpetCountry: item->dialogType = DialogType::TrumpetCountry; break;
+    case WarningAction::Dialog: item->dialogType = DialogType::Dialog; break;
+    // The help tips and reward popups are the dispatcher's; one that reaches the queue is a message.
     default: item->dialogType = DialogType::Message; break;
     }
     item->content = warning->WarningContent().value_or("");
     if (warning->Icon()) item->icon = *warning->Icon();
-    const uint8_t type = warning->Type();
-    if (type == 2 || type == 7 || type == 69)
+    const bool notice = action == WarningAction::Notice || action == WarningAction::Trumpet ||
+                        action == WarningAction::TrumpetCountry;
+    if (notice)
         appendNotice(std::move(item));
     else
         append(std::move(item));

@@ -54,15 +54,12 @@ void BackgroundMusic::PlaySound(int clipIndex, bool loop) {
     if (!soundOn(scene())) return;
     if (clipIndex < 0 || clipIndex >= kTrackCount) return;
     if (!mIsPlayAudio) {
-        if (auto clip = loadAudioClip(clipIndex)) {
-            PlaySound(clip, loop);
-            if (mIsPlayAudio) mPlayingIndex = clipIndex;
-        }
+        if (auto clip = loadAudioClip(clipIndex)) PlaySound(clip, loop);
         return;
     }
+    // The track last switched to is not switched to again; any other, the one that plays
+    // included when nothing was switched to yet, fades the music out and then starts.
     if (clipIndex == cachedAudioClipIndex) return;
-    // Asked again for the track that plays, with no change under way: it goes on.
-    if (!mSwitchPending && clipIndex == mPlayingIndex) return;
     cachedAudioClipIndex = clipIndex;
     cachedAudioLoop = loop;
     fadeOut();
@@ -78,7 +75,6 @@ void BackgroundMusic::PlaySound(const std::shared_ptr<AudioClip>& clip, bool loo
 }
 
 void BackgroundMusic::PlaySound(const std::shared_ptr<AudioClip>& clip, float pitch, float, bool loop) {
-    if (clip != mAudioClip) mPlayingIndex = -1;
     mAudioClip = clip;
     mLoop = loop;
     if (!clip || !soundOn(scene())) return;
@@ -138,10 +134,7 @@ void BackgroundMusic::stopAudio() {
 }
 
 void BackgroundMusic::replayAudio() {
-    if (!mAudioClip) {
-        mAudioClip = loadAudioClip(kReplayTrack);
-        mPlayingIndex = kReplayTrack;
-    }
+    if (!mAudioClip) mAudioClip = loadAudioClip(kReplayTrack);
     PlaySound(mAudioClip, mLoop);
 }
 

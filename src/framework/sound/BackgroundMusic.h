@@ -61,8 +61,6 @@ private:
     bool cachedAudioLoop = true;
     // A change of track waits for the fade-out to end.
     bool mSwitchPending = false;
-    // The table index of the track that plays; -1 for a clip started by itself.
-    int mPlayingIndex = -1;
     std::shared_ptr<platform::audio::AudioClip> mAudioClip;
     bool mLoop = false;
 };

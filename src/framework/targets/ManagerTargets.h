@@ -60,12 +60,4 @@ public:
     virtual void setResponse(std::shared_ptr<com::varn::messages::MorrowAwardListResponse> awards) = 0;
 };
 
-// A panel over the base screen that the back key closes first (the HUD's player detail):
-// closeOnBack closes it when it is open and says whether it was.
-class IBackKeyPanel {
-public:
-    virtual ~IBackKeyPanel() = default;
-    virtual bool closeOnBack() = 0;
-};
-
 }  // namespace com::varn::manager::targets

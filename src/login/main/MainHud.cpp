@@ -280,13 +280,6 @@ void MainHud::closeDetail() {
     tweenScale->playReverse();
 }
 
-bool MainHud::closeOnBack() {
-    platform::Node* detail = parentPlayerDetail.get();
-    if (!detail || !detail->activeSelf()) return false;
-    closeDetail();
-    return true;
-}
-
 void MainHud::EndCloseDetail() { Utils::SetActive(parentPlayerDetail.get(), false); }
 
 }  // namespace com::varn::manager::mainui

@@ -41,8 +41,7 @@ class MainHud : public ComponentViewer,
                 public com::varn::data::cache::IUpdater,
                 public com::oru::core::ISecondUpdate,
                 public com::varn::data::function::ILastFunctionUpdater,
-                public com::varn::manager::targets::IMainGoldCounter,
-                public com::varn::manager::targets::IBackKeyPanel {
+                public com::varn::manager::targets::IMainGoldCounter {
     TK_MESSAGES(MainHud, ComponentViewer) {
         t.on("OnTask", &MainHud::OnTask);
         t.on("EndCloseDetail", &MainHud::EndCloseDetail);
@@ -115,8 +114,6 @@ class MainHud : public ComponentViewer,
     virtual void OnTask();
     virtual void openDetail();
     virtual void closeDetail();
-    // The back key closes the player detail panel while it is open.
-    bool closeOnBack() override;
     void EndCloseDetail();
 
 protected:

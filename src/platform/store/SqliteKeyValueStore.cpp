@@ -124,11 +124,23 @@ bool anySideNotAFile(const std::string& path) {
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string& path,
                                                                std::string* error) {
+    // Something other than a file where a side file belongs (a FIFO would block the start
+    // inside the open, a folder cannot be opened) is moved aside on its own: the store beside
+    // it may well be sound, and it keeps its values.
+    for (const char* side : kSideFiles) {
+        if (!notAFileAt(path + side, false)) continue;
+        setAside(path + side);
+        platform::Log::warning("KeyValueStore: " + path + side + " is no file; kept as " + path + side +
+                               ".damaged");
+    }
+    if (anySideNotAFile(path)) {
+        if (error) *error = "a side file of the store cannot be moved aside";
+        return nullptr;
+    }
     bool damaged = false;
-    // Something other than a file where the store or one of its side files belongs (a FIFO
-    // would block the start inside the open, a folder cannot be opened) counts as a damaged
-    // store; a link at the store's path is refused by the open.
-    const bool notAFile = notAFileAt(path, true) || anySideNotAFile(path);
+    // Something other than a file at the store's own path counts as a damaged store; a link
+    // there is refused by the open.
+    const bool notAFile = notAFileAt(path, true);
     sqlite3* db = notAFile ? nullptr : openOnce(path, error, damaged);
     damaged = damaged || notAFile;
     if (!db && damaged) {
@@ -137,10 +149,6 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
         for (const char* side : kSideFiles) setAside(path + side);
         platform::Log::error("KeyValueStore: " + path + " is damaged; kept as " + path +
                              ".damaged, starting with empty settings");
-        if (anySideNotAFile(path)) {
-            if (error) *error = "a side file of the store cannot be moved aside";
-            return nullptr;
-        }
         db = openOnce(path, error, damaged);
     }
     if (!db) return nullptr;

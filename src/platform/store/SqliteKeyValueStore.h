@@ -4,7 +4,9 @@
 // survives the process being killed. Deleted values are overwritten in the file, not left
 // in free pages. Failures are logged (never with a value) and read as the fallback. A file
 // that is no sound database is moved aside with its journal (".damaged") and a fresh one
-// takes its place; a link at the path is refused.
+// takes its place; a link at the path is refused. Something other than a file where a side
+// file (journal, WAL, shared memory) belongs is moved aside alone, and the store keeps its
+// values.
 
 #include "platform/store/KeyValueStore.h"
 

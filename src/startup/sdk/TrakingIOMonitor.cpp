@@ -62,6 +62,13 @@ void TrakingIOMonitor::startTracking() {
     if (!channel.empty() && analytics) analytics->init(cacheAppID, channel);
 }
 
+void TrakingIOMonitor::OnGetChannelValue(int valueType, const std::string& value) {
+    if (!channel.empty()) return;
+    if (valueType == SdkConstant::ExtraValueType_Publisher) channel = value;
+    platform::Log::info("TalkingDataChannel=" + channel);
+    if (!channel.empty() && !cacheAppID.empty() && analytics) analytics->init(cacheAppID, channel);
+}
+
 void TrakingIOMonitor::Register(const std::string& account) {
     if (cacheAppID.empty() || !analytics) return;
     auto* a = analytics.get();

@@ -41,6 +41,11 @@ public:
     static void RechareRequest(const std::string& tradeNo, float mount, const std::string& paymentType);
     static void RechargeSucc();
 
+    // A channel value of the platform SDK (nothing registers it yet). While no channel is
+    // known, value type 1002 (the publisher) becomes the channel, and a started monitor
+    // starts TrackingIO with it.
+    void OnGetChannelValue(int valueType, const std::string& value);
+
     static std::string channel;
     static std::string cacheAppID;
     static std::string cacheTradeNo;

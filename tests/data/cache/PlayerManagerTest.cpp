@@ -85,13 +85,19 @@ TEST_F(PlayerManagerTest, ABrandNewCharacterParksItsGold) {
     EXPECT_EQ(c::GameCache::cachedGold, 500);
 }
 
-TEST_F(PlayerManagerTest, LevelUpOnlyWhenTheLevelChanges) {
+// Every store of the level outside the fill is a level-up, also of the level already held; the
+// guide hears of a new level only.
+TEST_F(PlayerManagerTest, EveryLevelStoreOutsideTheFillIsALevelUp) {
     enterGame();
     for (const auto& e : hooks.take())
         EXPECT_EQ(e.find("set"), std::string::npos) << e << ": the enter-game fill reaches the guide from the dispatcher";
     hooks.logData = true;
     pm().SetProperty(Property::playerLevel, PropertyValue(std::int32_t{12}));
-    EXPECT_EQ(hooks.take(), std::vector<std::string>{"UpdateTellInAdvance"});
+    auto same = hooks.take();
+    ASSERT_EQ(same.size(), 3u);
+    EXPECT_EQ(same[0], "LevelUp 12");
+    EXPECT_EQ(same[1], "UpdateTellInAdvance");
+    EXPECT_EQ(same[2].rfind("enterUI 1000 logType=3 uid=0 roleName=赵云 level=12", 0), 0u) << same[2];
 
     pm().SetProperty(Property::playerLevel, PropertyValue(std::int32_t{13}));
     auto events = hooks.take();
@@ -190,7 +196,8 @@ TEST_F(PlayerManagerTest, ObserversRegisterOnceAndGetTheValueNowOnlyWhenStored) 
     pm().Regist(Property::food, &a);
     log.clear();
     pm().Regist(Property::food, &n, true);
-    EXPECT_EQ(log, std::vector<std::string>{"n 22=5"});  // the others have the value already
+    // Every observer of the property is called with the stored value, the new one last.
+    EXPECT_EQ(log, (std::vector<std::string>{"a 22=5", "b 22=5", "n 22=5"}));
 
     pm().Unregist(Property::food, &a);
     pm().Unregist(Property::food, &b);

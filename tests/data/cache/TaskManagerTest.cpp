@@ -29,12 +29,22 @@ TEST_F(TaskManagerTest, RegisterBeforeAnythingGivesNoListAndTwoEmptyNotices) {
     tm().regist(&u);
     tm().regist(&u);
     EXPECT_EQ(u.take(), (std::vector<std::string>{"list(none)", "Update none", "Update none"}));
-    // A second observer catches up alone.
+    tm().unregist(&u);
+}
+
+// A new observer gets the shown list; every observer, the earlier ones too, gets the daily info
+// and the latest notice again.
+TEST_F(TaskManagerTest, ALaterObserverGetsTheListAndEveryObserverTheDailyInfoAndNotice) {
+    RecordingUpdater u;
+    tm().regist(&u);
+    dailyList();
+    u.take();
     RecordingUpdater later;
     tm().regist(&later);
-    EXPECT_EQ(later.take(), (std::vector<std::string>{"list(none)", "Update none", "Update none"}));
-    EXPECT_TRUE(u.take().empty());
+    EXPECT_EQ(later.take(), (std::vector<std::string>{"list(none)", "Update info:3/20", "Update none"}));
+    EXPECT_EQ(u.take(), (std::vector<std::string>{"Update info:3/20", "Update none"}));
     tm().unregist(&later);
+    tm().unregist(&u);
 }
 
 TEST_F(TaskManagerTest, AQuestListIsSortedByStateThenIdAndTheGuideLearnsEveryQuest) {

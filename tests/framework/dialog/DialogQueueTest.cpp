@@ -386,8 +386,8 @@ TEST_F(DialogQueue, CallbacksGetTheValueOrTheCheckBox) {
 TEST_F(DialogQueue, TheLostConnectionNoticeLeadsToLoginFromEitherButton) {
     for (const char* button : {"OnApply", "OnCanel"}) {
         log.clear();
-        dm().setConfirm(protocol::rules::account::makeLostConnectionNotice());
-        ASSERT_EQ(shown(), std::string(protocol::rules::account::kNetworkLostMessage));
+        dm().setConfirm(protocol::rules::account::makeLostConnectionNotice("当前网络不给力,请重新登录"));
+        ASSERT_EQ(shown(), "当前网络不给力,请重新登录");
         press(button);
         EXPECT_EQ(log, std::vector<std::string>{"relogin"}) << button;
     }

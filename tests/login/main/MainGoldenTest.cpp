@@ -177,9 +177,8 @@ TEST_F(MainGoldenTest, WorldModeWithTheAttackArrow) {
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_MAIN_GOLDEN_DIR) / "world_mode_arrow.png"), "");
 }
 
-// The player detail panel names each of its numbers and has a close button that reads as one;
-// the back key closes the panel instead of asking to leave the game.
-TEST_F(MainGoldenTest, ThePlayerDetailNamesItsNumbersAndTheBackKeyClosesIt) {
+// The player detail panel names each of its numbers and has a close button that reads as one.
+TEST_F(MainGoldenTest, ThePlayerDetailNamesItsNumbersAndTheBackKeyAsksToLeaveOverIt) {
     FontLibrary fonts;
     std::string error;
     ASSERT_TRUE(fonts.open(&error)) << error;
@@ -213,13 +212,7 @@ TEST_F(MainGoldenTest, ThePlayerDetailNamesItsNumbersAndTheBackKeyClosesIt) {
         EXPECT_NE(list.find(shown), nullptr) << shown;
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_MAIN_GOLDEN_DIR) / "player_detail.png"), "");
 
-    app->advance(1.0);
-    sm->ProcessBackKey();
-    app->advance(0.5);
-    app->stepFrames(2);
-    EXPECT_FALSE(hud->parentPlayerDetail->activeSelf());
-    EXPECT_EQ(sm->getSceneViewer(screens::kExit), nullptr) << "no question about leaving the game";
-    // With the panel closed the back key asks as before.
+    // The panel is part of the base screen: the back key asks to leave the game over it.
     app->advance(1.0);
     sm->ProcessBackKey();
     app->stepFrames(2);

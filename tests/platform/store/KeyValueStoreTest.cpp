@@ -175,10 +175,10 @@ TEST(SqliteKeyValueStore, DamagedFileIsSetAsideAndALinkIsNotFollowed) {
     EXPECT_EQ(SqliteKeyValueStore::open(target)->getString("user"), "liubei");
 }
 
-// Something other than a file beside the store (a FIFO would block the open inside SQLite for
-// ever) sets the store aside like a damaged one and the start goes on with a fresh store. The
-// open runs in a child with an alarm, so that a hang fails the test instead of holding it.
-TEST(SqliteKeyValueStore, NoFileAtASideFileStartsAFreshStore) {
+// Something other than a file beside a sound store (a FIFO would block the open inside SQLite
+// for ever) is moved aside alone: the store keeps its values. The open runs in a child with an
+// alarm, so that a hang fails the test instead of holding it.
+TEST(SqliteKeyValueStore, NoFileAtASideFileIsMovedAsideAndTheStoreKept) {
     for (const char* side : {"-journal", "-wal", "-shm"})
         for (const bool fifo : {true, false}) {
             SCOPED_TRACE(std::string(side) + (fifo ? " FIFO" : " folder"));
@@ -194,17 +194,20 @@ TEST(SqliteKeyValueStore, NoFileAtASideFileStartsAFreshStore) {
             if (child == 0) {
                 ::alarm(10);  // a hung open ends the child
                 auto store = SqliteKeyValueStore::open(path);
-                const bool fresh = store && store->getString("user") == "";
-                if (store) store->setString("user", "guanyu");
-                ::_exit(fresh ? 0 : 1);
+                const bool kept = store && store->getString("user") == "liubei";
+                if (store) store->setString("server", "7");
+                ::_exit(kept ? 0 : 1);
             }
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status)) << "the open hangs";
-            EXPECT_EQ(WEXITSTATUS(status), 0) << "a fresh store opens";
-            EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "the store keeps the remembered account";
+            EXPECT_FALSE(std::filesystem::exists(path + ".damaged")) << "the sound store stays in place";
             EXPECT_TRUE(std::filesystem::exists(sidePath + ".damaged"));
             EXPECT_FALSE(std::filesystem::exists(sidePath));
-            EXPECT_EQ(SqliteKeyValueStore::open(path)->getString("user"), "guanyu");
+            auto reopened = SqliteKeyValueStore::open(path);
+            ASSERT_TRUE(reopened);
+            EXPECT_EQ(reopened->getString("user"), "liubei");
+            EXPECT_EQ(reopened->getString("server"), "7");
         }
 }

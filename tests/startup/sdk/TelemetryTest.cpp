@@ -63,6 +63,23 @@ TEST_F(TelemetryTest, NothingStartsBeforeConsentAndThePublisherIsTheChannel) {
     EXPECT_EQ(sent().at(2), "login acc-1");
 }
 
+// Started without a channel, the monitor takes the first publisher value it is told and starts
+// TrackingIO with it; later values and other value types change nothing.
+TEST_F(TelemetryTest, AChannelValueStartsAMonitorThatHadNone) {
+    setChannel("11-0-0-1-10-0-0-0-0-0");  // no publisher
+    app.scene().createRoot("Tracking").addComponent<TrakingIOMonitor>("app-1");
+    TrakingIOMonitor::SetConsent(true);
+    ASSERT_EQ(TrakingIOMonitor::channel, "");
+    EXPECT_TRUE(sent().empty()) << "no channel, no start";
+    auto* monitor = app.scene().find("Tracking")->getComponent<TrakingIOMonitor>();
+    monitor->OnGetChannelValue(1001, "5");
+    EXPECT_TRUE(sent().empty());
+    monitor->OnGetChannelValue(1002, "2020");
+    monitor->OnGetChannelValue(1002, "3030");
+    EXPECT_EQ(sent(), (std::vector<std::string>{"init app-1 2020"}));
+    EXPECT_EQ(TrakingIOMonitor::channel, "2020");
+}
+
 TEST_F(TelemetryTest, RefusedConsentOrNoAppIdLeavesTrackingOff) {
     for (const std::string appId : {"app-1", ""}) {
         TrakingIOMonitor::Reset();

@@ -197,11 +197,6 @@ void FightView::OnResult() {
     if (isEndPlayLoad) EndFight();
 }
 
-bool FightView::TakeBackKey() {
-    if (!isEndFight && btnSeeResult && btnSeeResult->node().activeInHierarchy()) OnResult();
-    return true;
-}
-
 void FightView::EndFight() {
     isEndFight = true;
     if (tempResponse) {

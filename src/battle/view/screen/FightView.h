@@ -108,9 +108,6 @@ class FightView : public FightCoreUI,
     void StartFight();
     void SetActiveFightResultButton();
     void OnResult();
-    // A fight plays on under the back key: it does what the see-result button does, once that
-    // button is shown, and never asks to leave the game.
-    bool TakeBackKey() override;
     void EndFight();
     void ShowResult() override;
     void OnShowResult();

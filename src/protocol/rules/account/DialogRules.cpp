@@ -68,16 +68,6 @@ ConfirmButton confirmButton(const msg::ConfirmmationResponse& confirmation) {
     }
 }
 
-std::shared_ptr<msg::ConfirmmationRequest> confirmAnswer(const msg::ConfirmmationResponse& confirmation,
-                                                         bool checkBoxTicked) {
-    switch (confirmButton(confirmation)) {
-    case ConfirmButton::Answer: return makeConfirmmationRequest(confirmation.Type(), checkBoxTicked);
-    case ConfirmButton::AnswerWithTarget:
-        return makeConfirmmationRequest(confirmation.Type(), false, confirmation.UiID());
-    default: return nullptr;
-    }
-}
-
 std::optional<std::string> confirmWebAddress(std::string_view content) {
     const size_t http = content.find("http://");
     const size_t https = content.find("https://");

@@ -26,21 +26,13 @@ std::shared_ptr<msg::ConfirmmationRequest> makeConfirmmationRequest(uint8_t type
 enum class ConfirmButton { Answer, OpenScreen, FightReplay, AnswerWithTarget, ReLogin, RealName, Quit, OpenWeb, Nothing };
 ConfirmButton confirmButton(const msg::ConfirmmationResponse& confirmation);
 
-// The request the confirm button sends, if any: types 1 and 2 answer with the check box
-// state (false when the dialog has none), type 5 with false and the dialog's uiID.
-std::shared_ptr<msg::ConfirmmationRequest> confirmAnswer(const msg::ConfirmmationResponse& confirmation,
-                                                         bool checkBoxTicked);
-
 // The web address of a type-254 confirmation: content from its first "http://" or
 // "https://"; nothing when it holds neither.
 std::optional<std::string> confirmWebAddress(std::string_view content);
 
-// The text the lost-connection notice shows.
-inline constexpr std::string_view kNetworkLostMessage = "当前网络不给力,请重新登录";
-
-// The confirmation the client makes for itself when the connection is given up: its
-// confirm button returns the player to the login screen.
-std::shared_ptr<msg::ConfirmmationResponse> makeLostConnectionNotice(std::string_view message = kNetworkLostMessage);
+// The confirmation the client makes for itself when the connection is given up, showing
+// message: its confirm button returns the player to the login screen.
+std::shared_ptr<msg::ConfirmmationResponse> makeLostConnectionNotice(std::string_view message);
 
 // A server command carried by a warning: a scene object, a handler on it and the argument.
 struct WarningCommand {

@@ -105,13 +105,4 @@ std::optional<DismissalDialog> dismissalDialog(const msg::PublicResponse& respon
     return dialog;
 }
 
-std::shared_ptr<msg::PublicRequest> makeDismissalAnswer(const msg::PublicResponse& response, int32_t buttonEvent) {
-    auto r = std::make_shared<msg::PublicRequest>();
-    r->setFunctionId(response.FunctionId());
-    auto params = std::make_shared<::protocol::OrderedMap<std::string, int32_t>>();
-    params->insert_or_assign("type", buttonEvent - 1);
-    r->setIntParams(std::move(params));
-    return r;
-}
-
 } // namespace protocol::rules::account

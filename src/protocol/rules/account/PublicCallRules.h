@@ -40,8 +40,4 @@ struct DismissalDialog {
 // "percent2", "needGold2", "imageId") or its map is missing. "needGold1" is optional.
 std::optional<DismissalDialog> dismissalDialog(const msg::PublicResponse& response);
 
-// The dismissal answer: the call's function number and "type" = the pressed button's event
-// number minus one (0 ordinary, 1 perfect smelting).
-std::shared_ptr<msg::PublicRequest> makeDismissalAnswer(const msg::PublicResponse& response, int32_t buttonEvent);
-
 } // namespace protocol::rules::account

@@ -89,14 +89,6 @@ TEST(Dismissal, MissingRequiredKeysShowNothing) {
     EXPECT_EQ(dismissalDialog(bare), std::nullopt);
 }
 
-TEST(Dismissal, AnswerCarriesTheSameFunctionAndTheChoice) {
-    auto answer = overTheWire(*makeDismissalAnswer(dismissal(false), 2));
-    EXPECT_EQ(answer->FunctionId(), 4711);
-    ASSERT_TRUE(answer->IntParams());
-    EXPECT_EQ(*answer->IntParams()->find("type"), 1);
-    EXPECT_FALSE(answer->__isset.stringParams);
-}
-
 TEST(PaymentRequests, FieldsBySender) {
     EXPECT_EQ(wireHex(*makePayRequest(12)), "03000100" "080002" "0000000c" "00");
 

@@ -163,26 +163,13 @@ TEST(EnterGameResponse, OnlyGuide200IsAFirstRole) {
     EXPECT_FALSE(isFirstRole(r));
 }
 
-TEST(Confirmation, ButtonAnswers) {
-    msg::ConfirmmationResponse c;
-    c.setType(17);
-    c.setUiID(12);
-
-    c.setRequestType(5);
-    auto withTarget = overTheWire(*confirmAnswer(c, true));
+TEST(Confirmation, AnswersCarryTheTypeTheCheckBoxAndATargetOnlyWhenGiven) {
+    auto withTarget = overTheWire(*makeConfirmmationRequest(17, false, 12));
     EXPECT_EQ(withTarget->Type(), 17);
     EXPECT_FALSE(withTarget->Ischecked());
     EXPECT_EQ(withTarget->TargetID(), 12);
 
-    c.setRequestType(1);
-    auto answer = confirmAnswer(c, false);
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(wireHex(*answer), "030001110200020000");
-
-    for (uint8_t type : {3, 4, 11, 250, 252, 253, 254, 0, 7}) {
-        c.setRequestType(type);
-        EXPECT_EQ(confirmAnswer(c, true), nullptr) << int(type);
-    }
+    EXPECT_EQ(wireHex(*makeConfirmmationRequest(17, false)), "030001110200020000");
 }
 
 TEST(Confirmation, ButtonKinds) {
@@ -210,7 +197,7 @@ TEST(Confirmation, WebAddressStartsAtTheFirstLowerCaseScheme) {
 }
 
 TEST(Confirmation, LostConnectionNoticeReturnsToLogin) {
-    auto notice = makeLostConnectionNotice();
+    auto notice = makeLostConnectionNotice("当前网络不给力,请重新登录");
     EXPECT_EQ(notice->RequestType(), 253);
     EXPECT_EQ(notice->Type(), 0);
     EXPECT_EQ(notice->UiID(), 50101);
