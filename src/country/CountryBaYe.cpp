@@ -16,6 +16,8 @@
 #include "protocol/country/ClanNotice.h"
 #include "protocol/country/OpenWorldMap.h"
 #include "protocol/pvp/WorldCollect.h"
+#include "protocol/rules/country/ClanRules.h"
+#include "protocol/rules/country/CountryFigure.h"
 
 namespace com::varn::country {
 
@@ -55,7 +57,7 @@ void CountryBaYePlayer::Init() {
     if (response) {
         const std::string name = response->Name().value_or("");
         setPlayerText(labelName, IsBaZhu ? fill(S_Templete1, {name}) : name);
-        const std::uint8_t skin = figureSkin(response->Chartlet_index());
+        const std::uint8_t skin = ::protocol::rules::country::figureTextureVariant(response->Chartlet_index());
         if (figure() && m_figureSex != response->Sex()) dropFigure();
         if (AIOrder* kept = figure()) {
             kept->node().setActive(true);
@@ -66,7 +68,7 @@ void CountryBaYePlayer::Init() {
                 if (auto* slot = self.get()) slot->OnLoadRole(f);
             };
             order = com::oru::manager::ModelManager::Instance().Load(
-                response->Sex() == 1 ? kMaleImage : kFemaleImage, root, false, skin, loaded, false, false, false, 1);
+                ::protocol::rules::country::kingRoleModel(*response), root, false, skin, loaded, false, false, false, 1);
         }
         setActive(spriteEmpty, false);
         if (nameParent) nameParent->setActive(true);
@@ -84,8 +86,8 @@ void CountryBaYePlayer::OnLoadRole(AIOrder* loaded) {
     m_figureSex = response->Sex();
     if (auto* host = loaded->_Host())
         if (auto* data = host->_Data()) {
-            data->ConfigId = response->Sex() == 1 ? kMaleImage : kFemaleImage;
-            data->TextureIndex = figureSkin(response->Chartlet_index());
+            data->ConfigId = ::protocol::rules::country::kingRoleModel(*response);
+            data->TextureIndex = ::protocol::rules::country::figureTextureVariant(response->Chartlet_index());
         }
     std::optional<std::vector<std::int32_t>> buffs;
     if (const auto& list = response->Equipment_buff()) buffs = *list;

@@ -28,8 +28,6 @@ class CountryBaYePlayer : public platform::Component {
     TK_MESSAGES(CountryBaYePlayer, platform::Component) {}
 
     static constexpr int kCountryNamesTextId = 10292;
-    static constexpr int kMaleImage = 10001;
-    static constexpr int kFemaleImage = 10002;
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> labelName, labelCountry;

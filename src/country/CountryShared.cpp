@@ -27,11 +27,6 @@ std::string countryName(std::int32_t countryId) {
     }
 }
 
-std::uint8_t figureSkin(int chartletIndex) {
-    if (chartletIndex <= 0) return 1;
-    return static_cast<std::uint8_t>(chartletIndex > 8 ? 8 : chartletIndex);
-}
-
 void playLoopingMotion(com::oru::ai::AIOrder& figure, int behaviourState) {
     // A motion that ends while another one is being started (the one it gives way to, or one
     // that cannot play) is not started again: only a motion that ran out repeats.

@@ -24,9 +24,6 @@ std::int32_t ownUserId();
 // "魏", "蜀" or "吴" for the countries 1 to 3, empty for any other id.
 std::string countryName(std::int32_t countryId);
 
-// A figure's texture variant: 0 and below give 1, above 8 gives 8.
-std::uint8_t figureSkin(int chartletIndex);
-
 // Plays the motion of that behaviour state on the figure and starts it again each time it ends.
 void playLoopingMotion(com::oru::ai::AIOrder& figure, int behaviourState);
 // The holder's equipment buffs on the figure as its own effects.

@@ -16,6 +16,8 @@
 #include "net/RequestFactory.h"
 #include "protocol/country/Clan.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/country/ClanRules.h"
+#include "protocol/rules/country/CountryFigure.h"
 #include "startup/ComponentPrefabManager.h"
 
 namespace com::varn::country {
@@ -108,7 +110,7 @@ void CountryPlayer::setResponse(std::shared_ptr<Officer> value) {
         return;
     }
     setActive(spritePlayer, false);
-    const std::uint8_t skin = figureSkin(response->Chartlet_index());
+    const std::uint8_t skin = ::protocol::rules::country::figureTextureVariant(response->Chartlet_index());
     if (figure() && m_figureHolder != response->User_id()) dropFigure();
     if (AIOrder* kept = figure()) {
         kept->node().setActive(true);
@@ -141,7 +143,7 @@ void CountryPlayer::finishFigure(AIOrder& loaded) {
         if (auto* data = host->_Data()) {
             data->InstanceId = response->User_id();
             data->ConfigId = response->Image();
-            data->TextureIndex = figureSkin(response->Chartlet_index());
+            data->TextureIndex = ::protocol::rules::country::figureTextureVariant(response->Chartlet_index());
         }
 }
 
@@ -303,8 +305,9 @@ void CountryDetail::setResponse(std::shared_ptr<Country> value) {
     if (!value || !m_clanList || !m_clanList->ClanList()) return;
     auto& list = *m_clanList->ClanList();
     const std::int32_t id = value->Clan_id();
-    if (id < 1 || static_cast<std::size_t>(id) > list.size()) return;
-    auto& slot = list[id - 1];
+    const auto at = ::protocol::rules::country::countryListIndex(id, list.size());
+    if (!at) return;
+    auto& slot = list[*at];
     if (!slot) {
         slot = value;
     } else {

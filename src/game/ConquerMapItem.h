@@ -38,9 +38,10 @@ public:
     static constexpr platform::Color Color_Name_Fighting{1, 0, 0, 1};
     static constexpr platform::Color kNoCountryColor{0.655f, 0.922f, 0.33f, 1};
     static constexpr int kNoCountry = 4;
-    // Feature ids of the tutorial's notice on a city: the screen id's thousands, then 100 + key.
+    // Feature ids of the tutorial's notice on a city: the key added to the base of a conquest
+    // city or to that of any other city.
     static constexpr int kConquerFeatureBase = 50110100;
-    static constexpr int kWorldFeatureBase = 50121100;
+    static constexpr int kWorldFeatureBase = 5012100;
     static constexpr float kAwardInterval = 0.6f;
     static constexpr std::int32_t kLockedTip = 50013;
     static const platform::Color& CountryFlagColor(int country);

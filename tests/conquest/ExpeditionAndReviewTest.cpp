@@ -105,6 +105,19 @@ TEST_F(ConquestTest, TheReviewMapFollowsTheMapIdAndOpensTheCurrentCitysPoints) {
     EXPECT_EQ(asked[0].fields["dungeonId"], 4);
 }
 
+TEST_F(ConquestTest, AReviewCitysTutorialNoticeTakesTheFeatureIdOfItsKind) {
+    set(Property::map_id, std::int32_t{1});
+    auto* map = sm->loadScene<SceneConquerView_New>(150110);
+    ASSERT_NE(map, nullptr);
+    app->stepFrames(2);
+    auto& city = *map->conquerMaps[2];
+    auto& notice = city.node().addComponent<FakeNotify>();
+    for (const auto& [conquest, id] : {std::pair{true, 50110103}, std::pair{false, 5012103}}) {
+        city.setIsConquer(conquest);
+        EXPECT_EQ(notice.id, id) << conquest;
+    }
+}
+
 // In review mode the conquest map opens by its review id with that row's own panels: the
 // reduced HUD, not the full one, under the base id that the screens look up.
 TEST_F(ConquestTest, ReviewModeOpensTheMapWithTheReducedHud) {

@@ -594,6 +594,11 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
          [] { return handlerRows61To252TestMake<msg::ClanFightPlayerBuffResponse>([](auto& s) { s.setRe_type(100); }); },
          {60907, 50130},
          {"60907 setBuffResponse set"}},
+        {"224 war buff to the map's HUD",
+         224,
+         [] { return handlerRows61To252TestMake<msg::ClanFightPlayerBuffResponse>([](auto& s) { s.setRe_type(1); }); },
+         {60907, 50130},
+         {"50130 setBuffResponse set"}},
         {"225 buff list, map closed: stored",
          225,
          [] { return handlerRows61To252TestMake<msg::ClanFightPlayerBuffListResponse>(); },
@@ -601,6 +606,26 @@ TEST_F(Rows61To252Test, BranchingRowsTakeTheirBranchAndWriteTheirCaches) {
          {},
          {},
          [] { EXPECT_NE(GameCache::FightBuffList(), nullptr); }},
+        {"229 people counts to the map",
+         229,
+         [] {
+             return handlerRows61To252TestMake<msg::ClanFightResponse2>([](auto& s) {
+                 s.setType(4);
+                 s.setPointPeopleList(handlerRows61To252TestMake<msg::ClanFightPointPeopleListResponse>());
+             });
+         },
+         {50130},
+         {"50130 setPointPlayerNum set"}},
+        {"229 of a type outside 1 to 5 changes nothing",
+         229,
+         [] {
+             return handlerRows61To252TestMake<msg::ClanFightResponse2>([](auto& s) {
+                 s.setType(6);
+                 s.setEndAward(handlerRows61To252TestMake<msg::ClanFightEndAwardResponse>());
+             });
+         },
+         {50130, 60904},
+         {}},
         {"229 monster fight for another stronghold",
          229,
          [] {

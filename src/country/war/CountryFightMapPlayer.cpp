@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "protocol/country/ClanFightEvent.h"
 #include "protocol/country/ClanFightMap.h"
+#include "protocol/rules/country/ClanFightRules.h"
 #include "startup/ComponentPrefabManager.h"
 
 namespace com::varn::country::war {
@@ -25,8 +26,6 @@ using com::varn::data::cache::PropertyAsInt32;
 using com::varn::manager::Utils;
 
 namespace {
-
-bool isLeader(const msg::ClanFightPlayerResponse& p) { return p.__isset.clan_ranking_id && p.Clan_ranking_id() == 0; }
 
 platform::Node* place(int templateId, platform::Node* parent) {
     auto tmpl = com::oru::data::ComponentPrefabManager::Instance().LoadPrefab(templateId);
@@ -45,7 +44,7 @@ void CountryFightMapPlayerOffice::setResponse(std::shared_ptr<msg::ClanFightPlay
         l->markup = false;
         l->setText(response->PlayerName().value_or(""));
     }
-    IsBigBoss = isLeader(*response);
+    IsBigBoss = ::protocol::rules::country::hasSpecialHead(*response);
     PlayerId = response->Uid();
     if (auto* icon = spriteIcon.get()) icon->setSpriteName(std::to_string(response->Icon()));
 }
@@ -87,7 +86,7 @@ void CountryFightMapPlayer::setResponse(std::shared_ptr<msg::ClanFightPlayerResp
     }
     if (!m_office) {
         int head = IsSelf ? kOwnHead : kOtherHead;
-        if (isLeader(*response)) {
+        if (::protocol::rules::country::hasSpecialHead(*response)) {
             const std::int32_t own = PropertyAsInt32(PlayerManager::instance().GetProperty(Property::user_id));
             head = own == response->Uid() ? kOwnLeaderHead : kLeaderHead;
         }

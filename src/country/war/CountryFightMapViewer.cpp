@@ -552,15 +552,25 @@ void CountryFightMapViewer::update() {
     m_frame = 0;
 }
 
+int CountryFightMapViewer::SortByTime(const msg::ClanFightResponse& a, const msg::ClanFightResponse& b) {
+    if (a.Time_diff() < b.Time_diff()) return -1;
+    return a.Time_diff() > b.Time_diff() ? 1 : 0;
+}
+
+void CountryFightMapViewer::sortResponse() {
+    std::lock_guard lock(m_lock);
+    m_respList.clear();
+    m_respList = std::move(m_responseList);
+    m_responseList.clear();
+    std::stable_sort(m_respList.begin(), m_respList.end(), [](const auto& a, const auto& b) { return SortByTime(*a, *b) < 0; });
+}
+
 void CountryFightMapViewer::applyBatch() {
     {
         std::lock_guard lock(m_lock);
         if (m_responseList.empty() || !m_respList.empty()) return;
-        m_respList = std::move(m_responseList);
-        m_responseList.clear();
     }
-    std::stable_sort(m_respList.begin(), m_respList.end(),
-                     [](const auto& a, const auto& b) { return a->Time_diff() < b->Time_diff(); });
+    sortResponse();
     // Each event is taken off the batch before it is applied, so one that fails to apply holds
     // back none of the others.
     std::vector<std::shared_ptr<msg::ClanFightResponse>> batch = std::move(m_respList);
@@ -707,7 +717,6 @@ CountryFightMapPlayer* CountryFightMapViewer::CreateMapPlayer(const std::shared_
     // A way the map's pairs do not join has no clip to walk.
     if (!pathData) return nullptr;
     const int pathId = (*pathData)[0];
-    const bool addEvents = m_amEvents.insert(pathId).second;
     CountryFightMapPlayer* m = marker(p->Uid());
     if (!m) {
         platform::Node* tmpl = player.get();
@@ -722,8 +731,7 @@ CountryFightMapPlayer* CountryFightMapViewer::CreateMapPlayer(const std::shared_
         m_fightPlayers[p->Uid()] = m;
     }
     m->MapView = this;
-    m->node().setActive(true);
-    m->InitAnimation(p->AlreadyWayTime(), wayTime, (*pathData)[1], pathId, addEvents);
+    SetPlayerMove(p->AlreadyWayTime(), wayTime, (*pathData)[1], pathId, m->node());
     m->MParnt = fightPath;
     m->MoveDir = moveDir;
     m->setResponse(p);
@@ -737,6 +745,17 @@ CountryFightMapPlayer* CountryFightMapViewer::CreateMapPlayer(const std::shared_
     const std::uint8_t group = p->Group();
     m->setCountryColor(group >= 1 && group <= 2 ? m_clanColor[group - 1u] : platform::Color{1, 1, 1, 1});
     m->setIsKill(false);
+    return m;
+}
+
+CountryFightMapPlayer* CountryFightMapViewer::SetPlayerMove(float time, float maxTime, int moveDir, int pathId,
+                                                            platform::Node& newPlayer) {
+    newPlayer.setActive(true);
+    auto* m = newPlayer.getComponent<CountryFightMapPlayer>();
+    if (!m) return nullptr;
+    // The clip carries the arrival events from the first walk of this map on its path.
+    const bool addEvents = m_amEvents.insert(pathId).second;
+    m->InitAnimation(time, maxTime, moveDir, pathId, addEvents);
     return m;
 }
 

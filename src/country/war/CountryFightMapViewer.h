@@ -165,12 +165,16 @@ class CountryFightMapViewer : public com::varn::manager::SceneViewer,
     void addResponse(std::shared_ptr<messages::ClanFightResponse> value) override;
     std::size_t pendingEvents() const;
     void UpdateCountryFightData(const messages::ClanFightResponse& r);
+    // The batch's order: -1, 0 or 1 as a's time_diff is below, equal to or above b's.
+    static int SortByTime(const messages::ClanFightResponse& a, const messages::ClanFightResponse& b);
 
     // Moves and route orders.
     CountryFightMapPlayer* PlayerMove(const messages::ClanFightPlayerMoveResponse& m);
     CountryFightMapPlayer* CreateMapPlayer(const std::shared_ptr<messages::ClanFightPlayerResponse>& player,
                                            const std::optional<PathData>& pathData, std::int16_t targetPoint,
                                            std::int16_t wayTime, bool isSelf, int moveDir, CountryFightPath* fightPath) override;
+    // Shows a marker object and starts its walking clip: time travelled of maxTime seconds.
+    CountryFightMapPlayer* SetPlayerMove(float time, float maxTime, int moveDir, int pathId, platform::Node& newPlayer);
     int GetMoveDir(std::int16_t pointA, std::int16_t pointB) const override;
     void setFightPlayerToWayResponse(const messages::ClanfightPlayerToWayResponse& w);
     void CreatePathLine(int strongholdIndex) override;
@@ -235,6 +239,8 @@ private:
     std::pair<std::int32_t, std::int32_t> ownSideResources() const;
     void clearMarkers(bool destroy);
     bool isOwnAttacking() const;
+    // Hands the pending events over into the batch, in time order.
+    void sortResponse();
     void applyBatch();
 
     std::shared_ptr<messages::ClanFightMapResponse> m_mapResponse;

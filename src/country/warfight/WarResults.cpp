@@ -11,6 +11,7 @@
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/country/ClanFightRules.h"
 
 namespace com::varn::country::warfight {
 
@@ -27,16 +28,6 @@ void closeWarPopups() {
     for (int id : {screens::kCountryFightScreen60901, screens::kCountryFightWarViewer, screens::kCountryFightScreen60905,
                    screens::kCountryFightScreen60906, screens::kCountryFightSkill})
         sm->RemoveScene(id);
-}
-
-const char* resultText(std::int32_t clan) {
-    switch (clan) {
-    case 0: return "双方战平";
-    case 1: return "魏胜";
-    case 2: return "蜀胜";
-    case 3: return "吴胜";
-    default: return "";
-    }
 }
 
 }  // namespace
@@ -63,7 +54,7 @@ void CountryCensusViewer::setResponse(std::shared_ptr<msg::ClanFightEndAwardResp
     if (!value) return;
     response = std::move(value);
     const auto& a = *response;
-    setText(labelFightTip, resultText(a.Clan_id()));
+    setText(labelFightTip, std::string(::protocol::rules::country::warResultText(a).value_or("")));
     setPlayerText(labelKillName, a.Max_killer_name().value_or(""));
     setText(labelKillNum, std::to_string(a.Max_killer_num()));
     setSprite(spriteIcon, std::to_string(a.Max_killer_icon()));

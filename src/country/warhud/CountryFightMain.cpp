@@ -12,6 +12,7 @@
 #include "framework/dialog/DialogManager.h"
 #include "framework/targets/PveTargets.h"
 #include "net/RequestFactory.h"
+#include "platform/core/Log.h"
 #include "platform/core/Message.h"
 #include "protocol/account/Social.h"
 #include "protocol/country/ClanFightEvent.h"
@@ -273,7 +274,9 @@ void CountryFightMain::OnOpenUi() {
 void CountryFightMain::UpdateChat(const std::shared_ptr<messages::ChatResponse>& chat) {
     if (!chat) return;
     std::string line = chat->Content().value_or("");
-    if (labelChat && labelChat->text.empty()) {
+    // The ticker is free only when it shows nothing and waits for no next line: a line that
+    // comes in the pause after a scroll waits for the pause's end like any other.
+    if (labelChat && labelChat->text.empty() && !isInvoking("NextChat")) {
         showChat(line);
         return;
     }
@@ -332,12 +335,23 @@ void CountryFightMain::setBuffListResponse(std::shared_ptr<messages::ClanFightPl
         }
     buffRows.clear();
     if (value && value->BuffList())
-        for (const auto& buff : *value->BuffList())
+        for (const auto& buff : *value->BuffList()) {
+            if (barFull()) break;
             if (buff) InitFightBuff(buff, false);
+        }
     if (auto* grid = gridBuff.get()) grid->reposition();
 }
 
+bool CountryFightMain::barFull() {
+    if (buffRows.size() < kMaxBuffRows) return false;
+    if (!buffCapLogged)
+        platform::Log::info("war buffs: the bar holds " + std::to_string(kMaxBuffRows) + " rows; further buffs are left out");
+    buffCapLogged = true;
+    return true;
+}
+
 void CountryFightMain::InitFightBuff(const BuffPtr& buff, bool reposition) {
+    if (barFull()) return;
     auto tmpl = ComponentPrefabManager::Instance().LoadPrefab(Param::COUNTRY_FIGHT_MAIN_BUFF_ITEM);
     if (!tmpl) return;
     auto* row = Utils::getInst<CountryFightBufferItem>(tmpl, gridBuff ? &gridBuff->node() : &node());

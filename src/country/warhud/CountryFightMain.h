@@ -53,6 +53,8 @@ class CountryFightMain : public platform::Component,
     static constexpr float kShortLineTime = 2.5f;
     static constexpr float kAfterScroll = 0.2f;
     static constexpr int kHpNumberTemplate = 40304;
+    // The bar draws at most this many rows; further buffs are left out (said once in the log).
+    static constexpr std::size_t kMaxBuffRows = 30;
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> lableFightTime;
@@ -135,6 +137,7 @@ private:
     void endChatScroll();
     void nextChat();
     void InitFightBuff(const BuffPtr& buff, bool reposition);
+    bool barFull();
     void AddBuffEffect();
     CountryBuffAddEffect* playingEffect(std::int32_t buffId) const;
 
@@ -160,6 +163,7 @@ private:
     std::optional<std::deque<BuffPtr>> tempBuffs;
     std::optional<std::vector<platform::ComponentRef<CountryBuffAddEffect>>> buuEffects;
     bool isAddBuff = false;
+    bool buffCapLogged = false;
 };
 
 }  // namespace com::varn::country::warhud

@@ -4,7 +4,13 @@
 
 #include "WarHudFixture.h"
 
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
 #include "country/warhud/CountryFightBuff.h"
+#include "net/FrameCodec.h"
+#include "platform/core/Log.h"
 
 namespace tk::test {
 namespace {
@@ -36,6 +42,19 @@ protected:
     // A buff granted through the dispatcher, as response 224.
     void grant(std::shared_ptr<wmsg::ClanFightPlayerBuffResponse> b) { receive(224, std::move(b)); }
 };
+
+// A figure of this process's memory in KiB from /proc/self/status ("VmRSS", "VmHWM").
+long memoryKiB(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key + ":", 0) == 0) {
+            std::istringstream in(line.substr(key.size() + 1));
+            long kib = 0;
+            in >> kib;
+            return kib;
+        }
+    return -1;
+}
 
 TEST_F(CountryFightBuffTest, BuffsGrantedTogetherPlayTheirEffects1point7SecondsApartAndThenEnterTheBar) {
     hud->setBuffResponse(buff(1, 20));
@@ -100,6 +119,45 @@ TEST_F(CountryFightBuffTest, AWithdrawnBuffNeverEntersTheBarWhereverItStood) {
         for (const auto& name : effects()) EXPECT_NE(name, "增益7") << c.where;
         app->advance(5);
     }
+}
+
+// A buff list as long as a response may carry, with the map open: the bar draws its first rows
+// (said once in the log), the next frame comes at once and the client's memory stays bounded;
+// the rows drawn count down, and a buff granted while the bar is full stays out of it.
+TEST_F(CountryFightBuffTest, AHugeBuffListFillsTheBarWithItsFirstRowsAtOnce) {
+    const long resting = memoryKiB("VmRSS");
+    ASSERT_GT(resting, 0);
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts from here
+    const auto kBuffs = static_cast<int>(com::varn::io::kResponseLimits.maxContainerCount);
+    std::vector<std::shared_ptr<wmsg::ClanFightPlayerBuffResponse>> many;
+    many.reserve(static_cast<std::size_t>(kBuffs));
+    for (int i = 1; i <= kBuffs; ++i) many.push_back(buff(i, 60));
+    auto hostile = buffList(std::move(many));
+
+    platform::LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    ScreenTest::receive(225, std::move(hostile));
+    app->stepFrames(1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(memoryKiB("VmHWM") - resting, 200 * 1024) << "KiB above the resting client";
+
+    const auto rows = bar();
+    ASSERT_EQ(rows.size(), war::CountryFightMain::kMaxBuffRows);
+    EXPECT_EQ(rows.front(), (std::pair<int, int>{1, 59}));
+    EXPECT_EQ(rows.back().first, static_cast<int>(war::CountryFightMain::kMaxBuffRows));
+    const auto logged = log.lines();
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& l) { return l.find("the bar holds 30 rows") != std::string::npos; }),
+              1);
+
+    grant(buff(kBuffs + 1, 60));
+    app->advance(2);
+    EXPECT_EQ(bar().size(), war::CountryFightMain::kMaxBuffRows) << "a full bar takes no further row";
+    app->advance(60);
+    EXPECT_TRUE(bar().empty()) << "the rows drawn ran their time";
+    grant(buff(kBuffs + 2, 60));
+    app->advance(2);
+    EXPECT_EQ(bar(), (std::vector<std::pair<int, int>>{{kBuffs + 2, 58}}));
 }
 
 TEST_F(CountryFightBuffTest, AnOccupationRaisesACountryTrumpet) {

@@ -220,6 +220,28 @@ TEST_F(CountryFightMainTest, TheChatTickerShowsLinesAsWrittenForTheirTimeAndKeep
     EXPECT_EQ(hud->chatLists().back(), "行79");
 }
 
+// A line that comes in the pause after a scrolled line waits for its end and then stays its full
+// time; the line after it gets its own full time too.
+TEST_F(CountryFightMainTest, ALineThatComesInThePauseAfterAScrollIsShownForItsWholeTime) {
+    auto* ticker = hud->labelChat.get();
+    hud->UpdateChat(chatLine("1\n2\n3\n4"));
+    app->advance(4 + 4.8 + 0.05);
+    ASSERT_EQ(ticker->text, "") << "the scroll has ended";
+    hud->UpdateChat(chatLine("甲"));
+    EXPECT_EQ(ticker->text, "") << "the pause runs to its end";
+    app->advance(0.2);
+    EXPECT_EQ(ticker->text, "甲");
+    hud->UpdateChat(chatLine("乙"));
+    app->advance(2.45);
+    EXPECT_EQ(ticker->text, "甲") << "a short line stays 2.5 s";
+    app->advance(0.1);
+    EXPECT_EQ(ticker->text, "乙");
+    app->advance(2.4);
+    EXPECT_EQ(ticker->text, "乙") << "and so does the next one";
+    app->advance(0.2);
+    EXPECT_EQ(ticker->text, "");
+}
+
 TEST_F(CountryFightMainTest, TheHudTakesTheStoredLinesOfItsChatTypeAndLeavesTheStoreWhenItGoes) {
     sm->RemoveScene(screens::kWarMap);
     app->stepFrames(2);

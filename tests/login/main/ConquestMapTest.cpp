@@ -197,7 +197,7 @@ TEST_F(ConquestMapTest, ACitysTutorialNoticeTakesTheFeatureIdOfItsMap) {
     auto* map = open();
     ConquerMapItem& city = *map->conquerMaps[1];
     auto& notice = city.node().addComponent<FakeNotify>();
-    for (const auto& [conquest, id] : {std::pair{true, 50110102}, std::pair{false, 50121102}}) {
+    for (const auto& [conquest, id] : {std::pair{true, 50110102}, std::pair{false, 5012102}}) {
         city.setIsConquer(conquest);
         EXPECT_EQ(notice.id, id) << conquest;
     }

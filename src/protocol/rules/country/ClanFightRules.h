@@ -1,8 +1,7 @@
 #pragma once
-// Country war: the war action request, the readings of the entry notice and the end result,
-// and which payload of a war event envelope is to be applied.
+// Country war: the war action request, the reading of the end result, the special head of a
+// player's marker, and which payload of a pushed war event is to be applied.
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,7 +10,6 @@
 #include "protocol/country/ClanFight.h"
 #include "protocol/country/ClanFightEvent.h"
 #include "protocol/country/ClanFightMap.h"
-#include "protocol/rules/ScreenIds.h"
 
 namespace protocol::rules::country {
 
@@ -21,19 +19,12 @@ std::shared_ptr<com::varn::messages::ClanFightRequest> makeClanFightRequest(uint
                                                                            int32_t skillid = 0,
                                                                            uint8_t rankingType = 0);
 
-// The current fight of the entry notice: the last line in list order whose state is 0.
-std::optional<std::size_t> currentFightLine(const com::varn::messages::ClanFightEnterInterfaceResponse& notice);
-
 // The result line of a finished war by the winning country: "双方战平" for a draw (0), else
 // the winner. Nothing for a country id outside 0 to 3.
 std::optional<std::string_view> warResultText(const com::varn::messages::ClanFightEndAwardResponse& award);
 
 // A player's marker uses the special head when his officer seat is present and 0.
 bool hasSpecialHead(const com::varn::messages::ClanFightPlayerResponse& player);
-
-// Where a response 224 goes: re_type 100 to the skill screen, any other value to the HUD of
-// the war map.
-int32_t buffReceiverScreen(const com::varn::messages::ClanFightPlayerBuffResponse& buff);
 
 // The event of a response 228, named by its type. A rally call, a type outside 1 to 10 and an
 // envelope that lacks the payload its type names are Ignored.
@@ -50,16 +41,5 @@ enum class ClanFightEvent : uint8_t {
     EnterWay = 10,
 };
 ClanFightEvent clanFightEvent(const com::varn::messages::ClanFightResponse& event);
-
-// The event of a response 229, by the same rules.
-enum class ClanFightEvent2 : uint8_t {
-    Ignored = 0,
-    Duel = 1,
-    StrongholdInside = 2,
-    GuardDuel = 3,
-    PeopleCount = 4,
-    WarEnd = 5,
-};
-ClanFightEvent2 clanFightEvent2(const com::varn::messages::ClanFightResponse2& event);
 
 } // namespace protocol::rules::country

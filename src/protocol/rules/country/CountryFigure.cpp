@@ -2,7 +2,7 @@
 
 namespace protocol::rules::country {
 
-int figureTextureVariant(uint8_t chartletIndex) {
+uint8_t figureTextureVariant(uint8_t chartletIndex) {
     if (chartletIndex == 0) return 1;
     if (chartletIndex > 8) return 8;
     return chartletIndex;

@@ -16,10 +16,6 @@ std::shared_ptr<NationFightRequest> makeNationFightRequest(uint8_t type, uint8_t
     return r;
 }
 
-std::shared_ptr<NationFightRequest> makeNationFightRequest(uint8_t type, int32_t fortCoordinate) {
-    return makeNationFightRequest(type, kCountryDungeonActivity, fortCoordinate / 10, fortCoordinate % 10);
-}
-
 std::vector<FortProgress> fortProgress(const NationMapResponse& map) {
     std::vector<FortProgress> out;
     const std::string key(kPercentKey);

@@ -14,10 +14,6 @@ inline constexpr uint8_t kCountryDungeonActivity = 7;
 // A country-war request with the given values; all four fields are set.
 std::shared_ptr<com::varn::messages::NationFightRequest> makeNationFightRequest(uint8_t type, uint8_t activityId,
                                                                                int32_t pos, int32_t line);
-// A fort action. All four fields are set: the activity is always the country dungeon, pos and line are the
-// fort coordinate divided by 10 and its remainder (0 and 0 for the start without a fort).
-std::shared_ptr<com::varn::messages::NationFightRequest> makeNationFightRequest(uint8_t type,
-                                                                               int32_t fortCoordinate);
 
 inline constexpr int32_t kCentreFortBar = 9;
 inline constexpr char kPercentKey[] = "percent";

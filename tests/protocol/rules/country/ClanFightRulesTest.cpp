@@ -1,5 +1,5 @@
-// Country war: the war request, the readings of the notice and the result, and which payload
-// of an event envelope is applied.
+// Country war: the war request, the reading of the result, the special head, and which payload
+// of a pushed event is applied.
 
 #include <functional>
 #include <memory>
@@ -26,25 +26,6 @@ TEST(ClanFightRequest, FourFieldsAlsoWhenZero) {
     EXPECT_FALSE(ranking->requestTypeByte());  // no Type property: never a loading overlay
 }
 
-TEST(ClanFightNotice, CurrentFightIsTheLastUnfought) {
-    const struct {
-        std::vector<uint8_t> states;
-        std::optional<std::size_t> current;
-    } cases[] = {{{0, 1, 0, 2}, 2}, {{1, 0, 3, 0}, 3}, {{1, 2, 3}, std::nullopt}, {{}, std::nullopt}};
-    for (const auto& c : cases) {
-        auto lines = std::make_shared<std::vector<std::shared_ptr<ClanFightTableResponse>>>();
-        for (uint8_t s : c.states) {
-            auto line = std::make_shared<ClanFightTableResponse>();
-            line->setState(s);
-            lines->push_back(line);
-        }
-        ClanFightEnterInterfaceResponse notice;
-        notice.setClanFightTableResponseList(lines);
-        EXPECT_EQ(currentFightLine(notice), c.current);
-    }
-    EXPECT_EQ(currentFightLine(ClanFightEnterInterfaceResponse{}), std::nullopt);
-}
-
 TEST(ClanFightResult, ResultLineByWinner) {
     const struct {
         int32_t winner;
@@ -64,15 +45,6 @@ TEST(ClanFightPlayers, SpecialHeadNeedsAPresentZeroSeat) {
     EXPECT_TRUE(hasSpecialHead(player));
     player.setClan_ranking_id(3);
     EXPECT_FALSE(hasSpecialHead(player));
-}
-
-TEST(ClanFightBuff, SkillUpdatesGoToTheSkillScreen) {
-    for (uint8_t reType : {0, 1, 2, 99, 100, 101}) {
-        ClanFightPlayerBuffResponse buff;
-        buff.setRe_type(reType);
-        EXPECT_EQ(buffReceiverScreen(buff), reType == 100 ? screens::kCountryFightSkill : screens::kWarMap)
-            << int(reType);
-    }
 }
 
 ClanFightResponse event228(uint8_t type, const std::function<void(ClanFightResponse&)>& fill) {
@@ -113,27 +85,6 @@ TEST(ClanFightEvents, BatchedEventByTypeAndPayload) {
         {"type 11", event228(11, way), ClanFightEvent::Ignored},
     };
     for (const auto& c : cases) EXPECT_EQ(clanFightEvent(c.event), c.kind) << c.name;
-}
-
-TEST(ClanFightEvents, ImmediateEventByTypeAndPayload) {
-    ClanFightResponse2 guard;
-    guard.setType(3);
-    EXPECT_EQ(clanFightEvent2(guard), ClanFightEvent2::Ignored);
-    guard.setMonsterFightResponse(std::make_shared<ClanFightSimpleFightDataResponse>());
-    EXPECT_EQ(clanFightEvent2(guard), ClanFightEvent2::GuardDuel);
-
-    ClanFightResponse2 end;
-    end.setType(5);
-    end.setEndAward(std::make_shared<ClanFightEndAwardResponse>());
-    end.setFightResponse(std::make_shared<ClanFightSimpleFightDataResponse>());
-    EXPECT_EQ(clanFightEvent2(end), ClanFightEvent2::WarEnd);
-    end.setType(6);
-    EXPECT_EQ(clanFightEvent2(end), ClanFightEvent2::Ignored);
-
-    ClanFightResponse2 people;
-    people.setType(4);
-    people.setPointPeopleList(std::make_shared<ClanFightPointPeopleListResponse>());
-    EXPECT_EQ(clanFightEvent2(people), ClanFightEvent2::PeopleCount);
 }
 
 } // namespace

@@ -19,13 +19,13 @@ using rules_test::wireHex;
 using Fort = protocol::OrderedMap<std::string, int32_t>;
 using FortList = std::vector<std::shared_ptr<Fort>>;
 
-TEST(NationFightRequest, FortCoordinateSplitsIntoPosAndLine) {
-    EXPECT_EQ(wireHex(*makeNationFightRequest(0, 23)),
+TEST(NationFightRequest, AllFourFieldsAreWrittenAlsoWhenZero) {
+    EXPECT_EQ(wireHex(*makeNationFightRequest(0, kCountryDungeonActivity, 2, 3)),
               compact("03 0001 00  03 0002 07  08 0003 00000002  08 0004 00000003  00"));
-    auto start = makeNationFightRequest(0, 0);
+    auto start = makeNationFightRequest(0, kCountryDungeonActivity, 0, 0);
     EXPECT_TRUE(start->__isset.pos);
+    EXPECT_TRUE(start->__isset.line);
     EXPECT_EQ(start->Pos(), 0);
-    EXPECT_EQ(start->Line(), 0);
 }
 
 std::shared_ptr<FortList> forts(std::vector<int32_t> percents) {
