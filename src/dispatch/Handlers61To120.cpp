@@ -40,6 +40,7 @@
 #include "protocol/pve/MapItems.h"
 #include "protocol/pve/PersonsDungeon.h"
 #include "protocol/pvp/Arena.h"
+#include "protocol/rules/items/OrdnanceRules.h"
 
 #include <algorithm>
 #include <memory>
@@ -58,6 +59,10 @@ using com::varn::data::cache::package::PackageManager;
 using com::varn::data::cache::task::TaskManager;
 using com::varn::manager::SceneViewer;
 using com::varn::manager::dialog::TipQueue;
+using ::protocol::rules::items::OrdnanceBagAnswerTarget;
+using ::protocol::rules::items::OrdnanceScreen;
+using ::protocol::rules::items::ordnanceBagAnswerTarget;
+using ::protocol::rules::items::ordnanceScreenForContainer;
 using com::varn::manager::dialog::TipScript;
 
 
@@ -104,7 +109,7 @@ void onOrdnanceBusinessmanResponse(ResponseParser&, const Struct& response) {
 
 void onOrdnanceBagResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::OrdnanceBagResponse>(response);
-    if (s->ContainerType() == 1) {
+    if (ordnanceScreenForContainer(s->ContainerType()) == OrdnanceScreen::Hunting) {
         if (auto* v = find<tg::IWeiPaiViewScript>(screens::kWeiPaiViewScript)) v->AddOrdnanceBagResponse(s);
     } else if (auto* v = find<tg::IWeiPaiPackageViewScript>(screens::kWeiPaiPackageViewScript)) {
         v->AddOrdnanceBagResponse(s);
@@ -114,19 +119,23 @@ void onOrdnanceBagResponse(ResponseParser&, const Struct& response) {
 
 void onPlayerOrdnanceBagResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerOrdnanceBagResponse>(response);
-    if (s->Type() == 1) {
+    switch (ordnanceBagAnswerTarget(*s)) {
+    case OrdnanceBagAnswerTarget::Hunting:
         if (auto* v = find<tg::IWeiPaiViewScript>(screens::kWeiPaiViewScript)) v->setResponse(s);
-    } else if (s->Type() == 3) {
+        break;
+    case OrdnanceBagAnswerTarget::HuntingResult:
         if (auto* m = manager()) m->RemoveScene(screens::kWaiPaiItemScreen);
         if (auto* v = open<tg::IWaiPaiItemListScript>(screens::kWaiPaiItemListScript)) v->setResponse(s);
-    } else if (auto* v = find<tg::IWeiPaiPackageViewScript>(screens::kWeiPaiPackageViewScript)) {
-        v->setResponse(s);
+        break;
+    case OrdnanceBagAnswerTarget::Bag:
+        if (auto* v = find<tg::IWeiPaiPackageViewScript>(screens::kWeiPaiPackageViewScript)) v->setResponse(s);
+        break;
     }
 }
 
 void onDeletePlayerOrdnanceResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::DeletePlayerOrdnanceResponse>(response);
-    if (s->ContainerType() == 1) {
+    if (ordnanceScreenForContainer(s->ContainerType()) == OrdnanceScreen::Hunting) {
         if (auto* v = find<tg::IWeiPaiViewScript>(screens::kWeiPaiViewScript)) v->DelPlayerOrdnanceResponse(s, true, false);
     } else if (auto* v = find<tg::IWeiPaiPackageViewScript>(screens::kWeiPaiPackageViewScript)) {
         v->DelPlayerOrdnanceResponse(s);
@@ -135,7 +144,7 @@ void onDeletePlayerOrdnanceResponse(ResponseParser&, const Struct& response) {
 
 void onListDeletePlayerOrdnanceResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::ListDeletePlayerOrdnanceResponse>(response);
-    if (s->ContainerType() == 1) {
+    if (ordnanceScreenForContainer(s->ContainerType()) == OrdnanceScreen::Hunting) {
         if (auto* v = find<tg::IWeiPaiViewScript>(screens::kWeiPaiViewScript)) v->setDelListResponse(s);
     } else if (auto* v = find<tg::IWeiPaiPackageViewScript>(screens::kWeiPaiPackageViewScript)) {
         v->DelListPlayerOrdnanceResponse(s);

@@ -12,6 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "protocol/items/Refining.h"
+#include "protocol/rules/items/EquipmentRules.h"
 
 #include <exception>
 #include <typeinfo>
@@ -139,7 +140,6 @@ void ResponseParser::XiLianInfo(const std::shared_ptr<com::varn::messages::Equip
         platform::Log::error("error!");
         return;
     }
-    auto& bag = com::varn::data::cache::package::PackageManager::instance();
     auto* wash = find<IUpgradeXiLianView>(screens::kUpgradeXiLian);
     auto* batch = find<IUpgradeXiLianAllView>(screens::kUpgradeXiLianAll);
     IProductionItemInfo* itemInfo = wash ? wash->itemInfo() : nullptr;
@@ -148,40 +148,27 @@ void ResponseParser::XiLianInfo(const std::shared_ptr<com::varn::messages::Equip
         if (itemInfo) itemInfo->setEquipmentWashBaseDataResponse(response->EquipmentWashBaseDataResponse());
         if (batch) batch->setEquipmentWashBaseDataResponse(response->EquipmentWashBaseDataResponse());
         break;
-    case 1: {
-        const auto& part = response->EquipmentWashOpenResponse();
-        if (itemInfo) itemInfo->UnlockXiLian(part);
-        bag.UpdateBagResponse(part ? part->BagResponse() : nullptr);
+    case 1:
+        if (itemInfo) itemInfo->UnlockXiLian(response->EquipmentWashOpenResponse());
         break;
-    }
-    case 2: {
-        const auto& part = response->EquipmentNormalWashResponse();
-        if (!part) break;
-        if (wash) wash->OnXiLianItem(part->BagResponse());
-        bag.UpdateBagResponse(part->BagResponse());
+    case 2:
+        if (const auto& part = response->EquipmentNormalWashResponse(); part && wash) wash->OnXiLianItem(part->BagResponse());
         break;
-    }
-    case 3: {
-        const auto& part = response->EquipmentWashUpgradeResponse();
-        if (!part) break;
-        if (wash) {
+    case 3:
+        if (const auto& part = response->EquipmentWashUpgradeResponse(); part && wash) {
             wash->OnXiLianItem(part->BagResponse());
             if (auto* info = wash->itemInfo()) info->PlayJinJieAnimation();
         }
-        bag.UpdateBagResponse(part->BagResponse());
         break;
-    }
     case 4:
         if (batch) batch->setEquipmentBatchWashResponse(response->EquipmentBatchWashResponse());
         break;
-    case 5: {
-        const auto& part = response->EquipmentCompleteBatchWashResponse();
-        if (!part) break;
-        if (wash) wash->OnXiLianItem(part->BagResponse());
-        if (part->BagResponse() && batch) batch->setItemDetailResponse(part->BagResponse()->ItemDetail());
-        bag.UpdateBagResponse(part->BagResponse());
+    case 5:
+        if (const auto& part = response->EquipmentCompleteBatchWashResponse()) {
+            if (wash) wash->OnXiLianItem(part->BagResponse());
+            if (part->BagResponse() && batch) batch->setItemDetailResponse(part->BagResponse()->ItemDetail());
+        }
         break;
-    }
     case 6:
         if (itemInfo) itemInfo->setWashStoneShopResponse(response->WashStoneShopResponse());
         break;
@@ -198,6 +185,10 @@ void ResponseParser::XiLianInfo(const std::shared_ptr<com::varn::messages::Equip
     default:
         break;
     }
+    // The piece's new record, after the screens, into the bag cache (opening, refining, advance
+    // and a kept batch row); a reply without it changes nothing there.
+    if (auto record = ::protocol::rules::items::washReplyBagRecord(*response))
+        com::varn::data::cache::package::PackageManager::instance().UpdateBagResponse(record);
 }
 
 }  // namespace com::varn::io

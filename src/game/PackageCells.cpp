@@ -1,7 +1,5 @@
 #include "game/PackageCells.h"
 
-#include <charconv>
-
 #include "data/cache/PackageManager.h"
 #include "data/tables/ConstDict.h"
 #include "framework/SceneManager.h"
@@ -14,6 +12,7 @@
 #include "platform/ui/UISystem.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/items/Bag.h"
+#include "protocol/rules/account/BagRules.h"
 #include "startup/ComponentPrefabManager.h"
 
 namespace com::varn::items {
@@ -83,20 +82,7 @@ bool dropOn(std::uint8_t targetKind, PackageItemDataViewScript& dragged, IPackag
 
 bool vocationAllows(const messages::BagResponse& item, std::uint8_t soldierType) {
     const auto& detail = item.ItemDetail();
-    if (!detail || !detail->RequiedVocation()) return true;
-    const std::string& text = *detail->RequiedVocation();
-    if (text.empty()) return true;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find(',', start), text.size());
-        unsigned value = 0;
-        const char* first = text.data() + start;
-        const char* last = text.data() + end;
-        auto [ptr, ec] = std::from_chars(first, last, value);
-        if (ec == std::errc() && ptr == last && first != last && value <= 255 && value == soldierType) return true;
-        start = end + 1;
-    }
-    return false;
+    return !detail || ::protocol::rules::account::vocationAllows(*detail, soldierType);
 }
 
 // ---- PackageItemCellViewScript ----

@@ -19,6 +19,7 @@
 #include "protocol/items/EquipWashBase.h"
 #include "protocol/items/Refining.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/items/EquipmentRules.h"
 
 namespace com::varn::items {
 
@@ -128,9 +129,12 @@ void UpgradeXiLianAllViewer::SetTip(int locked) {
         labelTip->setText(constText(kNoStonesText));
         return;
     }
-    const std::int64_t k = static_cast<std::int64_t>(locked) * a * m_settings->LockTroughGoodNum();
-    labelTip->setText(k > 0 ? manager::compositeFormat(constText(kLockedStonesText), {std::to_string(a + k), std::to_string(k)})
-                            : manager::compositeFormat(constText(kStonesText), {std::to_string(a)}));
+    const std::int64_t cost = ::protocol::rules::items::batchWashStoneCost(static_cast<std::int32_t>(a), locked,
+                                                                           m_settings->LockTroughGoodNum());
+    const std::int64_t forLocks = cost - a;
+    labelTip->setText(forLocks > 0 ? manager::compositeFormat(constText(kLockedStonesText),
+                                                              {std::to_string(cost), std::to_string(forLocks)})
+                                   : manager::compositeFormat(constText(kStonesText), {std::to_string(a)}));
 }
 
 void UpgradeXiLianAllViewer::showBox(std::size_t i, bool shown, bool checked) {

@@ -16,6 +16,7 @@
 #include "protocol/items/OrdnanceBag.h"
 #include "protocol/items/OrdnanceOperation.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/items/OrdnanceRules.h"
 #include "startup/ComponentPrefabManager.h"
 
 namespace com::varn::items {
@@ -146,7 +147,8 @@ void ExclusiveOrdnanceViewScript::setExclusiveResponse(TrainPtr value) {
         if (lastMultiple == 0 && multiple >= 1) {
             SetFire(multiple);
         } else if (lastMultiple != 0 && multiple >= 1) {
-            for (int k = lastMultiple; k < std::min(multiple, kMaxMultiple); ++k) CreateFire(k / kFires, k % kFires);
+            const int marks = ::protocol::rules::items::trainingFireMarks(multiple);
+            for (int k = lastMultiple; k < marks; ++k) CreateFire(k / kFires, k % kFires);
         } else if (lastMultiple != 0 && multiple == 0) {
             for (int slot = 0; slot < kFires; ++slot) DelFire(slot);
         }
@@ -248,7 +250,7 @@ void ExclusiveOrdnanceViewScript::EndOrdnance() {
 }
 
 void ExclusiveOrdnanceViewScript::SetFire(int multiple) {
-    const int m = std::clamp(multiple, 0, kMaxMultiple);
+    const int m = ::protocol::rules::items::trainingFireMarks(multiple);
     const int strong = std::max(m - 16, 0);
     const int middle = m <= 16 ? std::max(m - 8, 0) : std::max(8 - strong, 0);
     const int weak = m <= 8 ? m : 8 - strong - middle;

@@ -43,7 +43,6 @@ class ExclusiveOrdnanceViewScript : public manager::SceneViewer,
     using TrainPtr = std::shared_ptr<messages::ExclusiveOrdnanceTrainResponse>;
 
     static constexpr int kFires = 8;
-    static constexpr int kMaxMultiple = 24;
     static constexpr int kFireTemplate = 40004;  // + strength 0..2
     static constexpr double kFireEvery = 0.3;
     static constexpr double kTick = 0.01;

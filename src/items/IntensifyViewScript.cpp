@@ -4,6 +4,7 @@
 #include "data/cache/GameCache.h"
 #include "data/cache/GeneralManager.h"
 #include "data/cache/PackageManager.h"
+#include "data/cache/PlayerManager.h"
 #include "data/tables/ConstDict.h"
 #include "framework/EventHander.h"
 #include "framework/Param.h"
@@ -15,6 +16,8 @@
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/items/Bag.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/account/BagRules.h"
+#include "protocol/rules/items/EquipmentRules.h"
 
 namespace com::varn::items {
 
@@ -27,8 +30,6 @@ using cache::package::PackageItem;
 using cache::package::PackageManager;
 using io::RequestFactory;
 
-constexpr std::uint8_t kMoneyCostKey = IntensifyPropertyViewScript::kMoneyCostKey;
-constexpr std::uint8_t kGoldCostKey = IntensifyPropertyViewScript::kGoldCostKey;
 
 // Money is a 64-bit number and is compared as one.
 std::int64_t money() { return cache::PropertyAsInt64(cache::PlayerManager::instance().GetProperty(cache::Property::money)); }
@@ -44,11 +45,6 @@ std::vector<BagPtr> equipmentOf(const PackageItem& pi) {
 
 }  // namespace
 
-void IntensifyViewScript::_OnAwake() {
-    cache::PlayerManager::instance().Regist(cache::Property::money, this);
-    m_listening = true;
-}
-
 void IntensifyViewScript::_OnStart() {
     com::oru::core::EventHander::RunVoidFun(com::oru::core::EventFunType::IntensifyCloseOtherWnd);
     if (auto* sm = manager::SceneManager::Instance())
@@ -56,8 +52,6 @@ void IntensifyViewScript::_OnStart() {
 }
 
 void IntensifyViewScript::_OnDestroy() {
-    if (m_listening) cache::PlayerManager::instance().Unregist(cache::Property::money, this);
-    m_listening = false;
     com::oru::core::EventHander::ClearVoidFun(com::oru::core::EventFunType::IntensifyCloseOtherWnd, false);
 }
 
@@ -107,8 +101,7 @@ bool IntensifyViewScript::checkIntensifyValid(const BagPtr& equip) {
     const auto* detail = equip ? equip->ItemDetail().get() : nullptr;
     if (!detail) return false;
     const std::int32_t limit = GameCache::GetBuildingLevel(kForgeBuilding);
-    const auto* values = detail->AttributeMap().get();
-    if (const std::int32_t* cost = values ? values->find(kMoneyCostKey) : nullptr; cost && *cost > money()) {
+    if (const auto cost = ::protocol::rules::account::intensifyCosts(*detail).copper; cost && *cost > money()) {
         activeLimit(constText(kNoMoneyText));
         return false;
     }
@@ -130,35 +123,25 @@ void IntensifyViewScript::activeLimit(const std::string& limitText) {
 }
 
 void IntensifyViewScript::OnIntensify(int index) {
-    if (!m_currentEquip) {
-        if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(kNoEquipmentTip);
-        return;
-    }
+    if (!m_currentEquip) return;
     if (!particleIns.empty())
         if (platform::Node* effect = particleIns[0].get()) {
             effect->setActive(true);
             com::oru::ai::TGFC_Utils::ReplayParticle(*effect);
         }
-    const std::uint8_t type = index == 5 ? 1 : index == 6 ? 2 : 0;
-    RequestFactory::GetEquipmentIntensifyRequest(type, m_currentEquip->InstanceID());
+    RequestFactory::GetEquipmentIntensifyRequest(::protocol::rules::items::intensifyTypeForEvent(index),
+                                                 m_currentEquip->InstanceID());
 }
 
 // The popup shows the chosen general as the general cache has him now.
 void IntensifyViewScript::OnGeneralAttribute() {
-    if (!m_currentGeneral) {
-        if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(kNoGeneralTip);
-        return;
-    }
+    if (!m_currentGeneral) return;
     if (auto fresh = cache::general::GeneralManager::instance().GetGeneralById(m_currentGeneral->General_id()))
         m_currentGeneral = fresh;
     auto* sm = manager::SceneManager::Instance();
     if (auto* view = sm ? dynamic_cast<manager::targets::IGeneralAttributeView*>(sm->loadScene(screens::kGeneralAttribute))
                         : nullptr)
         view->setResponse(m_currentGeneral);
-}
-
-void IntensifyViewScript::UpdatePlayerProperty(cache::Property p, const cache::PropertyValue&) {
-    if (p == cache::Property::money && m_currentEquip) checkIntensifyValid(m_currentEquip);
 }
 
 void IntensifyViewScript::UpdateItem(const cache::ItemPtr& item, cache::UpdateType type) {
@@ -180,7 +163,8 @@ void IntensifyViewScript::UpdateItemAttribute() {
         const auto* before = m_currentEquip->ItemDetail() ? m_currentEquip->ItemDetail()->AttributeMap().get() : nullptr;
         if (fresh)
             for (const auto& [key, value] : *fresh) {
-                if (key == kMoneyCostKey || key == kGoldCostKey) continue;
+                if (key == ::protocol::rules::account::kIntensifyCopperKey || key == ::protocol::rules::account::kIntensifyGoldKey)
+                    continue;
                 const std::int32_t* old = before ? before->find(key) : nullptr;
                 const std::int64_t gain = old ? static_cast<std::int64_t>(value) - *old : value;
                 const auto& names = GameCache::PropertiesNameMapping();

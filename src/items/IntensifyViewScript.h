@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "data/cache/IManager.h"
-#include "data/cache/PlayerManager.h"
 #include "framework/SceneViewer.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "items/IntensifyWidgets.h"
@@ -31,8 +30,7 @@ class PackageItem;
 namespace com::varn::items {
 
 class IntensifyViewScript : public manager::SceneViewer,
-                            public data::cache::IPackageUpdater,
-                            public data::cache::PlayerPropertyUpdater {
+                            public data::cache::IPackageUpdater {
     TK_MESSAGES(IntensifyViewScript, manager::SceneViewer) {
         t.on("OnActivateGeneral", &IntensifyViewScript::OnActivateGeneral);
         t.on("OnActivatePackage", &IntensifyViewScript::OnActivatePackage);
@@ -63,24 +61,19 @@ public:
     std::vector<platform::NodeRef> particleIns;
     platform::NodeRef TransformAttribute;
 
-    void _OnAwake() override;
     void _OnStart() override;
     void _OnDestroy() override;
 
     void OnActivateGeneral(GeneralPtr general);
     void OnActivatePackage();
     void OnSelectItem(BagPtr bag);
-    // Intensifies the selected equipment; with none selected a tip says there is nothing to do.
+    // Intensifies the selected equipment; with none selected it sends nothing.
     void OnIntensify(int index);
-    static constexpr const char* kNoEquipmentTip = "没有可强化的装备";
-    // Opens the chosen general's attributes; with the bag listed a tip says to choose a general.
+    // Opens the chosen general's attributes; with the bag listed it does nothing.
     void OnGeneralAttribute();
-    static constexpr const char* kNoGeneralTip = "请先选择一名武将";
 
     void UpdateItem(const data::cache::ItemPtr& item, data::cache::UpdateType type) override;
     void UpdateItemList(const data::cache::ItemListPtr&) override {}
-    // Money and the forge's level change the buttons while the screen is open.
-    void UpdatePlayerProperty(data::cache::Property p, const data::cache::PropertyValue& value) override;
 
     bool checkIntensifyValid(const BagPtr& equip);
     void activeLimit(const std::string& text);
@@ -100,7 +93,6 @@ private:
     BagPtr m_currentEquip;
     BagPtr tempBagResponse;
     std::vector<std::string> attributeLists;
-    bool m_listening = false;
 };
 
 }  // namespace com::varn::items

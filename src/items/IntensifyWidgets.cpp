@@ -15,6 +15,7 @@
 #include "platform/ui/BoxCollider.h"
 #include "data/cache/PackageManager.h"
 #include "protocol/items/Bag.h"
+#include "protocol/rules/account/BagRules.h"
 
 namespace com::varn::items {
 
@@ -181,15 +182,10 @@ void IntensifyPropertyViewScript::refresh() {
         labelLevel->setText(manager::compositeFormat(constText(kLevelText), {std::to_string(detail->IntensifyLevel())}));
     }
     const auto* values = detail->AttributeMap().get();
-    if (const std::int32_t* cost = values ? values->find(kMoneyCostKey) : nullptr; cost && labelConst)
-        labelConst->setText(manager::Utils::GetValString(*cost, kAbbreviateAbove));
-    platform::Node* gold = objGoldIntensify.get();
-    if (const std::int32_t* cost = values ? values->find(kGoldCostKey) : nullptr) {
-        if (gold) gold->setActive(*cost != 0);
-        if (labelConstGold) labelConstGold->setText(manager::Utils::GetValString(*cost, kAbbreviateAbove));
-    } else if (gold) {
-        gold->setActive(false);
-    }
+    const auto costs = ::protocol::rules::account::intensifyCosts(*detail);
+    if (costs.copper && labelConst) labelConst->setText(manager::Utils::GetValString(*costs.copper, kAbbreviateAbove));
+    if (platform::Node* gold = objGoldIntensify.get()) gold->setActive(costs.gold.has_value());
+    if (costs.gold && labelConstGold) labelConstGold->setText(manager::Utils::GetValString(*costs.gold, kAbbreviateAbove));
     for (std::size_t i = 0; i < properties.size(); ++i) showRow(i, false);
     const auto* next = detail->IntensifyAttributeMap().get();
     if (!next) return;

@@ -97,8 +97,6 @@ class IntensifyPropertyViewScript : public platform::Component {
 public:
     static constexpr int kLevelText = 10005;
     static constexpr int kGainText = 1006;
-    static constexpr int kMoneyCostKey = 16;
-    static constexpr int kGoldCostKey = 21;
     static constexpr int kAbbreviateAbove = 9999;
 
     // Template fields.

@@ -1,7 +1,5 @@
 #include "items/ItemDetailViewScript.h"
 
-#include <algorithm>
-
 #include "data/cache/GameCache.h"
 #include "data/tables/ConstDict.h"
 #include "framework/Color_.h"
@@ -13,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/res/Templates.h"
 #include "protocol/items/Bag.h"
+#include "protocol/rules/account/BagRules.h"
 
 namespace com::varn::items {
 
@@ -141,9 +140,7 @@ void ItemDetailViewScript::Init() {
         for (const auto& [key, value] : *attributes)
             if (auto line = attributeLine(key, value)) InstLabel(*line);
     InstLabel(manager::compositeFormat(constText(kPriceText), {std::to_string(d.Price())}));
-    std::string description = d.Description().value_or("");
-    description.erase(std::remove(description.begin(), description.end(), '#'), description.end());
-    InstLabel(description);
+    InstLabel(::protocol::rules::account::itemDescriptionText(d));
     if (labelAttribute) labelAttribute->node().setActive(false);
     if (grid) grid->reposition();
 }

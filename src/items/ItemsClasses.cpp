@@ -168,6 +168,7 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("lockMarks", &ProductionItemInfoScript::lockMarks)
         .field("buttonJinJie", &ProductionItemInfoScript::buttonJinJie)
         .field("advanceEffect", &ProductionItemInfoScript::advanceEffect)
+        .field("unlockEffect", &ProductionItemInfoScript::unlockEffect)
         .field("spriteItemIcon", &ProductionItemInfoScript::spriteItemIcon)
         .field("icon_frames", &ProductionItemInfoScript::icon_frames)
         .field("labelAttributes1", &ProductionItemInfoScript::labelAttributes1)
@@ -190,6 +191,10 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("lockBG", &ProductionViewScript::lockBG)
         .field("particleIns", &ProductionViewScript::particleIns)
         .field("durations", &ProductionViewScript::durations);
+    classes.add<UpgradeXiLianUnlockEffect>("UpgradeXiLianUnlockEffect")
+        .field("part01", &UpgradeXiLianUnlockEffect::part01)
+        .field("part02", &UpgradeXiLianUnlockEffect::part02)
+        .field("productionView", &UpgradeXiLianUnlockEffect::productionView);
     classes.add<ProductionItemMateriaDetailScript>("ProductionItemMateriaDetailScript")
         .field("spriteIcon", &ProductionItemMateriaDetailScript::spriteIcon)
         .field("labelAttributes", &ProductionItemMateriaDetailScript::labelAttributes);

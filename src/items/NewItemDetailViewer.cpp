@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/cache/GameCache.h"
 #include "data/cache/PackageManager.h"
 #include "framework/Color_.h"
 #include "framework/SceneManager.h"
@@ -18,6 +17,7 @@
 #include "platform/res/Templates.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/items/Bag.h"
+#include "protocol/rules/account/BagRules.h"
 #include "protocol/rules/ScreenIds.h"
 
 namespace com::varn::items {
@@ -91,9 +91,7 @@ void NewItemDetailViewer::Init() {
             for (const auto& [key, value] : *attributes)
                 if (auto line = ItemDetailViewScript::attributeLine(key, value)) InstLabel(*line);
         InstLabel("价格:" + std::to_string(d.Price()));
-        std::string description = d.Description().value_or("");
-        description.erase(std::remove(description.begin(), description.end(), '#'), description.end());
-        InstLabel(description);
+        InstLabel(::protocol::rules::account::itemDescriptionText(d));
     }
     if (labelAttribute) labelAttribute->node().setActive(false);
     if (grid) grid->reposition();
@@ -150,8 +148,7 @@ void NewItemDetailViewer::OnItemOperation(int code) {
         }
         case kUpgrade:
         case kIntensify:
-            // Production opens on the piece the player came for.
-            if (code == kUpgrade && entry && entry->ItemDetail()) data::cache::GameCache::upgradeItemId = entry->ItemDetail()->ItemId();
+            // The kind to upgrade is left as it is: the production screen chooses its own piece.
             close();
             if (sm) {
                 sm->RemoveScene(screens::kPackage);

@@ -24,7 +24,6 @@
 #include "platform/core/App.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
-#include "platform/lang/Text.h"
 #include "platform/res/Templates.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UIRoot.h"
@@ -594,20 +593,8 @@ void PackageViewScript::OnCanelBuyItem() { m_abi.reset(); }
 void PackageViewScript::Arrangement() { RequestFactory::GetPackageOperation(5, 0, 0, 0, kNoCount); }
 
 void PackageViewScript::OnArrage() {
-    if (!m_currentGeneral) return;
-    m_dismissing = m_currentGeneral;
-    manager::dialog::DialogManager::instance().OpenDialog(
-        platform::lang::formatComposite(kDismissQuestion, {m_currentGeneral->Name().value_or("")}), &node(),
-        "OnDismissConfirmed", "OnDismissCancelled");
+    if (m_currentGeneral) RequestFactory::GetGeneralsOperation(m_currentGeneral->General_id(), false);
 }
-
-void PackageViewScript::OnDismissConfirmed() {
-    const GeneralPtr general = std::move(m_dismissing);
-    m_dismissing.reset();
-    if (general) RequestFactory::GetGeneralsOperation(general->General_id(), false);
-}
-
-void PackageViewScript::OnDismissCancelled() { m_dismissing.reset(); }
 
 void PackageViewScript::OnShop() {
     if (auto* sm = manager::SceneManager::Instance()) sm->loadScene(screens::kShopViewScriptMain);
@@ -643,7 +630,6 @@ void PackageViewScript::ChuanCheng() {
 void PackageViewScript::ExclusiveEuquipment() {
     if (!m_currentGeneral) return;
     RequestFactory::SendSpecialEquipmentRequest(0, m_currentGeneral->General_id(), 0);
-    if (auto* sm = manager::SceneManager::Instance()) sm->loadScene(screens::kExclusiveEquipmentViewScript);
 }
 
 void PackageViewScript::SendPackage(std::uint8_t operationType, std::int32_t generalId, std::int32_t itemInstanceId,

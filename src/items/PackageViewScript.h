@@ -50,8 +50,6 @@ class PackageViewScript : public manager::SceneViewer,
         t.on("OnCanelBuyItem", &PackageViewScript::OnCanelBuyItem);
         t.on("Arrangement", &PackageViewScript::Arrangement);
         t.on("OnArrage", &PackageViewScript::OnArrage);
-        t.on("OnDismissConfirmed", &PackageViewScript::OnDismissConfirmed);
-        t.on("OnDismissCancelled", &PackageViewScript::OnDismissCancelled);
         t.on("OnShop", &PackageViewScript::OnShop);
         t.on("OnGeneralAttribute", &PackageViewScript::OnGeneralAttribute);
         t.on("ChuanCheng", &PackageViewScript::ChuanCheng);
@@ -71,8 +69,6 @@ public:
     static constexpr const char* packName = "pack-00";
     static constexpr const char* autoBuyItemTip = "是否花费&%购买[ff0000]#[-]？";
     static constexpr const char* noEnouthTip = "不足！";
-    // The question before the selected general is dismissed; {0} is the name.
-    static constexpr const char* kDismissQuestion = "确定要解雇{0}吗？";
 
     // The pause between two bag cells on the worker; tests set none.
     static inline std::chrono::milliseconds cellPause = platform::thread::WorkerHelper::kStepInterval;
@@ -122,10 +118,8 @@ public:
     void SendBuyItem();
     void OnCanelBuyItem();
     void Arrangement();
-    // The dismissal button: asks first; the request goes on the player's yes.
+    // The dismissal button: the selected general is dismissed.
     void OnArrage();
-    void OnDismissConfirmed();
-    void OnDismissCancelled();
     void OnShop();
     void OnGeneralAttribute();
     void ChuanCheng();
@@ -171,7 +165,6 @@ private:
     GeneralPtr m_currentGeneral;
     BagPtr m_recordBagResponse;
     std::optional<data::rule::AutoBuyItem> m_abi;
-    GeneralPtr m_dismissing;
     std::vector<platform::ComponentRef<PackageItemCellViewScript>> packageCells;
     std::vector<std::string> attributeLists;
     platform::NodeRef cachedTransShopButtonParent;

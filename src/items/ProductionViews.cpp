@@ -11,13 +11,11 @@
 #include "framework/Color_.h"
 #include "framework/Logger.h"
 #include "framework/SceneManager.h"
-#include "framework/guide/GuideManager.h"
 #include "framework/targets/GeneralsTargets.h"
 #include "game/GeneralListItemViewScript.h"
 #include "game/GeneralsListScript.h"
 #include "items/SidePackage.h"
 #include "net/RequestFactory.h"
-#include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/tween/Tweens.h"
 #include "protocol/generals/GeneralRecord.h"
@@ -25,6 +23,7 @@
 #include "protocol/items/EquipWashBase.h"
 #include "protocol/items/Synthesis.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/items/EquipmentRules.h"
 
 namespace com::varn::items {
 
@@ -165,17 +164,18 @@ void ProductionItemInfoScript::setItemDetail(std::shared_ptr<messages::ItemDetai
 }
 
 void ProductionItemInfoScript::UpdateMaterialNum() {
-    const Materials* list = materialsOf(m_detail.get());
-    if (!list) return;
+    const auto* recipe = m_detail ? m_detail->Material().get() : nullptr;
+    if (!recipe || !recipe->MaterialList()) return;
+    const Materials shown = ::protocol::rules::items::shownMaterials(*recipe);
     bool lacking = false;
     for (std::size_t i = 0; i < kMaterials; ++i) {
-        const bool shown = i < list->size();
-        show(at(spriteIcon, i), shown);
-        show(at(labelDate, 2 * i), shown);
-        show(at(labelDate, 2 * i + 1), shown);
+        const bool isShown = i < shown.size();
+        show(at(spriteIcon, i), isShown);
+        show(at(labelDate, 2 * i), isShown);
+        show(at(labelDate, 2 * i + 1), isShown);
         if (platform::Node* mark = at(spriteCheckMack, i)) mark->setActive(false);
-        if (!shown) continue;
-        const messages::MaterialResponse* m = (*list)[i].get();
+        if (!isShown) continue;
+        const messages::MaterialResponse* m = shown[i].get();
         MaterialNumGnough[i] = SetMaterialNum(static_cast<int>(i), m ? owned(m->MaterialId()) : 0);
         lacking = lacking || !MaterialNumGnough[i];
     }
@@ -188,7 +188,7 @@ bool ProductionItemInfoScript::SetMaterialNum(int index, std::int32_t num) {
     const messages::MaterialResponse* m = materialAt(m_detail.get(), i);
     if (!m) return false;
     if (platform::ui::Sprite* icon = at(spriteIcon, i)) icon->setSpriteName(std::to_string(m->Icon()));
-    const bool lacking = num < m->Nums();
+    const bool lacking = ::protocol::rules::items::materialShort(*m, num);
     if (platform::ui::Label* have = at(labelDate, 2 * i + 1)) {
         have->setText(std::to_string(num));
         have->color = lacking ? kLacking : kEnough;
@@ -333,7 +333,7 @@ void ProductionViewScript::UpdatePackage(const PackageItem* pi) {
     }
     // Only equipment is listed, and only listed equipment is ever chosen: the piece the player
     // came for, else the first piece.
-    auto [equips, matched] = bagEquipment(*pi, GameCache::upgradeItemId, false);
+    auto [equips, matched] = bagEquipment(*pi, GameCache::upgradeItemId);
     if (matched) {
         m_currentBag = matched;
         if (itemInfo && matched->ItemDetail()->Material()) itemInfo->setItemDetail(matched->ItemDetail());
@@ -365,14 +365,12 @@ void ProductionViewScript::OnSelectItem(BagPtr bag) {
     m_currentBag = bag;
     if (bag) {
         if (detail && detail->Material()) {
-            m_recipeAsked = 0;
             if (panel) {
                 panel->setItemDetail(bag->ItemDetail());
                 panel->UpdateMaterialNum();
             }
-        } else if (m_recipeAsked != bag->InstanceID()) {
+        } else {
             // The piece is drawn when its recipe comes back through the bag cache.
-            m_recipeAsked = bag->InstanceID();
             RequestFactory::GetEquipmentSynthesizeRequest(kAskRecipe, bag->InstanceID());
         }
         if (panel) panel->setItemDetailXiLianResponse(bag->ItemDetail());
@@ -466,6 +464,28 @@ void ProductionViewScript::AffterXiLianAffterEffect(const BagPtr& item) {
     OnXiLianItem(item);
 }
 
+void UpgradeXiLianUnlockEffect::PlayerEffect(BagPtr item) {
+    node().setActive(true);
+    unlockBagResponse = std::move(item);
+    for (const platform::NodeRef& ref : {part01, part02}) {
+        platform::Node* part = ref.get();
+        if (!part) continue;
+        if (auto* move = part->getComponent<platform::tween::TweenPosition>()) {
+            move->resetToBeginning();
+            move->playForward();
+        }
+        for (auto* fade : part->getComponents<platform::tween::TweenAlpha>()) {
+            fade->resetToBeginning();
+            fade->playForward();
+        }
+    }
+}
+
+void UpgradeXiLianUnlockEffect::HideEffect() {
+    if (ProductionViewScript* production = productionView.get()) production->AffterXiLianAffterEffect(unlockBagResponse);
+    node().setActive(false);
+}
+
 void ProductionViewScript::UpdateProductionItemAttribute(const BagPtr& entry) {
     ProductionItemInfoScript* panel = itemInfo.get();
     const Materials* list = panel ? materialsOf(panel->ItemDetail().get()) : nullptr;
@@ -498,7 +518,6 @@ void ProductionViewScript::UpdateItem(const cache::ItemPtr& item, cache::UpdateT
             // what the player now holds, with the recipe that comes for it.
             tempProductionBag = entry;
             if (entry->ItemDetail() && m_currentBag->ItemDetail()) {
-                if (entry->ItemDetail()->ItemId() != m_currentBag->ItemDetail()->ItemId()) m_recipeAsked = 0;
                 OnSelectItem(entry);
                 UpdateProductionItemAttribute(entry);
                 tempProductionBag = nullptr;
@@ -519,24 +538,16 @@ void ProductionItemMateriaDetailScript::Init() {
     if (!response) return;
     if (spriteIcon) spriteIcon->setSpriteName(std::to_string(response->Icon()));
     setText(at(labelAttributes, 0), response->Name().value_or(""));
-    const std::string description = response->Description().value_or("");
-    const std::size_t hash = description.find('#');
-    setText(at(labelAttributes, 1), description.substr(0, hash));
-    setText(at(labelAttributes, 2), hash == std::string::npos ? std::string() : description.substr(hash + 1));
+    const auto [first, second] = ::protocol::rules::items::materialDescriptionLines(*response);
+    setText(at(labelAttributes, 1), first);
+    setText(at(labelAttributes, 2), second.value_or(""));
 }
 
 void ProductionItemMateriaDetailScript::OnToView() {
     const std::shared_ptr<messages::MaterialResponse> material = response;
     OnBack();
     if (!material) return;
-    // The place comes from the server: it is followed only when it names a screen or a feature
-    // of the tables, with numbers only.
-    const std::string place = material->FindMap().value_or("");
-    if (!manager::guide::GuideManager::isGuideTarget(place)) {
-        platform::Log::warning("ProductionItemMateriaDetailScript: a material's place names no screen or feature: " + place);
-        return;
-    }
-    if (auto* sm = manager::SceneManager::Instance()) sm->GetTaskGuide(place);
+    if (auto* sm = manager::SceneManager::Instance()) sm->GetTaskGuide(material->FindMap().value_or(""));
     GameCache::materialId = material->MaterialId();
 }
 

@@ -96,8 +96,32 @@ private:
     BagPtr m_currentBag;
     BagPtr tempProductionBag;
     bool isShowing = false;
-    // The piece whose recipe was asked for and has not come yet: asked once.
-    std::int32_t m_recipeAsked = 0;
+};
+
+// The effect played when refining is opened: two parts that move and fade by the tweens their
+// template gives them. The template binds the end of the effect (HideEffect) by name, to the
+// finish of a part's tween; the panel that opened the piece plays it (PlayerEffect).
+class UpgradeXiLianUnlockEffect : public platform::Component {
+    TK_MESSAGES(UpgradeXiLianUnlockEffect, platform::Component) {
+        t.on("PlayerEffect", &UpgradeXiLianUnlockEffect::PlayerEffect);
+        t.on("HideEffect", &UpgradeXiLianUnlockEffect::HideEffect);
+    }
+
+public:
+    // Template fields.
+    platform::NodeRef part01;
+    platform::NodeRef part02;
+    platform::ComponentRef<ProductionViewScript> productionView;  // none on other screens
+
+    // Shows the effect and keeps the opened piece; each part's position tween and every alpha
+    // tween on it start again from their beginning.
+    void PlayerEffect(BagPtr item);
+    // The kept piece goes to the production screen, when there is one; the effect hides.
+    void HideEffect();
+    const BagPtr& kept() const { return unlockBagResponse; }
+
+private:
+    BagPtr unlockBagResponse;
 };
 
 // One material of a recipe, and the way to where it is found.

@@ -11,6 +11,7 @@
 #include "framework/SceneManager.h"
 #include "framework/dialog/DialogManager.h"
 #include "items/EasyGoodsBuyViewer.h"
+#include "items/ProductionViews.h"
 #include "items/SidePackage.h"
 #include "net/RequestFactory.h"
 #include "platform/core/App.h"
@@ -24,6 +25,7 @@
 #include "protocol/items/EquipWashBase.h"
 #include "protocol/items/Refining.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/items/EquipmentRules.h"
 
 namespace com::varn::items {
 
@@ -77,10 +79,12 @@ void fillStonePopup(EasyGoodsBuyViewer& popup, const messages::WashStoneShopResp
         return;
     }
     const auto* detail = offer->StoreResponse()->ItemDetail().get();
+    std::vector<int> prices;
+    for (std::uint8_t index = 0; index < 3; ++index)
+        prices.push_back(::protocol::rules::items::washStonePrice(*offer, index).value_or(0));
     popup.SetInfo(constText(10397), detail ? std::to_string(detail->IconID()) : "",
                   detail ? detail->GoodsName().value_or("") : "", detail ? detail->Description().value_or("") : "",
-                  std::vector<int>{offer->PriceBy1(), offer->PriceBy10(), offer->PriceBy100()}, constText(2002),
-                  std::vector<int>{1, 10, 100}, constText(10398), receiver, handler);
+                  prices, constText(2002), std::vector<int>{1, 10, 100}, constText(10398), receiver, handler);
 }
 
 }  // namespace
@@ -102,8 +106,8 @@ void openStonePopup(const messages::WashStoneShopResponse* offer, platform::Node
 }
 
 void buyStones(int key) {
-    if (key < 1 || key > 3) return;
-    RequestFactory::SendEquipmentWashRequest(wash::kBuyStones, 0, std::nullopt, wash::kNoRow, static_cast<std::uint8_t>(key - 1));
+    if (const auto index = ::protocol::rules::items::washStoneShopIndexForKey(key))
+        RequestFactory::SendEquipmentWashRequest(wash::kBuyStones, 0, std::nullopt, wash::kNoRow, *index);
 }
 
 namespace {
@@ -234,8 +238,8 @@ void ProductionItemInfoScript::onDestroy() {
 
 // A hidden screen does not finish an opening: the piece is drawn afresh when the screen shows it.
 void ProductionItemInfoScript::onDisable() {
-    cancelInvoke("AfterUnlock");
-    m_unlocked = nullptr;
+    cancelInvoke("UnlockXiLianEx");
+    unlockBagResponse = nullptr;
 }
 
 void ProductionItemInfoScript::start() {
@@ -271,14 +275,18 @@ void ProductionItemInfoScript::UpdatePlayerProperty(cache::Property p, const cac
 
 std::int32_t ProductionItemInfoScript::shownInstance() const { return m_detail ? m_detail->InstanceID() : 0; }
 
-void ProductionItemInfoScript::showBox(std::size_t i, bool shown, bool checked) {
-    if (i < lockBoxes.size())
-        if (platform::ui::UICheckbox* box = lockBoxes[i].get()) {
-            if (platform::Node* holder = box->node().parent()) holder->setActive(shown);
-            box->Set(checked, false);
+void ProductionItemInfoScript::ShowLock(std::size_t index, bool show, bool changeCheck) {
+    if (index < lockBoxes.size())
+        if (platform::ui::UICheckbox* box = lockBoxes[index].get()) {
+            if (platform::Node* holder = box->node().parent()) holder->setActive(show);
+            box->Set(changeCheck, false);
         }
-    if (i < lockMarks.size())
-        if (platform::Node* mark = lockMarks[i].get()) mark->setActive(shown && checked);
+    if (index < lockMarks.size())
+        if (platform::Node* mark = lockMarks[index].get()) mark->setActive(show && changeCheck);
+}
+
+void ProductionItemInfoScript::ShowLockAll(bool show, bool changeCheck) {
+    for (std::size_t i = 0; i < lockBoxes.size(); ++i) ShowLock(i, show, changeCheck);
 }
 
 int ProductionItemInfoScript::lockedCount() const { return lockedBoxes(lockBoxes); }
@@ -296,14 +304,10 @@ std::optional<std::vector<std::uint8_t>> ProductionItemInfoScript::lockedTroughs
 
 void ProductionItemInfoScript::showTroughBoxes(const messages::ItemDetailResponse* detail) {
     const Troughs* troughs = troughsOf(detail);
-    if (troughs && (!m_detail || m_detail->InstanceID() != detail->InstanceID()))
-        for (std::size_t i = 0; i < lockBoxes.size(); ++i) showBox(i, !troughs->empty(), false);
+    if (troughs && (!m_detail || m_detail->InstanceID() != detail->InstanceID())) ShowLockAll(!troughs->empty(), false);
 }
 
 void ProductionItemInfoScript::setItemDetailXiLianResponse(std::shared_ptr<messages::ItemDetailResponse> detail) {
-    // The server's answer to a refining or an advance comes back as the piece, and so does the
-    // player's choice of another piece: either ends the wait.
-    cancelInvoke("noAnswer");
     showTroughBoxes(detail.get());
     m_detail = std::move(detail);
     if (!m_detail || !goXiLian) return;
@@ -337,7 +341,7 @@ void ProductionItemInfoScript::setItemDetailXiLianResponse(std::shared_ptr<messa
     w.SetStars(troughs && !troughs->empty() ? base->Levle() : 0, false);
 }
 
-bool ProductionItemInfoScript::openingFlow() {
+bool ProductionItemInfoScript::OnUnlockXiLian() {
     if (!goXiLian || !goXiLian->isLock) return false;
     const auto* base = m_detail ? m_detail->EquipWashBase().get() : nullptr;
     const std::int32_t level = base ? base->MinPlayerLvl() : 0;
@@ -347,7 +351,7 @@ bool ProductionItemInfoScript::openingFlow() {
         return true;
     }
     manager::dialog::DialogManager::instance().OpenDialog(
-        manager::compositeFormat(constText(kOpenCostText), {std::to_string(gold)}), &node(), "OnUnlockSure", "");
+        manager::compositeFormat(constText(kOpenCostText), {std::to_string(gold)}), &node(), "OnUnlockSure", "OnUnlockCanel");
     return true;
 }
 
@@ -356,21 +360,12 @@ void ProductionItemInfoScript::OnUnlockSure() {
 }
 
 void ProductionItemInfoScript::OnXiLian() {
-    if (!m_detail || openingFlow()) return;
+    if (!m_detail || OnUnlockXiLian()) return;
     RequestFactory::SendEquipmentWashRequest(wash::kRefine, m_detail->InstanceID(), lockedTroughs(), wash::kNoRow, 0);
-    awaitAnswer();
-}
-
-// Only the refining screen is handed the answer; on the production screen it goes to the bag.
-void ProductionItemInfoScript::awaitAnswer() {
-    if (!parent.get()) return;
-    invoke("noAnswer", kAnswerSeconds, [] {
-        if (auto* sm = manager::SceneManager::Instance()) sm->AddTips(kNoAnswerTip);
-    });
 }
 
 void ProductionItemInfoScript::OnXiLianAll() {
-    if (openingFlow()) return;
+    if (OnUnlockXiLian()) return;
     const std::int64_t need = m_settings ? m_settings->BatchWashMinVip() : 0;
     if (refiningViewsProperty(cache::Property::vipLvl) < need) {
         tip(manager::compositeFormat(constText(kBatchVipText), {std::to_string(need)}));
@@ -390,7 +385,6 @@ void ProductionItemInfoScript::OnXiLianAll() {
 void ProductionItemInfoScript::OnJinJie() {
     if (!m_detail) return;
     RequestFactory::SendEquipmentWashRequest(wash::kAdvance, m_detail->InstanceID(), std::nullopt, wash::kNoRow, 0);
-    awaitAnswer();
 }
 
 void ProductionItemInfoScript::OnOpenXiLianAdd() { openStonePopup(m_offer.get(), &node()); }
@@ -403,7 +397,7 @@ void ProductionItemInfoScript::OnLockXiLianItems(int number) {
         return;
     }
     costLine(pressLockBox(lockBoxes, static_cast<std::size_t>(number - 1),
-                          [this](std::size_t i, bool shown, bool checked) { showBox(i, shown, checked); }));
+                          [this](std::size_t i, bool shown, bool checked) { ShowLock(i, shown, checked); }));
 }
 
 void ProductionItemInfoScript::OnLockXiLianItems(const std::vector<bool>& states) {
@@ -411,7 +405,7 @@ void ProductionItemInfoScript::OnLockXiLianItems(const std::vector<bool>& states
         manager::KWLogger::LogError("error!");
         return;
     }
-    costLine(copyLockStates(lockBoxes, states, [this](std::size_t i, bool shown, bool checked) { showBox(i, shown, checked); }));
+    costLine(copyLockStates(lockBoxes, states, [this](std::size_t i, bool shown, bool checked) { ShowLock(i, shown, checked); }));
 }
 
 void ProductionItemInfoScript::costLine(int locked) {
@@ -425,16 +419,18 @@ void ProductionItemInfoScript::costLine(int locked) {
         goXiLian->SetCostTip("");
         return;
     }
-    const std::int64_t k = static_cast<std::int64_t>(locked) * m_settings->LockTroughGoodNum();
-    goXiLian->SetCostTip(k > 0 ? manager::compositeFormat(constText(kLockedStonesText), {std::to_string(k + 1), std::to_string(k)})
-                               : manager::compositeFormat(constText(kStonesText), {"1"}));
+    const std::int64_t cost = ::protocol::rules::items::washStoneCost(locked, m_settings->LockTroughGoodNum());
+    const std::int64_t forLocks = cost - 1;
+    goXiLian->SetCostTip(forLocks > 0 ? manager::compositeFormat(constText(kLockedStonesText),
+                                                                 {std::to_string(cost), std::to_string(forLocks)})
+                                      : manager::compositeFormat(constText(kStonesText), {"1"}));
 }
 
 void ProductionItemInfoScript::AffterXiLianAffterEffect() {
     if (goXiLian) goXiLian->isLock = false;
     if (platform::Node* offset = goOffset.get(); offset && offset->activeSelf())
         if (auto* slide = offset->getComponent<platform::tween::TweenPosition>()) slide->playForward();
-    for (std::size_t i = 0; i < lockBoxes.size(); ++i) showBox(i, true, false);
+    ShowLockAll(true, false);
     costLine(0);
 }
 
@@ -446,9 +442,10 @@ void ProductionItemInfoScript::setEquipmentWashBaseDataResponse(
 
 void ProductionItemInfoScript::UnlockXiLian(std::shared_ptr<messages::EquipmentWashOpenResponse> response) {
     if (!response || !m_detail || response->InstanceId() != m_detail->InstanceID()) return;
-    m_unlocked = response->BagResponse();
-    invoke("AfterUnlock", kUnlockEffectSeconds);
+    unlockBagResponse = response->BagResponse();
+    invoke("UnlockXiLianEx", kUnlockEffectSeconds);
     if (auto* base = m_detail->EquipWashBase().get()) base->setIsOpen(1);
+    if (UpgradeXiLianUnlockEffect* effect = unlockEffect.get()) effect->PlayerEffect(unlockBagResponse);
     // The celebration shows the fight capacity before and after the opening.
     if (auto* sm = manager::SceneManager::Instance())
         if (auto* popup =
@@ -458,15 +455,11 @@ void ProductionItemInfoScript::UnlockXiLian(std::shared_ptr<messages::EquipmentW
         }
 }
 
-void ProductionItemInfoScript::AfterUnlock() {
-    BagPtr item = std::move(m_unlocked);
-    m_unlocked = nullptr;
+void ProductionItemInfoScript::UnlockXiLianEx() {
+    BagPtr item = std::move(unlockBagResponse);
+    unlockBagResponse = nullptr;
     if (platform::Node* screen = parent.get())
-        if (auto* view = screen->getComponent<UpgradeXiLianView2>()) {
-            view->AffterXiLianAffterEffect(item);
-            return;
-        }
-    AffterXiLianAffterEffect();
+        if (auto* view = screen->getComponent<UpgradeXiLianView2>()) view->AffterXiLianAffterEffect(item);
 }
 
 void ProductionItemInfoScript::PlayJinJieAnimation() {
@@ -518,13 +511,13 @@ void UpgradeXiLianView2::OnActivatePackage() {
     if (auto bag = bagOrAsk(WhenBagUncached::Wait)) UpdatePackage(bag.get());
 }
 
-BagEquipment bagEquipment(const PackageItem& bag, std::int32_t itemId, bool firstMatch) {
+BagEquipment bagEquipment(const PackageItem& bag, std::int32_t itemId) {
     BagEquipment out;
     for (const auto& goods : bag.Bags()) {
         if (!goods || !goods->Response || goods->Response->Type() != 1) continue;
         out.pieces.push_back(goods->Response);
         const auto* detail = goods->Response->ItemDetail().get();
-        if ((!firstMatch || !out.wanted) && itemId != 0 && detail && detail->ItemId() == itemId)
+        if (itemId != 0 && detail && detail->ItemId() == itemId)
             out.wanted = goods->Response;
     }
     return out;
@@ -536,9 +529,9 @@ void UpgradeXiLianView2::UpdatePackage(const PackageItem* pi) {
         if (equipUpdate) equipUpdate->Refresh(&none);
         return;
     }
-    // Only listed equipment is ever chosen: the first of the kind the player came for, or the
-    // list's own first row.
-    auto [equips, chosen] = bagEquipment(*pi, GameCache::upgradeItemId, true);
+    // Only listed equipment is ever chosen: the kind the player came for, or the list's own
+    // first row.
+    auto [equips, chosen] = bagEquipment(*pi, GameCache::upgradeItemId);
     if (chosen) m_currentBag = chosen;
     else if (equips.empty()) OnSelectItem(nullptr);
     if (equipUpdate) equipUpdate->Refresh(&equips);

@@ -40,6 +40,8 @@ class PackageItem;
 
 namespace com::varn::items {
 
+class UpgradeXiLianUnlockEffect;
+
 // Request 95's operations.
 namespace wash {
 inline constexpr std::uint8_t kSettings = 0;
@@ -77,13 +79,13 @@ int pressLockBox(const LockBoxes& boxes, std::size_t n, const ShowLockBox& show)
 // Returns how many are locked.
 int copyLockStates(const LockBoxes& boxes, const std::vector<bool>& states, const ShowLockBox& show);
 
-// The bag's equipment in bag order, and among it the piece of item `itemId` (none for 0): the
-// first such piece with `firstMatch`, else the last.
+// The bag's equipment in bag order, and among it the last piece of item `itemId` (none for 0).
+// Entries that are not equipment are neither listed nor chosen.
 struct BagEquipment {
     std::vector<BagPtr> pieces;
     BagPtr wanted;
 };
-BagEquipment bagEquipment(const data::cache::package::PackageItem& bag, std::int32_t itemId, bool firstMatch);
+BagEquipment bagEquipment(const data::cache::package::PackageItem& bag, std::int32_t itemId);
 
 // The display widget inside the refining panel.
 class UpgradeXiLian : public platform::Component {
@@ -140,7 +142,7 @@ class ProductionItemInfoScript : public platform::Component,
         t.on("OnAddXiLian", &ProductionItemInfoScript::OnAddXiLian);
         t.on("OnUnlockSure", &ProductionItemInfoScript::OnUnlockSure);
         t.on("OnLockXiLianItems", &ProductionItemInfoScript::OnLockBox);
-        t.on("AfterUnlock", &ProductionItemInfoScript::AfterUnlock);
+        t.on("UnlockXiLianEx", &ProductionItemInfoScript::UnlockXiLianEx);
     }
 
 public:
@@ -183,6 +185,7 @@ public:
     std::vector<platform::NodeRef> lockMarks;
     platform::NodeRef buttonJinJie;
     std::string advanceEffect;  // template placed on an advance, removed 2 s later
+    platform::ComponentRef<UpgradeXiLianUnlockEffect> unlockEffect;  // played when refining is opened
 
     // The making half: shows a piece and its recipe, or nothing.
     void setItemDetail(std::shared_ptr<messages::ItemDetailResponse> detail);
@@ -209,12 +212,9 @@ public:
     void setItemDetailXiLianResponse(std::shared_ptr<messages::ItemDetailResponse> detail);
     const std::shared_ptr<messages::ItemDetailResponse>& ItemDetailXiLianResponse() const { return m_detail; }
 
-    // Refining once and advancing: a request the server leaves unanswered ends in a tip.
     void OnXiLian();
     void OnXiLianAll();
     void OnJinJie();
-    static constexpr float kAnswerSeconds = 10;
-    static constexpr const char* kNoAnswerTip = "服务器没有回应，请稍后再试";
     void OnOpenXiLianAdd();
     void OnAddXiLian(int key);
     void OnUnlockSure();
@@ -246,19 +246,24 @@ private:
     void clearMaking();
     void showTroughBoxes(const messages::ItemDetailResponse* detail);
     void OnLockBox(int number) { OnLockXiLianItems(number); }
-    void AfterUnlock();
-    bool openingFlow();
+    // The opening offer made instead of a refining while the shown piece is locked: the level
+    // tip below the level it needs, else the confirmation of its gold cost. False while the
+    // piece is open.
+    bool OnUnlockXiLian();
+    // 2.2 s after an opening: the refining screen redraws the opened piece.
+    void UnlockXiLianEx();
     void costLine(int locked);
     int lockedCount() const;
     std::optional<std::vector<std::uint8_t>> lockedTroughs() const;
-    void showBox(std::size_t i, bool shown, bool checked);
-    void awaitAnswer();
+    // Lock box `index` (from 0) shown or hidden, checked or not; its mark shows while it locks.
+    void ShowLock(std::size_t index, bool show, bool changeCheck);
+    void ShowLockAll(bool show, bool changeCheck);
     std::int32_t shownInstance() const;
 
     std::shared_ptr<messages::ItemDetailResponse> m_detail;
     std::shared_ptr<messages::EquipmentWashBaseDataResponse> m_settings;
     std::shared_ptr<messages::WashStoneShopResponse> m_offer;
-    std::shared_ptr<messages::BagResponse> m_unlocked;
+    std::shared_ptr<messages::BagResponse> unlockBagResponse;
     std::array<bool, kMaterials> HasNum{};
     std::array<bool, kMaterials> MaterialNumGnough{};
     int packageProductionMaterialSpecies = 0;

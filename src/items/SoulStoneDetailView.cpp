@@ -21,6 +21,24 @@ std::string SoulStoneDetailView::KindAttribute(const SoulStoneItemDetailData& de
     return soulstone::detailText(detail.Kind, detail.kindValue());
 }
 
+std::string SoulStoneDetailView::CalculateLine(const std::string& text) {
+    std::string lines;
+    std::size_t inLine = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        // One character: a UTF-8 lead byte and its continuation bytes.
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t bytes = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (inLine == kLineLength) {
+            lines += '\n';
+            inLine = 0;
+        }
+        lines.append(text, i, bytes);
+        i += bytes;
+        ++inLine;
+    }
+    return lines;
+}
+
 void SoulStoneDetailView::Show(SoulStoneItemOperate operation, const SoulStoneItemDetailData& detail,
                                std::function<void()> action) {
     switch (operation) {

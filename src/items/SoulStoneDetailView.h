@@ -44,6 +44,9 @@ public:
     // An exchange offer: no buttons, the description split at '|' into attribute and description.
     void Show(SoulStoneItemOperate operation, const SoulStoneItemData& offer);
     static std::string KindAttribute(const SoulStoneItemDetailData& detail);
+    // The text broken into lines of 14 characters, the last one shorter.
+    static constexpr std::size_t kLineLength = 14;
+    static std::string CalculateLine(const std::string& text);
 
     void Demount();
     void Eqiup();

@@ -16,6 +16,7 @@
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/items/SoulStone.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/items/SoulStoneRules.h"
 
 namespace com::varn::items {
 
@@ -181,10 +182,10 @@ void SoulStoneExchangeView::OnOpen(items::SoulWindowOpenType mode) {
 void SoulStoneExchangeView::OnFunction(std::int32_t keyCode) {
     if (keyCode == _currentIndex) return;
     lastestIndex = keyCode;
-    if (keyCode >= 11 && keyCode <= 16)
-        io::RequestFactory::SendSoulStoneSystemRequest(soulstone::kAskMerges, keyCode - 10, 0, 0, 0, 0);
-    else if (keyCode >= 1 && keyCode <= 3)
-        io::RequestFactory::SendSoulStoneSystemRequest(soulstone::kAskOffers, keyCode, 0, 0, 0, 0);
+    if (const auto kind = ::protocol::rules::items::mergeMenuKind(keyCode))
+        io::RequestFactory::SendSoulStoneSystemRequest(soulstone::kAskMerges, *kind, 0, 0, 0, 0);
+    else if (const auto offers = ::protocol::rules::items::shopMenuKind(keyCode))
+        io::RequestFactory::SendSoulStoneSystemRequest(soulstone::kAskOffers, *offers, 0, 0, 0, 0);
 }
 
 void SoulStoneExchangeView::OpenType(std::uint8_t type, std::shared_ptr<messages::LivingStoneShopResponse> shop,

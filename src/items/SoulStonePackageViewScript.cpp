@@ -18,11 +18,11 @@
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/items/SoulStone.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/items/SoulStoneRules.h"
 
 namespace com::varn::items {
 
 namespace {
-constexpr std::int32_t kBonusLevel = 5;  // worn stones from this level count for the set bonuses
 const char* const kTwoGoal = "[ff00ff]装备2颗5级以上宝石达成";
 const char* const kThreeGoal = "[ff00ff]装备3颗5级以上宝石达成";
 
@@ -132,15 +132,11 @@ void SoulStonePackageViewScript::InitEquipItem(
         data->LivingStoneDetail = SoulStoneItemDetailData::from(*entry->LivingStoneDetail());
         if (!makeStone(data, slot.node())) continue;
         slot.Init(*data->LivingStoneDetail);
-        if (data->LivingStoneDetail->Level >= kBonusLevel) _levesList.push_back(data->LivingStoneDetail->Level);
+        if (data->LivingStoneDetail->Level >= ::protocol::rules::items::kSoulStoneBonusLevel)
+            _levesList.push_back(data->LivingStoneDetail->Level);
     }
-    std::sort(_levesList.begin(), _levesList.end());
-    const std::size_t n = _levesList.size();
-    if (n == 2) {
-        AttributeActivate(_levesList[0], 0, att1, att2);
-    } else if (n >= 3) {
-        // Three or more stones: the best three count, so a fourth stone keeps the bonuses.
-        AttributeActivate(_levesList[n - 2], _levesList[n - 3], att1, att2);
+    if (const auto bonus = ::protocol::rules::items::soulStoneSetBonus(_levesList)) {
+        AttributeActivate(bonus->twoStoneLevel, bonus->threeStoneLevel, att1, att2);
     } else {
         AttributeTextShow(SpecialAttribute1, false, kTwoGoal, "");
         AttributeTextShow(SpecialAttribute2, false, kThreeGoal, "");

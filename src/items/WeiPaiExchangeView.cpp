@@ -11,6 +11,7 @@
 #include "platform/core/Node.h"
 #include "platform/lang/Text.h"
 #include "protocol/items/OrdnanceOperation.h"
+#include "protocol/rules/items/OrdnanceRules.h"
 #include "startup/ComponentPrefabManager.h"
 
 namespace com::varn::items {
@@ -47,18 +48,18 @@ void WeiPaiDuiHuanScript::Init() {
 
 void WeiPaiDuiHuanScript::OnDuiHuan() {
     if (!response) return;
-    const std::int64_t price = response->Exchange_num();
     int currency = 0;
     bool enough = false;
     switch (response->Exchange_type()) {
         case 0:
             currency = kFragmentsTextId;
-            enough = data::cache::PropertyAsInt32(data::cache::PlayerManager::instance().GetProperty(Property::ordnance_fragments)) >= price;
+            enough = ::protocol::rules::items::exchangeAffordable(
+                *response, data::cache::PropertyAsInt32(data::cache::PlayerManager::instance().GetProperty(Property::ordnance_fragments)));
             break;
         case 1:
             // Whole numbers: a balance one short of a large price is short.
             currency = kMoneyTextId;
-            enough = weiPaiExchangeViewProperty(Property::money) >= price;
+            enough = ::protocol::rules::items::exchangeAffordable(*response, weiPaiExchangeViewProperty(Property::money));
             break;
         default: return;
     }

@@ -137,7 +137,7 @@ WeiPaiItemInfoScript* WeiPaiPackageViewScript::makeView(WeiPaiItemCellScript& ce
 void WeiPaiPackageViewScript::DelWeiPaiByCell(WeiPaiItemCellScript& cell) {
     if (WeiPaiItemInfoScript* view = cell.DataViewer()) weiPaiPackageViewScriptHideAndDestroy(view->node());
     cell.setDataViewer(nullptr);
-    cell.setCollider(!cell.IsLock());
+    cell.setCollider(true);
 }
 
 void WeiPaiPackageViewScript::ClearBody() {
@@ -219,8 +219,9 @@ void WeiPaiPackageViewScript::AddOrdnanceBagResponse(PiecePtr value) {
         if (platform::Node* eff = spriteZhuanShuEff.get()) eff->setActive(false);
 }
 
+// The cell takes drops again; a locked cell refuses them itself (dropOnCell).
 void WeiPaiPackageViewScript::removeFromCell(WeiPaiItemCellScript& c, std::int32_t instanceId) {
-    c.setCollider(!c.IsLock());
+    c.setCollider(true);
     WeiPaiItemInfoScript* view = c.DataViewer();
     if (view && view->Response() && view->Response()->InstanceId() == instanceId) {
         weiPaiPackageViewScriptHideAndDestroy(view->node());
@@ -434,9 +435,10 @@ void WeiPaiPackageViewScript::dropOnPiece(WeiPaiItemInfoScript& target, WeiPaiIt
             sendBack(dragged);
             return;
         }
+        // The move is sent and the drop ends there: the piece returns to its cell until the
+        // server's answer moves it.
         if (inList(d, t->GeneralId())) {
             sendMove(dragged, ordnance::kExclusiveIndex, ordnance::kBody, t->GeneralId());
-            finishDrop(dragged);
             return;
         }
         tip(constText(kNotForGeneralTextId));

@@ -51,14 +51,13 @@ TEST_F(NewPlayerRoad, TheRosterTheBagAndTheTavernAnswerTheirButtons) {
         R"({"tap": "UI Root/GeneralAdvanced/BtnBack"})",
         R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
         R"({"wait": 1})",
-        // The bag's exclusive button opens the exclusive equipment of its general in the bag's place.
+        // The bag's exclusive button asks for its general's exclusive equipment; the bag stays.
         R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom2"})",
         R"({"waitFor": "UI Root/PackageView/BagPanel/Grid/pack-047/PackageItem"})",
         R"({"tap": "UI Root/PackageView/Buttons/Exclusive"})",
-        R"({"waitFor": "UI Root/ExclusiveEquipmentView/Close", "timeout": 5})",
         R"({"wait": 1})",
         R"({"screenshot": "@/bag-exclusive.png"})",
-        R"({"tap": "UI Root/ExclusiveEquipmentView/Close"})",
+        R"({"tap": "UI Root/PackageView/Close"})",
         R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
         R"({"wait": 1})",
         // The tavern deals a new hand, turns it down and takes a pick.
@@ -79,9 +78,9 @@ TEST_F(NewPlayerRoad, TheRosterTheBagAndTheTavernAnswerTheirButtons) {
     ASSERT_EQ(status, 0) << clientLog();
     for (const char* shot : {"roster-general.png", "bag-exclusive.png", "tavern.png", "tavern-refreshed.png", "tavern-picked.png"})
         EXPECT_TRUE(written(shot)) << shot;
-    // The bag asked for its general's exclusive equipment; the screen it opened asked for its own.
+    // The bag asked for its general's exclusive equipment, once: no exclusive screen opened to ask again.
     const auto exclusive = requestsOf(98);
-    ASSERT_FALSE(exclusive.empty());
+    ASSERT_EQ(exclusive.size(), 1u);
     EXPECT_EQ(exclusive.front(), (nlohmann::json{{"type", 0}, {"general_id", 102}, {"debris_id", 0}}));
     // The hand, the refresh, then the pick of the touched card.
     EXPECT_EQ(typesOf(70), (std::vector<int>{0, 1, 2}));

@@ -193,9 +193,9 @@ TEST_F(BagActionsTest, TheAttributeButtonShowsTheSelectedGeneral) {
     com::varn::data::cache::general::GeneralManager::resetInstance();
 }
 
-// The exclusive button asks for the selected general's exclusive equipment and opens the screen
-// that shows it, in the bag's place; without a general it does nothing.
-TEST_F(BagActionsTest, TheExclusiveButtonOpensTheGeneralsExclusiveEquipment) {
+// The exclusive button asks for the selected general's exclusive equipment; without a general it
+// does nothing.
+TEST_F(BagActionsTest, TheExclusiveButtonAsksForTheGeneralsExclusiveEquipment) {
     setBag({entry({.instance = 1, .index = 0})});
     PackageViewScript& bag = open();
     sent();
@@ -210,7 +210,9 @@ TEST_F(BagActionsTest, TheExclusiveButtonOpensTheGeneralsExclusiveEquipment) {
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got[0].id, 98);
     EXPECT_EQ(got[0].fields, (nlohmann::json{{"type", 0}, {"general_id", 7}, {"debris_id", 0}}));
-    EXPECT_NE(sm->getSceneViewer(screens::kExclusiveEquipmentViewScript), nullptr);
+    // Only an exclusive equipment screen that is already open shows the answer; the bag opens none.
+    app->stepFrames(2);
+    EXPECT_EQ(sm->getSceneViewer(screens::kExclusiveEquipmentViewScript), nullptr);
 }
 
 TEST_F(BagActionsTest, UpgradeAndTheSideButtons) {
@@ -225,26 +227,15 @@ TEST_F(BagActionsTest, UpgradeAndTheSideButtons) {
     set(Property::inherit_level, std::int32_t{40});
     press("UI Root/PackageView/Buttons/Inherit");
     EXPECT_EQ(messages->messages, (std::vector<std::string>{"40级才能传承"}));
-    // Dismissal asks first: a no keeps the general, a yes sends the request for him.
+    // Dismissal sends the request for the selected general at one touch.
     press("UI Root/PackageView/Buttons/Dismiss");
-    EXPECT_TRUE(sent().empty()) << "one tap dismisses nobody";
-    ASSERT_EQ(DialogManager::instance().items().size(), 1u);
-    auto question = DialogManager::instance().items().front();
-    EXPECT_EQ(question->content, "确定要解雇关羽吗？");
-    question->eventReceiver->sendMessage(question->cancelFunctionName);
-    DialogManager::instance().clear();
-    question->eventReceiver->sendMessage(question->applyFunctionName);
-    EXPECT_TRUE(sent().empty()) << "a no forgets the general";
-    press("UI Root/PackageView/Buttons/Dismiss");
-    question = DialogManager::instance().items().back();
-    question->eventReceiver->sendMessage(question->applyFunctionName);
-    question->eventReceiver->sendMessage(question->applyFunctionName);
     press("UI Root/PackageView/Buttons/Arrange");
     const auto got = sent();
-    ASSERT_EQ(got.size(), 2u) << "one yes, one request";
+    ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].id, 26);
     EXPECT_EQ(got[0].fields, (nlohmann::json{{"general_id", 7}, {"isRecruit", false}}));
     EXPECT_EQ(got[1].fields, (nlohmann::json{{"type", 5}, {"general_id", 0}, {"instance_id", 0}, {"index", 0}}));
+    EXPECT_TRUE(DialogManager::instance().items().empty());
 
     EXPECT_TRUE(bag.OperationItem(code(OperationType::Event_Up), sword));
     EXPECT_EQ(GameCache::upgradeItemId, 1001);

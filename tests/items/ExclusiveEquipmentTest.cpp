@@ -50,6 +50,10 @@ TEST_F(ExclusiveTest, OpensOnTheFirstOwnerAndDrawsTheModeTheLevelsGive) {
         EXPECT_EQ(active(kPanel + "Next"), c.nextColumn);
         EXPECT_EQ(text(kPanel + "Money"), c.money);
         EXPECT_EQ(text(kPanel + "Current/Line0"), c.currentLine0);
+        // A panel with neither level redraws nothing.
+        reply(panel(7, 3, nullptr, nullptr));
+        EXPECT_EQ(text(kPanel + "Action/Label"), c.caption);
+        EXPECT_EQ(text(kPanel + "Money"), c.money);
     }
 }
 
@@ -58,11 +62,14 @@ TEST_F(ExclusiveTest, UnsealNeedsTheMadeFragmentsAndAsksToUnseal) {
     open();
     sent();
     auto next = level(15, 3, 1);
-    next->setMadeId(debrisMap(501, 3601, 1));
+    // Only the first fragment received of the map counts, and only the first stack of its kind.
+    auto made = debrisMap(501, 3601, 1);
+    made->insert_or_assign(500, debrisMap(500, 3600, 1)->begin()->second);
+    next->setMadeId(made);
     next->setMadeNum(10);
     next->setConsumeNum(50);
     next->setName("青龙偃月刀");
-    reply(panel(7, 0, nullptr, next, {{501, 9}}));
+    reply(panel(7, 0, nullptr, next, {{500, 50}, {501, 9}, {501, 40}}));
     EXPECT_EQ(text(kPanel + "Materials/Slot0/Owned"), "9");
     EXPECT_EQ(text(kPanel + "Materials/Slot0/Need"), "10");
     EXPECT_EQ(colorOf(kPanel + "Materials/Slot0/Owned"), red());

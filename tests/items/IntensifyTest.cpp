@@ -141,12 +141,14 @@ TEST_F(IntensifyTest, ButtonsNeedTheMoneyForTheCostAndALevelBelowTheForge) {
             EXPECT_EQ(s.labelLimit->text, c.limit) << c.money << " " << c.level;
         }
     }
-    // The player's money rising while the screen is open enables the buttons.
+    // Money changing while the screen is open leaves the buttons as the last selection set them.
     forgeLevel(10);
     set(cache::Property::money, std::int64_t{100});
     s.OnSelectItem(equip({.instance = 10, .index = 0, .general = 7}, 1, {{16, 500}}));
     EXPECT_FALSE(enabled(s));
     set(cache::Property::money, std::int64_t{500});
+    EXPECT_FALSE(enabled(s));
+    s.OnSelectItem(equip({.instance = 10, .index = 0, .general = 7}, 1, {{16, 500}}));
     EXPECT_TRUE(enabled(s));
 }
 
@@ -164,13 +166,13 @@ TEST_F(IntensifyTest, ButtonsSendTheTypeOfTheirKeyForTheSelectedItemOnly) {
         EXPECT_EQ(asked[i].id, 13);
         EXPECT_EQ(asked[i].fields, (nlohmann::json{{"type", i}, {"instanceId", 10}})) << i;
     }
-    // With nothing selected nothing goes out, and the player is told.
+    // With nothing selected nothing goes out.
     setBag({});
     s.OnActivatePackage();
     sent();
     s.OnIntensify(1);
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(messages->messages, std::vector<std::string>{"没有可强化的装备"}) << "a tip says why";
+    EXPECT_TRUE(messages->messages.empty());
 }
 
 // The attribute button shows the chosen general in the popup, filled from the general cache:
@@ -210,7 +212,7 @@ TEST_F(IntensifyTest, TheAttributeButtonShowsTheChosenGeneralInThePopup) {
     EXPECT_TRUE(placeholders.empty()) << ::testing::PrintToString(placeholders);
 }
 
-TEST_F(IntensifyTest, WithTheBagListedTheAttributeButtonAsksForAGeneral) {
+TEST_F(IntensifyTest, WithTheBagListedTheAttributeButtonDoesNothing) {
     MessageLog said;
     SceneManager::dialogQueueSeam.install(&said);
     roster({general(7, 1, 20)});
@@ -220,7 +222,7 @@ TEST_F(IntensifyTest, WithTheBagListedTheAttributeButtonAsksForAGeneral) {
     press("UI Root/IntensifyView/Buttons/Attribute");
     app->stepFrames(3);
     EXPECT_EQ(sm->getSceneViewer(screens::kGeneralAttribute), nullptr);
-    EXPECT_EQ(said.messages, std::vector<std::string>{"请先选择一名武将"});
+    EXPECT_TRUE(said.messages.empty());
     SceneManager::dialogQueueSeam.reset();
 }
 

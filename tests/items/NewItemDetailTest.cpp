@@ -107,8 +107,8 @@ TEST_F(NewItemDetailTest, AWornEntrysButtonsReplaceUpgradeIntensifyAndTakeOff) {
         {"take off, bag full", 8, false, 4, {}, {"背包已满"}, false, {screens::kPackage}},
         {"replace", 2, true, 1, {}, {}, true, {screens::kPackage}},
         {"replace, nothing for the head", 2, false, 1, {}, {"没有可更换的装备"}, false, {screens::kPackage}},
-        // Production opens on the piece (its panel asks for the refining settings).
-        {"upgrade", 2, false, 2, {{95, {{"reqType", 0}}}}, {}, false, {screens::kProduction}, 1050},
+        // Production opens (its panel asks for the refining settings); the kind to upgrade stays.
+        {"upgrade", 2, false, 2, {{95, {{"reqType", 0}}}}, {}, false, {screens::kProduction}},
         {"intensify", 2, false, 3, {}, {}, false, {screens::kIntensify}},
     };
     for (const Case& c : cases) {

@@ -161,13 +161,16 @@ TEST_F(ProductionTest, OnlyEquipmentIsChosenWhenThePlayerCameForNothing) {
     sent();
     s.OnActivatePackage();
     app->stepFrames(2);
-    // The goods in cell 0 come first in the bag; the first piece of equipment is chosen, once.
+    // The goods in cell 0 come first in the bag; the first piece of equipment is chosen. Each
+    // selection of a piece without its recipe asks for it: the screen's own and the list's.
     ASSERT_NE(s.currentBag(), nullptr);
     EXPECT_EQ(s.currentBag()->InstanceID(), 2);
     const auto got = sent();
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].id, 41);
-    EXPECT_EQ(got[0].fields, (nlohmann::json{{"type", 0}, {"instanceId", 2}}));
+    ASSERT_EQ(got.size(), 2u);
+    for (const auto& r : got) {
+        EXPECT_EQ(r.id, 41);
+        EXPECT_EQ(r.fields, (nlohmann::json{{"type", 0}, {"instanceId", 2}}));
+    }
 }
 
 TEST_F(ProductionTest, MakingWaitsForTheMaterialsUnlessGoldPays) {
@@ -273,7 +276,9 @@ TEST_F(ProductionTest, TheCostTipFollowsTheFreeChanges) {
     EXPECT_EQ(s.labelCostTip->text, "本次改造花费1个改造图");
 }
 
-TEST_F(ProductionTest, AMaterialsDetailGoesOnlyToAPlaceOfTheTables) {
+// "Go and get it" hands the material's place to the task jump, which opens only a screen it
+// knows, and keeps the material's id either way.
+TEST_F(ProductionTest, AMaterialsDetailGoesToItsPlace) {
     bagWith({});
     struct Case {
         const char* what;
@@ -284,6 +289,8 @@ TEST_F(ProductionTest, AMaterialsDetailGoesOnlyToAPlaceOfTheTables) {
     const std::vector<Case> cases = {
         {"a screen of the table", {5001, 1, "铁矿#关卡掉落", "60015"}, {"材料5001", "铁矿", "关卡掉落"}, true},
         {"one line, a screen with its place", {5002, 1, "铜矿", "60015#3"}, {"材料5002", "铜矿", ""}, true},
+        {"three pieces: the second line is the second piece", {5006, 1, "铁矿#关卡掉落#商店", "60015"},
+         {"材料5006", "铁矿", "关卡掉落"}, true},
         {"a number of no table", {5003, 1, "", "987654"}, {"材料5003", "", ""}, false},
         {"not a number", {5004, 1, "", "60015;quit"}, {"材料5004", "", ""}, false},
         {"no place", {5005, 1, "", ""}, {"材料5005", "", ""}, false},
@@ -308,7 +315,7 @@ TEST_F(ProductionTest, AMaterialsDetailGoesOnlyToAPlaceOfTheTables) {
         app->stepFrames(2);
         EXPECT_EQ(sm->getSceneViewer(screens::kProductionMaterial), nullptr) << c.what;
         EXPECT_EQ(sm->getSceneViewer(screens::kIntensify) != nullptr, c.followed) << c.what;
-        EXPECT_EQ(cache::GameCache::materialId, c.followed ? c.material.id : -1) << c.what;
+        EXPECT_EQ(cache::GameCache::materialId, c.material.id) << c.what;
         for (int id : {screens::kIntensify, screens::kProduction}) sm->RemoveScene(id);
         app->stepFrames(2);
     }

@@ -6,7 +6,9 @@
 
 #include "framework/FrameworkFixture.h"
 #include "framework/targets/ItemsTargets.h"
+#include "framework/dialog/DialogItem.h"
 #include "items/RefiningViews.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/items/EquipWashBase.h"
 #include "protocol/items/Refining.h"
 
@@ -203,28 +205,19 @@ TEST_F(RefiningTest, RefineSendsTheLockedTroughsAndAtMostTwoTroughsLock) {
     EXPECT_EQ(panel(s).goXiLian->labelCostTip->text, format(10393, {"3", "2"}));
 }
 
-TEST_F(RefiningTest, ARefiningOrAnAdvanceTheServerLeavesUnansweredEndsInATip) {
+TEST_F(RefiningTest, ARefiningOrAnAdvanceWaitsForTheServerWithoutATip) {
     MessageLog said;
     SceneManager::dialogQueueSeam.install(&said);
-    auto advanceable = [](int value) {
-        auto piece = refinable({.instance = 10, .index = 0, .general = 7}, {{0, 1, value}});
-        piece->ItemDetail()->EquipWashBase()->setIsCanUpgrade(1);
-        return piece;
-    };
+    auto piece = refinable({.instance = 10, .index = 0, .general = 7}, {{0, 1, 12}});
+    piece->ItemDetail()->EquipWashBase()->setIsCanUpgrade(1);
     roster({general(7, 1, 20)});
-    PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {advanceable(12)}));
-    UpgradeXiLianView2& s = open();
+    PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {piece}));
+    open();
     sent();
-
-    // The refined piece comes back in time: nothing more is said.
     press("UI Root/RefiningView/Panel/Buttons/Refine");
-    s.OnXiLianItem(advanceable(20));
-    app->advance(ProductionItemInfoScript::kAnswerSeconds + 1);
-    EXPECT_TRUE(said.messages.empty());
-
     press("UI Root/RefiningView/Panel/Buttons/Advance");
-    app->advance(ProductionItemInfoScript::kAnswerSeconds + 1);
-    EXPECT_EQ(said.messages, std::vector<std::string>{"服务器没有回应，请稍后再试"});
+    app->advance(30);
+    EXPECT_TRUE(said.messages.empty());
     const auto asked = sent();
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[1].fields, (nlohmann::json{{"reqType", 3}, {"instanceId", 10}}));
@@ -240,7 +233,13 @@ TEST_F(RefiningTest, APieceNotYetOpenedAsksToOpenItFirst) {
     press("UI Root/RefiningView/Panel/Buttons/Refine");
     EXPECT_EQ(dialogs(), (std::vector<std::string>{format(10395, {"50"})}));
     EXPECT_TRUE(sent().empty());
-    panel(s).OnUnlockSure();
+    // Its answers: "OnUnlockSure" opens, "OnUnlockCanel" does nothing.
+    auto offer = com::varn::manager::dialog::DialogManager::instance().items().back();
+    EXPECT_EQ(offer->applyFunctionName, "OnUnlockSure");
+    EXPECT_EQ(offer->cancelFunctionName, "OnUnlockCanel");
+    offer->eventReceiver->sendMessage(offer->cancelFunctionName);
+    EXPECT_TRUE(sent().empty());
+    offer->eventReceiver->sendMessage(offer->applyFunctionName);
     const auto asked = sent();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].fields, (nlohmann::json{{"reqType", 1}, {"instanceId", 10}}));
@@ -307,6 +306,37 @@ TEST_F(RefiningTest, AnOpeningCelebratesWithTheFightCapacityBeforeAndAfter) {
     EXPECT_EQ(s.equipUpdate->items()[0]->Response(), answer->BagResponse());
     EXPECT_FALSE(panel(s).goXiLian->isLock);
     EXPECT_EQ(UnsealPopup::calls.size(), 4u);
+}
+
+// The opening's effect: shown when the server opened the shown piece, its two parts moving
+// and fading, and hidden again when its time is up.
+TEST_F(RefiningTest, AnOpeningPlaysTheUnlockEffectForItsLength) {
+    roster({general(7, 1, 20)});
+    PackageManager::instance().UpdateGeneralEquip(
+        *general(7, 1, 20, {refinable({.instance = 10, .index = 0, .general = 7}, {{0, 1, 12}}, false)}));
+    UpgradeXiLianView2& s = open();
+    const std::string effect = "Manager/UI Root/RefiningView/Panel/UnlockEffect";
+    platform::Node* shown = app->node(effect);
+    platform::Node* ring = app->node(effect + "/Ring");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(shown->activeInHierarchy());
+    panel(s).UnlockXiLian(openedAnswer(11));  // another piece
+    app->stepFrames(1);
+    EXPECT_FALSE(shown->activeInHierarchy());
+
+    for (int round = 0; round < 2; ++round) {
+        panel(s).UnlockXiLian(openedAnswer(10));
+        app->stepFrames(1);
+        EXPECT_TRUE(shown->activeInHierarchy()) << round;
+        const float startY = ring->localPosition().y;
+        app->advance(1.0);
+        EXPECT_GT(ring->localPosition().y, startY) << round;
+        EXPECT_LT(ring->getComponent<platform::ui::Sprite>()->color.a, 0.9f) << round;
+        app->advance(1.3);
+        EXPECT_FALSE(shown->activeInHierarchy()) << round;
+        EXPECT_FALSE(panel(s).goXiLian->isLock) << round;
+    }
 }
 
 TEST_F(RefiningTest, AnOpeningNoLongerFinishesOnAScreenThatWasClosed) {

@@ -5,12 +5,25 @@
 
 #include "SoulStoneFixture.h"
 
+#include "items/SoulStoneDetailView.h"
+
 namespace tk::test {
 namespace {
 
 SentRequest stoneRequest(int type, int kind, int id, int general, int stoneId, int pos) {
     return {106,
             {{"type", type}, {"kind", kind}, {"id", id}, {"general_id", general}, {"stone_id", stoneId}, {"pos", pos}}};
+}
+
+// The detail popup's line breaker: lines of 14 characters, counted as characters, not bytes.
+TEST(SoulStoneDetailText, BreaksATextIntoLinesOfFourteenCharacters) {
+    using com::varn::items::SoulStoneDetailView;
+    const std::string fourteen = "装备后武力攻击提升百分之十二";
+    ASSERT_EQ(fourteen.size(), 14u * 3);
+    EXPECT_EQ(SoulStoneDetailView::CalculateLine(""), "");
+    EXPECT_EQ(SoulStoneDetailView::CalculateLine(fourteen), fourteen);
+    EXPECT_EQ(SoulStoneDetailView::CalculateLine(fourteen + fourteen + "ab"), fourteen + "\n" + fourteen + "\nab");
+    EXPECT_EQ(SoulStoneDetailView::CalculateLine("abcdefghijklmnopq"), "abcdefghijklmn\nopq");
 }
 
 TEST_F(SoulStoneTest, OpensOnTheFirstGeneralWith64EmptyCellsAndAsksForItsStones) {

@@ -152,6 +152,13 @@ TEST_F(WeiPaiBagTest, PiecesArriveAndLeaveByTheServersAnswers) {
     screen().DelListPlayerOrdnanceResponse(list);
     app->stepFrames(1);
     EXPECT_TRUE(viewsIn(bodyPath(3)).empty());
+    // A piece leaving a locked body cell opens the cell's collider too: the cell refuses drops itself.
+    reply(bagReply(2, {piece({.instance = 8, .index = 6, .container = 2, .general = 7})}, 5));
+    EXPECT_FALSE(collider(bodyPath(6)));
+    screen().DelPlayerOrdnanceResponse(deletion(8, 2, 6, false));
+    EXPECT_TRUE(collider(bodyPath(6)));
+    EXPECT_TRUE(cell(bodyPath(6)).IsLock());
+
     // Out-of-range cells are ignored.
     screen().AddOrdnanceBagResponse(piece({.instance = 7, .index = 40}));
     screen().DelPlayerOrdnanceResponse(deletion(7, 2, -1, false));

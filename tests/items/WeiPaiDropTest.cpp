@@ -210,10 +210,9 @@ TEST_F(WeiPaiDropTest, DropsOnPiecesThatCannotMergeAreRefused) {
         EXPECT_EQ(sent(), c.wire) << c.what;
         EXPECT_EQ(tips(), c.tips) << c.what;
         EXPECT_TRUE(confirmations().empty()) << c.what;
-        // The dragged piece goes back, never the target.
-        if (c.wire.empty()) {
-            EXPECT_TRUE(backInCell(d)) << c.what;
-        }
+        // The dragged piece goes back, never the target; a move onto the exclusive piece is sent
+        // and the piece waits in its cell for the server's answer.
+        EXPECT_TRUE(backInCell(d)) << c.what;
         EXPECT_TRUE(backInCell(t)) << c.what;
     }
 }

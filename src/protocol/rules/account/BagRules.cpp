@@ -53,8 +53,8 @@ IntensifyCosts intensifyCosts(const msg::ItemDetailResponse& item) {
     IntensifyCosts costs;
     const auto& attributes = item.AttributeMap();
     if (!attributes) return costs;
-    if (const int32_t* copper = attributes->find(16)) costs.copper = *copper;
-    if (const int32_t* gold = attributes->find(21); gold && *gold != 0) costs.gold = *gold;
+    if (const int32_t* copper = attributes->find(kIntensifyCopperKey)) costs.copper = *copper;
+    if (const int32_t* gold = attributes->find(kIntensifyGoldKey); gold && *gold != 0) costs.gold = *gold;
     return costs;
 }
 

@@ -25,6 +25,10 @@ bool vocationAllows(const msg::ItemDetailResponse& item, uint8_t soldiersType);
 // The description as shown: its "#"-separated pieces joined without the separator.
 std::string itemDescriptionText(const msg::ItemDetailResponse& item);
 
+// The attribute keys of an item description that hold the next intensify's costs.
+inline constexpr uint8_t kIntensifyCopperKey = 16;
+inline constexpr uint8_t kIntensifyGoldKey = 21;
+
 // The costs of the next intensify: copper (attribute 16) when listed, and gold (attribute 21)
 // when listed and not 0.
 struct IntensifyCosts {

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "protocol/items/ExclusiveEquipment.h"
 #include "protocol/items/Intensify.h"
 #include "protocol/items/Refining.h"
-#include "protocol/items/SpecialEquipmentDetail.h"
 #include "protocol/items/Synthesis.h"
 
 namespace protocol::rules::items {
@@ -37,10 +35,6 @@ std::shared_ptr<com::varn::messages::EquipmentSynthesizeRequest> makeEquipmentSy
 // The materials the production screen shows: the first four of the recipe.
 std::vector<std::shared_ptr<com::varn::messages::MaterialResponse>> shownMaterials(
     const com::varn::messages::ItemSynthesizeMaterialResponse& recipe);
-
-// The item kind that decides the upgrade marker: the first material's. Nothing for a recipe
-// without materials, which leaves the marker unchanged.
-std::optional<int32_t> upgradeMarkerMaterial(const com::varn::messages::ItemSynthesizeMaterialResponse& recipe);
 
 // A material is short while the bag holds fewer of its kind than the synthesis needs.
 bool materialShort(const com::varn::messages::MaterialResponse& material, int64_t bagCount);
@@ -80,15 +74,8 @@ int64_t washStoneCost(int32_t lockedTroughs, int32_t lockTroughGoodNum);
 // Stones of a batch that uses `paidRefinings` paid refinings: a + locked x a x lockTroughGoodNum.
 int64_t batchWashStoneCost(int32_t paidRefinings, int32_t lockedTroughs, int32_t lockTroughGoodNum);
 
-// A reply's resType of 9 or more is ignored; of the others, 1, 2, 3 and 5 bring the piece's
-// new bag record for the bag cache.
-bool washReplyKnown(const com::varn::messages::EquipmentWashResponse& reply);
-bool washReplyUpdatesBag(const com::varn::messages::EquipmentWashResponse& reply);
-// The sub-struct that resType names (field resType + 2); null when it is absent or resType
-// is 9 or more.
-const protocol::TBase* washReplyPart(const com::varn::messages::EquipmentWashResponse& reply);
-// The new bag record of a reply of type 1, 2, 3 or 5; null for other types or when the
-// sub-struct or its bagResponse is missing.
+// The new bag record of a reply of type 1, 2, 3 or 5, for the bag cache; null for other types or
+// when the sub-struct that resType names, or its bagResponse, is missing.
 std::shared_ptr<com::varn::messages::BagResponse> washReplyBagRecord(
     const com::varn::messages::EquipmentWashResponse& reply);
 
@@ -98,42 +85,5 @@ std::shared_ptr<com::varn::messages::BagResponse> washReplyBagRecord(
 std::shared_ptr<com::varn::messages::SpecialEquipmentRequest> makeSpecialEquipmentRequest(uint8_t type,
                                                                                          int32_t generalId,
                                                                                          int32_t debrisId);
-
-// The panel's view by which levels are present.
-enum class SpecialEquipmentView { Sealed, Upgrade, TopLevel, Nothing };
-SpecialEquipmentView specialEquipmentView(const com::varn::messages::SpecialEquipmentPanelResponse& panel);
-
-// The action button sends type 1 (unseal) while specialEquipmentId is 0, else 2 (upgrade).
-uint8_t specialEquipmentActionType(const com::varn::messages::SpecialEquipmentPanelResponse& panel);
-
-// The owned count of a fragment kind: amount of the first playerDebrisBag entry with that
-// debris_id, 0 when none has it.
-int32_t ownedDebris(const com::varn::messages::SpecialEquipmentPanelResponse& panel, int32_t debrisId);
-
-// The first entry received of a material map; only it is shown and counted.
-std::shared_ptr<com::varn::messages::DebrisDetailResponse> firstDebris(
-    const std::shared_ptr<protocol::OrderedMap<int32_t, std::shared_ptr<com::varn::messages::DebrisDetailResponse>>>&
-        materials);
-
-// One shown material slot of the upgrade view: its fragment and the count the upgrade needs.
-// Slots whose count is below 1 are hidden.
-struct MaterialSlot {
-    int slot = 0; // 1 to 4
-    std::shared_ptr<com::varn::messages::DebrisDetailResponse> debris;
-    int32_t need = 0;
-};
-std::vector<MaterialSlot> upgradeMaterialSlots(const com::varn::messages::SpecialEquipmentDetailResponse& level);
-
-// Whether the action button is enabled: sealed, when the making fragment owned reaches
-// madeNum; upgrade, when every shown slot's owned count reaches its need; otherwise never.
-bool specialEquipmentActionEnabled(const com::varn::messages::SpecialEquipmentPanelResponse& panel);
-
-// The combat lines of a level: name and value of every value above 0, in field order, at
-// most four.
-std::vector<std::pair<std::string_view, int32_t>> combatLines(
-    const com::varn::messages::SpecialEquipmentDetailResponse& level);
-
-// The name colour of a colour grade 1 to 4; nothing for another grade.
-std::optional<std::string_view> efficiencyColour(int32_t efficiencyId);
 
 } // namespace protocol::rules::items

@@ -41,14 +41,7 @@ OrdnanceBagAnswerTarget ordnanceBagAnswerTarget(const PlayerOrdnanceBagResponse&
     }
 }
 
-bool bodyCellOpen(int32_t size, int32_t cell) { return cell == kExclusiveBodyCell || (cell >= 0 && cell < size); }
-
-std::optional<bool> merchantSlotLit(const OrdnanceBagResponse& item, uint8_t slot) {
-    if (slot < 1 || slot > 4 || !item.OrdnanceBusinessman()) return std::nullopt;
-    return item.OrdnanceBusinessman()->contains(slot);
-}
-
-int32_t trainingFireMarks(const ExclusiveOrdnanceTrainResponse& train) { return std::clamp(train.Multiple(), 0, 24); }
+int32_t trainingFireMarks(int32_t multiple) { return std::clamp(multiple, 0, 24); }
 
 bool exchangeAffordable(const ExchangeOrdnanceResponse& row, int64_t held) { return held >= row.Exchange_num(); }
 

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "protocol/items/OrdnanceBag.h"
 #include "protocol/items/OrdnanceOperation.h"
@@ -46,17 +45,8 @@ OrdnanceScreen ordnanceScreenForContainer(uint8_t containerType);
 enum class OrdnanceBagAnswerTarget { Hunting, HuntingResult, Bag };
 OrdnanceBagAnswerTarget ordnanceBagAnswerTarget(const com::varn::messages::PlayerOrdnanceBagResponse& answer);
 
-// A body cell of a general whose body answer opened `size` cells: cells 0 to size - 1 are
-// open, the exclusive cell 8 is never locked by the size, the others are locked.
-bool bodyCellOpen(int32_t size, int32_t cell);
-
-// How a found item sets merchant slot `slot`: slots 1 to 4 are lit when the item's merchant
-// map holds the slot and greyed otherwise; slot 0, other slots and items without the map
-// are left alone (nothing).
-std::optional<bool> merchantSlotLit(const com::varn::messages::OrdnanceBagResponse& item, uint8_t slot);
-
-// The fire marks of a pending training: the multiple, at most 24, none below 0.
-int32_t trainingFireMarks(const com::varn::messages::ExclusiveOrdnanceTrainResponse& train);
+// The fire marks of a pending training's multiple: at most 24, none below 0.
+int32_t trainingFireMarks(int32_t multiple);
 
 // An exchange row sends only while the player holds at least its price in its currency.
 bool exchangeAffordable(const com::varn::messages::ExchangeOrdnanceResponse& row, int64_t held);

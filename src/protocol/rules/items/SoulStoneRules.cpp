@@ -1,7 +1,6 @@
 #include "protocol/rules/items/SoulStoneRules.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace protocol::rules::items {
 
@@ -29,49 +28,13 @@ std::optional<int32_t> shopMenuKind(int32_t key) {
     return key;
 }
 
-std::optional<int32_t> soulStoneAttribute(const LivingStoneDetailResponse& stone) {
-    switch (stone.Kind()) {
-    case 1: return stone.PhysicsAttack();
-    case 2: return stone.MagicAttack();
-    case 3: return stone.SkillAttack();
-    case 4: return stone.PhysicsDefense();
-    case 5: return stone.MagicDefense();
-    case 6: return stone.SkillDefense();
-    default: return std::nullopt;
-    }
-}
-
-std::optional<int32_t> soulStoneSlotWidget(const LivingStoneOnBodyDetailResponse& worn) {
-    if (worn.Pos() < 1) return std::nullopt;
-    return worn.Pos() - 1;
-}
-
-SoulStoneSetBonus soulStoneSetBonus(const PlayerLivingStoneBagResponse& bag) {
-    std::vector<int32_t> levels;
-    if (bag.LivingStoneOnBody()) {
-        for (const auto& worn : *bag.LivingStoneOnBody()) {
-            if (worn && worn->LivingStoneDetail() && worn->LivingStoneDetail()->Level() >= 5) {
-                levels.push_back(worn->LivingStoneDetail()->Level());
-            }
-        }
-    }
-    std::sort(levels.begin(), levels.end());
-    SoulStoneSetBonus bonus;
-    if (levels.size() == 2) {
-        bonus.twoStoneLevel = levels[0];
-    } else if (levels.size() == 3) {
-        bonus.twoStoneLevel = levels[1];
-        if (bag.PercentAdd() >= 1) bonus.threeStoneLevel = levels[0];
-    }
-    return bonus;
-}
-
-std::pair<std::string, std::string> soulStoneGoodsTexts(const LivingStoneGoodsResponse& goods) {
-    std::string text = goods.Description().value_or("");
-    auto bar = text.find('|');
-    if (bar == std::string::npos) return {text, {}};
-    auto next = text.find('|', bar + 1);
-    return {text.substr(0, bar), text.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1)};
+std::optional<SoulStoneSetBonus> soulStoneSetBonus(std::vector<int32_t> bonusLevels) {
+    const std::size_t n = bonusLevels.size();
+    if (n < 2) return std::nullopt;
+    std::sort(bonusLevels.begin(), bonusLevels.end());
+    if (n == 2) return SoulStoneSetBonus{bonusLevels[0], 0};
+    // Three or more: the best three count, so a fourth stone keeps both bonuses.
+    return SoulStoneSetBonus{bonusLevels[n - 2], bonusLevels[n - 3]};
 }
 
 } // namespace protocol::rules::items

@@ -1,12 +1,11 @@
 #pragma once
-// Soul stones: the one soul-stone request, the menu keys it sends, and the readings of a
-// stone and of a general's worn stones that need no screen.
+// Soul stones: the one soul-stone request, the menu keys it sends, and the set bonuses of a
+// general's worn stones.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
-#include <utility>
+#include <vector>
 
 #include "protocol/items/SoulStone.h"
 
@@ -27,25 +26,17 @@ std::shared_ptr<com::varn::messages::LivingStoneRequest> makeLivingStoneRequest(
 std::optional<int32_t> mergeMenuKind(int32_t key);
 std::optional<int32_t> shopMenuKind(int32_t key);
 
-// The one attribute a stone shows, the value of its kind's field; nothing for a kind
-// outside 1 to 6.
-std::optional<int32_t> soulStoneAttribute(const com::varn::messages::LivingStoneDetailResponse& stone);
+// The worn stones from this level on count for the set bonuses.
+inline constexpr int32_t kSoulStoneBonusLevel = 5;
 
-// The slot widget (from 0) of a worn stone, whose pos counts from 1.
-std::optional<int32_t> soulStoneSlotWidget(const com::varn::messages::LivingStoneOnBodyDetailResponse& worn);
-
-// The set bonuses shown for the worn stones of level 5 or higher: with exactly two, the
-// two-stone bonus at the lower level; with exactly three, the two-stone bonus at the middle
-// level and the three-stone bonus at the lowest (not attained while percentAdd is below 1);
-// otherwise neither.
+// The levels the set-bonus lines name, from the levels of the worn stones of level 5 or
+// higher: with two, the lower for the two-stone bonus (the three-stone level stays 0); with
+// three or more, of the best three the middle for the two-stone bonus and the lowest for the
+// three-stone bonus. Nothing with fewer than two.
 struct SoulStoneSetBonus {
-    std::optional<int32_t> twoStoneLevel;
-    std::optional<int32_t> threeStoneLevel;
+    int32_t twoStoneLevel = 0;
+    int32_t threeStoneLevel = 0;
 };
-SoulStoneSetBonus soulStoneSetBonus(const com::varn::messages::PlayerLivingStoneBagResponse& bag);
-
-// A shop offer's description split at the first "|": the attribute line and the
-// description (empty when there is no bar).
-std::pair<std::string, std::string> soulStoneGoodsTexts(const com::varn::messages::LivingStoneGoodsResponse& goods);
+std::optional<SoulStoneSetBonus> soulStoneSetBonus(std::vector<int32_t> bonusLevels);
 
 } // namespace protocol::rules::items

@@ -41,35 +41,11 @@ TEST(OrdnanceRouting, ByContainerAndByAnswerType) {
     }
 }
 
-TEST(OrdnanceReadings, BodyCellsBySize) {
-    // size 3: cells 0-2 open, 3-7 locked, the exclusive cell 8 never locked by size.
-    for (int cell = 0; cell <= 8; ++cell) EXPECT_EQ(bodyCellOpen(3, cell), cell < 3 || cell == 8) << cell;
-    EXPECT_FALSE(bodyCellOpen(3, -1));
-    EXPECT_TRUE(bodyCellOpen(0, 8));
-}
-
-TEST(OrdnanceReadings, MerchantSlotsOfAFind) {
-    OrdnanceBagResponse found;
-    EXPECT_EQ(merchantSlotLit(found, 2), std::nullopt);
-    found.setOrdnanceBusinessman(
-        std::make_shared<protocol::OrderedMap<uint8_t, bool>>(protocol::OrderedMap<uint8_t, bool>{{2, false}}));
-    EXPECT_EQ(merchantSlotLit(found, 0), std::nullopt);
-    EXPECT_EQ(merchantSlotLit(found, 1), false);
-    EXPECT_EQ(merchantSlotLit(found, 2), true);  // the value is not read
-    EXPECT_EQ(merchantSlotLit(found, 3), false);
-    EXPECT_EQ(merchantSlotLit(found, 4), false);
-    EXPECT_EQ(merchantSlotLit(found, 5), std::nullopt);
-}
-
 TEST(OrdnanceReadings, TrainingMarksAndExchangePrice) {
-    ExclusiveOrdnanceTrainResponse train;
     const struct {
         int32_t multiple, marks;
     } cases[] = {{0, 0}, {7, 7}, {24, 24}, {25, 24}, {-3, 0}};
-    for (const auto& c : cases) {
-        train.setMultiple(c.multiple);
-        EXPECT_EQ(trainingFireMarks(train), c.marks) << c.multiple;
-    }
+    for (const auto& c : cases) EXPECT_EQ(trainingFireMarks(c.multiple), c.marks) << c.multiple;
     ExchangeOrdnanceResponse row;
     row.setExchange_num(500);
     EXPECT_FALSE(exchangeAffordable(row, 499));
