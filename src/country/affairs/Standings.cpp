@@ -79,13 +79,7 @@ void StandingRankDetailItem::setResponse(std::shared_ptr<msg::TopPlayerResponse>
 }
 
 void StandingRankDetailItem::setBackgroundColor(platform::Color color) {
-    if (!spriteBackground) return;
-    spriteBackground->setColor(color);
-    // On a light tint the rank, the figure and the name turn dark, so that they stand out from it;
-    // a row whose background draws nothing keeps them as they are.
-    if (spriteBackground->spriteName.empty() || 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b < 0.5f) return;
-    for (std::size_t i = 0; i < labelRanks.size() && i < 3; ++i)
-        if (labelRanks[i]) labelRanks[i]->setColor(manager::Color_::GetColor(40, 30, 20));
+    if (spriteBackground) spriteBackground->setColor(color);
 }
 
 void StandingRankDetailItem::OnSelection() {
