@@ -83,20 +83,24 @@ TEST_F(StandingsTest, TabsComeFromTheKindsAndAKindIsAskedForOnlyUntilItsRowsCame
     EXPECT_EQ(topRequests(sent()), (std::vector<int>{1}));
     EXPECT_TRUE(view->Rows().empty());
     receive(183, kind(1, "等级", std::vector{ranked(1, 5, "曹操", -1000), ranked(2, 6, "刘备", 5), ranked(3, 7, "孙权", -3),
-                                              ranked(4, 8, "袁绍", 0)}));
-    EXPECT_EQ(rows(*view), (std::vector<std::string>{"1 曹操 新上榜", "2 刘备 上升5名", "3 孙权 下降3名", "4 袁绍 "}));
+                                              ranked(4, 8, "袁绍", 0), ranked(5, 9, "公孙瓒", 2), ranked(6, 10, "刘表", -1)}));
+    EXPECT_EQ(rows(*view), (std::vector<std::string>{"1 曹操 新上榜", "2 刘备 上升5名", "3 孙权 下降3名", "4 袁绍 ",
+                                                     "5 公孙瓒 上升2名", "6 刘表 下降1名"}));
     EXPECT_EQ(view->labelRank->text, "等级榜");
     EXPECT_EQ(view->mlabelRank3->text, "名称");
     const auto& colors = com::varn::country::rankColors();
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(view->Rows()[i]->spriteBackground->color, colors[i]) << i;
     EXPECT_NE(view->Rows()[3]->spriteBackground->color, colors[2]) << "rank 4 keeps the row's own colour";
-    EXPECT_EQ(view->Rows()[1]->labelRanks[3]->color, (platform::Color{1, 1, 0, 1}));
-    EXPECT_EQ(view->Rows()[2]->labelRanks[3]->color, (platform::Color{1, 0, 0, 1}));
+    EXPECT_EQ(view->Rows()[4]->labelRanks[3]->color, (platform::Color{1, 1, 0, 1}));
+    EXPECT_EQ(view->Rows()[5]->labelRanks[3]->color, (platform::Color{1, 0, 0, 1}));
+    // On the light tints of the first three the change takes a dark shade of its colour.
+    EXPECT_EQ(view->Rows()[1]->labelRanks[3]->color, (platform::Color{0.4f, 0.4f, 0, 1}));
+    EXPECT_EQ(view->Rows()[2]->labelRanks[3]->color, (platform::Color{0.4f, 0, 0, 1}));
 
     tap("Standing/Kinds/Tab2");
     tap("Standing/Kinds/Tab1");
     EXPECT_TRUE(sent().empty()) << "kinds with rows show them without asking";
-    EXPECT_EQ(rows(*view).size(), 4u);
+    EXPECT_EQ(rows(*view).size(), 6u);
 
     // Rows of another kind switch the screen to it.
     receive(183, kind(2, "战力", std::vector{ranked(1, 9, "吕布", 0)}));
