@@ -43,6 +43,7 @@
 #include "protocol/pvp/LaneBattle.h"
 #include "protocol/pvp/Standings.h"
 #include "protocol/pvp/WorldCollect.h"
+#include "protocol/rules/pvp/StandingsRules.h"
 
 #include <algorithm>
 #include <memory>
@@ -331,7 +332,7 @@ void onGVGActionResponse(ResponseParser&, const Struct& response) {
 
 void onTopTypeResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::TopTypeResponse>(response);
-    if (s->Type() == 13 || s->Type() == 14) {
+    if (protocol::rules::pvp::topTypeScreen(*s) == screens::kCountryAffairs) {
         if (auto* v = find<tg::ICountryAffairsViewer>(screens::kCountryAffairs)) v->setTopResponse(s);
     } else if (auto* v = find<tg::IStandingViewScript>(screens::kStanding)) {
         v->setTopResponse(s);

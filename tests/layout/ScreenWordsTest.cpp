@@ -56,9 +56,9 @@ TEST_F(ScreenWords, TheLevySaysEachCaptionOnce) {
     EXPECT_TRUE(all.empty()) << all;
 }
 
-// The arena's strip holds the player's own card among the opponents: it offers no challenge,
-// while every opponent's card does.
-TEST_F(ScreenWords, TheArenaOffersNoChallengeOnThePlayersOwnCard) {
+// The arena's strip holds the player's own card among the opponents: every card offers its
+// challenge (the own card's answers with a tip).
+TEST_F(ScreenWords, EveryArenaCardOffersItsChallenge) {
     com::varn::manager::SceneViewer* arena = open(screens::kArenaViewScript);
     ASSERT_NE(arena, nullptr);
     const std::string grid = arena->node().path() + "/Strip/Grid/";
@@ -78,10 +78,8 @@ TEST_F(ScreenWords, TheArenaOffersNoChallengeOnThePlayersOwnCard) {
     }
     ASSERT_FALSE(own.empty()) << "the player's own card is in the strip";
     ASSERT_EQ(cards.size(), 5u);
-    for (const std::string& card : cards) {
-        const bool offers = std::find(offering.begin(), offering.end(), card) != offering.end();
-        EXPECT_EQ(offers, card != own) << card;
-    }
+    for (const std::string& card : cards)
+        EXPECT_NE(std::find(offering.begin(), offering.end(), card), offering.end()) << card;
 }
 
 // Every count of a reward row ("x12000") whose item shows a picture without a name of its own:

@@ -236,10 +236,13 @@ TEST_F(ArenaTest, ChallengesAndProfilesSkipTheOwnCardAndAnEmptyCount) {
 
     tap(other + "/BtnFight");
     EXPECT_EQ(sentAs({"type", "target_user_id", "target_user_ranking"}), (std::vector<std::vector<int>>{{40, 1, 11, 121}}));
-    EXPECT_NE(app->tap("UI Root/" + own + "/BtnFight"), "") << "the player's own card offers no challenge";
+    // Every card shows its fight button; the own card's answers with a tip.
+    tap(own + "/BtnFight");
+    EXPECT_EQ(tips->messages, (std::vector<std::string>{"不能挑战自己"}));
+    EXPECT_TRUE(sent().empty());
     property(Property::challenge_num, 0);
     tap(other + "/BtnFight");
-    EXPECT_EQ(tips->messages, (std::vector<std::string>{"今日挑战次数已用完"}));
+    EXPECT_EQ(tips->messages, (std::vector<std::string>{"不能挑战自己", "今日挑战次数已用完"}));
     EXPECT_TRUE(sent().empty());
 
     tap(own + "/Icon/Info");

@@ -256,14 +256,8 @@ TEST_F(CrossServerTest, TheMatchTablePicksItsListByCountAndItsRowsWatchTheirMatc
     EXPECT_TRUE(rows[3]->buttonBet->enabled()) << "an open match keeps the template's button";
     sent();
     rows[1]->OnFight();
-    EXPECT_EQ(crossRequests(), (std::vector<std::vector<int>>{{97, 5, -1, 2, 3}}));
-    // The player's own long id is not a 32-bit id: his own portrait opens no profile.
-    rows[0]->OnSelectionPlayer(1);
-    app->stepFrames(2);
-    EXPECT_EQ(sm->getSceneViewer(screens::kPlayerViewer), nullptr);
-    rows[0]->OnSelectionPlayer(2);
-    app->stepFrames(2);
-    EXPECT_NE(sm->getSceneViewer(screens::kPlayerViewer), nullptr);
+    rows[3]->OnFight();
+    EXPECT_EQ(crossRequests(), (std::vector<std::vector<int>>{{97, 5, -1, 2, 3}, {97, 5, -1, 4, 3}}));
 
     // Three matches use the list held; its fourth row shows no stale match.
     BattleCrossFightTableListScript* held = view->List();
@@ -271,6 +265,44 @@ TEST_F(CrossServerTest, TheMatchTablePicksItsListByCountAndItsRowsWatchTheirMatc
     EXPECT_EQ(view->List(), held);
     EXPECT_EQ(rows[0]->labelPlayerName->text, "甲5");
     EXPECT_FALSE(rows[3]->node().activeSelf());
+}
+
+TEST_F(CrossServerTest, ADecidedMatchWithoutAWinnerOffersNoFight) {
+    receive(230, table({{1, true, 3}, {2, true, 0}}));
+    auto* view = screen<BattleCrossFightTableViewScript>(screens::kCrossFightTable);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->List(), nullptr);
+    const auto& rows = view->List()->battlePlayers;
+    for (std::size_t i : {0u, 1u}) {
+        EXPECT_FALSE(rows[i]->buttonBet->enabled()) << i;
+        EXPECT_EQ(rows[i]->labelButtonName->text, "战报") << i;
+    }
+    sent();
+    rows[0]->OnFight();
+    rows[1]->OnFight();
+    EXPECT_TRUE(sent().empty()) << "no watch request for a fight there is none of";
+}
+
+TEST_F(CrossServerTest, EitherNameOnAMatchOpensThatPlayersProfile) {
+    receive(230, table({{1, false, 0}}));
+    auto* view = screen<BattleCrossFightTableViewScript>(screens::kCrossFightTable);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->List(), nullptr);
+    const auto& rows = view->List()->battlePlayers;
+    sent();
+    // The first player is the player himself, by his id across the servers.
+    rows[0]->OnSelectionPlayer(1);
+    app->stepFrames(2);
+    auto* profile = sm->getSceneViewer(screens::kPlayerViewer);
+    ASSERT_NE(profile, nullptr) << "his own name opens his details";
+    bool askedForHim = false;
+    for (const auto& r : sent()) askedForHim |= r.fields.value("user_id_long", std::int64_t{-1}) == kCrossServerTestOwnLong;
+    EXPECT_TRUE(askedForHim);
+    profile->OnBack();
+    app->stepFrames(2);
+    rows[0]->OnSelectionPlayer(2);
+    app->stepFrames(2);
+    EXPECT_NE(sm->getSceneViewer(screens::kPlayerViewer), nullptr);
 }
 
 TEST_F(CrossServerTest, AnOddMatchCountOnAFreshTableTakesTheSmallestListThatFits) {
@@ -343,7 +375,7 @@ TEST_F(CrossServerTest, TheOwnRecordCountsByThePlayersSideAndReplacesItsRows) {
     EXPECT_EQ(screen<BattleCrossRecordSelfScript>(screens::kCrossRecord), nullptr) << "the replay closes the record";
 }
 
-TEST_F(CrossServerTest, TheTableOpensItsOwnHelpAndTheThirdGroupsRecord) {
+TEST_F(CrossServerTest, TheTableShowsTheHelpOfThePopupsOwnRowAndTheThirdGroupsRecord) {
     auto r = table({{1, false, 0}});
     auto groups = std::make_shared<std::vector<std::shared_ptr<msg::NewCrossServerFightKonckoutMatchResponse>>>();
     for (int i = 0; i < 3; ++i) {

@@ -248,7 +248,7 @@ TEST_F(CrossWeedOutTest, TheFightDetailsListTheLastResultAndReplayEachFight) {
     EXPECT_FALSE(CrossServerWar6ViewScript::Exit());
 }
 
-TEST_F(CrossWeedOutTest, TheScoreListGreensTheFirstSixteenAndShowsTheOwnLine) {
+std::shared_ptr<msg::NewCrossServerKingsResponse> scoreRank() {
     auto r = std::make_shared<msg::NewCrossServerKingsResponse>();
     r->setType(7);
     auto s = std::make_shared<msg::NewCrossScoreRankResponse>();
@@ -270,8 +270,12 @@ TEST_F(CrossWeedOutTest, TheScoreListGreensTheFirstSixteenAndShowsTheOwnLine) {
     rounds->push_back(one);
     s->setLogList(rounds);
     r->setScoreRankResponse(s);
-    receive(230, r);
-    receive(230, r);
+    return r;
+}
+
+TEST_F(CrossWeedOutTest, TheScoreListGreensTheFirstSixteenAndShowsTheOwnLine) {
+    receive(230, scoreRank());
+    receive(230, scoreRank());
     auto* list = sm->getSceneViewer<CrossServerWar4ViewScript>(screens::kCrossScoreRank);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Ranking().size(), 20u) << "a second ranking replaces the rows";
@@ -293,6 +297,25 @@ TEST_F(CrossWeedOutTest, TheScoreListGreensTheFirstSixteenAndShowsTheOwnLine) {
              {"甲", "第1轮，军需+0\n      偷袭守军  甲  大营失败\n"},
              {"甲,x", "第1轮，军需+0\n      偷袭守军  甲  大营失败\n"}})
         EXPECT_EQ(CSKuaFuPlayerResultItem::RoundText(1, msgText), want) << msgText;
+}
+
+TEST_F(CrossWeedOutTest, EachScoreListBuildScrollsBothPanelsBackAndHidesTheLog) {
+    receive(230, scoreRank());
+    auto* list = sm->getSceneViewer<CrossServerWar4ViewScript>(screens::kCrossScoreRank);
+    ASSERT_NE(list, nullptr);
+    platform::Node& scores = list->mDragScoreList->node();
+    platform::Node& rounds = list->mDragResultList->node();
+    const platform::Vec3 scoresAt = scores.localPosition(), roundsAt = rounds.localPosition();
+    tap("CrossServerWar4/TabRounds");
+    ASSERT_TRUE(rounds.activeSelf());
+    list->mDragScoreList->moveRelative({0, 120, 0});
+    list->mDragResultList->moveRelative({0, 90, 0});
+    ASSERT_NE(scores.localPosition(), scoresAt);
+
+    receive(230, scoreRank());
+    EXPECT_EQ(scores.localPosition(), scoresAt);
+    EXPECT_EQ(rounds.localPosition(), roundsAt);
+    EXPECT_FALSE(rounds.activeSelf()) << "also while the log tab is shown";
 }
 
 }  // namespace

@@ -67,25 +67,37 @@ void StandingRankDetailItem::setResponse(std::shared_ptr<msg::TopPlayerResponse>
     auto& change = *labelRanks[3];
     const std::int32_t contrast = response->Contrast();
     auto& texts = ConstDict::Instance();
+    m_changeColor.reset();
     if (contrast == kNoEarlierRank) {
         change.setText(texts.Get(kNewText));
     } else if (contrast >= 1) {
         change.setText(platform::lang::formatComposite(texts.Get(kRisenText), {std::to_string(contrast)}));
-        change.setColor(manager::Color_::GetColor(255, 255, 0));
+        m_changeColor = manager::Color_::GetColor(255, 255, 0);
     } else if (contrast < 0) {
         change.setText(platform::lang::formatComposite(texts.Get(kFallenText), {std::to_string(-std::int64_t{contrast})}));
-        change.setColor(manager::Color_::GetColor(255, 0, 0));
+        m_changeColor = manager::Color_::GetColor(255, 0, 0);
     }
+    colourChange();
 }
 
 void StandingRankDetailItem::setBackgroundColor(platform::Color color) {
     if (!spriteBackground) return;
     spriteBackground->setColor(color);
-    // On a light tint the rank, the figure and the name turn dark, so that they stand out from it;
-    // a row whose background draws nothing keeps them as they are.
-    if (spriteBackground->spriteName.empty() || 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b < 0.5f) return;
+    // On a light tint the rank, the figure and the name turn dark, and the change takes a dark
+    // shade of its colour, so that they stand out from it; a row whose background draws nothing
+    // keeps them as they are.
+    m_lightTint = !spriteBackground->spriteName.empty() && 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b >= 0.5f;
+    if (!m_lightTint) return;
     for (std::size_t i = 0; i < labelRanks.size() && i < 3; ++i)
         if (labelRanks[i]) labelRanks[i]->setColor(manager::Color_::GetColor(40, 30, 20));
+    colourChange();
+}
+
+void StandingRankDetailItem::colourChange() {
+    if (!m_changeColor || labelRanks.size() < 4 || !labelRanks[3]) return;
+    platform::Color c = *m_changeColor;
+    if (m_lightTint) c = {c.r * kDarkShade, c.g * kDarkShade, c.b * kDarkShade, c.a};
+    labelRanks[3]->setColor(c);
 }
 
 void StandingRankDetailItem::OnSelection() {

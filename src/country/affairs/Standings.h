@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,13 @@ public:
     void OnSelection();
 
 private:
+    // How much of its colour the change keeps on a light tint.
+    static constexpr float kDarkShade = 0.4f;
+    void colourChange();
+
     std::shared_ptr<msg::TopPlayerResponse> response;
+    std::optional<platform::Color> m_changeColor;
+    bool m_lightTint = false;
 };
 
 // One kill ranking row: rank, kills, name and country.

@@ -24,8 +24,7 @@ void registerArenaClasses(platform::res::ComponentClasses& classes) {
         .field("labelRank", &ArenaPlayerInfoScript::labelRank)
         .field("spriteHeadIcon", &ArenaPlayerInfoScript::spriteHeadIcon)
         .field("spriteBackground", &ArenaPlayerInfoScript::spriteBackground)
-        .field("labelOfficel", &ArenaPlayerInfoScript::labelOfficel)
-        .field("btnFight", &ArenaPlayerInfoScript::btnFight);
+        .field("labelOfficel", &ArenaPlayerInfoScript::labelOfficel);
     classes.add<ArenaFightInfoScript>("ArenaFightInfoScript").field("labelText", &ArenaFightInfoScript::labelText);
     classes.add<ArenaHeroesScript>("ArenaHeroesScript")
         .field("grid", &ArenaHeroesScript::grid)

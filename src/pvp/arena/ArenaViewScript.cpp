@@ -17,6 +17,7 @@
 #include "protocol/account/CityEconomy.h"
 #include "protocol/pvp/Arena.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/pvp/StandingsRules.h"
 #include "framework/widgets/RefSetters.h"
 
 namespace com::varn::pvp::arena {
@@ -60,7 +61,6 @@ void ArenaPlayerInfoScript::Init(platform::Color color) {
         if (platform::ui::Sprite* icon = spriteHeadIcon.get())
             Utils::ChangeGeneralSpriteIcon(*icon, std::to_string(response->Icon()));
         setPlayerText(labelOfficel, response->Official().value_or(""));
-        if (platform::Node* fight = btnFight.get()) fight->setActive(response->User_id() != ownUserId());
     }
     if (platform::ui::Sprite* back = spriteBackground.get()) back->setColor(color);
     m_officialColor = color;
@@ -98,9 +98,8 @@ void ArenaFightInfoScript::setResponse(std::shared_ptr<messages::RankingFightLog
 
 void ArenaFightInfoScript::Init() {
     if (!response) return;
-    const bool won = response->IsSuccess();
-    const int id = response->Type() == 0 ? (won ? kWonText : kLostText) : (won ? kDefendedText : kFellText);
-    setPlayerText(labelText, constFormat(id, {response->Target_name().value_or("")}));
+    setPlayerText(labelText, constFormat(protocol::rules::pvp::rankingFightLogTextId(*response),
+                                         {response->Target_name().value_or("")}));
 }
 
 void ArenaFightInfoScript::OnPressBattle() {

@@ -52,8 +52,6 @@ class ArenaPlayerInfoScript : public platform::Component {
     platform::ComponentRef<platform::ui::Sprite> spriteHeadIcon;
     platform::ComponentRef<platform::ui::Sprite> spriteBackground;
     platform::ComponentRef<platform::ui::Label> labelOfficel;
-    // The fight button: the player's own card offers no challenge.
-    platform::NodeRef btnFight;
 
     const std::shared_ptr<messages::PlayerInfoResponse>& Response() const { return response; }
     void setResponse(std::shared_ptr<messages::PlayerInfoResponse> value) { response = std::move(value); }
@@ -75,11 +73,6 @@ class ArenaFightInfoScript : public platform::Component {
     TK_MESSAGES(ArenaFightInfoScript, platform::Component) {
         t.on("OnPressBattle", &ArenaFightInfoScript::OnPressBattle);
     }
-
-    static constexpr int kWonText = 10001;
-    static constexpr int kLostText = 10002;
-    static constexpr int kDefendedText = 10003;
-    static constexpr int kFellText = 10004;
 
     // Template field.
     platform::ComponentRef<platform::ui::Label> labelText;

@@ -84,6 +84,8 @@ void registerWeedOutClasses(platform::res::ComponentClasses& classes) {
     classes.add<S>("CrossServerWar4ViewScript")
         .field("mGriScoreList", &S::mGriScoreList)
         .field("mGriResultList", &S::mGriResultList)
+        .field("mDragScoreList", &S::mDragScoreList)
+        .field("mDragResultList", &S::mDragResultList)
         .field("mBtnBack", &S::mBtnBack)
         .field("mBtnScoreView", &S::mBtnScoreView)
         .field("mBtnRecordView", &S::mBtnRecordView)

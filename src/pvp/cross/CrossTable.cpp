@@ -1,7 +1,6 @@
 #include "pvp/cross/CrossTable.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "data/cache/GameCache.h"
 #include "data/cache/PlayerManager.h"
@@ -13,17 +12,26 @@
 #include "pvp/cross/Countdown.h"
 #include "protocol/pvp/CrossServerKings.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/pvp/CrossServerRules.h"
 #include "pvp/cross/CrossText.h"
 #include "pvp/kingwar/KingWarViews.h"
 #include "startup/ComponentPrefabManager.h"
+#include "startup/ScenePrefabManager.h"
 
 namespace com::varn::pvp::cross {
 
 namespace {
 
-// The profile of a player of another server; the player's own id opens nothing.
+// The profile of a player named on the table; an id equal to the player's own (32-bit) id
+// opens nothing.
 void openProfile(std::int64_t userId) {
-    if (userId != ownLongId()) openCrossProfile(userId);
+    if (userId != data::cache::PropertyAsInt32(PlayerManager::instance().GetProperty(Property::user_id)))
+        openCrossProfile(userId);
+}
+
+// A decided match shows a fight only when its state names a winner.
+bool watchable(const messages::NewCrossServerKingsFightTableResponse& match) {
+    return !match.IsFinish() || match.State() == 1 || match.State() == 2;
 }
 
 template <class T>
@@ -48,14 +56,13 @@ void BattleCrossFightTableItemScript::setResponse(std::shared_ptr<messages::NewC
     const auto& m = *response;
     drawFighters(m.User_icon(), m.Target_user_icon(), m.User_name().value_or(""), m.Target_name().value_or(""));
     if (!m.IsFinish()) return;
-    if (drawResult(m.State()))
-        kingwar::switchButton(buttonBet, true);
-    else if (m.State() == 0)
-        kingwar::switchButton(buttonBet, false);
+    // A decided match without a winner has no fight to watch.
+    kingwar::switchButton(buttonBet, drawResult(m.State()));
 }
 
 void BattleCrossFightTableItemScript::OnFight() {
-    if (response) RequestFactory::SendNewCrossServerKingsFightRequest16(kWatch, response->War_zone(), response->Against_id());
+    if (response && watchable(*response))
+        RequestFactory::SendNewCrossServerKingsFightRequest16(kWatch, response->War_zone(), response->Against_id());
 }
 
 void BattleCrossFightTableItemScript::OnSelectionPlayer(int keyEvent) {
@@ -75,10 +82,8 @@ void BattleCrossFightTableListScript::setFightTableList(
 // ---- the table ------------------------------------------------------------------------------
 
 std::string BattleCrossFightTableViewScript::GetDataByLong(std::int64_t ms) {
-    const std::time_t seconds = static_cast<std::time_t>(ms / 1000 + 8 * 3600);
-    std::tm day{};
-    gmtime_r(&seconds, &day);
-    return std::to_string(day.tm_mon + 1) + "月" + std::to_string(day.tm_mday) + "日";
+    const auto date = protocol::rules::pvp::nextWarDate(ms);
+    return date ? std::to_string(date->month) + "月" + std::to_string(date->day) + "日" : std::string();
 }
 
 void BattleCrossFightTableViewScript::setResponse(std::shared_ptr<messages::NewCrossServerKingsFightTableListResponse> value) {
@@ -86,13 +91,15 @@ void BattleCrossFightTableViewScript::setResponse(std::shared_ptr<messages::NewC
     response = std::move(value);
     const auto& r = *response;
     setPlayerText(labelTitle, r.Title().value_or(""));
-    if (groups(r)) return;
-    if (matches(r)) return;
-    if (r.KingUser()) champion(r);
+    switch (protocol::rules::pvp::knockoutView(r)) {
+    case protocol::rules::pvp::KnockoutView::Groups: groups(r); break;
+    case protocol::rules::pvp::KnockoutView::Matches: matches(r); break;
+    case protocol::rules::pvp::KnockoutView::Champion: champion(r); break;
+    case protocol::rules::pvp::KnockoutView::TitleOnly: break;
+    }
 }
 
-bool BattleCrossFightTableViewScript::groups(const messages::NewCrossServerKingsFightTableListResponse& r) {
-    if (!r.__isset.konckoutMatch) return false;
+void BattleCrossFightTableViewScript::groups(const messages::NewCrossServerKingsFightTableListResponse& r) {
     const auto& list = r.KonckoutMatch();
     // Up to three groups, as many as the server sent.
     for (std::size_t i = 0; list && i < std::min<std::size_t>(list->size(), 3); ++i) {
@@ -104,12 +111,10 @@ bool BattleCrossFightTableViewScript::groups(const messages::NewCrossServerKings
         if (group->Promoted())
             if (auto* lowest = at(labelLowests, i)) lowest->setText(group->Require_num().value_or("") + *group->Promoted());
     }
-    return true;
 }
 
-bool BattleCrossFightTableViewScript::matches(const messages::NewCrossServerKingsFightTableListResponse& r) {
+void BattleCrossFightTableViewScript::matches(const messages::NewCrossServerKingsFightTableListResponse& r) {
     const auto& list = r.ListTable();
-    if (!list || list->empty()) return false;
     show(btnFightLogSelf, true);
     if (labelBattleTitle) {
         Utils::SetActive(&labelBattleTitle->node(), true);
@@ -145,7 +150,6 @@ bool BattleCrossFightTableViewScript::matches(const messages::NewCrossServerKing
             }
     }
     if (BattleCrossFightTableListScript* held = battleCrossFightTableList.get()) held->setFightTableList(list);
-    return true;
 }
 
 void BattleCrossFightTableViewScript::champion(const messages::NewCrossServerKingsFightTableListResponse& r) {
@@ -189,7 +193,7 @@ void BattleCrossFightTableViewScript::OnClick(int keyEvent) {
     SceneManager* sm = SceneManager::Instance();
     switch (keyEvent) {
     case 0: OnBack(); break;
-    case 1: openHelp(*this); break;
+    case 1: openHelp(com::oru::data::ScenePrefabManager::Instance().GetItem(screens::kHelpText)); break;
     case 2:
         RequestFactory::SendNewCrossServerKingsFightRequest(kOwnRecord, -1, -1, -1, -1, std::nullopt);
         Utils::SetActive(&node(), false);
@@ -271,8 +275,9 @@ void BattleCrossRecordSelfScript::setListLog(std::shared_ptr<CrossLogList> value
         int wins = 0, losses = 0;
         for (const auto& l : *listLog) {
             if (!l) continue;
-            if ((l->User_id() == userLongId && l->State() == 1) || (l->Target_user_id() == userLongId && l->State() == 2)) ++wins;
-            if ((l->User_id() == userLongId && l->State() == 2) || (l->Target_user_id() == userLongId && l->State() == 1)) ++losses;
+            const auto outcome = protocol::rules::pvp::fightOutcomeFor(*l, userLongId);
+            wins += outcome == protocol::rules::pvp::FightOutcome::Win;
+            losses += outcome == protocol::rules::pvp::FightOutcome::Loss;
         }
         setPlayerText(winNum, std::to_string(wins));
         setPlayerText(loseNum, std::to_string(losses));

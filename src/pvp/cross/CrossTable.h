@@ -117,8 +117,8 @@ class BattleCrossFightTableViewScript : public manager::SceneViewer,
     static std::string GetDataByLong(std::int64_t ms);
 
 private:
-    bool groups(const messages::NewCrossServerKingsFightTableListResponse& r);
-    bool matches(const messages::NewCrossServerKingsFightTableListResponse& r);
+    void groups(const messages::NewCrossServerKingsFightTableListResponse& r);
+    void matches(const messages::NewCrossServerKingsFightTableListResponse& r);
     void champion(const messages::NewCrossServerKingsFightTableListResponse& r);
 
     platform::ComponentRef<BattleCrossFightTableListScript> battleCrossFightTableList;

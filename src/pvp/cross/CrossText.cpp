@@ -4,6 +4,7 @@
 #include "framework/targets/SocialTargets.h"
 #include "platform/core/Node.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/data/ConfigTables.h"
 
 namespace com::varn::pvp::cross {
 
@@ -27,8 +28,8 @@ void openCrossProfile(std::int64_t userId) {
         profile->setUserIDLong(userId);
 }
 
-void openHelp(const manager::SceneViewer& screen) {
-    const auto& help = screen.Configure() ? screen.Configure()->Help() : std::nullopt;
+void openHelp(const std::shared_ptr<com::oru::data::ScenePrefabItem>& row) {
+    const auto& help = row ? row->Help() : std::nullopt;
     SceneManager* sm = SceneManager::Instance();
     if (!help || !sm) return;
     if (manager::SceneViewer* popup = sm->loadScene(screens::kHelpText)) {

@@ -3,6 +3,7 @@
 // the king war's.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,8 @@
 #include "platform/core/Handle.h"
 #include "pvp/kingwar/KingWarText.h"
 
-namespace com::varn::manager {
-class SceneViewer;
+namespace com::oru::data {
+class ScenePrefabItem;
 }
 
 namespace com::varn::pvp::cross {
@@ -28,8 +29,8 @@ void showAgain(int id);
 std::int64_t ownLongId();
 // The profile of a player of another server, without its follow button.
 void openCrossProfile(std::int64_t userId);
-// The help popup with the help text of the screen's own table row, without its ask panel;
-// nothing when the row has none.
-void openHelp(const manager::SceneViewer& screen);
+// The help popup, without its ask panel, with the help text of a row of the screen table;
+// nothing when there is no row or it has no help.
+void openHelp(const std::shared_ptr<com::oru::data::ScenePrefabItem>& row);
 
 }  // namespace com::varn::pvp::cross

@@ -469,7 +469,7 @@ void CrossServerWar2ViewScript::OnClickToBuZhen() {
     if (SceneManager* sm = SceneManager::Instance()) sm->loadScene(screens::kMatrix);
 }
 
-void CrossServerWar2ViewScript::OnClickHelp() { openHelp(*this); }
+void CrossServerWar2ViewScript::OnClickHelp() { openHelp(Configure()); }
 
 void CrossServerWar2ViewScript::OnClickGoToLookFightDetails() {
     if (SceneManager* sm = SceneManager::Instance()) sm->loadScene(screens::kCrossWeedOutResult);
@@ -581,6 +581,7 @@ void CrossServerWar4ViewScript::setScoreResponse(std::shared_ptr<messages::NewCr
         }
         mGriScoreList->reposition();
     }
+    if (platform::ui::ScrollView* panel = mDragScoreList.get()) panel->resetPosition();
     if (const auto& rounds = scoreResponse->LogList(); rounds && mGriResultList) {
         const auto tmpl = Utils::LoadResource(mPreKuaFuPlayerResult);
         for (const auto& round : *rounds) {
@@ -591,7 +592,11 @@ void CrossServerWar4ViewScript::setScoreResponse(std::shared_ptr<messages::NewCr
         }
         mGriResultList->reposition();
     }
-    if (mGriResultList && mGriResultList->node().parent()) Utils::SetActive(mGriResultList->node().parent(), index == 1);
+    // Every build leaves the log panel hidden, whichever tab is shown.
+    if (platform::ui::ScrollView* panel = mDragResultList.get()) {
+        panel->resetPosition();
+        Utils::SetActive(&panel->node(), false);
+    }
 }
 
 void CrossServerWar4ViewScript::showTab(int tab) {

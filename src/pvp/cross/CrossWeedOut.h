@@ -22,6 +22,7 @@
 #include "platform/core/Component.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteAnimation.h"
 
@@ -303,6 +304,9 @@ class CrossServerWar4ViewScript : public manager::SceneViewer, public manager::t
     // Template fields.
     platform::ComponentRef<platform::ui::Grid> mGriScoreList;
     platform::ComponentRef<platform::ui::Grid> mGriResultList;
+    // The scrolling panels of the two grids.
+    platform::ComponentRef<platform::ui::ScrollView> mDragScoreList;
+    platform::ComponentRef<platform::ui::ScrollView> mDragResultList;
     platform::NodeRef mBtnBack, mBtnScoreView, mBtnRecordView;
     std::string mPreKuaFuPlayerGrade = "Prefabs/pvp/cross/CSkuaFuPlayerGradeItem";
     std::string mPreKuaFuPlayerResult = "Prefabs/pvp/cross/CSKuaFuPlayerResultItem";

@@ -390,11 +390,8 @@ void GvgSceneView::showSkillEffect(int skillId, int cellX, int cellY) {
     platform::Node* effect = cell && tmpl ? Utils::getInst(tmpl, cell->node().parent(), {1, 1, 1},
                                                            cell->node().localPosition(), {0, 0, 0})
                                           : nullptr;
-    if (!effect) {
-        KWLogger::LogWarning("lane battle: no effect for skill " + std::to_string(skillId));
-        return;
-    }
-    effect->destroyAfter(kEffectLifetime);
+    // The screen leaves the effect to itself: its template plays it out and removes it.
+    if (!effect) KWLogger::LogWarning("lane battle: no effect for skill " + std::to_string(skillId));
 }
 
 void GvgSceneView::redrawScore() {

@@ -177,8 +177,6 @@ public:
     static constexpr std::uint8_t kOpen = 0, kDeploy = 1, kSkill = 2;
     static constexpr std::uint8_t kSelectNone = 0, kSelectSoldier = 1, kSelectSkill = 2;
     static constexpr std::uint8_t kMove = 2, kAttack = 5, kCast = 6;
-    // How long a skill effect stays on its cell.
-    static constexpr float kEffectLifetime = 2.0f;
 
     // Template fields.
     std::vector<platform::ComponentRef<GvgSkillItem>> skills;

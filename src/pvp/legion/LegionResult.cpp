@@ -114,11 +114,15 @@ void LegionResultViewScript::PlayBack() {
 }
 
 void LegionResultViewScript::OnBack() {
-    // The screen's own clean-up first; the overlay then closes the fight behind it.
-    SceneViewer::OnBack();
-    // The overlay closes the fight and opens the activity list itself, so that the list is the
-    // screen that takes the input once the overlay has gone.
-    if (auto* sm = manager::SceneManager::Instance()) sm->AddLockScene(screens::kActiveteList, kLeaveStyle);
+    // The overlay of style 8 without a screen of its own closes the fight and this screen; the
+    // activity list opens behind it.
+    auto* sm = manager::SceneManager::Instance();
+    if (!sm) return;
+    manager::SceneManager::LockSceneItem item;
+    item.setSceneId(0);
+    item.setStyle(kLeaveStyle);
+    sm->AddLockScene(item);
+    sm->loadScene(screens::kActiveteList);
 }
 
 }  // namespace com::varn::pvp::legion

@@ -72,12 +72,6 @@ std::string resourceIcon(int type) {
     return Param::SOURCE_ICON[static_cast<std::size_t>(type - 1)];
 }
 
-std::uint8_t amountType(std::uint8_t code) {
-    return code == protocol::rules::pvp::resource::kPrestige ? kPrestigeType : code;
-}
-
-std::string amountIcon(std::uint8_t code) { return resourceIcon(amountType(code)); }
-
 std::string resourceName(int type) {
     if (type < 1 || static_cast<std::size_t>(type) > Param::SOURCE_NAME.size()) return {};
     return Param::SOURCE_NAME[static_cast<std::size_t>(type - 1)];
@@ -318,8 +312,8 @@ void PlunderEntranceViewer::setResponse(std::shared_ptr<messages::NewPlunderResp
         PlunderResourseItem* row = rowAt(index, mayAdd);
         if (!row) continue;
         row->node().setActive(true);
-        row->SetResourseInfo(amount.amount, amountIcon(amount.code));
-        if (auto* icon = row->spriteIcon.get()) icon->setCaption(std::string(Param::sourceCaption(amountType(amount.code))));
+        row->SetResourseInfo(amount.amount, resourceIcon(amount.code));
+        if (auto* icon = row->spriteIcon.get()) icon->setCaption(std::string(Param::sourceCaption(amount.code)));
         ++index;
     }
     // Rows this answer does not fill are hidden, so no amount of an earlier answer stays.

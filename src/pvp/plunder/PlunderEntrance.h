@@ -44,15 +44,10 @@ inline constexpr int kShortAbove = 9999;
 
 // Players write slogans, flags and names: their texts go on labels without mark-up.
 using com::varn::manager::setPlayerText;
-// The resource icon and name of a resource type; empty for a type outside the table.
+// The resource icon and name of a resource type; empty for a type outside the table. The
+// amounts of the plunder answers are resource types too (prestige is type 4).
 std::string resourceIcon(int type);
 std::string resourceName(int type);
-// Prestige is resource type 12 ("威望+") in the resource tables; the amount lists of the
-// plunder answers give it the code 4, which those tables name soul jade.
-inline constexpr std::uint8_t kPrestigeType = 12;
-// The resource type and the icon of a resource from the amount lists of a plunder answer.
-std::uint8_t amountType(std::uint8_t code);
-std::string amountIcon(std::uint8_t code);
 
 // One resource row.
 class PlunderResourseItem : public platform::Component {

@@ -88,7 +88,7 @@ void PlunderMapItem::translateResource() {
     namespace res = protocol::rules::pvp::resource;
     const std::pair<std::int32_t, std::uint8_t> order[] = {
         {r.Money(), res::kMoney},         {r.Food(), res::kFood},           {r.Forces(), res::kForces},
-        {r.Exploit(), res::kExploit},     {r.Technique(), res::kTechnique}, {r.Prestige(), kPrestigeType},
+        {r.Exploit(), res::kExploit},     {r.Technique(), res::kTechnique}, {r.Prestige(), res::kPrestige},
         {r.General_soul(), res::kGeneralSoul}};
     for (const auto& [amount, type] : order)
         if (amount >= 1) {

@@ -325,9 +325,9 @@ void PlunderPlayerViewer::SetLueDuoTime() {
         ExecuteAction([this](platform::Node*) { SetLueDuoTime(); }, 1, &node());
         return;
     }
-    // The point returns whatever the player answers, so the dialog offers the one answer.
-    com::varn::manager::dialog::DialogManager::instance().OpenDialog(constText(kOccupationOverTextId), &node(), "SendRequest", "",
-                                                                      platform::Arg(), true);
+    // Either answer returns the point.
+    com::varn::manager::dialog::DialogManager::instance().OpenDialog(constText(kOccupationOverTextId), &node(), "SendRequest",
+                                                                      "SendRequest");
 }
 
 void PlunderPlayerViewer::SendRequest() {

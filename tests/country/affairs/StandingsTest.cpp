@@ -1,14 +1,21 @@
 // The standings: tabs from the server's kinds, rows asked for only when a kind has none, kept
 // with their tab, the rank colours and the change texts, rows that open a profile, and the
-// world kill ranking with its country names.
+// world kill ranking with its country names; both drawn by the software renderer
+// (TK_UPDATE_GOLDEN=1 writes the pictures instead of comparing).
 
 #include "AffairsFixture.h"
 
+#include <filesystem>
+
 #include "country/affairs/Standings.h"
 #include "generals/GeneralsClasses.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/ui/BoxCollider.h"
+#include "platform/ui/UIRoot.h"
 #include "protocol/pvp/Arena.h"
 #include "protocol/pvp/Standings.h"
+#include "support/Golden.h"
 
 namespace tk::test {
 namespace {
@@ -76,20 +83,24 @@ TEST_F(StandingsTest, TabsComeFromTheKindsAndAKindIsAskedForOnlyUntilItsRowsCame
     EXPECT_EQ(topRequests(sent()), (std::vector<int>{1}));
     EXPECT_TRUE(view->Rows().empty());
     receive(183, kind(1, "等级", std::vector{ranked(1, 5, "曹操", -1000), ranked(2, 6, "刘备", 5), ranked(3, 7, "孙权", -3),
-                                              ranked(4, 8, "袁绍", 0)}));
-    EXPECT_EQ(rows(*view), (std::vector<std::string>{"1 曹操 新上榜", "2 刘备 上升5名", "3 孙权 下降3名", "4 袁绍 "}));
+                                              ranked(4, 8, "袁绍", 0), ranked(5, 9, "公孙瓒", 2), ranked(6, 10, "刘表", -1)}));
+    EXPECT_EQ(rows(*view), (std::vector<std::string>{"1 曹操 新上榜", "2 刘备 上升5名", "3 孙权 下降3名", "4 袁绍 ",
+                                                     "5 公孙瓒 上升2名", "6 刘表 下降1名"}));
     EXPECT_EQ(view->labelRank->text, "等级榜");
     EXPECT_EQ(view->mlabelRank3->text, "名称");
     const auto& colors = com::varn::country::rankColors();
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(view->Rows()[i]->spriteBackground->color, colors[i]) << i;
     EXPECT_NE(view->Rows()[3]->spriteBackground->color, colors[2]) << "rank 4 keeps the row's own colour";
-    EXPECT_EQ(view->Rows()[1]->labelRanks[3]->color, (platform::Color{1, 1, 0, 1}));
-    EXPECT_EQ(view->Rows()[2]->labelRanks[3]->color, (platform::Color{1, 0, 0, 1}));
+    EXPECT_EQ(view->Rows()[4]->labelRanks[3]->color, (platform::Color{1, 1, 0, 1}));
+    EXPECT_EQ(view->Rows()[5]->labelRanks[3]->color, (platform::Color{1, 0, 0, 1}));
+    // On the light tints of the first three the change takes a dark shade of its colour.
+    EXPECT_EQ(view->Rows()[1]->labelRanks[3]->color, (platform::Color{0.4f, 0.4f, 0, 1}));
+    EXPECT_EQ(view->Rows()[2]->labelRanks[3]->color, (platform::Color{0.4f, 0, 0, 1}));
 
     tap("Standing/Kinds/Tab2");
     tap("Standing/Kinds/Tab1");
     EXPECT_TRUE(sent().empty()) << "kinds with rows show them without asking";
-    EXPECT_EQ(rows(*view).size(), 4u);
+    EXPECT_EQ(rows(*view).size(), 6u);
 
     // Rows of another kind switch the screen to it.
     receive(183, kind(2, "战力", std::vector{ranked(1, 9, "吕布", 0)}));
@@ -167,6 +178,71 @@ TEST_F(StandingsTest, TheKillRankingNamesTheCountriesAndIsReplacedByTheNextOne) 
     EXPECT_EQ(view->Rows()[0]->labelRanks[3]->text, "蜀");
     receive(232, list({}));
     EXPECT_TRUE(view->Rows().empty());
+}
+
+std::shared_ptr<msg::KillNumRankListResponse> killList(int lines) {
+    auto l = std::make_shared<msg::KillNumRankListResponse>();
+    auto list = std::make_shared<std::vector<std::shared_ptr<msg::KillNumRankResponse>>>();
+    const char* names[] = {"张辽", "甘宁", "赵云", "太史慈"};
+    for (int rank = 1; rank <= lines; ++rank) {
+        auto k = std::make_shared<msg::KillNumRankResponse>();
+        k->setRank(rank);
+        k->setUserId(rank + 100);
+        k->setUserName(names[(rank - 1) % 4]);
+        k->setClan(static_cast<std::uint8_t>(rank % 3 + 1));
+        k->setKillNum(100 - rank * 7);
+        list->push_back(k);
+    }
+    l->setKillNumList(list);
+    return l;
+}
+
+class StandingsGoldenTest : public StandingsTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(fonts.open(&error)) << error;
+        StandingsTest::SetUp();
+        app->app().setClearColor({0.1f, 0.1f, 0.1f, 1});
+        app->scene().find("UI Root")->getComponent<platform::ui::UIRoot>()->manualHeight = 640;
+    }
+    const platform::render::GlyphMeasurer& glyphs() override { return fonts; }
+    // The colour the background of a row was drawn in, or none when it drew nothing.
+    std::optional<platform::Color> drawnBack(const std::string& rows, int row) {
+        const auto* drawn = renderer.last().findByNode("Manager/UI Root/" + rows + "/Row" + std::to_string(row) + "/Back");
+        if (!drawn) return std::nullopt;
+        return drawn->color;
+    }
+    static platform::Color onFrame(platform::Color tint) {
+        const platform::Color base = platform::render::placeholderColor(platform::render::PlaceholderKind::Frame);
+        return {base.r * tint.r, base.g * tint.g, base.b * tint.b, tint.a};
+    }
+    platform::render::FontLibrary fonts;
+};
+
+TEST_F(StandingsGoldenTest, TheFirstThreeRanksAreDrawnTintedAndTheKillRowsInTheirOwnColour) {
+    auto* view = openWith(kinds({kind(1, "等级", std::vector{ranked(1, 5, "曹操", -1000), ranked(2, 6, "刘备", 5),
+                                                           ranked(3, 7, "孙权", -3), ranked(4, 8, "袁绍", 0)})}));
+    ASSERT_NE(view, nullptr);
+    tap("Standing/Kinds/Tab1");
+    app->advance(1.0);
+    const auto& colors = com::varn::country::rankColors();
+    for (int rank = 1; rank <= 3; ++rank) {
+        const auto back = drawnBack("Standing/Rows/Grid", rank);
+        ASSERT_TRUE(back) << "rank " << rank << " draws its background";
+        EXPECT_EQ(*back, onFrame(colors[static_cast<std::size_t>(rank - 1)])) << rank;
+    }
+    const platform::Color own = view->Rows()[3]->spriteBackground->color;
+    EXPECT_EQ(drawnBack("Standing/Rows/Grid", 4), onFrame(own)) << "rank 4 in the row's own colour";
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_COUNTRY_GOLDEN_DIR) / "standings.png"), "");
+
+    receive(232, killList(4));
+    app->advance(1.0);
+    ASSERT_NE(shown<StandingWorldScript>(screens::kStandingWorldScript), nullptr);
+    const auto first = drawnBack("StandingWorld/Rows/Grid", 1);
+    ASSERT_TRUE(first) << "a kill row draws its background";
+    for (int rank = 2; rank <= 4; ++rank) EXPECT_EQ(drawnBack("StandingWorld/Rows/Grid", rank), first) << "the kill ranking tints no rank";
+    EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_COUNTRY_GOLDEN_DIR) / "kill_ranking.png"), "");
 }
 
 }  // namespace

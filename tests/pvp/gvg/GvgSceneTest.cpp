@@ -204,7 +204,9 @@ TEST_F(GvgSceneTest, ActionsMoveAttackCastAndHarmTheirUnits) {
     app->advance(1.7);
     EXPECT_EQ(a->Action(), GvgPlayer::GPAction::Run);
 
-    // A skill shows its effect on its cell for a while; an unknown skill shows nothing.
+    // A skill shows its effect on its cell; an unknown skill shows nothing. The screen never
+    // takes an effect away: the skill effect fades out and goes by itself, and an effect whose
+    // template stays (here a buff effect used as one) stays.
     push(182, action(6, 1, {}, 12, 1, 0, 0, 7301));
     platform::Node* grid = app->node("Manager/UI Root/GvgScene/Grid");
     platform::Node* effect = grid->findChild("GvgSkillEffect");
@@ -212,8 +214,12 @@ TEST_F(GvgSceneTest, ActionsMoveAttackCastAndHarmTheirUnits) {
     EXPECT_EQ(effect->localPosition(), cellPosition(62));
     push(182, action(6, 1, {harm(1, -5)}, 12, 1, 0, 0, 4242));
     EXPECT_EQ(a->hp, 495) << "the hits of an action with an unknown effect still land";
-    app->advance(GvgSceneView::kEffectLifetime + 0.2);
+    push(182, action(6, 1, {}, 17, 1, 0, 0, 30001));
+    ASSERT_NE(grid->findChild("GvgBuffEffect"), nullptr);
+    app->advance(2.2);
     EXPECT_EQ(grid->findChild("GvgSkillEffect"), nullptr);
+    app->advance(10.0);
+    EXPECT_NE(grid->findChild("GvgBuffEffect"), nullptr);
 }
 
 TEST_F(GvgSceneTest, TheDefendingViewerSeesAndSendsMirroredColumns) {

@@ -4,6 +4,7 @@
 #include "LegionFixture.h"
 
 #include "framework/Color_.h"
+#include "framework/LoadingViews.h"
 
 namespace tk::test {
 namespace {
@@ -102,6 +103,14 @@ TEST_F(LegionResultTest, LeavingClosesBothScreensAndOpensTheActivityList) {
     receive(legionBattle({{1, "关羽"}}, {{2, "吕布"}}, {}));
     ASSERT_LT(untilResult(2), 2);
     ASSERT_EQ(app->tap("UI Root/LegionResult/BtnExit"), "");
+    // The overlay that closes the fight has no screen of its own to open; the list opens at once,
+    // behind it.
+    auto* overlay = dynamic_cast<com::varn::manager::LoadingViewScript*>(sm->LoadingViewer());
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->lockSceneItem());
+    EXPECT_EQ(overlay->lockSceneItem()->Style(), 8);
+    EXPECT_EQ(overlay->lockSceneItem()->SceneId(), 0);
+    EXPECT_NE(sm->getSceneViewer(screens::kActiveteList), nullptr);
     app->advance(2.0);
     EXPECT_NE(sm->getSceneViewer(screens::kActiveteList), nullptr);
     EXPECT_EQ(fight(), nullptr);

@@ -84,8 +84,8 @@ TEST_F(PlunderEntranceTest, TheAnswerOpensTheEntranceWithBannerRowsLogAndSlogan)
                                                               {"plunderItem - 4", "x4", "10078"},
                                                               {"plunderItem - 5", "x5", "10077"},
                                                               {"plunderItem - 6", "x6", "10075"},
-                                                              {"plunderItem - 7", "x7", "10082"}}))
-        << "prestige shows the prestige icon, not the soul jade's";
+                                                              {"plunderItem - 7", "x7", "10087"}}))
+        << "prestige shows the icon of resource type 4";
     EXPECT_EQ(s->plunderInfo->labelPlunderDetail->text, "甲掠夺了你");
     EXPECT_EQ(s->labelSlogan->text, "<b>来战</b>");
     EXPECT_FALSE(s->labelSlogan->markup);

@@ -76,11 +76,11 @@ TEST_F(PlunderMapTest, TheAnswerShowsTheTargetAndItsPointsAndTheCountdownRuns) {
     EXPECT_EQ(card.labelBannerName->text, "关");
     EXPECT_EQ(look(*s, 1), "flag 10084 +plate");
     EXPECT_EQ(look(*s, 2), "flag 10077 +plate") << "food comes before prestige";
-    EXPECT_EQ(look(*s, 3), "flag 10082 +plate") << "prestige has its own icon, not the soul jade's";
+    EXPECT_EQ(look(*s, 3), "flag 10087 +plate") << "a point with only prestige shows resource type 4";
     EXPECT_EQ(look(*s, 4), "banner 蜀");
     EXPECT_EQ(look(*s, 5), "plain");
     EXPECT_EQ(at(*s, 2).resourceType(), 7);
-    EXPECT_EQ(at(*s, 3).resourceType(), 12);
+    EXPECT_EQ(at(*s, 3).resourceType(), 4);
 
     for (const auto& [name, shown] : {std::pair<std::string, std::string>{"S2\xE2\x80\xA2张飞", "张"}, {"无名", "无名"}})
         EXPECT_EQ(PlunderPlayerInfomation::bannerText(name), shown);

@@ -7,7 +7,9 @@
 
 #include "data/cache/GeneralManager.h"
 #include "data/tables/RuleManager.h"
+#include "framework/dialog/DialogItem.h"
 #include "framework/dialog/DialogManager.h"
+#include "framework/dialog/DialogViews.h"
 #include "framework/targets/LoginTargets.h"
 #include "framework/Utils.h"
 #include "game/GameClasses.h"
@@ -217,7 +219,18 @@ TEST_F(PlunderPointTest, TheOwnPointCountsTheOccupationDownAndReturnsOnce) {
     s->OnStartFight(2);
     EXPECT_EQ(sent(), (std::vector<SentRequest>{{87, {{"type", 7}, {"user_id", 42}, {"mapId", 2}}},
                                                 {87, {{"type", 8}, {"user_id", 42}, {"mapId", 2}}}}));
-    s->SendRequest();
+    // The end of the occupation asks, and either answer returns the point.
+    app->advance(1.0);
+    auto* host = sm->getSceneViewer<com::varn::manager::dialog::DialogManageView>(screens::kDialogHost);
+    ASSERT_NE(host, nullptr);
+    const auto ended = host->item();
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ(ended->content, text(10370));
+    EXPECT_FALSE(ended->isNoCancel) << "it offers a confirm and a cancel";
+    EXPECT_EQ(ended->applyFunctionName, "SendRequest");
+    EXPECT_EQ(ended->cancelFunctionName, "SendRequest");
+    ASSERT_NE(ended->eventReceiver.get(), nullptr);
+    platform::sendMessage(*ended->eventReceiver, ended->cancelFunctionName);
     s->SendRequest();
     EXPECT_EQ(MapPoints::restored, std::vector<int>{1}) << "the point returns once";
     app->stepFrames(2);

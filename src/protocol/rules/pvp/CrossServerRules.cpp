@@ -1,6 +1,5 @@
 #include "protocol/rules/pvp/CrossServerRules.h"
 
-#include <charconv>
 #include <chrono>
 
 namespace protocol::rules::pvp {
@@ -29,25 +28,6 @@ std::shared_ptr<NewCrossServerKingsFightRequest> makeCrossServerMatchRequest(uin
     return r;
 }
 
-std::shared_ptr<NewCrossServerKingsFightRequest> makeCrossServerMatchRequest(int32_t warZone, int32_t fightId) {
-    return makeCrossServerMatchRequest(5, warZone, fightId);
-}
-
-std::optional<int32_t> crossServerReplyScreen(const NewCrossServerKingsResponse& reply) {
-    switch (reply.Type()) {
-    case 1: return screens::kCrossEntry;
-    case 2: return screens::kCrossFightTable;
-    case 3:
-    case 4: return screens::kCrossRecord;
-    case 5:
-    case 6:
-    case 8:
-    case 9: return screens::kCrossWeedOut;
-    case 7: return screens::kCrossScoreRank;
-    default: return std::nullopt;
-    }
-}
-
 FightOutcome fightOutcomeFor(const NewCrossServerKingsFightLogResponse& line, int64_t viewerId) {
     if (line.User_id() == viewerId) {
         if (line.State() == 1) return FightOutcome::Win;
@@ -59,44 +39,6 @@ FightOutcome fightOutcomeFor(const NewCrossServerKingsFightLogResponse& line, in
     return FightOutcome::None;
 }
 
-CrossEntryAction crossEntryAction(const NewCrossServerKingsFightResponse& overview) {
-    switch (overview.Active_state()) {
-    case 0: return CrossEntryAction::Disabled;
-    case 1: return overview.IsApply() ? CrossEntryAction::Disabled : CrossEntryAction::SignUp;
-    case 2: return CrossEntryAction::NextWeedOutRound;
-    default: return CrossEntryAction::KnockoutTable;
-    }
-}
-
-std::optional<uint8_t> crossEntryRequestType(CrossEntryAction action) {
-    switch (action) {
-    case CrossEntryAction::SignUp: return 1;
-    case CrossEntryAction::NextWeedOutRound: return 8;
-    case CrossEntryAction::KnockoutTable: return 2;
-    case CrossEntryAction::Disabled: break;
-    }
-    return std::nullopt;
-}
-
-RoundLog parseRoundLog(std::string_view fightMsg) {
-    RoundLog log;
-    while (!fightMsg.empty()) {
-        std::size_t bar = fightMsg.find('|');
-        std::string_view entry = fightMsg.substr(0, bar);
-        fightMsg = bar == std::string_view::npos ? std::string_view{} : fightMsg.substr(bar + 1);
-
-        std::size_t comma = entry.find(',');
-        if (comma == std::string_view::npos || entry.find(',', comma + 1) != std::string_view::npos) continue;
-        std::string_view number = entry.substr(comma + 1);
-        int32_t supplies = 0;
-        auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), supplies);
-        if (ec != std::errc{} || end != number.data() + number.size()) continue;
-        log.attacks.push_back({std::string(entry.substr(0, comma)), supplies});
-        log.suppliesSum += supplies;
-    }
-    return log;
-}
-
 KnockoutView knockoutView(const NewCrossServerKingsFightTableListResponse& table) {
     if (table.KonckoutMatch()) return KnockoutView::Groups;
     if (table.ListTable() && !table.ListTable()->empty()) return KnockoutView::Matches;
@@ -104,12 +46,11 @@ KnockoutView knockoutView(const NewCrossServerKingsFightTableListResponse& table
     return KnockoutView::TitleOnly;
 }
 
-std::optional<MonthDay> nextWarDate(const NewCrossServerKingsFightTableListResponse& table) {
+std::optional<MonthDay> nextWarDate(int64_t ms) {
     using namespace std::chrono;
     // 0000-01-01 and 9999-12-31 23:59:59.999 UTC; beyond them the arithmetic would overflow.
     constexpr int64_t kEarliest = -62167219200000;
     constexpr int64_t kLatest = 253402300799999;
-    const int64_t ms = table.NextActiviTime();
     if (ms < kEarliest || ms > kLatest) return std::nullopt;
     const sys_time<milliseconds> utc{milliseconds{ms}};
     const year_month_day date{floor<days>(utc + hours{8})};

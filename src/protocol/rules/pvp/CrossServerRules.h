@@ -1,16 +1,13 @@
 #pragma once
-// Cross-server king war: the request senders, the routing of the reply by its type, and the
-// readings of fight logs, round logs, stages and the knock-out table.
+// Cross-server king war: the request senders, and the readings of fight logs and of the
+// knock-out table.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "protocol/pvp/CrossServerKings.h"
-#include "protocol/rules/ScreenIds.h"
 
 namespace protocol::rules::pvp {
 
@@ -25,41 +22,12 @@ std::shared_ptr<com::varn::messages::NewCrossServerKingsFightRequest> makeCrossS
 std::shared_ptr<com::varn::messages::NewCrossServerKingsFightRequest> makeCrossServerMatchRequest(uint8_t type,
                                                                                                   int32_t warZone,
                                                                                                   int32_t fightId);
-// The match sender (operation 5): war_zone and fight_id are set whatever their values.
-std::shared_ptr<com::varn::messages::NewCrossServerKingsFightRequest> makeCrossServerMatchRequest(int32_t warZone,
-                                                                                                  int32_t fightId);
 
-// The screen that a reply of response 230 goes to (opened when it is not open), by its type
-// alone; nothing for a type outside 1 to 9, which is dropped.
-std::optional<int32_t> crossServerReplyScreen(const com::varn::messages::NewCrossServerKingsResponse& reply);
-
-// A fight-log line seen from one player (his 64-bit id).
+// A fight-log line seen from one player (his 64-bit id): a win when he is the first player and
+// the state is 1 or the second and it is 2, a loss the other way round, else neither.
 enum class FightOutcome { Win, Loss, None };
 FightOutcome fightOutcomeFor(const com::varn::messages::NewCrossServerKingsFightLogResponse& line,
                              int64_t viewerId);
-
-// The entry screen's action in the war's stage.
-enum class CrossEntryAction { Disabled, SignUp, NextWeedOutRound, KnockoutTable };
-CrossEntryAction crossEntryAction(const com::varn::messages::NewCrossServerKingsFightResponse& overview);
-
-// The request type that an entry action sends; nothing for Disabled.
-std::optional<uint8_t> crossEntryRequestType(CrossEntryAction action);
-
-// One attack of a packed round log: the defender's name and the supplies won (below 1: the
-// attack failed).
-struct RoundAttack {
-    std::string defender;
-    int32_t supplies = 0;
-    bool won() const { return supplies >= 1; }
-};
-struct RoundLog {
-    std::vector<RoundAttack> attacks;
-    int64_t suppliesSum = 0;  // over every entry, failures included
-};
-
-// Splits "name,num|name,num". An entry without exactly one "," or with a number that does not
-// parse as a decimal 32-bit integer is skipped.
-RoundLog parseRoundLog(std::string_view fightMsg);
 
 // The one view of the knock-out table: the groups when konckoutMatch is present, else the
 // matches when listTable is present and not empty, else the champion when kingUser is
@@ -74,6 +42,6 @@ struct MonthDay {
     unsigned day = 0;
     bool operator==(const MonthDay&) const = default;
 };
-std::optional<MonthDay> nextWarDate(const com::varn::messages::NewCrossServerKingsFightTableListResponse& table);
+std::optional<MonthDay> nextWarDate(int64_t nextActiviTime);
 
 } // namespace protocol::rules::pvp

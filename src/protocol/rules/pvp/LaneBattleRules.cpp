@@ -17,16 +17,6 @@ std::shared_ptr<GVGFightRequest> makeGvgFightRequest(uint8_t reqType, int32_t sk
     return r;
 }
 
-std::shared_ptr<GVGFightRequest> makeGvgStartRequest() { return makeGvgFightRequest(0, 0, 0, 0, 0); }
-
-std::shared_ptr<GVGFightRequest> makeGvgSoldierRequest(uint8_t soldierType, int32_t cellX, int32_t cellY) {
-    return makeGvgFightRequest(1, 0, soldierType, cellX, cellY);
-}
-
-std::shared_ptr<GVGFightRequest> makeGvgSkillRequest(int32_t skillId, int32_t cellX, int32_t cellY) {
-    return makeGvgFightRequest(2, skillId, 0, cellX, cellY);
-}
-
 std::optional<int32_t> laneCellIndex(int32_t cellX, int32_t cellY) {
     if (cellX < 0 || cellX >= kLaneColumns || cellY < 0 || cellY >= kLaneRows) return std::nullopt;
     return cellY * kLaneColumns + cellX;

@@ -13,18 +13,11 @@ inline constexpr int32_t kLaneColumns = 50;
 inline constexpr int32_t kLaneRows = 3;
 inline constexpr int32_t kAttackerEntryColumn = 7;
 
-// A lane-battle action: reqType and the cell always, the soldier type only for operation 1
-// and the skill id only for operation 2.
+// A lane-battle action (0 open, 1 put a soldier in, 2 cast a skill), its cell in the attacker's
+// frame: reqType and the cell always, the soldier type only for operation 1 and the skill id
+// only for operation 2.
 std::shared_ptr<com::varn::messages::GVGFightRequest> makeGvgFightRequest(uint8_t reqType, int32_t skillId,
                                                                          uint8_t soldierType, int32_t cellX,
-                                                                         int32_t cellY);
-// Operation 0, once when the screen starts: only the cell 0, 0.
-std::shared_ptr<com::varn::messages::GVGFightRequest> makeGvgStartRequest();
-// Operation 1: a soldier put in on a cell (in the attacker's frame); no skill id.
-std::shared_ptr<com::varn::messages::GVGFightRequest> makeGvgSoldierRequest(uint8_t soldierType, int32_t cellX,
-                                                                           int32_t cellY);
-// Operation 2: a skill cast on a cell (in the attacker's frame); no soldier type.
-std::shared_ptr<com::varn::messages::GVGFightRequest> makeGvgSkillRequest(int32_t skillId, int32_t cellX,
                                                                          int32_t cellY);
 
 // Cell index on the screen, row by row; nothing for a cell outside the 50 columns and the

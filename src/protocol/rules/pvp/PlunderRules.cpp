@@ -85,31 +85,4 @@ std::shared_ptr<MapAreaRequest> makeMapAreaRequest(int32_t type, int32_t cityId,
     return r;
 }
 
-bool isPointHeld(const WorldCollectResponse& point) { return point.__isset.user_id && point.User_id() != 0; }
-
-std::optional<ResourceAmount> collectableResource(const WorldCollectResponse& p) {
-    if (isPointHeld(p)) return std::nullopt;
-    const ResourceAmount order[] = {
-        {resource::kMoney, p.Money()},         {resource::kFood, p.Food()},
-        {resource::kForces, p.Forces()},       {resource::kExploit, p.Exploit()},
-        {resource::kTechnique, p.Technique()}, {resource::kPrestige, p.Prestige()},
-        {resource::kGeneralSoul, p.General_soul()},
-    };
-    for (const auto& r : order)
-        if (r.amount >= 1) return r;
-    return std::nullopt;
-}
-
-std::vector<ResourceAmount> collectResultAmounts(const WorldCollectResponse& r) {
-    std::vector<ResourceAmount> out;
-    addAboveZero(out, resource::kFood, r.Food());
-    addAboveZero(out, resource::kMoney, r.Money());
-    addAboveZero(out, resource::kForces, r.Forces());
-    addAboveZero(out, resource::kExploit, r.Exploit());
-    addAboveZero(out, resource::kTechnique, r.Technique());
-    return out;
-}
-
-int32_t collectedAmountTextId(uint8_t code) { return 2200 + code; }
-
 } // namespace protocol::rules::pvp

@@ -1,6 +1,6 @@
 #pragma once
-// Plunder, treasury and conquest-map points: the requests, and the readings of amounts,
-// banners and points.
+// Plunder, treasury and the conquest map: the requests, and the readings of plunder amounts and
+// banners.
 
 #include <cstdint>
 #include <memory>
@@ -64,20 +64,5 @@ std::shared_ptr<com::varn::messages::WordMapRequest> makeWordMapRequest(uint8_t 
 // An area of a city on the conquest map; all five fields are set.
 std::shared_ptr<com::varn::messages::MapAreaRequest> makeMapAreaRequest(int32_t type, int32_t cityId, int32_t areaType,
                                                                         int32_t areaId, uint8_t index);
-
-// A point is held when user_id is present and not 0.
-bool isPointHeld(const com::varn::messages::WorldCollectResponse& point);
-
-// A free point's collectable resource: the first amount of at least 1 in the order money,
-// food, forces, exploit, technique, prestige, general souls. Nothing for a held point or one
-// with no such amount.
-std::optional<ResourceAmount> collectableResource(const com::varn::messages::WorldCollectResponse& point);
-
-// The amounts a collect result shows: food, money, forces, exploit and technique, those above
-// zero, in that order (prestige and general souls are not shown).
-std::vector<ResourceAmount> collectResultAmounts(const com::varn::messages::WorldCollectResponse& result);
-
-// The text id that labels a collected amount: 2200 + its resource code.
-int32_t collectedAmountTextId(uint8_t code);
 
 } // namespace protocol::rules::pvp

@@ -1,4 +1,4 @@
-// Cross-server war: request bytes, reply routing and the readings of logs and tables.
+// Cross-server war: request and reply bytes, and the readings of fight logs and tables.
 
 #include <cstdint>
 #include <memory>
@@ -39,42 +39,18 @@ TEST(CrossServerRequest, NegativeArgumentsStayOffTheWire) {
 }
 
 TEST(CrossServerRequest, MatchSenderKeepsNegativeIds) {
-    auto r = makeCrossServerMatchRequest(-1, -1);
+    auto r = makeCrossServerMatchRequest(5, -1, -1);
     EXPECT_EQ(wireHex(*r), compact("03 0001 05  08 0004 ffffffff  08 0005 ffffffff  00"));
 }
 
-TEST(CrossServerReply, RefreshFoeReplyDecodesAndGoesToTheWeedOutScreen) {
+TEST(CrossServerReply, RefreshFoeReplyDecodes) {
     auto bytes = protocol::fromHex("03 0001 09  0c 000a  02 0001 01  00  00");
     ASSERT_TRUE(bytes);
     auto reply = protocol::decode<NewCrossServerKingsResponse>(*bytes);
     ASSERT_TRUE(reply) << reply.error;
     ASSERT_TRUE(reply.value->RefreshFoeResponse());
+    EXPECT_EQ(reply.value->Type(), 9);
     EXPECT_TRUE(reply.value->RefreshFoeResponse()->Flag());
-    EXPECT_EQ(crossServerReplyScreen(*reply.value), screens::kCrossWeedOut);
-}
-
-TEST(CrossServerReply, ScreenByTypeOnly) {
-    const struct {
-        uint8_t type;
-        std::optional<int32_t> screen;
-    } cases[] = {{0, std::nullopt},
-                 {1, screens::kCrossEntry},
-                 {2, screens::kCrossFightTable},
-                 {3, screens::kCrossRecord},
-                 {4, screens::kCrossRecord},
-                 {5, screens::kCrossWeedOut},
-                 {6, screens::kCrossWeedOut},
-                 {7, screens::kCrossScoreRank},
-                 {8, screens::kCrossWeedOut},
-                 {9, screens::kCrossWeedOut},
-                 {10, std::nullopt}};
-    for (const auto& c : cases) {
-        NewCrossServerKingsResponse reply;
-        reply.setType(c.type);
-        // A payload besides the named one changes nothing.
-        reply.setRefreshFoeResponse(std::make_shared<NewCrossRefreshFoeResponse>());
-        EXPECT_EQ(crossServerReplyScreen(reply), c.screen) << int(c.type);
-    }
 }
 
 TEST(CrossServerFightLog, OutcomeFromTheViewersSide) {
@@ -95,54 +71,6 @@ TEST(CrossServerFightLog, OutcomeFromTheViewersSide) {
         line.setState(c.state);
         EXPECT_EQ(fightOutcomeFor(line, me), c.outcome) << c.first << " " << c.second << " " << int(c.state);
     }
-}
-
-TEST(CrossServerEntry, ActionByStage) {
-    const struct {
-        int32_t stage;
-        bool applied;
-        CrossEntryAction action;
-        std::optional<uint8_t> request;
-    } cases[] = {
-        {0, false, CrossEntryAction::Disabled, std::nullopt},
-        {1, false, CrossEntryAction::SignUp, 1},
-        {1, true, CrossEntryAction::Disabled, std::nullopt},
-        {2, false, CrossEntryAction::NextWeedOutRound, 8},
-        {3, false, CrossEntryAction::KnockoutTable, 2},
-        {7, false, CrossEntryAction::KnockoutTable, 2},
-        {-1, false, CrossEntryAction::KnockoutTable, 2},
-    };
-    for (const auto& c : cases) {
-        NewCrossServerKingsFightResponse overview;
-        overview.setActive_state(c.stage);
-        overview.setIsApply(c.applied);
-        EXPECT_EQ(crossEntryAction(overview), c.action) << c.stage;
-        EXPECT_EQ(crossEntryRequestType(c.action), c.request) << c.stage;
-    }
-}
-
-TEST(CrossServerRoundLog, EntriesAndTheirSum) {
-    auto log = parseRoundLog("张三,30|李四,0");
-    ASSERT_EQ(log.attacks.size(), 2u);
-    EXPECT_EQ(log.attacks[0].defender, "张三");
-    EXPECT_EQ(log.attacks[0].supplies, 30);
-    EXPECT_TRUE(log.attacks[0].won());
-    EXPECT_EQ(log.attacks[1].defender, "李四");
-    EXPECT_FALSE(log.attacks[1].won());
-    EXPECT_EQ(log.suppliesSum, 30);
-
-    auto negative = parseRoundLog("a,-5|b,10");
-    ASSERT_EQ(negative.attacks.size(), 2u);
-    EXPECT_FALSE(negative.attacks[0].won());
-    EXPECT_EQ(negative.suppliesSum, 5);
-}
-
-TEST(CrossServerRoundLog, BrokenEntriesAreSkipped) {
-    auto log = parseRoundLog("noNumber||a,b|a,1,2|b,7x|c,99999999999|d,4");
-    ASSERT_EQ(log.attacks.size(), 1u);
-    EXPECT_EQ(log.attacks[0].defender, "d");
-    EXPECT_EQ(log.suppliesSum, 4);
-    EXPECT_TRUE(parseRoundLog("").attacks.empty());
 }
 
 TEST(CrossServerKnockout, OneViewInOrder) {
@@ -181,11 +109,7 @@ TEST(CrossServerKnockout, NextWarDateInUtcPlusEight) {
                  {0, MonthDay{1, 1}},
                  {INT64_MAX, std::nullopt},
                  {INT64_MIN, std::nullopt}};
-    for (const auto& c : cases) {
-        NewCrossServerKingsFightTableListResponse table;
-        table.setNextActiviTime(c.ms);
-        EXPECT_EQ(nextWarDate(table), c.date) << c.ms;
-    }
+    for (const auto& c : cases) EXPECT_EQ(nextWarDate(c.ms), c.date) << c.ms;
 }
 
 } // namespace

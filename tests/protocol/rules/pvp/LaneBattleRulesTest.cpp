@@ -19,14 +19,16 @@ using rules_test::compact;
 using rules_test::wireHex;
 
 TEST(GvgRequest, FieldsPerOperation) {
-    EXPECT_EQ(wireHex(*makeGvgStartRequest()), compact("03 0001 00  08 0003 00000000  08 0004 00000000  00"));
+    // The screen opens with only the cell 0, 0.
+    EXPECT_EQ(wireHex(*makeGvgFightRequest(0, 901, 2, 0, 0)),
+              compact("03 0001 00  08 0003 00000000  08 0004 00000000  00"));
 
     // A defender puts a soldier into the second lane: the wire has column 42, no skill id,
     // and the soldier type (id 6) after the cells.
-    auto soldier = makeGvgSoldierRequest(2, laneWireColumn(kAttackerEntryColumn, true), 1);
+    auto soldier = makeGvgFightRequest(1, 901, 2, laneWireColumn(kAttackerEntryColumn, true), 1);
     EXPECT_EQ(wireHex(*soldier), compact("03 0001 01  08 0003 0000002a  08 0004 00000001  03 0006 02  00"));
 
-    auto skill = makeGvgSkillRequest(901, 12, 2);
+    auto skill = makeGvgFightRequest(2, 901, 2, 12, 2);
     EXPECT_EQ(wireHex(*skill), compact("03 0001 02  08 0002 00000385  08 0003 0000000c  08 0004 00000002  00"));
 }
 

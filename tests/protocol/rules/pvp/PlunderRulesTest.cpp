@@ -1,5 +1,5 @@
-// Plunder, treasury and conquest-map points: request fields and the readings of amounts,
-// banners and points.
+// Plunder, treasury and the conquest map: request fields and the readings of plunder amounts
+// and banners.
 
 #include <memory>
 #include <optional>
@@ -86,48 +86,6 @@ TEST(WorldCollectRequest, PointOnlyForSinglePointOperations) {
         EXPECT_EQ(r->__isset.mapID, type == 0 || type == 2) << int(type);
     }
     EXPECT_EQ(wireHex(*makeWordMapRequest(1, 4, 0)), compact("03 0001 01  08 0002 00000004  08 0003 00000000  00"));
-}
-
-TEST(WorldCollectPoint, CollectableResourceOfAFreePoint) {
-    WorldCollectResponse foodOnly;
-    foodOnly.setMoney(0);
-    foodOnly.setFood(5);
-    foodOnly.setGeneral_soul(9);
-    EXPECT_EQ(collectableResource(foodOnly), (ResourceAmount{resource::kFood, 5}));
-
-    WorldCollectResponse freeWithZeroHolder = foodOnly;
-    freeWithZeroHolder.setUser_id(0);
-    EXPECT_FALSE(isPointHeld(freeWithZeroHolder));
-    EXPECT_EQ(collectableResource(freeWithZeroHolder), (ResourceAmount{resource::kFood, 5}));
-
-    WorldCollectResponse held = foodOnly;
-    held.setUser_id(1234);
-    EXPECT_TRUE(isPointHeld(held));
-    EXPECT_EQ(collectableResource(held), std::nullopt);
-
-    WorldCollectResponse empty;
-    empty.setMoney(0);
-    empty.setPrestige(-1);
-    EXPECT_EQ(collectableResource(empty), std::nullopt);
-
-    WorldCollectResponse soulsLast;
-    soulsLast.setGeneral_soul(3);
-    soulsLast.setPrestige(2);
-    EXPECT_EQ(collectableResource(soulsLast), (ResourceAmount{resource::kPrestige, 2}));
-}
-
-TEST(WorldCollectPoint, CollectResultShowsFiveKinds) {
-    WorldCollectResponse r;
-    r.setMoney(3);
-    r.setFood(8);
-    r.setTechnique(1);
-    r.setPrestige(50);
-    r.setGeneral_soul(2);
-    const std::vector<ResourceAmount> expected{
-        {resource::kFood, 8}, {resource::kMoney, 3}, {resource::kTechnique, 1}};
-    EXPECT_EQ(collectResultAmounts(r), expected);
-    EXPECT_EQ(collectedAmountTextId(resource::kFood), 2207);
-    EXPECT_EQ(collectedAmountTextId(resource::kForces), 2213);
 }
 
 } // namespace
