@@ -88,7 +88,7 @@ TEST_F(TavernTest, StoredHandIsRedrawnWithoutAQuery) {
         EXPECT_TRUE(sent().empty()) << c.state;
         ASSERT_EQ(shown(*screen), c.cards) << c.state;
         EXPECT_EQ(screen->activiteGeneral() != nullptr, c.picked) << c.state;
-        if (c.picked) {
+        if (c.picked && screen->activiteGeneral()) {
             EXPECT_TRUE(screen->activiteGeneral()->objFunctionButtons->activeSelf());
         }
         EXPECT_EQ(screen->buttonRecruit->enabled(), c.state == 0) << "start is over for this hand";
