@@ -44,6 +44,7 @@
 #include "protocol/pvp/Standings.h"
 #include "protocol/pvp/WorldCollect.h"
 #include "protocol/rules/pvp/StandingsRules.h"
+#include "protocol/rules/generals/RosterRules.h"
 
 #include <algorithm>
 #include <memory>
@@ -60,6 +61,7 @@ using com::varn::data::cache::MessageType;
 using com::varn::data::cache::general::GeneralManager;
 using com::varn::data::function::FunctionManager;
 using com::varn::manager::dialog::DialogManager;
+namespace rules = ::protocol::rules::generals;
 
 
 void onOprationNotifyResponse(ResponseParser&, const Struct& response) {
@@ -163,12 +165,14 @@ void onYeePayResponse(ResponseParser&, const Struct& response) {
 
 void onPlayerRecruitGeneralResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerRecruitGeneralResponse>(response);
-    if (s->Type() < 5) {
+    switch (rules::recruitAnswerTarget(*s)) {
+    case rules::RecruitAnswerTarget::TavernOffer:
         GameCache::RecruitGeneralList = s;
         if (auto* v = find<tg::IGeneralRecruitViewScript>(screens::kGeneralRecruitViewScript)) v->setResponse(s);
-    } else if (s->Type() <= 6) {
-        // Only the soul exchange's own kinds open its screen; other subsystems' answers pass by.
+        break;
+    case rules::RecruitAnswerTarget::ExchangeScreen:
         if (auto* v = open<tg::IRecruitViewScript>(screens::kRecruitViewScript)) v->setExchangeResponse(s);
+        break;
     }
 }
 

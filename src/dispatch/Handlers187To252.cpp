@@ -47,6 +47,7 @@
 #include "protocol/pvp/CountryDungeon.h"
 #include "protocol/pvp/CrossServerKings.h"
 #include "protocol/pvp/Plunder.h"
+#include "protocol/rules/generals/StarStoneRules.h"
 
 #include <algorithm>
 #include <memory>
@@ -65,6 +66,7 @@ using com::varn::data::cache::PlayerManager;
 using com::varn::data::cache::Property;
 using com::varn::data::cache::PropertyAsInt32;
 using com::varn::manager::SceneViewer;
+namespace rules = ::protocol::rules::generals;
 
 
 // 189: one player's plunder map; another player's shows the map's cooldown, or 60 s.
@@ -120,10 +122,13 @@ void onBloodyBattleEmbattleListResponse(ResponseParser&, const Struct& response)
 
 void onPlayerStarBagResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerStarBagResponse>(response);
-    if (auto* v = find<tg::IGeneralStarSynthesisViewer>(screens::kGeneralStarSynthesisViewer))
-        v->setStarList(s);
-    else if (auto* up = find<tg::IGeneralStarUpgradeViewer>(screens::kGeneralStarUpgradeViewer))
-        up->setStarList(s);
+    auto* synthesis = find<tg::IGeneralStarSynthesisViewer>(screens::kGeneralStarSynthesisViewer);
+    auto* upgrade = find<tg::IGeneralStarUpgradeViewer>(screens::kGeneralStarUpgradeViewer);
+    switch (rules::starBagTarget(synthesis != nullptr, upgrade != nullptr)) {
+    case rules::StarBagTarget::SynthesisScreen: synthesis->setStarList(s); break;
+    case rules::StarBagTarget::UpgradeScreen: upgrade->setStarList(s); break;
+    case rules::StarBagTarget::Dropped: break;
+    }
 }
 
 void onStarDetailResponse(ResponseParser&, const Struct& response) {
@@ -133,10 +138,11 @@ void onStarDetailResponse(ResponseParser&, const Struct& response) {
 
 void onStarBagResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::StarBagResponse>(response);
-    if (s->General_id() == 0) {
-        if (auto* v = find<tg::IGeneralStarSynthesisViewer>(screens::kGeneralStarSynthesisViewer)) v->setStarBag(s);
-    }
-    if (auto* v = find<tg::IGeneralStarUpgradeViewer>(screens::kGeneralStarUpgradeViewer)) v->setStarBag(s);
+    auto* synthesis = find<tg::IGeneralStarSynthesisViewer>(screens::kGeneralStarSynthesisViewer);
+    auto* upgrade = find<tg::IGeneralStarUpgradeViewer>(screens::kGeneralStarUpgradeViewer);
+    const auto to = rules::starEntryTargets(*s, synthesis != nullptr, upgrade != nullptr);
+    if (to.synthesisScreen) synthesis->setStarBag(s);
+    if (to.upgradeScreen) upgrade->setStarBag(s);
 }
 
 void onMorrowAwardListResponse(ResponseParser&, const Struct& response) {

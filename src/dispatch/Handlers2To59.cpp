@@ -40,6 +40,7 @@
 #include "protocol/pve/GroupDungeon.h"
 #include "protocol/pvp/LegionFight.h"
 #include "protocol/rules/account/DialogRules.h"
+#include "protocol/rules/generals/RosterRules.h"
 #include "startup/sdk/KWGameSdkPlugin.h"
 #include "startup/sdk/SDKInfo.h"
 #include "startup/sdk/TrakingIOMonitor.h"
@@ -62,6 +63,7 @@ using com::oru::data::SDKInfo;
 using com::oru::sdk::KWGameSdkPlugin;
 using com::oru::sdk::TrakingIOMonitor;
 using com::varn::manager::dialog::DialogManager;
+namespace rules = ::protocol::rules::generals;
 
 namespace account = ::protocol::rules::account;
 
@@ -284,11 +286,7 @@ void onRecruitGeneral(ResponseParser&, const Struct& response) {
         const std::int32_t id = s->__isset.general_id ? s->General_id() : (s->General() ? s->General()->General_id() : 0);
         GameCache::FirstGeneralAnswered(id, s->IsSuccess());
     }
-    if (!s->IsSuccess()) return;
-    if (s->IsRecruit())
-        GeneralManager::instance().AddGeneral(s->General());
-    else
-        GeneralManager::instance().RemoveGeneral(s->General_id());
+    GeneralManager::instance().OnRecruitGeneral(*s);
 }
 
 void onConfirmation(ResponseParser&, const Struct& response) {
@@ -376,8 +374,9 @@ void onCollect(ResponseParser&, const Struct& response) {
 
 void onTrainList(ResponseParser&, const Struct& response) {
     auto s = as<msg::PlayerTrainListResponse>(response);
-    if (s->Type() == 9) {
-        if (auto* view = find<tg::ITrainSquartView>(reviewed(screens::kTrainSquart))) view->setTrainResponse(s);
+    if (rules::trainListTarget(*s) == rules::TrainListTarget::TrainingSquad) {
+        if (auto* view = find<tg::ITrainSquartView>(rules::trainingSquadScreen(GameCache::IsIOSChkMode)))
+            view->setTrainResponse(s);
     } else if (auto* view = find<tg::ITrainView>(screens::kTrain)) {
         view->setResponses(s);
     }

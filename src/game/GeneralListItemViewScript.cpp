@@ -177,8 +177,8 @@ void GeneralListItemViewScript::Init() {
         if (stars > 0 && !spriteGeneralStar.empty() && spriteGeneralStar[0])
             if (platform::Node* row = spriteGeneralStar[0]->node().parent()) {
                 const platform::Vec3 p = row->localPosition();
-                const float shown = static_cast<float>(std::min<std::int64_t>(stars, static_cast<std::int64_t>(spriteGeneralStar.size())));
-                row->setLocalPosition({kOneStarX - (shown * kStarWidth - kStarWidth) / 2, p.y, p.z});
+                const auto count = static_cast<float>(stars);
+                row->setLocalPosition({kOneStarX - (count * kStarWidth - kStarWidth) / 2, p.y, p.z});
             }
     }
     if (platform::Node* star = generalStarChild()) star->setActive(true);

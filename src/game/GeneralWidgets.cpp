@@ -153,13 +153,7 @@ void GeneralsAttributeScript::UpdateAll(int, const std::shared_ptr<com::varn::me
 }
 
 void GeneralsOperationScript::OnPress(bool pressed) {
-    // A dismissal is not sent on the touch alone: the press must end on the control.
-    if (pressed) {
-        m_down = true;
-        return;
-    }
-    if (!m_down) return;
-    m_down = false;
+    if (!pressed) return;
     platform::Node* root = objl.get();
     auto* block = root ? root->getComponentInChildren<GeneralsAttributeScript>(true) : nullptr;
     if (!block) return;
@@ -167,7 +161,6 @@ void GeneralsOperationScript::OnPress(bool pressed) {
 }
 
 void GeneralsOperationScript::SendGeneralsOperation(std::int32_t id, bool hasOwnership) {
-    if (id == 0) return;
     com::varn::io::RequestFactory::GetGeneralsOperation(id, hasOwnership);
 }
 

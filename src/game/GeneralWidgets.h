@@ -120,12 +120,10 @@ class GeneralsOperationScript : public platform::Component {
 
     platform::NodeRef objl;
 
+    // Pressed down: request 26 with the general and the recruit flag of the panel under objl.
     void OnPress(bool pressed);
-    // Sends request 26 with these values; nothing for general id 0.
+    // Sends request 26 with these values.
     void SendGeneralsOperation(std::int32_t id, bool hasOwnership);
-
-private:
-    bool m_down = false;
 };
 
 }  // namespace com::varn::generals

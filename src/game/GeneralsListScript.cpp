@@ -159,16 +159,16 @@ void GeneralsListScript::afterBuild() {
             GeneralListItemViewScript* chosen = nullptr;
             if (GameCache::upgradeGeneralId != 0) {
                 chosen = firstRow(GameCache::upgradeGeneralId);
-                if (chosen && !chosen->node().activeSelf()) chosen = nullptr;
                 if (chosen) GameCache::upgradeGeneralId = 0;
             }
-            // Hidden cards are never chosen: with no card shown, none is checked.
+            // Else the first card shown, and with no card shown the first card.
             if (!chosen)
                 for (auto& c : m_listItems)
                     if (c && c->node().activeSelf()) {
                         chosen = c.get();
                         break;
                     }
+            if (!chosen) chosen = m_listItems.front().get();
             if (chosen) check(chosen);
         }
         if (locksDrag(sceneId))

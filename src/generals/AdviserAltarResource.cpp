@@ -89,9 +89,7 @@ void ResourceFightLog::setResponse(std::shared_ptr<messages::MiningLogsResponse>
     if (response && response->Logs())
         for (const auto& line : *response->Logs())
             if (line) GetFightLog(*line, shown++);
-    // Rows of a longer earlier log do not stay behind the new one.
-    for (std::size_t i = shown; i < fightLogs.size(); ++i)
-        if (fightLogs[i]) fightLogs[i]->node().setActive(false);
+    // Rows of a longer earlier log stay as they were until the panel is closed.
     if (gridFightLog) gridFightLog->requestReposition();
 }
 

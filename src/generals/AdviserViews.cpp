@@ -259,10 +259,11 @@ void AdviserConditionItem::setResponse(std::shared_ptr<messages::ArmyAdviserCond
 }
 
 void AdviserConditionItem::OnFind() {
-    if (!response || !response->FindMap()) return;
-    const auto parts = knownTarget(*response->FindMap());
+    const auto findMap = response ? rules::conditionFindTarget(*response) : std::nullopt;
+    if (!findMap) return;
+    const auto parts = knownTarget(*findMap);
     if (!parts) {
-        platform::Log::warning("adviser condition: target not followed: " + *response->FindMap());
+        platform::Log::warning("adviser condition: target not followed: " + *findMap);
         return;
     }
     SceneManager* sm = SceneManager::Live();

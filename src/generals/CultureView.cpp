@@ -1,5 +1,7 @@
 #include "generals/CultureView.h"
 
+#include <algorithm>
+
 #include "data/cache/GeneralManager.h"
 #include "data/tables/ConstDict.h"
 #include "framework/SceneManager.h"
@@ -153,10 +155,12 @@ void CultureViewScript::UpdateView(std::shared_ptr<messages::PlayerWashPointResp
     if (auto* panel = clutrueAttribute.get()) panel->UpdateAttribute(*response);
     const std::string exploit = constText(kExploitCaptionTextId);
     const std::string gold = constText(kGoldCaptionTextId);
+    const auto offered = protocol::rules::generals::offeredCultureKinds(*response);
     for (std::uint8_t kind = 0; kind <= 4; ++kind) {
         const std::int32_t price = protocol::rules::generals::culturePrice(*response, kind).value_or(0);
         if (kind >= 2)
-            if (auto* box = at(cultureType, kind)) box->node().setActive(price != 0);
+            if (auto* box = at(cultureType, kind))
+                box->node().setActive(std::find(offered.begin(), offered.end(), kind) != offered.end());
         cultureViewSet(at(labelCultureName, kind),
             platform::lang::formatComposite(kind == 0 ? CultureTips1 : CultureTips2,
                                             {kind == 0 ? exploit : gold, std::to_string(price)}),

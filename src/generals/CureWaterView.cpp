@@ -23,9 +23,9 @@ constexpr std::int32_t kMinute = 60;
 
 std::string CureWaterViewScript::timeToFull(const messages::CureWaterResponse& r) {
     if (r.Efficiency() <= 0) return {};
-    const std::int64_t missing = std::max<std::int64_t>(std::int64_t{r.MaxExp()} - r.Exp(), 0);
-    const auto minutes = static_cast<std::int32_t>(std::min<std::int64_t>(missing / r.Efficiency(), INT32_MAX));
-    return constFormat(kTimeToFullTextId, {protocol::rules::generals::studyDurationText(minutes)});
+    // At the cap no time is left: the text shows with an empty time.
+    const auto minutes = protocol::rules::generals::studyMinutesToCap(r);
+    return constFormat(kTimeToFullTextId, {minutes ? protocol::rules::generals::studyDurationText(*minutes) : ""});
 }
 
 void CureWaterViewScript::_OnStart() {
@@ -33,10 +33,7 @@ void CureWaterViewScript::_OnStart() {
     draw();
 }
 
-void CureWaterViewScript::send(std::uint8_t type) {
-    com::varn::io::RequestFactory::SendCureWaterReqeust(type);
-    invoke("noAnswer", kAnswerSeconds, [] { com::varn::manager::SceneManager::Tip(kNoAnswerTip); });
-}
+void CureWaterViewScript::send(std::uint8_t type) { com::varn::io::RequestFactory::SendCureWaterReqeust(type); }
 
 // The ticker follows every showing, so a screen shown again from memory counts on.
 void CureWaterViewScript::_OnEable() {
@@ -71,7 +68,6 @@ void CureWaterViewScript::setLabel(std::size_t index, const std::string& value) 
 }
 
 void CureWaterViewScript::setResponse(ResponsePtr value) {
-    cancelInvoke("noAnswer");
     response = std::move(value);
     draw();
 }
@@ -89,10 +85,11 @@ void CureWaterViewScript::draw() {
     setLabel(Price, constFormat(kPriceTextId, {std::to_string(r.NeedGold())}));
     m_surplusTime = r.SurplusTime();
     setLabel(TimeLeft, Utils::GetDurationTimeString(m_surplusTime));
-    // The button follows every answer: studies left bring it back.
-    const bool left = r.Times() < r.MaxTimes();
-    if (left) setLabel(StudiesLeft, constFormat(kStudiesLeftTextId, {std::to_string(r.MaxTimes() - r.Times())}));
-    if (platform::Node* all = btnAll.get()) all->setActive(left);
+    // Once no study is left the button stays hidden while the screen lives.
+    if (r.Times() < r.MaxTimes())
+        setLabel(StudiesLeft, constFormat(kStudiesLeftTextId, {std::to_string(r.MaxTimes() - r.Times())}));
+    else if (platform::Node* all = btnAll.get())
+        all->setActive(false);
     m_exp = r.Exp();
     setLabel(Exp, std::to_string(m_exp));
     setLabel(TimeToFull, timeToFull(r));

@@ -35,9 +35,6 @@ class CureWaterViewScript : public com::varn::manager::SceneViewer,
     static constexpr int kPriceTextId = 2102;
     static constexpr int kTimeToFullTextId = 10111;
     static constexpr int kStudiesLeftTextId = 10112;
-    // How long a request waits for the server's answer before the player is told.
-    static constexpr float kAnswerSeconds = 10;
-    static constexpr const char* kNoAnswerTip = "服务器没有回应，请稍后再试";
 
     // Template fields.
     std::vector<platform::ComponentRef<platform::ui::Label>> labels;
@@ -48,7 +45,7 @@ class CureWaterViewScript : public com::varn::manager::SceneViewer,
 
     const ResponsePtr& Response() const { return response; }
     void setResponse(ResponsePtr value) override;
-    // Sends the button's operation; an operation the server leaves unanswered ends in a tip.
+    // Sends the button's operation.
     void OnButton(int key);
     void OnUpdate() override;
     std::int32_t surplusTime() const { return m_surplusTime; }

@@ -21,6 +21,7 @@
 #include "platform/ui/BoxCollider.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/account/GeneralRecordRules.h"
 #include "startup/ComponentPrefabManager.h"
 #include "framework/widgets/RefSetters.h"
 
@@ -50,7 +51,7 @@ float ratio(std::int64_t current, std::int64_t maximum) {
 }
 
 void markFull(platform::ui::Label* progress, platform::Node* marker, std::int64_t current, std::int64_t maximum) {
-    const bool full = current >= 1 && current == maximum;
+    const bool full = ::protocol::rules::account::potentialLimitReached(current, maximum);
     if (marker) marker->setActive(full);
     if (progress) progress->setColor(full ? kFullColor : kWhite);
 }

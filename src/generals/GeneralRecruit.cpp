@@ -228,17 +228,15 @@ void GeneralRecruitViewScript::setResponse(std::shared_ptr<messages::PlayerRecru
     if (!value) return;
     const std::uint8_t type = value->Type();
     if (type <= 1) {
-        // A new hand: it is the stored one from now on.
         m_hand = value;
-        GameCache::RecruitGeneralList = value;
         drawHand();
         return;
     }
     if (!m_hand) return;
-    // The answer to a pick or decision changes the stored hand's state; the hand itself stays.
+    // The answer to a pick or decision changes the state of the hand drawn here. The stored
+    // offer is the dispatcher's: it holds this answer now.
     if (value->__isset.recruit_state) m_hand->setRecruit_state(value->Recruit_state());
     if (value->__isset.generalId) m_hand->setGeneralId(value->GeneralId());
-    GameCache::RecruitGeneralList = m_hand;
     if (type == 2) {
         refreshPriceTip();
         const std::int32_t chosen = m_hand->GeneralId();
@@ -353,7 +351,7 @@ void GeneralRecruitViewScript::AddGeneralItem() {
             card->MViewer = platform::ComponentRef<GeneralRecruitViewScript>(this);
             card->setResponse(g);
             m_cards.emplace_back(card);
-            if (g->General_id() == m_hand->GeneralId() && m_hand->Recruit_state() == 1) {
+            if (g->General_id() == m_hand->GeneralId()) {
                 card->setIsActivite(true);
                 card->setIsOpen(true);
                 m_active = CardRef(card);
@@ -472,7 +470,6 @@ void GeneralRecruitViewScript::onShuffleBack() {
     const platform::Vec3 c = centre.localPosition();
     centre.setLocalPosition({c.x, c.y, 0});
     if (AutoSelectioGeneral) setCurrentGeneralIndex(Utils::GetRand(0, static_cast<int>(m_cards.size()) - 1));
-    else if (labelViewTip) labelViewTip->setText(kPickTip);  // the face-down cards wait for a touch
     m_cards[middle]->setFunctionId(kGuideCard);
 }
 

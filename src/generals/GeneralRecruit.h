@@ -151,8 +151,6 @@ class GeneralRecruitViewScript : public com::varn::manager::SceneViewer,
     void UpdatePlayerProperty(com::varn::data::cache::Property p, const com::varn::data::cache::PropertyValue& value) override;
 
     void GeneralsOperation(int keyEvent);
-    // The hint line while the shuffled cards wait for the player's pick.
-    static constexpr const char* kPickTip = "点击一张牌，看看是哪位武将";
     bool GeneralOperation(int keyEvent, GeneralRecruitItemScript* gen = nullptr);
     void GeneralChongJun();
     void OnAutoFight();

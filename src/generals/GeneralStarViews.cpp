@@ -15,6 +15,7 @@
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/generals/StarStone.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/account/GeneralRecordRules.h"
 #include "protocol/rules/generals/StarStoneRules.h"
 #include "startup/ComponentPrefabManager.h"
 #include "framework/widgets/RefSetters.h"
@@ -353,12 +354,8 @@ void GeneralStarUpgradeViewer::UpdageGeneralStarInfo() {
         if (stone.Next_categoryImage() != 0) {
             setActive(labelCategroyTip.get(), false);
             setActive(objNextCategroy.get(), true);
-            if (auto* next = nextGeneralSolider.get()) {
-                auto preview = std::make_shared<messages::GeneralResponse>();
-                preview->setImage(m_general->Image());
-                preview->setChartlet_index(m_general->Next_level_chartlet_index());
-                next->setResponse(std::move(preview));
-            }
+            if (auto* next = nextGeneralSolider.get())
+                next->setResponse(::protocol::rules::account::makeNextCategoryPreview(*m_general));
             if (labelNextStarName) labelNextStarName->setText(stone.Next_categoryName().value_or(""));
             const std::int32_t level = stone.Next_categoryStarLvl();
             if (labelNextStarInfo) labelNextStarInfo->setText(constFormat(kNextTextId, {std::to_string(level)}));
@@ -394,10 +391,8 @@ void GeneralStarUpgradeViewer::UpdateGeneralAttribute() {
         for (const auto& [id, value] : *stone->AttributeMap()) {
             const int index = static_cast<int>(id) - 7;
             if (index < 0 || index >= 6 || static_cast<std::size_t>(index) >= generalAttributeAdd.size()) continue;
-            if (auto* label = generalAttributeAdd[static_cast<std::size_t>(index)].get()) {
-                label->setText(constFormat(kBonusTextId, {std::to_string(value)}));
-                label->node().setActive(true);
-            }
+            SetAttributeVaue(generalAttributeAdd[static_cast<std::size_t>(index)].get(),
+                             constFormat(kBonusTextId, {std::to_string(value)}));
         }
     }
     const auto* adv = m_general->AdvProp().get();
@@ -405,25 +400,22 @@ void GeneralStarUpgradeViewer::UpdateGeneralAttribute() {
         adv ? adv->PhysicsAttack() : 0, adv ? adv->PhysicsDefense() : 0, adv ? adv->MagicAttack() : 0,
         adv ? adv->MagicDefense() : 0,  adv ? adv->SkillAttack() : 0,    adv ? adv->SkillDefense() : 0};
     for (std::size_t i = 0; i < values.size() && i < generalAttribute.size(); ++i)
-        if (auto* label = generalAttribute[i].get()) {
-            label->setText(std::to_string(static_cast<std::int64_t>(values[i]) - bonus[i]));
-            label->node().setActive(true);
-        }
+        SetAttributeVaue(generalAttribute[i].get(), std::to_string(static_cast<std::int64_t>(values[i]) - bonus[i]));
 }
 
 void GeneralStarUpgradeViewer::AddAttributeTip() {
-    // One chain at a time: a redraw while tips are waiting lets the running chain show them.
-    if (m_tipChain || m_tips.empty()) return;
-    m_tipChain = true;
+    // Every call starts a chain of its own: one text now, the next one 0.5 s later.
+    if (m_tips.empty()) return;
     const std::string first = m_tips.front();
     m_tips.erase(m_tips.begin());
     AddViewTip2(kTipTemplate, TransformAttribute ? TransformAttribute.get() : &node(), first);
-    ExecuteAction(
-        [this](platform::Node*) {
-            m_tipChain = false;
-            AddAttributeTip();
-        },
-        kTipSeconds, &node());
+    ExecuteAction([this](platform::Node*) { AddAttributeTip(); }, kTipSeconds, &node());
+}
+
+void GeneralStarUpgradeViewer::SetAttributeVaue(platform::ui::Label* labelAttribute, const std::string& value) {
+    if (!labelAttribute) return;
+    labelAttribute->node().setActive(true);
+    labelAttribute->setText(value);
 }
 
 void GeneralStarUpgradeViewer::OperationStar(GeneralStarItem* star, GeneralStarCell* cell) {

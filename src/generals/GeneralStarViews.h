@@ -186,6 +186,8 @@ class GeneralStarUpgradeViewer : public com::varn::manager::SceneViewer,
     void UpdageGeneralStarInfo();
     void UpdateGeneralAttribute();
     void AddAttributeTip();
+    // Shows the label with that text.
+    void SetAttributeVaue(platform::ui::Label* labelAttribute, const std::string& value);
 
 protected:
     void _OnStart() override;
@@ -200,7 +202,6 @@ private:
     platform::ComponentRef<GeneralStarItem> m_worn;
     platform::NodeRef m_effect;
     std::vector<std::string> m_tips;
-    bool m_tipChain = false;
     bool m_registered = false;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/ui/BoxCollider.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/account/GeneralRecordRules.h"
 #include "startup/ComponentPrefabManager.h"
 #include "framework/widgets/RefSetters.h"
 
@@ -147,7 +148,7 @@ void ShiLianViewScript::Init() {
     if (const auto& p = response->GeneralPeirasmos()) {
         setActive(buttonShiLian, p->IsUpgrade());
         setActive(buttonUpgrade, !p->IsUpgrade());
-        if (p->Add_hp() > 0 || p->Total_skillAttack() > 0) {
+        if (::protocol::rules::account::trialShowsReachedStage(*p)) {
             if (!m_currentS) m_currentS = makeItem(0);
             if (auto* s = m_currentS.get())
                 s->SetShiLianInfo(p->Peirasmos_name().value_or(""), p->Add_hp(), p->Peirasmos_id(), true, this,
@@ -155,7 +156,7 @@ void ShiLianViewScript::Init() {
         } else {
             dropItem(m_currentS);
         }
-        if (p->Next_add_hp() > 0 || p->Next_add_skillAttack() > 0) {
+        if (::protocol::rules::account::trialShowsNextStage(*p)) {
             if (!m_nextS) m_nextS = makeItem(1);
             if (auto* s = m_nextS.get())
                 s->SetShiLianInfo(p->Next_peirasmos_name().value_or(""), p->Next_add_hp(), ShiLianItemScript::kNextStage,

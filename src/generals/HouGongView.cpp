@@ -33,13 +33,7 @@ constexpr std::uint8_t kTouchAll = 2;
 
 // ---- a girl ----
 
-void HouGongGirl::awake() {
-    if (auto* name = labelName.get()) {
-        m_namePosition = name->node().localPosition();
-        m_nameColor = name->color;
-    }
-    Hide();
-}
+void HouGongGirl::awake() { Hide(); }
 
 void HouGongGirl::Hide() {
     if (auto* picture = spriteGirl.get()) Utils::SetTextureGray(*picture, true);
@@ -53,20 +47,14 @@ void HouGongGirl::Hide() {
 }
 
 void HouGongGirl::setResponse(std::shared_ptr<messages::HaremResponse> value) {
-    cancelInvoke("noAnswer");
     response = std::move(value);
     Init();
 }
 
 void HouGongGirl::Init() {
     if (!response) return;
-    if (auto* name = labelName.get()) {
-        // A tip shown on this slot before moved and recoloured the label: a girl's name
-        // stands where the template put it.
-        name->node().setLocalPosition(m_namePosition);
-        name->color = m_nameColor;
-        name->setText(response->Name().value_or(""));
-    }
+    // A tip shown on this slot before leaves the label where and as it put it.
+    if (auto* name = labelName.get()) name->setText(response->Name().value_or(""));
     if (auto* gold = labelGold.get()) gold->setText(constFormat(kGoldTextId, {std::to_string(response->Gold())}));
     if (response->Message()) m_message = *response->Message();
     // A total of 0 fills nothing rather than dividing by it.
@@ -130,11 +118,9 @@ void HouGongGirl::minusSlideValue() {
 void HouGongGirl::doTouch() {
     if (!response) return;
     com::varn::io::RequestFactory::SendHaremRequest(kTouchOne, response->HaremID());
-    invoke("noAnswer", kAnswerSeconds, [] { com::varn::manager::SceneManager::Tip(kNoAnswerTip); });
 }
 
 void HouGongGirl::setOperate(std::shared_ptr<messages::HaremOperateResponse> value) {
-    cancelInvoke("noAnswer");
     Operate = std::move(value);
     platform::ui::Label* award = labelAward.get();
     platform::App* app = com::oru::core::clientApp();

@@ -42,9 +42,6 @@ class HouGongGirl : public platform::Component {
     static constexpr float kDrainStep = 0.1f;
     static constexpr float kAwardRiseSeconds = 1.8f;
     static constexpr float kAwardGrowSeconds = 0.8f;
-    // How long a touch waits for the server before the player is told it went unanswered.
-    static constexpr float kAnswerSeconds = 10;
-    static constexpr const char* kNoAnswerTip = "服务器没有回应，请稍后再试";
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> labelName, labelGold, labelProgress, labelTickSum, labelTip, labelAward,
@@ -65,7 +62,7 @@ class HouGongGirl : public platform::Component {
     void addTip(const std::string& text);
     void StartCrit();
     void minusSlideValue();
-    // Touches the girl; a touch the server leaves unanswered ends in a tip.
+    // Touches the girl: request 51 type 1 for her.
     void doTouch();
     void EndAwardTip(platform::tween::Tweener* tween);
     void DeactivateAward();
@@ -85,9 +82,6 @@ private:
     std::shared_ptr<messages::HaremOperateResponse> Operate;
     std::string m_message;
     bool m_draining = false;
-    // The name label as the template placed it; a tip moves and recolours it.
-    platform::Vec3 m_namePosition;
-    platform::Color m_nameColor;
 };
 
 // Screen screens::kHouGong (its review variant in review mode).

@@ -8,6 +8,7 @@
 #include "platform/ui/BoxCollider.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/generals/Inheritance.h"
+#include "protocol/rules/generals/RosterRules.h"
 #include "startup/ComponentPrefabManager.h"
 
 namespace com::varn::generals {
@@ -175,21 +176,9 @@ void InheritanceViewScript::setConfirm(bool enabled) {
     }
 }
 
-bool InheritanceViewScript::canConfirm() const {
-    const InheritanceGeneralAttribute* b = iGeneralB.get();
-    const auto& named = m_response ? m_response->BeInheritGeneral() : nullptr;
-    return b && b->GeneralId() != 0 && named && named->General_id() == b->GeneralId();
-}
-
-void InheritanceViewScript::dropPreview() {
-    m_response.reset();
-    setConfirm(false);
-}
-
 void InheritanceViewScript::setGeneralId(std::int32_t id) {
     genrealList();
     if (auto* a = iGeneralA.get()) a->setGeneralId(id);
-    dropPreview();
     RequestFactory::SendInheritRequest(kPreview, id, 0, 0);
 }
 
@@ -216,8 +205,7 @@ void InheritanceViewScript::onPreview(const std::shared_ptr<messages::InheritRes
         else
             showRatio(100, 1);
     }
-    // A preview for the source alone, or for another target, confirms nothing.
-    setConfirm(canConfirm());
+    setConfirm(true);
 }
 
 void InheritanceViewScript::onResult() {
@@ -245,13 +233,11 @@ void InheritanceViewScript::OnActivateGeneral(GeneralPtr general) {
     if (source && general->Level() <= source->Level()) {
         b->setGeneralId(general->General_id());
         showTip(false);
-        dropPreview();
         RequestFactory::SendInheritRequest(kPreview, a->GeneralId(), general->General_id(), 0);
     } else {
         if (auto* sm = inheritanceViewManager()) sm->AddTips(constText(kTooHighTextId));
         showTip(true);
         b->setGeneralId(0);
-        dropPreview();
     }
 }
 
@@ -269,13 +255,14 @@ void InheritanceViewScript::UpdateGeneral(std::shared_ptr<cache::general::Genera
 void InheritanceViewScript::OnIntensify(int keyEvent) {
     if (m_isHasInheritance) return;
     if (keyEvent == kPerform) {
-        if (m_inheritanceType == 0) {
+        const auto inheritType = protocol::rules::generals::inheritTypeForKind(m_inheritanceType);
+        if (!inheritType) {
             if (auto* sm = inheritanceViewManager()) sm->AddTips(constText(kNoKindTextId));
             return;
         }
-        if (!canConfirm()) return;
-        RequestFactory::SendInheritRequest(kPerformRequest, iGeneralA->GeneralId(), iGeneralB->GeneralId(),
-                                           static_cast<std::uint8_t>(m_inheritanceType - kServerRatio));
+        // A preview is needed; the request names the sides as they stand.
+        if (!m_response || !iGeneralA || !iGeneralB) return;
+        RequestFactory::SendInheritRequest(kPerformRequest, iGeneralA->GeneralId(), iGeneralB->GeneralId(), *inheritType);
         return;
     }
     if ((keyEvent != kServerRatio && keyEvent != kPerfect) || keyEvent == m_inheritanceType) return;

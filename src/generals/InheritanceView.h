@@ -107,8 +107,6 @@ class InheritanceViewScript : public com::varn::manager::SceneViewer,
     bool IsHasInheritance() const { return m_isHasInheritance; }
     int inheritanceType() const { return m_inheritanceType; }
     const std::shared_ptr<messages::InheritResponse>& preview() const { return m_response; }
-    // Whether the confirm button takes a press: a target named by the last preview.
-    bool canConfirm() const;
 
     void setGeneralId(std::int32_t id) override;
     void setResponse(std::shared_ptr<messages::InheritResponse> value) override;
@@ -121,7 +119,6 @@ private:
     void showTip(bool on);
     void showRatio(int percent, float bar);
     void setConfirm(bool enabled);
-    void dropPreview();
     void onPreview(const std::shared_ptr<messages::InheritResponse>& preview);
     void onResult();
 

@@ -114,11 +114,20 @@ void InvestitureViewSript::OnActivateGeneral(GeneralPtr general) {
     if (auto* title = currentInvestiture.get()) title->setCurrentGeneralInfomation(m_currentGeneral);
 }
 
-// The answer is drawn as it comes; the general's icon stays the one of his record, which the
-// server's general update changes when a title is conferred.
 void InvestitureViewSript::setResponse(ResponsePtr value) {
     if (!value) return;
     iResponse = value;
+    // A new portrait for the general means the title of the kept answer took effect: the cached
+    // general takes that answer's portrait.
+    auto kept = lInvestiture.find(value->General_id());
+    if (kept != lInvestiture.end() && kept->second->Next_icon() != value->Next_icon()) {
+        auto& generals = cache::general::GeneralManager::instance();
+        if (auto general = generals.GetGeneralById(value->General_id())) {
+            general->setIcon(kept->second->Next_icon());
+            generals.UpdateGeneral(general);
+        }
+    }
+    lInvestiture[value->General_id()] = value;
     switch (value->Type()) {
     case 1:
         com::varn::manager::guide::GuideManager::instance().activeGuideFromOutside(
@@ -147,7 +156,8 @@ void InvestitureViewSript::drawProgress(const messages::InvestitureResponse& res
     if (auto* bar = sliderGeneralAttribute.get()) bar->setValue(share(m_attributeData, m_targetValue));
     setPlayerText(labelGeneralAttribute.get(), platform::lang::formatComposite(
                                          constText(kValueTextId), {std::to_string(m_attributeData), std::to_string(m_targetValue)}));
-    if (auto* background = spriteButtonBackground.get()) background->setSpriteName(canConfer() ? kCanConfer : kCannotConfer);
+    const bool reached = m_targetValue != 0 && m_attributeData >= m_targetValue;
+    if (auto* background = spriteButtonBackground.get()) background->setSpriteName(reached ? kCanConfer : kCannotConfer);
 }
 
 void InvestitureViewSript::OnOperation(int key) {
@@ -155,8 +165,7 @@ void InvestitureViewSript::OnOperation(int key) {
     auto* sm = SceneManager::Instance();
     switch (key) {
     case 1:
-        // Without a target from the server there is nothing to confer.
-        if (canConfer()) com::varn::io::RequestFactory::sendInvestitureRequest(1, m_currentGeneral->General_id());
+        if (m_attributeData >= m_targetValue) com::varn::io::RequestFactory::sendInvestitureRequest(1, m_currentGeneral->General_id());
         break;
     case 2:
         if (auto* manuals = sm ? sm->loadScene<MJViewScript>(screens::kMiJiView) : nullptr)

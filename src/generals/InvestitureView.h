@@ -5,6 +5,7 @@
 // raising the attribute: the secret manuals and culture.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -108,10 +109,11 @@ protected:
 
 private:
     void drawProgress(const messages::InvestitureResponse& response);
-    bool canConfer() const { return m_targetValue > 0 && m_attributeData >= m_targetValue; }
 
     GeneralPtr m_currentGeneral;
     ResponsePtr iResponse;
+    // The last answer for each general while the screen lives.
+    std::map<std::int32_t, ResponsePtr> lInvestiture;
     std::int32_t m_attributeData = 0;
     std::int32_t m_targetValue = 0;
 };

@@ -9,7 +9,6 @@
 #include "framework/EventHander.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
-#include "framework/dialog/DialogManager.h"
 #include "game/FunctionNotify.h"
 #include "game/GeneralsListScript.h"
 #include "game/TacticsWidgets.h"
@@ -20,6 +19,7 @@
 #include "protocol/generals/Embattle.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/account/GeneralRecordRules.h"
 #include "protocol/rules/generals/FormationRules.h"
 #include "startup/ComponentPrefabManager.h"
 
@@ -44,9 +44,12 @@ void show(platform::Component* c, bool on) {
     if (c) c->node().setActive(on);
 }
 
-bool inFormation(std::uint8_t cell) { return cell < MatrixViewScript::kCellCount; }
-bool onMainCell(std::uint8_t cell) { return cell < MatrixViewScript::kMainCells; }
-bool isAssistCell(std::uint8_t cell) { return static_cast<std::uint8_t>(cell - MatrixViewScript::kMainCells) <= 2; }
+using ::protocol::rules::account::FormationCell;
+using ::protocol::rules::account::formationCell;
+
+bool onMainCell(std::uint8_t cell) { return formationCell(cell) == FormationCell::Grid; }
+bool isAssistCell(std::uint8_t cell) { return formationCell(cell) == FormationCell::Assist; }
+bool inFormation(std::uint8_t cell) { return onMainCell(cell) || isAssistCell(cell); }
 
 // Generals of the cache on the main cells.
 int cacheMainCount() {
@@ -507,21 +510,11 @@ void MatrixViewScript::OnArrage() {
         takeOut(general);
         setCurrentGeneral(nullptr);
     } else {
-        // Dismissing a general is asked first; the request goes on the player's yes.
-        m_dismissing = general;
-        com::varn::manager::dialog::DialogManager::instance().OpenDialog(
-            platform::lang::formatComposite(kDismissQuestion, {general->Name().value_or("")}), &node(),
-            "OnDismissConfirmed", "");
+        // A general outside the formation is dismissed; the screen changes nothing.
+        RequestFactory::GetGeneralsOperation(general->General_id(), false);
     }
     m_change.reset();
     refreshSpecialty();
-}
-
-void MatrixViewScript::OnDismissConfirmed() {
-    const GeneralPtr general = std::move(m_dismissing);
-    m_dismissing.reset();
-    if (!general || general->General_id() == 0) return;
-    RequestFactory::GetGeneralsOperation(general->General_id(), false);
 }
 
 void MatrixViewScript::OnGeneralAttribute() {
@@ -583,11 +576,12 @@ void MatrixViewScript::OnActivateGeneral(GeneralPtr general) { setCurrentGeneral
 void MatrixViewScript::UpdateGeneralList(std::shared_ptr<std::vector<CardRef>> cards) {
     if (!cards) return;
     GeneralsListScript* list = GeneralList();
-    // Every general of the formation goes back to its cell, the assist cells included.
+    // The generals of the main cells go back to their cells; those of the assist cells stay in
+    // the list.
     for (const auto& ref : *cards) {
         GeneralListItemViewScript* card = ref.get();
         const GeneralPtr general = card ? card->Response() : nullptr;
-        if (!general || !inFormation(general->Cell())) continue;
+        if (!general || !onMainCell(general->Cell())) continue;
         MatrixItemViewScript* cell = cellAt(general->Cell());
         if (!cell) continue;
         cell->setGeneralListItemViewer(nullptr);
@@ -599,12 +593,14 @@ void MatrixViewScript::UpdateGeneralList(std::shared_ptr<std::vector<CardRef>> c
 
 void MatrixViewScript::redrawFromCache() {
     GeneralsListScript* list = GeneralList();
+    // As the screen opens: the generals of the main cells stand in their cells, every other
+    // general (those of the assist cells too) in the list.
     std::vector<GeneralPtr> byCell(matrix.size());
     std::vector<GeneralPtr> outside;
     for (const auto& item : GeneralManager::instance().AllGeneralList()) {
         if (!item || !item->Response) continue;
         const std::uint8_t c = item->Response->Cell();
-        if (c < byCell.size() && !byCell[c])
+        if (onMainCell(c) && c < byCell.size() && !byCell[c])
             byCell[c] = item->Response;
         else
             outside.push_back(item->Response);
@@ -628,7 +624,8 @@ void MatrixViewScript::redrawFromCache() {
         list->Hide(want->General_id());
     }
     for (const auto& g : outside) {
-        if (inFormation(g->Cell())) g->setCell(rules::kNoCell);
+        // A second general on a main cell is out of the formation.
+        if (onMainCell(g->Cell())) g->setCell(rules::kNoCell);
         if (list) list->Wake(g->General_id());
     }
     refreshSpecialty();
@@ -650,7 +647,9 @@ void MatrixViewScript::UpdateGeneral(std::shared_ptr<cache::general::GeneralItem
         shownAt->GeneralListItemViewer()->setResponse(general);
         return;
     }
-    if (!shownAt && !inFormation(want)) return;
+    // A listed general whose record keeps him off the main cells stays in the list, as the
+    // generals of the assist cells do when the screen opens.
+    if (!shownAt && !onMainCell(want)) return;
     redrawFromCache();
 }
 

@@ -119,7 +119,6 @@ class MatrixViewScript : public com::varn::manager::SceneViewer,
         t.on("OnFloor", &MatrixViewScript::OnFloorButton);
         t.on("OnGeneralAttribute", &MatrixViewScript::OnGeneralAttribute);
         t.on("OnShowSpecialty", &MatrixViewScript::OnShowSpecialty);
-        t.on("OnDismissConfirmed", &MatrixViewScript::OnDismissConfirmed);
         t.on("OnCardDragMove", &MatrixViewScript::OnCardDragMove);
         t.on("ResetHightLight", &MatrixViewScript::ResetHightLight);
     }
@@ -139,7 +138,6 @@ class MatrixViewScript : public com::varn::manager::SceneViewer,
     static constexpr int kSpecialtyOffTextId = 10169;
     static constexpr int kTipTemplate = 41004;
     // The question before a general outside the formation is dismissed; {0} is the name.
-    static constexpr const char* kDismissQuestion = "确定要解雇{0}吗？";
     // Request 29 operations.
     static constexpr std::uint8_t kAskCells = 0;
     static constexpr std::uint8_t kOpenCell = 4;
@@ -198,7 +196,6 @@ class MatrixViewScript : public com::varn::manager::SceneViewer,
     bool OnFloor(const GeneralPtr& general);
     void OnFloorButton();
     void OnArrage();
-    void OnDismissConfirmed();
     // Opens the selected general's attributes; with none selected a tip says to choose one.
     void OnGeneralAttribute();
     static constexpr const char* kNoGeneralTip = "请先选择一名武将";
@@ -241,7 +238,6 @@ private:
     std::optional<Snapshot> m_change;
     // One entry per request sent, oldest first; a change's first request carries its cells before.
     std::deque<std::optional<Snapshot>> m_pending;
-    GeneralPtr m_dismissing;
 };
 
 }  // namespace com::varn::generals

@@ -248,8 +248,11 @@ void MiJiItemScript::OnInputNum(int num) {
 // ---- the screen ----
 
 void MJViewScript::_OnStart() {
+    cache::general::GeneralManager::instance().regist(this);
     if (!response) setResponse(cache::general::GeneralManager::instance().GetFirstGeneral());
 }
+
+void MJViewScript::_OnDestroy() { cache::general::GeneralManager::instance().unregist(this); }
 
 void MJViewScript::setResponse(GeneralPtr value) {
     if (!value) return;

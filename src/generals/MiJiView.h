@@ -115,9 +115,9 @@ private:
     unsigned m_generation = 0;
 };
 
-// Screen screens::kMiJiView. It observes the bag and the general caches while it is enabled.
-class MJViewScript : public com::varn::manager::SceneViewer, public com::varn::data::cache::IPackageUpdater,
-                     public com::varn::data::cache::IGeneralUpdater {
+// Screen screens::kMiJiView. It observes the bag cache while it is enabled, and the general
+// cache from its first showing until it is destroyed.
+class MJViewScript : public com::varn::manager::SceneViewer, public com::varn::data::cache::IPackageUpdater {
     TK_MESSAGES(MJViewScript, com::varn::manager::SceneViewer) {
         t.on("OnGeneralSpecialty", &MJViewScript::OnGeneralSpecialty);
         t.on("OnSelectionGeneral", &MJViewScript::OnSelectionGeneral);
@@ -151,6 +151,7 @@ class MJViewScript : public com::varn::manager::SceneViewer, public com::varn::d
 protected:
     // Opened without a general (from the feature button), the screen shows the first general.
     void _OnStart() override;
+    void _OnDestroy() override;
 
 private:
     void light(bool lit);

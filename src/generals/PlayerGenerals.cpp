@@ -22,6 +22,7 @@
 #include "protocol/generals/StarStone.h"
 #include "protocol/items/OrdnanceBag.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/generals/FormationRules.h"
 #include "data/tables/ConstDict.h"
 #include "startup/ComponentPrefabManager.h"
 #include "framework/widgets/RefSetters.h"
@@ -39,7 +40,6 @@ constexpr platform::Color kGreen{0, 1, 0, 1};
 constexpr platform::Color kRed{1, 0, 0, 1};
 constexpr platform::Color kPlayerGeneralsWhite{1, 1, 1, 1};
 constexpr int kStarCount = 5;
-constexpr std::uint8_t kFormationCells = 9;
 
 platform::ui::Label* labelAt(const std::vector<platform::ComponentRef<platform::ui::Label>>& labels, std::size_t i) {
     return i < labels.size() ? labels[i].get() : nullptr;
@@ -73,14 +73,6 @@ std::string levelText(std::int32_t level) {
 void SetStar(const std::vector<platform::ComponentRef<platform::ui::Sprite>>& starts, int num) {
     for (int i = 0; i < kStarCount && i < static_cast<int>(starts.size()); ++i)
         if (platform::ui::Sprite* s = starts[static_cast<std::size_t>(i)].get()) s->setSpriteName(i < num ? "10210" : "10209");
-}
-
-GeneralList formationByCell(const GeneralList& generals) {
-    GeneralList out;
-    for (const auto& g : generals)
-        if (g && g->Cell() < kFormationCells) out.push_back(g);
-    std::stable_sort(out.begin(), out.end(), [](const GeneralPtr& a, const GeneralPtr& b) { return a->Cell() < b->Cell(); });
-    return out;
 }
 
 // ---- the ordnance tab ----
@@ -248,7 +240,7 @@ void GeneralDuiBi::setCompareResponse2(std::shared_ptr<messages::PlayerCompare2R
 }
 
 void GeneralDuiBi::InitGeneralDuiBi1() {
-    if (!mPlayerCompareResponse || !mPlayerCompareResponse->TargetPlayer()) return;
+    if (!::protocol::rules::generals::showsPlayerComparison(mPlayerCompareResponse.get())) return;
     const auto& source = mPlayerCompareResponse->SourcePlayer();
     const auto& target = mPlayerCompareResponse->TargetPlayer();
     if (source) {
@@ -280,15 +272,14 @@ void GeneralDuiBi::InitGeneralDuiBi2() {
     if (!mPlayerCompare2Response) return;
     generalSourceList = mPlayerCompare2Response->SourceList() ? *mPlayerCompare2Response->SourceList() : GeneralList{};
     generalTargetList = mPlayerCompare2Response->TargetList() ? *mPlayerCompare2Response->TargetList() : GeneralList{};
-    const GeneralList own = formationByCell(generalSourceList);
-    const GeneralList other = formationByCell(generalTargetList);
+    const auto pairs = ::protocol::rules::generals::comparisonRows(*mPlayerCompare2Response);
     // A second answer replaces the rows of the first.
     for (auto& row : m_rows)
         if (row) row->node().destroyNow();
     m_rows.clear();
     auto tmpl = rowTemplate ? ComponentPrefabManager::Instance().LoadPrefab(rowTemplate) : nullptr;
     if (tmpl && mGeneralGrid) {
-        for (std::size_t i = 0; i < std::min(own.size(), other.size()); ++i) {
+        for (const auto& [own, other] : pairs) {
             platform::Node* obj = Utils::getInst(tmpl, &mGeneralGrid->node());
             auto* row = obj ? obj->getComponentInChildren<GeneralDuiBiItem>(true) : nullptr;
             if (!row) {
@@ -296,8 +287,8 @@ void GeneralDuiBi::InitGeneralDuiBi2() {
                 continue;
             }
             row->setGeneralDuiBi(this);
-            row->setGeneralSource(own[i]);
-            row->setGeneralTarget(other[i]);
+            row->setGeneralSource(own);
+            row->setGeneralTarget(other);
             row->Init();
             m_rows.emplace_back(row);
         }

@@ -41,10 +41,6 @@ using GeneralList = std::vector<GeneralPtr>;
 // Lit star sprites for the first `num` of the five, empty ones for the rest.
 void SetStar(const std::vector<platform::ComponentRef<platform::ui::Sprite>>& starts, int num);
 
-// The formation generals of one side (cells 0 to 8) in cell order; generals of one cell keep
-// their list order.
-GeneralList formationByCell(const GeneralList& generals);
-
 using items::WeiPaiItemInfoScript;
 
 // The ordnance tab (template 40022).

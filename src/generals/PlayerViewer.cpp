@@ -83,14 +83,6 @@ void PlayerDetailInfo::setResponse(ProfilePtr value) {
     manager::targets::IPlayerViewer::isHideGuanZhu = false;
 }
 
-int PlayerDetailInfo::figureImageOf(std::int32_t icon) {
-    return icon == kMaleFigure || icon == kFemaleFigure ? icon : kMaleFigure;
-}
-
-std::uint8_t PlayerDetailInfo::figureTextureOf(std::uint8_t chartlet) {
-    return static_cast<std::uint8_t>(std::clamp<int>(chartlet, 1, kMaxFigureTexture));
-}
-
 com::oru::ai::AIOrder* PlayerDetailInfo::order() const { return static_cast<com::oru::ai::AIOrder*>(m_order.get()); }
 
 void PlayerDetailInfo::showFigure() {
@@ -105,7 +97,7 @@ void PlayerDetailInfo::showFigure() {
         return;
     }
     const platform::ComponentRef<PlayerDetailInfo> self(this);
-    m_order = screen_figure::load(figureImageOf(icon), roleRoot.get(), figureTextureOf(response->Chartlet_index()),
+    m_order = screen_figure::load(rules::figureRoleImage(*response), roleRoot.get(), rules::figureTextureVariant(*response),
                                   [self](com::oru::ai::AIOrder* loaded) {
                                       if (PlayerDetailInfo* info = self.get()) info->OnLoadRole(loaded);
                                   });

@@ -41,8 +41,6 @@ class PlayerDetailInfo : public platform::Component, public com::varn::data::cac
 
     static constexpr int kLevelTextId = 10005;
     static constexpr int kFollowedTextId = 10074;
-    static constexpr int kMaleFigure = 10001, kFemaleFigure = 10002;
-    static constexpr int kMaxFigureTexture = 8;
     static constexpr int kFigureRenderQueue = 3000;
 
     platform::ComponentRef<platform::ui::Label> labelPlayerName, labelPlayerOfficer, labelPlayerLevel, labelPlayerRank,
@@ -61,11 +59,6 @@ class PlayerDetailInfo : public platform::Component, public com::varn::data::cac
     bool isGuanZhu() const { return m_isGuanZhu; }
     // The figure standing under roleRoot, or null.
     com::oru::ai::AIOrder* order() const;
-
-    // The figure of an icon: the lord images stand as they are, any other icon as the first.
-    static int figureImageOf(std::int32_t icon);
-    // The figure's look from the profile's chartlet index: 0 is the first, above 8 the last.
-    static std::uint8_t figureTextureOf(std::uint8_t chartlet);
 
     std::uint8_t getFriendType() override { return 0; }
     void UpdateFriend(const com::varn::data::cache::FriendPtr& response,

@@ -7,6 +7,8 @@
 #include "framework/Color_.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
+#include "framework/guide/GuideManager.h"
+#include "framework/widgets/FrameWorkViewScript.h"
 #include "framework/widgets/GuideNotify.h"
 #include "generals/GeneralAttributeNumber.h"
 #include "generals/GeneralAttributes.h"
@@ -17,6 +19,7 @@
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/generals/Recruitment.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/generals/RosterRules.h"
 #include "startup/ComponentPrefabManager.h"
 
 namespace com::varn::generals {
@@ -113,6 +116,15 @@ void RecruitListViewScript::setGenreals(std::vector<GeneralPtr> generals) {
     InstGeneralRecruitItem(m_generals);
 }
 
+void RecruitListViewScript::OnOpenTips() {
+    if (isCanRecruit) return;
+    RecruitViewScript* screen = viewer.get();
+    auto* frame = screen ? screen->node().getComponentInChildren<com::varn::manager::FrameWorkViewScript>(true) : nullptr;
+    com::varn::manager::UIButtonEventScript* help = frame ? frame->btnHelp.get() : nullptr;
+    auto* hook = help ? dynamic_cast<com::varn::manager::guide::GuideNotify*>(help->Notify()) : nullptr;
+    if (hook) hook->SetState(kHelpLit, kHelpLitSeconds);
+}
+
 void RecruitListViewScript::InstGeneralRecruitItem(const std::vector<GeneralPtr>& generals) {
     for (auto& item : m_items)
         if (auto* it = item.get()) it->node().destroyNow();
@@ -167,7 +179,7 @@ std::vector<std::vector<RecruitViewScript::GeneralPtr>> RecruitViewScript::group
 }
 
 void RecruitViewScript::_OnStart() {
-    com::varn::io::RequestFactory::SendPlayerRecruitGeneralRequest(kListType, 0, 255);
+    com::varn::io::RequestFactory::SendPlayerRecruitGeneralRequest(kListType, 0, protocol::rules::generals::kNoUseType);
 }
 
 // Observers follow every showing, so a screen shown again from memory keeps updating.
@@ -206,7 +218,7 @@ void RecruitViewScript::clearGroups() {
 }
 
 void RecruitViewScript::setExchangeResponse(std::shared_ptr<messages::PlayerRecruitGeneralResponse> value) {
-    if (!value || value->Type() != kListType) return;
+    if (!value || !protocol::rules::generals::recruitAnswerFillsExchange(*value)) return;
     exchangeResponse = value;
     maxGeneralSiz = static_cast<int>(recruitViewProperty(Property::recruitGeneralSize));
     showRoster();

@@ -71,7 +71,7 @@ private:
 
 // One price group: its price text over a table of offers.
 class RecruitListViewScript : public platform::Component {
-    TK_MESSAGES(RecruitListViewScript, platform::Component) {}
+    TK_MESSAGES(RecruitListViewScript, platform::Component) { t.on("OnOpenTips", &RecruitListViewScript::OnOpenTips); }
 
     using GeneralPtr = std::shared_ptr<messages::GeneralResponse>;
 
@@ -92,6 +92,11 @@ class RecruitListViewScript : public platform::Component {
     const std::vector<GeneralPtr>& genreals() const { return m_generals; }
     void setGenreals(std::vector<GeneralPtr> generals);
     void InstGeneralRecruitItem(const std::vector<GeneralPtr>& generals);
+    // The group's help control: while the group may not be recruited, the help button of the
+    // screen's frame lights for 2 s.
+    void OnOpenTips();
+    static constexpr std::uint8_t kHelpLit = 3;  // enabled and highlighted
+    static constexpr float kHelpLitSeconds = 2;
 
 private:
     std::vector<ItemRef> m_items;

@@ -260,18 +260,14 @@ void TrainView::setResponses(ListPtr value) {
     }
     auto& ids = GeneralIds();
     ids.clear();
-    // One widget a site: the first row for a site holds, rows for sites beyond the six are
-    // left out, and the sites without a row stand closed.
-    if (const auto& list = responses->PlayerTrainList()) {
-        for (const SlotPtr& slot : *list) {
-            if (!slot || slot->Site() >= kSlotCount || m_items[slot->Site()]) continue;
-            const std::uint8_t site = slot->Site();
-            m_items[site] = makeItem(site, slot);
-            if (slot->General_id() != 0) ids.emplace(site, slot->General_id());
-        }
+    // One widget a site: a later row for a site replaces an earlier one, rows for sites beyond
+    // the six are left out, and the sites without a row stand closed.
+    const auto slots = rules::trainingSlots(*responses);
+    for (std::uint8_t site = 0; site < kSlotCount; ++site) {
+        const SlotPtr& slot = slots[site];
+        m_items[site] = makeItem(site, slot);
+        if (slot && slot->General_id() != 0) ids.emplace(site, slot->General_id());
     }
-    for (std::uint8_t site = 0; site < kSlotCount; ++site)
-        if (!m_items[site]) m_items[site] = makeItem(site, nullptr);
 }
 
 void TrainView::setResponse(SlotPtr value) {
@@ -397,8 +393,8 @@ void TrainSelectView::OnFunction(int key) {
 
 // ---- the player's resources ----
 
-void TrainPlayerInfoViewScript::onEnable() { watch(true); }
-void TrainPlayerInfoViewScript::onDisable() { watch(false); }
+void TrainPlayerInfoViewScript::start() { watch(true); }
+void TrainPlayerInfoViewScript::onDestroy() { watch(false); }
 
 void TrainPlayerInfoViewScript::watch(bool on) {
     if (on == m_watching) return;
@@ -423,6 +419,30 @@ void TrainPlayerInfoViewScript::UpdatePlayerProperty(cache::Property p, const ca
     default: return;
     }
     if (maxToken > 0) setPlayerText(labelToken.get(), constFormat(kTokenTextId, {std::to_string(token), std::to_string(maxToken)}));
+}
+
+// ---- the idle widgets ----
+
+void TrainCdScript::awake() {
+    if (auto* time = labelCdTime.get()) time->node().setActive(false);
+    setPlayerText(labelButton.get(), constText(kButtonTextId));
+}
+
+void TrainGeneralInfoViewScript::awake() {
+    for (platform::Component* part : std::initializer_list<platform::Component*>{
+             labelName.get(), labelLevel.get(), labelRate.get(), spriteIcon.get(), slider.get()})
+        if (part) part->node().setActive(false);
+}
+
+void TrainGeneralInfoViewScript::start() {
+    cache::general::GeneralManager::instance().regist(this);
+    m_registered = true;
+}
+
+void TrainGeneralInfoViewScript::onDisable() {
+    if (!m_registered) return;
+    cache::general::GeneralManager::instance().unregist(this);
+    m_registered = false;
 }
 
 }  // namespace com::varn::generals

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/cache/IManager.h"
 #include "data/cache/PlayerManager.h"
 #include "framework/SceneViewer.h"
 #include "framework/SecondUpdater.h"
@@ -221,14 +222,61 @@ class TrainPlayerInfoViewScript : public platform::Component, public com::varn::
                               const com::varn::data::cache::PropertyValue& value) override;
 
 protected:
-    void onEnable() override;
-    void onDisable() override;
+    // It follows the properties from its first showing until it is destroyed.
+    void start() override;
+    void onDestroy() override;
 
 private:
     void watch(bool on);
     std::int32_t token = 0;
     std::int32_t maxToken = 0;
     bool m_watching = false;
+};
+
+// A slot's countdown with its button. Nothing hands the widget a slot, so it only ever shows
+// its idle look: the countdown hidden and the button captioned with text 10512.
+class TrainCdScript : public platform::Component {
+    TK_MESSAGES(TrainCdScript, platform::Component) { t.on("OnButtonEvent", &TrainCdScript::OnButtonEvent); }
+
+public:
+    static constexpr int kButtonTextId = 10512;
+
+    // Template fields.
+    platform::ComponentRef<platform::ui::Label> labelCdTime;
+    platform::ComponentRef<platform::ui::Label> labelButton;
+    float duration = 1;  // seconds of a countdown step
+
+    // The button: the widget holds no slot, so there is nothing to act on.
+    void OnButtonEvent() {}
+
+protected:
+    void awake() override;
+};
+
+// A general's name, level, rate and icon with a bar. Nothing hands it a general, so it shows
+// nothing; it follows the general cache from its first showing until it is disabled.
+class TrainGeneralInfoViewScript : public platform::Component, public com::varn::data::cache::IUpdater {
+    TK_MESSAGES(TrainGeneralInfoViewScript, platform::Component) {}
+
+public:
+    // Template fields.
+    platform::ComponentRef<platform::ui::Label> labelName;
+    platform::ComponentRef<platform::ui::Label> labelLevel;
+    platform::ComponentRef<platform::ui::Label> labelRate;
+    platform::ComponentRef<platform::ui::Sprite> spriteIcon;
+    platform::ComponentRef<platform::ui::Slider> slider;
+
+    // Without a general no change of the cache has anything to draw.
+    void UpdateItem(const com::varn::data::cache::ItemPtr&, com::varn::data::cache::UpdateType) override {}
+    void UpdateItemList(const com::varn::data::cache::ItemListPtr&) override {}
+
+protected:
+    void awake() override;
+    void start() override;
+    void onDisable() override;
+
+private:
+    bool m_registered = false;
 };
 
 }  // namespace com::varn::generals

@@ -39,6 +39,16 @@ void registerTrainingClasses(platform::res::ComponentClasses& classes) {
         .field("labelGold", &TrainSelectView::labelGold)
         .field("btnOneKey", &TrainSelectView::btnOneKey)
         .field("labelGeneralExp", &TrainSelectView::labelGeneralExp);
+    classes.add<TrainCdScript>("TrainCdScript")
+        .field("labelCdTime", &TrainCdScript::labelCdTime)
+        .field("labelButton", &TrainCdScript::labelButton)
+        .field("duration", &TrainCdScript::duration);
+    classes.add<TrainGeneralInfoViewScript>("TrainGeneralInfoViewScript")
+        .field("labelName", &TrainGeneralInfoViewScript::labelName)
+        .field("labelLevel", &TrainGeneralInfoViewScript::labelLevel)
+        .field("labelRate", &TrainGeneralInfoViewScript::labelRate)
+        .field("spriteIcon", &TrainGeneralInfoViewScript::spriteIcon)
+        .field("slider", &TrainGeneralInfoViewScript::slider);
     classes.add<TrainPlayerInfoViewScript>("TrainPlayerInfoViewScript")
         .field("labelGold", &TrainPlayerInfoViewScript::labelGold)
         .field("labelExploit", &TrainPlayerInfoViewScript::labelExploit)

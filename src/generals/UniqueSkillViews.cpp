@@ -45,14 +45,24 @@ std::string costText(const messages::UniqueSkillResponse& r) {
     return platform::lang::formatComposite(ConstDict::Instance().Get(UniqueSkillPointBase::kCostTextId),
                                            {std::to_string(r.Consume_adam_war())});
 }
-void showLockedTip(UniqueSkillPageBase* page) {
-    if (auto* sm = SceneManager::Instance()) sm->AddTips(ConstDict::Instance().Get(UniqueSkillPointBase::kLockedTextId));
-    if (page && page->Viewer()) page->Viewer()->OnViewTips();
+// A touch of a point by its light: a locked point shows its tip, a ready one asks for its
+// activation. False when the touch does neither.
+bool touchPoint(const messages::UniqueSkillResponse& point, UniqueSkillPageBase* page) {
+    switch (rules::skillPointTouch(point)) {
+    case rules::SkillPointTouch::LockedTip:
+        if (auto* sm = SceneManager::Instance()) sm->AddTips(ConstDict::Instance().Get(UniqueSkillPointBase::kLockedTextId));
+        if (page && page->Viewer()) page->Viewer()->OnViewTips();
+        return true;
+    case rules::SkillPointTouch::Activate:
+        com::varn::io::RequestFactory::SendUniqueSkillRequest(kActivate, point.Skill_group_id());
+        return true;
+    case rules::SkillPointTouch::Nothing: break;
+    }
+    return false;
 }
-// A release farther than the threshold from the press turns the page: forward when the panel
-// moved left.
+// Any movement between press and release turns the page: forward when the panel moved left.
 std::optional<bool> turned(float pressedX, float releasedX) {
-    if (std::fabs(releasedX - pressedX) < UniqueSkillGroupBase::kDragThreshold) return std::nullopt;
+    if (releasedX == pressedX) return std::nullopt;
     return releasedX < pressedX;
 }
 
@@ -173,14 +183,7 @@ void UniqueSkillPoint::activeBubble() {
 void UniqueSkillPoint::OnSelection() {
     isSelection = true;
     if (!response) return;
-    const int light = lightOf(*response);
-    if (light == kLit) {
-        if (!isLast) activeBubble();
-    } else if (light == kLocked) {
-        showLockedTip(Page());
-    } else if (light == kReady) {
-        com::varn::io::RequestFactory::SendUniqueSkillRequest(kActivate, response->Skill_group_id());
-    }
+    if (!touchPoint(*response, Page()) && lightOf(*response) == kLit && !isLast) activeBubble();
 }
 
 void UniqueSkillPointNew::awake() {
@@ -219,10 +222,7 @@ void UniqueSkillPointNew::OnSelection() {
     if (!response) return;
     const int light = lightOf(*response);
     platform::Log::debug("DEBUG::::>>>>OnSelection>>>UniqueSkill>>>>>LightType>>>>" + std::to_string(light));
-    if (light == kLocked)
-        showLockedTip(Page());
-    else if (light == kReady)
-        com::varn::io::RequestFactory::SendUniqueSkillRequest(kActivate, response->Skill_group_id());
+    touchPoint(*response, Page());
 }
 
 // ---- pages ----
@@ -432,15 +432,14 @@ void UniqueSkillGroupBase::switchPage(int pageIndex, bool endDrag, bool isSend) 
     if (platform::ui::ScrollView* view = panel.get()) {
         platform::Vec3 at = view->node().localPosition();
         if (endDrag) {
-            // To the page of that group; while it is not loaded, back to the page in view.
-            const auto position = [&](int groupId) -> std::optional<std::size_t> {
-                for (std::size_t p = 0; p < m_pages.size(); ++p)
-                    if (m_pages[p] && m_pages[p]->groupId() == groupId) return p;
-                return std::nullopt;
-            };
-            auto p = position(pageIndex);
-            if (!p) p = position(m_currentPageIndex);
-            const float x = kFirstPageX - kPageWidth * static_cast<float>(p.value_or(0));
+            // To the page of that group; while it is not loaded, to the first page.
+            std::size_t p = 0;
+            for (std::size_t i = 0; i < m_pages.size(); ++i)
+                if (m_pages[i] && m_pages[i]->groupId() == pageIndex) {
+                    p = i;
+                    break;
+                }
+            const float x = kFirstPageX - kPageWidth * static_cast<float>(p);
             view->springTo({x, at.y, at.z}, kSpringStrength);
         } else {
             const float x = kFirstPageX - kPageWidth * static_cast<float>(pageIndex);

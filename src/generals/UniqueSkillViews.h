@@ -195,8 +195,6 @@ public:
     static constexpr float kSpringStrength = 15;
     static constexpr float kDotSeconds = 0.4f;
     static constexpr float kCheckSeconds = 5;
-    // A release this close to where the press was is a tap, not a page turn.
-    static constexpr float kDragThreshold = 5;
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> labelViewTips;

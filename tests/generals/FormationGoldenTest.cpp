@@ -1,5 +1,6 @@
-// The formation screen with generals on the grid and on an assist cell, the open and the
-// locked cells and the selected general's side panel, drawn by the software renderer.
+// The formation screen with generals on the grid, a general of an assist cell standing in the
+// list as the screen opens, the open and the locked cells and the selected general's side
+// panel, drawn by the software renderer.
 // TK_UPDATE_GOLDEN=1 writes the picture instead of comparing.
 
 #include "GeneralsFixture.h"
@@ -39,7 +40,7 @@ protected:
     GoldenScreen pictures;
 };
 
-TEST_F(FormationGoldenTest, GridAssistCellsAndTheSelectedGeneral) {
+TEST_F(FormationGoldenTest, GridCellsTheListAndTheSelectedGeneral) {
     auto su = general(1, 4, "苏定远", 3, 3);
     su->setTacticsName("铁壁");
     su->setShort_desc("守护前排");

@@ -1,8 +1,8 @@
 // The formation screen: opened from its function row, the cells locked until the server's
 // cell list, the placing, moving, swapping and taking-out rules with their requests, the
 // server's answers (accepted, refused and undone, a general record that puts a general
-// elsewhere), the marks a dragged card lights, the dismissal asked first, and the tactics
-// widget of the side panel.
+// elsewhere), the marks a dragged card lights, the dismissal on one tap, and the tactics widget
+// of the side panel.
 
 #include "GeneralsFixture.h"
 
@@ -77,8 +77,9 @@ protected:
         com::oru::core::EventHander::reset();
         GeneralsTest::TearDown();
     }
-    // 关羽 on cell 0, 张飞 on cell 1, 赵云 on assist cell 10, 马超 and 黄忠 outside; the screen
-    // opened through its row of the built-in function table, the first request read off.
+    // 关羽 on cell 0, 张飞 on cell 1, 赵云 on assist cell 10 (shown in the list), 马超 and 黄忠
+    // outside; the screen opened through its row of the built-in function table, the first
+    // request read off.
     MatrixViewScript* open(std::vector<GeneralPtr> generals = {}) {
         if (generals.empty())
             generals = {general(1, 0, "关羽", 4), general(2, 1, "张飞", 3), general(3, 10, "赵云", 4),
@@ -152,8 +153,8 @@ TEST_F(FormationTest, OpensLockedThenTheServersCellListUnlocksAndLabelsTheNextCe
     ASSERT_EQ(s->matrix.size(), 12u);
     EXPECT_TRUE(MatrixViewScript::Exit());
     for (auto& c : s->matrix) EXPECT_TRUE(c->IsLock()) << "cell " << int(c->Cell()) << " before any answer";
-    EXPECT_EQ(grid(*s), (std::vector<int>{1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0})) << "the assist general stands in his cell";
-    EXPECT_EQ(listed(*s), (std::vector<int>{4, 5}));
+    EXPECT_EQ(grid(*s), (std::vector<int>{1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(listed(*s), (std::vector<int>{3, 4, 5})) << "the assist general stands in the list";
 
     push(36, cellList({0, 1, 2, 4, 9, 10}));
     for (int cell : {0, 1, 2, 4, 9, 10}) EXPECT_FALSE(s->matrix[cell]->IsLock()) << cell;
@@ -189,34 +190,36 @@ TEST_F(FormationTest, ATouchedLockedCellAsksOnceAndIgnoresTouchesForThreeSeconds
 }
 
 TEST_F(FormationTest, PlacingAndMovingFollowTheCellRules) {
+    // The assist general is moved by his list card, which stays in the list: a move between
+    // cells hides no list card.
     struct Case {
         const char* what;
         int general, cell;
         Sent requests;
         int cachedAfter;
-        std::string tip, message;
+        bool stillListed;
     };
     const std::vector<Case> cases = {
-        {"a list general on an open main cell", 4, 2, {{29, embattle(4, 2, 1)}}, 2, "", ""},
-        {"a list general on an assist cell", 4, 9, {{29, embattle(4, 9, 3)}}, 9, "", ""},
-        {"a list general on a locked cell", 4, 3, {}, 255, "", ""},
-        {"a main general moved to another main cell", 1, 4, {{29, embattle(1, 4, 1)}}, 4, "", ""},
-        {"an assist general moved to a main cell", 3, 5, {{29, embattle(3, 5, 1)}}, 5, "", ""},
+        {"a list general on an open main cell", 4, 2, {{29, embattle(4, 2, 1)}}, 2, false},
+        {"a list general on an assist cell", 4, 9, {{29, embattle(4, 9, 3)}}, 9, false},
+        {"a list general on a locked cell", 4, 3, {}, 255, true},
+        {"a main general moved to another main cell", 1, 4, {{29, embattle(1, 4, 1)}}, 4, false},
+        {"an assist general moved to a main cell", 3, 5, {{29, embattle(3, 5, 1)}}, 5, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto* s = openAndAnswer();
         ASSERT_NE(s, nullptr);
         GeneralListItemViewScript* card =
-            cachedCell(c.general) < 12 ? cellCard(*s, cachedCell(c.general)) : listCard(*s, c.general);
+            cachedCell(c.general) < 9 ? cellCard(*s, cachedCell(c.general)) : listCard(*s, c.general);
         dropOnCell(*s, card, c.cell);
         EXPECT_EQ(sent(), c.requests);
         EXPECT_EQ(cachedCell(c.general), c.cachedAfter);
         if (c.cachedAfter < 12) {
             EXPECT_EQ(grid(*s)[static_cast<std::size_t>(c.cachedAfter)], c.general);
-            const auto shown = listed(*s);
-            EXPECT_EQ(std::count(shown.begin(), shown.end(), c.general), 0) << "its list card is hidden";
         }
+        const auto shown = listed(*s);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), c.general), c.stillListed ? 1 : 0);
         s->OnBack();
         app->stepFrames(2);
     }
@@ -230,7 +233,7 @@ TEST_F(FormationTest, TheMainCellsHoldFiveAtMostAndOneAtLeast) {
     push(36, cellList({0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11}));
     dropOnCell(*s, listCard(*s, 6), 6);
     EXPECT_TRUE(sent().empty());
-    dropOnCell(*s, cellCard(*s, 10), 7);
+    dropOnCell(*s, listCard(*s, 7), 7);
     EXPECT_TRUE(sent().empty()) << "nor can an assist general join them";
     EXPECT_EQ(tips.messages, std::vector<std::string>(2, "阵上最多只能有五名武将"));
     EXPECT_EQ(grid(*s)[6], 0);
@@ -264,11 +267,12 @@ TEST_F(FormationTest, ReplacingSwappingAndTakingOut) {
     dropOnCard(listCard(*s, 4), cellCard(*s, 1));
     EXPECT_EQ(sent(), (Sent{{29, embattle(4, 1, 1)}})) << "no request for the displaced general";
     EXPECT_EQ(cachedCell(2), 255);
-    EXPECT_EQ(grid(*s), (std::vector<int>{1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0}));
-    EXPECT_EQ(listed(*s), (std::vector<int>{2, 5}));
+    EXPECT_EQ(grid(*s), (std::vector<int>{1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(listed(*s), (std::vector<int>{2, 3, 5}));
 
-    // A swap sends one request, the target at the dragged general's cell; no count is tested.
-    dropOnCard(cellCard(*s, 0), cellCard(*s, 10));
+    // A swap with the assist general's list card sends one request, the target at the dragged
+    // general's cell; no count is tested.
+    dropOnCard(cellCard(*s, 0), listCard(*s, 3));
     EXPECT_EQ(sent(), (Sent{{29, embattle(3, 0, 1)}}));
     EXPECT_EQ(grid(*s), (std::vector<int>{3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(cachedCell(1), 10);
@@ -278,7 +282,7 @@ TEST_F(FormationTest, ReplacingSwappingAndTakingOut) {
     s->GeneralList()->OnDrop(&cellCard(*s, 10)->node());
     EXPECT_EQ(sent(), (Sent{{29, embattle(1, 255, 1)}}));
     EXPECT_EQ(grid(*s)[10], 0);
-    EXPECT_EQ(listed(*s), (std::vector<int>{1, 2, 5}));
+    EXPECT_EQ(listed(*s), (std::vector<int>{1, 2, 3, 5}));
     // Taken out by a drop on a list card, and by the button.
     dropOnCard(cellCard(*s, 1), listCard(*s, 5));
     EXPECT_EQ(sent(), (Sent{{29, embattle(4, 255, 1)}}));
@@ -339,19 +343,20 @@ TEST_F(FormationTest, ARefusedChangeIsUndoneAndAnAcceptedOneStands) {
     EXPECT_EQ(s->pendingAnswers(), 0u) << "the server took it";
 
     dropOnCard(listCard(*s, 5), cellCard(*s, 0));
-    dropOnCard(cellCard(*s, 2), cellCard(*s, 10));
+    dropOnCard(cellCard(*s, 2), listCard(*s, 3));
     ASSERT_EQ(sent().size(), 2u);
     EXPECT_EQ(grid(*s), (std::vector<int>{5, 2, 3, 0, 0, 0, 0, 0, 0, 0, 4, 0}));
     warn("阵位已满");
-    EXPECT_EQ(grid(*s), (std::vector<int>{1, 2, 4, 0, 0, 0, 0, 0, 0, 0, 3, 0})) << "back to the last accepted formation";
-    EXPECT_EQ(listed(*s), (std::vector<int>{5}));
+    EXPECT_EQ(grid(*s), (std::vector<int>{1, 2, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
+        << "back to the last accepted formation, drawn as on opening";
+    EXPECT_EQ(listed(*s), (std::vector<int>{3, 5}));
     for (auto [id, cell] : std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 10}, {4, 2}, {5, 255}})
         EXPECT_EQ(cachedCell(id), cell) << id;
     EXPECT_EQ(sent(), (Sent{{29, embattle(0, 0, 0)}})) << "the cells are asked for again";
     EXPECT_EQ(DialogManager::instance().items().size(), 1u) << "the warning still shows";
 
     warn("别的警告");
-    EXPECT_EQ(grid(*s), (std::vector<int>{1, 2, 4, 0, 0, 0, 0, 0, 0, 0, 3, 0})) << "a warning with no change waiting undoes nothing";
+    EXPECT_EQ(grid(*s), (std::vector<int>{1, 2, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0})) << "a warning with no change waiting undoes nothing";
 }
 
 TEST_F(FormationTest, TheServersGeneralRecordRedrawsTheCells) {
@@ -362,15 +367,15 @@ TEST_F(FormationTest, TheServersGeneralRecordRedrawsTheCells) {
     // The server puts 马超 on cell 5 instead.
     auto answer = general(4, 5, "马超", 3);
     push(10, answer);
-    EXPECT_EQ(grid(*s), (std::vector<int>{1, 2, 0, 0, 0, 4, 0, 0, 0, 0, 3, 0}));
+    EXPECT_EQ(grid(*s), (std::vector<int>{1, 2, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(cellCard(*s, 5)->Response(), GeneralManager::instance().GetGeneralById(4));
     // And takes 张飞 out.
     push(10, general(2, 255, "张飞", 3));
-    EXPECT_EQ(grid(*s), (std::vector<int>{1, 0, 0, 0, 0, 4, 0, 0, 0, 0, 3, 0}));
-    EXPECT_EQ(listed(*s), (std::vector<int>{2, 5}));
+    EXPECT_EQ(grid(*s), (std::vector<int>{1, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(listed(*s), (std::vector<int>{2, 3, 5}));
 }
 
-TEST_F(FormationTest, TheSidePanelShowsTheSelectedGeneralAndAsksBeforeDismissing) {
+TEST_F(FormationTest, TheSidePanelShowsTheSelectedGeneralAndDismissesOnOneTap) {
     auto* s = openAndAnswer();
     ASSERT_NE(s, nullptr);
     PlayerManager::instance().SetProperty(Property::initiative, std::int32_t{345});
@@ -393,12 +398,9 @@ TEST_F(FormationTest, TheSidePanelShowsTheSelectedGeneralAndAsksBeforeDismissing
     EXPECT_EQ(tactics->spriteTacticsIcon->spriteName, "3107");
 
     s->OnArrage();
-    EXPECT_TRUE(sent().empty()) << "one tap dismisses nobody";
-    ASSERT_EQ(DialogManager::instance().items().size(), 1u);
-    const auto question = DialogManager::instance().items().front();
-    EXPECT_EQ(question->content, "确定要解雇马超吗？");
-    question->eventReceiver->sendMessage(question->applyFunctionName);
-    EXPECT_EQ(sent(), (Sent{{26, {{"general_id", 4}, {"isRecruit", false}}}}));
+    EXPECT_EQ(sent(), (Sent{{26, {{"general_id", 4}, {"isRecruit", false}}}})) << "a general outside is dismissed at once";
+    EXPECT_TRUE(DialogManager::instance().items().empty()) << "nothing is asked";
+    EXPECT_EQ(s->currentGeneral(), ma) << "the screen changes nothing";
 
     s->matrix[1]->OnActivateMaxtrix(true);
     EXPECT_EQ(s->labelArrage->text, "下阵");

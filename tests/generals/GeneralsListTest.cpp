@@ -126,7 +126,9 @@ TEST_F(GeneralsListTest, HostingScreenDecidesBagEntryLevelsSelectionAndDragging)
     }
 }
 
-TEST_F(GeneralsListTest, RememberedGeneralIsSelectedFirstAndHiddenCardsAreNeverSelected) {
+// After a rebuild: the remembered general's card (hidden or not), else the first card shown,
+// else the first card.
+TEST_F(GeneralsListTest, RememberedGeneralIsSelectedFirstElseTheFirstCardShown) {
     roster({general(1, 0), general(2, 1), general(3, 255)});
     GameCache::upgradeGeneralId = 3;
     auto* screen = host(screens::kGeneralAdvanced);
@@ -147,10 +149,15 @@ TEST_F(GeneralsListTest, RememberedGeneralIsSelectedFirstAndHiddenCardsAreNeverS
     EXPECT_TRUE(list->findGeneralListItem(2)->node().activeSelf()) << "hidden by instance id only until a rebuild";
     EXPECT_EQ(checked(*list), std::vector<int>{2});
 
+    GameCache::upgradeGeneralId = 3;
+    GeneralManager::instance().Init(GeneralManager::instance().Items());
+    settle(list);
+    EXPECT_EQ(checked(*list), std::vector<int>{3}) << "the remembered card, though hidden";
+
     list->Hide(2);
     GeneralManager::instance().Init(GeneralManager::instance().Items());
     settle(list);
-    EXPECT_TRUE(checked(*list).empty()) << "no card shown, none selected";
+    EXPECT_EQ(checked(*list), std::vector<int>{1}) << "no card shown: the first card";
     list->Wake(2);
     EXPECT_TRUE(list->findGeneralListItem(2)->node().activeSelf());
 }
@@ -234,7 +241,8 @@ TEST_F(GeneralsListTest, OutOfRangeServerNumbersDrawNothingWrong) {
     auto* card = list->findGeneralListItem(1);
     EXPECT_EQ(card->spriteBackground->spriteName, "20800") << "unknown general type keeps the template's frame";
     for (auto& s : card->spriteGeneralStar) EXPECT_TRUE(s->node().activeSelf());
-    EXPECT_FLOAT_EQ(card->spriteGeneralStar[0]->node().parent()->localPosition().x, 0) << "laid out for the stars there are";
+    EXPECT_FLOAT_EQ(card->spriteGeneralStar[0]->node().parent()->localPosition().x, 52 - (40 * 26 - 26) / 2.0f)
+        << "the row moves by the star level";
     card->SetFlag(6);
     EXPECT_EQ(card->spriteFlag->spriteName, "10162");
     card->SetFlag(3);
@@ -268,25 +276,26 @@ TEST_F(GeneralsListTest, StarRowShowsLitAndEmptyStars) {
     EXPECT_EQ(row.stars[0]->node().childCount(), 0u);
 }
 
-TEST_F(GeneralsListTest, OperationPressSendsOnReleaseAndNeverWithoutAGeneral) {
+// The press sends when pressed down, with the panel's general id and flag as they stand: a
+// panel that was never filled sends general 0, and the server decides.
+TEST_F(GeneralsListTest, OperationPressSendsWhenPressedDown) {
     auto& root = app->app().scene().createRoot("Op");
     auto& block = root.createChild("Block").addComponent<com::varn::generals::GeneralsAttributeScript>();
     auto& press = root.addComponent<com::varn::generals::GeneralsOperationScript>();
     press.objl = root.ref();
     press.OnPress(true);
-    press.OnPress(false);
-    EXPECT_TRUE(sent().empty()) << "no general";
+    EXPECT_EQ(sent(), (std::vector<std::pair<int, nlohmann::json>>{
+                          {26, nlohmann::json::parse(R"({"general_id": 0, "isRecruit": false})")}}));
     block.setId(12);
     block.setHasOwnership(true);
     press.OnPress(true);
-    EXPECT_TRUE(sent().empty()) << "nothing on the touch alone";
-    press.OnPress(false);
     const auto got = sent();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].first, 26);
     EXPECT_EQ(got[0].second, nlohmann::json::parse(R"({"general_id": 12, "isRecruit": true})"));
+    press.OnPress(false);
+    EXPECT_TRUE(sent().empty()) << "the release sends nothing";
 }
-
 
 TEST_F(GeneralsListTest, TheAttributeBlockFillsFromItsGeneralAndArmsTheOperationPress) {
     auto& root = app->app().scene().createRoot("Op");
@@ -339,7 +348,6 @@ TEST_F(GeneralsListTest, TheAttributeBlockFillsFromItsGeneralAndArmsTheOperation
     EXPECT_EQ(block.spriteZhanFa[1]->spriteName, "window2_bg20_05");
 
     press.OnPress(true);
-    press.OnPress(false);
     EXPECT_EQ(sent(), (std::vector<std::pair<int, nlohmann::json>>{
                           {26, nlohmann::json::parse(R"({"general_id": 7, "isRecruit": false})")}}));
 

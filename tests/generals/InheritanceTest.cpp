@@ -1,7 +1,6 @@
 // Inheritance: opened from a general's attribute screen with that general as the source, the
 // target picked from the list (level rule, the source's own card), the preview with its ratio
-// and kinds, confirming only for a target the last preview names, and the result that locks
-// the screen.
+// and kinds, confirming once a preview has come, and the result that locks the screen.
 
 #include "GeneralsFixture.h"
 
@@ -135,7 +134,7 @@ TEST_F(InheritanceTest, ThePreviewShowsTheRatioAndTheChosenKindsValues) {
     EXPECT_FLOAT_EQ(s->slider_inheritance->value(), 0.65f);
     EXPECT_EQ(column(s->iGeneralB->labelGeneralAttributs_old), (std::vector<std::string>{"10", "20", "30", "40", "初试"}));
     EXPECT_EQ(column(s->iGeneralB->labelGeneralAttributs_new), (std::vector<std::string>{"15", "25", "35", "45", "二试"}));
-    EXPECT_TRUE(s->canConfirm());
+    EXPECT_TRUE(s->buttonInheritance->enabled());
 
     s->OnIntensify(3);
     EXPECT_EQ(s->labelSider->text, "100%");
@@ -150,29 +149,25 @@ TEST_F(InheritanceTest, ThePreviewShowsTheRatioAndTheChosenKindsValues) {
 
     push(answer(0, 1, 3, 0));
     EXPECT_EQ(s->labelSider->text, "65%") << "a ratio of 0 leaves the label";
-    EXPECT_TRUE(s->canConfirm());
+    EXPECT_TRUE(s->buttonInheritance->enabled());
 }
 
-TEST_F(InheritanceTest, ConfirmingNeedsATargetTheLastPreviewNames) {
+// Confirming waits for a preview; the request then names the sides as they stand, also a
+// preview for the source alone (target 0): the server decides.
+TEST_F(InheritanceTest, ConfirmingAfterAPreviewNamesTheSidesAsTheyStand) {
     auto* s = open();
     ASSERT_NE(s, nullptr);
+    s->OnIntensify(1);
+    EXPECT_TRUE(sent().empty()) << "no preview yet";
     push(answer(0, 1, 0, 50));
-    EXPECT_FALSE(s->canConfirm()) << "a preview for the source alone";
+    EXPECT_TRUE(s->buttonInheritance->enabled());
     s->OnIntensify(1);
-    EXPECT_TRUE(sent().empty()) << "no inheritance onto general 0";
-
-    s->OnActivateGeneral(GeneralManager::instance().GetGeneralById(3));
-    push(answer(0, 1, 3, 50));
-    s->OnActivateGeneral(GeneralManager::instance().GetGeneralById(2));
-    sent();
-    EXPECT_FALSE(s->canConfirm()) << "the refused target cleared side B and its preview";
-    s->OnIntensify(1);
-    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(sent(), (Sent{{81, inherit(1, 1, 0, 0)}}));
 
     s->OnActivateGeneral(GeneralManager::instance().GetGeneralById(3));
     sent();
     s->OnIntensify(1);
-    EXPECT_TRUE(sent().empty()) << "the new target's preview has not come yet";
+    EXPECT_EQ(sent(), (Sent{{81, inherit(1, 1, 3, 0)}})) << "the last preview stays until the next";
 }
 
 TEST_F(InheritanceTest, TheResultPlaysAndLocksTheScreen) {

@@ -1,7 +1,7 @@
 // Investiture: the query for the list's first general, the specialty attribute against the
-// target, the confer test (never without a target), the conferral answer, the icon that stays
-// the record's own, the buttons to the secret manuals and to culture, and the highlight when
-// the tollgate sends the player here.
+// target, the confer test, the conferral answer, the portrait the cached general takes when a
+// new answer brings another, the buttons to the secret manuals and to culture, and the
+// highlight when the tollgate sends the player here.
 
 #include "GeneralsFixture.h"
 
@@ -77,7 +77,7 @@ TEST_F(InvestitureTest, TheSpecialtyAgainstTheTargetAndTheConferral) {
     EXPECT_EQ(s->currentInvestiture->shownIcon(), "101");
 
     s->OnOperation(1);
-    EXPECT_TRUE(requests().empty()) << "no target before the answer";
+    EXPECT_EQ(requests(), std::vector{req(1, 1)}) << "no target yet: the value reaches 0, the server decides";
 
     // Specialty 1 measures skill: 70 against a target of 70 may be conferred.
     receive(answer(0, 1, 205, "偏将军", 70));
@@ -90,29 +90,25 @@ TEST_F(InvestitureTest, TheSpecialtyAgainstTheTargetAndTheConferral) {
     s->OnOperation(1);
     EXPECT_EQ(requests(), std::vector{req(1, 1)});
 
-    // The conferral answer changes the titles only.
+    // The conferral answer changes the titles, not the progress; it brings another portrait,
+    // so the title kept for the general took effect: the cached general takes its portrait.
     receive(answer(1, 1, 206, "裨将军", 120));
     EXPECT_EQ(s->nextInvestiture->labelInvestiture->text, "裨将军");
     EXPECT_EQ(s->labelGeneralAttribute->text, "70/70");
     EXPECT_EQ(s->spriteButtonBackground->spriteName, "10288");
-    EXPECT_EQ(GeneralManager::instance().GetGeneralById(1)->Icon(), 101)
-        << "the cached record keeps the icon until the server changes it";
-    EXPECT_EQ(s->currentInvestiture->shownIcon(), "101");
+    EXPECT_EQ(GeneralManager::instance().GetGeneralById(1)->Icon(), 205);
+    EXPECT_EQ(s->currentInvestiture->shownIcon(), "205") << "the cache's listeners are told";
 
-    // The server's update of the general draws his new record as the current title.
-    auto conferred = titled(1, 0, "关羽", 1, 90, 70, 40);
-    conferred->setIcon(205);
-    GeneralManager::instance().UpdateGeneral(conferred);
-    EXPECT_EQ(s->currentInvestiture->shownIcon(), "205");
-
-    // A target of 0 or above the value: the button is grey and nothing is sent.
+    // A target of 0 shows the button grey, yet the value reaches it and the confer is sent; a
+    // target above the value sends nothing. The same portrait changes nothing in the cache.
     for (int target : {0, 71}) {
         receive(answer(0, 1, 206, "裨将军", target));
         EXPECT_EQ(s->spriteButtonBackground->spriteName, "10296") << target;
         EXPECT_FLOAT_EQ(s->sliderGeneralAttribute->value(), target == 0 ? 0.0f : 70.0f / 71) << target;
         s->OnOperation(1);
-        EXPECT_TRUE(requests().empty()) << target;
+        EXPECT_EQ(requests().size(), target == 0 ? 1u : 0u) << target;
     }
+    EXPECT_EQ(GeneralManager::instance().GetGeneralById(1)->Icon(), 205);
 
     // Another general of specialty 2 measures magic; an answer for someone else draws nothing.
     s->OnActivateGeneral(GeneralManager::instance().GetGeneralById(2));

@@ -202,6 +202,20 @@ TEST_F(SecretManualsTest, APotentialRiseOfTheSameGeneralShowsATip) {
     EXPECT_EQ(panel.selectionGeneral()->getRobotGeneralId(), 2);
 }
 
+// The general cache is followed from the first showing until the screen goes, also while
+// the screen is hidden behind another.
+TEST_F(SecretManualsTest, TheScreenFollowsTheGeneralCacheWhileHidden) {
+    bagWith({});
+    roster({scholar(1, 0, 40)});
+    auto* s = open(GeneralManager::instance().GetGeneralById(1));
+    ASSERT_NE(s, nullptr);
+    s->node().setActive(false);
+    GeneralManager::instance().Update(std::make_shared<GeneralItem>(scholar(1, 0, 46)));
+    s->node().setActive(true);
+    app->step();
+    EXPECT_EQ(s->MJResponse->attribute[0]->text, "46/100");
+}
+
 TEST_F(SecretManualsTest, ASpecialtyWithoutARowShowsNoEntries) {
     bagWith({{3101, 1, 501}});
     auto* s = open(scholar(1, 7, 40));

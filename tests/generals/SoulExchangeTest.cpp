@@ -5,6 +5,8 @@
 #include "GeneralsFixture.h"
 
 #include "data/cache/PlayerManager.h"
+#include "framework/widgets/FrameWorkViewScript.h"
+#include "game/FunctionNotify.h"
 #include "generals/RecruitView.h"
 #include "protocol/generals/GeneralUpdate.h"
 #include "protocol/generals/Recruitment.h"
@@ -149,6 +151,33 @@ TEST_F(SoulExchangeTest, TheRosterCountKeepsFollowingAfterTheScreenIsShownAgain)
     EXPECT_EQ(label("Roster"), "1/40");
     GeneralManager::instance().AddGeneral(general(2, 255));
     EXPECT_EQ(label("Roster"), "2/40");
+}
+
+// A group's help lights the help button of the screen's frame for 2 s while the group may not
+// be recruited. The screen here carries the window frame (5900), and its help button a guide
+// hook; the shipped rows give it neither.
+TEST_F(SoulExchangeTest, AGroupsHelpLightsTheFramesHelpButtonForTwoSeconds) {
+    auto rows = com::oru::data::ScenePrefabManager::Instance().rows();
+    for (auto& row : rows)
+        if (row->Id() == screens::kRecruitViewScript)
+            row->setComponentIds(std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{5900}));
+    com::oru::data::ScenePrefabManager::Instance().setRows(rows);
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
+    s->setExchangeResponse(offers({offer(1, 100)}));
+    app->stepFrames(2);
+    auto* frame = s->node().getComponentInChildren<com::varn::manager::FrameWorkViewScript>(true);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->btnHelp.get(), nullptr);
+    auto* hook = &frame->btnHelp->node().addComponent<com::varn::manager::guide::FunctionNotify>();
+    frame->btnHelp->setNotify(hook->ref());
+    ASSERT_FALSE(s->oL().empty());
+    auto* group = s->oL()[0]->getComponent<RecruitListViewScript>();
+    ASSERT_NE(group, nullptr);
+    group->OnOpenTips();
+    EXPECT_EQ(hook->State(), 3) << "enabled and highlighted";
+    app->advance(2.2);
+    EXPECT_EQ(hook->State(), 2);
 }
 
 }  // namespace

@@ -160,10 +160,10 @@ TEST_F(StrategyTest, TabsShowOwnedSeriesAndTheChosenSeriesFillsTwoPanelsThenSlid
     EXPECT_EQ(StrategyViewScript::StrategyType, 3);
     app->advance(0.25);
     EXPECT_EQ(panels(*s), (std::vector<std::string>{"八阵", "-"})) << "redrawn when the panels have slid out";
-    // Only the panels' slide redraws: the tabs' slides ending later leave the panels alone.
+    // The tabs' slides call back too: each one ending redraws the panels again.
     GameCache::playerStrategy = strategies({strategy(9, 3, "新")});
     app->advance(1.5);
-    EXPECT_EQ(panels(*s), (std::vector<std::string>{"八阵", "-"}));
+    EXPECT_EQ(panels(*s), (std::vector<std::string>{"新", "-"}));
     auto* slide = s->tStrategy.get();
     EXPECT_EQ(slide->factor(), 1.0f) << "slid back in";
     EXPECT_EQ(slide->methodKind(), platform::tween::Method::BounceIn);
@@ -221,19 +221,21 @@ TEST_F(StrategyTest, LevelUpNeedsTheKnowledgePointsItCosts) {
     }
 }
 
-TEST_F(StrategyTest, SingleStrategyUpdatesReplaceTheirPanelAndOtherSeriesWaitForTheirTab) {
+// Panel 0 never filled takes the arriving strategy whatever its series; from then on a single
+// strategy only replaces the panel that shows it.
+TEST_F(StrategyTest, SingleStrategyUpdatesFillAnEmptyFirstPanelThenReplaceTheirOwn) {
     GameCache::playerStrategy = strategies({strategy(1, 2, "远交")});
     auto* s = openStrategies();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(panels(*s), (std::vector<std::string>{"-", "-"}));
     receive(strategy(1, 2, "远交", 2));
-    EXPECT_EQ(panels(*s), (std::vector<std::string>{"-", "-"})) << "a strategy of another series stays off panel 0";
+    EXPECT_EQ(panels(*s), (std::vector<std::string>{"远交", "-"})) << "another series, yet panel 0 was empty";
     receive(strategy(7, 0, "鱼鳞"));
-    EXPECT_EQ(panels(*s), (std::vector<std::string>{"鱼鳞", "-"})) << "a new strategy of the chosen series shows";
-    receive(strategy(7, 0, "鱼鳞", 4));
+    EXPECT_EQ(panels(*s), (std::vector<std::string>{"远交", "-"})) << "no panel shows it";
+    receive(strategy(1, 2, "远交", 4));
     EXPECT_EQ(s->stragtes[0]->labelLv->text, "4级");
     ASSERT_EQ(GameCache::playerStrategy->ListStrategy()->size(), 2u);
-    EXPECT_EQ((*GameCache::playerStrategy->ListStrategy())[0]->Strategy_level(), 2) << "the cache was patched";
+    EXPECT_EQ((*GameCache::playerStrategy->ListStrategy())[0]->Strategy_level(), 4) << "the cache was patched";
 }
 
 TEST_F(StrategyTest, TheKnowledgePointsFollowThePlayerWhenTheScreenIsShownAgain) {
@@ -294,15 +296,16 @@ TEST_F(StrategyTest, StaminaBoughtThroughTheSliderAndGoldWithItsOwnLine) {
     EXPECT_EQ(p->labelInfo->text, "花费[e2e2e2]6[-]元宝，购买[71c800]12[-]知识");
 }
 
-TEST_F(StrategyTest, AnAmountOfZeroIsNotBought) {
+TEST_F(StrategyTest, AnAmountOfZeroIsSentAndClosesThePicker) {
     points(Property::token, 120);
     GameCache::playerStrategy = strategies({});
     ASSERT_NE(openStrategies(), nullptr);
     tap("StrategyView/BtnToken");
     ASSERT_NE(picker(), nullptr);
     tap("TechniqueBuy/BtnBuy");
-    EXPECT_TRUE(sent().empty());
-    EXPECT_NE(picker(), nullptr) << "the player can still choose an amount";
+    EXPECT_EQ(sent(), (std::vector<SentRequest>{strategyRequest(4, 0, 0)})) << "the server decides";
+    app->advance(1);
+    EXPECT_EQ(picker(), nullptr);
 }
 
 TEST_F(StrategyTest, ALargeExchangeShowsItsWholeProduct) {

@@ -6,6 +6,8 @@
 #include "data/cache/PlayerManager.h"
 #include "data/tables/RuleManager.h"
 #include "framework/widgets/GuideNotify.h"
+#include "dispatch/Handlers.h"
+#include "dispatch/ResponseParser.h"
 #include "generals/GeneralRecruit.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/generals/Recruitment.h"
@@ -77,17 +79,19 @@ TEST_F(TavernTest, StoredHandIsRedrawnWithoutAQuery) {
         std::vector<int> cards;
         bool picked;
     };
-    for (const Case& c : {Case{1, {201, 202, 203, 204, 205}, true}, Case{2, {201, 202, 204, 205}, false}}) {
+    // The general of generalId is the picked card in every state but 2, where his card is gone.
+    for (const Case& c : {Case{1, {201, 202, 203, 204, 205}, true}, Case{2, {201, 202, 204, 205}, false},
+                          Case{0, {201, 202, 203, 204, 205}, true}}) {
         GameCache::RecruitGeneralList = hand(1, c.state, 203);
         auto* screen = open();
         ASSERT_NE(screen, nullptr);
         EXPECT_TRUE(sent().empty()) << c.state;
         ASSERT_EQ(shown(*screen), c.cards) << c.state;
         EXPECT_EQ(screen->activiteGeneral() != nullptr, c.picked) << c.state;
-        if (c.picked) {
+        if (c.picked && screen->activiteGeneral()) {
             EXPECT_TRUE(screen->activiteGeneral()->objFunctionButtons->activeSelf());
         }
-        EXPECT_FALSE(screen->buttonRecruit->enabled()) << "start is over for this hand";
+        EXPECT_EQ(screen->buttonRecruit->enabled(), c.state == 0) << "start is over for this hand";
         EXPECT_FLOAT_EQ(screen->generalList()[1]->node().localPosition().x, screen->grid->cellWidth);
         EXPECT_EQ(screen->labelGeneralUpdateTip->text, "刷新需要2招募令");
         sm->RemoveScene(screens::kGeneralRecruitViewScript);
@@ -111,7 +115,6 @@ TEST_F(TavernTest, ShuffledPickIsShownWhereThePlayerTouched) {
     screen->GeneralsOperation(2);
     screen->GeneralsOperation(2);  // once per hand
     app->advance(1.5);
-    EXPECT_EQ(screen->labelViewTip->text, "点击一张牌，看看是哪位武将") << "the face-down cards ask for a touch";
     for (std::size_t i = 0; i < hooks.size(); ++i)
         if (&hooks[i]->node() == &screen->generalList()[2]->node()) {
             EXPECT_EQ(hooks[i]->id, 60017214) << "the guide finds the middle card";
@@ -138,8 +141,33 @@ TEST_F(TavernTest, ShuffledPickIsShownWhereThePlayerTouched) {
     app->advance(2);
     for (auto& c : screen->generalList()) EXPECT_TRUE(c->isOpen());
     EXPECT_TRUE(screen->viewLock);
-    EXPECT_EQ(GameCache::RecruitGeneralList->GeneralId(), chosen);
-    ASSERT_TRUE(GameCache::RecruitGeneralList->GeneralList()) << "the stored hand survives the answer";
+}
+
+// The stored offer is the dispatcher's latest answer of types 0 to 4: a pick answered without
+// a hand leaves it without one, so the tavern opened again asks for the hand.
+TEST_F(TavernTest, ReopenedAfterAPickAnsweredWithoutAHandTheTavernAsks) {
+    auto& parser = app->app().scene().createRoot("Parser").addComponent<com::varn::io::ResponseParser>();
+    auto receive = [&](std::shared_ptr<PlayerRecruitGeneralResponse> r) { com::varn::io::handlers::rows().at(147)(parser, r); };
+    receive(hand(0, 0));
+    EXPECT_EQ(sm->getSceneViewer(screens::kGeneralRecruitViewScript), nullptr) << "an answer never opens the tavern";
+    auto* screen = open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(sent().empty()) << "the stored hand is drawn";
+    screen->GeneralsOperation(2);
+    app->advance(1.5);
+    screen->generalList()[0]->OnSelectionGeneral();
+    ASSERT_EQ(sent().size(), 1u);
+    receive(answer(2, screen->generalList()[3]->Response()->General_id(), 1));
+    EXPECT_EQ(screen->activiteGeneral(), screen->generalList()[0].get()) << "the tavern took the answer";
+    EXPECT_EQ(GameCache::RecruitGeneralList->GeneralList(), nullptr) << "the stored offer is the answer";
+    app->advance(2);
+    sm->RemoveScene(screens::kGeneralRecruitViewScript);
+    app->stepFrames(2);
+
+    ASSERT_NE(open(), nullptr);
+    const auto got = sent();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].second, nlohmann::json::parse(R"({"type": 0, "general_id": 0, "use_type": 1})"));
 }
 
 // A short hand still turns down, shuffles and waits for a pick: one card swaps nothing, two

@@ -84,40 +84,19 @@ TEST_F(TimedStudyTest, OpensAsksAndDrawsTheAnswer) {
         EXPECT_EQ(CureWaterViewScript::timeToFull(*study({c.efficiency, 0, 0, 1, 0, c.exp, c.maxExp})), c.shown)
             << c.efficiency << " " << c.exp << "/" << c.maxExp;
 
-    // No study left hides the button and keeps the label; studies left again bring it back.
+    // No study left hides the button and keeps the label; the button stays hidden while the
+    // screen lives, also when a later answer has studies left.
     receive({30, 100, 5, 5, 80, 0, 5000});
     EXPECT_FALSE(s->btnAll->activeSelf());
     EXPECT_EQ(s->labels[5]->text, "今日剩余3次");
     receive({30, 100, 4, 6, 80, 0, 5000});
-    EXPECT_TRUE(s->btnAll->activeSelf());
+    EXPECT_FALSE(s->btnAll->activeSelf());
     EXPECT_EQ(s->labels[5]->text, "今日剩余2次");
 
     for (int key : {1, 2}) s->OnButton(key);
     requests = sent();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].second, nlohmann::json::parse(R"({"type": 2})"));
-}
-
-TEST_F(TimedStudyTest, AQueryOrAButtonTheServerLeavesUnansweredEndsInATip) {
-    MessageLog tips;
-    SceneManager::dialogQueueSeam.install(&tips);
-    auto* s = open();
-    ASSERT_NE(s, nullptr);
-    app->advance(CureWaterViewScript::kAnswerSeconds - 1);
-    EXPECT_TRUE(tips.messages.empty());
-    app->advance(1.5);
-    EXPECT_EQ(tips.messages, std::vector<std::string>{"服务器没有回应，请稍后再试"}) << "the labels would stay empty";
-
-    // An answer in time says nothing more; a button left unanswered says it again.
-    tips.messages.clear();
-    s->OnButton(1);
-    receive({30, 100, 1, 3, 80, 0, 5000});
-    app->advance(CureWaterViewScript::kAnswerSeconds + 1);
-    EXPECT_TRUE(tips.messages.empty());
-    s->OnButton(2);
-    app->advance(CureWaterViewScript::kAnswerSeconds + 1);
-    EXPECT_EQ(tips.messages, std::vector<std::string>{"服务器没有回应，请稍后再试"});
-    SceneManager::dialogQueueSeam.reset();
 }
 
 TEST_F(TimedStudyTest, CountsDownAndAddsTheExperienceOfEachWholeMinuteLeft) {

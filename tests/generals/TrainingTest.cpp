@@ -16,6 +16,7 @@
 #include "platform/ui/UISystem.h"
 #include "framework/dialog/DialogClasses.h"
 #include "framework/dialog/DialogManager.h"
+#include "framework/Utils.h"
 #include "generals/TrainView.h"
 #include "platform/tween/Tweens.h"
 #include "protocol/generals/Training.h"
@@ -150,7 +151,8 @@ TEST_F(TrainingTest, OpensFromItsFunctionAndDrawsTheSixSlotsOfTheList) {
     EXPECT_EQ(screen->labelTrainNums->text, "7");
 
     // Site 0 trains general 1 with a cool-down; site 2 is open and empty at level 9; site 3 is
-    // listed closed; a site beyond the six and a second row for site 2 are left out.
+    // listed closed; a site beyond the six is left out, and a second row for site 2 replaces the
+    // first.
     receiveList(slotList({{0, 3, 1, 3600}, {2, 9}, {3, 0}, {7, 4, 3}, {2, 9, 2}}));
     const auto& items = screen->items();
     for (std::size_t site = 0; site < 6; ++site) {
@@ -172,8 +174,8 @@ TEST_F(TrainingTest, OpensFromItsFunctionAndDrawsTheSixSlotsOfTheList) {
     EXPECT_TRUE(shown(training.cdGroup));
     EXPECT_TRUE(training.labelCd->text == "01:00:00" || training.labelCd->text == "00:59:59") << training.labelCd->text;
     EXPECT_EQ(items[2]->textureBuilding->texturePath, "Ui/200015");
-    EXPECT_FALSE(shown(items[2]->generalGroup)) << "the first row for site 2 holds";
-    EXPECT_EQ(TrainView::GeneralIds(), (std::map<std::uint8_t, std::int32_t>{{0, 1}}));
+    EXPECT_TRUE(shown(items[2]->generalGroup)) << "the later row for site 2 holds";
+    EXPECT_EQ(TrainView::GeneralIds(), (std::map<std::uint8_t, std::int32_t>{{0, 1}, {2, 2}}));
 
     // A new list replaces the slots; the earlier ones go, and stop ticking with them.
     auto* ticker = sm->SecondUpdater();
@@ -340,6 +342,70 @@ TEST_F(TrainingTest, ShownAgainFromMemoryTheScreenFollowsItsCountAgain) {
     PlayerManager::instance().SetProperty(Property::train_num, std::int32_t{2});
     EXPECT_EQ(screen->labelTrainNums->text, "2");
     EXPECT_EQ(trainRequests(sent()).size(), 1u) << "the list is asked for once";
+}
+
+// The widgets that the training templates can carry. The player's numbers follow their
+// properties from the first showing until the widget goes, also while it is hidden; the
+// countdown and the general widgets, which nothing gives a slot or a general, show their idle
+// look, and the general widget follows the general cache from its first showing until it is
+// disabled.
+TEST_F(TrainingTest, TheTrainingWidgetsOfTheTemplates) {
+    auto make = [&](const std::string& name, const std::string& json) -> platform::Node* {
+        app->writeAsset("templates/test/" + name + ".json", json);
+        auto tmpl = app->resources().loadTemplate("test/" + name);
+        EXPECT_NE(tmpl, nullptr) << name;
+        return tmpl ? com::varn::manager::Utils::getInst(tmpl, &app->scene().createRoot(name + "Holder")) : nullptr;
+    };
+    platform::Node* info = make("PlayerInfo", R"({"name": "PlayerInfo", "components": [{"class": "TrainPlayerInfoViewScript",
+      "fields": {"labelGold": {"component": "Gold"}, "labelExploit": {"component": "Exploit"}, "labelToken": {"component": "Token"}}}],
+      "children": [{"name": "Gold", "components": [{"class": "UILabel"}]}, {"name": "Exploit", "components": [{"class": "UILabel"}]},
+                   {"name": "Token", "components": [{"class": "UILabel"}]}]})");
+    ASSERT_NE(info, nullptr);
+    auto* numbers = info->getComponent<com::varn::generals::TrainPlayerInfoViewScript>();
+    ASSERT_NE(numbers, nullptr);
+    auto& players = PlayerManager::instance();
+    players.SetProperty(Property::gold, std::int32_t{500});
+    app->step();
+    EXPECT_EQ(numbers->labelGold->text, "500");
+    info->setActive(false);
+    players.SetProperty(Property::gold, std::int32_t{650});
+    players.SetProperty(Property::maxTokenNum, std::int32_t{100});
+    players.SetProperty(Property::token, std::int32_t{40});
+    EXPECT_EQ(numbers->labelGold->text, "650") << "hidden, it still follows";
+    EXPECT_EQ(numbers->labelToken->text, "40/100");
+    info->destroyNow();
+    players.SetProperty(Property::gold, std::int32_t{700});
+
+    platform::Node* cd = make("TrainCd", R"({"name": "TrainCd", "components": [{"class": "TrainCdScript",
+      "fields": {"labelCdTime": {"component": "Time"}, "labelButton": {"component": "Button"}}}],
+      "children": [{"name": "Time", "components": [{"class": "UILabel"}]}, {"name": "Button", "components": [{"class": "UILabel"}]}]})");
+    ASSERT_NE(cd, nullptr);
+    auto* countdown = cd->getComponent<com::varn::generals::TrainCdScript>();
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_FALSE(countdown->labelCdTime->node().activeSelf());
+    EXPECT_EQ(countdown->labelButton->text, "清除冷却");
+    countdown->OnButtonEvent();
+    EXPECT_TRUE(sent().empty()) << "no slot to act on";
+
+    platform::Node* shown = make("TrainGeneral", R"({"name": "TrainGeneral", "components": [{"class": "TrainGeneralInfoViewScript",
+      "fields": {"labelName": {"component": "Name"}, "labelLevel": {"component": "Level"}, "labelRate": {"component": "Rate"},
+                 "spriteIcon": {"component": "Icon"}, "slider": {"component": "Bar"}}}],
+      "children": [{"name": "Name", "components": [{"class": "UILabel"}]}, {"name": "Level", "components": [{"class": "UILabel"}]},
+                   {"name": "Rate", "components": [{"class": "UILabel"}]}, {"name": "Icon", "components": [{"class": "UISprite"}]},
+                   {"name": "Bar", "components": [{"class": "UISlider"}]}]})");
+    ASSERT_NE(shown, nullptr);
+    auto* generalInfo = shown->getComponent<com::varn::generals::TrainGeneralInfoViewScript>();
+    ASSERT_NE(generalInfo, nullptr);
+    app->step();
+    for (platform::Component* part : std::initializer_list<platform::Component*>{
+             generalInfo->labelName.get(), generalInfo->labelLevel.get(), generalInfo->labelRate.get(),
+             generalInfo->spriteIcon.get(), generalInfo->slider.get()})
+        EXPECT_FALSE(part->node().activeSelf());
+    EXPECT_TRUE(GeneralManager::instance().IsRegistered(generalInfo));
+    shown->setActive(false);
+    EXPECT_FALSE(GeneralManager::instance().IsRegistered(generalInfo));
+    shown->setActive(true);
+    EXPECT_FALSE(GeneralManager::instance().IsRegistered(generalInfo)) << "registered once, at the first showing";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The unique skills: opened from the reduced HUD in both layouts, the list's pages, dots and
-// activated pages, paging by a drag past the threshold (a page not loaded is asked for while
-// the panel stays on the page in view), taps by light type, the burst of a point the server
-// lit, and the review layout's made points.
+// activated pages, paging by any drag (a page not loaded is asked for while the panel springs
+// to the first page), taps by light type, the burst of a point the server lit, and the review
+// layout's made points.
 
 #include "GrowthFixture.h"
 
@@ -160,7 +160,7 @@ TEST_F(UniqueSkillsTest, TheListMakesOnePagePerGroupWithPointsAndLightsTheDotsUp
     EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(UniqueSkillsTest, ADragPastTheThresholdAsksForTheNextPageWhileThePanelStaysPut) {
+TEST_F(UniqueSkillsTest, AnyDragAsksForTheNextPageWhileThePanelSpringsToTheFirst) {
     auto* s = open<UniqueSkillGroupViewScript>();
     ASSERT_NE(s, nullptr);
     sent();
@@ -172,12 +172,12 @@ TEST_F(UniqueSkillsTest, ADragPastTheThresholdAsksForTheNextPageWhileThePanelSta
     EXPECT_FLOAT_EQ(s->panel->node().getComponent<platform::ui::Panel>()->clipCenter.x, -page3X);
     UniqueSkillPoint& point = *page(*s, 3)->points[4];
 
-    drag(*s, point, -3);
-    EXPECT_TRUE(skillRequests().empty()) << "a shaky tap turns no page";
-    drag(*s, point, -6);
-    EXPECT_EQ(skillRequests(), (std::vector<std::pair<int, int>>{{0, 4}}));
+    drag(*s, point, 0);
+    EXPECT_TRUE(skillRequests().empty()) << "a release where the press was turns no page";
+    drag(*s, point, -1);
+    EXPECT_EQ(skillRequests(), (std::vector<std::pair<int, int>>{{0, 4}})) << "any movement is a drag";
     app->advance(1.5);
-    EXPECT_NEAR(s->panelX(), page3X, 1.f) << "the panel waits on page 3, not on page 0";
+    EXPECT_NEAR(s->panelX(), 16.4f, 1.f) << "page 4 is not loaded: the panel springs to list position 0";
 
     receive(105, group(4, 0));
     EXPECT_EQ(pageNames(*s).back(), "page - 4");

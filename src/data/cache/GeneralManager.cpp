@@ -10,6 +10,9 @@
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/generals/GeneralUpdate.h"
 #include "protocol/generals/Recruitment.h"
+#include "protocol/rules/account/GeneralRecordRules.h"
+#include "protocol/rules/generals/GeneralUpdateRules.h"
+#include "protocol/rules/generals/RosterRules.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -17,6 +20,8 @@
 namespace com::varn::data::cache::general {
 
 namespace {
+
+namespace rules = ::protocol::rules::generals;
 
 std::unique_ptr<GeneralManager>& generalManagerSlot() {
     static std::unique_ptr<GeneralManager> s;
@@ -40,40 +45,21 @@ messages::AdvPropertyResponse& advOf(messages::GeneralResponse& g) {
 
 // Whether an attribute map entry (integer values only) would land on a text: the text fields of the
 // record, and a list-held entry whose first match holds a text rather than a number.
-bool landsOnText(const messages::GeneralResponse& r, std::int32_t g) {
-    switch (g) {
-    case 15: case 17: case 23: case 24: case 25: case 26: return true;
-    default: break;
-    }
-    if ((g >= 1 && g <= 33) || g == 43 || g == 44 || !r.AttributeList()) return false;
+bool landsOnText(const messages::GeneralResponse& r, std::uint8_t g) {
+    const auto kind = rules::attributeValueKind(g);
+    if (kind == rules::AttributeValueKind::Text) return true;
+    if (kind != rules::AttributeValueKind::Entry || !r.AttributeList()) return false;
     for (const auto& e : *r.AttributeList())
         if (e && e->Attribute_id() == g)
             return !e->__isset.attribute_value && e->__isset.attribute_str;
     return false;
 }
 
-std::uint8_t toByte(std::int32_t v, const char* field) {
-    if (v < 0 || v > 255) throw std::out_of_range(std::string("GeneralManager: value out of range for ") + field);
-    return static_cast<std::uint8_t>(v);
-}
-
-// The current numeric value of an attribute that has change texts, and its two text ids.
-struct ChangeText {
-    std::int32_t rise;
-    std::int32_t fall;
-};
-
-std::optional<ChangeText> changeTextOf(std::int32_t g) {
-    if (g >= 1 && g <= 14) return ChangeText{3300 + g, 3400 + g};
-    switch (g) {
-    case 16: return ChangeText{3315, 3415};
-    case 21: return ChangeText{3316, 3416};
-    case 30: return ChangeText{3317, 3417};
-    case 31: return ChangeText{3318, 3418};
-    case 32: return ChangeText{3319, 3419};
-    case 33: return ChangeText{3320, 3420};
-    default: return std::nullopt;
-    }
+// A value its field cannot hold stops the handling of the response.
+template <class T>
+T fitted(std::optional<T> value, const char* field) {
+    if (!value) throw std::out_of_range(std::string("GeneralManager: value out of range for ") + field);
+    return *value;
 }
 
 std::int64_t currentValue(const messages::GeneralResponse& r, std::int32_t g) {
@@ -191,7 +177,7 @@ void GeneralManager::UpdateGeneral(const messages::UpdateGeneralPropertyResponse
                 auto type = GetGeneralAttributeType(key);
                 if (!type) continue;
                 // A number never overwrites a text; 64-bit fields take the value widened.
-                if (landsOnText(record, static_cast<std::int32_t>(*type))) continue;
+                if (landsOnText(record, key)) continue;
                 if (auto text = GetGeneralAttributeDifferenceValue(record, *type, value))
                     texts->propertyName.push_back(*text);
                 UpdateGeneralProperty(*item, *type, value, std::nullopt, value);
@@ -210,8 +196,11 @@ void GeneralManager::UpdateGeneral(const messages::UpdateGeneralPropertyListResp
 }
 
 void GeneralManager::OnRecruitGeneral(const messages::RecruitGeneralResponse& response) {
-    if (response.IsRecruit() && response.IsSuccess()) AddGeneral(response.General());
-    else if (!response.IsRecruit() && response.IsSuccess()) RemoveGeneral(response.General_id());
+    switch (rules::recruitOutcome(response)) {
+    case rules::RecruitOutcome::AddGeneral: AddGeneral(response.General()); break;
+    case rules::RecruitOutcome::RemoveGeneral: RemoveGeneral(response.General_id()); break;
+    case rules::RecruitOutcome::Nothing: break;
+    }
 }
 
 void GeneralManager::UpdateGeneralPeirasmos(std::shared_ptr<messages::GeneralPeirasmosResponse> response) {
@@ -249,19 +238,16 @@ void GeneralManager::UpdateGeneralProperty(GeneralItem& general, GeneralAttribut
     case 13: advOf(r).setCriticalHitRate(v); return;
     case 14: advOf(r).setTurnBackRate(v); return;
     case 15: r.setName(s); return;
-    case 16:
-        if (v < -32768 || v > 32767) throw std::out_of_range("GeneralManager: value out of range for level");
-        r.setLevel(static_cast<std::int16_t>(v));
-        return;
+    case 16: r.setLevel(fitted(rules::levelFromValue(v), "level")); return;
     case 17: r.setCategory(s); return;
     case 18: r.setExp(l); return;
     case 19: r.setUpgradeNeedExp(l); return;
     case 20:
-        r.setCell(v == -1 ? std::uint8_t{255} : toByte(v, "cell"));
+        r.setCell(fitted(rules::cellFromValue(v), "cell"));
         updateGeneralsAtlas();
         return;
     case 21: r.setStar_lvl(v); return;
-    case 22: r.setAttack_type(toByte(v, "attack_type")); return;
+    case 22: r.setAttack_type(fitted(rules::attackTypeFromValue(v), "attack_type")); return;
     case 23: r.setTacticsName(s); return;
     case 24: r.setGeneral_intro(s); return;
     case 25: r.setCategory_intro(s); return;
@@ -273,28 +259,28 @@ void GeneralManager::UpdateGeneralProperty(GeneralItem& general, GeneralAttribut
     case 31: advOf(r).setHitRate(v); return;
     case 32: advOf(r).setTenacityRate(v); return;
     case 33: advOf(r).setDestroyRate(v); return;
-    case 43: r.setChartlet_index(static_cast<std::uint8_t>(v & 0xFF)); return;
-    case 44: r.setNext_level_chartlet_index(static_cast<std::uint8_t>(v & 0xFF)); return;
+    case 43: r.setChartlet_index(rules::chartletFromValue(v)); return;
+    case 44: r.setNext_level_chartlet_index(rules::chartletFromValue(v)); return;
     default: break;
     }
     // The list-held values (and any other code): change the first entry with that id, never add.
     if (!r.AttributeList() || r.AttributeList()->empty()) return;
+    messages::UpdateGeneralAttributeResponse update;
+    update.setAttribute_value(v);
+    update.setAttribute_str(s);
+    update.setAttribute_value_long(l);
     for (const auto& e : *r.AttributeList()) {
         if (!e || e->Attribute_id() != g) continue;
-        if (e->__isset.attribute_value) e->setAttribute_value(v);
-        else if (e->__isset.attribute_str) e->setAttribute_str(s);
-        else if (e->__isset.attribute_value_long) e->setAttribute_value_long(l);
+        rules::applyToAttributeEntry(*e, update);
         return;
     }
 }
 
 void GeneralManager::updateGeneralsAtlas() {
-    std::int32_t total = 0;
-    for (const ItemPtr& item : *items) {
-        auto* g = asGeneral(item);
-        if (!g || !g->Response || g->Response->Cell() >= 9) continue;
-        if (g->Response->AdvProp()) total += g->Response->AdvProp()->Initiative();
-    }
+    std::vector<GeneralPtr> generals;
+    for (const ItemPtr& item : *items)
+        if (auto* g = asGeneral(item)) generals.push_back(g->Response);
+    const auto total = static_cast<std::int32_t>(::protocol::rules::account::formationInitiative(generals));
     PlayerManager::instance().SetProperty(Property::initiative, PropertyValue(total));
 }
 
@@ -339,29 +325,20 @@ std::shared_ptr<std::vector<GeneralManager::GeneralPtr>> GeneralManager::General
 }
 
 std::optional<GeneralAttributeType> GeneralManager::GetGeneralAttributeType(std::uint8_t type) {
-    if (mProDict.empty()) {
-        for (int v = 1; v <= 44; ++v)
-            if (v != 40 && v != 41) mProDict[static_cast<std::uint8_t>(v)] = static_cast<GeneralAttributeType>(v);
-    }
-    auto it = mProDict.find(type);
-    if (it == mProDict.end()) {
-        platform::Log::error("GetGeneralAttributeType not found property of " + std::to_string(type));
-        return std::nullopt;
-    }
-    return it->second;
+    auto found = rules::generalAttributeType(type);
+    if (!found) platform::Log::error("GetGeneralAttributeType not found property of " + std::to_string(type));
+    return found;
 }
 
 std::optional<std::string> GeneralManager::GetGeneralAttributeDifferenceValue(const messages::GeneralResponse& general,
                                                                               GeneralAttributeType gat,
                                                                               std::int32_t newValue) {
     const auto g = static_cast<std::int32_t>(gat);
-    auto ids = changeTextOf(g);
-    if (!ids) return std::nullopt;
-    const std::int64_t difference = static_cast<std::int64_t>(newValue) - currentValue(general, g);
-    if (difference == 0) return std::nullopt;
-    const std::int32_t textId = difference > 0 ? ids->rise : ids->fall;
-    const std::string& format = com::oru::data::ConstDict::Instance().Get(textId);
-    return platform::lang::formatComposite(format, {std::to_string(difference > 0 ? difference : -difference)});
+    const auto text = rules::attributeChangeText(static_cast<std::uint8_t>(g),
+                                                 static_cast<std::int64_t>(newValue) - currentValue(general, g));
+    if (!text) return std::nullopt;
+    const std::string& format = com::oru::data::ConstDict::Instance().Get(text->textId);
+    return platform::lang::formatComposite(format, {std::to_string(text->amount)});
 }
 
 std::optional<GeneralAttributeValue> GeneralManager::GetGeneralAttributeByAttributeId(

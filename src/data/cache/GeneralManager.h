@@ -7,7 +7,6 @@
 #include "protocol/generals/GeneralAttributeType.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -125,7 +124,6 @@ private:
     std::shared_ptr<GeneralItem> findItem(std::int32_t generalId) const;
 
     std::shared_ptr<SSGemeralList> mSixSecGeneralList;
-    std::map<std::uint8_t, GeneralAttributeType> mProDict;
 };
 
 }  // namespace com::varn::data::cache::general

@@ -191,8 +191,8 @@ void StrategyViewScript::AddPlayerStrategy(StrategyPtr ps) {
         }
         return;
     }
-    // A first strategy of the chosen series; one of another series waits for its tab.
-    if (!first || ps->Strategy_type() != StrategyType) return;
+    // Panel 0 has never shown a strategy: it takes this one, whatever its series, and shows.
+    if (!first) return;
     first->node().setActive(true);
     first->setResponse(ps);
     SetTweenState(true);
@@ -208,8 +208,17 @@ void StrategyViewScript::OnSelectionStrategy(int index) {
     for (const auto& s : *list) owned = owned || (s && s->Strategy_type() + 1 == index);
     if (!owned || index == StrategyType + 1) return;
     const std::size_t next = static_cast<std::size_t>(index - 1);
-    if (next < tStrategys.size() && tStrategys[next]) tStrategys[next]->playForward();
-    if (StrategyType < tStrategys.size() && tStrategys[StrategyType]) tStrategys[StrategyType]->playReverse();
+    // Both tab slides and the panel slide call back when they end.
+    auto tab = [&](std::size_t series) -> platform::tween::Tweener* {
+        platform::tween::Tweener* t = series < tStrategys.size() ? tStrategys[series].get() : nullptr;
+        if (t) {
+            t->eventReceiver = platform::NodeRef(&node());
+            t->callWhenFinished = kFinish;
+        }
+        return t;
+    };
+    if (auto* t = tab(next)) t->playForward();
+    if (auto* t = tab(StrategyType)) t->playReverse();
     SetTweenState(false);
     StrategyType = static_cast<std::uint8_t>(next);
 }

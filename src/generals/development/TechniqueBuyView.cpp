@@ -76,13 +76,12 @@ void TechniqueBuyViewScript::OnMax() {
 }
 
 void TechniqueBuyViewScript::OnBuy() {
-    if (techniqueNum <= 0) return;
     if (buyType == kGold || buyType == kToken) {
         if (!m_ratioKnown) return;
         com::varn::io::RequestFactory::SendPlayerStrategyRequest(buyType, 0, techniqueNum);
     } else if (buyType == kStoreOffer) {
         com::varn::io::RequestFactory::SendStoreRequest(kStoreExchange, InstanceID,
-                                                        static_cast<std::uint8_t>(std::min(techniqueNum, 100)));
+                                                        static_cast<std::uint8_t>(std::clamp(techniqueNum, 0, 100)));
     }
     OnBack();
 }

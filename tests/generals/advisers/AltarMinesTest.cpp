@@ -227,12 +227,12 @@ TEST_F(AltarMinesTest, TheLogPanelAsksOnceShowsTheLinesAndReplaysAFight) {
     EXPECT_EQ(rows[2]->label->text, "王五抢夺  您  的矿点  对方抢夺[00ff00]成功[-]，您 失去了矿点。");
     for (const auto& row : rows) EXPECT_TRUE(row->node().activeSelf());
 
-    // A shorter log hides the rows it does not use.
+    // A shorter log leaves the rows it does not use as they were, until the panel is closed.
     receive(244, log({{0, 0, "赵六", 94}}));
     EXPECT_TRUE(rows[0]->node().activeSelf());
     EXPECT_EQ(rows[0]->label->text, "您 抢夺赵六矿点   [ff0000]失败[-][-]。");
-    EXPECT_FALSE(rows[1]->node().activeSelf());
-    EXPECT_FALSE(rows[2]->node().activeSelf());
+    EXPECT_TRUE(rows[1]->node().activeSelf());
+    EXPECT_EQ(rows[2]->label->text, "王五抢夺  您  的矿点  对方抢夺[00ff00]成功[-]，您 失去了矿点。");
 
     sent();
     rows[0]->OnFight();

@@ -16,15 +16,7 @@ int64_t formationInitiative(const std::vector<std::shared_ptr<msg::GeneralRespon
     return sum;
 }
 
-const msg::UpdateGeneralAttributeResponse* generalAttribute(const msg::GeneralResponse& general, uint8_t code) {
-    const auto& list = general.AttributeList();
-    if (!list) return nullptr;
-    for (const auto& entry : *list)
-        if (entry && entry->Attribute_id() == code) return entry.get();
-    return nullptr;
-}
-
-bool potentialLimitReached(int32_t reached, int32_t limit) { return reached == limit && reached >= 1; }
+bool potentialLimitReached(int64_t reached, int64_t limit) { return reached == limit && reached >= 1; }
 
 bool trialShowsReachedStage(const msg::GeneralPeirasmosResponse& stage) {
     return stage.Add_hp() > 0 || stage.Total_skillAttack() > 0;
@@ -32,10 +24,6 @@ bool trialShowsReachedStage(const msg::GeneralPeirasmosResponse& stage) {
 
 bool trialShowsNextStage(const msg::GeneralPeirasmosResponse& stage) {
     return stage.Next_add_hp() > 0 || stage.Next_add_skillAttack() > 0;
-}
-
-bool trialAdvanced(const msg::GeneralPeirasmosResponse& before, const msg::GeneralPeirasmosResponse& after) {
-    return before.Peirasmos_id() != after.Peirasmos_id();
 }
 
 std::shared_ptr<msg::GeneralResponse> makeNextCategoryPreview(const msg::GeneralResponse& general) {

@@ -1,6 +1,6 @@
 #pragma once
 // Readings of the general record that need no cache or screen: formation cells and the
-// formation initiative, attributes by code, the trial stage, and the star-upgrade preview.
+// formation initiative, the potential limit, the trial stage, and the star-upgrade preview.
 
 #include <cstdint>
 #include <memory>
@@ -20,19 +20,13 @@ FormationCell formationCell(uint8_t cell);
 // The formation initiative: the sum of advProp.initiative over the generals on cells below 9.
 int64_t formationInitiative(const std::vector<std::shared_ptr<msg::GeneralResponse>>& generals);
 
-// The first further attribute of the given code; null when the record has none.
-const msg::UpdateGeneralAttributeResponse* generalAttribute(const msg::GeneralResponse& general, uint8_t code);
-
 // A potential has reached its limit when both are equal and 1 or more.
-bool potentialLimitReached(int32_t reached, int32_t limit);
+bool potentialLimitReached(int64_t reached, int64_t limit);
 
 // The trial screen shows the reached stage while it adds hit points or skill attack, and
 // the next stage likewise.
 bool trialShowsReachedStage(const msg::GeneralPeirasmosResponse& stage);
 bool trialShowsNextStage(const msg::GeneralPeirasmosResponse& stage);
-
-// Whether a new trial stage of the same general is an advance (another stage id).
-bool trialAdvanced(const msg::GeneralPeirasmosResponse& before, const msg::GeneralPeirasmosResponse& after);
 
 // The record the star-upgrade screen previews the next troop category with: only image, and
 // chartlet_index taken from next_level_chartlet_index.

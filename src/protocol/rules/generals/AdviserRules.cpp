@@ -79,12 +79,6 @@ std::optional<std::string> altarEffectName(int32_t effectId) {
     return "skill/" + std::to_string(effectId);
 }
 
-std::string altarAbilityText(const ArmyUnitsResponse& altar) {
-    std::string text = "技能能力提升&%";
-    text.replace(text.find('&'), 1, std::to_string(altar.Att_range()));
-    return text;
-}
-
 double altarLuckFill(const ArmyUnitsResponse& altar) {
     if (altar.Max_luck() <= 0) return 0.0;
     return std::clamp(static_cast<double>(altar.Current_luck()) / altar.Max_luck(), 0.0, 1.0);

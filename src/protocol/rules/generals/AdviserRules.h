@@ -62,9 +62,6 @@ std::optional<AltarTip> altarUpgradeTip(int32_t upgradeStatus);
 // none for any other id, so a server value never names anything but an effect.
 std::optional<std::string> altarEffectName(int32_t effectId);
 
-// "技能能力提升&%" with att_range in place of the "&".
-std::string altarAbilityText(const com::varn::messages::ArmyUnitsResponse& altar);
-
 // Fill of the luck bar, current_luck / max_luck within 0 to 1; 0 when max_luck is not
 // above 0.
 double altarLuckFill(const com::varn::messages::ArmyUnitsResponse& altar);

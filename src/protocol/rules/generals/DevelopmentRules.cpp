@@ -1,7 +1,5 @@
 #include "protocol/rules/generals/DevelopmentRules.h"
 
-#include <algorithm>
-
 namespace protocol::rules::generals {
 
 using namespace com::varn::messages;
@@ -50,12 +48,6 @@ SkillPointTouch skillPointTouch(const UniqueSkillResponse& point) {
     case 3: return SkillPointTouch::Activate;
     default: return SkillPointTouch::Nothing;
     }
-}
-
-bool skillPageCompleted(const UniqueSkillGroupResponse& group) {
-    const auto& points = group.SkillList();
-    if (!points) return false;
-    return std::all_of(points->begin(), points->end(), [](const auto& p) { return p && p->LightType() == 2; });
 }
 
 std::string skillPointDescription(const UniqueSkillResponse& point,

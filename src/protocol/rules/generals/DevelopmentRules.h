@@ -60,9 +60,6 @@ std::shared_ptr<com::varn::messages::UniqueSkillRequest> makeUniqueSkillRequest(
 enum class SkillPointTouch { LockedTip, Activate, Nothing };
 SkillPointTouch skillPointTouch(const com::varn::messages::UniqueSkillResponse& point);
 
-// A page is completed when its group carries points and all of them are lit.
-bool skillPageCompleted(const com::varn::messages::UniqueSkillGroupResponse& group);
-
 // A point's description: with attributeMap present, "+<amount><name>" for each entry in map
 // order with nothing between entries; else, with strategyName present, the strategy's name;
 // else empty. The presence flags decide, not the contents.

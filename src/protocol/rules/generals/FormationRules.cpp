@@ -24,8 +24,6 @@ bool isCellOpen(const EmbattleListResponse* list, uint8_t site) {
     return false;
 }
 
-uint8_t nextCellToOpen(const EmbattleListResponse* list) { return list ? list->Next_site() : kNoCell; }
-
 std::string lockedCellText(const EmbattleListResponse* list, uint8_t site) {
     if (!list || list->Next_site() != site) return {};
     return list->Next_require().value_or("");

@@ -32,9 +32,6 @@ uint8_t placeOperation(uint8_t site);
 // every cell is locked while no list has arrived (null).
 bool isCellOpen(const com::varn::messages::EmbattleListResponse* list, uint8_t site);
 
-// The next cell to open: 255 until a list has arrived.
-uint8_t nextCellToOpen(const com::varn::messages::EmbattleListResponse* list);
-
 // The requirement text a locked cell shows: next_require on the cell next_site names, empty
 // on every other cell.
 std::string lockedCellText(const com::varn::messages::EmbattleListResponse* list, uint8_t site);

@@ -92,25 +92,7 @@ TEST(General, FormationCellsAndInitiative) {
     EXPECT_EQ(formationInitiative({}), 0);
 }
 
-TEST(General, AttributesByCodeAndPotentials) {
-    msg::GeneralResponse g;
-    EXPECT_EQ(generalAttribute(g, 34), nullptr);
-    auto list = std::make_shared<std::vector<std::shared_ptr<msg::UpdateGeneralAttributeResponse>>>();
-    auto potential = std::make_shared<msg::UpdateGeneralAttributeResponse>();
-    potential->setAttribute_id(34);
-    potential->setAttribute_value(12);
-    auto title = std::make_shared<msg::UpdateGeneralAttributeResponse>();
-    title->setAttribute_id(38);
-    title->setAttribute_str(std::string("武圣"));
-    list->push_back(nullptr);
-    list->push_back(potential);
-    list->push_back(title);
-    g.setAttributeList(list);
-    ASSERT_NE(generalAttribute(g, 34), nullptr);
-    EXPECT_EQ(generalAttribute(g, 34)->Attribute_value(), 12);
-    EXPECT_EQ(generalAttribute(g, 38)->Attribute_str().value_or(""), "武圣");
-    EXPECT_EQ(generalAttribute(g, 39), nullptr);
-
+TEST(General, PotentialLimit) {
     EXPECT_TRUE(potentialLimitReached(12, 12));
     EXPECT_FALSE(potentialLimitReached(0, 0));
     EXPECT_FALSE(potentialLimitReached(11, 12));
@@ -124,11 +106,6 @@ TEST(General, TrialStageDisplay) {
     stage.setNext_add_hp(10);
     EXPECT_TRUE(trialShowsReachedStage(stage));
     EXPECT_TRUE(trialShowsNextStage(stage));
-
-    msg::GeneralPeirasmosResponse next = stage;
-    EXPECT_FALSE(trialAdvanced(stage, next));
-    next.setPeirasmos_id(2);
-    EXPECT_TRUE(trialAdvanced(stage, next));
 }
 
 TEST(General, NextCategoryPreviewSetsOnlyTwoFields) {

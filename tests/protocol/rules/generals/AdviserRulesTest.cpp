@@ -86,9 +86,6 @@ TEST(Altar, ButtonAndTipByStatus) {
 
 TEST(Altar, Readings) {
     ArmyUnitsResponse altar;
-    altar.setAtt_range(15);
-    EXPECT_EQ(altarAbilityText(altar), "技能能力提升15%");
-
     EXPECT_EQ(altarLuckFill(altar), 0.0);
     altar.setCurrent_luck(30);
     altar.setMax_luck(120);

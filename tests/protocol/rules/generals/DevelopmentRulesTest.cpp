@@ -66,20 +66,6 @@ TEST(UniqueSkill, TouchByLightType) {
     }
 }
 
-TEST(UniqueSkill, PageCompletedWhenEveryPointIsLit) {
-    using List = std::vector<std::shared_ptr<UniqueSkillResponse>>;
-    UniqueSkillGroupResponse group;
-    EXPECT_FALSE(skillPageCompleted(group));
-    auto lit = std::make_shared<UniqueSkillResponse>();
-    lit->setLightType(2);
-    auto ready = std::make_shared<UniqueSkillResponse>();
-    ready->setLightType(3);
-    group.setSkillList(std::make_shared<List>(List{lit, lit}));
-    EXPECT_TRUE(skillPageCompleted(group));
-    group.setSkillList(std::make_shared<List>(List{lit, ready}));
-    EXPECT_FALSE(skillPageCompleted(group));
-}
-
 TEST(UniqueSkill, DescriptionFollowsThePresenceFlags) {
     auto name = [](uint8_t key) { return key == 1 ? std::string("武力") : std::string("法术"); };
     // attributeMap {1: 5, 2: 12} and strategyName: the bonuses win, in map order.

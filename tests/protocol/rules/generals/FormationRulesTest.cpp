@@ -30,7 +30,6 @@ TEST(Embattle, RequestsAndPlacing) {
 
 TEST(Embattle, OpenCellsFollowTheFirstEntry) {
     EXPECT_FALSE(isCellOpen(nullptr, 0));
-    EXPECT_EQ(nextCellToOpen(nullptr), 255);
 
     using List = std::vector<std::shared_ptr<EmbattleResponse>>;
     EmbattleListResponse list;
@@ -45,7 +44,6 @@ TEST(Embattle, RequirementShowsOnTheNextCellOnly) {
     EmbattleListResponse list;
     list.setNext_site(3);
     list.setNext_require(std::string("主城10级"));
-    EXPECT_EQ(nextCellToOpen(&list), 3);
     EXPECT_EQ(lockedCellText(&list, 3), "主城10级");
     EXPECT_EQ(lockedCellText(&list, 4), "");
     EXPECT_EQ(lockedCellText(nullptr, 3), "");
