@@ -39,6 +39,7 @@
 #include "protocol/pve/FightRecord.h"
 #include "protocol/pve/GroupDungeon.h"
 #include "protocol/pvp/LegionFight.h"
+#include "protocol/rules/account/SessionRules.h"
 #include "startup/sdk/KWGameSdkPlugin.h"
 #include "startup/sdk/SDKInfo.h"
 #include "startup/sdk/TrakingIOMonitor.h"
@@ -61,8 +62,8 @@ using com::oru::data::SDKInfo;
 using com::oru::sdk::KWGameSdkPlugin;
 using com::oru::sdk::TrakingIOMonitor;
 using com::varn::manager::dialog::DialogManager;
+namespace session = protocol::rules::account;
 
-constexpr int kFirstRoleGuideId = 200;
 constexpr std::uint8_t kHelpTipWarning = 6;
 constexpr std::uint8_t kRewardPopupWarning = 99;
 
@@ -82,10 +83,14 @@ void onServer(ResponseParser&, const Struct& response) {
 // 3: the server list (0) or the role list of one server (1).
 void onServerList(ResponseParser&, const Struct& response) {
     auto s = as<msg::ServerListResponse>(response);
-    if (s->ResType() == 0) {
+    switch (session::serverListRoute(*s)) {
+    case session::ServerListRoute::ServerList:
         if (auto* view = find<tg::IServerView>(reviewed(screens::kServerList))) view->setResponse(s);
-    } else if (s->ResType() == 1) {
+        break;
+    case session::ServerListRoute::RoleList:
         if (auto* view = open<tg::IPlayerListView>(screens::kPlayerList)) view->setResponse(s);
+        break;
+    case session::ServerListRoute::Ignore: break;
     }
 }
 
@@ -155,7 +160,7 @@ void onEnterGame(ResponseParser& parser, const Struct& response) {
     const std::int32_t guideId = s->Opration_id();
     GameCache::lastestGuideId = guideId;
     platform::Log::info("gid:::" + std::to_string(guideId) + " / " + std::to_string(s->Ui_id()));
-    GameCache::IsFirstRole = guideId == kFirstRoleGuideId;
+    GameCache::IsFirstRole = session::isFirstRole(*s);
     PlayerManager::instance().UpdateAllAttribute(*s);
     if (auto* hooks = ResponseParser::hooks()) {
         hooks->guideInit();
