@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "protocol/items/Hint.h"
+#include "protocol/rules/items/NoticeRules.h"
 
 namespace com::varn::manager::activite_Server {
 
@@ -44,7 +45,7 @@ void ActiviteManager::setResponse(const std::shared_ptr<messages::SkipHintRespon
     if (!hint) return;
     const auto sameId = [&](const Item& item) { return item.response->Id() == hint->Id(); };
     auto found = std::find_if(m_items.begin(), m_items.end(), sameId);
-    if (hint->Type() == 2) {
+    if (protocol::rules::items::skipHintAction(*hint) == protocol::rules::items::SkipHintAction::Delete) {
         if (found == m_items.end()) return;
         // Told while the hint is still stored, then removed.
         const Item gone = *found;

@@ -45,6 +45,7 @@
 #include "protocol/pvp/WorldCollect.h"
 #include "protocol/rules/pvp/StandingsRules.h"
 #include "protocol/rules/generals/RosterRules.h"
+#include "protocol/rules/items/NoticeRules.h"
 
 #include <algorithm>
 #include <memory>
@@ -307,7 +308,7 @@ void onFirstPayGeneralListResponse(ResponseParser&, const Struct& response) {
 
 void onSkipHintResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::SkipHintResponse>(response);
-    if (s->Type() == 10) {
+    if (protocol::rules::items::skipHintAction(*s) == protocol::rules::items::SkipHintAction::EventDialog) {
         if (auto* v = open<tg::IDialogEventViewScript>(screens::kDialogEventViewScript)) v->setResponse(s);
     } else if (auto* h = ResponseParser::hooks()) {
         h->activityResponse(s);

@@ -40,6 +40,7 @@
 #include "protocol/pve/GroupDungeon.h"
 #include "protocol/pvp/LegionFight.h"
 #include "protocol/rules/account/DialogRules.h"
+#include "protocol/rules/account/SessionRules.h"
 #include "protocol/rules/generals/RosterRules.h"
 #include "startup/sdk/KWGameSdkPlugin.h"
 #include "startup/sdk/SDKInfo.h"
@@ -64,10 +65,7 @@ using com::oru::sdk::KWGameSdkPlugin;
 using com::oru::sdk::TrakingIOMonitor;
 using com::varn::manager::dialog::DialogManager;
 namespace rules = ::protocol::rules::generals;
-
 namespace account = ::protocol::rules::account;
-
-constexpr int kFirstRoleGuideId = 200;
 
 void backToLogin(const std::string& why) {
     platform::Log::error("LoginResponse:::" + why + "; back to the login screen");
@@ -85,10 +83,14 @@ void onServer(ResponseParser&, const Struct& response) {
 // 3: the server list (0) or the role list of one server (1).
 void onServerList(ResponseParser&, const Struct& response) {
     auto s = as<msg::ServerListResponse>(response);
-    if (s->ResType() == 0) {
+    switch (account::serverListRoute(*s)) {
+    case account::ServerListRoute::ServerList:
         if (auto* view = find<tg::IServerView>(reviewed(screens::kServerList))) view->setResponse(s);
-    } else if (s->ResType() == 1) {
+        break;
+    case account::ServerListRoute::RoleList:
         if (auto* view = open<tg::IPlayerListView>(screens::kPlayerList)) view->setResponse(s);
+        break;
+    case account::ServerListRoute::Ignore: break;
     }
 }
 
@@ -158,7 +160,7 @@ void onEnterGame(ResponseParser& parser, const Struct& response) {
     const std::int32_t guideId = s->Opration_id();
     GameCache::lastestGuideId = guideId;
     platform::Log::error("gid:::" + std::to_string(guideId) + " / " + std::to_string(s->Ui_id()));
-    GameCache::IsFirstRole = guideId == kFirstRoleGuideId;
+    GameCache::IsFirstRole = account::isFirstRole(*s);
     PlayerManager::instance().UpdateAllAttribute(*s);
     if (auto* hooks = ResponseParser::hooks()) {
         hooks->guideInit();

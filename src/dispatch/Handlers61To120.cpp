@@ -41,6 +41,7 @@
 #include "protocol/pve/PersonsDungeon.h"
 #include "protocol/pvp/Arena.h"
 #include "protocol/rules/items/OrdnanceRules.h"
+#include "protocol/rules/items/NoticeRules.h"
 
 #include <algorithm>
 #include <memory>
@@ -64,6 +65,7 @@ using ::protocol::rules::items::OrdnanceScreen;
 using ::protocol::rules::items::ordnanceBagAnswerTarget;
 using ::protocol::rules::items::ordnanceScreenForContainer;
 using com::varn::manager::dialog::TipScript;
+namespace hints = protocol::rules::items;
 
 
 void onRankingResponse(ResponseParser&, const Struct& response) {
@@ -161,7 +163,7 @@ void onUIHintResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::UIHintResponse>(response);
     auto* m = manager();
     auto* screen = m ? m->getSceneViewer(s->UiID()) : nullptr;
-    if (!screen || (!s->WarningContent() && !s->Icon())) return;
+    if (!screen || !hints::uiHintQueuesTip(*s)) return;
     TipScript::TipMessage tip;
     tip.label = s->WarningContent().value_or("");
     tip.spriteName = s->Icon().value_or("");
@@ -328,25 +330,27 @@ void onAwardMenuResponse(ResponseParser&, const Struct& response) {
 // 111: the hint list of one screen; the dungeon screen's hints go to the reward list.
 void onUIHintListResponse(ResponseParser&, const Struct& response) {
     auto s = as<msg::UIHintListResponse>(response);
-    if (s->UiID() == screens::kDungeon) s->setUiID(screens::kReward);
+    const std::int32_t target = hints::hintListScreen(s->UiID(), GameCache::IsIOSChkMode);
+    // The reward list takes the dungeon screen's hints as its own.
+    if (target == screens::kReward) s->setUiID(target);
     SceneViewer* screen = nullptr;
     auto viewerOf = [](auto* v) { return v ? v->viewer() : nullptr; };
-    switch (s->UiID()) {
+    switch (target) {
     case screens::kQianDaoViewScript:
         screen = viewerOf(find<tg::IQianDaoViewScript>(screens::kQianDaoViewScript));
         break;
     case screens::kFirstVip:
-        screen = GameCache::IsIOSChkMode ? viewerOf(find<tg::IVipViewScript>(screens::reviewId(screens::kVip)))
-                                         : viewerOf(find<tg::IFirstVipViewScript>(screens::kFirstVip));
+        screen = viewerOf(find<tg::IFirstVipViewScript>(screens::kFirstVip));
         break;
     case screens::kVip:
-        screen = viewerOf(find<tg::IVipViewScript>(reviewed(screens::kVip)));
+    case screens::reviewId(screens::kVip):
+        screen = viewerOf(find<tg::IVipViewScript>(target));
         break;
     case screens::kGeneralRecruitViewScript:
         screen = viewerOf(find<tg::IGeneralRecruitViewScript>(screens::kGeneralRecruitViewScript));
         break;
     default:
-        if (auto* m = manager()) screen = m->getSceneViewer(s->UiID());
+        if (auto* m = manager()) screen = m->getSceneViewer(target);
     }
     if (screen) screen->setResponseHint(s);
 }

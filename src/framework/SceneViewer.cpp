@@ -185,7 +185,7 @@ void SceneViewer::OnForceground(bool topViewerIsfullScreen) {
     m_isTopView = true;
     SetVisiable(true);
     _setFocus(true);
-    if (platform::Node* target = m_cacheGuideClickTarget.get()) showGuideClick(target);
+    if (platform::Node* target = m_cacheGuideClickTarget.get()) setGuideClickView(target);
 }
 
 void SceneViewer::OnBackground(bool topViewerIsfullScreen, int topSceneId) {
@@ -215,7 +215,7 @@ platform::ui::Vec2 SceneViewer::screenPoint(const platform::Node& target) {
     return {world.x, world.y};
 }
 
-void SceneViewer::showGuideClick(platform::Node* target) {
+void SceneViewer::setGuideClickView(platform::Node* target) {
     m_cacheGuideClickTarget = nullptr;
     auto* sm = SceneManager::Instance();
     SceneViewer* opened = sm ? sm->loadScene(screens::kGuideClick) : nullptr;
@@ -229,7 +229,7 @@ void SceneViewer::showGuideClick(platform::Node* target) {
 void SceneViewer::SetGuideClickNotify(platform::Node* target) {
     if (m_isTopView) {
         m_cacheGuideClickTarget = nullptr;
-        showGuideClick(target);
+        setGuideClickView(target);
         return;
     }
     targets::IGuideClickView* arrow = guideClickView();

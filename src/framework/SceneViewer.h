@@ -171,7 +171,8 @@ private:
     void closeWith(const char* handler);
     // The first panel that is a window frame.
     targets::IScreenFrame* frame() const;
-    void showGuideClick(platform::Node* target);
+    // Opens the click pointer over the target as this screen's pointer; forgets the remembered target.
+    void setGuideClickView(platform::Node* target);
     // The target's position in screen pixels, through the UI root of this screen's camera.
     platform::ui::Vec2 screenPoint(const platform::Node& target);
 

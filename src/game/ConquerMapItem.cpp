@@ -290,7 +290,8 @@ void ConquerMapItem::OnSelection() {
         } else if (mIsCanCollect && spriteCollectionFlag) {
             RequestFactory::sendWorldCollectRequest(kCollectOne, MapId);
         } else if (MapId == 1) {
-            if (sm) sm->loadScene(screens::kBuildInfo);
+            // The home city, behind the loading overlay, which opens its companion screen too.
+            if (sm) sm->AddLockScene(screens::kHomeCity, 0);
         } else if (auto* list = sm ? dynamic_cast<manager::targets::IMaterialCollectionView*>(
                                          sm->loadScene(screens::kMaterialCollection))
                                    : nullptr) {

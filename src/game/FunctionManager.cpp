@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "data/cache/GameCache.h"
@@ -13,6 +14,7 @@
 #include "platform/lang/Json.h"
 #include "protocol/items/GuideOperation.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/items/NoticeRules.h"
 #include "framework/SceneManager.h"
 #include "startup/ScenePrefabManager.h"
 #include "startup/VersionManager.h"
@@ -25,6 +27,7 @@ using com::varn::data::cache::Property;
 using com::varn::data::cache::PropertyAsInt32;
 using com::varn::io::RequestFactory;
 using com::varn::manager::mainui::MainHooks;
+namespace notices = protocol::rules::items;
 
 namespace {
 
@@ -155,15 +158,7 @@ std::int32_t FunctionManager::getSceneIdByEvent(std::int32_t eventId) {
 }
 
 FunctionItemPtr FunctionManager::getLastFunction() {
-    if (!m_oprations) return getFunction(kDefaultLastFunction);
-    std::stable_sort(m_oprations->begin(), m_oprations->end(), [](const OprationPtr& a, const OprationPtr& b) {
-        const int sa = a ? a->Sequence() : 0;
-        const int sb = b ? b->Sequence() : 0;
-        return sa < sb;
-    });
-    for (const auto& n : *m_oprations)
-        if (n && n->State() != 0) return getFunction(n->Opration_id());
-    return getFunction(kDefaultLastFunction);
+    return getFunction(m_oprations ? notices::nextAnnouncedFeature(*m_oprations) : notices::kDefaultAnnouncedFeature);
 }
 
 std::vector<FunctionItemPtr> FunctionManager::getLastFunctions() {
@@ -205,20 +200,26 @@ void FunctionManager::setResponses(const std::shared_ptr<com::varn::messages::Op
     tellUpdater();
 }
 
-bool FunctionManager::isKnownTarget(std::int32_t named) {
+namespace {
+
+// The screen a server-named id stands for, when the screen table holds it.
+std::optional<std::int32_t> knownScreen(std::int32_t named) {
     const std::int32_t id = screens::fromServer(named);
-    return (id > 0 && com::oru::data::ScenePrefabManager::Instance().GetItem(screens::baseId(id))) || getFunction(named);
+    if (id > 0 && com::oru::data::ScenePrefabManager::Instance().GetItem(screens::baseId(id))) return id;
+    return std::nullopt;
 }
 
-bool FunctionManager::openKnownTarget(std::int32_t named) {
+}  // namespace
+
+bool FunctionManager::isKnownTarget(std::int32_t named) { return knownScreen(named) || getFunction(named); }
+
+bool FunctionManager::isKnownScreen(std::int32_t named) { return knownScreen(named).has_value(); }
+
+bool FunctionManager::openKnownScreen(std::int32_t named) {
     using com::varn::manager::SceneManager;
-    const std::int32_t id = screens::fromServer(named);
-    if (id > 0 && com::oru::data::ScenePrefabManager::Instance().GetItem(screens::baseId(id))) {
-        if (SceneManager::HasInstance() && !SceneManager::IsQuit()) SceneManager::Instance()->loadScene(id);
-        return true;
-    }
-    if (!getFunction(named)) return false;
-    OnFunction(named);
+    const auto id = knownScreen(named);
+    if (!id) return false;
+    if (SceneManager::HasInstance() && !SceneManager::IsQuit()) SceneManager::Instance()->loadScene(*id);
     return true;
 }
 

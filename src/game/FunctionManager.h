@@ -80,8 +80,6 @@ public:
     static constexpr std::int32_t kWorldCitySwitch = 90201;
     static constexpr std::int32_t kUserCenter1 = 99901;
     static constexpr std::int32_t kUserCenter2 = 99902;
-    // The entry shown while no notice is current.
-    static constexpr std::int32_t kDefaultLastFunction = 60035;
 
     static FunctionManager& instance();
     // Back to the first state: nothing loaded, no notices, no listener, the version store
@@ -114,8 +112,10 @@ public:
     // An id the server names for the player to go to: a screen of the screen table or a
     // feature of this table. Nothing else is ever opened.
     bool isKnownTarget(std::int32_t id);
-    // Opens the screen, or runs the feature's event; false, doing nothing, for any other id.
-    bool openKnownTarget(std::int32_t id);
+    // A screen the server names: known when the screen table holds it, and only then opened
+    // (false, doing nothing, for any other id).
+    static bool isKnownScreen(std::int32_t id);
+    static bool openKnownScreen(std::int32_t id);
 
     bool isLoad() const { return m_isLoad; }
     const OprationList& oprations() const { return m_oprations; }

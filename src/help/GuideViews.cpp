@@ -228,14 +228,13 @@ void DialogEventViewScript::OnLoadRole(com::oru::ai::AIOrder* loaded) {
 void DialogEventViewScript::OnOperation() {
     if (!response || response->Ui_id() == 0) return;
     const int target = response->Ui_id();
-    // The server names the screen: only a screen of the screen table or a feature of the
-    // function table is opened, never anything else.
-    if (!FunctionManager::instance().isKnownTarget(target)) {
-        platform::Log::warning("DialogEventViewScript: no screen or feature " + std::to_string(target));
+    // The server names the screen: only a screen of the screen table is opened.
+    if (!FunctionManager::isKnownScreen(target)) {
+        platform::Log::warning("DialogEventViewScript: no screen " + std::to_string(target));
         return;
     }
     OnBack();
-    FunctionManager::instance().openKnownTarget(target);
+    FunctionManager::openKnownScreen(target);
 }
 
 // ---- function list ----------------------------------------------------------------------

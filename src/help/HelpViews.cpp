@@ -7,6 +7,7 @@
 #include "net/RequestFactory.h"
 #include "platform/ui/BoxCollider.h"
 #include "protocol/account/CustomerService.h"
+#include "protocol/rules/RequestIds.h"
 #include "protocol/rules/ScreenIds.h"
 #include "protocol/rules/account/ServiceRules.h"
 
@@ -86,17 +87,15 @@ void CustomerServiceViewScript::OnIndex(int index) {
 
 void CustomerServiceViewScript::OnAccept() {
     if (!inputInfo) return;
+    auto report = protocol::rules::account::makeQuestionSubmission(probleIndex, inputInfo->text);
+    if (!report) return;
     if (m_sent) {
         SceneManager::Tip(kReportWaitingTip);
         return;
     }
-    if (inputInfo->text.empty()) {
-        SceneManager::Tip(kEmptyReportTip);
-        return;
-    }
     fetchTexts();
     m_sent = true;
-    RequestFactory::SendServiceProblemRequest(kSubmitReport, probleIndex, inputInfo->text);
+    RequestFactory::_sendRequest(::requests::kServiceProblem, std::move(report), true);
     invoke("noAnswer", kAnswerSeconds, [this] { noAnswer(); });
 }
 

@@ -63,10 +63,8 @@ class CustomerServiceViewScript : public manager::SceneViewer, public manager::t
     static constexpr int kReplyLabelText = 10123;
     static constexpr int kNoReplyText = 10121;
     static constexpr std::uint8_t kListReports = 1;
-    static constexpr std::uint8_t kSubmitReport = 0;
     // How long a sent report waits for the server's list before the player is told.
     static constexpr float kAnswerSeconds = 10;
-    static constexpr const char* kEmptyReportTip = "请先输入要反馈的内容";
     static constexpr const char* kReportWaitingTip = "反馈正在提交，请稍候";
     static constexpr const char* kNoAnswerTip = "客服暂时没有回应，请稍后再试";
 
@@ -78,9 +76,9 @@ class CustomerServiceViewScript : public manager::SceneViewer, public manager::t
     std::optional<std::string> templete, templete2, S_Templete1;
 
     void OnIndex(int index);
-    // Sends the typed report. It stays in the input until the server's list confirms it; a
-    // press with nothing typed, or while the report waits, tells the player why nothing goes out,
-    // and a report the server leaves unanswered is given back to be sent again.
+    // Sends the typed report (nothing typed: nothing happens). It stays in the input until the
+    // server's list confirms it; a press while the report waits tells the player why nothing
+    // goes out, and a report the server leaves unanswered is given back to be sent again.
     void OnAccept();
     // Response 107: the whole list, in the server's order.
     void setResponse(std::shared_ptr<com::varn::messages::ServiceProblemListResponse> value) override;

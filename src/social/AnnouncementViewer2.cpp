@@ -16,29 +16,25 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/lang/Json.h"
-#include "platform/render/TextLayout.h"
 #include "platform/res/ComponentClasses.h"
 #include "platform/ui/BoxCollider.h"
 #include "platform/ui/ScrollView.h"
 #include "protocol/account/Social.h"
 #include "protocol/country/ClanNotice.h"
+#include "protocol/rules/account/ShownText.h"
+#include "framework/widgets/RefSetters.h"
 
 namespace com::varn::social {
 
 using com::oru::data::ConstDict;
 using com::varn::manager::Utils;
+using com::varn::manager::setPlayerText;
+using com::varn::manager::setText;
 using com::varn::data::cache::GameCache;
 using com::varn::data::cache::PlayerManager;
 using com::varn::data::cache::Property;
 
 namespace {
-
-// Server text is shown as it reads, without colour mark-up.
-void announcementViewer2ShowPlain(platform::ui::Label* label, const std::string& text) {
-    if (!label) return;
-    label->markup = false;
-    label->setText(platform::render::stripMarkup(text));
-}
 
 std::string tabName(AnnouncementType type) {
     const auto names = ConstDict::Instance().GetArray(AnnouncementButtonItem::kTabNames);
@@ -57,8 +53,11 @@ std::optional<std::vector<AnnouncementDataItem>> parseAnnouncementList(const std
     for (const auto& entry : doc) {
         if (!entry.is_object()) return std::nullopt;
         AnnouncementDataItem item;
-        if (auto t = entry.find("title"); t != entry.end() && t->is_string()) item.title = t->get<std::string>();
-        if (auto m = entry.find("message"); m != entry.end() && m->is_string()) item.message = m->get<std::string>();
+        // Each announcement's texts keep the bound of all the server's shown text.
+        if (auto t = entry.find("title"); t != entry.end() && t->is_string())
+            item.title = protocol::rules::account::cutShownText(t->get_ref<const std::string&>());
+        if (auto m = entry.find("message"); m != entry.end() && m->is_string())
+            item.message = protocol::rules::account::cutShownText(m->get_ref<const std::string&>());
         if (auto g = entry.find("mesIg"); g != entry.end() && g->is_number_integer()) item.mesIg = g->get<std::int32_t>();
         out.push_back(std::move(item));
     }
@@ -99,8 +98,8 @@ void AnnouncementButtonItem::OnFunction() {
 // ---- list row ----
 
 void AnnouncementItem::setData(const AnnouncementDataItem& data) {
-    announcementViewer2ShowPlain(labelTitle.get(), data.title);
-    announcementViewer2ShowPlain(labelContent.get(), data.message);
+    setText(labelTitle, data.title);
+    setText(labelContent, data.message);
 }
 
 const std::vector<platform::tween::Tweener*>& AnnouncementItem::tweens() {
@@ -149,7 +148,7 @@ void NoticeQuestCountry::setResponse(std::shared_ptr<msg::ClanNoticeListResponse
     stopRows();
     m_response = std::move(value);
     if (!m_response) return;
-    announcementViewer2ShowPlain(labelCountryName.get(), m_response->Name().value_or(""));
+    setText(labelCountryName, m_response->Name().value_or(""));
     showFigure();
 
     // The rows of an earlier list go; the new list comes row by row.
@@ -188,8 +187,9 @@ void NoticeQuestCountry::addRow(const std::shared_ptr<msg::ClanNoticeListRespons
     }
     row->setName(countryNoticeRowName(notice->Id()));
     if (auto* item = row->getComponent<AnnouncementItem>()) {
-        announcementViewer2ShowPlain(item->labelTitle.get(), notice->Time().value_or(""));
-        announcementViewer2ShowPlain(item->labelContent.get(), notice->Content().value_or(""));
+        setText(item->labelTitle, notice->Time().value_or(""));
+        // The country's notices are its officers' words: shown as written.
+        setPlayerText(item->labelContent, notice->Content().value_or(""));
     }
     uGrid->reposition();
 }
@@ -333,7 +333,7 @@ void AnnouncementViewer2::ShowAnnouncement(AnnouncementType type) {
     platform::Node* countryNode = nCountry ? &nCountry->node() : nullptr;
     switch (type) {
     case AnnouncementType::Temp:
-        announcementViewer2ShowPlain(labelTempContent.get(), m_tempContent);
+        setText(labelTempContent, m_tempContent);
         Utils::SetActive(tableNode, false);
         Utils::SetActive(countryNode, false);
         if (labelTempContent) {

@@ -9,6 +9,7 @@
 
 #include "data/cache/GameCache.h"
 #include "data/cache/PlayerManager.h"
+#include "framework/Utils.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/res/DataFiles.h"
@@ -213,7 +214,7 @@ bool ChatManager::writeLog(std::int32_t partner, const ChatList& lines) {
         logs = serialize(*text);
     }
     for (const ChatPtr& line : lines)
-        if (line) logs.push_back({line->Content().value_or(""), rules::friendChatTime(line->ChatTime())});
+        if (line) logs.push_back({line->Content().value_or(""), com::varn::manager::Utils::GetDataByLong(line->ChatTime())});
     if (logs.size() > kMaxLogEntries) {
         noteBound(m_logNoted, "chat: a log keeps its partner's newest " + std::to_string(kMaxLogEntries) + " lines");
         logs.erase(logs.begin(), logs.end() - static_cast<long>(kMaxLogEntries));

@@ -209,16 +209,14 @@ void ChatView::OnForceground(bool topViewerIsfullScreen) {
 void ChatMenuView::setResponse(ChatPtr line) {
     response = std::move(line);
     if (!response) return;
-    const std::int32_t me = PlayerManager::instance().Player_UserId;
-    const std::uint8_t link = response->LinkType();
+    const rules::ChatLineMenu menu = rules::chatLineMenu(*response, PlayerManager::instance().Player_UserId);
     if (platform::ui::Label* check = labelCheckPlayer.get()) {
-        if (link == kFightLink) check->setText(ConstDict::Instance().Get(kCheckFightText));
-        const std::int32_t sender = response->User_id();
-        Utils::SetActive(check->node().parent(), link == kFightLink || (sender != 0 && sender != me));
+        if (menu.viewReplaysFight) check->setText(ConstDict::Instance().Get(kCheckFightText));
+        Utils::SetActive(check->node().parent(), menu.playerActions);
     }
     if (platform::ui::Label* caption = labelLink.get()) {
-        if (link != 0) setPlayerText(caption, response->LinkText().value_or(""));
-        Utils::SetActive(caption->node().parent(), link != 0);
+        if (menu.linkRow) setPlayerText(caption, response->LinkText().value_or(""));
+        Utils::SetActive(caption->node().parent(), menu.linkRow);
     }
 }
 
@@ -228,7 +226,7 @@ void ChatMenuView::OnFunction(int key) {
         switch (key) {
         case kFollow: RequestFactory::SendFriendsRequest(1, response->User_id()); break;
         case kCheck:
-            if (response->LinkType() == kFightLink) {
+            if (rules::chatLineMenu(*response, PlayerManager::instance().Player_UserId).viewReplaysFight) {
                 RequestFactory::sendInquiresFightRequest(response->LinkId(), 0);
                 if (auto* chat = sm ? sm->getSceneViewer(screens::kChat) : nullptr) Utils::SetActive(&chat->node(), false);
             } else if (auto* profile = sm ? dynamic_cast<com::varn::manager::targets::IPlayerViewer*>(

@@ -138,7 +138,6 @@ public:
     static constexpr int kFollow = 1;
     static constexpr int kLink = 4;
     static constexpr int kCheck = 5;
-    static constexpr std::uint8_t kFightLink = 3;
     static constexpr std::int32_t kCheckFightText = 5007;
 
     // Template fields.

@@ -12,6 +12,7 @@
 #include "platform/core/Node.h"
 #include "platform/lang/Text.h"
 #include "protocol/account/Social.h"
+#include "protocol/rules/RequestIds.h"
 #include "protocol/rules/ScreenIds.h"
 #include "social/ChatManager.h"
 #include "protocol/rules/account/SocialRules.h"
@@ -59,15 +60,16 @@ void FriendChatItem::setResponse(ChatLinePtr value) {
     response = std::move(value);
     if (!response) return;
     setPlayerText(labelChat, response->Content().value_or(""));
-    setText(labelChatTime, ::protocol::rules::account::friendChatShownTime(response->ChatTime()));
+    setText(labelChatTime, Utils::GetDataByLong(response->ChatTime()));
     if (response->ChatType() == kAnswerWanted) show(objButtons, true);
 }
 
 void FriendChatItem::OnOperation(int key) {
     if (!response) return;
     const std::int32_t sender = response->User_id();
-    if (key == 1) RequestFactory::SendFriendsRequest(kFirstAnswer, sender);
-    else if (key == 2) RequestFactory::SendFriendsRequest(kSecondAnswer, sender);
+    if (key == 1 || key == 2)
+        RequestFactory::_sendRequest(::requests::kFriends, ::protocol::rules::account::makePrivateLineAnswer(*response, key == 1),
+                                     true);
     show(objButtons, false);
     response->setChatType(kPrivateLine);
     // The first stored line of the sender with the same time counts as answered too.

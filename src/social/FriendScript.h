@@ -39,8 +39,6 @@ class FriendChatItem : public platform::Component {
 public:
     static constexpr std::uint8_t kPrivateLine = 6;
     static constexpr std::uint8_t kAnswerWanted = 7;
-    static constexpr std::uint8_t kFirstAnswer = 9;
-    static constexpr std::uint8_t kSecondAnswer = 10;
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> labelChat;

@@ -12,9 +12,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/res/ComponentClasses.h"
-#include "platform/render/TextLayout.h"
 #include "platform/ui/Events.h"
 #include "protocol/account/Social.h"
+#include "protocol/rules/RequestIds.h"
 #include "protocol/rules/ScreenIds.h"
 #include "protocol/rules/account/SocialRules.h"
 
@@ -91,15 +91,14 @@ void ShortMsgEventScript::setMessageItem(cache::MessageManager::ItemPtr item) {
 
 void ShortMsgEventScript::SetMessage() {
     if (!m_response || !ContentLbl) return;
-    ContentLbl->markup = false;
-    ContentLbl->setText(rules::shortMsgPreview(m_response->MsgContent().value_or("")));
+    ContentLbl->setText(Utils::GetShortString(m_response->MsgContent().value_or(""), kPreviewLength));
 }
 
 void ShortMsgEventScript::OpenMessage() {
     if (!m_response || m_asked || m_done) return;
     auto item = std::make_shared<DialogItem>();
     item->dialogType = DialogType::Dialog;
-    item->content = platform::render::stripMarkup(m_response->MsgContent().value_or(""));
+    item->content = m_response->MsgContent().value_or("");
     item->eventReceiver = &node();
     item->applyFunctionName = "OnAnswer";
     item->cancelFunctionName = "OnDismiss";
@@ -116,7 +115,7 @@ void ShortMsgEventScript::OnAnswer() {
     case rules::ShortMsgAction::FightReplay: RequestFactory::sendInquiresFightRequest(m_response->TargetID(), 0); break;
     case rules::ShortMsgAction::OpenScreen: openTarget(m_response->TargetID()); break;
     case rules::ShortMsgAction::Confirm:
-        RequestFactory::sendConfirmmationRequest(m_response->MsgType(), false, m_response->TargetID());
+        RequestFactory::_sendRequest(::requests::kConfirmmation, rules::shortMsgConfirmation(*m_response), true);
         break;
     }
     acknowledge();
@@ -146,9 +145,9 @@ void ShortMsgEventScript::acknowledge() {
 }
 
 void ShortMsgEventScript::openTarget(std::int32_t targetId) {
-    // Only a screen of the screen table or a feature of the function table.
-    if (!com::varn::data::function::FunctionManager::instance().openKnownTarget(targetId))
-        platform::Log::warning("short message: no screen or function " + std::to_string(targetId) + " to open");
+    // The screen the message names, when the screen table holds it; no other id is opened.
+    if (!com::varn::data::function::FunctionManager::openKnownScreen(targetId))
+        platform::Log::warning("short message: no screen " + std::to_string(targetId) + " to open");
 }
 
 // ---- the list screen ----

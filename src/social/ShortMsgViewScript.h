@@ -4,8 +4,7 @@
 // dialog; once the player has answered it the message is acknowledged to the server and goes
 // from the store and the list. Deleting a row acknowledges it at once.
 //
-// The texts are the server's and the players': they are shown without colour mark-up, and a
-// message that leads to a screen opens only a screen or a function the client's tables know.
+// A message that leads to a screen opens it only when the screen table holds it.
 //
 // The list holds rows for the first kMaxRows waiting messages only (one log line says so when
 // more wait); each row dealt with makes room for the next message of the store.

@@ -133,16 +133,6 @@ void GuideDialogView::InitGuide() {
     if (!response) return;
     setMessage(response->Message.value_or(""));
     setIconId(response->Icon);
-    if (labelName) {
-        std::string speaker;
-        if (response->Type == kDialogPlayer) {
-            speaker = data::cache::PropertyAsText(
-                data::cache::PlayerManager::instance().GetProperty(data::cache::Property::userName));
-        } else if (auto general = firstGeneral()) {
-            speaker = general->generalName;
-        }
-        manager::setPlayerText(labelName, speaker);
-    }
     if (GuideSceneViewScript* s = screen())
         if (s->btn) Utils::SetActive(&s->btn->node(), false);
     if (auto* collider = node().getComponentInChildren<platform::ui::BoxCollider>(true)) collider->setEnabled(true);

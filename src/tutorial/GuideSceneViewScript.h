@@ -69,8 +69,6 @@ class GuideDialogView : public GuideComponentView {
     platform::NodeRef topTransform;
     platform::NodeRef infomationTransform;
     platform::ComponentRef<manager::UIButtonEventScript> buttonNext;
-    // Who speaks, under the portrait: the first general, or the player himself.
-    platform::ComponentRef<platform::ui::Label> labelName;
     platform::Vec3 BottomPositionForm{0, -300, 0};
     platform::Vec3 BottomPositionTo{0, 100, 0};
     platform::Vec3 TopPositionFrom{0, 356, 0};

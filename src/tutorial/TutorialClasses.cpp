@@ -25,7 +25,6 @@ void registerGuideScene(platform::res::ComponentClasses& classes) {
         .field("topTransform", &GuideDialogView::topTransform)
         .field("infomationTransform", &GuideDialogView::infomationTransform)
         .field("buttonNext", &GuideDialogView::buttonNext)
-        .field("labelName", &GuideDialogView::labelName)
         .field("BottomPositionForm", &GuideDialogView::BottomPositionForm)
         .field("BottomPositionTo", &GuideDialogView::BottomPositionTo)
         .field("TopPositionFrom", &GuideDialogView::TopPositionFrom)

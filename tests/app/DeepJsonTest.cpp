@@ -14,7 +14,6 @@
 #include "platform/render/Atlas.h"
 #include "platform/res/Resources.h"
 #include "platform/thread/MainDispatcher.h"
-#include "protocol/rules/account/SocialRules.h"
 #include "social/AnnouncementViewer2.h"
 #include "social/ChatManager.h"
 #include "support/TestApp.h"
@@ -59,7 +58,6 @@ TEST(DeepJson, EveryReaderRefusesADocumentPastTheBound) {
              platform::render::AtlasLibrary::loadFile((dir / "atlas.json").string(), "atlas", &error);
              return error.find("is not a valid description") == std::string::npos;
          }},
-        {"announcements", [](const std::string& text) { return protocol::rules::account::parseAnnouncements("[" + text + "]").has_value(); }},
         {"announcement list", [](const std::string& text) { return com::varn::social::parseAnnouncementList("[" + text + "]").has_value(); }},
         {"chat log",
          [](const std::string& text) {

@@ -3,8 +3,9 @@
 // fought and beaten, and back on the map the city's points show the point captured; the win
 // raises the player to the expedition's level, so the map's expedition entry opens the
 // expedition map, whose current stage opens the expedition menu, and the way back leads to the
-// conquest map. A player who has moved on finds city 1 to be his home city: its buildings, the
-// houses' levy and the barracks' conscription. A screenshot of each screen; what the labels read is
+// conquest map. A player who has moved on finds city 1 to be his home city: the home city screen
+// with its row of buildings behind the loading overlay, a building's button its building screen,
+// the houses' levy and the barracks' conscription. A screenshot of each screen; what the labels read is
 // waited for; every request on the wire is read back from the server's log.
 
 #include <gtest/gtest.h>
@@ -90,7 +91,7 @@ TEST_F(ConquestRoad, ACitysPointFoughtAndStampedThenTheExpeditionMenu) {
     EXPECT_EQ(expedition[0], Json::parse(R"({"map_id": 1, "type": 0})"));
 }
 
-TEST_F(ConquestRoad, TheHomeCityOpensItsBuildingsTheLevyAndTheConscription) {
+TEST_F(ConquestRoad, TheHomeCityOpensItsRowOfBuildingsTheLevyAndTheConscription) {
     // The player has moved on to city 2: city 1, conquered and no longer current, is his home city.
     for (auto& rule : m_script["rules"])
         if (rule["on"] == 6)
@@ -98,10 +99,16 @@ TEST_F(ConquestRoad, TheHomeCityOpensItsBuildingsTheLevyAndTheConscription) {
                 if (answer.contains("fields") && answer["fields"].contains("player")) answer["fields"]["player"]["map_id"] = 2;
     const int status = runClient(tk::e2e::fromTheMainScreen({
         R"({"tap": "UI Root/ConquerMap/MapPanel/ScaleRoot/City1"})",
-        R"({"waitFor": "UI Root/BuildInfo/Info/Title", "text": "主城升级"})",
-        R"({"waitFor": "UI Root/BuildInfo/Level/Value", "text": "35"})",
+        R"({"waitFor": "UI Root/Loading/LoadingSwitch", "timeout": 2})",
+        R"({"waitFor": "UI Root/HomeCity/Buildings/Building1/Label - Level", "text": "35"})",
+        R"({"waitFor": "UI Root/HomeCity/Buildings/Building5/Label - Level", "text": "30"})",
         R"({"wait": 1.5})",
         R"({"screenshot": "@/209-home-city.png"})",
+        R"({"tap": "UI Root/HomeCity/Buildings/Building1"})",
+        R"({"waitFor": "UI Root/BuildInfo/Info/Title", "text": "主城升级"})",
+        R"({"waitFor": "UI Root/BuildInfo/Level/Value", "text": "35"})",
+        R"({"wait": 1})",
+        R"({"screenshot": "@/209-home-main-building.png"})",
         R"({"tap": "UI Root/BuildInfo/FrameWork/Tabs/Tab3"})",
         R"({"waitFor": "UI Root/BuildInfo/Info/Title", "text": "民居升级"})",
         R"({"waitFor": "UI Root/BuildInfo/Level/Value", "text": "30"})",
@@ -120,12 +127,9 @@ TEST_F(ConquestRoad, TheHomeCityOpensItsBuildingsTheLevyAndTheConscription) {
         R"({"tap": "UI Root/Collection/BtnCollect"})",
         R"({"wait": 1})",
         R"({"tap": "UI Root/Collection/BtnBack"})",
-        R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
+        R"({"waitFor": "UI Root/HomeCity/Buildings/Building7"})",
         R"({"wait": 1})",
-        R"({"tap": "UI Root/ConquerMap/MapPanel/ScaleRoot/City1"})",
-        R"({"waitFor": "UI Root/BuildInfo/FrameWork/Tabs/Tab1"})",
-        R"({"wait": 1})",
-        R"({"tap": "UI Root/BuildInfo/FrameWork/Tabs/Tab1"})",
+        R"({"tap": "UI Root/HomeCity/Buildings/Building7"})",
         R"({"waitFor": "UI Root/BuildInfo/Info/Title", "text": "兵营升级"})",
         R"({"wait": 1})",
         R"({"screenshot": "@/213-home-camp.png"})",
@@ -139,13 +143,16 @@ TEST_F(ConquestRoad, TheHomeCityOpensItsBuildingsTheLevyAndTheConscription) {
         R"({"wait": 1})",
         R"({"screenshot": "@/215-conscripted.png"})",
         R"({"tap": "UI Root/CollectSolider/BtnBack"})",
+        R"({"waitFor": "UI Root/HomeCity/FrameWork/Back"})",
+        R"({"wait": 1})",
+        R"({"tap": "UI Root/HomeCity/FrameWork/Back"})",
         R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
         R"({"wait": 1})",
         R"({"quit": true})",
     }));
     const std::string log = clientLog();
     ASSERT_EQ(status, 0) << log;
-    for (const char* shot : {"209-home-city.png", "210-home-houses.png", "211-levy.png", "212-levied.png", "213-home-camp.png",
+    for (const char* shot : {"209-home-city.png", "209-home-main-building.png", "210-home-houses.png", "211-levy.png", "212-levied.png", "213-home-camp.png",
                              "214-conscription.png", "215-conscripted.png"})
         EXPECT_TRUE(written(shot)) << shot;
     // The city is asked for at game entry; the levy screen asks for its state, then levies once.

@@ -63,6 +63,16 @@ TEST(Utils, NumberTexts) {
     EXPECT_EQ(Utils::ColorToStringBy16({0.05f, 1, 0, 0}), "0cff00");
     EXPECT_EQ(Utils::GetShortString("[ff0000]abc[-]\nsecond", 2), "ab...");
     EXPECT_EQ(Utils::GetShortString("[ff00ff]三国[-]志", 5), "三国志");
+    // The short message list's preview: eleven characters, tags of hexadecimal pairs only.
+    const std::pair<const char*, const char*> previews[] = {
+        {"第一行\n第二行", "第一行"},
+        {"一二三四五六七八九十壹", "一二三四五六七八九十壹"},
+        {"一二三四五六七八九十壹贰", "一二三四五六七八九十壹..."},
+        {"[ff00]a[zz]b[]c", "a[zz]b[]c"},
+        {"[abc]x", "[abc]x"},
+        {"", ""},
+    };
+    for (const auto& [content, preview] : previews) EXPECT_EQ(Utils::GetShortString(content, 11), preview) << content;
     EXPECT_EQ(Utils::replace("a-b-a", "a", "xy"), "xy-b-xy");
     const std::string keys[] = {"{0}", "{1}"}, datas[] = {"1", "2"};
     EXPECT_EQ(Utils::replace("{0}/{1}", keys, datas), "1/2");

@@ -1,6 +1,6 @@
 // The event dialog of a server hint: opened by a pushed hint of type 10 and by the HUD's activity
 // item holding a hint of type 1, its portrait and picture, the last hint kept, and its button,
-// which opens only screens and features the client knows.
+// which opens only a screen of the screen table.
 
 #include "HelpFixture.h"
 
@@ -75,7 +75,7 @@ TEST_F(EventDialogTest, TheButtonOpensTheHintsScreenAndNothingTheClientDoesNotKn
         bool closes;
         int opened;
     };
-    for (const Case& c : {Case{0, false, 0}, Case{99999, false, 0}, Case{-5, false, 0},
+    for (const Case& c : {Case{0, false, 0}, Case{99999, false, 0}, Case{-5, false, 0}, Case{90007, false, 0},
                           Case{screens::kTurntableViewScript, true, screens::kTurntableViewScript}}) {
         push(177, hint(10, 0, 0, c.uiId));
         tap("DialogEvent/BtnGo");

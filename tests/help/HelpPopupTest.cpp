@@ -146,13 +146,13 @@ TEST_F(CustomerServiceTest, AReportGoesOutWithItsTypeAndShowsOnlyWhenTheServerLi
     ASSERT_EQ(sent().size(), 1u);
 }
 
-TEST_F(CustomerServiceTest, APressThatSendsNothingSaysWhyTheChosenTopicShowsAndAnUnansweredReportCanGoAgain) {
+TEST_F(CustomerServiceTest, AnEmptyInputDoesNothingTheChosenTopicShowsAndAnUnansweredReportCanGoAgain) {
     auto* s = openService();
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(marked(1) || marked(2) || marked(3)) << "no topic is chosen yet";
     tap("CustomerService/BtnSend");
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(tips.messages, std::vector<std::string>{"请先输入要反馈的内容"});
+    EXPECT_TRUE(tips.messages.empty()) << "nothing typed, nothing happens";
 
     tap("CustomerService/Kinds/Kind2");
     EXPECT_TRUE(marked(2));

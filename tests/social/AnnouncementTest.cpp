@@ -98,7 +98,8 @@ TEST_F(AnnouncementTest, APushedBoardOpensTheScreenWithATabForEachKindInOrder) {
     ASSERT_NE(screen(), nullptr) << "a pushed board opens the screen";
     EXPECT_EQ(tabs(), (std::vector<std::string>{"公告", "全服公告", "新服公告"}));
     EXPECT_EQ(text("AnnouncementView/Notice/Title"), "公告");
-    EXPECT_EQ(text("AnnouncementView/Notice/Area/Content/Temp"), "今日双倍经验");
+    EXPECT_EQ(text("AnnouncementView/Notice/Area/Content/Temp"), "[00ff00]今日双倍经验") << "the server's colours stay";
+    EXPECT_TRUE(app->node("Manager/UI Root/AnnouncementView/Notice/Area/Content/Temp")->getComponent<platform::ui::Label>()->markup);
     EXPECT_FALSE(shown("AnnouncementView/Notice/BtnDetail"));
     EXPECT_FALSE(shown("AnnouncementView/NoNotice"));
 
@@ -106,7 +107,7 @@ TEST_F(AnnouncementTest, APushedBoardOpensTheScreenWithATabForEachKindInOrder) {
     EXPECT_EQ(text("AnnouncementView/Notice/Title"), "全服公告");
     EXPECT_EQ(text("AnnouncementView/Notice/Area/Content/Temp"), "");
     EXPECT_TRUE(shown("AnnouncementView/Notice/BtnDetail"));
-    EXPECT_EQ(rows(), (std::vector<std::string>{"开服活动|登录即送元宝", "维护公告|今晚二十二点维护"}));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"[ff0000]开服活动|登录即送元宝", "维护公告|今晚二十二点维护"}));
     EXPECT_EQ(app->node("Manager/UI Root/AnnouncementView/Tabs/Tab1/Back")->getComponent<platform::ui::Sprite>()->spriteName,
               "200097");
     EXPECT_EQ(app->node("Manager/UI Root/AnnouncementView/Tabs/Tab0/Back")->getComponent<platform::ui::Sprite>()->spriteName,
@@ -134,6 +135,19 @@ TEST_F(AnnouncementTest, OnlyNewServerNewsGivesOneTabAndABadListKeepsItsTab) {
     EXPECT_TRUE(rows().empty()) << "the list that does not read shows no rows";
     tap("AnnouncementView/Tabs/Tab1");
     EXPECT_EQ(rows(), (std::vector<std::string>{"新服|新服开启"}));
+}
+
+TEST(AnnouncementList, ReadsAJsonListOfObjectsOrNothing) {
+    using com::varn::social::parseAnnouncementList;
+    const auto entries = parseAnnouncementList(R"([{"title":"维护","message":"今晚维护","mesIg":1},{"title":"活动"}])");
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 2u);
+    EXPECT_EQ((*entries)[0].title, "维护");
+    EXPECT_EQ((*entries)[0].message, "今晚维护");
+    EXPECT_EQ((*entries)[0].mesIg, 1);
+    EXPECT_EQ((*entries)[1].message, "");
+    for (const char* bad : {"not json", R"({"title":"x"})", "[1]"})
+        EXPECT_FALSE(parseAnnouncementList(bad)) << bad;
 }
 
 TEST_F(AnnouncementTest, RowNamesKeepTheListOrder) {
@@ -181,7 +195,7 @@ TEST_F(AnnouncementTest, TheCountryPanelGetsItsRowsFromTheWorkerOnceAndNoneAfter
     EXPECT_TRUE(shown("AnnouncementView/Notice/Country"));
     EXPECT_FALSE(shown("AnnouncementView/FigureCover")) << "the ruler's figure shows through the board";
     EXPECT_FALSE(shown("AnnouncementView/Notice/Area/Content/Table"));
-    EXPECT_EQ(text("AnnouncementView/Notice/Country/Name"), "魏");
+    EXPECT_EQ(text("AnnouncementView/Notice/Country/Name"), "[ff0000]魏") << "the server's colours stay";
     untilCountryBuilt();
     const std::vector<std::string> expected{"3月6日|明日攻城", "3月5日|集结洛阳", "3月2日|招募新兵"};
     EXPECT_EQ(rows("AnnouncementView/Notice/Country/Notices/Grid"), expected) << "higher ids first";

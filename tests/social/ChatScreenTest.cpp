@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "commerce/CommerceFixture.h"
@@ -26,6 +27,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/ui/UIRoot.h"
 #include "protocol/account/Social.h"
+#include "protocol/rules/account/ShownText.h"
 #include "social/ChatManager.h"
 #include "social/ChatView.h"
 #include "social/SocialClasses.h"
@@ -497,6 +499,71 @@ TEST_F(ChatScreenTest, AFloodOfLinesIsTakenInLinearTimeAndKeepsWhatTheScreensSho
     const auto shown = rows();
     ASSERT_EQ(shown.size(), 31u);
     EXPECT_EQ(shown.front(), "w" + std::to_string(kLines - 1));
+}
+
+// A figure of /proc/self/status, in KiB (VmRSS: resident now; VmHWM: the peak since the last
+// reset of the peak).
+long chatScreenTestStatusKiB(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
+    return 0;
+}
+
+// Lines of megabytes are cut to the bound of the shown text where the dispatcher takes them:
+// thirty lines of 4 MB with the chat screen open, and three hundred lines of 1 MB arriving while it
+// opens (as the network brings them, at most 16 MB at a time), each give the next frame in well
+// under a second, and the client's peak memory stays under 200 MiB above where it rested. The
+// rows show the first 4 KiB of each line, cut between two characters.
+TEST_F(ChatScreenTest, LinesOfMegabytesAreCutWhereTheyArriveAndCostNeitherFramesNorMemory) {
+    struct Case {
+        const char* what;
+        int lines;
+        std::size_t bytes;
+        bool openFirst;
+    };
+    const std::string hanzi = "国";  // three bytes in UTF-8
+    for (const Case& c : {Case{"30 lines of 4 MB, the screen open", 30, std::size_t{4} << 20, true},
+                          Case{"300 lines of 1 MB while the screen opens", 300, std::size_t{1} << 20, false}}) {
+        SCOPED_TRACE(c.what);
+        sm->RemoveScene(screens::kChat);
+        app->stepFrames(2);
+        ChatManager::instance().reset();
+        if (c.openFirst) {
+            sm->loadScene(screens::kChat);
+            app->stepFrames(2);
+        }
+        std::string text;
+        while (text.size() < c.bytes) text += hanzi;
+        { std::ofstream("/proc/self/clear_refs") << "5"; }  // the peak starts again from here
+        const long resting = chatScreenTestStatusKiB("VmRSS:");
+        std::chrono::steady_clock::duration slowest{};
+        const int perBatch = static_cast<int>((std::size_t{16} << 20) / c.bytes);
+        if (!c.openFirst) sm->loadScene(screens::kChat);
+        for (int sent = 0; sent < c.lines; sent += perBatch) {
+            for (int i = sent; i < std::min(c.lines, sent + perBatch); ++i)
+                queue.enqueueResponse(com::varn::io::ResponseWrapper(130, chatScreenTestLine(1, text, 55, 1000 + i)));
+            const auto start = std::chrono::steady_clock::now();
+            app->advance(0.1);
+            slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+        }
+        const long peak = chatScreenTestStatusKiB("VmHWM:");
+        text.clear();
+        text.shrink_to_fit();
+        EXPECT_LT(slowest, std::chrono::seconds(1));
+        EXPECT_LT(peak - resting, 200L * 1024) << "peak " << peak / 1024 << " MiB, resting " << resting / 1024 << " MiB";
+
+        ASSERT_NE(chat(), nullptr);
+        const auto shown = rows();
+        ASSERT_EQ(shown.size(), static_cast<std::size_t>(c.lines));
+        std::string cut;
+        while (cut.size() + hanzi.size() <= protocol::rules::account::kMaxShownTextBytes) cut += hanzi;
+        EXPECT_EQ(shown.front().size(), cut.size());
+        EXPECT_TRUE(shown.front() == cut) << "whole characters";
+        const auto stored = ChatManager::instance().getItems(1);
+        EXPECT_TRUE(std::all_of(stored.begin(), stored.end(), [&](const auto& l) { return l->Content() == cut; }))
+            << "the store keeps the cut lines";
+    }
 }
 
 TEST_F(ChatScreenTest, ReturningToTheLoginScreenSavesThePlayersLinesAndEmptiesTheStore) {

@@ -117,7 +117,7 @@ TEST_F(FriendPanelTest, TheFirstRowIsSelectedWithItsLinesAndMarkedRead) {
     EXPECT_TRUE(shown(panelPath() + "Info/Mutual"));
     EXPECT_TRUE(shown(panelPath() + "Info/Operations"));
     EXPECT_EQ(lineTexts(), (std::vector<std::string>{"在", "在吗"})) << "the newest line on top";
-    EXPECT_EQ(info().friendChats()[0]->labelChatTime->text, "1月1日 8:00");
+    EXPECT_EQ(info().friendChats()[0]->labelChatTime->text, "1月1日 8:0") << "as the chat log writes it";
     EXPECT_FALSE(ChatManager::instance().IsHasUnreadChatsByFriendId(1)) << "shown lines count as read";
     EXPECT_FALSE(row("A00000")->IsChatTip());
     EXPECT_TRUE(row("A00001")->IsChatTip()) << "friend 2's line waits";

@@ -80,7 +80,7 @@ TEST_F(ShortMsgTest, TheStoreKeepsOneEntryPerMessageAndDeliversWhatWaitsOnRegist
     EXPECT_EQ(badge(), "<hidden>");
 }
 
-TEST_F(ShortMsgTest, TheBadgeOpensTheListWhichShowsEachMessageOnceWithoutMarkup) {
+TEST_F(ShortMsgTest, TheBadgeOpensTheListWhichShowsEachMessageOnceWithoutColourTags) {
     showHud();
     EXPECT_EQ(badge(), "<hidden>");
     push(90, inbox({shortMsg(1, 0, "[ff0000]系统[-]通知"), shortMsg(2, 0, "恭喜主公获得了十个强化石以及一些铜钱\n第二行"),
@@ -91,8 +91,6 @@ TEST_F(ShortMsgTest, TheBadgeOpensTheListWhichShowsEachMessageOnceWithoutMarkup)
     ASSERT_NE(list(), nullptr) << "the badge opens the list screen";
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"系统通知", "恭喜主公获得了十个强化...", "short"}));
     EXPECT_FALSE(shown("ShortMsgView/NoMessage"));
-    for (platform::Node* row : shownRows("ShortMsgView/Messages/Grid"))
-        EXPECT_FALSE(row->find("Content")->getComponent<platform::ui::Label>()->markup);
 
     // The same inbox again (a reconnect) while the list is open doubles nothing.
     push(90, inbox({shortMsg(1, 0, "[ff0000]系统[-]通知"), shortMsg(2, 0, "x"), shortMsg(3, 0, "short")}));
@@ -142,7 +140,7 @@ TEST_F(ShortMsgTest, EachKindOpensItsDialogAndIsAcknowledgedOnlyOnceAnswered) {
         {"replay refused", 1, 7788, false, true, {}, 0},
         {"open a known screen", 2, screens::kAnnouncement, true, true, {}, screens::kAnnouncement},
         {"open an unknown id", 2, 4242, true, true, {}, 0},
-        {"open a function", 2, 90007, true, true, {}, screens::kAnnouncement},
+        {"a function is no screen", 2, 90007, true, true, {}, 0},
         {"confirmation", 7, 31, true, true, {{27, {{"type", 7}, {"ischecked", false}, {"targetID", 31}}}}, 0},
         {"confirmation refused", 4, 31, false, true, {}, 0},
     };
@@ -157,7 +155,7 @@ TEST_F(ShortMsgTest, EachKindOpensItsDialogAndIsAcknowledgedOnlyOnceAnswered) {
         ASSERT_EQ(rows.size(), 1u);
         sent();
         tap("ShortMsgView/Messages/Grid/" + rows[0]->name() + "/Open");
-        EXPECT_EQ(dialogText(), "内容" + std::to_string(id));
+        EXPECT_EQ(dialogText(), "[00ff00]内容[-]" + std::to_string(id)) << "the server's text as it comes";
         EXPECT_EQ(dialogView()->DialogItem()->isNoCancel, !c.hasCancel);
         EXPECT_TRUE(sent().empty()) << "nothing goes out before the answer";
         EXPECT_EQ(shownRows("ShortMsgView/Messages/Grid").size(), 1u);

@@ -43,7 +43,7 @@ protected:
     GuideManager& engine() { return GuideManager::instance(); }
 };
 
-TEST_F(GuideTable, LinesThatDoNotReadCostOnlyThemselves) {
+TEST_F(GuideTable, TheFirstLineThatDoesNotReadEndsTheLoading) {
     struct Case {
         const char* what;
         std::string text;
@@ -51,14 +51,15 @@ TEST_F(GuideTable, LinesThatDoNotReadCostOnlyThemselves) {
     };
     const Case cases[] = {
         {"a final line feed", line(1) + "\n" + line(2) + "\n", {1, 2}},
-        {"carriage returns and blank lines", line(1) + "\r\n\r\n  \n" + line(2) + "\r\n", {1, 2}},
+        {"carriage returns", line(1) + "\r\n" + line(2) + "\r\n", {1, 2}},
+        {"an empty line in the middle", line(1) + "\n\n" + line(2), {1}},
         {"a header line", "id,op,x,ts,type,lv,vip,task,gen,pre,preop,msg,icon,pos,fin,uid,x,save,gs,delay\n" + line(3),
-         {3}},
-        {"a byte column over 255", "4,0,0,0,300,0,0,0,0,0,0,,0,0,0,0,0,0,0,0\n" + line(5), {5}},
-        {"an int16 column over 32767", "6,0,0,0,5,40000,0,0,0,0,0,,0,0,0,0,0,0,0,0\n" + line(7), {7}},
-        {"an empty number", "8,,0,0,5,0,0,0,0,0,0,,0,0,0,0,0,0,0,0\n" + line(9), {9}},
-        {"fewer than 20 fields", "10,0,0,0,5,0,0,0,0,0,0,,0,0,0,0,0,0,0\n" + line(11), {11}},
-        {"a number with text after it", "12,0,0,0,5x,0,0,0,0,0,0,,0,0,0,0,0,0,0,0\n" + line(13), {13}},
+         {}},
+        {"a byte column over 255", line(3) + "\n4,0,0,0,300,0,0,0,0,0,0,,0,0,0,0,0,0,0,0\n" + line(5), {3}},
+        {"an int16 column over 32767", "6,0,0,0,5,40000,0,0,0,0,0,,0,0,0,0,0,0,0,0\n" + line(7), {}},
+        {"an empty number", "8,,0,0,5,0,0,0,0,0,0,,0,0,0,0,0,0,0,0\n" + line(9), {}},
+        {"fewer than 20 fields", line(9) + "\n10,0,0,0,5,0,0,0,0,0,0,,0,0,0,0,0,0,0\n" + line(11), {9}},
+        {"a number with text after it", "12,0,0,0,5x,0,0,0,0,0,0,,0,0,0,0,0,0,0,0\n" + line(13), {}},
         {"signs and spaces", " +14 ,0,0,0, 5 ,0,0,0,0,-1,0,,0,0,0,0,0,0,0,0\n", {14}},
         {"an empty text", "", {}},
     };
@@ -71,9 +72,16 @@ TEST_F(GuideTable, LinesThatDoNotReadCostOnlyThemselves) {
     }
 }
 
-TEST_F(GuideTable, ABadLineIsLoggedWithItsColumn) {
+TEST_F(GuideTable, ABadLineIsLoggedWithItsColumnWhileDebugging) {
+    const std::string bad = "4,0,0,0,300,0,0,0,0,0,0,,0,0,0,0,0,0,0,0";
+    {
+        platform::LogCapture log;
+        engine().loadOperation(bad);
+        for (const auto& l : log.lines()) EXPECT_EQ(l.find("Guide error"), std::string::npos) << l;
+    }
+    engine().setIsDebug(true);
     platform::LogCapture log;
-    engine().loadOperation("4,0,0,0,300,0,0,0,0,0,0,,0,0,0,0,0,0,0,0");
+    engine().loadOperation(bad);
     const auto lines = log.lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("Guide error:number out of range / 4,0,0,0,300,0,0,0,0,0,0,,0,0,0,0,0,0,0,0/clumn=4/300/type-byte"),

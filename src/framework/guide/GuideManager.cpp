@@ -164,15 +164,16 @@ void GuideManager::init() {
 }
 
 void GuideManager::loadOperation(std::string_view text) {
-    // A blank line is skipped; a line that does not read is logged and skipped, so one bad
-    // line costs only its own step.
+    // The first line that does not read (an empty one too) ends the loading: the steps before
+    // it stay, it and every line after it are dropped.
     for (std::string_view line : splitAt(text, _split1)) {
-        if (trim(line).empty()) continue;
         try {
             m_items.push_back(readLine(line, _split2));
         } catch (const LineError& e) {
-            platform::Log::warning("Guide error:" + e.what + " / " + std::string(line) + "/clumn=" +
-                                   std::to_string(e.column) + "/" + e.field + "/" + e.label);
+            if (mIsDebug)
+                platform::Log::warning("Guide error:" + e.what + " / " + std::string(line) + "/clumn=" +
+                                       std::to_string(e.column) + "/" + e.field + "/" + e.label);
+            return;
         }
     }
 }

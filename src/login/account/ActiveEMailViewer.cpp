@@ -7,6 +7,8 @@
 
 namespace com::varn::login {
 
+namespace rules = protocol::rules::account;
+
 void ActiveEMailViewer::showOnly(int index) {
     for (std::size_t i = 0; i < tranEmails.size(); ++i)
         manager::Utils::SetActive(tranEmails[i].get(), static_cast<int>(i) == index);
@@ -21,7 +23,7 @@ void ActiveEMailViewer::_OnStart() {
         return;
     }
     showOnly(0);
-    sendLoginRequest(254, savedUserName(), savedPassword(), std::nullopt, 1, std::nullopt);
+    sendLogin(rules::makeEmailRequest(rules::kEmailQuery, savedUserName(), savedPassword(), std::nullopt, loginClient()));
 }
 
 void ActiveEMailViewer::setResponse(std::shared_ptr<com::varn::messages::AccountResponse> response) {
@@ -34,12 +36,15 @@ void ActiveEMailViewer::setResponse(std::shared_ptr<com::varn::messages::Account
 }
 
 void ActiveEMailViewer::OnActiveEMail() {
-    const std::string address = inputEmail ? inputEmail->text : std::string{};
-    if (address.empty() || address.find('@') == std::string::npos) {
-        tipText(kBadAddressText);
+    std::optional<std::string> address;
+    if (inputEmail) address = inputEmail->text;
+    auto request = rules::makeEmailRequest(isFindPassName ? rules::kEmailFindPassword : rules::kEmailBind, savedUserName(), savedPassword(),
+                                           std::move(address), loginClient());
+    if (!request) {
+        tipText(rules::kBadEmailTip);
         return;
     }
-    sendLoginRequest(254, savedUserName(), savedPassword(), std::nullopt, isFindPassName ? 2 : 3, address);
+    sendLogin(std::move(request));
 }
 
 }  // namespace com::varn::login

@@ -20,7 +20,6 @@ class ActiveEMailViewer : public manager::SceneViewer, public manager::targets::
     }
 
     static constexpr int kRecoveryTitleText = 10141;
-    static constexpr int kBadAddressText = 10142;
 
     std::vector<platform::NodeRef> tranEmails;
     platform::ComponentRef<platform::ui::UIInput> inputEmail;

@@ -9,6 +9,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/App.h"
 #include "platform/ui/UIRoot.h"
+#include "protocol/rules/account/SessionRules.h"
 #include "startup/ClientApp.h"
 #include "startup/sdk/SDKInfo.h"
 
@@ -240,9 +241,9 @@ void CreatePlayerViewScript::OnCreatePlayer() {
         services.enterUI(201, std::vector<std::string>{"level"},
                          std::vector<com::oru::sdk::KWGameSdkPlugin::BoxedValue>{std::int32_t{1}});
     GameCache::IsCreateNewRole = true;
-    const int index = selectionIndex < 0 ? 0 : selectionIndex;
-    sendServerRequest(2, GameCache::server_id, labelName ? labelName->text : std::string{}, sexOf(index),
-                      static_cast<std::uint8_t>(index));
+    const auto index = static_cast<std::uint8_t>(selectionIndex < 0 ? 0 : selectionIndex);
+    sendServerRequest(2, GameCache::server_id, labelName ? labelName->text : std::string{},
+                      protocol::rules::account::characterSex(index), index);
 }
 
 void CreatePlayerViewScript::OnUserCenter() {

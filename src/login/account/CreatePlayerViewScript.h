@@ -143,8 +143,6 @@ class CreatePlayerViewScript : public manager::SceneViewer {
     platform::ComponentRef<CreatePlayerSceneController> controller;
     std::optional<std::vector<std::string>> firstName;
 
-    // The sex and head icon sent for a choice index: even choices 1, odd choices 0.
-    static std::uint8_t sexOf(int index) { return static_cast<std::uint8_t>(1 - (index % 2 + 2) % 2); }
     // A comma-separated list with each entry trimmed; empty entries dropped.
     static std::vector<std::string> splitNames(const std::string& text);
 

@@ -13,7 +13,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/store/ProtectedStore.h"
-#include "protocol/rules/account/SessionRules.h"
 #include "startup/ComponentPrefabManager.h"
 #include "startup/sdk/SDKInfo.h"
 #include "startup/sdk/SdkConstant.h"
@@ -34,14 +33,19 @@ std::int32_t loginType() { return SDKInfo::instance().LoginType(); }
 
 bool isYsdkPublisher() { return GameCache::IsYSDKPublisher(SDKInfo::instance().Publisher()); }
 
+rules::LoginClientInfo loginClient() {
+    const auto& s = io::RequestFactory::settings();
+    return {std::to_string(s.Publisher), std::to_string(s.ClientType), s.ClientVersion};
+}
+
+void sendLogin(std::shared_ptr<com::varn::messages::LoginRequest> request) {
+    if (request) io::RequestFactory::_sendRequest(::requests::kLogin, std::move(request), true);
+}
+
 void sendLoginRequest(std::uint8_t type, std::optional<std::string> userName, std::optional<std::string> password,
                       std::optional<std::string> newPassword, std::int32_t reqType, std::optional<std::string> email) {
-    const auto& s = io::RequestFactory::settings();
-    rules::LoginClientInfo client{std::to_string(s.Publisher), std::to_string(s.ClientType), s.ClientVersion};
-    io::RequestFactory::_sendRequest(::requests::kLogin,
-                                     rules::makeLoginRequest(type, std::move(userName), std::move(password),
-                                                             std::move(newPassword), reqType, std::move(email), client),
-                                     true);
+    sendLogin(rules::makeLoginRequest(type, std::move(userName), std::move(password), std::move(newPassword), reqType,
+                                      std::move(email), loginClient()));
 }
 
 void sendServerRequest(std::uint8_t type, std::int32_t serverId, std::optional<std::string> nickName, std::uint8_t sex,
@@ -144,7 +148,7 @@ void FastGameScript::ToLogin() {
     if (type == SDKInfo::LoginType_Http) {
         replaceWith(kRegistrationPanel);  // the account service has no quick start
     } else if (type == SDKInfo::LoginType_Self) {
-        sendLoginRequest(3, "0", "0", "0", 0, std::nullopt);
+        sendLogin(rules::makeQuickStartLogin(loginClient()));
     } else {
         GameCache::hasOldAccount = true;
         platform::Log::info("Fast SDKLogin");

@@ -12,6 +12,7 @@
 #include "platform/core/Handle.h"
 #include "platform/ui/Controls.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/account/SessionRules.h"
 
 namespace com::varn::login {
 
@@ -31,6 +32,10 @@ std::int32_t loginType();
 // Whether the channel's publisher is a YSDK publisher.
 bool isYsdkPublisher();
 
+// The client's identity that every LoginRequest carries.
+protocol::rules::account::LoginClientInfo loginClient();
+// Queues a LoginRequest (5) built by the session rules.
+void sendLogin(std::shared_ptr<com::varn::messages::LoginRequest> request);
 // LoginRequest (5) with the client's identity; a text given as none stays off the wire.
 void sendLoginRequest(std::uint8_t type, std::optional<std::string> userName, std::optional<std::string> password,
                       std::optional<std::string> newPassword, std::int32_t reqType, std::optional<std::string> email);

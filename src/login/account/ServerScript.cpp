@@ -51,13 +51,12 @@ void ServerScript::OnToServerList() {
 }
 
 void ServerScript::OnSendServer() {
-    const std::string name = savedUserName();
-    const std::string password = savedPassword();
-    if (name.empty() || password.empty()) {
-        tipText(kNoSavedAccountTip);
+    auto login = protocol::rules::account::makeStoredAccountLogin(savedUserName(), savedPassword(), loginClient());
+    if (!login) {
+        tipText(protocol::rules::account::kEmptyStoredAccountTip);
         return;
     }
-    sendLoginRequest(0, name, password, "0", 0, std::nullopt);
+    sendLogin(std::move(login));
 }
 
 void ServerScript::OnBackLogin() {

@@ -12,7 +12,6 @@
 namespace com::varn::login {
 
 inline constexpr int kServerClosedTip = 50011;
-inline constexpr int kNoSavedAccountTip = 50012;
 // The list of state names, element s for state s.
 inline constexpr int kServerStateNames = 10271;
 

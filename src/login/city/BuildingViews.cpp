@@ -18,7 +18,9 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/BoxCollider.h"
 #include "protocol/account/CityEconomy.h"
+#include "protocol/rules/RequestIds.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/account/CityRules.h"
 #include "startup/ScenePrefabManager.h"
 #include "framework/widgets/RefSetters.h"
 
@@ -269,7 +271,9 @@ void BuildInfoViewScript::OnUpgrade(int keyEvent) {
         return;
     }
     if (com::varn::data::cache::CDTimeManager::instance().CanUseCDTimeByType(kBuildQueueType)) {
-        com::varn::io::RequestFactory::GetPlayerCityRequest(keyEvent == kPlainUpgradeKey ? 1 : 4, response->ConstructType());
+        com::varn::io::RequestFactory::_sendRequest(
+            ::requests::kPlayerCity, protocol::rules::account::makeBuildingUpgradeRequest(keyEvent, response->ConstructType()),
+            true);
         return;
     }
     busyQueue();

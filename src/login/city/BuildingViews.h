@@ -76,7 +76,6 @@ class BuildInfoViewScript : public com::varn::manager::SceneViewer,
     // The build queue and the extra build queue among the cool-downs.
     static constexpr std::uint8_t kBuildQueueType = 5;
     static constexpr std::uint8_t kExtraQueueType = 6;
-    static constexpr int kPlainUpgradeKey = 1;
     static constexpr float kSlideSeconds = 0.3f;
     static constexpr float kWarningSeconds = 3.0f;
     static constexpr float kBubbleX = -252.0f;

@@ -511,7 +511,7 @@ void ConquerMapViewScript::OnSelectionMap(int index) {
     if (index == current) {
         RequestFactory::SendDungeonRequest(0, index, 0, 0, false, 0, true);
     } else if (index == 1) {
-        MainHooks::scene().loadScene(screens::kBuildInfo);
+        MainHooks::scene().AddLockScene(screens::kHomeCity, 0);
     } else if (index < current) {
         SceneManager* sm = SceneManager::Live();
         if (auto* list = sm ? dynamic_cast<targets::IMaterialCollectionView*>(sm->loadScene(screens::kMaterialCollection))

@@ -18,6 +18,7 @@
 #include "protocol/account/Social.h"
 #include "protocol/country/OpenWorldMap.h"
 #include "protocol/items/Hint.h"
+#include "protocol/rules/account/SocialRules.h"
 #include "startup/ComponentPrefabManager.h"
 #include "startup/ScenePrefabManager.h"
 #include "framework/widgets/RefSetters.h"
@@ -233,16 +234,8 @@ void MainUI::EndCloseChat() { Utils::SetActive(chatPanel(), false); }
 
 void MainUI::OnChat() {
     if (auto row = com::oru::data::ScenePrefabManager::Instance().GetItem(screens::kChat)) {
-        switch (currentChatType) {
-            case 0:
-            case 1: row->setNavipaneIndex(1); break;
-            case 2: row->setNavipaneIndex(3); break;
-            case 6:
-            case 7: row->setNavipaneIndex(4); break;
-            case 8: row->setNavipaneIndex(2); break;
-            default: break;
-        }
-        if (currentChatType != 0) currentChatType = 0;
+        if (const auto tab = protocol::rules::account::chatTickerTab(currentChatType)) row->setNavipaneIndex(*tab);
+        currentChatType = 0;
     }
     MainHooks::scene().loadScene(screens::kChat);
 }

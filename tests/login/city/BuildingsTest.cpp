@@ -5,6 +5,7 @@
 
 #include "CityFixture.h"
 
+#include "framework/LoadingViews.h"
 #include "framework/dialog/TipScript.h"
 #include "login/city/BuildingViews.h"
 #include "platform/tween/Tweens.h"
@@ -70,6 +71,33 @@ TEST_F(BuildingsTest, TheHomeCitysRowShowsTheLevelsAndOpensTheBuildingItNames) {
     EXPECT_EQ(screen->Response()->ConstructType(), 7);
     row->hideNotify();
     EXPECT_FALSE(row->buildings[0]->activeSelf());
+}
+
+// The conquest map's own city opens the home city behind the loading overlay, which opens the
+// home city's companion screen with it; a building's button opens that building's screen.
+TEST_F(BuildingsTest, TheHomeCityOpensBehindTheOverlayWithItsCompanionScreen) {
+    com::varn::manager::registerLoadingClasses(app->classes());
+    auto& table = com::oru::data::ScenePrefabManager::Instance();
+    auto rows = table.rows();
+    rows.push_back(makeRow({screens::kHomeCityPanel, 2}));
+    table.setRows(std::move(rows));
+    sm->AddLockScene(screens::kHomeCity, 0);
+    EXPECT_EQ(sm->getSceneViewer(screens::kHomeCity), nullptr) << "the overlay comes first";
+    app->advance(1.0);
+    auto* city = sm->getSceneViewer(screens::kHomeCity);
+    ASSERT_NE(city, nullptr);
+    EXPECT_NE(sm->getSceneViewer(screens::kHomeCityPanel), nullptr);
+    for (int i = 0; i < 40 && sm->getSceneViewer(screens::kLoading); ++i) app->advance(0.5);
+    ASSERT_EQ(sm->getSceneViewer(screens::kLoading), nullptr) << "the overlay ends when the city is up";
+    sm->RemoveScene(screens::kHomeCityPanel);  // the fixture's stand-in lies over the city
+    app->stepFrames(2);
+    EXPECT_EQ(city->node().find("Buildings/Building1/Label - Level")->getComponent<platform::ui::Label>()->text, "5");
+
+    tap("HomeCity/Buildings/Building1");
+    auto* screen = sm->getSceneViewer<BuildInfoViewScript>(screens::kBuildInfo);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->Response(), nullptr);
+    EXPECT_EQ(screen->Response()->ConstructType(), 1);
 }
 
 TEST_F(BuildingsTest, TheScreenShowsABuildingAndMarksOnlyItsUpgrade) {

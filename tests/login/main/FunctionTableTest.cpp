@@ -255,9 +255,14 @@ TEST_F(FunctionTableTest, ServerTargetsOpenTheScreenTheyMean) {
         SCOPED_TRACE(c.named);
         sm->ClearAllScene();
         EXPECT_EQ(fm().isKnownTarget(c.named), c.known);
-        EXPECT_EQ(fm().openKnownTarget(c.named), c.known);
+        EXPECT_EQ(FunctionManager::openKnownScreen(c.named), c.known);
         for (int id : {60220, 69220, 60072, 69072}) EXPECT_EQ(sm->getSceneViewer(id) != nullptr, id == c.opens) << id;
     }
+    // A feature of the function table is a target, but no screen to open.
+    sm->ClearAllScene();
+    EXPECT_TRUE(fm().isKnownTarget(90001));
+    EXPECT_FALSE(FunctionManager::openKnownScreen(90001));
+    EXPECT_EQ(sm->getSceneViewer(screens::kAwards), nullptr);
 }
 
 }  // namespace

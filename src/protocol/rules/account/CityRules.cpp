@@ -9,10 +9,6 @@ std::shared_ptr<msg::CDTimeRequest> makeCDTimeRequest(uint8_t type, int32_t id) 
     return r;
 }
 
-std::shared_ptr<msg::CDTimeRequest> makeClearCoolDownRequest(const msg::CDTimeResponse& timer) {
-    return makeCDTimeRequest(timer.State() == 2 ? kCoolDownClearKept : kCoolDownClearRunning, timer.Id());
-}
-
 std::shared_ptr<msg::PlayerCityRequest> makePlayerCityRequest(uint8_t type, uint8_t constructType) {
     auto r = std::make_shared<msg::PlayerCityRequest>();
     r->setType(type);
@@ -30,8 +26,6 @@ std::shared_ptr<msg::BuyRequest> makeBuyRequest(uint8_t buyType, int32_t number)
     r->setNumber(number);
     return r;
 }
-
-std::shared_ptr<msg::BuyRequest> makeStaminaBuyRequest() { return makeBuyRequest(0, 0); }
 
 std::shared_ptr<msg::CollectRequest> makeCollectRequest(uint8_t type) {
     auto r = std::make_shared<msg::CollectRequest>();
@@ -56,29 +50,6 @@ std::shared_ptr<msg::FightDrumRequest> makeFightDrumRequest(uint8_t type) {
     auto r = std::make_shared<msg::FightDrumRequest>();
     r->setType(type);
     return r;
-}
-
-std::optional<int32_t> drumUpgradeCost(const msg::FightDrumAllResponse& drum) {
-    if (!drum.DrumList()) return std::nullopt;
-    for (const auto& level : *drum.DrumList()) {
-        if (!level || level->Level() != drum.Level()) continue;
-        const auto& costs = level->UpgradeConditionList();
-        if (!costs || costs->empty() || !costs->front()) return std::nullopt;
-        return costs->front()->Num();
-    }
-    return std::nullopt;
-}
-
-DrumUpgrade drumUpgradeDecision(const msg::FightDrumAllResponse& drum, int32_t gold) {
-    if (drum.Level() >= drum.Max_level()) return DrumUpgrade::AtMaxLevel;
-    const auto cost = drumUpgradeCost(drum);
-    if (!cost) return DrumUpgrade::NoCost;
-    return gold >= *cost ? DrumUpgrade::Send : DrumUpgrade::NotEnoughGold;
-}
-
-DrumPrice drumPurchasePrice(const msg::FightDrumAllResponse& drum) {
-    if (drum.Goods_id() == 13) return {60, std::nullopt};
-    return {30, 60};
 }
 
 } // namespace protocol::rules::account

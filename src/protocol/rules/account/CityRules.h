@@ -1,10 +1,9 @@
 #pragma once
-// Requests of the cool-down, city, stamina and city economy features, with the field values
+// Requests of the cool-down, city, purchase and city economy features, with the field values
 // their senders choose.
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "protocol/account/CityEconomy.h"
 
@@ -12,16 +11,8 @@ namespace protocol::rules::account {
 
 namespace msg = ::com::varn::messages;
 
-// Operations of CDTimeRequest.type.
-inline constexpr uint8_t kCoolDownClearRunning = 0;
-inline constexpr uint8_t kCoolDownClearKept = 1;
-inline constexpr uint8_t kCoolDownRefresh = 2;
-
 // Both fields are always set.
 std::shared_ptr<msg::CDTimeRequest> makeCDTimeRequest(uint8_t type, int32_t id);
-
-// The clear action of a timer: type 1 for a timer that stays at 0 (state 2), else type 0.
-std::shared_ptr<msg::CDTimeRequest> makeClearCoolDownRequest(const msg::CDTimeResponse& timer);
 
 // Both fields are always set.
 std::shared_ptr<msg::PlayerCityRequest> makePlayerCityRequest(uint8_t type, uint8_t constructType);
@@ -32,9 +23,6 @@ std::shared_ptr<msg::PlayerCityRequest> makeBuildingUpgradeRequest(int32_t butto
 // A purchase of number pieces of buyType; both fields are always set.
 std::shared_ptr<msg::BuyRequest> makeBuyRequest(uint8_t buyType, int32_t number);
 
-// Stamina purchase: always buy type 0 and number 0 (the server decides the amount).
-std::shared_ptr<msg::BuyRequest> makeStaminaBuyRequest();
-
 std::shared_ptr<msg::CollectRequest> makeCollectRequest(uint8_t type);
 std::shared_ptr<msg::ConscriptRequest> makeConscriptRequest(uint8_t type);
 
@@ -42,22 +30,5 @@ std::shared_ptr<msg::ConscriptRequest> makeConscriptRequest(uint8_t type);
 std::shared_ptr<msg::FoodRequest> makeFoodRequest(uint8_t type, int32_t number);
 
 std::shared_ptr<msg::FightDrumRequest> makeFightDrumRequest(uint8_t type);
-
-// The ingot cost of upgrading the drum from its current level: the amount of the first cost
-// entry of the drum level whose level is the current one; nothing when that level or its
-// cost list is missing.
-std::optional<int32_t> drumUpgradeCost(const msg::FightDrumAllResponse& drum);
-
-// Whether the panel sends an upgrade (type 1) for a player holding gold ingots.
-enum class DrumUpgrade { Send, AtMaxLevel, NotEnoughGold, NoCost };
-DrumUpgrade drumUpgradeDecision(const msg::FightDrumAllResponse& drum, int32_t gold);
-
-// The purchase page's price while the drum is not bought: 60 for goods id 13, else 30 with
-// 60 as the old price.
-struct DrumPrice {
-    int32_t price = 0;
-    std::optional<int32_t> oldPrice;
-};
-DrumPrice drumPurchasePrice(const msg::FightDrumAllResponse& drum);
 
 } // namespace protocol::rules::account

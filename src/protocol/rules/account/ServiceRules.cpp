@@ -4,25 +4,7 @@
 
 namespace protocol::rules::account {
 
-std::shared_ptr<msg::ServiceProblemRequest> makeServiceProblemRequest(uint8_t type, uint8_t category,
-                                                                      std::optional<std::string> question) {
-    auto r = std::make_shared<msg::ServiceProblemRequest>();
-    r->setType(type);
-    r->setProplemType(category);
-    r->setProblem_desc(std::move(question));
-    return r;
-}
-
-std::shared_ptr<msg::ServiceProblemRequest> makeQuestionSubmission(uint8_t category, std::string_view input) {
-    if (input.empty()) return nullptr;
-    return makeServiceProblemRequest(0, category, std::string(input));
-}
-
-std::shared_ptr<msg::ExceptionCollectionRequest> makeExceptionCollectionRequest(std::string content) {
-    auto r = std::make_shared<msg::ExceptionCollectionRequest>();
-    r->setException_content(std::move(content));
-    return r;
-}
+namespace {
 
 std::string formatServiceEntry(std::string_view format, std::string_view name, std::string_view question,
                                std::string_view replyLabel, std::string_view reply) {
@@ -43,6 +25,28 @@ std::string formatServiceEntry(std::string_view format, std::string_view name, s
         out += c;
     }
     return out;
+}
+
+} // namespace
+
+std::shared_ptr<msg::ServiceProblemRequest> makeServiceProblemRequest(uint8_t type, uint8_t category,
+                                                                      std::optional<std::string> question) {
+    auto r = std::make_shared<msg::ServiceProblemRequest>();
+    r->setType(type);
+    r->setProplemType(category);
+    r->setProblem_desc(std::move(question));
+    return r;
+}
+
+std::shared_ptr<msg::ServiceProblemRequest> makeQuestionSubmission(uint8_t category, std::string_view input) {
+    if (input.empty()) return nullptr;
+    return makeServiceProblemRequest(0, category, std::string(input));
+}
+
+std::shared_ptr<msg::ExceptionCollectionRequest> makeExceptionCollectionRequest(std::string content) {
+    auto r = std::make_shared<msg::ExceptionCollectionRequest>();
+    r->setException_content(std::move(content));
+    return r;
 }
 
 std::string serviceLog(const msg::ServiceProblemListResponse& list, const ServiceLogTexts& texts) {

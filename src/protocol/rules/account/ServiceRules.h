@@ -32,11 +32,8 @@ struct ServiceLogTexts {
     std::string noReply;      // stands for a missing or empty reply
 };
 
-// The entry format filled with its four arguments ("{{" and "}}" give single braces).
-std::string formatServiceEntry(std::string_view format, std::string_view name, std::string_view question,
-                               std::string_view replyLabel, std::string_view reply);
-
-// The whole log: one entry per question, in list order.
+// The whole log: one entry per question, in list order; each entry is the entry format with
+// {0} to {3} filled ("{{" and "}}" give single braces).
 std::string serviceLog(const msg::ServiceProblemListResponse& list, const ServiceLogTexts& texts);
 
 } // namespace protocol::rules::account

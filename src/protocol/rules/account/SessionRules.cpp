@@ -45,7 +45,7 @@ std::shared_ptr<msg::LoginRequest> makeEmailRequest(int32_t reqType, const std::
                                                     const std::string& storedPassword,
                                                     std::optional<std::string> address,
                                                     const LoginClientInfo& client) {
-    if (reqType == 1) return makeLoginRequest(254, storedName, storedPassword, std::nullopt, 1, std::nullopt, client);
+    if (reqType == kEmailQuery) return makeLoginRequest(254, storedName, storedPassword, std::nullopt, 1, std::nullopt, client);
     if (!address || address->empty() || address->find('@') == std::string::npos) return nullptr;
     return makeLoginRequest(254, storedName, storedPassword, std::nullopt, reqType, std::move(address), client);
 }

@@ -48,6 +48,9 @@ std::shared_ptr<msg::LoginRequest> makeStoredAccountLogin(const std::string& sto
 // the typed address, and are null when it is empty or has no at sign (the screen shows tip
 // 10142 instead).
 inline constexpr int32_t kBadEmailTip = 10142;
+inline constexpr int32_t kEmailQuery = 1;
+inline constexpr int32_t kEmailFindPassword = 2;
+inline constexpr int32_t kEmailBind = 3;
 std::shared_ptr<msg::LoginRequest> makeEmailRequest(int32_t reqType, const std::string& storedName,
                                                     const std::string& storedPassword,
                                                     std::optional<std::string> address,

@@ -1,7 +1,6 @@
 #pragma once
-// Chat, follow list, short message and announcement rules that need no screen or cache:
-// the requests with their field values, which views receive a chat line, what a line or a
-// message offers, and the readings of the announcement board.
+// Chat, follow list and short message rules that need no screen or cache: the requests with
+// their field values, which views receive a chat line and what a line or a message offers.
 
 #include <cstdint>
 #include <memory>
@@ -30,9 +29,6 @@ inline constexpr int32_t kChatMinLevel = 15;
 enum class ChatSend { LevelTooLow, Nothing, Send };
 ChatSend chatSendDecision(int32_t playerLevel, std::string_view input);
 
-// The party list's invitation: channel 1, the player's name followed by the invitation text.
-std::shared_ptr<msg::ChatRequest> makePartyInvitation(std::string_view playerName, std::string_view invitationText);
-
 // Whether a chat view registered for viewType receives a line of lineType: a view of 127
 // receives every line, one of channel 1 also lines of type 5, one of type 6 also type 7.
 bool chatViewReceives(uint8_t viewType, uint8_t lineType);
@@ -53,13 +49,6 @@ struct ChatLineMenu {
     bool viewReplaysFight = false;  // else the view button opens the player inspection
 };
 ChatLineMenu chatLineMenu(const msg::ChatResponse& line, int32_t ownUserId);
-
-// Friend-chat time of a line: month "月" day "日", a space, hour ":" minute, in UTC+8 and
-// without leading zeros.
-std::string friendChatTime(int64_t chatTimeMillis);
-// The time a friend-chat line shows: as above, with the minute in two digits, so that "17:01"
-// never reads as ten past.
-std::string friendChatShownTime(int64_t chatTimeMillis);
 
 // Follow-list operations and private lines. user_id is always written; a name or text that
 // is not given stays off the wire.
@@ -83,22 +72,5 @@ ShortMsgAction shortMsgAction(const msg::ShortMsgResponse& message);
 // The confirmation a short message of type 4 and above sends: its type, not checked, and
 // its target id. Null for other types.
 std::shared_ptr<msg::ConfirmmationRequest> shortMsgConfirmation(const msg::ShortMsgResponse& message);
-
-// The list line of a message: its first line without colour tags ("[" hex pairs "]" and
-// "[-]"), cut to 11 characters followed by "..." when longer.
-std::string shortMsgPreview(std::string_view content);
-
-// One announcement of the all-server and new-server tabs.
-struct Announcement {
-    std::string title;
-    std::string message;
-};
-
-// The announcements of a JSON array text; nothing when the text is not such an array.
-std::optional<std::vector<Announcement>> parseAnnouncements(std::string_view json);
-
-// The tabs (1 to 4) the announcement board shows: each text that is set and not empty, and
-// the country notices when their list has entries.
-std::vector<int32_t> announcementTabs(const msg::SystemAnnouncesResponse& board);
 
 } // namespace protocol::rules::account

@@ -20,16 +20,6 @@ SkipHintAction skipHintAction(const SkipHintResponse& hint) {
     return SkipHintAction::Store;
 }
 
-CountryWarHint countryWarHint(const UIHintResponse& hint) {
-    switch (hint.ShowType()) {
-    case 3: return CountryWarHint::Stronghold;
-    case 4: return CountryWarHint::Trumpet;
-    case 5: return CountryWarHint::TipPanel2;
-    case 6: return CountryWarHint::TipPanel3;
-    default: return CountryWarHint::Floating;
-    }
-}
-
 std::shared_ptr<OprationRequest> makeOprationRequest(uint8_t type, int32_t oprationId, int32_t id) {
     auto r = std::make_shared<OprationRequest>();
     r->setType(type);

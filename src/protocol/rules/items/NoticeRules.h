@@ -38,12 +38,6 @@ bool uiHintQueuesTip(const com::varn::messages::UIHintResponse& hint);
 enum class SkipHintAction { EventDialog, Delete, Store };
 SkipHintAction skipHintAction(const com::varn::messages::SkipHintResponse& hint);
 
-// How the country-war map shows a hint by showType: 3 over the player's stronghold, 4 as a
-// country trumpet notice, 5 and 6 in the country-tip panel (templates 41006 and 41007), any
-// other value as the ordinary floating tip.
-enum class CountryWarHint { Stronghold, Trumpet, TipPanel2, TipPanel3, Floating };
-CountryWarHint countryWarHint(const com::varn::messages::UIHintResponse& hint);
-
 // All three fields are set.
 std::shared_ptr<com::varn::messages::OprationRequest> makeOprationRequest(uint8_t type, int32_t oprationId,
                                                                          int32_t id);

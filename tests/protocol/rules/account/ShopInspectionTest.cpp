@@ -119,7 +119,10 @@ TEST(Service, LogEntries) {
 
     list.setServiceProblemList(std::make_shared<std::vector<std::shared_ptr<msg::ServiceProblemResponse>>>());
     EXPECT_EQ(serviceLog(list, texts), "");
-    EXPECT_EQ(formatServiceEntry("{{{0}}} {4} {x", "a", "b", "c", "d"), "{a} {4} {x");
+    auto one = std::make_shared<msg::ServiceProblemResponse>();
+    one->setNickName(std::string("a"));
+    list.setServiceProblemList(std::make_shared<std::vector<std::shared_ptr<msg::ServiceProblemResponse>>>(1, one));
+    EXPECT_EQ(serviceLog(list, {"{{{0}}} {4} {x", "c", "d"}), "{a} {4} {x");
 }
 
 TEST(Store, RequestBytes) {

@@ -1,4 +1,4 @@
-// Chat, follow-list and short-message requests and readings, and the announcement board.
+// Chat, follow-list and short-message requests and readings.
 
 #include <optional>
 #include <string>
@@ -24,10 +24,6 @@ TEST(Chat, SendDecision) {
 TEST(Chat, RequestAlwaysCarriesAnEmptyNickName) {
     auto r = makeChatRequest(chatTabChannel(700053), "hi");
     EXPECT_EQ(wireHex(*r), "03000103" "0b000200000000" "0b00030000000268" "69" "00");
-
-    auto invite = makePartyInvitation("张飞", "邀请你组队");
-    EXPECT_EQ(invite->ChatType(), 1);
-    EXPECT_EQ(invite->Content().value_or(""), "张飞邀请你组队");
 }
 
 TEST(Chat, ViewsReceiveTheirLines) {
@@ -81,15 +77,6 @@ TEST(Chat, PrivatePartnerAndLineMenu) {
     }
 }
 
-TEST(Chat, FriendChatTimeIsUtcPlus8WithoutLeadingZeros) {
-    // 2024-03-04 22:05:09 UTC is 2024-03-05 06:05 in UTC+8.
-    EXPECT_EQ(friendChatTime(1709589909000), "3月5日 6:5");
-    EXPECT_EQ(friendChatTime(0), "1月1日 8:0");
-    // On the screen the minute takes two digits; a two-digit minute stays as it is.
-    EXPECT_EQ(friendChatShownTime(1709589909000), "3月5日 6:05");
-    EXPECT_EQ(friendChatShownTime(1709589909000 + 10 * 60000), "3月5日 6:15");
-}
-
 TEST(Friends, RequestsLeaveOutWhatIsNotGiven) {
     auto follow = overTheWire(*makeFriendsRequest(1, 88, std::nullopt, std::nullopt));
     EXPECT_TRUE(follow->__isset.user_id);
@@ -135,51 +122,6 @@ TEST(ShortMsg, ActionsAndAnswers) {
 
     m.setMsgType(2);
     EXPECT_EQ(shortMsgConfirmation(m), nullptr);
-}
-
-TEST(ShortMsg, PreviewStripsTagsAndCutsCharacters) {
-    const struct {
-        const char* content;
-        const char* preview;
-    } cases[] = {
-        {"[ff0000]战报[-]到了", "战报到了"},
-        {"第一行\n第二行", "第一行"},
-        {"一二三四五六七八九十壹", "一二三四五六七八九十壹"},
-        {"一二三四五六七八九十壹贰", "一二三四五六七八九十壹..."},
-        {"[ff00]a[zz]b[]c", "a[zz]b[]c"},
-        {"[abc]x", "[abc]x"},
-        {"", ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(shortMsgPreview(c.content), c.preview) << c.content;
-}
-
-TEST(Announcements, ParseOrRefuse) {
-    auto entries = parseAnnouncements(R"([{"title":"维护","message":"今晚维护","mesIg":1},{"title":"活动"}])");
-    ASSERT_TRUE(entries);
-    ASSERT_EQ(entries->size(), 2u);
-    EXPECT_EQ((*entries)[0].title, "维护");
-    EXPECT_EQ((*entries)[0].message, "今晚维护");
-    EXPECT_EQ((*entries)[1].message, "");
-
-    EXPECT_EQ(parseAnnouncements("not json"), std::nullopt);
-    EXPECT_EQ(parseAnnouncements(R"({"title":"x"})"), std::nullopt);
-    EXPECT_EQ(parseAnnouncements(R"([1])"), std::nullopt);
-}
-
-TEST(Announcements, TabsForSetAndNonEmptyParts) {
-    msg::SystemAnnouncesResponse board;
-    EXPECT_TRUE(announcementTabs(board).empty());
-
-    board.setContent(std::string());
-    board.setAllServerContent(std::string("[]"));
-    auto notices = std::make_shared<msg::ClanNoticeListResponse>();
-    notices->setNoticeList(std::make_shared<std::vector<std::shared_ptr<msg::ClanNoticeResponse>>>());
-    board.setClanNoticeList(notices);
-    EXPECT_EQ(announcementTabs(board), (std::vector<int32_t>{2}));
-
-    notices->NoticeList()->push_back(std::make_shared<msg::ClanNoticeResponse>());
-    board.setNewServerContent(std::string("[]"));
-    EXPECT_EQ(announcementTabs(board), (std::vector<int32_t>{2, 3, 4}));
 }
 
 } // namespace

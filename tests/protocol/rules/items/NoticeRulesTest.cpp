@@ -32,7 +32,7 @@ TEST(Hints, TipNeedsTextOrIcon) {
     EXPECT_TRUE(uiHintQueuesTip(text));
 }
 
-TEST(Hints, ActivityHintAndCountryWarKinds) {
+TEST(Hints, ActivityHintKinds) {
     const struct {
         int32_t type;
         SkipHintAction action;
@@ -42,16 +42,6 @@ TEST(Hints, ActivityHintAndCountryWarKinds) {
         SkipHintResponse hint;
         hint.setType(c.type);
         EXPECT_EQ(skipHintAction(hint), c.action) << c.type;
-    }
-    const struct {
-        uint8_t showType;
-        CountryWarHint kind;
-    } kinds[] = {{3, CountryWarHint::Stronghold}, {4, CountryWarHint::Trumpet}, {5, CountryWarHint::TipPanel2},
-                 {6, CountryWarHint::TipPanel3},  {0, CountryWarHint::Floating}, {7, CountryWarHint::Floating}};
-    for (const auto& c : kinds) {
-        UIHintResponse hint;
-        hint.setShowType(c.showType);
-        EXPECT_EQ(countryWarHint(hint), c.kind) << int(c.showType);
     }
 }
 
