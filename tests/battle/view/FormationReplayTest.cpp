@@ -174,7 +174,8 @@ protected:
     // The record arrives: the manager keeps it and opens the battle screen behind the 2D
     // battle overlay, which hands it the record and starts it.
     FightQueueScript* arrive(std::shared_ptr<PlayerFightResponse> fight) {
-        sm->routeFight(fight);
+        com::varn::data::cache::GameCache::fightResp = fight;
+        sm->processFightResponse();
         FightQueueScript* view = nullptr;
         until([&] {
             view = sm->getSceneViewer<FightQueueScript>(screens::kBattle);
@@ -454,7 +455,8 @@ TEST_F(FormationReplayTest, TheStrategyPanelsGetTheirListsAndTheReplayWaitsForTh
     auto own = std::make_shared<Attributes>();
     own->insert_or_assign(5, 30);
     fight->setAttackerStrategyAttributeMap(own);
-    sm->routeFight(fight);
+    com::varn::data::cache::GameCache::fightResp = fight;
+    sm->processFightResponse();
     FightQueueScript* v = nullptr;
     ASSERT_TRUE(until([&] { return (v = view()) && v->Response() == fight && v->value() > 0; }, 10));
     EXPECT_EQ(v->value(), 2);
