@@ -495,6 +495,15 @@ TEST_F(FightViewTest, TheIntroductionShowsCardsAndSplitsTheRestraintBetweenThePa
     }
 }
 
+TEST_F(FightViewTest, AFightWithoutCapacitiesShowsZeroForBothSides) {
+    ASSERT_NE(arrive(emptyFight(401)), nullptr);
+    for (const char* path : {"Top/AttCapacity", "Top/TargetCapacity"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(text(path), "0");
+        EXPECT_TRUE(shown(path));
+    }
+}
+
 TEST_F(FightViewTest, TheControlsChangeOnlyTheirValuesAndLabels) {
     FightView* view = arrive(emptyFight(400));
     ASSERT_NE(view, nullptr);

@@ -237,7 +237,7 @@ TEST_F(FormationReplayTest, ATwoActionRecordMarchesInPlaysEachActionAndOpensTheR
     ASSERT_EQ(v->fssEnemy().size(), 2u);
     EXPECT_EQ(v->fssEnemy()[1]->node().name(), "UnitFront-4");
     EXPECT_EQ(v->fssEnemy()[1]->beAttackPosition.get(), v->tempDefenderTrans[4].get());
-    EXPECT_EQ(v->fssEnemy()[1]->CachePosition, v->defenderTrans[4]->localPosition());
+    EXPECT_EQ(v->fssEnemy()[1]->mCachePosition, v->defenderTrans[4]->localPosition());
     EXPECT_EQ(v->fightState(), FightAction::Attacker_Enter);
     EXPECT_FALSE(shown("BtnSeeResult"));
 
@@ -250,7 +250,7 @@ TEST_F(FormationReplayTest, ATwoActionRecordMarchesInPlaysEachActionAndOpensTheR
     expected.push_back(A::Init);
     EXPECT_EQ(states, expected);
     // The march ends on the cells; every hit is the record's.
-    EXPECT_EQ(v->fssMe()[0]->CachePosition, v->attackerTrans[0]->localPosition());
+    EXPECT_EQ(v->fssMe()[0]->mCachePosition, v->attackerTrans[0]->localPosition());
     EXPECT_EQ(v->fssEnemy()[0]->hp(), 900);
     EXPECT_EQ(v->fssMe()[1]->hp(), 950);
     EXPECT_EQ(v->fssMe()[0]->AngerValue(), 60) << "the attacker's anger after its strike";
