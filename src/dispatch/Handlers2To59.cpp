@@ -226,9 +226,10 @@ void onBag(ResponseParser&, const Struct& response) {
     PackageManager::instance().UpdateBagResponse(as<msg::BagResponse>(response));
 }
 
+// 26: kept as the session's fight record, then routed to its battle.
 void onPlayerFight(ResponseParser&, const Struct& response) {
-    auto s = as<msg::PlayerFightResponse>(response);
-    if (auto* m = manager()) m->routeFight(s);
+    GameCache::fightResp = as<msg::PlayerFightResponse>(response);
+    if (auto* m = manager()) m->processFightResponse();
 }
 
 // 27: help-assistant text (6), reward popup (99), any other type a queued warning.

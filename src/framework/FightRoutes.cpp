@@ -25,14 +25,13 @@ void openBattle(SceneManager& sm, const std::shared_ptr<com::varn::messages::Pla
 
 }  // namespace
 
-void SceneManager::routeFight(std::shared_ptr<com::varn::messages::PlayerFightResponse> fight) {
+void SceneManager::processFightResponse() {
+    const std::shared_ptr<com::varn::messages::PlayerFightResponse> fight = GameCache::fightResp;
     if (!fight) return;
     // A record asking for more than the battlefield can show plays its first part of each list.
     if (const auto cuts = protocol::rules::battle::boundFightRecord(*fight); cuts.any())
         platform::Log::warning("fight record " + std::to_string(fight->Id()) + ": cut to what the battlefield shows (" +
                                cuts.describe() + ")");
-    // Kept for the battle overlay, which hands it to the battle screen it opens.
-    GameCache::fightResp = fight;
     if (auto* bloody = getSceneViewer(screens::kBloodyFight); dynamic_cast<targets::IPve3FightView*>(bloody)) {
         // A replay the player asked for goes to the battle screen only; 0 means none was asked.
         if (GameCache::bloodBattleFightLogId != 0 && GameCache::bloodBattleFightLogId == fight->Id()) {

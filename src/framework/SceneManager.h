@@ -253,11 +253,11 @@ class SceneManager : public platform::Component {
     // Quest navigation: "id" or "id#n#m", the screen or feature and the place inside it.
     void GetTaskGuide(const std::string& QuestTarget) { GetTaskGuide(QuestTarget, true); }
     void GetTaskGuide(const std::string& QuestTarget, bool isAddLoading);
-    // A fight record to its battle: kept in the game-state cache for the battle overlay, which
-    // hands it to the battle screen it opens; the bloody battle's fight screen, while it is
-    // loaded, takes it too (the battle screen shows only its last fight or a replay the
-    // player asked for); a won fight tells the dungeon map its beaten general.
-    void routeFight(std::shared_ptr<com::varn::messages::PlayerFightResponse> fight);
+    // The fight record the game-state cache holds (`GameCache::fightResp`) to its battle: the
+    // battle overlay hands it to the battle screen it opens; the bloody battle's fight screen,
+    // while it is loaded, takes it too (the battle screen shows only its last fight or a replay
+    // the player asked for); a won fight tells the dungeon map its beaten general.
+    void processFightResponse();
 
     // Payments. The recharge screen when the platform has a payment type, else the tip.
     void Recharge();

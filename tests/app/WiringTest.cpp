@@ -462,7 +462,8 @@ TEST_F(Wiring, HighLightsAndFightRecordsReachTheManager) {
     com::varn::manager::IHighLightHost::host->closeHightLight(3);
     EXPECT_FALSE(manager->hightLights()->contains(3));
     // A fight record asks for the battle screen.
-    manager->routeFight(std::make_shared<com::varn::messages::PlayerFightResponse>());
+    com::varn::data::cache::GameCache::fightResp = std::make_shared<com::varn::messages::PlayerFightResponse>();
+    manager->processFightResponse();
     EXPECT_EQ(manager->LoadingType(), 9);
     com::varn::data::cache::GameCache::fightResp = nullptr;
 }

@@ -291,7 +291,8 @@ TEST_F(RequestLocks, EachBattleOverlayOpensTheBattleOnlyWithTheFightThatAnswers)
         EXPECT_NE(loading(), nullptr);
         // The answer's record reaches the overlay that is up, not a second one.
         sm->UnLockNetData();
-        sm->routeFight(answer);
+        com::varn::data::cache::GameCache::fightResp = answer;
+        sm->processFightResponse();
         EXPECT_EQ(sm->LoadingType(), c.style);
         EXPECT_EQ(overlay<LoadingFightBase>(), shown);
         advance(4);

@@ -209,7 +209,8 @@ TEST_F(Routes, FightRecordsReachTheirBattle) {
         if (c.bloodyOpen) sm->loadScene(50127);
         if (c.mapOpen) sm->loadScene(60220);
         GameCache::bloodBattleFightLogId = c.replayId;
-        sm->routeFight(c.record);
+        com::varn::data::cache::GameCache::fightResp = c.record;
+        sm->processFightResponse();
         EXPECT_EQ(sm->LoadingType() == 9, c.battle);
         EXPECT_EQ(log, c.log);
         EXPECT_EQ(GameCache::bloodBattleFightLogId, c.replayIdAfter);

@@ -133,9 +133,9 @@ TEST_F(BattleScreen, TheControlsAndNamesAreOnTheScreenAndTheFieldShowsOnlyTheFig
     EXPECT_EQ(compareWithGolden(client.app->app(), std::filesystem::path(TK_LAYOUT_GOLDEN_DIR) / "battle.png"), "");
 }
 
-// A record that carries no capacity for a side shows no "战力 0" for it: the row is left out,
-// while a side whose capacity is carried keeps its row.
-TEST_F(BattleScreen, ACapacityTheRecordDoesNotCarryIsLeftOutRatherThanShownAsNought) {
+// A record that carries no capacity for a side shows "战力 0" for it, beside the other side's
+// carried capacity.
+TEST_F(BattleScreen, ACapacityTheRecordDoesNotCarryShowsAsNought) {
     auto record = fight();
     auto bare = std::make_shared<PlayerFightResponse>();
     bare->setId(record->Id());
@@ -153,8 +153,8 @@ TEST_F(BattleScreen, ACapacityTheRecordDoesNotCarryIsLeftOutRatherThanShownAsNou
     EXPECT_NE(frame.find("15800"), nullptr);
     int captions = 0;
     for (const auto& c : frame.commands) captions += c.kind == platform::render::DrawKind::Text && c.name == "战力";
-    EXPECT_EQ(captions, 1) << "the attacker's row alone";
-    EXPECT_EQ(frame.find("0"), nullptr) << "no nought for the target's strength";
+    EXPECT_EQ(captions, 2) << "both rows";
+    EXPECT_NE(frame.find("0"), nullptr) << "the target's strength reads 0";
 }
 
 // The demo's king war lets the player watch the final between two other lords: its result tells

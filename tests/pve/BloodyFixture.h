@@ -54,7 +54,8 @@ protected:
     }
     // A fight record as the dispatcher hands it over.
     void fight(std::shared_ptr<msg::PlayerFightResponse> record) {
-        sm->routeFight(record);
+        com::varn::data::cache::GameCache::fightResp = record;
+        sm->processFightResponse();
         app->stepFrames(2);
     }
 

@@ -336,12 +336,8 @@ void AIBufferParticleItem::StartLoad(AIBuffer* h, std::shared_ptr<BufferParticle
 
 void AIBufferParticleItem::OnLoadedResource(Node* loadedTemplate) {
     AIBuffer* buffer = host.get();
-    if (!loadedTemplate) return;
-    if (!buffer) {
-        // The buffer ended before its effect arrived: the empty holder goes too.
-        node().destroy();
-        return;
-    }
+    // Nothing for a load that failed, or that arrived after its buffer ended.
+    if (!loadedTemplate || !buffer) return;
     AIHost* role = buffer->roleHost();
     if (!role) return;
     loadedTemplate->setParent(&node(), false);

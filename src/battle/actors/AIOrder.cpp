@@ -247,17 +247,18 @@ void AIOrder::updateMotion() {
     }
     motionAnimTimer += _Host()->_Attribute()->deltaTime();
     if (clip && clip->Events()) {
-        // The list is walked by index: an event may command this role and change the clip.
+        // The step walks the clip it began with; an event that commands this role into another
+        // motion leaves the events still due to fire, into the new motion's bundle.
         auto events = clip->Events();
         for (std::size_t i = 0; i < events->size(); ++i) {
             auto ev = (*events)[i];
             if (!ev || ev->Actived() || ev->StartDelay() > motionAnimTimer) continue;
             ev->setActived(true);
             lanuchRoleAnimationEvent(*ev);
-            if (currentRoleAnimtionClip != clip) break;
         }
     }
-    if (UpdateMotionFlag && currentRoleAnimtionClip == clip && motionAnimTimer >= motionAnimDuration) {
+    clip = currentRoleAnimtionClip;
+    if (UpdateMotionFlag && motionAnimTimer >= motionAnimDuration) {
         const auto& clips = currentRoleAnimation ? currentRoleAnimation->Clips() : nullptr;
         const auto& anims = currentRoleMotion ? currentRoleMotion->Animtions() : nullptr;
         auto enterClip = [this] {
@@ -287,8 +288,8 @@ void AIOrder::updateMotion() {
         } else {
             UpdateMotionFlag = false;
             keepMotion = false;
-            // Only the role whose event slowed the game restores it when its motion ends.
-            if (ownsTimeScale) setTimeScale(1);
+            // The scale is the whole battle's: any motion's end sets it back.
+            TavStudioTimeScale::Scale(1);
             if (_Debug) KWLogger::Log(std::string("onStopMotion=") + (currentOrderEvent && currentOrderEvent->onStopMotion ? "callback" : "null"));
             currentRoleMotion = nullptr;
             fire(currentOrderEvent, &AIOrderEvent::onStopMotion, this);
@@ -443,16 +444,11 @@ std::shared_ptr<SkillLite> AIOrder::GetSkillData(const std::shared_ptr<SkillLite
     return data;
 }
 
-void AIOrder::setTimeScale(float v) {
-    TavStudioTimeScale::Scale(v);
-    ownsTimeScale = v != 1.0f;
-}
-
 void AIOrder::UpdateResetTimeScale() {
     const double now = clock().realtimeSinceStartup();
     if (now > static_cast<double>(resetTimeScaleStartTime) + resetTimeScaleDuration) {
         UpdateTimeScaleFlag = false;
-        setTimeScale(1);
+        TavStudioTimeScale::Scale(1);
     }
 }
 
@@ -513,7 +509,7 @@ void AIOrder::lanuchRoleAnimationEvent(RoleAnimationEvent& ev) {
     }
     if (is.timeScale) {
         const auto scale = static_cast<float>(ev.TimeScale());
-        setTimeScale(scale);
+        TavStudioTimeScale::Scale(scale);
         if (scale != 1.0f && is.timeScaleDuration) {
             resetTimeScaleStartTime = static_cast<float>(clock().realtimeSinceStartup());
             resetTimeScaleDuration = ev.TimeScaleDuration() == 0 ? 0.5f : static_cast<float>(ev.TimeScaleDuration());
@@ -782,7 +778,6 @@ void AIOrder::ForceY(float force, float duration, bool afterMove) {
     forceYTime = 0;
     forceDistanceY = force;
     forceCurrentY = 0;
-    forceVelocityY = 0;
     if (auto* m = model()) cachePositionY = m->localPosition().y;
     forceYAfterHarm = afterMove;
     if (duration > 0) {
@@ -827,7 +822,6 @@ void AIOrder::ForceX(float force, float duration, float speed, float damping, bo
     UpdateForceXBackFlag = forceXendFly = forceXEndHarm = false;
     forceXTime = 0;
     forceCurrentX = 0;
-    forceVelocityX = 0;
     forceDistanceX = force;
     forceXDamping = damping;
     forceXAfterHarm = afterMove;

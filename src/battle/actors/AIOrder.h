@@ -230,7 +230,6 @@ private:
     void runBack();
     void startCamera(const com::oru::message::CameraZYLAnimation& anim);
     platform::Node* cameraSubject(std::uint8_t targetType, bool indexSet, int index);
-    void setTimeScale(float v);
     bool mirrored();
     platform::Vec3 baseScale();
     platform::Node* model();
@@ -239,7 +238,6 @@ private:
     std::vector<std::int64_t> resIds;
     bool _isMoving = false;
     bool _isVisiable = true;
-    bool ownsTimeScale = false;  // this role's event set the global scale
 };
 
 }  // namespace com::oru::ai

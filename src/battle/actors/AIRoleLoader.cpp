@@ -102,17 +102,13 @@ void AIRoleLoader::loadFromBundle(AIModelSkin* skin) {
     AIOrder* order = _Host()->_Order();
     if (order) order->AddResId(id);
     std::vector<std::shared_ptr<const platform::res::TextureAsset>> textures;
-    ResMgr* mgr = ResMgr::Instance();
-    if (mgr && !mgr->GetItem(id)) {
-        // The role's art comes with a resource update; until one is downloaded the role keeps
-        // the look its template gives it.
-        platform::Log::info("AIRoleLoader: texture bundle " + std::to_string(id) + " not downloaded");
-    } else if (mgr) {
+    // A bundle that does not load leaves every slot untextured; the resource manager says why.
+    if (ResMgr* mgr = ResMgr::Instance()) {
         if (auto assets = mgr->LoadAllAssets(id, {}, NeedCache)) {
             for (const auto& a : *assets)
                 if (auto t = std::dynamic_pointer_cast<const platform::res::TextureAsset>(a)) textures.push_back(t);
+            if (textures.empty()) platform::Log::warning("AIRoleLoader: no textures in bundle " + std::to_string(id));
         }
-        if (textures.empty()) platform::Log::warning("AIRoleLoader: no textures in bundle " + std::to_string(id));
     }
     if (skin && !skin->renders.empty()) {
         const std::size_t slots = std::min(skin->materials.size(), skin->textureIds.size());

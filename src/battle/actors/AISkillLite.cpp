@@ -11,6 +11,7 @@
 #include "platform/core/App.h"
 #include "platform/core/Scene.h"
 #include "platform/res/Templates.h"
+#include "protocol/rules/battle/SkillRules.h"
 #include "startup/ResMgr.h"
 #include "startup/ShaderHandler.h"
 
@@ -59,13 +60,9 @@ bool AISkillLiteLanucher::ContainPrefabId(int pid) {
     return std::find(prefabIds().begin(), prefabIds().end(), pid) != prefabIds().end();
 }
 
-std::shared_ptr<SkillLiteData> AISkillLiteLanucher::activeData(const SkillLite& skill) {
-    return skill.IsNextSkill() ? skill.NextSkillData() : skill.CurrentSkillData();
-}
-
 void AISkillLiteLanucher::LanuchLite(const std::shared_ptr<SkillLite>& skill, bool ignoreTimeScale, int layer) {
     if (!skill) return;
-    auto data = activeData(*skill);
+    auto data = protocol::rules::battle::activeSkillData(*skill);
     if (!data) return;
     if (LimitSkillSum) AddPrefabId(data->PrefabId());
     Node* loaded = nullptr;
@@ -87,7 +84,7 @@ void AISkillLiteLanucher::LanuchLite(const std::shared_ptr<SkillLite>& skill, bo
 
 void AISkillLiteLanucher::_lanuchLite(Node& obj, const std::shared_ptr<SkillLite>& skill, bool ignoreTimeScale,
                                       int layer) {
-    auto data = activeData(*skill);
+    auto data = protocol::rules::battle::activeSkillData(*skill);
     if (!data) return;
     AIHost& host = *_Host();
     AIOrder* target = targetOf(host);
@@ -207,7 +204,7 @@ void AISkillLiteLanucher::RemoveParticle(Node* o) {
 // ---- effect
 
 std::shared_ptr<SkillLiteData> AISkillLite::_ValidData() const {
-    return _Data ? AISkillLiteLanucher::activeData(*_Data) : nullptr;
+    return _Data ? protocol::rules::battle::activeSkillData(*_Data) : nullptr;
 }
 
 void AISkillLite::destroyAfter(float seconds) { node().destroyAfter(seconds); }
@@ -215,18 +212,8 @@ void AISkillLite::destroyAfter(float seconds) { node().destroyAfter(seconds); }
 void AISkillLite::start() {
     auto data = _ValidData();
     if (!data) return;
-    if (data->__isset.duration) {
-        destroyAfter(static_cast<float>(data->Duration()));
-    } else {
-        // Without a duration an effect that never hits (it does not fly, or its target goes)
-        // would stay for the rest of the fight, one more object per strike: it ends after its
-        // delay, its flight and its stay after the hit, with time to spare.
-        float life = kLifeWithoutDuration;
-        if (data->__isset.validDelay && data->ValidDelay() > 0) life += static_cast<float>(data->ValidDelay());
-        if (data->__isset.destroyDelayTime && data->DestroyDelayTime() > 0)
-            life += static_cast<float>(data->DestroyDelayTime());
-        destroyAfter(std::isfinite(life) ? life : kLifeWithoutDuration);
-    }
+    // Without a duration only a hit, or its target's death, ends the effect.
+    if (data->__isset.duration) destroyAfter(static_cast<float>(data->Duration()));
     if (data->__isset.flySpeed && data->FlySpeed() > 0) {
         Node* target = _Target.get();
         const float d = target ? (target->position() - node().position()).length() : 0;

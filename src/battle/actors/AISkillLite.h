@@ -38,9 +38,6 @@ public:
     static void RemovePrefabId(int pid);
     static bool ContainPrefabId(int pid);
     static std::vector<int32_t>& prefabIds();
-
-    // The active data of a record: the next data once the chain has moved on.
-    static std::shared_ptr<com::oru::message::SkillLiteData> activeData(const com::oru::message::SkillLite& skill);
 };
 
 class AISkillLite : public AIFunc {
@@ -49,8 +46,6 @@ class AISkillLite : public AIFunc {
 public:
     static constexpr float _MinDistance = 1.0f;
     static constexpr float _MaxFlyTime = 0.2f;
-    // The longest an effect without a duration of its own stays, beyond its delays.
-    static constexpr float kLifeWithoutDuration = 3.0f;
     static constexpr float moveDistance = 0.001f;
 
     std::shared_ptr<com::oru::message::SkillLite> _Data;

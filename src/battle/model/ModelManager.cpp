@@ -66,8 +66,7 @@ std::int64_t ModelManager::soundResId(int soundId) { return ResourceDef::RID_Gen
 
 std::shared_ptr<RoleBaseAttribute> ModelManager::makeBaseAttribute(const FightFriendDataResponseL* response) {
     auto a = std::make_shared<RoleBaseAttribute>();
-    // A unit whose hit points the server left out enters whole.
-    a->setHealth(response ? (response->__isset.hp ? response->Hp() : response->MaxHp()) : 100);
+    a->setHealth(response ? response->Hp() : 100);
     a->setMaxHealth(response ? response->MaxHp() : 100);
     a->setDander(response ? response->Dander() : 100);
     a->setMaxDander(100);

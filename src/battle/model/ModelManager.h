@@ -26,6 +26,7 @@ class AIOrder;
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace com::oru::manager {
@@ -37,6 +38,13 @@ struct ResTaskItem {
     std::string key;
     bool cache = true;
     bool allAssets = false;
+};
+
+// Three scene layers by name. A role built here takes the layer of its parent object instead.
+struct LayerTag {
+    static constexpr std::string_view ROLE = "Role";
+    static constexpr std::string_view ENVIRONMENT = "Environment";
+    static constexpr std::string_view DARK = "Dark";
 };
 
 // Called once a role's textures are bound, with the role's command player.

@@ -229,11 +229,15 @@ TEST_F(BufferTest, ParticlesScaleToTheRoleAndFollowItsVisibility) {
     for (auto* i : r.root->getComponentsInChildren<AIBufferParticleItem>(true))
         if (!i->loaded) late = i;
     ASSERT_NE(late, nullptr);
+    platform::NodeRef holder = &late->node();
     c.ClearBuffer(AIBufferType::Grow);
     t.step();
     auto& tooLate = t.scene().createRoot("late");
     late->OnLoadedResource(&tooLate);
+    t.step();
     EXPECT_EQ(tooLate.parent(), nullptr);
+    ASSERT_TRUE(holder);  // its holder stays where it was made, empty
+    EXPECT_TRUE(holder->children().empty());
 }
 
 TEST_F(BufferTest, DeathAndHitsClearOrSetOutsideBuffers) {

@@ -139,6 +139,31 @@ TEST_F(CommandTest, ClipsAndAnimationsAdvanceOnTheRoleClock) {
     EXPECT_EQ(r.anim->currentClip(), "104");
 }
 
+// An event that commands its own role into another motion does not end the walk over the old
+// clip's events: the ones due in that step still fire, into the new motion's bundle.
+TEST_F(CommandTest, EventsDueInAStepFireEvenWhenOneOfThemChangesTheMotion) {
+    auto first = event(0);
+    first->setSkillParticlePrefabId(1);
+    auto second = event(0);
+    second->setSkillParticlePrefabId(2);
+    auto a = motion(70, BehaviorState::Idle, {{{301, 1.0, {first, second}}}});
+    auto b = motion(71, BehaviorState::Idle, {{{302, 1.0}}});
+    auto r = makeRole("switch", roleTemplate({a, b}));
+    std::vector<std::string> fired;
+    auto other = std::make_shared<AIOrderEvent>();
+    other->onLanuch = [&](AIOrder*, const Args& args) { fired.push_back("b" + std::to_string(std::any_cast<int32_t>(args[0]))); };
+    auto mine = std::make_shared<AIOrderEvent>();
+    mine->onLanuch = [&](AIOrder* o, const Args& args) {
+        fired.push_back("a" + std::to_string(std::any_cast<int32_t>(args[0])));
+        o->Active(71, other, false, true);
+    };
+    r.order->Active(70, mine, false, false);
+    t.step(0.05);
+    EXPECT_EQ(fired, (std::vector<std::string>{"a1", "b2"}));
+    EXPECT_EQ(r.order->lastestMotionId, 71);
+    EXPECT_TRUE(second->Actived());
+}
+
 TEST_F(CommandTest, ClipRateFollowsAnimSpeedAndSpeedChangesKeepPace) {
     auto m = motion(60, BehaviorState::Idle, {{{201, 2.0, {}, 2.0}}});
     auto r = makeRole("rate", roleTemplate({m}), 1, -1, 1.0f);
@@ -311,10 +336,7 @@ TEST_F(CommandTest, SlowMotionPulsesRunOnRealTime) {
     r.order->Active(91, nullptr, false, false);
     t.step(0.05);
     EXPECT_NEAR(t.clock().timeScale(), 0.3, 1e-6);
-    other.order->Active(1, nullptr, false, false);
-    t.stepFrames(3, 0.1);  // another role's motion ends: the pulse goes on
-    EXPECT_NEAR(t.clock().timeScale(), 0.3, 1e-6);
-    t.stepFrames(2, 0.1);  // 0.55 s of real time: not yet past the half second
+    t.stepFrames(5, 0.1);  // half a second of real time since it began: not yet past it
     EXPECT_NEAR(t.clock().timeScale(), 0.3, 1e-6);
     t.step(0.1);
     EXPECT_NEAR(t.clock().timeScale(), 1.0, 1e-6);
@@ -322,6 +344,15 @@ TEST_F(CommandTest, SlowMotionPulsesRunOnRealTime) {
     r.order->Active(92, nullptr, false, true);
     t.step(0.05);
     EXPECT_FALSE(r.order->UpdateTimeScaleFlag);
+
+    // The scale is the whole battle's: any role whose motion ends sets it back to 1.
+    r.order->Active(91, nullptr, false, true);
+    t.step(0.05);
+    EXPECT_NEAR(t.clock().timeScale(), 0.3, 1e-6);
+    other.order->Active(1, nullptr, false, false);
+    t.stepFrames(4, 0.1);  // its 0.1 s idle ends at 0.3 of the pace, before the pulse's half second
+    EXPECT_TRUE(r.order->UpdateTimeScaleFlag);
+    EXPECT_NEAR(t.clock().timeScale(), 1.0, 1e-6);
 }
 
 TEST_F(CommandTest, TimeScaleComposesScaleFactorAndFreeze) {
@@ -507,6 +538,22 @@ TEST_F(CommandTest, KnockBacksRiseFallAndRunBack) {
     t.advance(0.3, 0.05);
     EXPECT_EQ(r.root->position(), (Vec3{2, 0, 0}));
     EXPECT_EQ(r.order->lastestMotionId, 1);
+
+    // A new knock-back in flight starts from a distance of 0 and keeps the smoothing's velocity.
+    r.order->ForceX(1.0f, 0.6f, 10, 0, false);
+    t.advance(0.1, 0.05);
+    const float velocity = r.order->forceVelocityX;
+    EXPECT_NE(velocity, 0);
+    r.order->ForceX(1.0f, 0.6f, 10, 0, false);
+    EXPECT_EQ(r.order->forceCurrentX, 0);
+    EXPECT_EQ(r.order->forceVelocityX, velocity);
+    r.order->ForceY(2.0f, 0.6f, false);
+    t.advance(0.1, 0.05);
+    const float rising = r.order->forceVelocityY;
+    EXPECT_NE(rising, 0);
+    r.order->ForceY(2.0f, 0.6f, false);
+    EXPECT_EQ(r.order->forceCurrentY, 0);
+    EXPECT_EQ(r.order->forceVelocityY, rising);
 }
 
 // A knock-back whose event names no speed runs back at the battle constants' speed, whatever

@@ -65,6 +65,19 @@ TEST_F(ModelManagerTest, VitalValuesComeFromTheUnitCopyOrDefaultTo100) {
     EXPECT_EQ(battle->MaxHealth(), 500);
     EXPECT_EQ(battle->Dander(), 20);
     EXPECT_EQ(battle->MaxDander(), 100);
+    // A copy without hit points starts the role at 0 of its maximum.
+    com::oru::message::FightFriendDataResponseL bare;
+    bare.setMaxHp(500);
+    auto empty = ModelManager::makeBaseAttribute(&bare);
+    EXPECT_EQ(empty->Health(), 0);
+    EXPECT_EQ(empty->MaxHealth(), 500);
+}
+
+TEST(LayerTag, NamesTheRoleEnvironmentAndDarkLayers) {
+    using com::oru::manager::LayerTag;
+    EXPECT_EQ(LayerTag::ROLE, "Role");
+    EXPECT_EQ(LayerTag::ENVIRONMENT, "Environment");
+    EXPECT_EQ(LayerTag::DARK, "Dark");
 }
 
 TEST_F(ModelManagerTest, TaskListOfARoleImageHoldsModelEffectsThenSounds) {

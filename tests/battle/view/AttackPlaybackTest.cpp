@@ -155,29 +155,30 @@ TEST_F(AttackPlaybackTest, AKilledRoleLosesItsBarAndLeavesTheField) {
     EXPECT_EQ(bar->count("destroySelf"), 1);
 }
 
-TEST_F(AttackPlaybackTest, WhatTheServerLeftOutKeepsItsValueAndWhatItSentReachesTheBars) {
+TEST_F(AttackPlaybackTest, WhatTheServerLeftOutCountsAsZeroAndTheRecordCarriesNoDefence) {
     builder.shapes[1001] = {.attack = 1.0, .strikes = 1};
-    auto whole = unit(4, 1002, 0, 100);
-    whole->__isset.hp = false;  // no hit points sent
+    auto empty = unit(4, 1002, 0, 100);
+    empty->__isset.hp = false;  // no hit points sent
     auto a = act(8, 1, 0, {{2, 0, true}, {4, -10}, {6, -5}});  // no attacker anger sent
     auto& guarded = *(*a->HarmTargetList())[2];
     guarded.setTargetDander(40);
     guarded.setChangeDander(15);
     guarded.setDefenseType(2);
     guarded.setDefenseValue(7);
-    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002, 30, 100)}, {1, whole}, {2, unit(6, 1002)}}, {a, act(8, 2, 0, {{1, 0}})});
-    ASSERT_TRUE(untilPlaying(1, kAttack));
+    play({{0, unit(1, 1001)}}, {{0, unit(2, 1002, 30, 100)}, {1, empty}, {2, unit(6, 1002)}}, {a, act(8, 2, 0, {{1, 0}})});
     auto vitals = [this](int id) { return role(id)->_Host()->_Data()->BaseAttribute(); };
-    EXPECT_EQ(vitals(4)->Health(), 100);  // enters whole
-    EXPECT_EQ(vitals(1)->Dander(), 10);   // the attack leaves the anger it had
+    EXPECT_EQ(vitals(4)->Health(), 0);  // enters with the 0 it was sent
+    EXPECT_EQ(vitals(4)->MaxHealth(), 100);
+    ASSERT_TRUE(untilPlaying(1, kAttack));
+    EXPECT_EQ(vitals(1)->Dander(), 0);  // the action's absent anger counts as 0
     strike(*role(1));
-    EXPECT_TRUE(role(2)->_Host()->_Data()->IsDead());  // a killing blow of no hit points
-    EXPECT_EQ(role(2)->currentRoleMotion->MotionId(), kDead);
-    EXPECT_EQ(vitals(4)->Health(), 90);
-    EXPECT_EQ(vitals(4)->Dander(), 10);
+    EXPECT_FALSE(role(2)->_Host()->_Data()->IsDead());  // a hit of no hit points never kills
+    EXPECT_NE(role(2)->currentRoleMotion ? role(2)->currentRoleMotion->MotionId() : 0, kDead);
+    EXPECT_EQ(vitals(4)->Health(), 0);
+    EXPECT_EQ(vitals(4)->Dander(), 0);  // the hit's absent anger counts as 0
     EXPECT_EQ(vitals(6)->Dander(), 40);
-    EXPECT_EQ(screen.barOf.at(6)->skillDander, (std::vector<int>{15}));
-    EXPECT_EQ(screen.barOf.at(6)->defence, (std::vector<std::pair<int, int>>{{2, 7}}));
+    EXPECT_TRUE(screen.barOf.at(6)->skillDander.empty());
+    EXPECT_TRUE(screen.barOf.at(6)->defence.empty());
 }
 
 TEST_F(AttackPlaybackTest, ABuffersOnlyActionWaitsForTheBuffersTransit) {

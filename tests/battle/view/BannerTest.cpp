@@ -85,7 +85,7 @@ TEST_F(BannerTest, ShowTypeTwoIsRedEveryOtherWhite) {
     }
 }
 
-TEST_F(BannerTest, BannersBeyondThePoolAreMadeAnewAndDestroyedAfterTheirFade) {
+TEST_F(BannerTest, BannersBeyondThePoolAreMadeAnewAndStayTransparentAfterTheirFade) {
     for (int i = 0; i < 11; ++i) {
         screen->ShowSkillPartName("技" + std::to_string(i), 0, true);
         t.advance(0.02);
@@ -95,7 +95,9 @@ TEST_F(BannerTest, BannersBeyondThePoolAreMadeAnewAndDestroyedAfterTheirFade) {
     platform::NodeRef extraNode = &extra->node();
     t.advance(1.3);
     EXPECT_TRUE(screen->banners().empty());
-    EXPECT_FALSE(extraNode);
+    ASSERT_TRUE(extraNode);  // not pooled: it stays where it is, faded out
+    EXPECT_TRUE(extraNode->activeInHierarchy());
+    EXPECT_FLOAT_EQ(alpha(extra), 0);
     for (const auto& o : pools().pool(1031)->objs) EXPECT_FALSE(o.active);
 }
 

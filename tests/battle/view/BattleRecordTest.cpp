@@ -24,7 +24,7 @@ TEST(BattleRecord, HitsKeepTheirValueAndTakeTypeDeathAndBuffersByTheRules) {
         std::optional<std::vector<int>> buffers;
     } cases[] = {
         {"a gain is of type 8, never dead", 250, true, {}, {}, 8, {}, {}},
-        {"no change keeps its type and its death", 0, true, {}, {}, 3, true, {}},
+        {"no change keeps its type and never kills", 0, true, {}, {}, 3, {}, {}},
         {"a loss keeps type and death", -50, true, {}, {}, 3, true, {}},
         {"a loss without death", -50, {}, {}, {}, 3, {}, {}},
         {"a buffer id alone becomes a list", -5, {}, 7, {}, 3, {}, std::vector<int>{7}},
@@ -40,6 +40,10 @@ TEST(BattleRecord, HitsKeepTheirValueAndTakeTypeDeathAndBuffersByTheRules) {
         if (c.dead) h->setDead(*c.dead);
         if (c.bufferId) h->setBufferId(static_cast<uint8_t>(*c.bufferId));
         if (!c.bufferList.empty()) h->setBufferList(std::make_shared<std::vector<int32_t>>(c.bufferList));
+        // What the server sends of a skill-anger change and a defence stays out of the record.
+        h->setChangeDander(15);
+        h->setDefenseType(2);
+        h->setDefenseValue(7);
         a->HarmTargetList()->push_back(h);
         r.setFightActionList(std::make_shared<std::vector<std::shared_ptr<com::varn::messages::FightActionResponse>>>(1, a));
         auto rec = FightDataLoader::translateResponse(r);
@@ -53,8 +57,9 @@ TEST(BattleRecord, HitsKeepTheirValueAndTakeTypeDeathAndBuffersByTheRules) {
         if (c.keptDead) {
             EXPECT_EQ(out->Dead(), *c.keptDead);
         }
-        // What the server left out stays out: an absent anger is no anger of 0.
-        EXPECT_FALSE(out->__isset.targetDander);
+        // An anger the server left out is carried as 0.
+        EXPECT_TRUE(out->__isset.targetDander);
+        EXPECT_EQ(out->TargetDander(), 0);
         EXPECT_FALSE(out->__isset.bufferId || out->__isset.changeDander || out->__isset.defenseType ||
                      out->__isset.defenseValue);
         ASSERT_EQ(out->__isset.bufferList, c.buffers.has_value());
@@ -88,8 +93,8 @@ TEST(BattleRecord, TheEnemyLeadersDeathAppendsOneExitRun) {
     EXPECT_EQ(build({}, {act(6, 1, 0, {{12, -50, true}})})->FightActionList()->size(), 1u);
     EXPECT_EQ(build(0, {act(6, 1, 0, {{0, -50, true}})})->FightActionList()->size(), 1u);
     EXPECT_EQ(build(12, {act(6, 1, 0, {{12, 50, true}})})->FightActionList()->size(), 1u);
-    // A killing blow of no hit points fells the leader too.
-    EXPECT_EQ(build(12, {act(6, 1, 0, {{12, 0, true}})})->FightActionList()->size(), 2u);
+    // A hit of no hit points never kills, the leader neither.
+    EXPECT_EQ(build(12, {act(6, 1, 0, {{12, 0, true}})})->FightActionList()->size(), 1u);
     EXPECT_FALSE(build({}, {})->__isset.leader_id);
     // No actions: an empty list, set.
     auto empty = build(12, {});
@@ -112,7 +117,15 @@ TEST(BattleRecord, ActionsCarryOneTargetAndTheRecordSharesTheUnitMaps) {
     a->setAttackerEffect(4);
     a->setRound(2);
     a->setSkillName("火攻");
-    r.setFightActionList(std::make_shared<std::vector<std::shared_ptr<com::varn::messages::FightActionResponse>>>(1, a));
+    auto bare = std::make_shared<com::varn::messages::FightActionResponse>();  // no anger, no hit list
+    bare->setAttackerObjectID(2);
+    auto withDander = std::make_shared<HarmTargetResponse>();
+    withDander->setTargetObjectID(1);
+    withDander->setDamageHp(-3);
+    withDander->setTargetDander(60);
+    a->HarmTargetList()->push_back(withDander);
+    r.setFightActionList(std::make_shared<std::vector<std::shared_ptr<com::varn::messages::FightActionResponse>>>(
+        std::vector<std::shared_ptr<com::varn::messages::FightActionResponse>>{a, bare}));
     auto rec = FightDataLoader::translateResponse(r);
     EXPECT_EQ(rec->AttackerFriend().get(), units.get());
     EXPECT_EQ(rec->TargetFriend().get(), units.get());
@@ -133,8 +146,19 @@ TEST(BattleRecord, ActionsCarryOneTargetAndTheRecordSharesTheUnitMaps) {
     const auto& target = *(*out.AttackTargetList())[0];
     EXPECT_EQ(target.TargetObjectID(), 2);
     EXPECT_EQ(target.AttackerEffect(), 4);
-    ASSERT_EQ(target.HarmTargetList()->size(), 3u);
+    ASSERT_EQ(target.HarmTargetList()->size(), 4u);
     EXPECT_EQ((*target.HarmTargetList())[1]->TargetObjectID(), 3);
+    EXPECT_EQ((*target.HarmTargetList())[3]->TargetDander(), 60);
+    EXPECT_FALSE(out.__isset.image || out.__isset.skill_image || out.__isset.action_id);
+
+    // An action without the attacker's anger carries 0; one without hits has an empty hit list.
+    const auto& second = *(*rec->FightActionList())[1];
+    EXPECT_TRUE(second.__isset.attackerDander);
+    EXPECT_EQ(second.AttackerDander(), 0);
+    ASSERT_EQ(second.AttackTargetList()->size(), 1u);
+    ASSERT_TRUE((*second.AttackTargetList())[0]->HarmTargetList());
+    EXPECT_TRUE((*second.AttackTargetList())[0]->HarmTargetList()->empty());
+    EXPECT_FALSE(rec->__isset.scene || rec->__isset.result_type || rec->__isset.isPass);
 }
 
 TEST(BattleRecord, TheUnitCopyTakesDefaultsForWhatTheServerLeftOut) {

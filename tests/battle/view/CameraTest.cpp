@@ -332,14 +332,14 @@ TEST_F(CameraTest, EffectsWithoutSettingsChangeNothing) {
     }
 }
 
-TEST_F(CameraTest, ASecondShakeRestartsTheOneShakeInsteadOfRunningTwo) {
+TEST_F(CameraTest, ASecondShakeRunsBesideTheFirstAndTheFirstToEndFreesTheController) {
     director->play(101, 0, nullptr);
     t.advance(0.15, 1.0 / 60);
     director->play(101, 0, nullptr);
-    // Past the end of the first shake the second still holds the view and the controller.
+    // The first shake has ended: the controller moves again while the second still shakes the view.
     t.advance(0.1, 1.0 / 60);
-    EXPECT_TRUE(director->isBusy);
-    EXPECT_FALSE(ctl->isEnable);
+    EXPECT_FALSE(director->isBusy);
+    EXPECT_TRUE(ctl->isEnable);
     EXPECT_TRUE(cam->viewOverridden());
     t.advance(0.2, 1.0 / 60);
     EXPECT_FALSE(director->isBusy);

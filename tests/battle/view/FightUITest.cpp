@@ -1,4 +1,4 @@
-// The 3D battle's control panel: the play-speed cycle in whole steps and the two buttons
+// The 3D battle's control panel: the play-speed cycle of tenths and the two buttons
 // that end the battle at once.
 
 #include "battle/view/BattleViewFixture.h"
@@ -30,17 +30,18 @@ protected:
 
 }  // namespace
 
-TEST_F(FightUITest, TheSpeedCyclesInWholeTenPercentStepsAndBackToOne) {
+TEST_F(FightUITest, TheSpeedAddsATenthAndShowsItsTruncatedPercentThenWrapsToOne) {
     std::vector<std::string> shown;
     for (int i = 0; i < 21; ++i) {
         panel->OnClickPlaySpeed();
         shown.push_back(speed->text);
     }
-    // The 14th press reads 240, not one percent less, and the 20th reads 300.
+    // The tenths add up in single precision: from the 14th press the sum lies just below the
+    // tenth it names, and the label shows one percent less (239, ..., 299).
     EXPECT_EQ(shown[0], "110%");
     EXPECT_EQ(shown[12], "230%");
-    EXPECT_EQ(shown[13], "240%");
-    EXPECT_EQ(shown[19], "300%");
+    EXPECT_EQ(shown[13], "239%");
+    EXPECT_EQ(shown[19], "299%");
     EXPECT_EQ(shown[20], "100%");
     EXPECT_FLOAT_EQ(TavStudioTimeScale::Factor(), 1.0f);
     panel->OnClickPlaySpeed();

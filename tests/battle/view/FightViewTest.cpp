@@ -187,7 +187,8 @@ protected:
     // The record arrives: the manager keeps it and asks for the battle screen behind the
     // battle loading overlay, which opens the screen and hands it the record.
     FightView* arrive(std::shared_ptr<PlayerFightResponse> fight) {
-        sm->routeFight(fight);
+        com::varn::data::cache::GameCache::fightResp = fight;
+        sm->processFightResponse();
         EXPECT_EQ(sm->LoadingType(), 9);
         FightView* view = nullptr;
         until([&] {
@@ -494,6 +495,15 @@ TEST_F(FightViewTest, TheIntroductionShowsCardsAndSplitsTheRestraintBetweenThePa
     }
 }
 
+TEST_F(FightViewTest, AFightWithoutCapacitiesShowsZeroForBothSides) {
+    ASSERT_NE(arrive(emptyFight(401)), nullptr);
+    for (const char* path : {"Top/AttCapacity", "Top/TargetCapacity"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(text(path), "0");
+        EXPECT_TRUE(shown(path));
+    }
+}
+
 TEST_F(FightViewTest, TheControlsChangeOnlyTheirValuesAndLabels) {
     FightView* view = arrive(emptyFight(400));
     ASSERT_NE(view, nullptr);
@@ -606,7 +616,8 @@ TEST_F(FightViewTest, AHeroFightWaitsBehindTheLineUpOfTheFightThatAnswersIt) {
     tk::test::giveStrategies(*fight, 2);
     GameCache::fightResp = nullptr;
     if (locks.isUnlock(26, 99)) sm->UnLockNetData();
-    sm->routeFight(fight);
+    com::varn::data::cache::GameCache::fightResp = fight;
+    sm->processFightResponse();
     EXPECT_EQ(sm->LoadingType(), 10) << "the line-up overlay stays, no second overlay";
     EXPECT_EQ(loading->Viewer(), lineUp);
     EXPECT_EQ(name("Attacker"), "曹军");

@@ -174,7 +174,8 @@ protected:
     // The record arrives: the manager keeps it and opens the battle screen behind the 2D
     // battle overlay, which hands it the record and starts it.
     FightQueueScript* arrive(std::shared_ptr<PlayerFightResponse> fight) {
-        sm->routeFight(fight);
+        com::varn::data::cache::GameCache::fightResp = fight;
+        sm->processFightResponse();
         FightQueueScript* view = nullptr;
         until([&] {
             view = sm->getSceneViewer<FightQueueScript>(screens::kBattle);
@@ -236,7 +237,7 @@ TEST_F(FormationReplayTest, ATwoActionRecordMarchesInPlaysEachActionAndOpensTheR
     ASSERT_EQ(v->fssEnemy().size(), 2u);
     EXPECT_EQ(v->fssEnemy()[1]->node().name(), "UnitFront-4");
     EXPECT_EQ(v->fssEnemy()[1]->beAttackPosition.get(), v->tempDefenderTrans[4].get());
-    EXPECT_EQ(v->fssEnemy()[1]->CachePosition, v->defenderTrans[4]->localPosition());
+    EXPECT_EQ(v->fssEnemy()[1]->mCachePosition, v->defenderTrans[4]->localPosition());
     EXPECT_EQ(v->fightState(), FightAction::Attacker_Enter);
     EXPECT_FALSE(shown("BtnSeeResult"));
 
@@ -249,7 +250,7 @@ TEST_F(FormationReplayTest, ATwoActionRecordMarchesInPlaysEachActionAndOpensTheR
     expected.push_back(A::Init);
     EXPECT_EQ(states, expected);
     // The march ends on the cells; every hit is the record's.
-    EXPECT_EQ(v->fssMe()[0]->CachePosition, v->attackerTrans[0]->localPosition());
+    EXPECT_EQ(v->fssMe()[0]->mCachePosition, v->attackerTrans[0]->localPosition());
     EXPECT_EQ(v->fssEnemy()[0]->hp(), 900);
     EXPECT_EQ(v->fssMe()[1]->hp(), 950);
     EXPECT_EQ(v->fssMe()[0]->AngerValue(), 60) << "the attacker's anger after its strike";
@@ -454,7 +455,8 @@ TEST_F(FormationReplayTest, TheStrategyPanelsGetTheirListsAndTheReplayWaitsForTh
     auto own = std::make_shared<Attributes>();
     own->insert_or_assign(5, 30);
     fight->setAttackerStrategyAttributeMap(own);
-    sm->routeFight(fight);
+    com::varn::data::cache::GameCache::fightResp = fight;
+    sm->processFightResponse();
     FightQueueScript* v = nullptr;
     ASSERT_TRUE(until([&] { return (v = view()) && v->Response() == fight && v->value() > 0; }, 10));
     EXPECT_EQ(v->value(), 2);

@@ -136,7 +136,7 @@ protected:
     }
     // Set up with the soldier atlases the rows would name.
     void setUp(std::shared_ptr<FightFriendDataResponse> f) {
-        unit->CachePosition = unitNode->localPosition();
+        unit->CachePosition(unitNode->localPosition());
         unit->Information(f);
         unit->atlasSolider = FightSoliderScript::attackerAtlas("Gong");
         unit->atlasGeneral = FightSoliderScript::attackerAtlas("Gong");
@@ -190,7 +190,7 @@ TEST_F(FormationUnitTest, AnAttackAHitAndADodgeStepTheirFramesAndReport) {
         EXPECT_EQ(queue.reports, c.reports);
         EXPECT_TRUE(c.action == FightAction::Fight ? unit->IsFightActionOver : unit->IsHarmActionOver());
         EXPECT_EQ(unit->gameObjectGeneral->spriteName, "s00");
-        EXPECT_EQ(unitNode->localPosition(), unit->CachePosition);
+        EXPECT_EQ(unitNode->localPosition(), unit->mCachePosition);
     }
 }
 
@@ -295,7 +295,7 @@ TEST_F(FormationUnitTest, AHitIsOverOnceItsNumberIsGoneEvenWhenTheTemplateNeverS
     EXPECT_TRUE(unit->IsHarmActionOver());
 }
 
-TEST_F(FormationUnitTest, TheUnitStartsAtTheFightersHpAndAngerFillsItsBar) {
+TEST_F(FormationUnitTest, EveryUnitStartsFullAndAngerFillsItsBar) {
     struct Case {
         int hp, maxHp, dander, maxDander;
         int startHp;
@@ -303,9 +303,9 @@ TEST_F(FormationUnitTest, TheUnitStartsAtTheFightersHpAndAngerFillsItsBar) {
         bool fire;
     };
     for (const Case& c : std::vector<Case>{
-             {400, 1000, 50, 100, 400, 0.4f, 0.5f, false},
-             {0, 1000, 150, 0, 1000, 1, 1, true},  // no skill anger: out of 100
-             {1200, 1000, 200, 200, 1200, 1, 1, true},
+             {400, 1000, 50, 100, 1000, 1, 0.5f, false},  // a fighter sent hurt starts full all the same
+             {0, 1000, 150, 0, 1000, 1, 1, true},         // no skill anger: out of 100
+             {1200, 1000, 200, 200, 1000, 1, 1, true},
          }) {
         SCOPED_TRACE(c.hp);
         setUp(fighter(c.hp, c.maxHp, c.dander, c.maxDander));
@@ -314,6 +314,16 @@ TEST_F(FormationUnitTest, TheUnitStartsAtTheFightersHpAndAngerFillsItsBar) {
         EXPECT_FLOAT_EQ(unit->spriteBarAnger->value(), c.angerBar);
         EXPECT_EQ(unit->objFire->activeSelf(), c.fire);
     }
+    // Without a maximum the bar and the squad have nothing to divide by: full at set-up, and
+    // with no hit points left after a loss, empty.
+    setUp(fighter(100, 0));
+    EXPECT_EQ(unit->hp(), 0);
+    EXPECT_FLOAT_EQ(unit->spriteBarHp->value(), 1);
+    unit->Harm(hit(-10));
+    stepsUntilStanding();
+    t.advance(0.6);
+    EXPECT_FLOAT_EQ(unit->spriteBarHp->value(), 0);
+    EXPECT_EQ(shownSoliders(), 0);
 }
 
 TEST_F(FormationUnitTest, AMissingSoldierRowKeepsTheTemplateFigureWithOneLogLine) {
@@ -385,7 +395,7 @@ TEST_F(FormationUnitTest, AStrikerWalksToItsTargetAndBackAndTheMarchEndsAtItsCel
     EXPECT_TRUE(unit->IsMoved);
     t.advance(0.1);
     EXPECT_FALSE(unit->IsMoved);
-    EXPECT_EQ(unitNode->localPosition(), unit->CachePosition);
+    EXPECT_EQ(unitNode->localPosition(), unit->mCachePosition);
 
     // The march's first half sends "NextMoveStep": the same tween walks on to the end point.
     Node& end = t.scene().createRoot("End");

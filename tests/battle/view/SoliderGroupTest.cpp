@@ -132,7 +132,7 @@ TEST_F(SoliderGroupTest, AnimatorSwitchesFollowTheActionAndAStrikeWalksBackAfter
     group->Information(fighter(1000));
     auto* animator = group->soliders[0]->animator.get();
     group->IsNeedMove = true;
-    group->CachePosition = {0, 0, 0};
+    group->CachePosition({0, 0, 0});
     group->MoveTargetPosition = {50, 0, 0};
     group->SetFightAction(FightAction::Fight);
     EXPECT_TRUE(animator->GetBool("Attack"));

@@ -53,16 +53,7 @@ void CameraPathController::ResetCamera() {
     animatorController->SetImmediately(data, wave->cameraLookAt.get(), wave->cameraLookAt.get());
 }
 
-void CameraPathController::StartShake(float duration) {
-    // One shake at a time: a new one restarts from the camera's own view, so two routines
-    // never fight over the view matrices.
-    if (m_shake) {
-        stopRoutine(m_shake);
-        m_shake = {};
-        resetViews();
-    }
-    m_shake = startRoutine(shakeRoutine(duration));
-}
+void CameraPathController::StartShake(float duration) { startRoutine(shakeRoutine(duration)); }
 
 void CameraPathController::resetViews() {
     for (auto* cam : {mCamera.get(), pCamera.get()})
@@ -77,7 +68,6 @@ void CameraPathController::applyView(const platform::world::ViewMatrix& view) {
 void CameraPathController::endShake() {
     resetViews();
     isBusy = false;
-    m_shake = {};
     if (animatorController) animatorController->isEnable = true;
     if (tempData) {
         auto data = std::move(tempData);
@@ -96,24 +86,24 @@ platform::Routine CameraPathController::shakeRoutine(float duration) {
     if (animatorController) animatorController->isEnable = false;
     isBusy = true;
     co_await platform::wait::nextFrame();
-    m_shakeStart = scene().clock().time();
-    m_shakeDuration = duration;
-    if (mCamera) m_storedView = mCamera->worldToCameraMatrix();
+    const double start = scene().clock().time();
+    platform::world::ViewMatrix view;
+    if (mCamera) view = mCamera->worldToCameraMatrix();
     if (shakeOffset.x == 0 && shakeOffset.y == 0 && shakeOffset.z == 0) {
         endShake();
         co_return;
     }
     for (;;) {
-        if (scene().clock().time() >= m_shakeStart + m_shakeDuration) {
+        if (scene().clock().time() >= start + duration) {
             endShake();
             co_return;
         }
         auto draw = [this](float range) { return std::uniform_real_distribution<float>(-range, range)(random); };
-        m_lastOffset = {draw(shakeOffset.x), draw(shakeOffset.y), draw(shakeOffset.z)};
-        m_storedView.m[3] += m_lastOffset.x;
-        m_storedView.m[7] += m_lastOffset.y;
-        m_storedView.m[11] += m_lastOffset.z;
-        applyView(m_storedView);
+        const platform::Vec3 offset{draw(shakeOffset.x), draw(shakeOffset.y), draw(shakeOffset.z)};
+        view.m[3] += offset.x;
+        view.m[7] += offset.y;
+        view.m[11] += offset.z;
+        applyView(view);
         co_await platform::wait::nextFrame();
     }
 }

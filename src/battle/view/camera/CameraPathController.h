@@ -41,6 +41,8 @@ public:
     void StartAnimation(std::shared_ptr<com::oru::message::CameraZYLAnimation> data, platform::Node* position,
                         platform::Node* lookAt, AIOrder* triggleRole) override;
     void ResetCamera();
+    // A shake runs as a routine of its own, with its own start, view and offsets: a second
+    // shake during a shake runs beside the first, and the first to end frees the controller.
     void StartShake(float duration);
 
 protected:
@@ -54,11 +56,6 @@ private:
     void applyView(const platform::world::ViewMatrix& view);
 
     platform::Registration m_registration;
-    platform::RoutineHandle m_shake;
-    platform::world::ViewMatrix m_storedView;
-    double m_shakeStart = 0;
-    float m_shakeDuration = 0;
-    platform::Vec3 m_lastOffset{};
 };
 
 }  // namespace com::oru::ai

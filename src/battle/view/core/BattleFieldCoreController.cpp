@@ -442,9 +442,6 @@ HarmList BattleFieldCoreController::translateHarm(const HarmTargets& harms, std:
         s->setBufferId(h->BufferId());
         if (h->__isset.targetDander) s->setTargetDander(h->TargetDander());
         if (h->__isset.dead) s->setIsDead(h->Dead());
-        if (h->__isset.changeDander) s->setChangeDander(h->ChangeDander());
-        if (h->__isset.defenseType) s->setDefenseType(h->DefenseType());
-        if (h->__isset.defenseValue) s->setDefenseValue(h->DefenseValue());
         if (h->__isset.bufferList && h->BufferList()) s->setBufferList(h->BufferList());
         harmIds.push_back(h->TargetObjectID());
         out.push_back(std::move(s));

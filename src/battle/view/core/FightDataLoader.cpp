@@ -30,6 +30,8 @@ using com::oru::message::FightFriendDataResponseL;
 
 namespace {
 
+// The damage type of a hit that restores hit points.
+constexpr std::uint8_t kHealDamageType = 8;
 constexpr int kImageMale = 10001;
 constexpr int kImageFemale = 10002;
 // The built-in spearman: a role whose own template is missing is played by this one, in the
@@ -93,8 +95,8 @@ RpgFightPtr FightDataLoader::translateResponse(const com::varn::messages::Player
             auto action = std::make_shared<FightActionResponseL>();
             action->setOpType(src->OpType());
             action->setAttackerObjectID(src->AttackerObjectID());
-            // An anger the server left out is no anger of 0: the bar keeps what it shows.
-            if (src->__isset.attackerDander) action->setAttackerDander(src->AttackerDander());
+            // Always carried: an anger the server left out is 0.
+            action->setAttackerDander(src->AttackerDander());
             action->setSkillID(src->SkillID());
             action->setRound(src->Round());
             auto target = std::make_shared<AttackTarget>();
@@ -108,19 +110,17 @@ RpgFightPtr FightDataLoader::translateResponse(const com::varn::messages::Player
                     hit->setTargetObjectID(h->TargetObjectID());
                     hit->setDamageHp(h->DamageHp());
                     if (h->DamageHp() >= 1) {
-                        hit->setDamageType(8);
+                        hit->setDamageType(kHealDamageType);
                     } else {
                         hit->setDamageType(h->DamageType());
-                        // A killing blow may take no hit points (the last one, or a shield's end).
-                        if (h->__isset.dead) hit->setDead(h->Dead());
+                        // Only a loss kills: a hit of 0 keeps its type and never carries a death.
+                        if (h->DamageHp() < 0 && h->__isset.dead) hit->setDead(h->Dead());
                     }
                     if (leader != 0 && hit->__isset.dead && hit->Dead() && hit->TargetObjectID() == leader)
                         leaderDied = true;
-                    if (h->__isset.targetDander) hit->setTargetDander(h->TargetDander());
-                    // The bar shows a skill-anger change and a defence reaction that the server sent.
-                    if (h->__isset.changeDander) hit->setChangeDander(h->ChangeDander());
-                    if (h->__isset.defenseType) hit->setDefenseType(h->DefenseType());
-                    if (h->__isset.defenseValue) hit->setDefenseValue(h->DefenseValue());
+                    // Always carried: an anger the server left out is 0. The record carries no
+                    // skill-anger change and no defence.
+                    hit->setTargetDander(h->TargetDander());
                     if (h->__isset.bufferList && h->BufferList())
                         hit->setBufferList(h->BufferList());
                     else if (h->__isset.bufferId)

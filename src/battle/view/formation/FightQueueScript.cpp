@@ -204,7 +204,7 @@ void FightQueueScript::buildSide(bool enemy) {
         unit->isEnemy(enemy);
         if (!adviser) {
             instance->setName(instance->name() + "-" + std::to_string(key));
-            unit->CachePosition = cell->localPosition();
+            unit->CachePosition(cell->localPosition());
             unit->beAttackPosition = at(strikes, key);
             if (marching) {
                 unit->moveEndPosition = cell;

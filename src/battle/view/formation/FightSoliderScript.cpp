@@ -73,9 +73,8 @@ void FightSoliderScript::setPlate(const com::varn::messages::FightFriendDataResp
     if (f.Ordnance_type() != 0) GeneralEffectType(f.Ordnance_type());
 }
 
-void FightSoliderScript::setVitals(const com::varn::messages::FightFriendDataResponse& f) {
-    // The fighter's own hp: a unit that enters hurt shows it.
-    m_hp = f.Hp() != 0 ? f.Hp() : f.MaxHp();
+void FightSoliderScript::setVitals(const com::varn::messages::FightFriendDataResponse& f, int hp) {
+    m_hp = hp;
     if (spriteBarHp) spriteBarHp->setValue(f.MaxHp() > 0 ? std::min(static_cast<float>(m_hp) / f.MaxHp(), 1.0f) : 1.0f);
     AngerValue(f.Dander());
 }
@@ -112,7 +111,7 @@ void FightSoliderScript::Information(std::shared_ptr<const com::varn::messages::
         const int id = f.Image() >= kAdviserFirst && f.Image() <= kAdviserLast ? f.Image() : kAdviserFirst;
         generalConfig = row(id);
         atlasGeneral = atlasOf(generalConfig);
-        CachePosition = node().localPosition();
+        mCachePosition = node().localPosition();
     } else {
         soliderConfig = row(f.Category());
         generalConfig = row(f.Image());
@@ -120,7 +119,8 @@ void FightSoliderScript::Information(std::shared_ptr<const com::varn::messages::
         atlasGeneral = atlasOf(generalConfig);
         setPlate(f, !(f.Icon() >= 1 || IsLeader), false);
         maxAngerValue = f.Release_skill_dander();
-        setVitals(f);
+        // Every unit starts full, whatever hit points the fighter was sent with.
+        setVitals(f, f.MaxHp());
     }
     logMissingRows(missing, f);
     setSprite(0, false);
@@ -195,14 +195,14 @@ void FightSoliderScript::SetFightAction(FightAction action) {
             if (IsNeedMove) moveToAttack(true);
             break;
         case FightAction::BeAttack:
-            m_harmOver = false;
+            isHarmActionOver = false;
             m_frame = 8;
             setSprite(8, false);
             break;
         case FightAction::Dodge:
             m_frame = 1;
             m_dodgeOffset = 0;
-            m_harmOver = false;
+            isHarmActionOver = false;
             setSprite(1, false);
             break;
         case FightAction::Move:
@@ -252,7 +252,7 @@ void FightSoliderScript::step() {
             }
             queue->CallbackActionFrame(FightAction::BeAttack_End, m_frame, false);
             if (m_damageHp < 0) thinSoliders();
-            m_harmOver = true;
+            isHarmActionOver = true;
             SetFightAction(FightAction::Stand);
             break;
         case FightAction::Dodge:
@@ -268,9 +268,9 @@ void FightSoliderScript::step() {
                 }
                 break;
             }
-            node().setLocalPosition(CachePosition);
+            node().setLocalPosition(mCachePosition);
             queue->CallbackActionFrame(FightAction::BeAttack_End, m_frame, false);
-            m_harmOver = true;
+            isHarmActionOver = true;
             SetFightAction(FightAction::Stand);
             break;
         default: break;
@@ -281,9 +281,9 @@ void FightSoliderScript::step() {
 
 void FightSoliderScript::moveToAttack(bool) {
     IsMoved = true;
-    node().setLocalPosition(CachePosition);
+    node().setLocalPosition(mCachePosition);
     auto& tween = platform::tween::beginTween<TweenPosition>(node(), kMoveTime, MoveTargetPosition);
-    tween.from = CachePosition;
+    tween.from = mCachePosition;
     tween.method = static_cast<int>(platform::tween::Method::EaseOut);
     tween.onFinished = [](platform::tween::Tweener& t) {
         t.setEnabled(false);
@@ -295,7 +295,7 @@ void FightSoliderScript::backToPosition() { invoke("back2", kBackDelay); }
 
 void FightSoliderScript::back2() {
     IsMoved = false;
-    node().setLocalPosition(CachePosition);
+    node().setLocalPosition(mCachePosition);
 }
 
 void FightSoliderScript::NextMoveStep(platform::tween::Tweener* tween) {
@@ -329,7 +329,7 @@ void FightSoliderScript::Harm(std::shared_ptr<const com::varn::messages::HarmTar
 void FightSoliderScript::DamageHp(int v) {
     m_damageHp = v;
     if (v == 0) return;
-    m_bloodOver = false;
+    isBloodAnimPlayOver = false;
     m_hp += v;
     const int maxHp = m_info ? m_info->MaxHp() : 0;
     if (spriteBarHp) spriteBarHp->setValue(maxHp > 0 ? std::clamp(static_cast<float>(m_hp) / maxHp, 0.0f, 1.0f) : 0.0f);
@@ -350,7 +350,7 @@ void FightSoliderScript::DamageHp(int v) {
 
 void FightSoliderScript::OnDisableHp() {
     cancelInvoke("OnDisableHp");
-    m_bloodOver = true;
+    isBloodAnimPlayOver = true;
 }
 
 void FightSoliderScript::AttackEffect(std::uint8_t v) {
@@ -377,7 +377,7 @@ void FightSoliderScript::AngerValue(int v) {
 void FightSoliderScript::beginAttackerSkill(float t) { invoke("OnEndAttackSkill", t); }
 
 void FightSoliderScript::beginTargetSkill(float t) {
-    m_skillHarmOver = false;
+    isSkillHarmPlayOver = false;
     invoke("OnEndTargetSkill", t);
 }
 

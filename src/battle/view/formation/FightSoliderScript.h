@@ -107,7 +107,9 @@ class FightSoliderScript : public platform::Component, public IFightSoliderScrip
     std::int16_t maxAngerValue = 0;
     bool UseSkill = false;
     std::string SkillName;
-    platform::Vec3 CachePosition{};
+    // The home position (the unit's cell); `CachePosition` sets it.
+    platform::Vec3 mCachePosition{};
+    void CachePosition(platform::Vec3 v) { mCachePosition = v; }
 
     // The atlases of a soldier row's sides.
     static std::string attackerAtlas(const std::string& name) { return "Solider/Back/" + name + "/" + name; }
@@ -130,7 +132,7 @@ class FightSoliderScript : public platform::Component, public IFightSoliderScrip
     void BufferIdList(const std::shared_ptr<std::vector<std::int32_t>>& ids);
     void GeneralEffectType(std::uint8_t v);
     int hp() const { return m_hp; }
-    bool IsHarmActionOver() const { return m_harmOver && m_bloodOver && m_skillHarmOver; }
+    bool IsHarmActionOver() const { return isHarmActionOver && isBloodAnimPlayOver && isSkillHarmPlayOver; }
     bool isMoveToAttack() const;
     // The buffer effects now shown, by id.
     const std::map<int, platform::NodeRef>& buffers() const { return m_buffers; }
@@ -151,7 +153,7 @@ class FightSoliderScript : public platform::Component, public IFightSoliderScrip
     void OnDisableHp();
     void OnDisableGeneral();
     void OnEndAttackSkill() { IsFightActionOver = true; }
-    void OnEndTargetSkill() { m_skillHarmOver = true; }
+    void OnEndTargetSkill() { isSkillHarmPlayOver = true; }
 
     // The frame time and the share (of ten) of soldiers that change frame on a random step.
     void setFrameTiming(float frameTime, int frameRandom) {
@@ -176,8 +178,8 @@ protected:
     virtual platform::Node* placeOrdnance(int templateId);
     // Builds the name plate of a fighter; `reloadIcon` sets the portrait even when it has one.
     void setPlate(const com::varn::messages::FightFriendDataResponse& f, bool showFlag, bool reloadIcon);
-    // The fighter's hp, its bar and its anger.
-    void setVitals(const com::varn::messages::FightFriendDataResponse& f);
+    // The unit's starting hp, its bar and the fighter's anger.
+    void setVitals(const com::varn::messages::FightFriendDataResponse& f, int hp);
     static void logMissingRows(const std::vector<int>& ids, const com::varn::messages::FightFriendDataResponse& f);
     static platform::Node* instantiateComponent(int id, platform::Node* parent);
     void setInformation(std::shared_ptr<const com::varn::messages::FightFriendDataResponse> info) {
@@ -206,7 +208,7 @@ private:
     int m_dodgeBackFrameMax = 10;
     int m_dodgeBackFrame = 0, m_dodgeOffset = 0;
     int m_frameRandom = 6;
-    bool m_harmOver = true, m_bloodOver = true, m_skillHarmOver = true;
+    bool isHarmActionOver = true, isBloodAnimPlayOver = true, isSkillHarmPlayOver = true;
     std::uint8_t m_attackEffect = 0;
     int m_anger = 0;
     bool m_hasBufferMap = false;

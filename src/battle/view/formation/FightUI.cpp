@@ -1,6 +1,5 @@
 #include "battle/view/formation/FightUI.h"
 
-#include <cmath>
 #include <string>
 
 #include "battle/actors/TavStudioTimeScale.h"
@@ -25,16 +24,14 @@ void showResult() {
 
 }  // namespace
 
-int FightUI::nextPercent(int percent) {
-    const int next = percent + kStepPercent;
-    return next > kMaxPercent ? kMinPercent : next;
-}
-
 void FightUI::OnClickPlaySpeed() {
-    // Whole percent steps: a float sum of tenths would drift below the shown value.
-    const int percent = nextPercent(static_cast<int>(std::lround(TavStudioTimeScale::Factor() * 100)));
-    TavStudioTimeScale::Factor(static_cast<float>(percent) / 100.0f);
-    if (labelPlaySpeed) labelPlaySpeed->setText(speedText(percent));
+    // Single precision, as the factor is kept: from the 14th step the sum lies just below the
+    // tenth it names and the label reads one percent less.
+    float factor = TavStudioTimeScale::Factor() + kSpeedStep;
+    if (factor > kMaxSpeed) factor = 1.0f;
+    TavStudioTimeScale::Factor(factor);
+    const float percent = factor * 100.0f;
+    if (labelPlaySpeed) labelPlaySpeed->setText(speedText(static_cast<int>(percent)));
 }
 
 void FightUI::OnClickShowResult() {

@@ -17,10 +17,9 @@ class FightUI : public FightCoreUI {
     }
 
     static constexpr int kSpeedTextId = 1003;
-    // The speed factor in percent: 100 to 300 in steps of 10.
-    static constexpr int kMinPercent = 100;
-    static constexpr int kMaxPercent = 300;
-    static constexpr int kStepPercent = 10;
+    // The speed factor grows by a tenth up to 3, then starts again at 1.
+    static constexpr float kSpeedStep = 0.1f;
+    static constexpr float kMaxSpeed = 3.0f;
 
     // Template fields.
     platform::ComponentRef<com::varn::manager::UIButtonEventScript> buttonAgain;
@@ -36,14 +35,12 @@ class FightUI : public FightCoreUI {
     // Set when the player asks for the result.
     static inline bool s_callFastFight = false;
 
-    // Raises the battle's time factor one step, back to 1 after 3.
+    // Raises the battle's time factor by a tenth, back to 1 above 3; the label shows the factor
+    // in percent, truncated.
     void OnClickPlaySpeed();
     void OnClickShowResult();
     // Pauses the battle data, then ends the battle.
     void OnQuick();
-
-    // The percentage after `percent`, in whole steps.
-    static int nextPercent(int percent);
 };
 
 }  // namespace com::oru::ai

@@ -77,12 +77,12 @@ void SoliderGroup::Information(std::shared_ptr<const FightFriendDataResponse> in
             if ((id != kAdviserFirst && downloaded) || !atlas || !atlas->image())
                 startRoutine(loadAdviserTexture(soliderConfig->Name));
         }
-        CachePosition = node().localPosition();
+        mCachePosition = node().localPosition();
     } else {
         if (!soliderConfig) missing.push_back(f.Category());
         loadSoliders();
         setPlate(f, showFlag(), true);
-        setVitals(f);
+        setVitals(f, f.Hp() != 0 ? f.Hp() : f.MaxHp());
     }
     logMissingRows(missing, f);
     setSprite(0, false);
@@ -171,9 +171,9 @@ void SoliderGroup::SetFightAction(FightAction action) {
 
 void SoliderGroup::moveToAttack(bool isFight) {
     IsMoved = true;
-    node().setLocalPosition(CachePosition);
+    node().setLocalPosition(mCachePosition);
     auto& tween = platform::tween::beginTween<platform::tween::TweenPosition>(node(), kMoveTime, MoveTargetPosition);
-    tween.from = CachePosition;
+    tween.from = mCachePosition;
     tween.method = static_cast<int>(platform::tween::Method::EaseOut);
     if (isFight) {
         invoke("EndMoveToAttack", kStrikeBack);

@@ -97,18 +97,8 @@ void FightView::Init() {
     const auto& r = *response;
     setText(attLable, text(r.AttackerName()));
     setText(targetLabel, text(r.TargetName()));
-    // A side's capacity shows with its caption when the record carries it; a record without
-    // one leaves the row out rather than calling the side's strength 0.
-    const auto capacity = [](platform::ComponentRef<platform::ui::Label>& label, platform::NodeRef& caption,
-                             bool carried, std::int32_t value) {
-        if (platform::ui::Label* l = label.get()) l->node().setActive(carried);
-        if (platform::Node* c = caption.get()) c->setActive(carried);
-        if (carried) setText(label, std::to_string(value));
-    };
-    capacity(labelFightCapacity_Me, captionFightCapacity_Me, r.__isset.attacker_fighting_capacity,
-             r.Attacker_fighting_capacity());
-    capacity(labelFightCapacity_Enemy, captionFightCapacity_Enemy, r.__isset.target_fighting_capacity,
-             r.Target_fighting_capacity());
+    setText(labelFightCapacity_Me, std::to_string(r.Attacker_fighting_capacity()));
+    setText(labelFightCapacity_Enemy, std::to_string(r.Target_fighting_capacity()));
     setText(fightIdLabel, std::to_string(r.Id()));
 
     // A replay or a strategy fight plays on a battlefield of its own: the earlier one goes

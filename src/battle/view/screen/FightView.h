@@ -75,9 +75,6 @@ class FightView : public FightCoreUI,
     platform::ComponentRef<platform::ui::Label> targetLabel;
     platform::ComponentRef<platform::ui::Label> labelFightCapacity_Me;
     platform::ComponentRef<platform::ui::Label> labelFightCapacity_Enemy;
-    // The captions of the two capacities, shown with their numbers.
-    platform::NodeRef captionFightCapacity_Me;
-    platform::NodeRef captionFightCapacity_Enemy;
     platform::ComponentRef<platform::ui::Label> fightIdLabel;
     platform::ComponentRef<com::varn::manager::UIButtonEventScript> btnSeeResult;
     platform::ComponentRef<com::varn::manager::iTweenGroup> itgSeeResult;

@@ -151,11 +151,9 @@ void SkillPartNameItem::EndTweenDisapper() {
     removeNow<tw::TweenPosition>(node());
     removeNow<tw::TweenAlpha>(node());
     if (FightCoreUI* ui = ParentUI.get()) ui->RemoveSkillPartItem(this);
-    // A banner made beyond the pool is not kept transparent on screen: it goes.
+    // A banner made beyond the pool stays where it is, faded out.
     if (PoolId != 0 && com::oru::manager::PoolManager::IsActive())
         com::oru::manager::PoolManager::Instance()->Free(PoolId, &node());
-    else
-        node().destroy();
 }
 
 // ---- FightBannerScript -------------------------------------------------------------------

@@ -48,8 +48,6 @@ void registerBattleViewUIClasses(platform::res::ComponentClasses& classes) {
         .field("targetLabel", &FightView::targetLabel)
         .field("labelFightCapacity_Me", &FightView::labelFightCapacity_Me)
         .field("labelFightCapacity_Enemy", &FightView::labelFightCapacity_Enemy)
-        .field("captionFightCapacity_Me", &FightView::captionFightCapacity_Me)
-        .field("captionFightCapacity_Enemy", &FightView::captionFightCapacity_Enemy)
         .field("fightIdLabel", &FightView::fightIdLabel)
         .field("btnSeeResult", &FightView::btnSeeResult)
         .field("itgSeeResult", &FightView::itgSeeResult)

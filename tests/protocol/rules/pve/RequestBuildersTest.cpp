@@ -126,36 +126,8 @@ TEST(HeroDungeon, RequestsCarryAllSevenFields) {
 TEST(FightRequests, Fields) {
     EXPECT_EQ(hex(*makePlayerFightRequest(5)), i32Field(1, 5) + "00");
     EXPECT_EQ(hex(*makePlayerFightRerunRequest(42, kRerunWinningFight)), i32Field(1, 42) + byteField(2, 1) + "00");
-    auto q = makeQuestionRequest(7, 12);
+    auto q = makeQuestionRequest(1, 7, 12);
     EXPECT_EQ(hex(*q), byteField(1, 1) + i32Field(2, 7) + i32Field(3, 12) + "00");
-}
-
-TEST(FightRequests, FollowUpsOfARecord) {
-    QuestionResponse question;
-    question.setQuestion_id(7);
-    Answer second;
-    second.setAnswer_id(12);
-    EXPECT_EQ(hex(*quizAnswerRequest(question, second)), hex(*makeQuestionRequest(7, 12)));
-
-    FightStrategyResponse row;
-    row.setId(4321);
-    row.setUser_id(9);
-    EXPECT_EQ(hex(*winningFightRerunRequest(row)), i32Field(1, 4321) + byteField(2, 1) + "00");
-
-    PlunderGarrisonResponse offer;
-    offer.setMapId(6);
-    offer.setUser_id(88);
-    offer.setConsume_gold(50);
-    EXPECT_EQ(hex(*garrisonChoiceRequest(offer, false)), byteField(1, 4) + i32Field(2, 88) + i32Field(3, 6) + "00");
-    EXPECT_EQ(garrisonChoiceRequest(offer, true)->Type(), 5);
-
-    PlayerFightResponse fight;
-    fight.setId(77);
-    fight.setFight_share_name("看我");
-    auto share = shareFightRequest(fight);
-    EXPECT_EQ(share->ShowOff_type(), 3);
-    EXPECT_EQ(share->ShowOff_id(), 77);
-    EXPECT_EQ(share->Show_name(), "看我");
 }
 
 TEST(BossFight, CountryDungeonLeavesAsNationFight) {
