@@ -58,27 +58,4 @@ std::shared_ptr<msg::FightDrumRequest> makeFightDrumRequest(uint8_t type) {
     return r;
 }
 
-std::optional<int32_t> drumUpgradeCost(const msg::FightDrumAllResponse& drum) {
-    if (!drum.DrumList()) return std::nullopt;
-    for (const auto& level : *drum.DrumList()) {
-        if (!level || level->Level() != drum.Level()) continue;
-        const auto& costs = level->UpgradeConditionList();
-        if (!costs || costs->empty() || !costs->front()) return std::nullopt;
-        return costs->front()->Num();
-    }
-    return std::nullopt;
-}
-
-DrumUpgrade drumUpgradeDecision(const msg::FightDrumAllResponse& drum, int32_t gold) {
-    if (drum.Level() >= drum.Max_level()) return DrumUpgrade::AtMaxLevel;
-    const auto cost = drumUpgradeCost(drum);
-    if (!cost) return DrumUpgrade::NoCost;
-    return gold >= *cost ? DrumUpgrade::Send : DrumUpgrade::NotEnoughGold;
-}
-
-DrumPrice drumPurchasePrice(const msg::FightDrumAllResponse& drum) {
-    if (drum.Goods_id() == 13) return {60, std::nullopt};
-    return {30, 60};
-}
-
 } // namespace protocol::rules::account

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "protocol/account/CityEconomy.h"
 
@@ -42,22 +41,5 @@ std::shared_ptr<msg::ConscriptRequest> makeConscriptRequest(uint8_t type);
 std::shared_ptr<msg::FoodRequest> makeFoodRequest(uint8_t type, int32_t number);
 
 std::shared_ptr<msg::FightDrumRequest> makeFightDrumRequest(uint8_t type);
-
-// The ingot cost of upgrading the drum from its current level: the amount of the first cost
-// entry of the drum level whose level is the current one; nothing when that level or its
-// cost list is missing.
-std::optional<int32_t> drumUpgradeCost(const msg::FightDrumAllResponse& drum);
-
-// Whether the panel sends an upgrade (type 1) for a player holding gold ingots.
-enum class DrumUpgrade { Send, AtMaxLevel, NotEnoughGold, NoCost };
-DrumUpgrade drumUpgradeDecision(const msg::FightDrumAllResponse& drum, int32_t gold);
-
-// The purchase page's price while the drum is not bought: 60 for goods id 13, else 30 with
-// 60 as the old price.
-struct DrumPrice {
-    int32_t price = 0;
-    std::optional<int32_t> oldPrice;
-};
-DrumPrice drumPurchasePrice(const msg::FightDrumAllResponse& drum);
 
 } // namespace protocol::rules::account

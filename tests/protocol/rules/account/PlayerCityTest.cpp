@@ -129,44 +129,4 @@ TEST(Economy, OperationRequestsCarryTheirType) {
     EXPECT_EQ(makeFightDrumRequest(1)->requestTypeByte(), std::optional<uint8_t>(1));
 }
 
-std::shared_ptr<msg::FightDrumResponse> drumLevel(int32_t level, std::optional<int32_t> cost) {
-    auto d = std::make_shared<msg::FightDrumResponse>();
-    d->setLevel(level);
-    if (cost) {
-        auto entry = std::make_shared<msg::ResourceResponse>();
-        entry->setNum(*cost);
-        d->setUpgradeConditionList(std::make_shared<std::vector<std::shared_ptr<msg::ResourceResponse>>>(
-            std::vector<std::shared_ptr<msg::ResourceResponse>>{entry, std::make_shared<msg::ResourceResponse>()}));
-    }
-    return d;
-}
-
-TEST(Drum, UpgradeCostOfTheCurrentLevel) {
-    msg::FightDrumAllResponse drum;
-    drum.setMax_level(3);
-    drum.setLevel(1);
-    EXPECT_EQ(drumUpgradeDecision(drum, 1000), DrumUpgrade::NoCost);
-    drum.setDrumList(std::make_shared<std::vector<std::shared_ptr<msg::FightDrumResponse>>>(
-        std::vector<std::shared_ptr<msg::FightDrumResponse>>{drumLevel(2, 500), nullptr, drumLevel(1, 200),
-                                                             drumLevel(3, std::nullopt)}));
-    EXPECT_EQ(drumUpgradeCost(drum), 200);
-    EXPECT_EQ(drumUpgradeDecision(drum, 200), DrumUpgrade::Send);
-    EXPECT_EQ(drumUpgradeDecision(drum, 199), DrumUpgrade::NotEnoughGold);
-    drum.setLevel(3);
-    EXPECT_EQ(drumUpgradeCost(drum), std::nullopt);
-    EXPECT_EQ(drumUpgradeDecision(drum, 1000), DrumUpgrade::AtMaxLevel);
-    drum.setLevel(5);
-    EXPECT_EQ(drumUpgradeCost(drum), std::nullopt);
-}
-
-TEST(Drum, PurchasePrice) {
-    msg::FightDrumAllResponse drum;
-    drum.setGoods_id(13);
-    EXPECT_EQ(drumPurchasePrice(drum).price, 60);
-    EXPECT_EQ(drumPurchasePrice(drum).oldPrice, std::nullopt);
-    drum.setGoods_id(14);
-    EXPECT_EQ(drumPurchasePrice(drum).price, 30);
-    EXPECT_EQ(drumPurchasePrice(drum).oldPrice, 60);
-}
-
 } // namespace
