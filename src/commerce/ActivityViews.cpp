@@ -9,6 +9,7 @@
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "platform/ui/BoxCollider.h"
+#include "protocol/rules/items/EventRules.h"
 #include "protocol/items/Activity.h"
 #include "protocol/items/Quest.h"
 
@@ -49,7 +50,7 @@ void ActiveteInfoScript::setResponse(std::shared_ptr<messages::ActivityResponse>
         const std::size_t state = response->State();
         labelTip->setText(states && state < states->size() ? (*states)[state] : std::string());
     }
-    Utils::SetActive(button.get(), response->State() == kJoinable);
+    Utils::SetActive(button.get(), protocol::rules::items::activityHasJoinButton(*response));
 }
 
 void ActiveteInfoScript::OnSend() {

@@ -35,7 +35,6 @@ class ActiveteInfoScript : public platform::Component {
     TK_MESSAGES(ActiveteInfoScript, platform::Component) { t.on("OnSend", &ActiveteInfoScript::OnSend); }
 
     static constexpr int kStateTexts = 100002;
-    static constexpr std::uint8_t kJoinable = 1;
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> labelTip;

@@ -13,6 +13,7 @@
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Controls.h"
+#include "protocol/rules/items/EventRules.h"
 #include "protocol/account/CityEconomy.h"
 #include "protocol/items/ActiveDegree.h"
 #include "protocol/items/MorrowAward.h"
@@ -145,7 +146,7 @@ void AwardsViewScript::setResponse(std::shared_ptr<messages::MorrowAwardListResp
     const auto& list = response->ResourceList();
     if (!list) return;
     const auto vip = cache::PropertyAsInt64(cache::PlayerManager::instance().GetProperty(cache::Property::vipLvl));
-    checkedNum = vip < kTwoPicksVip ? 1 : 2;
+    checkedNum = protocol::rules::items::awardMenuPicksAllowed(static_cast<std::int32_t>(vip));
     // The picks saved earlier are the picks: the next change keeps them.
     for (const auto& award : *list)
         if (award && award->IsChecked() && static_cast<std::int32_t>(awardIds.size()) < checkedNum)

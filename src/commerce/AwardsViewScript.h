@@ -49,7 +49,6 @@ class AwardsViewScript : public manager::SceneViewer,
     static constexpr int kReadyText = 10011;
     static constexpr int kTooManyText = 10012;
     static constexpr int kTipTemplate = 41001;
-    static constexpr std::int64_t kTwoPicksVip = 6;
 
     // Template fields.
     std::string prefabItem = "Prefabs/commerce/AwardItem";

@@ -11,6 +11,7 @@
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "platform/render/Material.h"
+#include "protocol/rules/items/EventRules.h"
 #include "protocol/account/CityEconomy.h"
 #include "protocol/account/PlayerRecord.h"
 #include "protocol/items/ActiveDegree.h"
@@ -229,16 +230,14 @@ void DialySceneView::InitDialyAward() {
     const std::int32_t points = response->Active_degree();
     // A box beyond the bar's anchors has no place on it and is not shown.
     const std::size_t shown = std::min({tiers->size(), transBox.size(), kAnchors.size()});
-    bool claimable = false;
     for (std::size_t i = 0; i < shown; ++i) {
         DialyAward* box = transBox[i].get();
         const auto& tier = (*tiers)[i];
         if (!box || !tier) continue;
         box->setResponse(tier);
         box->node().setActive(true);
-        if (points >= tier->Required_active() && !tier->Had_got()) claimable = true;
     }
-    CreateLightByBox(claimable);
+    CreateLightByBox(protocol::rules::items::anyTierClaimable(*response, shown));
     fill(barValue(points, *tiers, shown));
 }
 

@@ -94,16 +94,16 @@ void FightDrumPanel::SetData(std::shared_ptr<msg::FightDrumAllResponse> data) {
                 table->reposition();
                 table->requestReposition();
             }
-        showLevel(data->Level());
+        showLevel(data->Level(), true);
         return;
     }
     if (data->Type() == 1 && m_data) {
         m_data->setLevel(data->Level());
-        showLevel(data->Level());
+        showLevel(data->Level(), false);
     }
 }
 
-void FightDrumPanel::showLevel(int level) {
+void FightDrumPanel::showLevel(int level, bool offset) {
     for (std::size_t i = 0; i < TmpStars.size(); ++i)
         if (platform::Node* star = TmpStars[i].get(); star && static_cast<int>(i) < level)
             if (auto* sprite = star->getComponentInChildren<platform::ui::Sprite>(true)) sprite->setSpriteName(kLitStar);
@@ -112,7 +112,7 @@ void FightDrumPanel::showLevel(int level) {
             if (platform::Node* row = TmpAttrItems[i].get())
                 if (auto* item = row->getComponent<com::oru::ai::DrumAttrItem>()) item->SetData((*levels)[i], level);
     lookUpPrice(level);
-    layoutDrums(level);
+    layoutDrums(level, offset);
 }
 
 void FightDrumPanel::lookUpPrice(int level) {
@@ -129,7 +129,7 @@ void FightDrumPanel::lookUpPrice(int level) {
     if (CostLabel) Utils::SetActive(CostLabel->node().parent(), !atMaxLevel());
 }
 
-void FightDrumPanel::layoutDrums(int level) {
+void FightDrumPanel::layoutDrums(int level, bool offset) {
     for (std::size_t m = 0; m < Drums.size(); ++m) {
         const int anchor = anchorOf(level, static_cast<int>(m));
         platform::Node* model = Drums[m].get();
@@ -139,8 +139,7 @@ void FightDrumPanel::layoutDrums(int level) {
         Utils::SetActive(model, shown);
         Utils::SetActive(area, shown);
         if (!shown) continue;
-        // Both answers place the drums the same way, so that an upgrade does not move them.
-        if (model) model->setLocalPosition(at->localPosition() + PosOffset);
+        if (model) model->setLocalPosition(offset ? at->localPosition() + PosOffset : at->localPosition());
         if (area) area->setLocalPosition(at->localPosition());
         const int texture = textureOf(level, static_cast<int>(m));
         if (m < DrumMaterials.size() && texture >= 0 && static_cast<std::size_t>(texture) < DrumsTextures.size())

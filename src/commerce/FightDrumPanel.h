@@ -76,8 +76,10 @@ protected:
     void _OnStart() override;
 
 private:
-    void showLevel(int level);
-    void layoutDrums(int level);
+    // A whole-panel answer places the drum models at anchor + PosOffset, an upgrade answer at
+    // the anchors themselves.
+    void showLevel(int level, bool offset);
+    void layoutDrums(int level, bool offset);
     void lookUpPrice(int level);
     bool atMaxLevel() const;
 

@@ -143,22 +143,17 @@ void PayMethodLoader::reset() {
 void PayMethodLoader::loadJson() {
     m_methods.clear();
     auto& sdk = com::oru::data::SDKInfo::instance();
-    const std::int32_t publisher = sdk.Publisher();
-    const std::int32_t sdkType = sdk.SdkType();
-    auto downloaded = com::oru::manager::loadVersionText(kPayVersion, false);
-    if (!downloaded) {
+    auto text = com::oru::manager::loadVersionText(kPayVersion, false);
+    if (!text) {
         // No "Pay" at all: nothing to offer, and nothing to read again.
         m_loaded = true;
         return;
     }
     std::string url;
     std::optional<std::vector<PayMethod>> methods;
-    if (auto document = parsed(downloaded)) methods = readPayMethods(*document, publisher, sdkType, &url);
-    if (!methods) {
-        // A copy that does not read gives way to the table shipped with the client.
-        if (auto document = parsed(com::oru::manager::loadVersionText(kPayVersion, true)))
-            methods = readPayMethods(*document, publisher, sdkType, &url);
-    }
+    if (auto document = parsed(text)) methods = readPayMethods(*document, sdk.Publisher(), sdk.SdkType(), &url);
+    // A text that does not read aborts the loading: the list stays unloaded and empty, and the
+    // text is read again at the next use.
     if (!methods) return;
     m_methods = std::move(*methods);
     m_payCallbackUrl = url;
@@ -174,9 +169,8 @@ const PayFee* PayMethodLoader::GetFeeItemByGoodsId(std::int32_t goodsId) {
     if (!IsIOSPublisherID()) return nullptr;
     const auto& methods = PayMethodList();
     if (methods.empty()) return nullptr;
-    for (const PayMethod& method : methods)
-        for (const PayFee& fee : method.fees)
-            if (fee.GoodsId == goodsId) return &fee;
+    for (const PayFee& fee : methods.front().fees)
+        if (fee.GoodsId == goodsId) return &fee;
     return nullptr;
 }
 
@@ -185,10 +179,9 @@ std::optional<std::string> PayMethodLoader::extraProductIdOfGoods(int goodsId) {
     return std::nullopt;
 }
 
-void PayMethodLoader::ReloadIOSPurchase() {
-    if (manager::pay::IPayServices* services = manager::pay::PayHooks::services)
-        if (platform::sdk::StorePurchase* store = services->store()) store->reload();
-}
+// The pay flow asks for this when the app store is not ready, and the SDK when it names the
+// app id; the method list has no store to reload, so the store is left as it is.
+void PayMethodLoader::ReloadIOSPurchase() {}
 
 void PayStoreHost::SetAppleId(const std::string& appleId) {
     if (manager::pay::IPayServices* services = manager::pay::PayHooks::services)

@@ -54,9 +54,9 @@ struct PayMethod {
 std::optional<std::vector<PayMethod>> readPayMethods(const platform::lang::Json& document, std::int32_t publisher,
                                                      std::int32_t sdkType, std::string* payCallbackUrl);
 
-// The process-wide method list. It loads on first use from the version store; a downloaded
-// "Pay" that does not read gives way to the built-in one, and when neither reads the list stays
-// unloaded and is read again at the next use.
+// The process-wide method list. It loads on first use from the version store's "Pay" (the
+// downloaded copy, else the built-in one); a text that does not read leaves the list unloaded
+// and empty, and is read again at the next use.
 class PayMethodLoader final : public manager::IManagerPayMethodHook {
 public:
     static PayMethodLoader& instance();
@@ -64,7 +64,7 @@ public:
     static bool IsIOSPublisherID(std::int32_t publisher);
 
     const std::vector<PayMethod>& PayMethodList();
-    // For an app-store publisher, the first fee of the first kept method with that goods id.
+    // For an app-store publisher, the first fee with that goods id of the first kept method.
     const PayFee* GetFeeItemByGoodsId(std::int32_t goodsId);
     bool isLoad() const { return m_loaded; }
     const std::string& payCallbackUrl() const { return m_payCallbackUrl; }
@@ -84,8 +84,8 @@ private:
     std::string m_payCallbackUrl;
 };
 
-// The SDK's store values: the app id it reports and its request for a fresh product list reach
-// the in-app store of the payment services.
+// The SDK's store values: the app id it reports reaches the in-app store of the payment
+// services; its request for a fresh product list goes to the method list's reload.
 class PayStoreHost final : public com::oru::sdk::ISdkStoreHost {
 public:
     void SetAppleId(const std::string& appleId) override;

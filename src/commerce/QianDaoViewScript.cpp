@@ -1,15 +1,16 @@
 #include "commerce/QianDaoViewScript.h"
 
-#include <array>
-
 #include "data/tables/ConstDict.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "platform/ui/BoxCollider.h"
+#include "protocol/rules/items/EventRules.h"
 
 namespace com::varn::commerce {
+
+namespace items = protocol::rules::items;
 
 using manager::SceneManager;
 using manager::Utils;
@@ -95,22 +96,17 @@ void QianDaoBoxScript::OldBox() {
 }
 
 void QianDaoBoxScript::OnPressBox() {
-    // A box without an award is drawn opened.
-    if (!response) {
-        SceneManager::Tip(kOpenedTip);
-        return;
-    }
-    switch (response->State()) {
-    case 0:
+    if (!response) return;
+    switch (items::qianDaoBoxTouch(*response)) {
+    case items::QianDaoBoxTouch::ShowAward:
         if (SceneManager* sm = SceneManager::Instance())
             if (auto* detail = sm->loadScene<QianDaoItemDetailViewScript>(screens::kQianDaoItemDetail))
                 detail->setResponse(response);
         break;
-    case 1:
+    case items::QianDaoBoxTouch::Open:
         com::varn::io::RequestFactory::SendQianDaoRequest(3, response->Type());
         break;
-    default:
-        SceneManager::Tip(kOpenedTip);
+    case items::QianDaoBoxTouch::Nothing:
         break;
     }
 }
@@ -127,16 +123,15 @@ void QianDaoViewScript::setResponse(std::shared_ptr<msg::QianDaoResponse> answer
     Init();
 }
 
-QianDaoDataScript* QianDaoViewScript::cell(int day) const {
+QianDaoDataScript* QianDaoViewScript::cell(std::uint8_t day) const {
     // A day outside the calendar has no cell.
-    if (day < 1 || static_cast<std::size_t>(day) > datas.size()) return nullptr;
-    return datas[static_cast<std::size_t>(day - 1)].get();
+    const auto at = items::qianDaoDayCell(day, datas.size());
+    return at ? datas[*at].get() : nullptr;
 }
 
-QianDaoBoxScript* QianDaoViewScript::box(int key) const {
-    const int index = key - kFirstBoxKey;
-    if (index < 0 || static_cast<std::size_t>(index) >= boxs.size()) return nullptr;
-    return boxs[static_cast<std::size_t>(index)].get();
+QianDaoBoxScript* QianDaoViewScript::box(std::uint8_t key) const {
+    const auto at = items::qianDaoBox(key, boxs.size());
+    return at ? boxs[*at].get() : nullptr;
 }
 
 void QianDaoViewScript::writeCount() {
@@ -204,27 +199,20 @@ void QianDaoItemDetailViewScript::setResponse(const std::shared_ptr<msg::QianDao
     if (!award) return;
     if (!S_Templete1) S_Templete1 = constText(kPartText);
     const msg::QianDaoAwardResponse& a = *award;
-    struct Part {
-        int nameText;
-        std::int64_t amount;
-    };
-    std::vector<Part> parts;
-    if (a.Token() != 0) parts.push_back({2005, a.Token()});
-    for (const Part& p : std::array<Part, 5>{Part{2001, a.Money()}, Part{2004, a.Prestige()}, Part{2008, a.Adam_war()},
-                                             Part{2003, a.Exploit()}, Part{2002, a.Gold()}})
-        if (p.amount > 0) parts.push_back(p);
-    auto partText = [this](const Part& p, std::int64_t amount) {
-        return Utils::replace(Utils::replace(*S_Templete1, "{0}", constText(p.nameText)), "{1}", std::to_string(amount));
+    const items::QianDaoAwardLines lines = items::qianDaoAwardLines(a);
+    auto partText = [this](const items::AwardLine& line) {
+        return Utils::replace(Utils::replace(*S_Templete1, "{0}", constText(line.nameTextId)), "{1}",
+                              std::to_string(line.amount));
     };
     std::string base;
-    for (const Part& p : parts) base += partText(p, p.amount);
-    if (a.Item_id() > 0 && a.Item_num() > 0)
+    for (const items::AwardLine& line : lines.resources) base += partText(line);
+    if (lines.itemLine)
         base += Utils::replace(Utils::replace(constText(kItemText), "{0}", a.ItemName().value_or(std::string{})), "{1}",
                                std::to_string(a.Item_num()));
     std::string vip;
     if (a.Vip_rate() > 0) {
         vip = constText(kVipText);
-        for (const Part& p : parts) vip += partText(p, p.amount * a.Vip_rate() / 100);
+        for (const items::AwardLine& line : lines.vip) vip += partText(line);
     }
     if (labelAttributes) {
         labelAttributes->setText(base);

@@ -64,7 +64,6 @@ class QianDaoBoxScript : public platform::Component {
     TK_MESSAGES(QianDaoBoxScript, platform::Component) { t.on("OnPressBox", &QianDaoBoxScript::OnPressBox); }
 
     static constexpr const char* kOpenedSprite = "box_2";
-    static constexpr const char* kOpenedTip = "这个宝箱已经领取过了";
 
     platform::ComponentRef<manager::ActiveTweenGroup> activeGroup;
     platform::NodeRef boxClose;
@@ -105,8 +104,8 @@ protected:
 private:
     void Init();
     void writeCount();
-    QianDaoDataScript* cell(int day) const;
-    QianDaoBoxScript* box(int key) const;
+    QianDaoDataScript* cell(std::uint8_t day) const;
+    QianDaoBoxScript* box(std::uint8_t key) const;
     std::shared_ptr<msg::QianDaoResponse> response;
 };
 

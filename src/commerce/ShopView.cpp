@@ -13,6 +13,7 @@
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "protocol/items/Bag.h"
+#include "protocol/rules/account/StoreRules.h"
 
 namespace com::varn::commerce {
 
@@ -20,6 +21,7 @@ using com::varn::data::cache::GameCache;
 using manager::Param;
 using manager::SceneManager;
 using manager::Utils;
+namespace storeRules = protocol::rules::account;
 
 namespace {
 
@@ -40,10 +42,6 @@ void sendBuy(std::int32_t instanceID, std::uint8_t num) {
 std::string shopMoneyIcon(std::uint8_t consumeType) {
     // A consume type the icon list does not cover draws no currency icon.
     return consumeType < manager::ConstData::ShopMoneyIconNames.size() ? manager::ConstData::ShopMoneyIconNames[consumeType] : "";
-}
-
-std::int32_t shownPrice(const msg::StoreResponse& offer) {
-    return offer.__isset.sale_consume ? offer.Sale_consume() : offer.Consume();
 }
 
 // ---- tabs
@@ -72,11 +70,11 @@ void ShopItem::draw() {
     const auto& detail = offer.ItemDetail();
     if (labelName) labelName->setText(detail ? detail->GoodsName().value_or(std::string{}) : std::string{});
     if (spriteIcon) spriteIcon->setSpriteName(detail ? std::to_string(detail->IconID()) : std::string{});
-    if (labelMoney) labelMoney->setText(priceText(shownPrice(offer)));
+    if (labelMoney) labelMoney->setText(priceText(storeRules::offerPrice(offer)));
     const std::string money = shopMoneyIcon(offer.Consume_type());
     if (spriteMoneyType) spriteMoneyType->setSpriteName(money);
 
-    const bool onSale = offer.__isset.sale_consume;
+    const bool onSale = storeRules::offerShowsStruckPrice(offer);
     if (onSale) {
         if (labelOldMoney) labelOldMoney->setText(priceText(offer.Consume()));
         if (labelOldMoneyLine) {
@@ -93,13 +91,13 @@ void ShopItem::draw() {
     showWidget(labelOldMoneyTag.get(), onSale);
     showWidget(spriteOldMoneyType.get(), onSale);
 
+    const storeRules::OfferMarkers markers = storeRules::offerMarkers(offer);
     for (auto& tag : spriteTags) showWidget(tag.get(), false);
-    showWidget(labelDown.get(), offer.Down());
+    showWidget(labelDown.get(), markers.takenOff);
     if (buttonBuy) {
-        buttonBuy->setEnable(!offer.Down());
-        buttonBuy->setState(!offer.Down());
+        buttonBuy->setEnable(!markers.takenOff);
+        buttonBuy->setState(!markers.takenOff);
     }
-    if (offer.Down()) return;
     std::size_t next = 0;
     auto badge = [&](const char* sprite) {
         if (next >= spriteTags.size()) return;
@@ -108,8 +106,8 @@ void ShopItem::draw() {
             showWidget(tag, true);
         }
     };
-    if (offer.Sale()) badge(manager::ConstData::ShopOtherIconName[0]);
-    if (offer.Limit()) badge(manager::ConstData::ShopOtherIconName[1]);
+    if (markers.sale) badge(manager::ConstData::ShopOtherIconName[0]);
+    if (markers.limited) badge(manager::ConstData::ShopOtherIconName[1]);
 }
 
 void ShopItem::OnBuy() {
@@ -127,7 +125,7 @@ void ShopItem::OnBuy() {
     auto cell = std::make_shared<ShopItemCell>(
         detail ? detail->GoodsName().value_or(std::string{}) : std::string{},
         detail ? std::to_string(detail->IconID()) : std::string{}, shopMoneyIcon(m_response->Consume_type()),
-        shownPrice(*m_response), detail ? detail->Description().value_or(std::string{}) : std::string{},
+        storeRules::offerPrice(*m_response), detail ? detail->Description().value_or(std::string{}) : std::string{},
         [instanceID](std::uint8_t num) { sendBuy(instanceID, num); });
     cell->shopUseTpye = ShopUseTpye::Buy;
     panel->setmShopItem(std::move(cell));

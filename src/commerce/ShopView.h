@@ -33,8 +33,6 @@ class ShopView;
 
 // The currency sprite of a consume type; empty for a type without one.
 std::string shopMoneyIcon(std::uint8_t consumeType);
-// The price an offer asks: the sale price when it carries one, else its price.
-std::int32_t shownPrice(const msg::StoreResponse& offer);
 
 // One tab of the store.
 class ShopMenuItemS : public platform::Component {

@@ -12,6 +12,7 @@
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "protocol/items/Bag.h"
+#include "protocol/rules/account/StoreRules.h"
 #include "protocol/rules/ScreenIds.h"
 
 namespace com::varn::commerce {
@@ -49,10 +50,6 @@ std::string bagShopPriceIcon(std::uint8_t consumeType) {
         case kFragments: return manager::Param::SOURCE_ICON[8];
         default: return {};
     }
-}
-
-std::int64_t bagShopOfferPrice(const msg::StoreResponse& offer) {
-    return static_cast<std::int64_t>(offer.Consume()) * std::max<std::int32_t>(offer.Nums(), 1);
 }
 
 // ---- rows
@@ -162,14 +159,10 @@ void ShopViewScript::OnShopList() {
 
 bool ShopViewScript::IsCanBuy(ShopItemScript* sis) {
     if (!sis || !sis->Response()) return false;
-    const msg::StoreResponse& offer = *sis->Response();
-    // The purse must hold the whole offer, the price the row shows.
-    const std::int64_t price = bagShopOfferPrice(offer);
-    int tip = 0;
-    if (offer.Consume_type() == kMoney && purse(cache::Property::money) < price) tip = kMoneyTip;
-    if (offer.Consume_type() == kGold && purse(cache::Property::gold) < price) tip = kGoldTip;
-    if (tip == 0) return true;
-    if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(constText(tip));
+    const auto tip = protocol::rules::account::bagShopBuyRefusal(
+        *sis->Response(), {purse(cache::Property::money), purse(cache::Property::gold)});
+    if (!tip) return true;
+    if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(constText(*tip));
     return false;
 }
 

@@ -31,8 +31,6 @@ class ShopViewScript;
 // The price icon of a currency: money, gold and fragments have one; any other keeps the
 // template's icon (empty).
 std::string bagShopPriceIcon(std::uint8_t consumeType);
-// What one offer costs: `consume` for each of its `nums` pieces (one piece when it names none).
-std::int64_t bagShopOfferPrice(const msg::StoreResponse& offer);
 
 // One offer row.
 class ShopItemScript : public platform::Component {
@@ -87,8 +85,6 @@ class ShopViewScript : public manager::SceneViewer,
     static constexpr std::uint8_t kCheatsList = 4;
     static constexpr int kTitleText = 10463;
     static constexpr int kPackText = 10464;
-    static constexpr int kMoneyTip = 50004;
-    static constexpr int kGoldTip = 50005;
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> labelButtonName;

@@ -12,6 +12,7 @@
 #include "platform/render/Material.h"
 #include "protocol/account/Store.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/account/StoreRules.h"
 
 namespace com::varn::commerce {
 
@@ -22,7 +23,7 @@ void SilverIngotShopItem::setResponse(std::shared_ptr<messages::PrivateStoreResp
     response = std::move(value);
     if (!response) return;
     const messages::PrivateStoreResponse& offer = *response;
-    if (mLblPriceType) mLblPriceType->setText(offer.Exchangetype() == kDragonCoins ? "龙币" : "元宝");
+    if (mLblPriceType) mLblPriceType->setText(std::string(protocol::rules::account::privateOfferCurrency(offer)));
     if (mTexIcon) {
         auto material = Utils::GetMaterial("UI/" + std::to_string(offer.Icon()));
         mTexIcon->setTexture(material ? material->mainTexture() : nullptr);

@@ -34,7 +34,6 @@ class SilverIngotShopItem : public platform::Component {
         t.on("OnClickTip", &SilverIngotShopItem::OnClickTip);
     }
 
-    static constexpr std::uint8_t kDragonCoins = 2;
     static constexpr std::int32_t kExchanged = 1;
 
     // Template fields.

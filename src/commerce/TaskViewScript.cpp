@@ -14,6 +14,7 @@
 #include "protocol/items/Bag.h"
 #include "protocol/items/Quest.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/items/QuestRules.h"
 
 namespace com::varn::commerce {
 
@@ -35,9 +36,6 @@ using com::oru::data::constText;
 
 std::string filled(int id, std::int64_t amount) { return Utils::replace(constText(id), "{0}", std::to_string(amount)) + " "; }
 
-// The first "#"-field of a quest target: where the quest is done; "0" for nowhere.
-std::string firstField(const std::string& target) { return target.substr(0, target.find('#')); }
-
 std::shared_ptr<com::varn::messages::QuestResponse> questOf(const cache::ItemPtr& item) {
     if (!item || item->GetUpdateItemType() != cache::UpdateItemType::Task) return nullptr;
     return static_cast<TaskItem*>(item.get())->Response;
@@ -47,13 +45,7 @@ std::shared_ptr<com::varn::messages::QuestResponse> questOf(const cache::ItemPtr
 
 std::string questRewardText(const com::varn::messages::QuestResponse& q) {
     std::string out;
-    if (q.Exploit() > 0) out += filled(2203, q.Exploit());
-    if (q.Money() > 0) out += filled(2201, q.Money());
-    if (q.Prestige() > 0) out += filled(2204, q.Prestige());
-    if (q.Exp() > 0) out += filled(2218, q.Exp());
-    if (q.General_exp() > 0) out += filled(2219, q.General_exp());
-    if (q.Gold() > 0) out += filled(2202, q.Gold());
-    if (q.Token() != 0) out += filled(2205, q.Token());
+    for (const auto& reward : protocol::rules::items::questRewardTexts(q)) out += filled(reward.textId, reward.amount);
     return out;
 }
 
@@ -69,14 +61,13 @@ void TaskListItemViewScript::Init() {
     const bool finished = response->QuestState() == kFinished;
     if (labelTaskOperation) labelTaskOperation->setText(constText(finished ? kClaimText : kGoText));
     Utils::SetActive(btnDown.get(), false);
-    const std::string target = response->QuestTarget().value_or(std::string{});
-    Utils::SetActive(btnUp.get(), finished || firstField(target) != "0");
+    Utils::SetActive(btnUp.get(), finished || protocol::rules::items::questHasGoButton(*response));
 
     // An unknown quality is drawn, and kept, as the first.
-    if (response->QuestTrait() < 1 || response->QuestTrait() > 5) response->setQuestTrait(1);
+    const std::uint8_t trait = protocol::rules::items::normaliseQuestTrait(*response);
     if (labelTitle) {
         labelTitle->setText(response->QuestName().value_or(std::string{}));
-        labelTitle->setColor(Color_::GetTraitColor(response->QuestTrait()));
+        labelTitle->setColor(Color_::GetTraitColor(trait));
     }
     if (labelDesc)
         labelDesc->setText(response->QuestDesc().value_or(std::string{}) +
@@ -169,7 +160,7 @@ void TaskViewScript::_OnDestroy() {
 cache::ItemListPtr TaskViewScript::HasTask(int type) const { return TaskManager::instance().findTaskListByType(type); }
 
 void TaskViewScript::OnSwitch(int index) {
-    const int type = index == kMainTabEvent ? TaskManager::TASK_Main : TaskManager::TASK_Daily;
+    const int type = protocol::rules::items::questTypeForTab(index);
     TaskManager& tasks = TaskManager::instance();
     if (type == tasks.navipaneIndex) return;
     const bool none = tasks.OnSwitch(type);

@@ -104,8 +104,6 @@ class TaskViewScript : public manager::SceneViewer, public com::varn::data::cach
         t.on("OnPressUpdateTaskLv", &TaskViewScript::OnPressUpdateTaskLv);
     }
 
-    // The tab event of the main quests; every other event is the daily quests.
-    static constexpr int kMainTabEvent = 1;
     static constexpr float kSlideFromX = 1600;
     static constexpr float kSlideSeconds = 0.2f;
     static constexpr float kSlideDelayStep = 0.1f;

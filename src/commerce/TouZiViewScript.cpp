@@ -16,6 +16,7 @@
 #include "platform/ui/Events.h"
 #include "protocol/account/PlayerRecord.h"
 #include "protocol/items/Turnplate.h"
+#include "protocol/rules/items/EventRules.h"
 
 namespace com::varn::commerce {
 
@@ -194,17 +195,14 @@ void TouZiViewScript::UpdatePlayerProperty(Property p, const com::varn::data::ca
     }
 }
 
-bool TouZiViewScript::hasPendingFaces() const { return !points(response.get()).empty(); }
+bool TouZiViewScript::hasPendingFaces() const { return response && protocol::rules::items::diceHeld(*response); }
 
 bool TouZiViewScript::canThrow() const {
     return property(Property::roll_num) >= 1 && !isStartTouZi && !hasPendingFaces();
 }
 
 bool TouZiViewScript::canRethrow() const {
-    if (!response || isUpdateTouZi) return false;
-    for (std::int32_t v : points(response.get()))
-        if (v <= kTopFace - 1) return true;
-    return false;
+    return response && !isUpdateTouZi && protocol::rules::items::diceCanReroll(*response);
 }
 
 void TouZiViewScript::OnPressArea(bool down) {

@@ -46,6 +46,7 @@
 #include "protocol/rules/pvp/StandingsRules.h"
 #include "protocol/rules/generals/RosterRules.h"
 #include "protocol/rules/items/NoticeRules.h"
+#include "protocol/rules/pve/BossFightRules.h"
 
 #include <algorithm>
 #include <memory>
@@ -210,14 +211,7 @@ void onExpeditionResponse(ResponseParser&, const Struct& response) {
     auto* v = open<tg::IBossFightViewScript>(screens::kExpeditionFight);
     if (!v) return;
     v->setIsWorldBoss(true);
-    auto menu = std::make_shared<msg::BossFightMenuResponse>();
-    if (s->__isset.name) menu->setBossName(s->Name());
-    menu->setIcon(s->Icon());
-    if (s->__isset.max_hp) menu->setMaxHp(s->Max_hp());
-    if (s->__isset.hp) menu->setHp(s->Hp());
-    if (s->__isset.effect) menu->setEffect(s->Effect());
-    if (s->__isset.player_hp) menu->setPlayer_hp(s->Player_hp());
-    v->setBossFightMenu(menu);
+    v->setBossFightMenu(protocol::rules::pve::bossMenuFromExpedition(*s));
     v->setExpedition(s);
 }
 

@@ -18,6 +18,7 @@
 #include "pve/FightEventMoraViewScript.h"
 #include "pve/FightEventOpenBoxViewScript.h"
 #include "pve/RewardViewer.h"
+#include "protocol/rules/pve/DungeonRules.h"
 
 namespace com::varn::pve {
 
@@ -31,7 +32,6 @@ constexpr std::uint8_t kAskGenerals = 1;
 constexpr std::uint8_t kFight = 2;
 constexpr int kBoxEvent = 1;
 constexpr int kMoraEvent = 2;
-constexpr std::uint8_t kAwardPoint = 3;
 
 std::int64_t playerInt(Property p) { return data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(p)); }
 
@@ -299,7 +299,7 @@ void DungeonGeneral5::UpdateDungeonModelResponse(std::shared_ptr<msg::DungeonMod
     if (!resp || !response) return;
     if (resp->DungeonMapID() == response->DungeonMapID() && resp->IsCapture()) {
         if (DungeonGeneralItem5* last = lastRow()) last->SetFightTagState(false);
-    } else if (resp->DungeonType() == kAwardPoint && resp->DungeonId() == response->DungeonID()) {
+    } else if (resp->DungeonType() == protocol::rules::pve::kCompletionAwardDungeonType && resp->DungeonId() == response->DungeonID()) {
         awardResponse = std::move(resp);
     }
 }
@@ -322,13 +322,7 @@ void DungeonGeneral5::showAwardBoxAnim() {
 
 void DungeonGeneral5::OpenAwardBox() {
     if (awardResponse && awardResponse->IsCanReceiveAward()) {
-        auto city = std::make_shared<msg::AwardBoxRensponse>();
-        if (awardResponse->Resource()) city->setResourceList(awardResponse->Resource());
-        city->setAward_id(0);
-        city->setIsHasBox(true);
-        city->setDungeonId(awardResponse->DungeonId());
-        city->setDungeonMapID(awardResponse->DungeonMapID());
-        ShowAwardScene(std::make_shared<AwardList>(AwardList{city}));
+        ShowAwardScene(std::make_shared<AwardList>(AwardList{protocol::rules::pve::completionAwardBox(*awardResponse)}));
         return;
     }
     if (awardBoxResponse && awardBoxResponse->AwardBoxRensponseList())

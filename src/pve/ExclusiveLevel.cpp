@@ -138,10 +138,8 @@ void ExclusiveLevelRouteItem::attachHandler(platform::Node& point, const char* h
     button.functionName = handler;
 }
 
-// A cleared stamp from the point's first child; a point keeps one stamp however often the
-// route is set up again.
+// A cleared stamp from the point's first child; every set-up of the route adds one more.
 void ExclusiveLevelRouteItem::addStamp(platform::Node& point) {
-    if (point.findChild(kStampName)) return;
     const auto& children = point.children();
     if (children.empty()) return;
     platform::App* app = point.scene().app();

@@ -20,6 +20,7 @@
 #include "protocol/rules/pve/DungeonRules.h"
 #include "pve/DungeonAutoFight.h"
 #include "pve/DungeonInfoView.h"
+#include "framework/widgets/UICenter.h"
 
 namespace com::varn::pve {
 
@@ -335,23 +336,8 @@ void HerolLevelView::GeneralMove() {
     }
     if (!target) target = m_enemyList.back().get();
     if (!target) return;
-    // Centre the panel on the item's slot (its resting place, whatever its flight), but never
-    // past the ends of its row: the window stays filled with whole cards.
-    std::size_t index = 0;
-    while (index < m_enemyList.size() && m_enemyList[index].get() != target) ++index;
-    const std::size_t rowStart = index - index % kPerRow;
-    const std::size_t rowEnd = std::min(m_enemyList.size(), rowStart + kPerRow) - 1;
-    platform::Vec3 at = slot(index);
-    const float first = slot(rowStart).x, last = slot(rowEnd).x;
-    const float half = kWindowCards / 2 * kCellWidth;
-    at.x = last - first <= 2 * half ? (first + last) / 2 : std::clamp(at.x, first + half, last - half);
-    const platform::Vec3 grid = enemyGrid.get() ? enemyGrid->localPosition() : platform::Vec3{};
-    platform::Vec3 p = m_vPanel;
-    p.x = m_vPanel.x - (grid.x + at.x);
-    panelEnemyLisy->node().setLocalPosition(p);
-    platform::ui::Panel::Range clip = m_vPanelClip;
-    clip.x = m_vPanelClip.x + (grid.x + at.x);
-    panelEnemyLisy->setClipRange(clip);
+    // Centred with a spring and not held within the panel's content.
+    manager::UICenter::Recenter(&target->node(), true, false);
 }
 
 bool HerolLevelView::IsCanFight() const {

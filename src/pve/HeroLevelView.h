@@ -77,8 +77,6 @@ public:
     static constexpr int kPerRow = 10;
     static constexpr float kCellWidth = 150;
     static constexpr float kCellHeight = 275;
-    // Whole cards the enemy window shows (its clip is this many cells wide).
-    static constexpr int kWindowCards = 5;
     static constexpr float kStartY = -600;
 
     // Template fields.

@@ -21,17 +21,12 @@ void showText(const platform::ComponentRef<W>& widget, const std::optional<std::
 
 void OhYeahView::setRewardIcon(const std::optional<std::string>& icon) { showText(spriteRewardIcon, icon); }
 
-void OhYeahView::setRewardName(const std::string& name) {
-    m_hasReward = !name.empty();
-    showText(labelRewardName, name);
-}
+void OhYeahView::setRewardName(const std::string& name) { showText(labelRewardName, name); }
 
 void OhYeahView::setRewardDesc(const std::string& desc) { showText(labelRewardDesc, desc); }
 
 void OhYeahView::OnGet() {
-    // A warning has nothing to claim: only the bloody battle's reward (shown with its name)
-    // is claimed.
-    if (m_hasReward) io::RequestFactory::sendBloodyBattleRequest(kClaimReward, {});
+    io::RequestFactory::sendBloodyBattleRequest(kClaimReward, {});
     OnBack();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The reward notice popup (screens::kOhYeah): an optional icon, a name and a description.
-// Opened with a reward of the bloody battle, its button claims that reward; opened for a
-// server warning (no reward name), its button only closes.
+// Opened with a reward of the bloody battle or for a server warning (no reward name); its
+// button claims the bloody battle's pending award either way, and closes.
 
 #include <optional>
 #include <string>
@@ -33,9 +33,6 @@ class OhYeahView : public manager::SceneViewer, public manager::targets::IOhYeah
     void setRewardDesc(const std::string& desc) override;
 
     void OnGet();
-
-private:
-    bool m_hasReward = false;
 };
 
 }  // namespace com::varn::pve

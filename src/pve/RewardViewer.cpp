@@ -10,6 +10,7 @@
 #include "platform/core/Node.h"
 #include "protocol/account/PlayerRecord.h"
 #include "protocol/pve/Dungeon.h"
+#include "protocol/rules/pve/DungeonRules.h"
 
 namespace com::varn::pve {
 
@@ -99,16 +100,14 @@ void RewardViewer::setResponse(std::shared_ptr<msg::AwardBoxRensponse> award) {
 
 void RewardViewer::OnGetReward() {
     if (!response) return;
-    if (response->DungeonMapID() == -1) {
+    const auto claim = protocol::rules::pve::claimAwardBox(*response);
+    if (!claim) {
+        // Awards already granted: nothing to claim.
         OnBack();
         return;
     }
-    if (response->Award_id() == 0)
-        io::RequestFactory::SendDungeonEventRequest(7, response->DungeonId(), 0, response->DungeonMapID(), false, 0,
-                                                    false, 0);
-    else
-        io::RequestFactory::SendDungeonEventRequest(6, response->DungeonId(), 0, response->DungeonMapID(), false,
-                                                    response->Award_id(), true, 0);
+    io::RequestFactory::SendDungeonEventRequest(claim->type, response->DungeonId(), 0, response->DungeonMapID(), false,
+                                                claim->awardId, claim->loadingLock, 0);
 }
 
 void RewardViewer::EndViewTips() {

@@ -114,7 +114,6 @@ void WorldMenuViewer::Init() {
     if (r.__isset.min_people) {
         min = r.Min_people();
         max = r.Max_people();
-        m_limitsKnown = true;
         setLabel(4, format(kPeopleText, {std::to_string(r.Min_people()), std::to_string(r.Max_people())}));
     }
     if (r.__isset.fight_count)
@@ -183,7 +182,8 @@ void WorldMenuViewer::OnRecurit() {
 void WorldMenuViewer::OnStartFight() {
     if (mBtnGoToFight) mBtnGoToFight->setEnabled(false);
     invoke("SetBtnAbled", kStartLockSeconds);
-    if (!response || !m_limitsKnown || static_cast<int>(m_selections.size()) < min) {
+    // Without a menu there is no expedition to start.
+    if (!response || static_cast<int>(m_selections.size()) < min) {
         tip(kTooFewTip);
         return;
     }

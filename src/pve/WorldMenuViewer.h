@@ -90,8 +90,6 @@ private:
     std::shared_ptr<msg::ExpeditionMenuResponse> response;
     int max = 0;
     int min = 0;
-    // The limits are known once a menu with min_people has arrived; until then nothing starts.
-    bool m_limitsKnown = false;
     bool m_registered = false;
     std::vector<platform::ComponentRef<social::FriendItem>> m_friends;
     std::vector<platform::ComponentRef<social::FriendItem>> m_selections;

@@ -160,7 +160,7 @@ TEST_F(BagShopTest, SwitchingListsAsksOnceAndThenShowsTheKeptList) {
     EXPECT_TRUE(storeRequests().empty()) << "kept lists are shown without asking";
 }
 
-TEST_F(BagShopTest, ABuyChecksThePurseAgainstTheWholeOffer) {
+TEST_F(BagShopTest, ABuyChecksThePurseAgainstThePriceOfOnePiece) {
     struct Case {
         const char* what;
         int consumeType, price, count;
@@ -173,8 +173,8 @@ TEST_F(BagShopTest, ABuyChecksThePurseAgainstTheWholeOffer) {
         {"money exactly enough", 0, 100, 1, 100, 0, true, nullptr},
         {"money one short", 0, 100, 1, 99, 0, false, "铜钱不足"},
         {"money beyond 32 bits", 0, 2000000000, 2, 4000000000LL, 0, true, nullptr},
-        {"gold exactly the whole offer", 1, 20, 5, 0, 100, true, nullptr},
-        {"gold for one piece of five", 1, 20, 5, 0, 20, false, "元宝不足"},
+        {"gold for one piece of five", 1, 20, 5, 0, 20, true, nullptr},
+        {"gold one short of a piece", 1, 20, 5, 0, 19, false, "元宝不足"},
         {"fragments are not checked", 2, 500, 1, 0, 0, true, nullptr},
     };
     ShopViewScript* store = openFromTheBag();

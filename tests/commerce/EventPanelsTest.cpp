@@ -151,7 +151,7 @@ TEST_F(DrumTest, TheLevelLightsItsStarsShowsItsDrumsAndPricesTheNextLevel) {
     }
 }
 
-TEST_F(DrumTest, AnUpgradeNeedsTheGoldAndItsAnswerKeepsTheDrumsInPlace) {
+TEST_F(DrumTest, AnUpgradeNeedsTheGoldAndItsAnswerPlacesTheDrumsAtTheirAnchors) {
     FightDrumPanel* s = openDrum();
     ASSERT_NE(s, nullptr);
     hand(drum(0, 3));
@@ -171,7 +171,8 @@ TEST_F(DrumTest, AnUpgradeNeedsTheGoldAndItsAnswerKeepsTheDrumsInPlace) {
     EXPECT_EQ(litStars(*s), 4);
     EXPECT_EQ(s->CostLabel->text, "400") << "priced from the held list";
     const auto anchor = s->Points[1]->localPosition();
-    EXPECT_EQ(s->Drums[0]->localPosition(), anchor + s->PosOffset) << "placed as the whole panel places it";
+    EXPECT_EQ(s->Drums[0]->localPosition(), anchor) << "an upgrade answer leaves out the offset";
+    EXPECT_EQ(s->ClickableObjs[0]->localPosition(), anchor);
 
     // At the maximum level the price goes and the button sends nothing.
     hand(drum(1, 9));

@@ -10,6 +10,9 @@
 
 #include "commerce/PayViewer.h"
 #include "framework/ManagerServices.h"
+#include "framework/pay/PayHooks.h"
+#include "platform/sdk/DesktopStorePurchase.h"
+#include "startup/sdk/SDKInfo.h"
 #include "platform/ui/BoxCollider.h"
 #include "protocol/account/Payment.h"
 
@@ -125,28 +128,79 @@ TEST_F(RechargeTest, OpeningAsksForThePaySettingsAndListsThePublishersMethods) {
     EXPECT_TRUE(view->feeItems().empty()) << "no method is chosen until the player touches one";
 }
 
-TEST_F(RechargeTest, ADownloadedTableThatDoesNotReadGivesWayToTheBuiltInOne) {
+TEST_F(RechargeTest, ATableThatDoesNotReadLeavesTheListUnloadedAndIsReadAgainAtTheNextUse) {
+    const std::string readable = R"({"pay": [{"type": 7, "name": "网银", "help": "", "rate": 10, "isDefault": true,)"
+                                 R"( "fees": {"fee": [{"type": 1, "price": 10, "isDefault": true}]}}]})";
     struct Case {
         const char* what;
         std::string downloaded;
         std::vector<std::string> names;
+        bool loaded;
     } cases[] = {
-        {"a readable copy is used", R"({"pay": [{"type": 7, "name": "网银", "help": "", "rate": 10, "isDefault": true,)"
-                                    R"( "fees": {"fee": [{"type": 1, "price": 10, "isDefault": true}]}}]})",
-         {"网银"}},
-        {"a required key missing", R"({"pay": [{"type": 7, "name": "网银"}]})", {"支付宝", "银行卡"}},
-        {"not JSON", "{pay", {"支付宝", "银行卡"}},
+        {"a required key missing", R"({"pay": [{"type": 7, "name": "网银"}]})", {}, false},
+        {"not JSON", "{pay", {}, false},
+        {"a readable copy, read at the next use", readable, {"网银"}, true},
     };
+    PayMethodLoader::instance().reset();
+    std::filesystem::create_directories(app->dataFolder() / "json");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::create_directories(app->dataFolder() / "json");
         std::ofstream(app->dataFolder() / "json" / "Pay.json") << c.downloaded;
-        PayMethodLoader::instance().reset();
         std::vector<std::string> names;
         for (const auto& m : PayMethodLoader::instance().PayMethodList()) names.push_back(m.Name);
         EXPECT_EQ(names, c.names);
-        EXPECT_TRUE(PayMethodLoader::instance().isLoad());
+        EXPECT_EQ(PayMethodLoader::instance().isLoad(), c.loaded);
     }
+}
+
+TEST_F(RechargeTest, AGoodsIdNamesAFeeOfTheFirstKeptMethodOnly) {
+    struct Publisher {
+        Publisher() {
+            auto& info = com::oru::data::SDKInfo::instance();
+            info.Publisher();  // the (absent) platform settings first
+            info.setPublisher(8001);
+        }
+        ~Publisher() { com::oru::data::SDKInfo::resetInstance(); }
+    } appStore;
+    const auto apple = [](int goods, const std::string& product) {
+        return R"({"type": 8001, "name": "App Store", "help": "", "rate": 10, "isDefault": true, "fees": {"fee": [)"
+               R"({"type": 1, "price": 6, "isDefault": true, "goodsId": )" +
+               std::to_string(goods) + R"(, "extraProductId": ")" + product + R"("}]}})";
+    };
+    std::filesystem::create_directories(app->dataFolder() / "json");
+    std::ofstream(app->dataFolder() / "json" / "Pay.json")
+        << R"({"pay": [)" + apple(11, "gold.6") + "," + apple(12, "gold.30") + "]}";
+    PayMethodLoader::instance().reset();
+    ASSERT_EQ(PayMethodLoader::instance().PayMethodList().size(), 2u);
+    const com::varn::commerce::PayFee* first = PayMethodLoader::instance().GetFeeItemByGoodsId(11);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->ExtraProductId, "gold.6");
+    EXPECT_EQ(PayMethodLoader::instance().GetFeeItemByGoodsId(12), nullptr) << "a fee of the second method";
+}
+
+TEST_F(RechargeTest, AskingTheMethodListToReloadThePurchasesLeavesTheStoreAsItIs) {
+    struct Services final : com::varn::manager::pay::IPayServices {
+        explicit Services(platform::sdk::StorePurchase& s) : purchases(s) {}
+        bool startExtraSdk(const com::varn::manager::pay::IapSdkObj&, const std::string&, const std::string&) override {
+            return false;
+        }
+        void post(const std::string&, const platform::http::FormFields&, float,
+                  std::function<void(bool, const std::string&)>) override {}
+        void openWebPage(const std::string&) override {}
+        std::string deviceAddress() override { return {}; }
+        std::string deviceId() override { return {}; }
+        platform::sdk::StorePurchase* store() override { return &purchases; }
+        platform::sdk::StorePurchase& purchases;
+    };
+    platform::sdk::DesktopStorePurchase store(app->app().dispatcher());
+    Services services(store);
+    struct Installed {
+        explicit Installed(Services& s) { com::varn::manager::pay::PayHooks::services.install(&s); }
+        ~Installed() { com::varn::manager::pay::PayHooks::services.reset(); }
+    } installed(services);
+    PayMethodLoader::instance().ReloadIOSPurchase();
+    com::varn::commerce::PayStoreHost().ReloadPurchaseList();
+    EXPECT_EQ(store.reloads(), 0);
 }
 
 TEST_F(RechargeTest, AChosenMethodShowsItsAmountsWithTheDefaultCheckedAndTheRateLine) {

@@ -147,15 +147,16 @@ TEST_F(SignInTest, PressesSendTheirRequestsAndAnswersChangeOnlyTheirDayOrBox) {
     EXPECT_FALSE(opened(*s, 2));
 }
 
-TEST_F(SignInTest, AnOpenedBoxAndABoxWithoutAnAwardSayTheyWereClaimed) {
+TEST_F(SignInTest, AnOpenedBoxAndABoxWithoutAnAwardDoNothing) {
     QianDaoViewScript* s = openSignIn();
     ASSERT_NE(s, nullptr);
     hand(month());
     tips->messages.clear();
     tap("QianDaoView/Box0");
     tap("QianDaoView/Box3");
-    EXPECT_EQ(tips->messages, std::vector<std::string>(2, "这个宝箱已经领取过了"));
+    EXPECT_TRUE(tips->messages.empty());
     EXPECT_TRUE(signInRequests().empty());
+    EXPECT_EQ(sm->getSceneViewer(screens::kQianDaoItemDetail), nullptr);
 }
 
 TEST_F(SignInTest, ABoxNotYetDueShowsItsContentsWithTheVipExtra) {

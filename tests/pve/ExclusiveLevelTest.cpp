@@ -259,9 +259,12 @@ TEST_F(ExclusiveLevelTest, ASweepShowsItsLevelsInOrderWithTheirRewardsThenAsksFo
     EXPECT_FALSE(route()->isMopup());
     EXPECT_TRUE(shown("ExclusiveLevel/BtnReset"));
     EXPECT_TRUE(shown("ExclusiveLevel/BtnSweep"));
-    // Every level set up again kept one stamp on each earlier point.
-    EXPECT_EQ(stamps(point(0)), 1u);
-    EXPECT_EQ(stamps(point(1)), 1u);
+    // The map's set-up stamped the three points before level 4; every swept level set the route
+    // up again and stamped the points before it once more.
+    EXPECT_EQ(stamps(point(0)), 3u);
+    EXPECT_EQ(stamps(point(1)), 2u);
+    EXPECT_EQ(stamps(point(2)), 1u);
+    EXPECT_EQ(stamps(point(3)), 0u);
 }
 
 TEST_F(ExclusiveLevelTest, ARewardShowsItsIconAndNameOrTheTypesDefaults) {

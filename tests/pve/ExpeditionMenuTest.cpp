@@ -244,15 +244,26 @@ TEST_F(ExpeditionMenuTest, AFriendNamedByTheCacheAndTheMenuIsListedAndSentOnce) 
     EXPECT_EQ(requests[0].fields.at("friendList"), (nlohmann::json{11, 12, 17}));
 }
 
-TEST_F(ExpeditionMenuTest, UntilThePeopleNeededAreKnownNoChoiceIsTakenAndNothingStarts) {
+TEST_F(ExpeditionMenuTest, BeforeAnyMenuNothingStartsAndAMenuWithoutLimitsRefusesChoicesButStarts) {
     cacheFriends({friendOf(11, "甲", 50)});
     ASSERT_NE(openMenu(), nullptr);
+    tap("WorldMenu/BtnStart");
+    EXPECT_EQ(tips(), (std::vector<std::string>{"出征人数不足"}));
+    EXPECT_TRUE(expeditions().empty()) << "no menu, no expedition to start";
+
+    app->advance(1.1);  // the start button takes touches again
     push(menu(std::nullopt));
     check(11);
     EXPECT_FALSE(checked(11));
     tap("WorldMenu/BtnStart");
-    EXPECT_EQ(tips(), (std::vector<std::string>{"已达到出征人数上限", "出征人数不足"}));
-    EXPECT_TRUE(expeditions().empty()) << "an empty expedition is not started on unknown limits";
+    EXPECT_EQ(tips(), (std::vector<std::string>{"出征人数不足", "已达到出征人数上限"}));
+    const auto requests = expeditions();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].fields.at("type"), 2);
+    EXPECT_EQ(requests[0].fields.at("map_id"), kMenuId);
+    EXPECT_EQ(requests[0].fields.at("friendList"), nlohmann::json::array());
+    app->stepFrames(2);
+    EXPECT_EQ(menuScreen(), nullptr) << "a start closes the menu";
 }
 
 TEST_F(ExpeditionMenuTest, AFriendsProfileButtonOpensTheProfileScreenForThatFriend) {

@@ -168,6 +168,31 @@ TEST_F(HeroLevelTest, TwelveGeneralsFlyInOneByOneAsARowOfTenAndARowOfTwo) {
     EXPECT_FLOAT_EQ(at(11).x, 150.0f);
 }
 
+TEST_F(HeroLevelTest, TheEntryEndsWithThePanelSprungToTheCurrentGeneralOrTheLast) {
+    const auto centreOffset = [&](HerolLevelView* v, int card) {
+        platform::ui::Panel* window = v->panelEnemyLisy.get();
+        const auto clip = window->clipRange();
+        const platform::Vec3 centre = window->node().transformPoint({clip.x, clip.y, 0});
+        return v->enemyList()[static_cast<std::size_t>(card)]->node().position() - centre;
+    };
+    for (int current : {7, -1}) {
+        SCOPED_TRACE(current);
+        auto* v = openHero();
+        ASSERT_NE(v, nullptr);
+        auto m = map(3, 2, 4, 12);
+        for (std::size_t i = 0; i < m->BossDungeonGeneralResponseList()->size(); ++i)
+            (*m->BossDungeonGeneralResponseList())[i]->DungeonGeneralModelResponse()->setIsCurrentDungeonGeneral(
+                static_cast<int>(i) == current);
+        settle(v, m);
+        // Centred on the card, not held within the panel's content.
+        const platform::Vec3 off = centreOffset(v, current >= 0 ? current : 11);
+        EXPECT_NEAR(off.x, 0.0f, 1.0f);
+        EXPECT_NEAR(off.y, 0.0f, 1.0f);
+        v->OnBack();
+        app->stepFrames(3);
+    }
+}
+
 TEST_F(HeroLevelTest, AllTwelveGeneralsAreReachedByDraggingTheEnemyWindow) {
     auto* v = openHero();
     ASSERT_NE(v, nullptr);

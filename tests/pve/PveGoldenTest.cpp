@@ -99,8 +99,8 @@ TEST_F(PveGoldenTest, HeroLevelOfTwelveGeneralsBeforeAndAfterADrag) {
     EXPECT_EQ(recorder.last().find("樊稠"), nullptr) << "beyond the window";
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_PVE_GOLDEN_DIR) / "hero_level_twelve.png"), "");
 
-    // Dragged to the row's end.
-    for (auto [from, to] : {std::pair{4, 0}, std::pair{7, 5}}) {
+    // Centred on the first general, then dragged to the row's end.
+    for (auto [from, to] : {std::pair{2, 0}, std::pair{4, 0}, std::pair{7, 5}}) {
         ASSERT_EQ(app->drag("UI Root/HeroLevel/Enemies/Grid/Enemy" + std::to_string(from),
                             "UI Root/HeroLevel/Enemies/Grid/Enemy" + std::to_string(to)),
                   "");

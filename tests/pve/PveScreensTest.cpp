@@ -272,7 +272,7 @@ TEST_F(RewardTest, ThePortraitIsTheAdviserOrTheMirroredPlayer) {
 
 class OhYeahTest : public PveTest {};
 
-TEST_F(OhYeahTest, AWarningShowsOnlyItsTextAndItsButtonOnlyCloses) {
+TEST_F(OhYeahTest, AWarningShowsOnlyItsTextAndItsButtonStillClaimsTheBloodyBattleAward) {
     auto* v = open<OhYeahView>(screens::kOhYeah);
     ASSERT_NE(v, nullptr);
     // As the warning handler hands it over.
@@ -287,7 +287,10 @@ TEST_F(OhYeahTest, AWarningShowsOnlyItsTextAndItsButtonOnlyCloses) {
     EXPECT_EQ(label("OhYeah/Desc")->text, "活动奖励已发放");
     tap("OhYeah/BtnGet");
     app->stepFrames(3);
-    EXPECT_TRUE(sent().empty()) << "a warning has no reward to claim";
+    auto requests = sent();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].id, 88);
+    EXPECT_EQ(requests[0].fields, (nlohmann::json{{"reqType", 10}}));
     EXPECT_EQ(sm->getSceneViewer(screens::kOhYeah), nullptr);
 }
 

@@ -235,17 +235,43 @@ TEST_F(TollgateTest, AnAutoRunShowsItsRewardTipsOverTheGateAndEndsAfterItsResult
     EXPECT_TRUE(v->IsCanFight());
 }
 
-TEST_F(TollgateTest, AnAutoResultForNoGateOnTheTrackEndsTheAutoRunInsteadOfHangingIt) {
+TEST_F(TollgateTest, AnAutoResultForNoGateOnTheTrackIsPassedOverAndTheRunGoesOn) {
+    using Results = std::vector<std::shared_ptr<msg::ThroughFightResponse>>;
+    const auto fightList = [](Results r) {
+        auto results = std::make_shared<msg::ThroughFightListResponse>();
+        results->setThroughFightResponseList(std::make_shared<Results>(std::move(r)));
+        return results;
+    };
+    const auto result = [](General g, int money) {
+        auto r = std::make_shared<msg::ThroughFightResponse>();
+        r->setMoney(money);
+        r->setThroughDungeonGeneralResponse(std::move(g));
+        return r;
+    };
     auto* v = openWith(list(3, 1));
     ASSERT_NE(v, nullptr);
     app->advance(2.0);
-    auto result = std::make_shared<msg::ThroughFightResponse>();
-    result->setThroughDungeonGeneralResponse(general(900, 9));
-    auto results = std::make_shared<msg::ThroughFightListResponse>();
-    results->setThroughFightResponseList(std::make_shared<std::vector<std::shared_ptr<msg::ThroughFightResponse>>>(
-        std::vector<std::shared_ptr<msg::ThroughFightResponse>>{result, result}));
-    v->setTollgateFightList(results);
-    EXPECT_EQ(v->tollList().size(), 4u) << "its general is added as a gate";
+    // A result off the track, then one for the current gate: the second plays.
+    v->setTollgateFightList(fightList({result(general(900, 9), 10), result(general(101, 1, false), 150)}));
+    EXPECT_EQ(v->tollList().size(), 4u) << "the general off the track is added as a gate";
+    EXPECT_TRUE(v->autoRunPlays());
+    EXPECT_EQ(runner(v)->State(), TollgateFightScript::kAttack);
+    ASSERT_NE(v->currentTollgate(), nullptr);
+    EXPECT_EQ(v->currentTollgate()->Response()->General_id(), 101);
+    app->advance(0.15);
+    bool moneyTip = false;
+    for (platform::Node* child : v->tollList()[0]->node().children())
+        if (child->name() == "TollgateTip")
+            if (auto* l = child->getComponentInChildren<platform::ui::Label>()) moneyTip |= l->text == "铜钱+150";
+    EXPECT_TRUE(moneyTip) << "the tips are the played result's";
+    v->EndAction(runner(v));
+    app->advance(0.6);
+    EXPECT_FALSE(v->autoRunPlays());
+    EXPECT_TRUE(v->IsCanFight());
+
+    // Only results off the track (and not next to each other, so that none lays the other's gate
+    // out ahead): nothing plays and the run is idle again at once.
+    v->setTollgateFightList(fightList({result(general(901, 10), 0), result(general(905, 14), 0)}));
     EXPECT_FALSE(v->autoRunPlays());
     EXPECT_TRUE(v->IsCanFight());
 }

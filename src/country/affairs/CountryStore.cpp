@@ -11,6 +11,7 @@
 #include "platform/core/Node.h"
 #include "protocol/items/Bag.h"
 #include "protocol/rules/ScreenIds.h"
+#include "protocol/rules/account/StoreRules.h"
 
 namespace com::varn::country {
 
@@ -43,8 +44,7 @@ void CountryStoreItem::setResponse(std::shared_ptr<msg::StoreResponse> value) {
 }
 
 std::int32_t CountryStoreItem::Price() const {
-    if (!response) return 0;
-    return response->__isset.sale_consume ? response->Sale_consume() : response->Consume();
+    return response ? protocol::rules::account::offerPrice(*response) : 0;
 }
 
 void CountryStoreItem::Init() {
@@ -56,7 +56,7 @@ void CountryStoreItem::Init() {
     const char* money = moneyIcon(response->Consume_type());
     if (money && spriteNowMoneyType) spriteNowMoneyType->setSpriteName(money);
 
-    const bool onSale = response->__isset.sale_consume;
+    const bool onSale = protocol::rules::account::offerShowsStruckPrice(*response);
     if (onSale) {
         if (labelOldMoney) labelOldMoney->setText(priceText(response->Consume()));
         if (labelOldMoneyLine) {

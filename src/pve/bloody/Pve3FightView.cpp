@@ -17,6 +17,7 @@
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/pve/BloodyBattle.h"
 #include "protocol/pve/FightRecord.h"
+#include "protocol/rules/pve/BloodyBattleRules.h"
 
 namespace com::varn::pve::bloody {
 
@@ -163,17 +164,10 @@ void Pve3FightView::firstIn() {
 
 int Pve3FightView::currentEnemyIndex() {
     if (mCurrentEnemyIndex != -1) return mCurrentEnemyIndex;
-    if (!response || !response->MonsterEmbattleList()) return -1;
-    const auto& groups = *response->MonsterEmbattleList();
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (!groups[i] || !groups[i]->MonsterEmbattleResponseList()) continue;
-        for (const auto& unit : *groups[i]->MonsterEmbattleResponseList())
-            if (unit && unit->Hp() > 0 && !unit->Dead()) {
-                mCurrentEnemyIndex = static_cast<int>(i);
-                return mCurrentEnemyIndex;
-            }
-    }
-    return -1;
+    if (!response) return -1;
+    if (const auto group = protocol::rules::pve::currentEnemyGroup(*response))
+        mCurrentEnemyIndex = static_cast<int>(*group);
+    return mCurrentEnemyIndex;
 }
 
 const std::shared_ptr<messages::BloodyBattleEmbattleListResponse>* Pve3FightView::currentMonster() const {

@@ -19,6 +19,7 @@
 #include "protocol/pve/Expedition.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ComponentPrefabManager.h"
+#include "protocol/rules/pve/BossFightRules.h"
 
 namespace com::varn::pve::boss {
 
@@ -215,17 +216,9 @@ void BossFightViewScript::matchHarm(std::shared_ptr<msg::PlayerBossFightHarmResp
 void BossFightViewScript::setExpeditionFight(std::shared_ptr<msg::ExpeditionFightResponse> event) {
     if (!event) return;
     if (playerList.size() < maxPlayerListCount) {
-        auto player = std::make_shared<msg::PlayerBossFightResponse>();
-        player->setUser_id(event->User_id());
-        if (event->Signals()) player->setSignals(*event->Signals());
-        player->setEffect(event->Effect());
-        player->setIssue(event->Issue());
-        queuePlayer(player);
-        auto harm = std::make_shared<msg::PlayerBossFightHarmResponse>();
-        harm->setUser_id(event->User_id());
-        harm->setHarm(event->Harm());
-        harm->setHp(event->Hp());
-        matchHarm(harm);
+        auto [player, harm] = protocol::rules::pve::bossAttackFromExpedition(*event);
+        queuePlayer(std::move(player));
+        matchHarm(std::move(harm));
         return;
     }
     lowerShownHp(event->Harm());

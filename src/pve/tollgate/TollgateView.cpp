@@ -556,42 +556,43 @@ void TollgateViewScript::setTollgateFightList(std::shared_ptr<msg::ThroughFightL
 }
 
 void TollgateViewScript::AutoTollgate() {
-    if (!m_fightList) return;
-    const auto& results = m_fightList->ThroughFightResponseList();
-    const int count = results ? static_cast<int>(results->size()) : 0;
-    if (m_autoTollgateIndex >= count) {
-        m_autoTollgateIndex = 0;
-        m_fightList.reset();
-        return;
-    }
-    const auto& result = (*results)[static_cast<std::size_t>(m_autoTollgateIndex)];
-    if (result && result->ThroughDungeonGeneralResponse()) setTollgateResponse(result->ThroughDungeonGeneralResponse());
-    bool found = false;
-    const TollgateItemScript* lastGate = m_tollList.empty() ? nullptr : m_tollList.back().get();
-    if (lastGate && lastGate->Response()) {
-        const int wanted = lastGate->Response()->General_id() + 1;
-        for (int k = m_autoTollgateIndex + 1; k < count && !found; ++k) {
-            const auto& later = (*results)[static_cast<std::size_t>(k)];
-            if (later && later->ThroughDungeonGeneralResponse() &&
-                later->ThroughDungeonGeneralResponse()->General_id() == wanted) {
-                setTollgateResponse(later->ThroughDungeonGeneralResponse());
-                found = true;
+    while (m_fightList) {
+        const auto& results = m_fightList->ThroughFightResponseList();
+        const int count = results ? static_cast<int>(results->size()) : 0;
+        if (m_autoTollgateIndex >= count) {
+            m_autoTollgateIndex = 0;
+            m_fightList.reset();
+            return;
+        }
+        const auto& result = (*results)[static_cast<std::size_t>(m_autoTollgateIndex)];
+        if (result && result->ThroughDungeonGeneralResponse())
+            setTollgateResponse(result->ThroughDungeonGeneralResponse());
+        bool found = false;
+        const TollgateItemScript* lastGate = m_tollList.empty() ? nullptr : m_tollList.back().get();
+        if (lastGate && lastGate->Response()) {
+            const int wanted = lastGate->Response()->General_id() + 1;
+            for (int k = m_autoTollgateIndex + 1; k < count && !found; ++k) {
+                const auto& later = (*results)[static_cast<std::size_t>(k)];
+                if (later && later->ThroughDungeonGeneralResponse() &&
+                    later->ThroughDungeonGeneralResponse()->General_id() == wanted) {
+                    setTollgateResponse(later->ThroughDungeonGeneralResponse());
+                    found = true;
+                }
             }
         }
+        const auto& spares = m_fightList->ThroughDungeonGeneralResponseList();
+        if (!found && spares && !spares->empty() && m_tollList.size() <= 5) {
+            AddTollgateByResponse(spares->front(), false);
+            spares->erase(spares->begin());
+        }
+        if (m_updateTollgate) {
+            OnStartTollFight();
+            return;
+        }
+        // A result for no gate on the track has no scene to play: the run goes on with the next
+        // result instead of waiting for a scene that never comes.
+        ++m_autoTollgateIndex;
     }
-    const auto& spares = m_fightList->ThroughDungeonGeneralResponseList();
-    if (!found && spares && !spares->empty() && m_tollList.size() <= 5) {
-        AddTollgateByResponse(spares->front(), false);
-        spares->erase(spares->begin());
-    }
-    if (!m_updateTollgate) {
-        // A result for no gate on the track has no scene to play: the auto run ends here
-        // instead of waiting for a scene that never comes.
-        m_autoTollgateIndex = 0;
-        m_fightList.reset();
-        return;
-    }
-    OnStartTollFight();
 }
 
 void TollgateViewScript::OnBarrierOperating(int operatingType) {

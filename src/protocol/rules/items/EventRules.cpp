@@ -6,11 +6,15 @@ namespace protocol::rules::items {
 
 using namespace com::varn::messages;
 
-int32_t awardMenuPicksAllowed(int32_t vipLevel) { return vipLevel >= 6 ? 2 : 1; }
+namespace {
 
-std::string_view exitButtonSprite(const MorrowAwardListResponse& offer, std::size_t picked) {
-    return static_cast<int64_t>(picked) < offer.CheckedNum() ? "20752" : "20751";
+bool tierClaimable(int32_t activeDegree, const ActiveAwardResponse& tier) {
+    return activeDegree >= tier.Required_active() && !tier.Had_got();
 }
+
+} // namespace
+
+int32_t awardMenuPicksAllowed(int32_t vipLevel) { return vipLevel >= 6 ? 2 : 1; }
 
 std::shared_ptr<ActivityRequest> makeActivityRequest(uint8_t type) {
     auto r = std::make_shared<ActivityRequest>();
@@ -19,8 +23,6 @@ std::shared_ptr<ActivityRequest> makeActivityRequest(uint8_t type) {
 }
 
 bool activityHasJoinButton(const ActivityResponse& activity) { return activity.State() == 1; }
-
-bool activityStartIsCountryWar(const ActivityStartResponse& start) { return start.ActivityId() == 6; }
 
 std::shared_ptr<ActiveDegreeRequest> makeActiveDegreeRequest(uint8_t reqType) {
     auto r = std::make_shared<ActiveDegreeRequest>();
@@ -32,10 +34,6 @@ std::shared_ptr<AwardMenuRequest> makeAwardMenuRequest(uint8_t awardType) {
     auto r = std::make_shared<AwardMenuRequest>();
     r->setAward_type(awardType);
     return r;
-}
-
-bool tierClaimable(int32_t activeDegree, const ActiveAwardResponse& tier) {
-    return activeDegree >= tier.Required_active() && !tier.Had_got();
 }
 
 bool anyTierClaimable(const ActiveDegreeResponse& state, std::size_t shownBoxes) {
@@ -105,28 +103,6 @@ std::shared_ptr<RollDiceRequest> makeRollDiceRequest(uint8_t type) {
     auto r = std::make_shared<RollDiceRequest>();
     r->setType(type);
     return r;
-}
-
-std::shared_ptr<TurnplateResourceResponse> turnplatePrize(const TurnplateResponse& wheel) {
-    const auto& prizes = wheel.Award();
-    if (!prizes || wheel.Id() < 0 || static_cast<std::size_t>(wheel.Id()) >= prizes->size()) return nullptr;
-    return (*prizes)[static_cast<std::size_t>(wheel.Id())];
-}
-
-std::optional<std::size_t> turntableSector(const TurntableResponse& table, std::size_t sectors) {
-    if (table.Resualt() < 1 || static_cast<std::size_t>(table.Resualt()) > sectors) return std::nullopt;
-    return static_cast<std::size_t>(table.Resualt()) - 1;
-}
-
-double spinResultDelay(double secondsSinceSpin) { return std::max(0.0, 1.0 - secondsSinceSpin); }
-
-RankingTarget rankingTarget(const TurnplateRankingListResponse& ranking) {
-    return ranking.Ranking_type() == 0 ? RankingTarget::Wheel : RankingTarget::RankingScreen;
-}
-
-SpinPrice turnplateSpinPrice(const TurnplateResponse& wheel, int32_t moneySpinsLeft) {
-    if (moneySpinsLeft >= 1) return SpinPrice{true, wheel.Money_consume()};
-    return SpinPrice{false, wheel.Gold_consume()};
 }
 
 bool diceHeld(const RollDiceResponse& dice) { return dice.RollPoints() && !dice.RollPoints()->empty(); }

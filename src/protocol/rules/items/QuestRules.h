@@ -9,14 +9,8 @@
 
 namespace protocol::rules::items {
 
-inline constexpr uint16_t kQuestResponseId = 57;
-inline constexpr uint16_t kQuestProgressResponseId = 58;
-inline constexpr uint16_t kQuestListResponseId = 59;
-inline constexpr uint16_t kQuestNotifyResponseId = 62;
-
-// Quest states.
+// The quest state of a finished quest, whose reward can be claimed.
 inline constexpr uint8_t kQuestCompleted = 2;
-inline constexpr uint8_t kQuestClaimed = 3;
 
 // All three fields are set.
 std::shared_ptr<com::varn::messages::QuestRequest> makeQuestRequest(uint8_t type, uint8_t questType,

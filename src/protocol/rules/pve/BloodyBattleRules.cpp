@@ -4,6 +4,12 @@ namespace protocol::rules::pve {
 
 using namespace com::varn::messages;
 
+namespace {
+
+bool isAliveEnemy(const BloodyBattleEmbattleResponse& unit) { return unit.Hp() > 0 && !unit.Dead(); }
+
+} // namespace
+
 std::shared_ptr<BloodyBattleRequest> makeBloodyBattleRequest(uint8_t reqType, const BloodyBattleArgs& args) {
     auto r = std::make_shared<BloodyBattleRequest>();
     r->setReqType(reqType);
@@ -30,29 +36,6 @@ std::shared_ptr<BloodyBattleRequest> makeBloodyBattleRequest(uint8_t reqType, co
     }
     return r;
 }
-
-std::shared_ptr<BloodyBattleRequest> bloodyBattleFightRequest(const BloodyBattleEmbattleListResponse& group) {
-    BloodyBattleArgs args;
-    args.dungeonId = group.DungeonId();
-    args.dungeonMapID = group.DungeonMapID();
-    args.dungeonGeneralId = group.Dungeon_general_id();
-    return makeBloodyBattleRequest(5, args);
-}
-
-BloodyBattleRoute routeBloodyBattleResponse(const BloodyBattleResponse& response) {
-    switch (response.RespType()) {
-    case 1:
-        return BloodyBattleRoute::CheckpointList;
-    case 2:
-        return BloodyBattleRoute::CheckpointEntered;
-    case 3:
-        return BloodyBattleRoute::EnemiesReset;
-    default:
-        return BloodyBattleRoute::Ignored;
-    }
-}
-
-bool isAliveEnemy(const BloodyBattleEmbattleResponse& unit) { return unit.Hp() > 0 && !unit.Dead(); }
 
 std::optional<std::size_t> currentEnemyGroup(const BloodyBattleResponse& response) {
     const auto& groups = response.MonsterEmbattleList();

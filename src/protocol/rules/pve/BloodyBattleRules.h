@@ -1,6 +1,5 @@
 #pragma once
-// Bloody battle: the request by operation, where a state response goes, and which enemy
-// group is to be fought next.
+// Bloody battle: the request by operation, and which enemy group is to be fought next.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,24 +27,8 @@ struct BloodyBattleArgs {
 std::shared_ptr<com::varn::messages::BloodyBattleRequest> makeBloodyBattleRequest(uint8_t reqType,
                                                                                   const BloodyBattleArgs& args);
 
-// Operation 5 against an enemy group, with the group's three ids.
-std::shared_ptr<com::varn::messages::BloodyBattleRequest> bloodyBattleFightRequest(
-    const com::varn::messages::BloodyBattleEmbattleListResponse& group);
-
-// What a state response (193) is for, by its respType.
-enum class BloodyBattleRoute {
-    CheckpointList,    // 1: kept, the menu opens
-    CheckpointEntered, // 2: the fight screen opens with it
-    EnemiesReset,      // 3: to the open fight screen
-    Ignored,           // any other value
-};
-BloodyBattleRoute routeBloodyBattleResponse(const com::varn::messages::BloodyBattleResponse& response);
-
-// An enemy unit is alive while its hp is above 0 and its dead flag is down.
-bool isAliveEnemy(const com::varn::messages::BloodyBattleEmbattleResponse& unit);
-
-// Index in monsterEmbattleList of the first group that still holds a living unit; nothing
-// when no group does (the fight action is then disabled).
+// Index in monsterEmbattleList of the first group that still holds a living unit (hp above 0
+// and its dead flag down); nothing when no group does (the fight action is then disabled).
 std::optional<std::size_t> currentEnemyGroup(const com::varn::messages::BloodyBattleResponse& response);
 
 } // namespace protocol::rules::pve

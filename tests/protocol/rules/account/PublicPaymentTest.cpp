@@ -1,5 +1,4 @@
-// The generic call's request and the dismissal dialog, and the payment requests and the
-// choice of payment channel.
+// The generic call's request and the dismissal dialog, and the payment requests and settings.
 
 #include <optional>
 #include <string>
@@ -90,7 +89,7 @@ TEST(Dismissal, MissingRequiredKeysShowNothing) {
 }
 
 TEST(PaymentRequests, FieldsBySender) {
-    EXPECT_EQ(wireHex(*makePayRequest(12)), "03000100" "080002" "0000000c" "00");
+    EXPECT_EQ(wireHex(*makePayRequest(0, 12)), "03000100" "080002" "0000000c" "00");
 
     auto record = overTheWire(*makeYeePayRequest(2, 1, 100, std::string("6222"), std::string("pw")));
     EXPECT_FALSE(record->__isset.cardType || record->__isset.cardFee || record->__isset.cardNo || record->__isset.cardPw);
@@ -107,77 +106,10 @@ TEST(PaymentRequests, FieldsBySender) {
     EXPECT_EQ(order->Total_fee(), 30);
 }
 
-msg::PayResponse pay(uint8_t type, std::string config) {
+TEST(PaymentSettings, PayConfigIsMaskedInTheTextForm) {
     msg::PayResponse r;
-    r.setPay_type(type);
-    r.setPay_config(std::move(config));
-    return r;
-}
-
-TEST(PaymentChoice, ChannelsAndTheirRequiredKeys) {
-    const struct {
-        uint8_t type;
-        const char* config;
-        PaymentChannel channel;
-    } cases[] = {
-        {0, "", PaymentChannel::Default},
-        {3, "{}", PaymentChannel::Default},
-        {5, R"({"url":"https://pay.example"})", PaymentChannel::Default},
-        {1, R"({"appId":"a","privateKey":"k"})", PaymentChannel::PaymentSdk},
-        {1, R"({"appId":"a","privateKey":""})", PaymentChannel::Default},
-        {1, R"({"appId":"a","privateKey":7})", PaymentChannel::Default},
-        {2, R"({"url":"https://pay.example"})", PaymentChannel::WebPage},
-        {2, R"({"url":""})", PaymentChannel::Default},
-        {4, R"({"p1_usercode":"u"})", PaymentChannel::WebGateway},
-        {4, R"({"order_url":"o"})", PaymentChannel::Default},
-        {99, R"({"payType":99})", PaymentChannel::Default},
-        {99, R"({"payTypes":{}})", PaymentChannel::Chooser},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.type) << " " << c.config);
-        const auto r = pay(c.type, c.config);
-        EXPECT_EQ(choosePayment(&r).channel, c.channel);
-    }
-    EXPECT_EQ(choosePayment(nullptr).channel, PaymentChannel::Default);
-}
-
-TEST(PaymentChoice, UnparsableConfigFallsBackAndSaysSo) {
-    for (const char* config : {"not json", "[1,2]", ""}) {
-        const auto r = pay(2, config);
-        const auto choice = choosePayment(&r);
-        EXPECT_EQ(choice.channel, PaymentChannel::Default) << config;
-        EXPECT_TRUE(choice.configInvalid) << config;
-    }
-}
-
-TEST(PaymentChoice, ChooserEntriesInDocumentOrder) {
-    const auto r = pay(99, R"({"payType":99,"payTypes":{
-        "z":{"payType":4,"payTypeName":"网银","args":{"p1_usercode":"u","n":3}},
-        "a":{"payType":5,"payTypeName":"扫码"},
-        "m":{"payType":8,"payTypeName":"未知"},
-        "x":"not an entry"}})");
-    const auto choice = choosePayment(&r);
-    ASSERT_EQ(choice.channel, PaymentChannel::Chooser);
-    ASSERT_EQ(choice.entries.size(), 3u);
-    EXPECT_EQ(choice.entries[0].channel, PaymentChannel::WebGateway);
-    EXPECT_EQ(choice.entries[0].buttonText, "网银");
-    EXPECT_EQ(choice.entries[0].settings, (PaymentSettings{{"p1_usercode", "u"}}));
-    EXPECT_EQ(choice.entries[1].channel, PaymentChannel::SecondGateway);
-    EXPECT_EQ(choice.entries[2].channel, PaymentChannel::None);
-}
-
-TEST(PaymentChoice, ChooserEntryChannels) {
-    const PaymentChannel expected[] = {PaymentChannel::Default,       PaymentChannel::PaymentSdk,
-                                       PaymentChannel::WebPage,       PaymentChannel::SecondGateway,
-                                       PaymentChannel::WebGateway,    PaymentChannel::SecondGateway,
-                                       PaymentChannel::WebGateway,    PaymentChannel::SecondGateway,
-                                       PaymentChannel::None};
-    for (int32_t type = 0; type < 9; ++type) EXPECT_EQ(chooserEntryChannel(type), expected[type]) << type;
-    EXPECT_EQ(chooserEntryChannel(-1), PaymentChannel::None);
-}
-
-TEST(PaymentChoice, PayConfigIsMaskedInTheTextForm) {
-    const auto r = pay(1, R"({"appId":"a","privateKey":"very-secret-key"})");
+    r.setPay_type(1);
+    r.setPay_config(std::string(R"({"appId":"a","privateKey":"very-secret-key"})"));
     EXPECT_EQ(r.ToString().find("very-secret-key"), std::string::npos);
 }
 

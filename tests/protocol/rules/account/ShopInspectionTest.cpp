@@ -130,45 +130,15 @@ TEST(Store, RequestBytes) {
     EXPECT_EQ(makeSyceeStoreRequest(2, 14)->Pos(), 14);
 }
 
-TEST(Store, Routes) {
-    msg::StoreResponse offer;
-    const std::pair<uint8_t, StoreOfferRoute> offerCases[] = {{3, StoreOfferRoute::CountryStore},
-                                                              {127, StoreOfferRoute::NewOfferNotice},
-                                                              {0, StoreOfferRoute::GeneralStore},
-                                                              {1, StoreOfferRoute::GeneralStore}};
-    for (const auto& [type, route] : offerCases) {
-        offer.setConsume_type(type);
-        EXPECT_EQ(storeOfferRoute(offer), route) << int(type);
-    }
-    msg::StoreListResponse list;
-    const std::pair<uint8_t, StoreListRoute> listCases[] = {{1, StoreListRoute::BagShop},
-                                                            {4, StoreListRoute::SecretManualShop},
-                                                            {9, StoreListRoute::CountryStore},
-                                                            {0, StoreListRoute::GeneralStore},
-                                                            {6, StoreListRoute::GeneralStore}};
-    for (const auto& [type, route] : listCases) {
-        list.setList_type(type);
-        EXPECT_EQ(storeListRoute(list), route) << int(type);
-    }
-    EXPECT_EQ(bagShopList(0), 0);
-    EXPECT_EQ(bagShopList(1), 1);
-    EXPECT_EQ(bagShopList(7), 1);
-}
-
-TEST(Store, PriceMarkersAndTotals) {
+TEST(Store, PriceAndMarkers) {
     msg::StoreResponse offer;
     offer.setConsume(120);
     EXPECT_EQ(offerPrice(offer), 120);
     EXPECT_FALSE(offerShowsStruckPrice(offer));
-    EXPECT_EQ(quantityTotals(offer), (std::array<int64_t, 3>{120, 1200, 11880}));
 
     offer.setSale_consume(0);
     EXPECT_EQ(offerPrice(offer), 0);
     EXPECT_TRUE(offerShowsStruckPrice(offer));
-    EXPECT_EQ(quantityTotals(offer), std::nullopt);
-
-    offer.setSale_consume(INT32_MAX);
-    EXPECT_EQ(quantityTotals(offer)->back(), int64_t{INT32_MAX} * 99);
 
     offer.setSale(true);
     offer.setLimit(true);
@@ -177,21 +147,17 @@ TEST(Store, PriceMarkersAndTotals) {
     offer.setDown(true);
     markers = offerMarkers(offer);
     EXPECT_TRUE(markers.takenOff && !markers.sale && !markers.limited);
-
-    EXPECT_EQ(currencySprite(3), "20854");
-    EXPECT_EQ(currencySprite(127), std::nullopt);
 }
 
 TEST(Store, BagShopPriceChecks) {
-    const PlayerPurse purse{100, 5, 2};
+    const PlayerPurse purse{100, 5};
     const struct {
         uint8_t currency;
         int32_t consume;
         std::optional<int32_t> bagShop;
-        std::optional<int32_t> secretShop;
     } cases[] = {
-        {0, 100, std::nullopt, std::nullopt}, {0, 101, 50004, std::nullopt}, {1, 6, 50005, 50005},
-        {1, 5, std::nullopt, std::nullopt},   {2, 3, std::nullopt, 50020},   {3, 999, std::nullopt, std::nullopt},
+        {0, 100, std::nullopt}, {0, 101, 50004}, {1, 6, 50005}, {1, 5, std::nullopt}, {2, 3, std::nullopt},
+        {3, 999, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.currency) << " " << c.consume);
@@ -200,21 +166,10 @@ TEST(Store, BagShopPriceChecks) {
         offer.setConsume(c.consume);
         offer.setSale_consume(0);
         EXPECT_EQ(bagShopBuyRefusal(offer, purse), c.bagShop);
-        EXPECT_EQ(secretManualShopBuyRefusal(offer, purse), c.secretShop);
     }
 }
 
-TEST(Store, SilverIngotShop) {
-    msg::PrivateListStoreResponse list;
-    EXPECT_EQ(privateStoreUpdate(list), PrivateStoreUpdate::Ignore);
-    auto offers = std::make_shared<std::vector<std::shared_ptr<msg::PrivateStoreResponse>>>();
-    list.setPrivateStorelist(offers);
-    EXPECT_EQ(privateStoreUpdate(list), PrivateStoreUpdate::Ignore);
-    offers->push_back(std::make_shared<msg::PrivateStoreResponse>());
-    EXPECT_EQ(privateStoreUpdate(list), PrivateStoreUpdate::ReplaceOne);
-    offers->push_back(std::make_shared<msg::PrivateStoreResponse>());
-    EXPECT_EQ(privateStoreUpdate(list), PrivateStoreUpdate::Rebuild);
-
+TEST(Store, SilverIngotOfferCurrency) {
     msg::PrivateStoreResponse offer;
     offer.setExchangetype(2);
     EXPECT_EQ(privateOfferCurrency(offer), "龙币");

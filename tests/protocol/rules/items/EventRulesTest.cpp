@@ -26,27 +26,17 @@ TEST(EventRequests, OneByteRequests) {
     EXPECT_EQ(makeTurntableRequest(1)->requestTypeByte(), std::nullopt);
 }
 
-TEST(MorrowAward, PicksAndExitButton) {
+TEST(MorrowAward, PicksAllowed) {
     EXPECT_EQ(awardMenuPicksAllowed(5), 1);
     EXPECT_EQ(awardMenuPicksAllowed(6), 2);
-    MorrowAwardListResponse offer;
-    offer.setCheckedNum(2);
-    EXPECT_EQ(exitButtonSprite(offer, 1), "20752");
-    EXPECT_EQ(exitButtonSprite(offer, 2), "20751");
-    EXPECT_EQ(exitButtonSprite(offer, 3), "20751");
 }
 
-TEST(Activities, JoinButtonAndCountryWarStart) {
+TEST(Activities, JoinButton) {
     for (uint8_t state : {0, 1, 2}) {
         ActivityResponse activity;
         activity.setState(state);
         EXPECT_EQ(activityHasJoinButton(activity), state == 1);
     }
-    ActivityStartResponse start;
-    start.setActivityId(6);
-    EXPECT_TRUE(activityStartIsCountryWar(start));
-    start.setActivityId(7);
-    EXPECT_FALSE(activityStartIsCountryWar(start));
 }
 
 std::shared_ptr<ActiveAwardResponse> tier(int32_t required, bool got) {
@@ -58,9 +48,16 @@ std::shared_ptr<ActiveAwardResponse> tier(int32_t required, bool got) {
 
 TEST(ActiveDegree, ClaimableTiers) {
     using List = std::vector<std::shared_ptr<ActiveAwardResponse>>;
-    EXPECT_TRUE(tierClaimable(50, *tier(50, false)));
-    EXPECT_FALSE(tierClaimable(49, *tier(50, false)));
-    EXPECT_FALSE(tierClaimable(80, *tier(50, true)));
+    const struct {
+        int32_t points;
+        bool got, claimable;
+    } single[] = {{50, false, true}, {49, false, false}, {80, true, false}};
+    for (const auto& c : single) {
+        ActiveDegreeResponse one;
+        one.setActive_degree(c.points);
+        one.setActiveAwardList(std::make_shared<List>(List{tier(50, c.got)}));
+        EXPECT_EQ(anyTierClaimable(one, 1), c.claimable) << c.points << " " << c.got;
+    }
 
     ActiveDegreeResponse state;
     state.setActive_degree(100);
@@ -117,53 +114,6 @@ TEST(QianDao, BoxTouchAndAwardLines) {
     award.setMoney(2147483647);
     award.setVip_rate(2147483647);
     EXPECT_EQ(qianDaoAwardLines(award).vip[1].amount, 2147483647LL * 2147483647 / 100);
-}
-
-TEST(Turnplate, PrizeAndSectorsAreChecked) {
-    using List = std::vector<std::shared_ptr<TurnplateResourceResponse>>;
-    TurnplateResponse wheel;
-    EXPECT_EQ(turnplatePrize(wheel), nullptr);
-    auto first = std::make_shared<TurnplateResourceResponse>();
-    auto second = std::make_shared<TurnplateResourceResponse>();
-    wheel.setAward(std::make_shared<List>(List{first, second}));
-    const struct {
-        int32_t id;
-        std::shared_ptr<TurnplateResourceResponse> prize;
-    } cases[] = {{0, first}, {1, second}, {2, nullptr}, {-1, nullptr}};
-    for (const auto& c : cases) {
-        wheel.setId(c.id);
-        EXPECT_EQ(turnplatePrize(wheel), c.prize) << c.id;
-    }
-
-    TurntableResponse table;
-    EXPECT_EQ(turntableSector(table, 8), std::nullopt);
-    table.setResualt(1);
-    EXPECT_EQ(turntableSector(table, 8), 0u);
-    table.setResualt(8);
-    EXPECT_EQ(turntableSector(table, 8), 7u);
-    table.setResualt(9);
-    EXPECT_EQ(turntableSector(table, 8), std::nullopt);
-    table.setResualt(-2);
-    EXPECT_EQ(turntableSector(table, 8), std::nullopt);
-}
-
-TEST(Turnplate, SpinTimingPriceAndRanking) {
-    EXPECT_DOUBLE_EQ(spinResultDelay(0.3), 0.7);
-    EXPECT_DOUBLE_EQ(spinResultDelay(1.0), 0.0);
-    EXPECT_DOUBLE_EQ(spinResultDelay(2.5), 0.0);
-
-    TurnplateResponse wheel;
-    wheel.setMoney_consume(5000);
-    wheel.setGold_consume(20);
-    EXPECT_TRUE(turnplateSpinPrice(wheel, 1).money);
-    EXPECT_EQ(turnplateSpinPrice(wheel, 1).price, 5000);
-    EXPECT_FALSE(turnplateSpinPrice(wheel, 0).money);
-    EXPECT_EQ(turnplateSpinPrice(wheel, 0).price, 20);
-
-    TurnplateRankingListResponse ranking;
-    EXPECT_EQ(rankingTarget(ranking), RankingTarget::Wheel);
-    ranking.setRanking_type(2);
-    EXPECT_EQ(rankingTarget(ranking), RankingTarget::RankingScreen);
 }
 
 TEST(Dice, HeldAndReroll) {

@@ -41,19 +41,6 @@ TEST(BloodyBattle, CurrentEnemyGroup) {
     EXPECT_EQ(currentEnemyGroup(r), 3u);
 }
 
-TEST(BloodyBattle, StateResponseRoute) {
-    const std::pair<uint8_t, BloodyBattleRoute> cases[] = {
-        {0, BloodyBattleRoute::Ignored},         {1, BloodyBattleRoute::CheckpointList},
-        {2, BloodyBattleRoute::CheckpointEntered}, {3, BloodyBattleRoute::EnemiesReset},
-        {4, BloodyBattleRoute::Ignored},         {255, BloodyBattleRoute::Ignored},
-    };
-    for (auto [type, route] : cases) {
-        BloodyBattleResponse r;
-        r.setRespType(type);
-        EXPECT_EQ(routeBloodyBattleResponse(r), route) << int(type);
-    }
-}
-
 TEST(Expedition, BossMenuCopiesSetFieldsAndAlwaysTheIcon) {
     ExpeditionResponse bare;
     auto m = bossMenuFromExpedition(bare);
@@ -97,22 +84,6 @@ TEST(Expedition, AttackSplitsIntoJoinAndHit) {
     EXPECT_EQ(harm->User_id(), 5);
     EXPECT_EQ(harm->Harm(), 300);
     EXPECT_EQ(harm->Hp(), 40);
-}
-
-TEST(TypeFields, DissolutionAndGrantedAwards) {
-    GVE_DissolutionResponse removed;
-    removed.setType(1);
-    EXPECT_FALSE(isTeamDissolved(removed));
-    GVE_DissolutionResponse dissolved;
-    dissolved.setType(0);
-    EXPECT_TRUE(isTeamDissolved(dissolved));
-
-    AwardBoxListRensponse granted;
-    granted.setDungeonMapID(-1);
-    EXPECT_TRUE(isGrantedAwardList(granted));
-    AwardBoxListRensponse boxes;
-    boxes.setDungeonMapID(12);
-    EXPECT_FALSE(isGrantedAwardList(boxes));
 }
 
 } // namespace

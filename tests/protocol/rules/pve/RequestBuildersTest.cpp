@@ -38,24 +38,8 @@ std::string boolField(int id, bool v) { return byteField(id, v).replace(0, 2, "0
 TEST(DungeonRequest, WireFieldsBySender) {
     const std::string common = byteField(1, 0) + i32Field(2, 5) + i32Field(3, 0) + i32Field(4, 0) +
                                boolField(5, false) + i32Field(6, 0);
-    EXPECT_EQ(hex(*makeDungeonRequest(DungeonOp::Map, 5, 0, 0, 0, std::nullopt)), common + "00");
-    EXPECT_EQ(hex(*makeDungeonRequest(DungeonOp::Map, 5, 0, 0, 0, 0)), common + i32Field(8, 0) + "00");
-}
-
-TEST(DungeonRequest, CheckedOnlyForSweepAndEvent) {
-    for (auto op : {DungeonOp::Map, DungeonOp::Generals, DungeonOp::Fight, DungeonOp::Sweep, DungeonOp::OpenBox,
-                    DungeonOp::CompletionAward, DungeonOp::EventResult}) {
-        auto r = makeDungeonRequest(op, 1, 2, 3, 0, 0);
-        EXPECT_EQ(r->Ischecked(), op == DungeonOp::Sweep || op == DungeonOp::EventResult) << int(op);
-        EXPECT_TRUE(r->__isset.ischecked);
-        EXPECT_FALSE(r->__isset.borrow_general_id);
-    }
-}
-
-TEST(DungeonRequest, EventAwardPacking) {
-    EXPECT_EQ(diceEventAward(2, 5, 1), 0x01020501);
-    EXPECT_EQ(fingerGuessEventAward(3), 0x02030000);
-    EXPECT_EQ(static_cast<uint32_t>(packEventAward(255, 1, 2, 3)), 0xFF010203u);
+    EXPECT_EQ(hex(*makeDungeonRequest(0, 5, 0, 0, false, 0, std::nullopt)), common + "00");
+    EXPECT_EQ(hex(*makeDungeonRequest(0, 5, 0, 0, false, 0, 0)), common + i32Field(8, 0) + "00");
 }
 
 TEST(DungeonRequest, AwardBoxClaims) {
@@ -70,9 +54,8 @@ TEST(DungeonRequest, AwardBoxClaims) {
     box.setAward_id(8);
     auto open = claimAwardBox(box);
     ASSERT_TRUE(open);
-    EXPECT_EQ(open->request->Type(), 6);
-    EXPECT_EQ(open->request->Award_id(), 8);
-    EXPECT_EQ(open->request->DungeonMapID(), 12);
+    EXPECT_EQ(open->type, 6);
+    EXPECT_EQ(open->awardId, 8);
     EXPECT_TRUE(open->loadingLock);
 
     DungeonModelResponse entry;
@@ -85,42 +68,21 @@ TEST(DungeonRequest, AwardBoxClaims) {
     EXPECT_TRUE(built->__isset.award_id);
     EXPECT_TRUE(built->IsHasBox());
     EXPECT_EQ(built->ResourceList(), entry.Resource());
+    EXPECT_EQ(built->DungeonId(), 4);
+    EXPECT_EQ(built->DungeonMapID(), 13);
     auto completion = claimAwardBox(*built);
     ASSERT_TRUE(completion);
-    EXPECT_EQ(completion->request->Type(), 7);
-    EXPECT_EQ(completion->request->DungeonId(), 4);
-    EXPECT_EQ(completion->request->DungeonMapID(), 13);
+    EXPECT_EQ(completion->type, 7);
+    EXPECT_EQ(completion->awardId, 0);
     EXPECT_FALSE(completion->loadingLock);
 }
 
 TEST(HeroDungeon, RequestsCarryAllSevenFields) {
-    BossDungeonGeneralListResponse list;
-    list.setDungeonId(10000);
-    list.setCurrentDungeonMapId(31);
-
-    auto map = heroDungeonMapRequest(0, 0);
-    EXPECT_EQ(map->Type(), 1);
-    EXPECT_EQ(map->DungeonId(), kHeroDungeonId);
-    auto fight = heroDungeonFightRequest(list, 501);
-    auto reset = heroDungeonResetRequest(list);
-    auto autoFight = heroDungeonAutoFightRequest(list, 502, true);
-    EXPECT_EQ(fight->DungeonMapID(), 31);
-    EXPECT_EQ(reset->General_id(), 0);
-    EXPECT_EQ(autoFight->General_id(), 502);
-    EXPECT_TRUE(autoFight->IsSell());
-    EXPECT_FALSE(makeBossDungeonRequest(HeroDungeonOp::Fight, 1, 2, 3, 0, true)->IsSell());
-    for (const auto& r : {map, fight, reset, autoFight}) {
-        const auto& f = r->__isset;
-        EXPECT_TRUE(f.type && f.dungeonId && f.dungeonMapID && f.general_id && f.ischecked && f.borrow_general_id &&
-                    f.isSell);
-        EXPECT_FALSE(r->Ischecked());
-    }
-
-    auto again = withBorrowedGeneral(*fight, 777);
-    EXPECT_EQ(again->Borrow_general_id(), 777);
-    EXPECT_EQ(again->General_id(), 501);
-    EXPECT_EQ(again->Type(), 2);
-    EXPECT_EQ(fight->Borrow_general_id(), 0);
+    auto r = makeBossDungeonRequest(2, kHeroDungeonId, 31, 501, false, 0, false);
+    const auto& f = r->__isset;
+    EXPECT_TRUE(f.type && f.dungeonId && f.dungeonMapID && f.general_id && f.ischecked && f.borrow_general_id &&
+                f.isSell);
+    EXPECT_EQ(r->DungeonId(), 10000);
 }
 
 TEST(FightRequests, Fields) {
@@ -178,85 +140,22 @@ TEST(BloodyBattle, FieldsByOperation) {
         EXPECT_FALSE(f.friend_user_id);
     }
     EXPECT_EQ(makeBloodyBattleRequest(9, args)->Site(), kOffLineUpSite);
-
-    BloodyBattleEmbattleListResponse group;
-    group.setDungeonId(40);
-    group.setDungeonMapID(41);
-    group.setDungeon_general_id(42);
-    auto fight = bloodyBattleFightRequest(group);
-    EXPECT_EQ(hex(*fight), byteField(1, 5) + i32Field(2, 40) + i32Field(3, 41) + i32Field(4, 42) + "00");
 }
 
-TEST(ModeRequests, ThroughDungeon) {
-    EXPECT_EQ(hex(*throughDungeonOpenRequest()),
+TEST(ModeRequests, ThroughDungeonAndTeamsSetEveryFieldZerosIncluded) {
+    EXPECT_EQ(hex(*makeThroughDungeonRequest(1, 20000, 0, 0)),
               byteField(1, 1) + i32Field(2, 20000) + i32Field(3, 0) + i32Field(4, 0) + "00");
-    auto gate = throughDungeonGateRequest(33, 7);
-    EXPECT_EQ(gate->DungeonId(), 20000);
-    EXPECT_EQ(gate->DungeonMapID(), 33);
-    EXPECT_EQ(gate->General_id(), 7);
-    for (uint8_t type : {uint8_t{3}, uint8_t{4}}) {
-        auto r = throughDungeonMapRequest(type, 55);
-        EXPECT_EQ(hex(*r), byteField(1, type) + i32Field(2, 55) + i32Field(3, 55) + i32Field(4, 0) + "00");
-    }
-}
-
-TEST(ModeRequests, TeamDungeons) {
-    DungeonWarResponse picked;
-    picked.setDungeon_id(9);
-    EXPECT_EQ(hex(*createTeamRequest(picked)),
+    EXPECT_EQ(hex(*makePersonsDungeonRequest(1, 0, 9, 0)),
               byteField(1, 1) + i32Field(2, 0) + i32Field(3, 9) + i32Field(4, 0) + "00");
-    auto join = makePersonsDungeonRequest(2, 5, 9, 0);
-    EXPECT_TRUE(join->__isset.user_id);
-
-    auto create = gveCreateTeamRequest(60, 45, true, true, false);
-    EXPECT_EQ(create->Type(), 1);
-    EXPECT_EQ(create->Id(), 60);
-    EXPECT_EQ(create->Lvl_limit(), 0);
-    EXPECT_TRUE(create->__isset.lvl_limit);
-    EXPECT_TRUE(create->Clan_limit());
-    EXPECT_FALSE(create->Gang_limit());
-    EXPECT_EQ(gveCreateTeamRequest(60, 45, false, false, false)->Lvl_limit(), 45);
-
-    Player_GVE_InfoResponse team;
-    team.setInstance_id(1001);
-    team.setLvl_limit(30);
-    team.setGang_limit(true);
-    auto joinTeam = gveJoinTeamRequest(60, team);
-    EXPECT_EQ(joinTeam->Type(), 2);
-    EXPECT_EQ(joinTeam->Instance_id(), 1001);
-    EXPECT_EQ(joinTeam->Lvl_limit(), 30);
-    EXPECT_FALSE(joinTeam->Clan_limit());
-    EXPECT_TRUE(joinTeam->Gang_limit());
-    EXPECT_TRUE(joinTeam->__isset.user_id && joinTeam->__isset.clan_limit);
-
-    DungeonModelResponse point;
-    point.setDungeonMapID(812);
-    auto open = gveActivityRequest(point);
-    EXPECT_EQ(open->Type(), 0);
-    EXPECT_EQ(open->Id(), 812);
-    EXPECT_EQ(open->Instance_id(), 0);
-}
-
-TEST(ModeRequests, FarmlandAreaAndIndex) {
-    auto farm = makeFarmlandOreRequest(0, 3, 1, 0x1234);
-    EXPECT_EQ(farm->Area_id(), 0);
-    EXPECT_EQ(farm->Index(), 0);
-    EXPECT_TRUE(farm->__isset.index);
-    auto mine = makeFarmlandOreRequest(1, 3, 2, 0x1234);
-    EXPECT_EQ(mine->Area_id(), 1);
-    EXPECT_EQ(mine->Index(), 0x34);
-    EXPECT_EQ(mine->City_id(), 3);
+    const auto& gve = makeGveFightCreateRequest(0, 0, 812, 0, false, false, 0)->__isset;
+    EXPECT_TRUE(gve.type && gve.instance_id && gve.id && gve.lvl_limit && gve.clan_limit && gve.gang_limit &&
+                gve.user_id);
 }
 
 TEST(ModeRequests, SingleTypeAndSmallRequests) {
     EXPECT_EQ(hex(*makeDoorsRequest(2)), byteField(1, 2) + "00");
     EXPECT_EQ(hex(*makePickPeachRequest(0)), byteField(1, 0) + "00");
     EXPECT_EQ(hex(*makeMiningRequest(2, 1, 17)), byteField(1, 2) + byteField(2, 1) + i32Field(3, 17) + "00");
-    EXPECT_EQ(hex(*materialListRequest(14)), byteField(1, 1) + i32Field(2, 14) + i32Field(3, 0) + "00");
-    PlayerMapItemsResponse last;
-    last.setMap_id(14);
-    last.setItem_id(880);
-    EXPECT_EQ(hex(*repeatCollectRequest(last)), hex(*collectMaterialRequest(14, 880)));
 }
 
 } // namespace
