@@ -32,6 +32,7 @@
 #include "social/ChatView.h"
 #include "social/SocialClasses.h"
 #include "support/Golden.h"
+#include "support/TimeBudget.h"
 
 namespace tk::test {
 namespace {
@@ -460,7 +461,7 @@ TEST_F(ChatScreenTest, AFloodOfLinesIsTakenInLinearTimeAndKeepsWhatTheScreensSho
     const auto start = std::chrono::steady_clock::now();
     for (auto& line : flood) queue.enqueueResponse(com::varn::io::ResponseWrapper(130, std::move(line)));
     app->advance(0.2);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, tk::test::budget(std::chrono::seconds(4)));
 
     EXPECT_EQ(hud->labelChat->text, "q");
     EXPECT_EQ(hud->chatLists.size(), MainUI::kMaxWaitingChat);
@@ -550,7 +551,7 @@ TEST_F(ChatScreenTest, LinesOfMegabytesAreCutWhereTheyArriveAndCostNeitherFrames
         const long peak = chatScreenTestStatusKiB("VmHWM:");
         text.clear();
         text.shrink_to_fit();
-        EXPECT_LT(slowest, std::chrono::seconds(1));
+        EXPECT_LT(slowest, tk::test::budget(std::chrono::seconds(1)));
         EXPECT_LT(peak - resting, 200L * 1024) << "peak " << peak / 1024 << " MiB, resting " << resting / 1024 << " MiB";
 
         ASSERT_NE(chat(), nullptr);

@@ -12,6 +12,7 @@
 #include "platform/ui/UIRoot.h"
 #include "social/ShortMsgViewScript.h"
 #include "support/Golden.h"
+#include "support/TimeBudget.h"
 
 namespace tk::test {
 namespace {
@@ -212,7 +213,7 @@ TEST_F(ShortMsgTest, AHugeInboxIsTakenInLinearTimeAndTheListHoldsItsFirstRows) {
     const auto start = std::chrono::steady_clock::now();
     push(90, hostile);
     push(90, hostile);  // sent again after a reconnect
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, tk::test::budget(std::chrono::seconds(4)));
     EXPECT_EQ(MessageManager::instance().messages().size(), std::size_t{kMessages});
     EXPECT_EQ(badge(), std::to_string(kMessages));
     auto rows = shownRows("ShortMsgView/Messages/Grid");

@@ -9,6 +9,7 @@
 #include "country/warhud/CountryFightSkill.h"
 #include "net/RequestWrapper.h"
 #include "platform/core/Log.h"
+#include "support/TimeBudget.h"
 
 namespace tk::test {
 namespace {
@@ -499,7 +500,7 @@ TEST_F(WarMapTest, AHugeSkillListOpensTheSkillsScreenWithItsFirstCards) {
     const auto start = std::chrono::steady_clock::now();
     receive(228, std::move(event));
     app->stepFrames(map->frameMax + 2);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, tk::test::budget(std::chrono::seconds(4)));
     using com::varn::country::warhud::CountryFightSkillViewer;
     auto* viewer = screen<CountryFightSkillViewer>(screens::kCountryFightSkill);
     ASSERT_NE(viewer, nullptr);

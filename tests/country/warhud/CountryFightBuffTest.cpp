@@ -11,6 +11,7 @@
 #include "country/warhud/CountryFightBuff.h"
 #include "net/FrameCodec.h"
 #include "platform/core/Log.h"
+#include "support/TimeBudget.h"
 
 namespace tk::test {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(CountryFightBuffTest, AHugeBuffListFillsTheBarWithItsFirstRowsAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     ScreenTest::receive(225, std::move(hostile));
     app->stepFrames(1);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, tk::test::budget(std::chrono::seconds(1)));
     EXPECT_LT(memoryKiB("VmHWM") - resting, 200 * 1024) << "KiB above the resting client";
 
     const auto rows = bar();
