@@ -1,5 +1,7 @@
 #include "net/RequestFactory.h"
 
+#include "data/cache/GameCache.h"
+
 #include "protocol/rules/RequestIds.h"
 #include "protocol/rules/account/BagRules.h"
 #include "protocol/rules/account/CityRules.h"
@@ -74,11 +76,6 @@ std::optional<std::string_view> viewOf(const std::optional<std::string>& text) {
 SenderSettings& RequestFactory::settings() {
     static SenderSettings values;
     return values;
-}
-
-std::shared_ptr<BossDungeonRequest>& RequestFactory::saveDugeon() {
-    static std::shared_ptr<BossDungeonRequest> kept;
-    return kept;
 }
 
 void RequestFactory::_sendRequest(std::int16_t requestType, std::shared_ptr<protocol::TBase> data, bool checkLoading) {
@@ -408,7 +405,8 @@ void RequestFactory::GetBossDungeonRequest(std::uint8_t type, std::int32_t dunge
                                            std::int32_t general_id, bool isChecked, std::int32_t borrow_general_id,
                                            bool isSell) {
     auto r = pve::makeBossDungeonRequest(type, dungeonId, dungeonMapID, general_id, isChecked, borrow_general_id, isSell);
-    if (type == 2) saveDugeon() = r;
+    // Kept for the fight result's borrowed-general retry, which sends it again.
+    if (type == 2) data::cache::GameCache::saveDugeon = r;
     send(requests::kBossDungeon, std::move(r));
 }
 

@@ -40,8 +40,6 @@ public:
     static SenderSettings& settings();
     // Where requests go; empty: the process-wide queue.
     static inline platform::Seam<QueueCache> requestQueue{"RequestFactory.queue"};
-    // The boss-dungeon request of type 2, kept for the battle's general-help screen.
-    static std::shared_ptr<com::varn::messages::BossDungeonRequest>& saveDugeon();
 
     static void _sendRequest(std::int16_t requestType, std::shared_ptr<protocol::TBase> data, bool checkLoading);
 

@@ -3,6 +3,7 @@
 
 #include "NetTestSupport.h"
 
+#include "data/cache/GameCache.h"
 #include "net/RequestFactory.h"
 #include "protocol/Registry.h"
 #include "protocol/pve/HeroDungeon.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace com::varn::io;
+using com::varn::data::cache::GameCache;
 
 namespace {
 
@@ -28,7 +30,7 @@ protected:
     void TearDown() override {
         RequestFactory::requestQueue.reset();
         RequestFactory::settings() = {};
-        RequestFactory::saveDugeon().reset();
+        GameCache::saveDugeon.reset();
     }
     // The requests queued since the last call, as the server reads them.
     std::vector<testserver::RequestMessage> sent() {
@@ -133,8 +135,8 @@ TEST_F(RequestFactoryTest, WrongArgumentsQueueNothingAndKeptRequestsAreKept) {
     EXPECT_TRUE(sent().empty());
 
     RequestFactory::GetBossDungeonRequest(2, 1, 2, 3, true);
-    ASSERT_TRUE(RequestFactory::saveDugeon());
-    EXPECT_EQ(RequestFactory::saveDugeon()->Type(), 2);
+    ASSERT_TRUE(GameCache::saveDugeon);
+    EXPECT_EQ(GameCache::saveDugeon->Type(), 2);
     std::shared_ptr<RequestWrapper> rw;
     RequestHelper::GetCDTimeRequest(rw, 1, 9);
     ASSERT_TRUE(rw);

@@ -284,8 +284,8 @@ TEST_F(HeroLevelTest, TappingAGeneralFightsItOrSaysWhyNot) {
     auto requests = bossRequests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].fields, bossRequest(2, 10000, 5, 100));
-    ASSERT_TRUE(com::varn::io::RequestFactory::saveDugeon());
-    EXPECT_EQ(com::varn::io::RequestFactory::saveDugeon()->General_id(), 100);
+    ASSERT_TRUE(GameCache::saveDugeon);
+    EXPECT_EQ(GameCache::saveDugeon->General_id(), 100);
 
     struct Case { const char* what; int item; int token; int forces; const char* tip; };
     for (const Case c : {Case{"beaten", 2, 5, 900, "副本已被击破，请重置后再试"},

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include "ResultFixture.h"
+#include "net/RequestFactory.h"
 
 namespace tk::test {
 namespace {
@@ -103,12 +104,11 @@ TEST_F(ResultPanelsTest, PickingAGeneralShowsItsWordsAndTheFightButton) {
 }
 
 TEST_F(ResultPanelsTest, RetryResendsTheSavedDungeonFightWithTheBorrowedGeneral) {
-    auto saved = std::make_shared<com::varn::messages::BossDungeonRequest>();
-    saved->setType(2);
-    saved->setDungeonId(12);
-    saved->setDungeonMapID(1203);
-    saved->setGeneral_id(88);
-    GameCache::saveDugeon = saved;
+    // The hero dungeon's fight, as its screen sends it; a reset (type 1) is not kept.
+    GameCache::saveDugeon = nullptr;
+    com::varn::io::RequestFactory::GetBossDungeonRequest(2, 12, 1203, 88, false);
+    com::varn::io::RequestFactory::GetBossDungeonRequest(1, 12, 1203, 0, false);
+    ASSERT_EQ(sent().size(), 2u);
     auto* help = openHelp({general(301, "愿助一臂之力", 5001, 1301), general(302, "看我的", 5002, 1302)});
     ASSERT_NE(help, nullptr);
     ASSERT_EQ(app->tap(helpPath("General1")), "");

@@ -54,8 +54,4 @@ std::shared_ptr<msg::ToShowOffRequest> makeToShowOffRequest(uint8_t type, int32_
     return r;
 }
 
-std::shared_ptr<msg::ToShowOffRequest> makeFightShare(int32_t fightId, std::optional<std::string> shareName) {
-    return makeToShowOffRequest(3, fightId, std::move(shareName));
-}
-
 } // namespace protocol::rules::account

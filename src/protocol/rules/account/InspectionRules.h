@@ -41,7 +41,4 @@ std::string countryLine(const msg::QueryPlayerDetailResponse& profile);
 std::shared_ptr<msg::ToShowOffRequest> makeToShowOffRequest(uint8_t type, int32_t id,
                                                             std::optional<std::string> showName);
 
-// Shares a fight record (type 3) by its id and share title.
-std::shared_ptr<msg::ToShowOffRequest> makeFightShare(int32_t fightId, std::optional<std::string> shareName);
-
 } // namespace protocol::rules::account

@@ -78,13 +78,6 @@ TEST(Inspection, FigureAndCountryLine) {
     EXPECT_EQ(countryLine(p), "蜀(丞相)");
 }
 
-TEST(Inspection, FightShareIsTypeThree) {
-    auto r = makeFightShare(9001, std::string("大战"));
-    EXPECT_EQ(r->ShowOff_type(), 3);
-    EXPECT_EQ(r->ShowOff_id(), 9001);
-    EXPECT_EQ(r->Show_name().value_or(""), "大战");
-}
-
 TEST(Service, RequestsAndSubmission) {
     auto list = overTheWire(*makeServiceProblemRequest(1, 0, std::nullopt));
     EXPECT_EQ(list->Type(), 1);
