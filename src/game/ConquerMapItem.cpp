@@ -59,13 +59,14 @@ const platform::Color& ConquerMapItem::CountryFlagColor(int country) {
 }
 
 std::uint8_t ConquerMapItem::ResourceTypeOf(const messages::WorldCollectResponse& r) {
-    // Prestige is type 12 of the resource tables ("威望+"); their type 4 is soul jade.
+    // Prestige is resource type 4 here, as on the plunder screens and the victory panel, which
+    // show it as soul jade ("魂玉").
     const std::array<std::pair<std::int32_t, std::uint8_t>, 7> order{{{r.Money(), 1},
                                                                       {r.Food(), 7},
                                                                       {r.Forces(), 13},
                                                                       {r.Exploit(), 3},
                                                                       {r.Technique(), 6},
-                                                                      {r.Prestige(), 12},
+                                                                      {r.Prestige(), 4},
                                                                       {r.General_soul(), 11}}};
     for (const auto& [amount, type] : order)
         if (amount >= 1) return type;

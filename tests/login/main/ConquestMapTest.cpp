@@ -124,16 +124,16 @@ TEST_F(ConquestMapTest, TheStateListUnlocksTheCitiesAndShowsResourcesAndOccupier
         << "the marker stands on the current city";
 }
 
-// Prestige is resource type 12 of the resource tables ("威望+"); type 4 is soul jade.
+// Prestige is resource type 4, shown with the soul jade's flag, as on the plunder screens.
 TEST_F(ConquestMapTest, ACityOfferingPrestigeShowsThePrestigeFlag) {
     auto* map = open();
     ASSERT_NE(map, nullptr);
     receive(133, list(3, {record(2, 0, 0, 9)}));
     ASSERT_GE(map->conquerMaps.size(), 2u);
     ConquerMapItem& city = *map->conquerMaps[1];
-    EXPECT_EQ(city.ResourceType(), 12);
+    EXPECT_EQ(city.ResourceType(), 4);
     ASSERT_TRUE(shown(city.spriteCollectionFlag.get()));
-    EXPECT_EQ(city.spriteCollectionFlag->spriteName, "10082");
+    EXPECT_EQ(city.spriteCollectionFlag->spriteName, "10087");
 }
 
 TEST_F(ConquestMapTest, ACollectRecordFloatsItsAmountsUpOneAfterAnother) {
