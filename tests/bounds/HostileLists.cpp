@@ -223,7 +223,71 @@ bool listAtTop(const json& value) {
     return false;
 }
 
+std::size_t textCount(const json& value) {
+    if (value.is_string()) return 1;
+    std::size_t n = 0;
+    if (value.is_object() || value.is_array())
+        for (const auto& e : value) n += textCount(e);
+    return n;
+}
+
+void longTexts(json& value, const std::string& text) {
+    if (value.is_object() || value.is_array()) {
+        for (auto& e : value) longTexts(e, text);
+    } else if (value.is_string()) {
+        value = text;
+    }
+}
+
+// Bytes of whole "名将" pairs, about n.
+std::string longText(std::size_t n) {
+    const std::string pair = "\u540d\u5c06";
+    std::string out;
+    out.reserve(n);
+    while (out.size() + pair.size() <= n) out += pair;
+    return out;
+}
+
+HostileResponse framed(std::int16_t id, const std::string& className, const json& fields,
+                       const com::oru::data::ResponseProtocolManager& table) {
+    HostileResponse out;
+    auto value = protocol::createStruct(className);
+    if (!value) throw std::runtime_error("no class " + className);
+    value->fromJson(fields);
+    auto encoded = protocol::encode(*value);
+    if (!encoded) throw std::runtime_error(encoded.error);
+    const Bytes frame = com::varn::io::encodeResponseFrame({{id, std::move(encoded.bytes)}});
+    out.frameBytes = frame.size();
+    auto decoded = com::varn::io::decodeResponseFrame(frame, table);
+    if (!decoded) throw std::runtime_error("the client's decoder refuses it: " + decoded.error);
+    if (decoded.responses.size() != 1) throw std::runtime_error("the frame did not give one response");
+    out.wrapper = std::move(decoded.responses.front());
+    return out;
+}
+
 }  // namespace
+
+HostileResponse longTextResponse(std::int16_t id, const std::string& className, const json& fixture, const json& patch,
+                                 const com::oru::data::ResponseProtocolManager& table) {
+    try {
+        json fields = fixture;
+        prepare(fields, "", false, false);
+        const std::size_t texts = textCount(fields);
+        const std::size_t each =
+            texts ? std::min<std::size_t>(static_cast<std::size_t>(com::varn::io::kResponseLimits.maxStringBytes),
+                                          (com::varn::io::kMaxPackageLength - 4096) / texts - 16)
+                  : 0;
+        longTexts(fields, longText(each));
+        if (patch.is_object()) fields.merge_patch(patch);
+        HostileResponse out = framed(id, className, fields, table);
+        out.counts.assign(1, static_cast<std::int32_t>(each));
+        return out;
+    } catch (const std::exception& e) {
+        HostileResponse out;
+        out.error = e.what();
+        return out;
+    }
+}
 
 bool hasList(const json& fixture) { return listAtTop(fixture); }
 

@@ -40,6 +40,12 @@ struct HostileResponse {
 HostileResponse hostileResponse(std::int16_t id, const std::string& className, const nlohmann::json& fixture,
                                 const nlohmann::json& patch, const com::oru::data::ResponseProtocolManager& table);
 
+// The response of that id and class, its fixture's fields patched with `patch`, its lists as the
+// fixture has them and every text (outside the patch) as long as the decoder lets a frame carry:
+// the texts share the frame's size evenly, up to the decoder's 4 MiB a string.
+HostileResponse longTextResponse(std::int16_t id, const std::string& className, const nlohmann::json& fixture,
+                                 const nlohmann::json& patch, const com::oru::data::ResponseProtocolManager& table);
+
 // Whether the class's fixture holds a list, set or map outside any other list's entries.
 bool hasList(const nlohmann::json& fixture);
 

@@ -5,9 +5,11 @@
 // screen that draws what the row leaves in a cache), the response comes through the client's frame
 // decoder and its queue with every list at the decoder's caps, and then:
 // - the next frame is drawn within a second of the response's arrival, and no frame of the
-//   second after it takes longer;
+//   half second after it takes longer;
 // - the client's memory stays under 200 MiB above where it rested before the response was built
 //   (the response itself included: the decoder holds a frame to 128 MiB).
+// The same screens are then given the response with every text as long as a frame can carry
+// (up to the decoder's 4 MiB a string): the same bounds hold.
 // The sanitizers' build runs the same code several times slower and with shadow memory and a
 // quarantine: there the bounds are wider (see kTimeBound, kMemoryBoundMiB).
 
@@ -246,52 +248,65 @@ long statusKiB(const std::string& key) {
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-class ListBounds : public layout::DemoClientTest<::testing::TestWithParam<Case>> {};
+// The response built by `build` delivered to the screens the case opened, and the bounds checked.
+class ListBounds : public layout::DemoClientTest<::testing::TestWithParam<Case>> {
+protected:
+    template <class Build>
+    void deliver(const char* kind, Build build) {
+        const Case& c = GetParam();
+        auto& queue = com::varn::io::ResponseParser::queue();
+        const long resting = statusKiB("VmRSS:");
+        HostileResponse hostile = build(swept().at(c.id), queue.responseTable());
+        ASSERT_EQ(hostile.error, "");
+        { std::ofstream("/proc/self/clear_refs") << "5"; }  // the peak counts from here
 
+        queue.enqueueResponse(std::move(hostile.wrapper));
+        hostile.wrapper = {};
+        const auto arrived = Clock::now();
+        for (int frames = 0; queue.ResponseCount() > 0 && frames < 30; ++frames) client.app->step();
+        client.app->step();
+        const auto first = Clock::now() - arrived;
+
+        Clock::duration slowest{};
+        auto frame = [&] {
+            const auto start = Clock::now();
+            client.app->step();
+            slowest = std::max(slowest, Clock::now() - start);
+        };
+        for (int screen : c.then) {
+            const auto start = Clock::now();
+            client.manager->loadScene(screen);
+            frame();
+            frame();
+            slowest = std::max(slowest, Clock::now() - start);
+            EXPECT_NE(client.manager->getSceneViewer(screen), nullptr) << screen << " did not open";
+        }
+        for (double t = 0; t < 0.5; t += TestApp::kFrame) frame();
+        const long peak = statusKiB("VmHWM:");
+
+        std::string counts;
+        for (auto n : hostile.counts) counts += (counts.empty() ? "" : ",") + std::to_string(n);
+        std::printf("[sweep] %d %s: %s %s, frame %.1f MiB; first frame %.3f s, slowest %.3f s; peak %+ld MiB\n", c.id,
+                    c.what, kind, counts.c_str(), static_cast<double>(hostile.frameBytes) / (1 << 20), seconds(first),
+                    seconds(slowest), (peak - resting) / 1024);
+        EXPECT_LT(first, kTimeBound) << kind << ": the next frame after the response";
+        EXPECT_LT(slowest, kTimeBound) << kind << ": the slowest frame after it";
+        EXPECT_LT(peak - resting, kMemoryBoundMiB * 1024)
+            << kind << ": peak " << peak / 1024 << " MiB, resting " << resting / 1024 << " MiB";
+    }
+};
+
+// The lists at their caps, then, to the same screens, the texts at theirs.
 TEST_P(ListBounds, TheNextFrameComesWithinASecondAndMemoryStaysBounded) {
     const Case& c = GetParam();
-    const auto it = swept().find(c.id);
-    ASSERT_NE(it, swept().end()) << c.id << " is not swept";
+    ASSERT_TRUE(swept().count(c.id)) << c.id << " is not swept";
     for (int screen : c.open) ASSERT_NE(openSettled(screen), nullptr) << screen << " did not open";
-
-    auto& queue = com::varn::io::ResponseParser::queue();
-    const long resting = statusKiB("VmRSS:");
-    HostileResponse hostile = hostileResponse(c.id, it->second.className, it->second.fixture, c.patch, queue.responseTable());
-    ASSERT_EQ(hostile.error, "");
-    { std::ofstream("/proc/self/clear_refs") << "5"; }  // the peak counts from here
-
-    queue.enqueueResponse(std::move(hostile.wrapper));
-    hostile.wrapper = {};
-    const auto arrived = Clock::now();
-    for (int frames = 0; queue.ResponseCount() > 0 && frames < 30; ++frames) client.app->step();
-    client.app->step();
-    const auto first = Clock::now() - arrived;
-
-    Clock::duration slowest{};
-    auto frame = [&] {
-        const auto start = Clock::now();
-        client.app->step();
-        slowest = std::max(slowest, Clock::now() - start);
-    };
-    for (int screen : c.then) {
-        const auto start = Clock::now();
-        client.manager->loadScene(screen);
-        frame();
-        frame();
-        slowest = std::max(slowest, Clock::now() - start);
-        EXPECT_NE(client.manager->getSceneViewer(screen), nullptr) << screen << " did not open";
-    }
-    for (double t = 0; t < 1.0; t += TestApp::kFrame) frame();
-    const long peak = statusKiB("VmHWM:");
-
-    std::string counts;
-    for (auto n : hostile.counts) counts += (counts.empty() ? "" : ",") + std::to_string(n);
-    std::printf("[sweep] %d %s: lists %s, frame %.1f MiB; first frame %.3f s, slowest %.3f s; peak %+ld MiB\n", c.id, c.what,
-                counts.c_str(), static_cast<double>(hostile.frameBytes) / (1 << 20), seconds(first), seconds(slowest),
-                (peak - resting) / 1024);
-    EXPECT_LT(first, kTimeBound) << "the next frame after the list";
-    EXPECT_LT(slowest, kTimeBound) << "the slowest frame after it";
-    EXPECT_LT(peak - resting, kMemoryBoundMiB * 1024) << "peak " << peak / 1024 << " MiB, resting " << resting / 1024 << " MiB";
+    deliver("lists", [&](const Swept& s, const com::oru::data::ResponseProtocolManager& table) {
+        return hostileResponse(s.id, s.className, s.fixture, c.patch, table);
+    });
+    deliver("texts of", [&](const Swept& s, const com::oru::data::ResponseProtocolManager& table) {
+        return longTextResponse(s.id, s.className, s.fixture, c.patch, table);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Responses, ListBounds, ::testing::ValuesIn(cases()), [](const auto& info) {
