@@ -4,6 +4,7 @@
 #include "data/cache/PackageManager.h"
 #include "data/tables/LockSceneManager.h"
 #include "dispatch/Handlers.h"
+#include "dispatch/ShownLists.h"
 #include "dispatch/ShownTexts.h"
 #include "framework/targets/ItemsTargets.h"
 #include "framework/Utils.h"
@@ -115,7 +116,10 @@ void ResponseParser::parse(const ResponseWrapper& wrapper) {
         com::varn::data::cache::lockscene::LockSceneManager::instance().isUnlock(id, kUnlockResponseType)) {
         if (auto* m = handlers::manager()) m->UnLockNetData();
     }
-    if (wrapper.response) boundShownTexts(*wrapper.response);
+    if (wrapper.response) {
+        boundShownLists(*wrapper.response);
+        boundShownTexts(*wrapper.response);
+    }
     if (IDispatchHooks* h = hooks()) h->OperationByResponseWrapper(wrapper);
     Handler handler = handlers::rows().at(id);
     if (!handler) return;

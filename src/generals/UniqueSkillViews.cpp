@@ -374,15 +374,23 @@ void UniqueSkillGroupBase::applyList(std::shared_ptr<messages::UniqueSkillListRe
     m_pages.clear();
     m_currentPageIndex = -1;
     int count = 0;
+    int repeated = 0;
     if (groups)
         for (const auto& g : *groups) {
             const int i = count++;
             if (!g || !g->SkillList()) continue;
+            // One page a group: a group that comes again keeps the page of its first entry.
+            if (pageOfGroup(static_cast<std::int8_t>(g->Skill_group_id()))) {
+                ++repeated;
+                continue;
+            }
             UniqueSkillPageBase* page = makePage(g, i);
             if (!page) continue;
             if (i < m_lastIndex) page->setActived(true);
             m_pages.emplace_back(page);
         }
+    if (repeated > 0)
+        platform::Log::warning("unique skills: " + std::to_string(repeated) + " groups came again; each keeps its first page");
     showDot(0, true);
     for (int i = 0; i < count; ++i) showDot(i, i <= m_lastIndex);
     if (grid) grid->reposition();
