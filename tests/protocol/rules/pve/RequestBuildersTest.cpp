@@ -147,7 +147,8 @@ TEST(ModeRequests, ThroughDungeonAndTeamsSetEveryFieldZerosIncluded) {
               byteField(1, 1) + i32Field(2, 20000) + i32Field(3, 0) + i32Field(4, 0) + "00");
     EXPECT_EQ(hex(*makePersonsDungeonRequest(1, 0, 9, 0)),
               byteField(1, 1) + i32Field(2, 0) + i32Field(3, 9) + i32Field(4, 0) + "00");
-    const auto& gve = makeGveFightCreateRequest(0, 0, 812, 0, false, false, 0)->__isset;
+    const auto request = makeGveFightCreateRequest(0, 0, 812, 0, false, false, 0);
+    const auto& gve = request->__isset;
     EXPECT_TRUE(gve.type && gve.instance_id && gve.id && gve.lvl_limit && gve.clan_limit && gve.gang_limit &&
                 gve.user_id);
 }
