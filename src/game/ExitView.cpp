@@ -265,6 +265,9 @@ void ExitViewScript::OnExit() {
     }
     com::varn::io::QueueCache* queue = com::varn::io::RequestFactory::requestQueue.get();
     (queue ? *queue : com::varn::io::QueueCache::instance()).Heartbeat();
+    // The question is answered: it closes itself (its row keeps it open over the screens that
+    // open after it), so that the login screen stands alone on top and takes the back key.
+    if (sm) sm->RemoveScene(SceneId());
 }
 
 void ExitView3::_OnStart() {

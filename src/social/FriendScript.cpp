@@ -140,9 +140,10 @@ void FriendInfoScript::setAddChat(const ChatLinePtr& line) {
         if (FriendChatItem* oldest = m_friendChats.front().get()) oldest->node().destroyNow();
         m_friendChats.erase(m_friendChats.begin());
     }
-    // The grid puts the lowest name on top, so the newest line stands first. The new row is
-    // named count minus the rows held; once the oldest went, the others move up one number so
-    // that no two rows share a name and the order holds.
+    // The grid stacks its rows upwards from the lowest name, so the newest line stands at the
+    // bottom, under the lines it answers. The new row is named count minus the rows held; once
+    // the oldest went, the others move up one number so that no two rows share a name and the
+    // order holds.
     for (std::size_t k = trimmed ? 0 : m_friendChats.size() - 1; k < m_friendChats.size(); ++k)
         if (FriendChatItem* r = m_friendChats[k].get()) r->node().setName("chat" + std::to_string(m_count - static_cast<int>(k + 1)));
     chatGrid->reposition();

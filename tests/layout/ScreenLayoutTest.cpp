@@ -199,7 +199,7 @@ TEST(StrategyHelp, EachEntrysTextsStandOnItsBoard) {
 // Screens whose boxes stand beside their texts: no box (a mark, an icon, a button) is drawn over
 // one of the screen's texts, so that "八门金锁" reads whole on the unique skills, the
 // country's captions are not under its page arrows and no city name of the main screen's map
-// shows under the HUD's buttons, nor its title under a city's name.
+// or of the expedition map shows under the HUD's buttons, nor its title under a city's name.
 struct BoxesBeside {
     int id = 0;
     const char* texts = "";  // what the texts' node paths hold; "": every text of the screen
@@ -238,7 +238,7 @@ TEST_P(NoBoxOverAText, OverTheDemosData) {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, NoBoxOverAText,
                          ::testing::Values(BoxesBeside{screens::kUniqueSkillGroup, "/Info1/"}, BoxesBeside{screens::kCountry, ""},
-                                           BoxesBeside{screens::kConquerMap, ""}),
+                                           BoxesBeside{screens::kConquerMap, ""}, BoxesBeside{screens::kWorldMap, ""}),
                          [](const ::testing::TestParamInfo<BoxesBeside>& info) { return "Screen" + std::to_string(info.param.id); });
 
 // Screens with light boxes under light texts once: every text stands out from the box it is
@@ -449,10 +449,11 @@ TEST_P(ColumnHeads, EachHeadStandsOverItsColumnsValues) {
         if (under(c, rows) && visible(c) && c.clipped && !inside(c.dst, c.clip)) all += "\n  a row cut by the list's window: " + describe(c);
     EXPECT_TRUE(all.empty()) << all;
     const auto centre = [](const DrawCommand& c) { return c.dst.x + c.dst.w / 2; };
+    const std::string heads = *columns.over ? root + "/" + columns.over : root;
     for (const auto& [word, column] : columns.heads) {
         const DrawCommand* head = nullptr;
         for (const DrawCommand& c : client.recorder.last().commands)
-            if (c.kind == DrawKind::Text && visible(c) && under(c, root + "/" + columns.over) && c.name == word) head = &c;
+            if (c.kind == DrawKind::Text && visible(c) && under(c, heads) && !under(c, rows) && c.name == word) head = &c;
         ASSERT_NE(head, nullptr) << "no head \"" << word << "\" of its own";
         int values = 0;
         for (const DrawCommand& c : client.recorder.last().commands) {
@@ -477,8 +478,211 @@ INSTANTIATE_TEST_SUITE_P(
                               {{"排名", "Rank"}, {"玩家", "Name"}, {"积分", "Score"}, {"轮次", "Rounds"}},
                               screens::kArenaViewScript,
                               {"UI Root/Arena/BtnBack", "UI Root/CrossServerWar1/BtnApply", "UI Root/CrossServerWar2/BtnScoreList"},
-                              kCrossOpen}),
+                              kCrossOpen},
+                      // The rankings' second column holds each kind's value (a level, a capacity),
+                      // not a name.
+                      Columns{screens::kStanding,
+                              "Rows/Grid",
+                              "",
+                              {{"排名", "Rank"}, {"数值", "Second"}, {"玩家", "Name"}, {"变化", "Change"}},
+                              0,
+                              {"UI Root/Standing/Kinds/Tab12"}}),
     [](const ::testing::TestParamInfo<Columns>& info) { return "Screen" + std::to_string(info.param.id); });
+
+// The inner area of a board: its frame's border is a few units wide, and what stands on the
+// board keeps off it.
+constexpr float kBorder = 6;
+// How far a row keeps off its list window's edges, so that its frame's edge is not cut.
+constexpr float kEdge = 2;
+Rect innerArea(const Rect& board) { return {board.x + kBorder, board.y + kBorder, board.w - 2 * kBorder, board.h - 2 * kBorder}; }
+
+// Lists of cards or rows opened over the demo's data: every piece of a row stands whole in the
+// list's window, a little off its edges so that the first row's frame shows all round, and
+// within its board's border.
+struct ListRows {
+    int id = 0;
+    const char* rows = "";   // the rows' node path, under the screen
+    const char* board = "";  // the board they stand on, under the screen
+};
+
+void PrintTo(const ListRows& l, std::ostream* out) { *out << l.id; }
+
+class ListRowsWhole : public DemoClientTest<::testing::TestWithParam<ListRows>> {};
+
+TEST_P(ListRowsWhole, EveryRowStandsWholeInItsWindowAndOnItsBoard) {
+    com::varn::manager::SceneViewer* screen = openSettled(GetParam().id);
+    ASSERT_NE(screen, nullptr);
+    const std::string root = screen->node().path();
+    const auto& list = client.recorder.last();
+    const DrawCommand* board = list.findByNode(root + "/" + GetParam().board);
+    ASSERT_NE(board, nullptr);
+    std::string all;
+    int pieces = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (!under(c, root + "/" + GetParam().rows) || !visible(c)) continue;
+        ++pieces;
+        const Rect window{c.clip.x + kEdge, c.clip.y + kEdge, c.clip.w - 2 * kEdge, c.clip.h - 2 * kEdge};
+        if (c.clipped && !inside(c.dst, window)) all += "\n  cut by the list's window: " + describe(c);
+        if (!inside(seenRect(c), innerArea(board->dst))) all += "\n  over the board's border: " + describe(c);
+    }
+    EXPECT_GT(pieces, 0) << "the demo's data fills the list";
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListRowsWhole,
+                         ::testing::Values(ListRows{screens::kActiveteList, "Rows", "Board"},
+                                           ListRows{screens::kFightDrum, "Active/Attrs", "Board"}),
+                         [](const ::testing::TestParamInfo<ListRows>& info) { return "Screen" + std::to_string(info.param.id); });
+
+// The friends panel after a line to the first friend and his answer: the lines read from the
+// top down in the order they were written, the answer under the line it answers.
+TEST(FriendLines, AnAnswerStandsUnderTheLineItAnswers) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kChat);
+    for (int i = 0; i < 6; ++i) client.serve();
+    ASSERT_EQ(client.app->tap("UI Root/ChatView/FrameWork/Tabs/Tab3"), "");
+    for (int i = 0; i < 6; ++i) client.serve();
+    ASSERT_EQ(client.app->type("UI Root/ChatView/Content/FriendChat/Info/Input", "明天一起打国战"), "");
+    ASSERT_EQ(client.app->tap("UI Root/ChatView/Content/FriendChat/Info/BtnSend"), "");
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    const std::string lines = "Manager/UI Root/ChatView/Content/FriendChat/Info/Lines";
+    const DrawCommand* own = nullptr;
+    const DrawCommand* answer = nullptr;
+    for (const DrawCommand& c : client.recorder.last().commands) {
+        if (c.kind != DrawKind::Text || !visible(c) || !under(c, lines)) continue;
+        if (c.name == "明天一起打国战") own = &c;
+        if (c.name.find("军团") != std::string::npos) answer = &c;
+    }
+    ASSERT_NE(own, nullptr) << "the player's line is drawn";
+    ASSERT_NE(answer, nullptr) << "the friend's answer is drawn";
+    EXPECT_GE(answer->dst.y, own->dst.bottom()) << describe(*answer) << " stands above " << describe(*own);
+    for (const DrawCommand* c : {own, answer}) EXPECT_TRUE(inside(c->dst, c->clip)) << describe(*c) << " is cut by the lines' window";
+    client.stop();
+}
+
+// The award box that buying stamina tokens answers, over the normal dungeon's level screen:
+// the box's portrait, rewards and button all stand on its board, so that none of them covers the
+// level screen's own rows.
+TEST(AwardBox, StandsWhollyOnItsBoard) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kNormalLevel);
+    for (int i = 0; i < 6; ++i) client.serve();
+    ASSERT_EQ(client.app->tap("UI Root/NormalLevel/Token/BtnBuy"), "");
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    com::varn::manager::SceneViewer* award = client.manager->getSceneViewer(screens::kReward);
+    ASSERT_NE(award, nullptr);
+    const std::string root = award->node().path();
+    const auto& list = client.recorder.last();
+    const DrawCommand* board = list.findByNode(root + "/Frame");
+    ASSERT_NE(board, nullptr);
+    std::string all;
+    int pieces = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (!under(c, root) || !visible(c) || &c == board || backdrop(c, list)) continue;
+        ++pieces;
+        if (!inside(seenRect(c), board->dst)) all += "\n  off the box's board: " + describe(c);
+    }
+    EXPECT_GT(pieces, 3);
+    // Each reward's count ("x12000") stands within its own icon's box: the icon it starts on.
+    int counts = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (!under(c, root + "/Grid") || !visible(c) || c.kind != DrawKind::Text || c.name.rfind('x', 0) != 0) continue;
+        const DrawCommand* icon = nullptr;
+        for (const DrawCommand& i : list.commands)
+            if (under(i, root + "/Grid") && i.kind != DrawKind::Text && i.node.ends_with("/Icon") && c.dst.x >= i.dst.x &&
+                c.dst.x < i.dst.right())
+                icon = &i;
+        ASSERT_NE(icon, nullptr) << describe(c);
+        ++counts;
+        if (!inside(seenRect(c), icon->dst)) all += "\n  past its icon's box: " + describe(c) + " on " + describe(*icon);
+    }
+    EXPECT_GT(counts, 0) << "the demo's rewards show their counts";
+    EXPECT_TRUE(all.empty()) << all;
+    client.stop();
+}
+
+// The plunder entrance as the demo opens it, the log unfolded by 展开: the unfolded log stands
+// on the screen, its lines read whole in their window, and neither 收起 nor 开始掠夺 lies under
+// anything drawn after it.
+class PlunderLog : public DemoClientTest<> {
+protected:
+    std::string open(const char* slogan = nullptr) {
+        client.answer(87, nlohmann::json{{"type", 0}});
+        if (slogan) {
+            auto entrance = protocol::createStruct("com.varn.messages.NewPlunderResponse");
+            if (!entrance) return "no NewPlunderResponse";
+            entrance->fromJson(nlohmann::json{{"slogan", slogan}});
+            client.dispatch(188, std::move(entrance));
+        }
+        settle();
+        com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(screens::kPlunderEntrance);
+        if (!screen) return "the entrance did not open";
+        root = screen->node().path();
+        return "";
+    }
+    std::string root;
+};
+
+TEST_F(PlunderLog, TheUnfoldedLogStandsOnTheScreenWithItsLinesAndButtonsInSight) {
+    ASSERT_EQ(open(), "");
+    ASSERT_EQ(client.app->tap("UI Root/PlunderEntrance/Log/BtnOpen"), "");
+    settle();
+    const auto& list = client.recorder.last();
+    const Rect screen{0, 0, static_cast<float>(list.width), static_cast<float>(list.height)};
+    std::string all;
+    const DrawCommand* lines = nullptr;
+    for (const DrawCommand& c : list.commands) {
+        if (!under(c, root + "/Log") || !visible(c)) continue;
+        if (!inside(c.dst, screen)) all += "\n  off the screen: " + describe(c);
+        if (c.node == root + "/Log/Clip/Text") lines = &c;
+    }
+    ASSERT_NE(lines, nullptr) << "the log's lines are drawn";
+    EXPECT_TRUE(inside(lines->dst, lines->clip)) << describe(*lines) << " is cut by the log's window";
+    EXPECT_NE(lines->name.find("关羽掠夺了你的洛阳"), std::string::npos) << describe(*lines);
+    for (const std::string& f : keptInSightFaults(list, {root + "/Log/BtnClose", root + "/BtnStart", root + "/Log/Clip/Text"}))
+        all += "\n  " + f;
+    ASSERT_NE(list.findByNode(root + "/Log/BtnClose/Label"), nullptr) << "收起 is shown";
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// A slogan of 200 characters stays within the width of the slogan's field and above its input.
+TEST_F(PlunderLog, ALongSloganStaysInItsField) {
+    std::string slogan;
+    for (int i = 0; i < 20; ++i) slogan += "犯我者虽远必诛犯我者虽";
+    ASSERT_EQ(open(slogan.c_str()), "");
+    const auto& list = client.recorder.last();
+    const DrawCommand* text = list.findByNode(root + "/Slogan/Text");
+    const DrawCommand* field = list.findByNode(root + "/Slogan/Input/Back");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(text->name.substr(0, 21), slogan.substr(0, 21)) << "the slogan shown is the server's";
+    EXPECT_GE(text->dst.x, field->dst.x - kBorder) << describe(*text) << " over " << describe(*field);
+    EXPECT_LE(text->dst.right(), field->dst.right() + kBorder) << describe(*text) << " over " << describe(*field);
+    EXPECT_LE(text->dst.bottom(), field->dst.y) << describe(*text) << " runs into " << describe(*field);
+}
+
+// The resource mines' help line reads whole on the screen, however long the screen stays open.
+class MinesHelp : public DemoClientTest<> {};
+
+TEST_F(MinesHelp, TheHelpLineReadsWholeOnTheScreen) {
+    com::varn::manager::SceneViewer* screen = openSettled(screens::kAdviserAltarResourceViewer);
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        client.app->advance(3);
+        const auto& list = client.recorder.last();
+        const DrawCommand* help = list.findByNode(screen->node().path() + "/Info7");
+        ASSERT_NE(help, nullptr);
+        EXPECT_NE(help->name.find("抢矿与偷矿"), std::string::npos) << describe(*help);
+        const Rect whole{0, 0, static_cast<float>(list.width), static_cast<float>(list.height)};
+        EXPECT_TRUE(inside(seenRect(*help), whole) && (!help->clipped || inside(help->dst, help->clip)))
+            << describe(*help) << " after " << 3 * (i + 1) << " s";
+        EXPECT_TRUE(inside(help->dst, whole)) << describe(*help) << " after " << 3 * (i + 1) << " s";
+    }
+}
 
 std::string screenCaseName(const ::testing::TestParamInfo<Row>& info) { return "Screen" + std::to_string(info.param.id); }
 

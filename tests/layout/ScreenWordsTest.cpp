@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -277,6 +278,65 @@ TEST_F(ScreenWords, TheChatTickersLineStandsOverItsBack) {
     ASSERT_GE(line, 0) << "with its line";
     EXPECT_GT(line, back) << "the line is drawn after its back";
 }
+
+// A drum of the war drum answers a touch: it beats (grows and comes back to its size).
+TEST_F(ScreenWords, ATouchedDrumBeats) {
+    com::varn::manager::SceneViewer* drum = open(screens::kFightDrum);
+    ASSERT_NE(drum, nullptr);
+    const std::string figure = drum->node().path() + "/Active/Models/Drum0";
+    const auto width = [&]() -> float {
+        const DrawCommand* c = client.recorder.last().findByNode(figure);
+        return c && visible(*c) ? c->dst.w : 0;
+    };
+    const float rest = width();
+    ASSERT_GT(rest, 0) << "the first drum is shown";
+    ASSERT_EQ(client.app->tap("UI Root/FightDrum/Active/Models/Touch0"), "");
+    client.app->advance(0.1);
+    EXPECT_GT(width(), rest * 1.05f) << "the touched drum beats";
+    client.app->advance(0.5);
+    EXPECT_FLOAT_EQ(width(), rest) << "and comes back to its size";
+}
+
+// Buttons pressed where they cannot do what they are for answer with a line that says why, drawn
+// whole and on top of the screen: the secret manuals' keypad confirmed with nothing typed.
+struct Refusal {
+    int id = 0;
+    std::vector<const char*> taps;  // pressed in order, each but the last answered and settled
+    const char* says = "";          // a part of the answer's text
+};
+
+void PrintTo(const Refusal& r, std::ostream* out) { *out << r.id << " " << r.says; }
+
+class RefusalsSayWhy : public DemoClientTest<::testing::TestWithParam<Refusal>> {};
+
+TEST_P(RefusalsSayWhy, TheAnswerIsReadOnTop) {
+    ASSERT_NE(openSettled(GetParam().id), nullptr);
+    for (const char* tap : GetParam().taps) {
+        ASSERT_EQ(client.app->tap(tap), "") << tap;
+        if (tap != GetParam().taps.back()) settle();
+    }
+    // The answer is looked at a moment after the last press (a tip goes by itself).
+    client.app->advance(0.3);
+    const auto& list = client.recorder.last();
+    const DrawCommand* answer = nullptr;
+    for (const DrawCommand& c : list.commands)
+        if (c.kind == DrawKind::Text && visible(c) && c.name.find(GetParam().says) != std::string::npos) answer = &c;
+    std::string shown;
+    for (const DrawCommand& c : list.commands)
+        if (c.kind == DrawKind::Text && visible(c)) shown += "\n  " + describe(c);
+    ASSERT_NE(answer, nullptr) << "no line says \"" << GetParam().says << "\"; shown:" << shown;
+    const Rect screen{0, 0, static_cast<float>(list.width), static_cast<float>(list.height)};
+    EXPECT_TRUE(inside(seenRect(*answer), screen) && (!answer->clipped || inside(answer->dst, answer->clip))) << describe(*answer);
+    std::string all;
+    for (const std::string& f : keptInSightFaults(list, {answer->node})) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, RefusalsSayWhy,
+                         ::testing::Values(Refusal{screens::kMiJiView,
+                                                   {"UI Root/MiJiView/Manuals/Entry1", "UI Root/KeyboardView/KeyConfirm"},
+                                                   "数字必须大于0"}),
+                         [](const ::testing::TestParamInfo<Refusal>& info) { return "Screen" + std::to_string(info.param.id); });
 
 }  // namespace
 }  // namespace tk::test::layout

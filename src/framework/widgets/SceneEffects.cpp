@@ -51,6 +51,21 @@ platform::App* appOf(platform::Node& n) { return n.scene().app() ? n.scene().app
 
 void seedEffectsRandom(std::uint32_t value) { effectsRandom().seed(value); }
 
+void TriggerBeat::update() {
+    auto* animator = node().getComponent<platform::world::Animator>();
+    if (trigger.empty() || !animator || !animator->ConsumeTrigger(trigger)) return;
+    for (platform::tween::Tweener* tween : node().getComponents<platform::tween::Tweener>()) {
+        // Out and back: the forward run ends by playing itself in reverse, once.
+        tween->onFinished = [](platform::tween::Tweener& done) {
+            if (!done.direction()) return;
+            done.onFinished = nullptr;
+            done.playReverse();
+        };
+        tween->resetToBeginning();
+        tween->playForward();
+    }
+}
+
 void SM_ActiveThisTimedC::awake() { startRoutine(activateLater()); }
 
 platform::Routine SM_ActiveThisTimedC::activateLater() {

@@ -3,8 +3,8 @@
 // assembled from in templates: timed activation and destruction, rotations,
 // delayed activation, named activation calls, hiding, the aspect-ratio scale,
 // renderer fades, a rotating texture, held-back renderers, random animation
-// pauses, render queues, the font warm-up, particle scaling and a few
-// placeholders without behaviour.
+// pauses, render queues, the font warm-up, particle scaling, the beat that answers an
+// animator's trigger and a few placeholders without behaviour.
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +24,17 @@
 #include "platform/world/Renderer3D.h"
 
 namespace com::varn::manager {
+
+// A model's answer to its animator's trigger: whenever `trigger` is set on the node's animator,
+// the trigger is taken and the node's tweens play once forward and back, so that a figure whose
+// animation is a tween (a placeholder, a drum) beats when it is touched.
+class TriggerBeat : public platform::Component {
+    TK_MESSAGES(TriggerBeat, platform::Component) {}
+    std::string trigger;
+
+protected:
+    void update() override;
+};
 
 class SM_ActiveThisTimedC : public platform::Component {
     TK_MESSAGES(SM_ActiveThisTimedC, platform::Component) {}

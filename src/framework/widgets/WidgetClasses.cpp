@@ -229,6 +229,7 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
         .field("ComponentParents", &ClipPanelRangView::ComponentParents)
         .field("GameCam", &ClipPanelRangView::GameCam);
     classes.add<SelectQianJing>("SelectQianJing").field("QianJing", &SelectQianJing::QianJing);
+    classes.add<TriggerBeat>("TriggerBeat").field("trigger", &TriggerBeat::trigger);
     classes.add<SM_ActiveThisTimedC>("SM_ActiveThisTimedC")
         .field("activeTime", &SM_ActiveThisTimedC::activeTime)
         .field("activeTarget", &SM_ActiveThisTimedC::activeTarget);

@@ -87,7 +87,7 @@ TEST_F(StandingsTest, TabsComeFromTheKindsAndAKindIsAskedForOnlyUntilItsRowsCame
     EXPECT_EQ(rows(*view), (std::vector<std::string>{"1 曹操 新上榜", "2 刘备 上升5名", "3 孙权 下降3名", "4 袁绍 ",
                                                      "5 公孙瓒 上升2名", "6 刘表 下降1名"}));
     EXPECT_EQ(view->labelRank->text, "等级榜");
-    EXPECT_EQ(view->mlabelRank3->text, "名称");
+    EXPECT_EQ(view->mlabelRank3->text, "数值");
     const auto& colors = com::varn::country::rankColors();
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(view->Rows()[i]->spriteBackground->color, colors[i]) << i;
     EXPECT_NE(view->Rows()[3]->spriteBackground->color, colors[2]) << "rank 4 keeps the row's own colour";
