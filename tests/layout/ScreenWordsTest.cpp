@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -311,6 +312,7 @@ const Boxes kBoxes[] = {
     {screens::kShopView, "OldMoney", "the currency of the price before the sale"},
     {screens::kShopView, "Tag", "an offer's sale tag"},
     {screens::kShopViewScriptMain, "Money", "the currency of a price in the bag's store"},
+    {screens::kExclusiveEquipmentViewScript, "Slot0/Icon", "the first material an upgrade asks for"},
 };
 
 class BoxWords : public DemoClientTest<::testing::TestWithParam<Boxes>> {};
@@ -327,7 +329,10 @@ TEST_P(BoxWords, EachBoxWithoutArtSaysWhatItStandsFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoxWords, ::testing::ValuesIn(kBoxes), [](const ::testing::TestParamInfo<Boxes>& info) {
-    return "Screen" + std::to_string(info.param.screen) + info.param.piece;
+    std::string name = "Screen" + std::to_string(info.param.screen);
+    for (const char* c = info.param.piece; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
 });
 
 // The world map's HUD: the button under the lucky wheel, which opens the kill ranking, says so.
