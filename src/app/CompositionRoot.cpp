@@ -1,9 +1,12 @@
 #include "app/CompositionRoot.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "app/NotBuilt.h"
+#include "battle/view/result/FightResultOperationScript2.h"
 #include "data/cache/CacheHooks.h"
 #include "dispatch/DispatchClasses.h"
 #include "dispatch/DispatchHooks.h"
@@ -13,6 +16,8 @@
 #include "framework/ConnectionHosts.h"
 #include "framework/TavRuntimeUtils.h"
 #include "framework/LoadingViews.h"
+#include "framework/Param.h"
+#include "platform/ui/SpriteCaptions.h"
 #include "framework/SceneManager.h"
 #include "framework/dialog/DialogClasses.h"
 #include "framework/dialog/DialogManager.h"
@@ -534,9 +539,35 @@ CompositionRoot::~CompositionRoot() {
     framework::stopClient(s.app);
 }
 
+namespace {
+
+// What the client's shared icons show, by sprite name, for the placeholders that stand in for
+// them: each resource's icon names the resource (a price's currency, a reward's kind), and the
+// stores' tags what they mark. One picture stands for two things, the resources' "丹方" and the
+// shops' and the HUD's fragments: it stays without a caption of its own.
+std::map<std::string, std::string> sharedIconCaptions() {
+    using com::varn::manager::ConstData;
+    using com::varn::manager::Param;
+    using Result = com::oru::ai::FightResultOperationScript2;
+    const std::string twoThings = Param::SOURCE_ICON[8];
+    std::map<std::string, std::string> captions;
+    for (std::size_t i = 0; i < Param::SOURCE_ICON.size(); ++i)
+        if (Param::SOURCE_ICON[i] != twoThings)
+            captions.emplace(Param::SOURCE_ICON[i], std::string(Param::sourceCaption(static_cast<int>(i) + 1)));
+    for (std::size_t i = 1; i < Result::kResourceTypes; ++i)
+        if (*Result::objIcon[i] && *Result::objName[i] && Result::objIcon[i] != twoThings)
+            captions.emplace(Result::objIcon[i], Result::objName[i]);
+    captions.emplace(ConstData::ShopOtherIconName[0], "折");
+    captions.emplace(ConstData::ShopOtherIconName[1], "限");
+    return captions;
+}
+
+}  // namespace
+
 void CompositionRoot::attachUi(platform::ui::UISystem& ui) {
     State& s = *m_state;
     s.ui = &ui;
+    platform::ui::setSpriteCaptions(sharedIconCaptions());
     s.scenePass = ui.addScenePass([&s](platform::render::DrawList& list) { s.worldView.fill(list); });
 }
 

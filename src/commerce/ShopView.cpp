@@ -1,5 +1,7 @@
 #include "commerce/ShopView.h"
 
+#include <array>
+
 #include "commerce/ShopNumBuyPanelScript.h"
 #include "data/cache/GameCache.h"
 #include "data/tables/ConstDict.h"
@@ -37,6 +39,13 @@ void sendBuy(std::int32_t instanceID, std::uint8_t num) {
     com::varn::io::RequestFactory::SendStoreRequest(ShopView::kBuyRequest, instanceID, num);
 }
 
+// What a consume type's currency is called, written on its sprite while it has no art; empty for
+// a type without a currency.
+std::string shopMoneyName(std::uint8_t consumeType) {
+    static constexpr std::array<const char*, 4> kNames{"铜钱", "元宝", "碎片", "贡献值"};
+    return consumeType < kNames.size() ? kNames[consumeType] : "";
+}
+
 }  // namespace
 
 std::string shopMoneyIcon(std::uint8_t consumeType) {
@@ -72,7 +81,11 @@ void ShopItem::draw() {
     if (spriteIcon) spriteIcon->setSpriteName(detail ? std::to_string(detail->IconID()) : std::string{});
     if (labelMoney) labelMoney->setText(priceText(storeRules::offerPrice(offer)));
     const std::string money = shopMoneyIcon(offer.Consume_type());
-    if (spriteMoneyType) spriteMoneyType->setSpriteName(money);
+    const std::string moneyName = shopMoneyName(offer.Consume_type());
+    if (spriteMoneyType) {
+        spriteMoneyType->setSpriteName(money);
+        spriteMoneyType->setCaption(moneyName);
+    }
 
     const bool onSale = storeRules::offerShowsStruckPrice(offer);
     if (onSale) {
@@ -84,7 +97,10 @@ void ShopItem::draw() {
             for (int i = 0; i < 256 && labelOldMoneyLine->printedSizeUnits().x < width; ++i)
                 labelOldMoneyLine->setText(labelOldMoneyLine->text + "-");
         }
-        if (spriteOldMoneyType) spriteOldMoneyType->setSpriteName(money);
+        if (spriteOldMoneyType) {
+            spriteOldMoneyType->setSpriteName(money);
+            spriteOldMoneyType->setCaption(moneyName);
+        }
     }
     showWidget(labelOldMoney.get(), onSale);
     showWidget(labelOldMoneyLine.get(), onSale);

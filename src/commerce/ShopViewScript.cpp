@@ -52,6 +52,20 @@ std::string bagShopPriceIcon(std::uint8_t consumeType) {
     }
 }
 
+namespace {
+
+// What a price's currency is called, written on its sprite while it has no art.
+std::string bagShopPriceName(std::uint8_t consumeType) {
+    switch (consumeType) {
+        case kMoney: return "铜钱";
+        case kGold: return "元宝";
+        case kFragments: return "碎片";
+        default: return {};
+    }
+}
+
+}  // namespace
+
 // ---- rows
 
 void ShopItemScript::setResponse(std::shared_ptr<msg::StoreResponse> offer) {
@@ -70,6 +84,7 @@ void ShopItemScript::setResponse(std::shared_ptr<msg::StoreResponse> offer) {
     if (spritePrice) {
         const std::string icon = bagShopPriceIcon(o.Consume_type());
         if (!icon.empty()) spritePrice->setSpriteName(icon);
+        spritePrice->setCaption(bagShopPriceName(o.Consume_type()));
     }
 }
 

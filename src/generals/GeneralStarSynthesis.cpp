@@ -111,6 +111,8 @@ void GeneralStarSynthesisInfo::showSlot(int s, bool on) {
     const std::int32_t id = iconOf(generalStar);
     if (icon) {
         if (auto name = starIcon(id)) icon->setSpriteName(*name);
+        // Without its picture the stone put in names itself, as it does in the bag.
+        icon->setCaption(generalStar && generalStar->StarDetail() ? generalStar->StarDetail()->StarName().value_or("") : "");
         icon->node().setActive(true);
     }
     showOverlay(overlay, starOverlay(id));

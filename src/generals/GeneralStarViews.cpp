@@ -116,6 +116,7 @@ void GeneralStarItem::SetStarInfo(const StarDetailPtr& stone) {
     if (spriteIcon) {
         if (auto name = starIcon(stone->IconID())) spriteIcon->setSpriteName(*name);
         else platform::Log::warning("GeneralStarItem: no star picture for icon " + std::to_string(stone->IconID()));
+        spriteIcon->setCaption(stone->StarName().value_or(""));  // without its picture the stone names itself
     }
     showOverlay(spriteIcon2.get(), starOverlay(stone->IconID()));
 }
@@ -361,6 +362,7 @@ void GeneralStarUpgradeViewer::UpdageGeneralStarInfo() {
             if (labelNextStarInfo) labelNextStarInfo->setText(constFormat(kNextTextId, {std::to_string(level)}));
             if (auto name = starIcon(level); name && spriteNextStarIcon) {
                 spriteNextStarIcon->setSpriteName(*name);
+                spriteNextStarIcon->setCaption(std::to_string(level) + "星");  // the star level it asks for
                 setActive(spriteNextStarIcon.get(), true);
             }
             showOverlay(spriteNextStarIcon2.get(), starOverlay(level));

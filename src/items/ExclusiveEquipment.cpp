@@ -226,9 +226,12 @@ void ExclusiveEquipment::ControlMaterilPos(const std::vector<int>& shown) {
 
 bool ExclusiveEquipment::fillSlot(int slot, const DebrisPtr& debris, std::int32_t need) {
     const std::size_t s = static_cast<std::size_t>(slot);
-    if (s < mSprmaterials.size() && mSprmaterials[s] && debris)
+    if (s < mSprmaterials.size() && mSprmaterials[s] && debris) {
+        // Without its picture the material's box names it.
+        mSprmaterials[s]->setCaption(debris->Debris_name().value_or(""));
         if (auto material = manager::Utils::GetMaterial("UI/" + std::to_string(debris->Icon_id())))
             if (auto picture = material->mainTexture()) mSprmaterials[s]->setTexture(picture);
+    }
     const std::int32_t owned = debris ? GetGetDebrisNum(debris->Debris_id()) : 0;
     const bool enough = owned >= need;
     if (s < mLblmaterials.size() && mLblmaterials[s]) {

@@ -8,13 +8,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/dialog/DialogManager.h"
 #include "layout/DemoClient.h"
 #include "layout/LayoutCheck.h"
+#include "layout/ScreenTable.h"
 #include "protocol/rules/ScreenIds.h"
 #include "startup/ScenePrefabManager.h"
 #include "support/Golden.h"
@@ -233,6 +240,168 @@ TEST(PopupWindow, ThePlayersDetailHidesTheManualsBelow) {
     EXPECT_TRUE(all.empty()) << all;
     client.stop();
 }
+
+// Every popup of the screen table (each row that does not fill the screen) and every kind of
+// the dialog host's items, opened over the main screen, whose HUD and map fill it with texts and
+// buttons: wherever the popup stands, its boards hide the HUD wholly, and once it has drawn a
+// shade nothing of the HUD is drawn over it. One case each, so a see-through popup names itself.
+const std::map<int, std::string> kNoPopups = {
+    {50001, "the loading overlay: a shade and a bar over the screen that loads"},
+    {50002, "the dialog host: its items are opened one kind each below"},
+    {50003, "the guide's dialogs and story pages: the guide's steps check them over their screens"},
+    {50004, "the guide's pointer over a widget: the guide's steps check it"},
+    {50100, "the update screen runs before the login only"},
+    {60079, "the player detail is placed by the player panel, not opened by id: checked over the manuals above"},
+    {60302, "the guide's coins fly across the screen: no board"},
+    {60303, "the guide's box animation: a picture over the screen, no board"},
+    {60304, "the guide's city animation: a picture over the screen, no board"},
+    {60306, "a new feature's icon flies to its button: no board"},
+    {60809, "the unseal's success opens only with the answer to an unseal: opened by id it has nothing to show"},
+};
+
+std::vector<ScreenRow> popupRows() {
+    std::vector<ScreenRow> rows;
+    for (const ScreenRow& row : screenTableRows())
+        if (!row.fullScreen && !kNoPopups.count(row.id)) rows.push_back(row);
+    return rows;
+}
+
+// What of the HUD below a popup shows: one line each.
+std::vector<std::string> overTheHudFaults(const DrawList& list, const std::string& popup) {
+    std::vector<std::string> faults = groundFaults(list, popup, kOpaque);
+    for (std::string& f : coverFaults(list, popup)) faults.push_back(std::move(f));
+    return faults;
+}
+
+class PopupOverTheHud : public DemoClientTest<::testing::TestWithParam<ScreenRow>> {
+protected:
+    void SetUp() override {
+        DemoClientTest::SetUp();
+        ASSERT_NE(openSettled(screens::kConquerMap), nullptr);
+    }
+};
+
+TEST_P(PopupOverTheHud, HidesTheHudWhereverItStands) {
+    const ScreenRow& row = GetParam();
+    com::varn::manager::SceneViewer* shown = openSettled(row.id);
+    ASSERT_NE(shown, nullptr) << row.description << " did not open";
+    std::string all;
+    for (const std::string& f : overTheHudFaults(client.recorder.last(), shown->node().path())) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << row.id << " " << row.description << ":" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenTable, PopupOverTheHud, ::testing::ValuesIn(popupRows()),
+                         [](const ::testing::TestParamInfo<ScreenRow>& info) { return "Screen" + std::to_string(info.param.id); });
+
+// The kinds of item the dialog host draws, one each: every template the queue picks for a
+// dialog or a toast, with and without its check box, its cancel button and its icon.
+struct DialogKind {
+    com::varn::manager::dialog::DialogItem item;
+};
+
+void PrintTo(const DialogKind& kind, std::ostream* out) { *out << "template " << kind.item.componentId; }
+
+std::vector<DialogKind> dialogKinds() {
+    using com::varn::manager::dialog::DialogItem;
+    using com::varn::manager::dialog::DialogType;
+    std::vector<DialogKind> kinds;
+    std::set<int> templates;
+    for (DialogType type : {DialogType::Dialog, DialogType::Message})
+        for (bool checked : {false, true})
+            for (bool noCancel : {false, true})
+                for (const char* icon : {"", "10084"}) {
+                    DialogItem item;
+                    item.dialogType = type;
+                    item.content = type == DialogType::Message ? "升级成功" : "是否花费80元宝开启洗练？";
+                    item.isChecked = checked;
+                    item.isNoCancel = noCancel;
+                    item.icon = icon;
+                    if (templates.insert(item.ComponentId()).second) kinds.push_back({item});
+                }
+    return kinds;
+}
+
+class DialogOverTheHud : public DemoClientTest<::testing::TestWithParam<DialogKind>> {};
+
+TEST_P(DialogOverTheHud, HidesTheHudWhereverItStands) {
+    ASSERT_NE(openSettled(screens::kConquerMap), nullptr);
+    com::varn::manager::dialog::DialogManager::instance().append(
+        std::make_shared<com::varn::manager::dialog::DialogItem>(GetParam().item));
+    client.app->advance(0.5);  // a toast closes itself after a while: looked at while it is up
+    com::varn::manager::SceneViewer* host = client.manager->getSceneViewer(screens::kDialogHost);
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(client.recorder.last().find(GetParam().item.content), nullptr) << "the item is drawn";
+    std::string all;
+    for (const std::string& f : overTheHudFaults(client.recorder.last(), host->node().path())) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(DialogHost, DialogOverTheHud, ::testing::ValuesIn(dialogKinds()),
+                         [](const ::testing::TestParamInfo<DialogKind>& info) {
+                             return "Template" + std::to_string(info.param.item.componentId);
+                         });
+
+// The toasts of the component table that stand on a board of their own (a template that moves
+// its text up and fades it, with a picture under the text), each shown over the main screen the
+// way a screen shows one: while it is up, its board hides the HUD below.
+std::vector<int> boardedToasts() {
+    std::vector<int> ids;
+    const std::filesystem::path assets(TK_SOURCE_ASSETS);
+    auto hasPicture = [](const nlohmann::json& node, auto& self) -> bool {
+        if (node.value("preset", "") == "Frame") return true;
+        for (const auto& c : node.value("components", nlohmann::json::array()))
+            if (c.value("class", "") == "UISprite") return true;
+        for (const auto& child : node.value("children", nlohmann::json::array()))
+            if (self(child, self)) return true;
+        return false;
+    };
+    auto add = [&](const nlohmann::json& items) {
+        for (const auto& item : items) {
+            std::ifstream in(assets / "templates" / (item.value("path", "") + ".json"));
+            const nlohmann::json tmpl = nlohmann::json::parse(in, nullptr, false);
+            if (tmpl.is_discarded()) continue;
+            bool toast = false;
+            for (const auto& c : tmpl.value("components", nlohmann::json::array())) toast = toast || c.value("class", "") == "MoveUpAlphaTip";
+            bool board = false;
+            for (const auto& child : tmpl.value("children", nlohmann::json::array())) board = board || hasPicture(child, hasPicture);
+            if (toast && board) ids.push_back(item.value("id", 0));
+        }
+    };
+    const std::filesystem::path thrift = assets / "data" / "thrift";
+    {
+        std::ifstream in(thrift / "ComponentPrefabItemList.json");
+        const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+        if (!table.is_discarded()) add(table["value"]["items"]);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(thrift / "ComponentPrefabItemList.d")) {
+        std::ifstream in(entry.path());
+        const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+        if (!table.is_discarded()) add(table["items"]);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+class ToastOverTheHud : public DemoClientTest<::testing::TestWithParam<int>> {};
+
+TEST_P(ToastOverTheHud, HidesTheHudWhileItIsUp) {
+    com::varn::manager::SceneViewer* screen = openSettled(screens::kConquerMap);
+    ASSERT_NE(screen, nullptr);
+    const std::vector<platform::Node*> before = screen->node().children();
+    screen->AddViewTip2(GetParam(), &screen->node(), "升级成功");
+    client.app->advance(0.2);  // up, before it fades
+    std::string toast;
+    for (platform::Node* child : screen->node().children())
+        if (std::find(before.begin(), before.end(), child) == before.end()) toast = child->path();
+    ASSERT_FALSE(toast.empty()) << "the toast is shown";
+    ASSERT_NE(client.recorder.last().find("升级成功"), nullptr) << "with its text";
+    std::string all;
+    for (const std::string& f : groundFaults(client.recorder.last(), toast, kOpaque)) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(ComponentTable, ToastOverTheHud, ::testing::ValuesIn(boardedToasts()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Template" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace tk::test::layout

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -22,11 +21,10 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "layout/DemoClient.h"
 #include "support/Golden.h"
 #include "layout/LayoutCheck.h"
+#include "layout/ScreenTable.h"
 #include "protocol/rules/ScreenIds.h"
 
 namespace tk::test::layout {
@@ -49,31 +47,7 @@ const std::map<int, std::string> kExceptions = {
 const std::set<int> kGoldens = {60005, 60017, 60022, 60025, 60036, 60043, 60053, 60083, 60095,
                                  60118, 60130, 60205, 60401, 60618, 60641};
 
-struct Row {
-    int id = 0;
-    std::string description;
-};
-
-void PrintTo(const Row& row, std::ostream* out) { *out << row.id << " " << row.description; }
-
-// The rows of the built-in screen table, read from its sources.
-std::vector<Row> screenRows() {
-    std::vector<Row> rows;
-    const std::filesystem::path thrift = std::filesystem::path(TK_SOURCE_ASSETS) / "data" / "thrift";
-    auto add = [&](const std::filesystem::path& file, bool wrapped) {
-        std::ifstream in(file);
-        const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
-        if (table.is_discarded()) return;
-        const nlohmann::json& items = wrapped ? table["value"]["items"] : table["items"];
-        for (const auto& item : items) rows.push_back({item.value("id", 0), item.value("description", "")});
-    };
-    add(thrift / "ScenePrefabItemList.json", true);
-    std::vector<std::filesystem::path> parts;
-    for (const auto& entry : std::filesystem::directory_iterator(thrift / "ScenePrefabItemList.d")) parts.push_back(entry.path());
-    std::sort(parts.begin(), parts.end());
-    for (const auto& part : parts) add(part, false);
-    return rows;
-}
+using Row = ScreenRow;
 
 class ScreenLayout : public DemoClientTest<::testing::TestWithParam<Row>> {};
 
@@ -686,7 +660,7 @@ TEST_F(MinesHelp, TheHelpLineReadsWholeOnTheScreen) {
 
 std::string screenCaseName(const ::testing::TestParamInfo<Row>& info) { return "Screen" + std::to_string(info.param.id); }
 
-INSTANTIATE_TEST_SUITE_P(ScreenTable, ScreenLayout, ::testing::ValuesIn(screenRows()), screenCaseName);
+INSTANTIATE_TEST_SUITE_P(ScreenTable, ScreenLayout, ::testing::ValuesIn(screenTableRows()), screenCaseName);
 
 }  // namespace
 }  // namespace tk::test::layout

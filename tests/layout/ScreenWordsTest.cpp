@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -337,6 +338,74 @@ INSTANTIATE_TEST_SUITE_P(Buttons, RefusalsSayWhy,
                                                    {"UI Root/MiJiView/Manuals/Entry1", "UI Root/KeyboardView/KeyConfirm"},
                                                    "数字必须大于0"}),
                          [](const ::testing::TestParamInfo<Refusal>& info) { return "Screen" + std::to_string(info.param.id); });
+
+// The boxes a screen draws without art for one kind of piece (the last part of a node's path, a
+// number after it allowed: "Star" for "Star1"): each writes what it stands for, a currency, a
+// star, a tag, rather than an empty box. One line each; `seen` counts the boxes looked at.
+std::vector<std::string> wordlessBoxFaults(const DrawList& list, std::string_view root, std::string_view piece, int& seen) {
+    std::vector<std::string> faults;
+    const std::string tail = "/" + std::string(piece);
+    for (const DrawCommand& c : list.commands) {
+        if (!under(c, root) || !visible(c) || c.kind != DrawKind::Placeholder) continue;
+        const std::size_t at = c.node.rfind(tail);
+        if (at == std::string::npos) continue;
+        if (c.node.find_first_not_of("0123456789", at + tail.size()) != std::string::npos) continue;
+        ++seen;
+        if (c.caption.empty()) faults.push_back("a box without words: " + describe(c) + " (sprite \"" + c.name + "\")");
+    }
+    return faults;
+}
+
+struct Boxes {
+    int screen = 0;
+    const char* piece = "";
+    const char* what = "";
+};
+
+void PrintTo(const Boxes& b, std::ostream* out) { *out << b.screen << " " << b.piece << " (" << b.what << ")"; }
+
+const Boxes kBoxes[] = {
+    {screens::kGeneralAdvanced, "Flag", "a general's tag: he stands in the formation"},
+    {screens::kGeneralAdvanced, "Star", "a general's stars"},
+    {screens::kShopView, "Money", "the currency of a price"},
+    {screens::kShopView, "OldMoney", "the currency of the price before the sale"},
+    {screens::kShopView, "Tag", "an offer's sale tag"},
+    {screens::kShopViewScriptMain, "Money", "the currency of a price in the bag's store"},
+    {screens::kExclusiveEquipmentViewScript, "Slot0/Icon", "the first material an upgrade asks for"},
+};
+
+class BoxWords : public DemoClientTest<::testing::TestWithParam<Boxes>> {};
+
+TEST_P(BoxWords, EachBoxWithoutArtSaysWhatItStandsFor) {
+    const Boxes& boxes = GetParam();
+    com::varn::manager::SceneViewer* screen = openSettled(boxes.screen);
+    ASSERT_NE(screen, nullptr);
+    int seen = 0;
+    std::string all;
+    for (const std::string& f : wordlessBoxFaults(client.recorder.last(), screen->node().path(), boxes.piece, seen)) all += "\n  " + f;
+    ASSERT_GT(seen, 0) << "no " << boxes.what << " is drawn";
+    EXPECT_TRUE(all.empty()) << boxes.what << ":" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BoxWords, ::testing::ValuesIn(kBoxes), [](const ::testing::TestParamInfo<Boxes>& info) {
+    std::string name = "Screen" + std::to_string(info.param.screen);
+    for (const char* c = info.param.piece; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+});
+
+// The world map's HUD: the button under the lucky wheel, which opens the kill ranking, says so.
+TEST_F(ScreenWords, TheWorldMapsKillRankingButtonSaysWhatItOpens) {
+    ASSERT_NE(open(screens::kConquerMap), nullptr);
+    ASSERT_NE(open(screens::kFunctionList), nullptr);
+    ASSERT_EQ(client.app->tap("UI Root/FunctionList/Panel/Grid/Item29"), "");  // to the world map
+    settle();
+    const std::string button = "Manager/UI Root/ConquerMap/MainUI/Right/Right5";
+    ASSERT_NE(client.recorder.last().findByNode("Manager/UI Root/ConquerMap/MainUI/WorldInfo/Count"), nullptr) << "the world map shows";
+    const DrawCommand* box = client.recorder.last().findByNode(button);
+    ASSERT_NE(box, nullptr) << "the button shows";
+    EXPECT_EQ(box->caption, "杀敌榜") << describe(*box);
+}
 
 }  // namespace
 }  // namespace tk::test::layout

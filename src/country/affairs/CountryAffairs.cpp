@@ -397,7 +397,10 @@ void CountryDonationViewer::showMoney() {
 void CountryDonationViewer::setDonationType(int type) {
     donationType = static_cast<std::uint8_t>(type == 1 ? 1 : 0);
     money_name = donationType == 1 ? "元宝" : "铜钱";
-    if (spriteMoneyIcon) spriteMoneyIcon->setSpriteName(donationType == 1 ? kGoldIcon : kMoneyIcon);
+    if (spriteMoneyIcon) {
+        spriteMoneyIcon->setSpriteName(donationType == 1 ? kGoldIcon : kMoneyIcon);
+        spriteMoneyIcon->setCaption(money_name);
+    }
     dim.reset();
     const auto text = com::oru::manager::loadVersionText(kTableName);
     const auto table = text ? parseDonationTable(*text) : std::nullopt;

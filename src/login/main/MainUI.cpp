@@ -42,6 +42,9 @@ namespace {
 
 using com::varn::manager::setText;
 
+// What the world map's last right button says it opens: the kill ranking.
+constexpr const char* kKillRankingCaption = "杀敌榜";
+
 std::string format1(int textId, std::int64_t value) {
     return Utils::replace(ConstDict::Instance().Get(textId), "{0}", std::to_string(value));
 }
@@ -447,6 +450,7 @@ void MainUI::ShowIcon() {
                     if (UIButtonEventScript* last = rightButtons[i].get()) {
                         last->receiver = node().ref();
                         last->functionName = "ShowShaDiBang";
+                        if (last->spriteBackground) last->spriteBackground->setCaption(kKillRankingCaption);
                         Utils::SetActive(&last->node(), true);
                     }
                 } else if (i + 2 != count) {

@@ -1,14 +1,34 @@
 #include "platform/ui/Sprite.h"
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/ui/BoxCollider.h"
+#include "platform/ui/SpriteCaptions.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
 
 namespace platform::ui {
+
+namespace {
+std::map<std::string, std::string>& spriteCaptions() {
+    static std::map<std::string, std::string> captions;
+    return captions;
+}
+}  // namespace
+
+void setSpriteCaptions(std::map<std::string, std::string> captions) { spriteCaptions() = std::move(captions); }
+
+const std::string& spriteCaption(const std::string& spriteName) {
+    static const std::string none;
+    const auto& captions = spriteCaptions();
+    const auto it = captions.find(spriteName);
+    return it == captions.end() ? none : it->second;
+}
 
 std::shared_ptr<render::Atlas> Sprite::atlasObject() const {
     if (m_atlas && m_atlas->name() == atlas) return m_atlas;
@@ -89,7 +109,7 @@ void Sprite::fill(DrawContext& ctx) const {
         c.color = {base.r * tint.r, base.g * tint.g, base.b * tint.b, tint.a};
         c.name = spriteName;
         c.showName = ctx.system.placeholderNames();
-        c.caption = caption;
+        c.caption = caption.empty() ? spriteCaption(spriteName) : caption;
         c.mode = mode;
         ctx.add(std::move(c));
         return;
