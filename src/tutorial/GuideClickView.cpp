@@ -95,8 +95,9 @@ void GuideClickView::fitTo(platform::Vec3 centre, platform::Vec3 size, float top
                                centre.y + sy * (size.y * kTipInset + std::fabs(tipAt.y)), hand->localPosition().z};
     hand->setLocalPosition(place);
     if (nudge) {
+        // The nudge taps away from the widget's name and back.
         nudge->from = place;
-        nudge->to = {place.x - sx * nx, place.y - sy * ny, place.z};
+        nudge->to = {place.x + sx * nx, place.y + sy * ny, place.z};
     }
 }
 

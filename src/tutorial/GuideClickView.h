@@ -30,7 +30,7 @@ class GuideClickView : public manager::SceneViewer, public manager::targets::IGu
     // The ring stands this far outside the widget's box.
     static constexpr float kRingGap = 6;
     // The hand's tip lies this share of the widget's size off its centre.
-    static constexpr float kTipInset = 0.28f;
+    static constexpr float kTipInset = 0.27f;
     // The pulse swells to this share of the ring.
     static constexpr float kPulseSwell = 1.3f;
 

@@ -122,9 +122,9 @@ protected:
     }
     // A step that waits for a tap on a widget: the click pointer marks the widget itself (its
     // ring round the widget's box, its hand's tip within the middle two thirds of it, not on a
-    // corner or beside it) and the step's text is drawn whole inside the screen, with no edge of
-    // its balloon's background through it. The widget's box is what the widget draws (its
-    // highlight aside).
+    // corner or beside it, and off its name) and the step's text is drawn whole inside the
+    // screen, with no edge of its balloon's background through it. The widget's box is what the
+    // widget draws (its highlight aside).
     void expectPointerOn(const std::string& widget, const std::string& text) {
         awayFromTheClock();
         const DrawList& f = frame();
@@ -145,6 +145,13 @@ protected:
                                              << box.w << "x" << box.h;
         const Rect onIt = seenRect(*hand).intersect(box);
         EXPECT_TRUE(onIt.w > kTolerance && onIt.h > kTolerance) << widget << ": the hand " << describe(*hand) << " is beside it";
+        // On the widget, the hand leaves its name to be read.
+        for (const DrawCommand& name : f.commands)
+            if (under(name, path) && name.kind == DrawKind::Text && visible(name))
+                for (const DrawCommand* part : {hand, tip}) {
+                    const Rect both = seenRect(*part).intersect(seenRect(name));
+                    EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*part) << " over " << describe(name);
+                }
         Rect ring{};
         for (const DrawCommand& c : f.commands)
             if (under(c, kRoot + std::string("GuideClick/Offset/Ring")) && visible(c))

@@ -202,8 +202,8 @@ TEST_F(GuideClickTest, AnArrowsBalloonFitsItsBackgroundToTheMessage) {
     const Case cases[] = {
         {"Up", {75, 36, 1}},     // across: each half 80 / 2 + 35
         {"Down", {75, 36, 1}},
-        {"Left", {18, 172, 1}},  // along: each half 80 + 92
-        {"Right", {18, 172, 1}},
+        {"Left", {36, 172, 1}},  // along: each half 80 + 92 (turned a quarter, each as high as the balloon)
+        {"Right", {36, 172, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arrow);
