@@ -290,6 +290,10 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideIcon/Background"));
     settle(1);
     expectOnItsGround("GuideIcon", "tutorial_icon.png");
+    // The icon without its picture says which feature it opens.
+    const DrawCommand* icon = frame().findByNode(std::string(kRoot) + "GuideIcon/RootIcon/Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->caption, "强化") << describe(*icon);
     tap("GuideIcon/Background");
     ASSERT_TRUE(until("GuideCity/Button"));
     settle(0.5);
