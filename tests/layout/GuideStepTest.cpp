@@ -222,6 +222,11 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideScene/Btn"));
     settle(1.5);
     expectOnItsGround("GuideScene", "tutorial_story.png");
+    // The story's dusk hides the screen it opens over: nothing of it reads through, not even faintly.
+    {
+        const std::vector<std::string> through = groundFaults(frame(), kRoot + std::string("GuideScene"), kOpaque);
+        EXPECT_TRUE(through.empty()) << joined(through);
+    }
     // The story's pages, each typed out by the time the tap goes on.
     while (until("GuideScene/Btn", 3)) {
         tap("GuideScene/Btn");
