@@ -9,6 +9,7 @@
 #include "framework/sound/BackgroundMusic.h"
 #include "framework/targets/LoginTargets.h"
 #include "framework/widgets/UIEffects.h"
+#include "game/FunctionManager.h"
 #include "platform/core/Node.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UIRoot.h"
@@ -92,7 +93,13 @@ void GuideGroupView::OnEndAnimation() {
 void GuideIconView::setGuideItem(GuideItemPtr item) {
     mGuideItem = std::move(item);
     if (!mGuideItem) return;
-    if (platform::ui::Sprite* icon = spriteIcon.get()) icon->setSpriteName(std::to_string(mGuideItem->Icon));
+    if (platform::ui::Sprite* icon = spriteIcon.get()) {
+        icon->setSpriteName(std::to_string(mGuideItem->Icon));
+        // Without its picture the icon says which feature it opens: the feature's name in the
+        // function table.
+        const auto feature = com::varn::data::function::FunctionManager::instance().getFunction(mGuideItem->OperationId);
+        icon->caption = feature ? feature->Desc : std::string();
+    }
     if (platform::ui::Label* desc = labelDesc.get()) desc->setText(mGuideItem->Message.value_or(""));
     if (iTweenGroup* init = animationControllerInit.get()) {
         init->node().setActive(true);

@@ -1,6 +1,7 @@
 #include "tutorial/GuideClickView.h"
 
 #include <cmath>
+#include <limits>
 
 #include "framework/Utils.h"
 #include "framework/widgets/GuideNotify.h"
@@ -18,6 +19,10 @@ using manager::Utils;
 
 void GuideClickView::SetTraget(platform::Node* widget, platform::ui::Vec2 point) {
     target = widget;
+    // The UI camera looks at the origin: the right half of the screen is x above 0. The screen's
+    // top edge, in the pointer's units: the hand stands above the widget where there is room.
+    bool right = false;
+    float top = std::numeric_limits<float>::max();
     if (platform::Node* o = offset.get()) {
         platform::ui::UICamera* cam = UICam();
         auto* root = cam ? cam->node().findInParents<platform::ui::UIRoot>(1 << 20) : nullptr;
@@ -26,27 +31,74 @@ void GuideClickView::SetTraget(platform::Node* widget, platform::ui::Vec2 point)
             o->setPosition(world);
             const platform::Vec3 p = o->localPosition();
             o->setLocalPosition({p.x, p.y, 0});
-            // The UI camera looks at the origin: the upper half of the screen is y above 0.
-            if (platform::Node* hand = finger.get()) {
-                const bool below = world.y > 0;
-                // Its place, its nudge and its tip, on the side that faces the ring.
-                auto side = [](platform::Vec3 v, bool down) {
-                    return platform::Vec3{v.x, down ? -std::fabs(v.y) : std::fabs(v.y), v.z};
-                };
-                hand->setLocalPosition(side(hand->localPosition(), below));
-                if (auto* nudge = hand->getComponent<platform::tween::TweenPosition>()) {
-                    nudge->from = side(nudge->from, below);
-                    nudge->to = side(nudge->to, below);
-                }
-                for (platform::Node* part : hand->children())
-                    part->setLocalPosition(side(part->localPosition(), !below));
-            }
+            right = world.x > 0;
+            top = o->inverseTransformPoint(root->system()->screenToWorld({point.x, 0})).y;
         }
     }
     auto* source = widget ? widget->getComponent<platform::ui::BoxCollider>() : nullptr;
-    if (!source || !col) return;
-    col->center = {source->center.x, source->center.y, kInFront};
-    col->size = source->size;
+    if (source && col) {
+        // The widget's box is in its own units, which its scale (its size) stretches: the touch
+        // area takes the box as it stands on screen, in the pointer's units, or a tap on the
+        // widget's face away from its very centre would land on the full-screen block.
+        const platform::Node& touch = col->node();
+        const platform::Vec3 c = touch.inverseTransformPoint(widget->transformPoint({source->center.x, source->center.y, 0}));
+        const platform::Vec3 k = touch.inverseTransformPoint(widget->transformPoint(
+            {source->center.x + source->size.x / 2, source->center.y + source->size.y / 2, 0}));
+        col->center = {c.x, c.y, kInFront};
+        col->size = {2 * std::fabs(k.x - c.x), 2 * std::fabs(k.y - c.y), source->size.z};
+    }
+    // The ring and the hand mark the touch area, which stands where the widget is.
+    if (col) fitTo(col->center, col->size, top, right);
+}
+
+void GuideClickView::fitTo(platform::Vec3 centre, platform::Vec3 size, float top, bool handLeft) {
+    const float halfW = size.x / 2 + kRingGap, halfH = size.y / 2 + kRingGap;
+    if (platform::Node* r = ring.get()) {
+        auto edge = [&](const char* name, platform::Vec3 at, bool across) {
+            platform::Node* part = r->find(name);
+            if (!part) return;
+            const platform::Vec3 s = part->localScale();
+            // Across: a bar along x, as long as the ring is wide and its corners.
+            const float thick = across ? s.y : s.x;
+            part->setLocalPosition({centre.x + at.x, centre.y + at.y, part->localPosition().z});
+            part->setLocalScale(across ? platform::Vec3{2 * halfW + thick, thick, s.z}
+                                       : platform::Vec3{thick, 2 * halfH, s.z});
+        };
+        edge("Top", {0, halfH, 0}, true);
+        edge("Bottom", {0, -halfH, 0}, true);
+        edge("Left", {-halfW, 0, 0}, false);
+        edge("Right", {halfW, 0, 0}, false);
+    }
+    if (platform::tween::TweenScale* t = tScale.get()) {
+        t->node().setLocalPosition({centre.x, centre.y, t->node().localPosition().z});
+        t->from = {2 * halfW, 2 * halfH, 1};
+        t->to = {2 * halfW * kPulseSwell, 2 * halfH * kPulseSwell, 1};
+        t->node().setLocalScale(t->from);
+    }
+    platform::Node* hand = finger.get();
+    if (!hand) return;
+    // The tip's place in the hand and the nudge's length, as the template draws them for a hand
+    // above and right of the widget; mirrored to the side the hand takes.
+    platform::Node* tip = hand->find("Tip");
+    const platform::Vec3 tipAt = tip ? tip->localPosition() : platform::Vec3{};
+    auto* nudge = hand->getComponent<platform::tween::TweenPosition>();
+    const float nx = nudge ? std::fabs(nudge->from.x - nudge->to.x) : 0;
+    const float ny = nudge ? std::fabs(nudge->from.y - nudge->to.y) : 0;
+    // The hand's reach above its tip: to its far edge, half its height past its middle.
+    platform::Node* palm = hand->find("Hand");
+    const float reach = std::fabs(tipAt.y) + (palm ? palm->localScale().y / 2 : 0) + ny;
+    const bool handBelow = centre.y + size.y * kTipInset + reach > top;
+    const float sx = handLeft ? -1.0f : 1.0f, sy = handBelow ? -1.0f : 1.0f;
+    if (tip) tip->setLocalPosition({-sx * std::fabs(tipAt.x), -sy * std::fabs(tipAt.y), tipAt.z});
+    // The tip well inside the widget, towards the corner on the hand's side, clear of its name.
+    const platform::Vec3 place{centre.x + sx * (size.x * kTipInset + std::fabs(tipAt.x)),
+                               centre.y + sy * (size.y * kTipInset + std::fabs(tipAt.y)), hand->localPosition().z};
+    hand->setLocalPosition(place);
+    if (nudge) {
+        // The nudge taps away from the widget's name and back.
+        nudge->from = place;
+        nudge->to = {place.x + sx * nx, place.y + sy * ny, place.z};
+    }
 }
 
 void GuideClickView::OnFunction(int keyEvent) {

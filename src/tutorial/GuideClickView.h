@@ -27,13 +27,22 @@ class GuideClickView : public manager::SceneViewer, public manager::targets::IGu
     static constexpr double kPulseHold = 0.2;
     // The touch area lies this far in front of the widget.
     static constexpr float kInFront = -10;
+    // The ring stands this far outside the widget's box.
+    static constexpr float kRingGap = 6;
+    // The hand's tip lies this share of the widget's size off its centre.
+    static constexpr float kTipInset = 0.27f;
+    // The pulse swells to this share of the ring.
+    static constexpr float kPulseSwell = 1.3f;
 
     // Template fields.
     platform::NodeRef offset;
     platform::ComponentRef<platform::tween::TweenScale> tScale;
     platform::ComponentRef<platform::ui::BoxCollider> col;
-    // The hand beside the ring: above a widget in the lower half of the screen, below one in the
-    // upper half, so that it never leaves the screen.
+    // The ring round the widget: its parts Top, Bottom, Left and Right, fitted to the widget's box.
+    platform::NodeRef ring;
+    // The hand whose tip lies on the widget, a little off its centre towards the corner the hand
+    // comes from: above the widget where the screen has room for it, else below; right of a
+    // widget in the left half, left of one in the right half, so that it never leaves the screen.
     platform::NodeRef finger;
 
     void setParentView(manager::SceneViewer* screen) override { m_parentView = screen; }
@@ -49,6 +58,9 @@ class GuideClickView : public manager::SceneViewer, public manager::targets::IGu
 
 private:
     void beat(const char* then);
+    // The ring, the pulse and the hand on the box (its centre and size in the pointer's units);
+    // `top` is the screen's top edge in those units.
+    void fitTo(platform::Vec3 centre, platform::Vec3 size, float top, bool handLeft);
     void passClick(platform::Node& widget);
 
     platform::ComponentRef<manager::SceneViewer> m_parentView;

@@ -57,6 +57,7 @@ void registerClickPointer(platform::res::ComponentClasses& classes) {
         .field("offset", &GuideClickView::offset)
         .field("tScale", &GuideClickView::tScale)
         .field("col", &GuideClickView::col)
+        .field("ring", &GuideClickView::ring)
         .field("finger", &GuideClickView::finger);
 }
 

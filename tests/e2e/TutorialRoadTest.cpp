@@ -2,7 +2,7 @@
 // A new player creates his role and walks the opening, the dialogs, the pointer, the money
 // and the first fight, each step saved with request 48 type 2; entering again resumes the step
 // after the last one saved. A returning player enters with a saved step in the middle of the
-// tutorial (202, the hero dungeon just enabled): the engine resumes the finger on the HUD's hero
+// tutorial (202, the hero dungeon just enabled): the engine resumes the pointer on the HUD's hero
 // dungeon button, and the tap on it hands the step back. The server's feature state pushed at
 // entry (136) shows the sign-in that the tutorial still keeps hidden. Each case has its own
 // port and folder.
@@ -79,10 +79,10 @@ TEST_F(TutorialRoad, ANewPlayerWalksTheOpeningToTheFirstFightAndResumesAfterARes
              R"({"wait": 7})",
              R"({"waitFor": "UI Root/GeneralAdvanced/BtnBack"})",
              R"({"tap": "UI Root/GeneralAdvanced/BtnBack"})",
-             // The finger on the hero dungeon; its first fight, won.
+             // The pointer on the hero dungeon; its first fight, won.
              R"({"waitFor": ")" + hud + R"(Right/Right1", "timeout": 15})",
              R"({"wait": 2})",
-             R"({"screenshot": "@/06-finger.png"})",
+             R"({"screenshot": "@/06-dungeon-pointer.png"})",
              R"({"tap": ")" + hud + R"(Right/Right1"})",
              R"({"waitFor": "UI Root/HeroLevel/Enemies/Grid/Enemy0/Name"})",
              R"({"wait": 1.5})",
@@ -100,7 +100,7 @@ TEST_F(TutorialRoad, ANewPlayerWalksTheOpeningToTheFirstFightAndResumesAfterARes
         steps.push_back(step);
     EXPECT_EQ(runClient(steps), 0) << clientLog();
     for (const char* shot : {"01-opening.png", "02-candidate.png", "03-dialog-0.png", "04-pointer.png", "05-money.png",
-                             "06-finger.png", "07-victory.png"})
+                             "06-dungeon-pointer.png", "07-victory.png"})
         EXPECT_TRUE(written(shot)) << shot;
 
     const auto choices = requestsOf(70);
@@ -136,7 +136,7 @@ TEST_F(TutorialRoad, ANewPlayerWalksTheOpeningToTheFirstFightAndResumesAfterARes
     EXPECT_TRUE(written("08-resumed-box.png"));
 }
 
-TEST_F(TutorialRoad, AResumedFingerIsTappedAndTheStepIsSaved) {
+TEST_F(TutorialRoad, AResumedPointerIsTappedAndTheStepIsSaved) {
     for (auto& rule : m_script["rules"])
         if (rule.value("on", 0) == 6) {
             rule["send"][0]["fields"]["opration_id"] = 202;

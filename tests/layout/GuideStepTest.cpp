@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -113,6 +114,76 @@ protected:
         EXPECT_TRUE(faults.empty()) << widget << ":" << joined(faults);
         EXPECT_EQ(compareWithGolden(client.app->app(), std::filesystem::path(TK_LAYOUT_GOLDEN_DIR) / golden), "");
     }
+    // The smallest rectangle round both (an empty one counts for nothing).
+    static Rect span(const Rect& a, const Rect& b) {
+        if (a.w <= 0) return b;
+        const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+        return {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
+    }
+    // A step that waits for a tap on a widget: the click pointer marks the widget itself (its
+    // ring round the widget's box, its hand's tip within the middle two thirds of it, not on a
+    // corner or beside it, and off its name) and the step's text is drawn whole inside the
+    // screen, with no edge of its balloon's background through it. The widget's box is what the
+    // widget draws (its highlight aside).
+    void expectPointerOn(const std::string& widget, const std::string& text) {
+        awayFromTheClock();
+        const DrawList& f = frame();
+        const std::string path = kRoot + widget;
+        Rect box{};
+        for (const DrawCommand& c : f.commands)
+            if (under(c, path) && visible(c) && c.node.find("HightLight") == std::string::npos)
+                box = span(box, seenRect(c));
+        ASSERT_GT(box.w, 0) << widget << " draws nothing";
+        const DrawCommand* tip = f.findByNode(kRoot + std::string("GuideClick/Offset/Finger/Tip"));
+        const DrawCommand* hand = f.findByNode(kRoot + std::string("GuideClick/Offset/Finger/Hand"));
+        ASSERT_TRUE(tip && hand) << widget << ": no pointer";
+        const float tx = tip->dst.x + tip->dst.w / 2, ty = tip->dst.y + tip->dst.h / 2;
+        const Rect middle{box.x + box.w / 6 - kTolerance, box.y + box.h / 6 - kTolerance, box.w * 2 / 3 + 2 * kTolerance,
+                          box.h * 2 / 3 + 2 * kTolerance};
+        EXPECT_TRUE(middle.contains(tx, ty)) << widget << ": the pointer's tip at " << tx << "," << ty << " is not on "
+                                             << describe(*hand) << " / widget box " << box.x << "," << box.y << " "
+                                             << box.w << "x" << box.h;
+        const Rect onIt = seenRect(*hand).intersect(box);
+        EXPECT_TRUE(onIt.w > kTolerance && onIt.h > kTolerance) << widget << ": the hand " << describe(*hand) << " is beside it";
+        // On the widget, the hand leaves its name to be read.
+        for (const DrawCommand& name : f.commands)
+            if (under(name, path) && name.kind == DrawKind::Text && visible(name))
+                for (const DrawCommand* part : {hand, tip}) {
+                    const Rect both = seenRect(*part).intersect(seenRect(name));
+                    EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*part) << " over " << describe(name);
+                }
+        Rect ring{};
+        for (const DrawCommand& c : f.commands)
+            if (under(c, kRoot + std::string("GuideClick/Offset/Ring")) && visible(c))
+                ring = span(ring, c.dst);
+        EXPECT_TRUE(inside(box, ring)) << widget << ": the ring does not go round it";
+        EXPECT_TRUE(inside(ring, Rect{0, 0, static_cast<float>(f.width), static_cast<float>(f.height)}))
+            << widget << ": the ring leaves the screen";
+
+        const DrawCommand* said = nullptr;
+        for (const DrawCommand& c : f.commands)
+            if (c.kind == DrawKind::Text && visible(c) && c.name == text && c.node.find("/Guide - ") != std::string::npos)
+                said = &c;
+        ASSERT_NE(said, nullptr) << widget << ": the step's text \"" << text << "\" is not drawn";
+        const Rect words = seenRect(*said);
+        EXPECT_TRUE(inside(words, Rect{0, 0, static_cast<float>(f.width), static_cast<float>(f.height)}))
+            << describe(*said) << " leaves the screen";
+        EXPECT_TRUE(layoutFaults(f, said->node).empty()) << joined(layoutFaults(f, said->node));
+        // The balloon's pieces: a box drawn upright shows its edges (the bevel of a placeholder);
+        // none of them may run through the words.
+        const std::string balloon = said->node.substr(0, said->node.rfind("/Balloon/") + 8);
+        const Rect core{words.x + kTolerance, words.y + kTolerance, words.w - 2 * kTolerance, words.h - 2 * kTolerance};
+        for (const DrawCommand& c : f.commands) {
+            if (!under(c, balloon) || c.kind != DrawKind::Placeholder || c.color.a <= 0.01f) continue;
+            if (c.angle != 0 && std::fabs(std::fabs(c.angle) - 180) > 1e-3f) continue;
+            const bool across = c.dst.y < core.bottom() && c.dst.bottom() > core.y;
+            const bool along = c.dst.x < core.right() && c.dst.right() > core.x;
+            for (const float x : {c.dst.x, c.dst.right()})
+                EXPECT_FALSE(across && x > core.x && x < core.right()) << describe(c) << " has an edge through " << describe(*said);
+            for (const float y : {c.dst.y, c.dst.bottom()})
+                EXPECT_FALSE(along && y > core.y && y < core.bottom()) << describe(c) << " has an edge through " << describe(*said);
+        }
+    }
     DemoClient client;
 };
 
@@ -151,6 +222,11 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideScene/Btn"));
     settle(1.5);
     expectOnItsGround("GuideScene", "tutorial_story.png");
+    // The story's dusk hides the screen it opens over: nothing of it reads through, not even faintly.
+    {
+        const std::vector<std::string> through = groundFaults(frame(), kRoot + std::string("GuideScene"), kOpaque);
+        EXPECT_TRUE(through.empty()) << joined(through);
+    }
     // The story's pages, each typed out by the time the tap goes on.
     while (until("GuideScene/Btn", 3)) {
         tap("GuideScene/Btn");
@@ -159,6 +235,7 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideClick/Block"));
     settle(1);
     expectInSight("ConquerMap/MainUI/Bottom/Bottom0", "tutorial_pointer.png");
+    expectPointerOn("ConquerMap/MainUI/Bottom/Bottom0", "点击武将，查看麾下将领");
     tap("ConquerMap/MainUI/Bottom/Bottom0");
     ASSERT_TRUE(until("GuideMoney/Purse"));
     settle(0.5);
@@ -166,14 +243,11 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     tap("GuideMoney/Purse");
     settle(4.5);
     tap("GeneralAdvanced/BtnBack");
-    // The finger on the hero dungeon's button.
-    ASSERT_TRUE(until("ConquerMap/MainUI/Right/Right1"));
+    // The pointer on the hero dungeon's button, with the step's words.
+    ASSERT_TRUE(until("GuideClick/Block"));
     settle(2);
     expectInSight("ConquerMap/MainUI/Right/Right1", "tutorial_finger.png");
-    // The finger says which way it points; a bare box does not.
-    const DrawCommand* finger = frame().findByNode(std::string(kRoot) + "ConquerMap/MainUI/Guide - GoRight/Finger");
-    ASSERT_NE(finger, nullptr);
-    EXPECT_FALSE(finger->caption.empty()) << describe(*finger);
+    expectPointerOn("ConquerMap/MainUI/Right/Right1", "进入英雄副本，开始初战");
 
     // The first fight, won: the victory's dialog and the box over the fight's result.
     tap("ConquerMap/MainUI/Right/Right1");
@@ -208,6 +282,7 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     // The bag, the quest's story and, over the hero dungeon, a new feature's icon and the first city.
     ASSERT_TRUE(until("GuideClick/Block"));
     settle(1);
+    expectPointerOn("ConquerMap/MainUI/Bottom/Bottom2", "打开背包，穿上第一件装备");
     tap("ConquerMap/MainUI/Bottom/Bottom2");
     ASSERT_TRUE(until("PackageView/Close"));
     settle(2);
@@ -220,6 +295,10 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideIcon/Background"));
     settle(1);
     expectOnItsGround("GuideIcon", "tutorial_icon.png");
+    // The icon without its picture says which feature it opens.
+    const DrawCommand* icon = frame().findByNode(std::string(kRoot) + "GuideIcon/RootIcon/Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->caption, "强化") << describe(*icon);
     tap("GuideIcon/Background");
     ASSERT_TRUE(until("GuideCity/Button"));
     settle(0.5);
@@ -234,6 +313,7 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     tap("HeroLevel/BtnBack");
     ASSERT_TRUE(until("GuideClick/Block"));
     settle(1);
+    expectPointerOn("ConquerMap/MainUI/Right/Right0", "征战副本，可得丰厚奖励");
     tap("ConquerMap/MainUI/Right/Right0");
     ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next"));
     settle(1.5);
@@ -243,6 +323,7 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideClick/Block"));
     settle(1);
     expectInSight("ConquerMap/MainUI/Top/Top1", "tutorial_last_pointer.png");
+    expectPointerOn("ConquerMap/MainUI/Top/Top1", "每日签到，领取丰厚奖励");
     // The pointer marks the button round about: nothing of it lies over the button's name.
     const DrawCommand* name = nullptr;
     for (const DrawCommand& c : frame().commands)

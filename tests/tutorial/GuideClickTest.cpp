@@ -109,6 +109,19 @@ TEST_F(GuideClickTest, ThePointerTakesThePlaceAndShapeOfTheWidget) {
     EXPECT_EQ(view->col->size, (platform::Vec3{120, 50, 0}));
     EXPECT_NEAR(view->offset->position().x, plain.position().x, 0.5);
     EXPECT_NEAR(view->offset->position().y, plain.position().y, 0.5);
+
+    // A button of the toolkit: a unit collider on a node whose scale is its size, 90 x 40. The
+    // touch area is the button as it stands on screen, not one unit at its centre.
+    platform::Node& button = widget("Button");
+    button.setLocalScale({90, 40, 1});
+    auto* box = button.getComponent<platform::ui::BoxCollider>();
+    box->center = {0.1f, 0, 0};
+    box->size = {1, 1, 0};
+    view->SetTraget(&button, ui->worldToScreen(button.position()));
+    EXPECT_NEAR(view->col->size.x, 90, 0.01);
+    EXPECT_NEAR(view->col->size.y, 40, 0.01);
+    EXPECT_NEAR(view->col->center.x, 9, 0.01);
+    EXPECT_EQ(view->col->center.z, -10);
 }
 
 TEST_F(GuideClickTest, AClickClosesThePointerAndPassesItOnThenTellsTheHook) {
@@ -189,8 +202,8 @@ TEST_F(GuideClickTest, AnArrowsBalloonFitsItsBackgroundToTheMessage) {
     const Case cases[] = {
         {"Up", {75, 36, 1}},     // across: each half 80 / 2 + 35
         {"Down", {75, 36, 1}},
-        {"Left", {18, 172, 1}},  // along: each half 80 + 92
-        {"Right", {18, 172, 1}},
+        {"Left", {36, 172, 1}},  // along: each half 80 + 92 (turned a quarter, each as high as the balloon)
+        {"Right", {36, 172, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arrow);

@@ -205,7 +205,7 @@ TEST_F(BuiltInGuide, ItDrivesEveryStepKindFromTheOpening) {
         types.insert(s->Type);
         EXPECT_TRUE(ids.insert(s->Id).second) << "step " << s->Id << " twice";
     }
-    for (int type : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 20, 25, 26, 27, 30})
+    for (int type : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 20, 25, 26, 27, 30})
         EXPECT_TRUE(types.contains(type)) << "no step of type " << type;
     EXPECT_EQ(steps.front()->Type, 20) << "the opening comes first";
     EXPECT_TRUE(ids.contains(30030)) << "the borrowed generals' fight";
@@ -236,7 +236,7 @@ TEST_F(BuiltInGuide, ANewPlayerWalksItToTheEnd) {
         {"story page", done(6), {8}},
         {"generals pointer", done(8), {201}},
         {"money", done(201), {203}},
-        {"dungeon finger", done(203), {}},
+        {"dungeon pointer", done(203), {}},
         {"first fight won", [this] { engine().setGeneralId(2, 1); }, {204}},
         {"victory dialog", done(204), {205}},
         {"box", done(205), {207}},

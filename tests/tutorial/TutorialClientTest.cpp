@@ -187,14 +187,14 @@ TEST_F(TutorialClient, ReturningPlayersHudWithServerStates) {
 }
 
 TEST_F(TutorialClient, TheSavedStepResumesTheStepAfterItAcrossARestart) {
-    // Saved when the hero dungeon was enabled (202): entering again resumes its finger (203);
+    // Saved when the hero dungeon was enabled (202): entering again resumes its pointer (203);
     // the features the tutorial opens later are still hidden, the earlier ones enabled.
     enter(202);
     FunctionNotify* dungeon = hookOf("Right/Right1");
     ASSERT_NE(dungeon, nullptr);
     ASSERT_TRUE(dungeon->guideItem());
     EXPECT_EQ(dungeon->guideItem()->Id, 203);
-    EXPECT_NE(dungeon->notifyGameObject(), nullptr) << "the finger";
+    EXPECT_NE(dungeon->notifyGameObject(), nullptr) << "the arrow";
     EXPECT_TRUE(hud("Bottom/Bottom0")->activeSelf()) << "the generals";
     for (const char* later : {"Bottom/Bottom2", "Left/Left1", "Right/Right0", "Top/Top1"})
         EXPECT_FALSE(hud(later)->activeSelf()) << later;
