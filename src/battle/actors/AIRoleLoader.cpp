@@ -103,7 +103,12 @@ void AIRoleLoader::loadFromBundle(AIModelSkin* skin) {
     if (order) order->AddResId(id);
     std::vector<std::shared_ptr<const platform::res::TextureAsset>> textures;
     // A bundle that does not load leaves every slot untextured; the resource manager says why.
-    if (ResMgr* mgr = ResMgr::Instance()) {
+    // The role's art comes with a resource update: until one brought the bundle's row, the role
+    // keeps its template's look, which is no error.
+    ResMgr* mgr = ResMgr::Instance();
+    if (mgr && !mgr->GetItem(id)) {
+        platform::Log::info("AIRoleLoader: texture bundle " + std::to_string(id) + " not downloaded");
+    } else if (mgr) {
         if (auto assets = mgr->LoadAllAssets(id, {}, NeedCache)) {
             for (const auto& a : *assets)
                 if (auto t = std::dynamic_pointer_cast<const platform::res::TextureAsset>(a)) textures.push_back(t);

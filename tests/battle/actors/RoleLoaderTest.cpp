@@ -250,8 +250,9 @@ TEST_F(RoleLoaderTest, ADownloadedModelWithoutItsTextureBundleStaysUntextured) {
     EXPECT_EQ(body(order)->materials.at(0)->shader(), t.app().shaders().find("KW/UnlitCutoutEtcHalf"));
     EXPECT_EQ(body(order)->materials.at(1)->shader(), nullptr);  // the weapon slot names none
     ShaderHandler::library.reset();
-    // The look's bundle is asked for all the same; the resource manager reports it missing.
-    EXPECT_TRUE(logs.contains("ResMgr.Load(3000000000012021000) error ResItem not found"));
+    // No update brought the look's bundle: a plain line says so, and a normal run logs no error.
+    EXPECT_TRUE(logs.contains("AIRoleLoader: texture bundle 3000000000012021000 not downloaded"));
+    EXPECT_FALSE(logs.contains("error ResItem not found"));
     EXPECT_EQ(order->ResIds().back(), 3000000000012021000LL);
     // The screen form leaves the own buffers off.
     EXPECT_TRUE(order->_Host()->_BufferContainer()->buffers.empty());
