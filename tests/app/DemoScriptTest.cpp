@@ -67,10 +67,12 @@ TEST_F(DemoScript, EveryAnswerBuildsAsTheClientDecodesIt) {
     std::set<int> answered;
     for (const auto& rule : script.rules) {
         answered.insert(rule.on);
-        ASSERT_FALSE(rule.frames.empty()) << "rule on " << rule.on;
+        // A rule without frames takes a request no answer follows (the tutorial's progress saves).
         for (const auto& frame : rule.frames) {
             std::string error;
-            EXPECT_TRUE(testserver::buildFrame(frame, &error)) << "rule on " << rule.on << ": " << error;
+            // As the server sends it: the script's values in place of their marks.
+            EXPECT_TRUE(testserver::buildFrame(testserver::withValues(frame, script.values), &error))
+                << "rule on " << rule.on << ": " << error;
             for (const auto& r : frame.responses) {
                 auto it = clients.find(r.id);
                 ASSERT_NE(it, clients.end()) << "response " << r.id << " is not in the client's table";
@@ -90,8 +92,8 @@ TEST_F(DemoScript, EveryAnswerBuildsAsTheClientDecodesIt) {
     // dungeon; plunder; the officer arena; the lane battle and the legion fight; the conquest map's
     // states, a city's points and the expedition; the arena, the king war and the cross-server
     // kings war; the live country war; the country's technology; the home city's levy and conscription;
-    // the rankings, the war drum and a cross-server opponent's profile.
-    EXPECT_EQ(answered, (std::set<int>{5, 4, 6, 12, 24, 38, 70, 104, 54, 59, 60, 98, 42, 76, 89, 29, 26, 101, 68, 37, 13, 95, 106, 78, 91, 100, 61, 67, 99, 88, 90, 75, 63, 73, 49, 56, 62, 35, 53, 41, 86, 102, 103, 14, 15, 55, 51, 43, 44, 92, 45, 87, 93, 82, 65, 32, 74, 40, 80, 23, 97, 96, 94, 34, 36, 83, 105, 72}));
+    // the rankings, the war drum and a cross-server opponent's profile; the tutorial's saves.
+    EXPECT_EQ(answered, (std::set<int>{5, 4, 6, 48, 12, 24, 38, 70, 104, 54, 59, 60, 98, 42, 76, 89, 29, 26, 101, 68, 37, 13, 95, 106, 78, 91, 100, 61, 67, 99, 88, 90, 75, 63, 73, 49, 56, 62, 35, 53, 41, 86, 102, 103, 14, 15, 55, 51, 43, 44, 92, 45, 87, 93, 82, 65, 32, 74, 40, 80, 23, 97, 96, 94, 34, 36, 83, 105, 72}));
     // the lottery wheel with its rankings and the award wheel; the exclusive levels.
 }
 

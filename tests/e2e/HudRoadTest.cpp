@@ -17,10 +17,11 @@ using platform::lang::Json;
 
 class HudRoad : public tk::e2e::DemoRoad {
 protected:
-    // The demo's rule for this request, by its fields.
+    // The demo's rule for this request, by its fields: the one a fresh server answers with, no
+    // flag raised yet.
     Json& rule(int on, const Json& fields) {
         for (auto& r : m_script["rules"])
-            if (r.value("on", 0) == on && r.contains("fields") && r["fields"] == fields) return r;
+            if (r.value("on", 0) == on && r.contains("fields") && r["fields"] == fields && !r.contains("when")) return r;
         ADD_FAILURE() << "no demo rule for " << on << " " << fields.dump();
         static Json none;
         return none;

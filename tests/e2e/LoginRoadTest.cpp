@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -186,7 +188,7 @@ const std::map<std::string, std::vector<Seen>> kStageRoads = {
      {{106, 0}, {106, 5}, {78, 0}, {78, 1}, {91, 0}, {91, 1}, {100, 0}, {100, 1}, {100, 2}, {100, 0}}},
     {"teams",
      {{61, 0}, {61, 1}, {61, 7}, {61, 8}, {67, 1}, {67, 2}, {38, 1}, {98, 0}, {99, 0}, {99, 2}, {42, 1},
-      {42, 5}, {42, 5}, {42, 5}, {42, 5}, {42, 5}}},
+      {42, 5}, {42, 5}, {42, 5}, {42, 5}, {42, 5}, {42, 3}}},
     {"bloody",
      {{88, 1}, {88, 4}, {88, 5}, {88, 5}, {88, 5}, {88, 1}, {59, 2}, {12, 6}, {106, 0}, {106, 5}}},
     {"social",
@@ -206,8 +208,8 @@ const std::map<std::string, std::vector<Seen>> kStageRoads = {
 class LoginRoadStage : public LoginRoad, public ::testing::WithParamInterface<DemoStage> {
 protected:
     // The shops stage with the role of server 1: the further features' list to the world map and
-    // its kill ranking, the collect-all, the rankings and the treasury; the HUD's war drum; the
-    // sign-in's adviser button.
+    // its kill ranking, the collect-all, the rankings and the treasury; the HUD's war drum and its
+    // upgrade; the sign-in's adviser button.
     void checkTheShopsStagesRequests() const {
         std::vector<int> modes;
         for (const auto& r : requestsOf(6)) modes.push_back(r.value("type", -1));
@@ -225,7 +227,7 @@ protected:
         EXPECT_EQ(requestsOf(83), (std::vector<Json>{Json::parse(R"({"type": 0})"), Json::parse(R"({"type": 15})")}));
         EXPECT_EQ(requestsOf(66), (std::vector<Json>{Json::parse(R"({"resource_type": 0, "type": 0})"),
                                                      Json::parse(R"({"resource_type": 0, "type": 5})")}));
-        EXPECT_EQ(requestsOf(105), (std::vector<Json>{Json::parse(R"({"type": 0})")}));
+        EXPECT_EQ(requestsOf(105), (std::vector<Json>{Json::parse(R"({"type": 0})"), Json::parse(R"({"type": 1})")}));
         EXPECT_EQ(requestsOf(86), (std::vector<Json>{Json::parse(R"({"army_adviser_id": 0, "type": 0})")}));
         // The sign-in's first box, opened before, asks nothing of the server.
         for (const auto& r : requestsOf(60)) EXPECT_NE(r.value("type", -1), 3) << r.dump();
@@ -273,6 +275,11 @@ TEST_P(LoginRoadStage, WalksItsScreensAndSendsItsRequests) {
         if (r.id == 4 && r.fields.is_object() && r.fields.value("type", 0) == 2)
             named = !r.fields.value("nickName", std::string()).empty();
     EXPECT_TRUE(named) << "the create request carries the rolled name";
+    // Every request the stage's screens send is one the demo's server answers.
+    std::string unanswered;
+    for (const auto& r : m_server->requests())
+        if (!r.answered) unanswered += "\n  " + platform::lang::writeJson(r.toJson());
+    EXPECT_TRUE(unanswered.empty()) << "no rule of the demo answers:" << unanswered;
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, LoginRoadStage, ::testing::ValuesIn(demoStages()),
@@ -285,6 +292,95 @@ TEST(DemoStages, EveryCheckedRoadIsAStageOfTheList) {
     EXPECT_EQ(stages.front().name, "demo") << "the walk starts with the tutorial";
     for (const auto& [name, road] : kStageRoads)
         EXPECT_TRUE(std::any_of(stages.begin(), stages.end(), [&](const DemoStage& s) { return s.name == name; })) << name;
+}
+
+// A role made on the new server enters at its figure's level: the new player of the tutorial (the
+// first figure) at level 1 with the newcomer's VIP 1, the player past it (the third figure) at the
+// demo's level 18 and VIP 3.
+TEST_F(LoginRoad, ANewRoleEntersAtItsFiguresLevel) {
+    struct Figure {
+        const char* choice;
+        const char* level;
+        const char* vip;
+    };
+    for (const Figure& figure : {Figure{"Choice1", "1", "1"}, Figure{"Choice3", "18", "3"}}) {
+        SCOPED_TRACE(figure.choice);
+        m_server.reset();
+        std::filesystem::remove_all(m_dir / "data");  // each figure on a fresh install
+        const std::string hud = "UI Root/ConquerMap/MainUI/PlayerPanel/";
+        const int status = runClient(join({kLogIn,
+                                           {R"({"tap": "UI Root/LoginView/LoginManager/ServerPanel/BtnList"})",
+                                            R"({"waitFor": "UI Root/ServerView/Scroll/Table/ServerItem"})",
+                                            R"({"tap": "UI Root/ServerView/Tabs/New"})", R"({"wait": 0.5})",
+                                            R"({"tap": "UI Root/ServerView/Scroll/Table/ServerItem"})",
+                                            R"({"waitFor": "UI Root/CreatePlayer/Name"})",
+                                            std::string(R"({"tap": "UI Root/CreatePlayer/Choices/)") + figure.choice + R"("})",
+                                            R"({"wait": 0.5})", R"({"tap": "UI Root/CreatePlayer/BtnCreate"})",
+                                            R"({"waitFor": ")" + hud + R"(Level", "text": ")" + figure.level + R"(", "timeout": 60})",
+                                            R"({"waitFor": ")" + hud + R"(Vip", "text": ")" + figure.vip + R"("})"},
+                                           kQuit}));
+        EXPECT_EQ(status, 0) << clientLog();
+    }
+}
+
+// The name a role is created with is the name every later answer gives the player, on this
+// connection and the next; the level the creation sets holds until a fight raises it.
+TEST(DemoScript, TheCreatedNameAndLevelGoIntoEveryLaterAnswer) {
+    std::string error;
+    testserver::Script script;
+    ASSERT_TRUE(testserver::parseScript(tk::e2e::demoScriptJson(&error), script, &error)) << error;
+    testserver::ScriptMemory memory;
+    memory.values = script.values;
+    const Json create = Json::parse(R"({"type": 2, "server_id": 2, "headIcon": 0, "nickName": "王建国"})");
+    const testserver::Rule* rule = testserver::ruleFor(script, memory, 4, create);
+    ASSERT_NE(rule, nullptr);
+    testserver::answerWith(*rule, create, memory);
+    const testserver::Rule* enter = testserver::ruleFor(script, memory, 6, Json::object());
+    ASSERT_NE(enter, nullptr);
+    for (const auto& frame : testserver::answerWith(*enter, Json::object(), memory))
+        for (const auto& r : frame.responses)
+            if (r.id == 6) {
+                EXPECT_EQ(r.fields["player"]["userName"], "王建国");
+                EXPECT_EQ(r.fields["player"]["playerLevel"], 1);
+                EXPECT_EQ(r.fields["player"]["vipLvl"], 1);
+            }
+    // Whatever screen names the player's own row names it so.
+    std::string answers;
+    for (const auto& r : script.rules)
+        for (const auto& frame : testserver::answerWith(r, Json::object(), memory))
+            for (const auto& response : frame.responses) answers += response.fields.dump();
+    EXPECT_EQ(answers.find("林云飞"), std::string::npos) << "an answer names the demo's own role";
+    EXPECT_EQ(answers.find("试炼者"), std::string::npos);
+}
+
+// An item is the same item on every screen of the demo: one id for each name its answers give
+// an item, one name for each id.
+TEST(DemoScript, EachItemHasOneIdAndEachIdOneName) {
+    std::string error;
+    const Json script = tk::e2e::demoScriptJson(&error);
+    ASSERT_FALSE(script.is_null()) << error;
+    std::map<long long, std::set<std::string>> names;
+    std::map<std::string, std::set<long long>> ids;
+    std::function<void(const Json&)> walk = [&](const Json& j) {
+        if (j.is_object()) {
+            for (const auto& [idKey, nameKey] :
+                 {std::pair{"itemId", "goodsName"}, {"item_id", "itemName"}, {"item_id", "name"}, {"materialId", "name"}})
+                if (j.contains(idKey) && j.contains(nameKey) && j[idKey].is_number_integer() && j[nameKey].is_string()) {
+                    names[j[idKey].get<long long>()].insert(j[nameKey].get<std::string>());
+                    ids[j[nameKey].get<std::string>()].insert(j[idKey].get<long long>());
+                }
+            // A bag entry and the detail it carries name one item.
+            if (j.contains("itemId") && j.contains("itemDetail") && j["itemDetail"].is_object()) {
+                EXPECT_EQ(j["itemId"], j["itemDetail"].value("itemId", Json())) << j.dump();
+            }
+        }
+        if (j.is_structured())
+            for (const auto& item : j) walk(item);
+    };
+    walk(script["rules"]);
+    ASSERT_GT(names.size(), 10u) << "the walk finds the demo's items";
+    for (const auto& [id, named] : names) EXPECT_EQ(named.size(), 1u) << "item " << id << ": " << Json(named).dump();
+    for (const auto& [name, numbered] : ids) EXPECT_EQ(numbered.size(), 1u) << name << ": " << Json(numbered).dump();
 }
 
 TEST_F(LoginRoad, ANodeThatNeverComesUpEndsTheRunWithStatusThree) {

@@ -73,7 +73,8 @@ TEST_F(StrategyRoad, AStrategyRaisedStaminaExchangedAStoreOfferBoughtAndAHeroFig
         R"({"tap": "UI Root/HeroLevel/BtnToken"})",
         R"({"wait": 1})",
         R"({"tap": "UI Root/HeroLevel/Enemies/Grid/Enemy0"})",
-        R"({"waitFor": "UI Root/Loading/LoadingFight2/Attacker/Name", "text": "试炼者"})",
+        // The attacker is the player, under the name rolled at the creation.
+        R"({"waitFor": "UI Root/Loading/LoadingFight2/Attacker/Name"})",
         R"({"waitFor": "UI Root/Loading/LoadingFight2/Defender/Name", "text": "黄巾头目"})",
         R"({"screenshot": "@/06-hero-line-up.png"})",
         R"({"waitFor": "UI Root/FightView/Strategy/Attacker"})",

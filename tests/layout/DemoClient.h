@@ -1,7 +1,8 @@
 #pragma once
 // The real client, headless, drawn on a 960×640 screen with the built-in fonts, after the player
 // entered the game as in the demo: every request it sends is answered as the demo server
-// answers it (the first matching rule of tools/testserver/demo/demo.json, with its flags).
+// answers it (the first matching rule of tools/testserver/demo/demo.json, with its flags and
+// values; no login comes first, so the values are those the script starts with).
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,7 @@ public:
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const auto json = platform::lang::parseJson(text);
         if (!json || !testserver::parseScript(*json, script, &error)) return "demo script: " + error;
+        memory.values = script.values;
         answer(6);
         for (int i = 0; i < 10; ++i) serve();
         return com::varn::data::cache::GameCache::IsInGame() ? "" : "the player did not enter the game";
@@ -72,28 +74,17 @@ public:
 
     // Answers one request as the demo server does.
     void answer(std::int16_t id, const nlohmann::json& fields = nlohmann::json::object()) {
-        for (const testserver::Rule& rule : script.rules) {
-            if (rule.on != id || (!rule.when.empty() && !flags.count(rule.when)) ||
-                (!rule.unless.empty() && flags.count(rule.unless)))
-                continue;
-            if (rule.fields) {
-                const nlohmann::json wanted = nlohmann::json::parse(rule.fields->dump());
-                bool match = fields.is_object();
-                for (auto it = wanted.begin(); match && it != wanted.end(); ++it)
-                    match = fields.contains(it.key()) && fields[it.key()] == it.value();
-                if (!match) continue;
+        const platform::lang::Json asked = platform::lang::Json::parse(fields.dump());
+        const testserver::Rule* rule = testserver::ruleFor(script, memory, id, asked);
+        if (!rule) return;
+        for (const testserver::ScriptFrame& frame : testserver::answerWith(*rule, asked, memory))
+            for (const testserver::ScriptResponse& r : frame.responses) {
+                if (r.raw) continue;
+                auto value = protocol::createStruct(r.className);
+                if (!value) continue;
+                value->fromJson(nlohmann::json::parse(r.fields.dump()));
+                dispatch(r.id, std::move(value));
             }
-            for (const testserver::ScriptFrame& frame : rule.frames)
-                for (const testserver::ScriptResponse& r : frame.responses) {
-                    if (r.raw) continue;
-                    auto value = protocol::createStruct(r.className);
-                    if (!value) continue;
-                    value->fromJson(nlohmann::json::parse(r.fields.dump()));
-                    dispatch(r.id, std::move(value));
-                }
-            if (!rule.sets.empty()) flags.insert(rule.sets);
-            return;
-        }
     }
     void dispatch(std::int16_t id, std::shared_ptr<protocol::TBase> response) {
         com::varn::io::ResponseParser::queue().enqueueResponse(
@@ -113,7 +104,8 @@ public:
     std::unique_ptr<platform::ui::UISystem> ui;
     com::varn::manager::SceneManager* manager = nullptr;
     testserver::Script script;
-    std::set<std::string> flags;
+    testserver::ScriptMemory memory;
+    std::set<std::string>& flags = memory.flags;
 
 private:
     static void reset() {

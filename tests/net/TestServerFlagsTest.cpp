@@ -1,5 +1,6 @@
-// The test server's flags: a rule that answers raises its flag for every later connection,
-// and rules that ask for a flag up or down answer only then.
+// The test server's memory: a rule that answers raises its flag for every later connection,
+// and rules that ask for a flag up or down answer only then; the values a rule keeps (from the
+// request, added to, set) go into its own answer and every later one.
 
 #include "NetTestSupport.h"
 
@@ -19,10 +20,10 @@ using com::varn::io::RequestWrapper;
 
 // Sends one server request on a connection of its own and gives the session id of the login
 // answer, or -1 when no answer came.
-int sessionAnswered(std::uint16_t port, int type, const com::oru::data::ResponseProtocolManager& table) {
+int sessionAnswered(std::uint16_t port, int type, const com::oru::data::ResponseProtocolManager& table, int server = 2) {
     auto request = std::make_shared<com::varn::messages::ServerRequest>();
     request->setType(static_cast<std::uint8_t>(type));
-    request->setServer_id(2);
+    request->setServer_id(server);
     std::vector<std::shared_ptr<RequestWrapper>> batch{std::make_shared<RequestWrapper>(4, request)};
     platform::lang::Md5 md5;
     com::varn::io::RequestFrameOptions options;
@@ -43,6 +44,31 @@ int sessionAnswered(std::uint16_t port, int type, const com::oru::data::Response
     if (!decoded || decoded.responses.empty()) return -1;
     auto* login = dynamic_cast<const com::varn::messages::LoginResponse*>(decoded.responses[0].response.get());
     return login ? login->SessionId() : -1;
+}
+
+// Sends one server request on a connection of its own and does not wait for an answer.
+void sendOnly(std::uint16_t port, int type) {
+    auto request = std::make_shared<com::varn::messages::ServerRequest>();
+    request->setType(static_cast<std::uint8_t>(type));
+    std::vector<std::shared_ptr<RequestWrapper>> batch{std::make_shared<RequestWrapper>(4, request)};
+    platform::lang::Md5 md5;
+    com::varn::io::RequestFrameOptions options;
+    options.digestKey = nettest::kKey;
+    auto frame = com::varn::io::encodeRequestFrame(batch, options, md5);
+    ASSERT_TRUE(frame);
+    asio::io_context io;
+    asio::ip::tcp::socket socket(io);
+    socket.connect({asio::ip::make_address("127.0.0.1"), port});
+    asio::write(socket, asio::buffer(*frame));
+}
+
+testserver::Script scriptOf(const char* text) {
+    std::string error;
+    auto json = platform::lang::parseJson(text, nullptr, &error);
+    EXPECT_TRUE(json) << error;
+    testserver::Script script;
+    EXPECT_TRUE(json && testserver::parseScript(*json, script, &error)) << error;
+    return script;
 }
 
 TEST(TestServerFlags, ARuleThatAnsweredRaisesItsFlagForTheRulesThatAskForIt) {
@@ -67,6 +93,75 @@ TEST(TestServerFlags, ARuleThatAnsweredRaisesItsFlagForTheRulesThatAskForIt) {
     EXPECT_EQ(sessionAnswered(server.port(), 1, table), 1) << "asking does not raise it";
     EXPECT_EQ(sessionAnswered(server.port(), 2, table), 7);
     EXPECT_EQ(sessionAnswered(server.port(), 1, table), 2) << "raised for a later connection";
+
+    // The log tells a request a rule took from one that none did.
+    sendOnly(server.port(), 3);
+    ASSERT_TRUE(server.waitFor([&] { return server.requests().size() == 5; }));
+    const auto log = server.requests();
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(log[i].answered) << i;
+    EXPECT_FALSE(log[4].answered);
+    EXPECT_EQ(log[4].toJson()["answered"], false);
 }
 
 }  // namespace
+
+// The session id of the answer is a value of the server: counted up by each answer of type 1,
+// taken from the request's server id by type 2, set by type 3.
+TEST(TestServerValues, ARuleKeepsItsValuesBeforeItAnswersAndLaterAnswersCarryThem) {
+    testserver::TestServer server(scriptOf(R"({"values": {"session": 10}, "rules": [
+        {"on": 4, "fields": {"type": 1}, "keep": {"session": {"add": 1}},
+         "send": [{"id": 5, "class": "com.varn.messages.LoginResponse", "fields": {"sessionId": "${session}"}}]},
+        {"on": 4, "fields": {"type": 2}, "keep": {"session": {"from": "server_id"}},
+         "send": [{"id": 5, "class": "com.varn.messages.LoginResponse", "fields": {"sessionId": "${session}"}}]},
+        {"on": 4, "fields": {"type": 3}, "keep": {"session": 40},
+         "send": [{"id": 5, "class": "com.varn.messages.LoginResponse", "fields": {"sessionId": "${session}"}}]},
+        {"on": 4, "send": [{"id": 5, "class": "com.varn.messages.LoginResponse", "fields": {"sessionId": "${session}"}}]}
+    ]})"),
+                                  nettest::kKey);
+    com::oru::data::ResponseProtocolManager table;
+    nettest::fillTable(table);
+
+    EXPECT_EQ(sessionAnswered(server.port(), 0, table), 10) << "as the script starts";
+    EXPECT_EQ(sessionAnswered(server.port(), 1, table), 11) << "the answer carries what its rule kept";
+    EXPECT_EQ(sessionAnswered(server.port(), 1, table), 12);
+    EXPECT_EQ(sessionAnswered(server.port(), 0, table), 12) << "kept for later connections";
+    EXPECT_EQ(sessionAnswered(server.port(), 2, table, 7), 7) << "echoes the request";
+    EXPECT_EQ(sessionAnswered(server.port(), 3, table), 40);
+    EXPECT_EQ(sessionAnswered(server.port(), 1, table), 41);
+}
+
+TEST(TestServerValues, AValueWithinATextIsItsTextAndAWholeMarkKeepsItsType) {
+    testserver::ScriptFrame frame;
+    frame.responses.push_back({5, "com.varn.messages.LoginResponse",
+                               platform::lang::Json::parse(R"({"leader": "队长：${roleName}", "level": "${level}",
+                                  "line": "${roleName} Lv ${level}", "list": [{"name": "${roleName}"}],
+                                  "plain": "$5 ${} ${ roleName}", "price": 20})"),
+                               std::nullopt});
+    const auto out = testserver::withValues(frame, {{"roleName", "王建国"}, {"level", 18}});
+    EXPECT_EQ(out.responses[0].fields, platform::lang::Json::parse(R"({"leader": "队长：王建国", "level": 18,
+        "line": "王建国 Lv 18", "list": [{"name": "王建国"}], "plain": "$5 ${} ${ roleName}", "price": 20})"));
+}
+
+TEST(TestServerValues, AScriptThatUsesAValueItDoesNotListIsRefused) {
+    struct Case {
+        const char* script;
+        const char* why;
+    };
+    const Case cases[] = {
+        {R"({"rules": [{"on": 4, "send": [{"id": 5, "fields": {"sessionId": "${session}"}}]}]})", "${session}"},
+        {R"({"values": {"n": 1}, "pushes": [{"send": [{"id": 5, "fields": {"serverName": "区${server}"}}]}]})", "${server}"},
+        {R"({"values": {"n": 1}, "rules": [{"on": 4, "keep": {"m": 2}}]})", "\"m\""},
+        {R"({"values": {"name": "a"}, "rules": [{"on": 4, "keep": {"name": {"add": 1}}}]})", "add"},
+        {R"({"values": {"n": 1}, "rules": [{"on": 4, "keep": {"n": {"add": "1"}}}]})", "add"},
+        {R"({"values": {"n": 1}, "rules": [{"on": 4, "keep": {"n": {"from": 3}}}]})", "from"},
+        {R"({"values": [1], "rules": []})", "values"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto json = platform::lang::parseJson(c.script, nullptr, &error);
+        ASSERT_TRUE(json) << c.script << ": " << error;
+        testserver::Script script;
+        EXPECT_FALSE(testserver::parseScript(*json, script, &error)) << c.script;
+        EXPECT_NE(error.find(c.why), std::string::npos) << c.script << ": " << error;
+    }
+}

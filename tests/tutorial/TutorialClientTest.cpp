@@ -39,6 +39,7 @@
 #include "support/Golden.h"
 #include "support/SentRequests.h"
 #include "support/TestApp.h"
+#include "testserver/TestServer.h"
 
 namespace tk::test {
 namespace {
@@ -55,13 +56,20 @@ constexpr const char* kHud = "Manager/UI Root/ConquerMap/MainUI/";
 std::shared_ptr<com::varn::messages::EnterGameResponse> enterGame(int oprationId) {
     std::ifstream in(TK_DEMO_SCRIPT);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto script = platform::lang::parseJson(text);
-    EXPECT_TRUE(script);
+    auto json = platform::lang::parseJson(text);
+    EXPECT_TRUE(json);
     auto response = std::make_shared<com::varn::messages::EnterGameResponse>();
-    if (!script) return response;
-    for (const auto& rule : (*script)["rules"])
-        if (rule.value("on", 0) == 6 && rule["send"][0].value("class", "") == "com.varn.messages.EnterGameResponse") {
-            Json fields = rule["send"][0]["fields"];
+    testserver::Script script;
+    std::string error;
+    if (!json || !testserver::parseScript(*json, script, &error)) {
+        ADD_FAILURE() << error;
+        return response;
+    }
+    // The fields as the demo server sends them: the script's starting values in place.
+    for (const auto& rule : script.rules)
+        if (rule.on == 6 && !rule.frames.empty() && !rule.frames[0].responses.empty() &&
+            rule.frames[0].responses[0].className == "com.varn.messages.EnterGameResponse") {
+            Json fields = testserver::withValues(rule.frames[0], script.values).responses[0].fields;
             fields["opration_id"] = oprationId;
             response->fromJson(fields);
         }

@@ -163,6 +163,104 @@ bool parseFrame(const Json& json, ScriptFrame& frame, std::string* error) {
     return parseSend(json.contains("send") ? json["send"] : Json::array(), frame.responses, error);
 }
 
+// Calls `mark(name, begin, end)` for each "${name}" of the text, the name of letters, digits
+// and underscores; other text is left as it stands.
+template <class Mark>
+void forEachMark(const std::string& text, Mark mark) {
+    for (std::size_t at = text.find("${"); at != std::string::npos; at = text.find("${", at + 1)) {
+        std::size_t end = at + 2;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+        if (end == at + 2 || end >= text.size() || text[end] != '}') continue;
+        mark(text.substr(at + 2, end - at - 2), at, end + 1);
+    }
+}
+
+// The names of the values that the fields mark, anywhere within them.
+void markedNames(const Json& json, std::set<std::string>& names) {
+    if (json.is_string()) {
+        forEachMark(json.get<std::string>(), [&](const std::string& name, std::size_t, std::size_t) { names.insert(name); });
+    } else if (json.is_structured()) {
+        for (const auto& item : json) markedNames(item, names);
+    }
+}
+
+std::string textOf(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+Json substituted(const Json& json, const std::map<std::string, Json>& values) {
+    if (json.is_string()) {
+        const std::string& text = json.get<std::string>();
+        std::string out;
+        std::size_t done = 0;
+        std::optional<Json> whole;
+        forEachMark(text, [&](const std::string& name, std::size_t begin, std::size_t end) {
+            auto it = values.find(name);
+            if (it == values.end() || begin < done) return;
+            if (begin == 0 && end == text.size()) whole = it->second;
+            out += text.substr(done, begin - done) + textOf(it->second);
+            done = end;
+        });
+        if (whole) return *whole;
+        return done == 0 ? json : Json(out + text.substr(done));
+    }
+    if (json.is_object()) {
+        Json out = Json::object();
+        for (const auto& [key, item] : json.items()) out[key] = substituted(item, values);
+        return out;
+    }
+    if (json.is_array()) {
+        Json out = Json::array();
+        for (const auto& item : json) out.push_back(substituted(item, values));
+        return out;
+    }
+    return json;
+}
+
+bool parseKeeps(const Json& json, const std::map<std::string, Json>& values, std::vector<Keep>& keeps,
+                std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "script: keep: " + why;
+        return false;
+    };
+    if (!json.is_object()) return fail("not an object");
+    for (const auto& [name, how] : json.items()) {
+        auto declared = values.find(name);
+        if (declared == values.end()) return fail("\"" + name + "\" is not one of the script's values");
+        Keep keep;
+        keep.name = name;
+        if (how.is_object() && how.contains("from")) {
+            if (!how["from"].is_string() || how["from"].get<std::string>().empty()) return fail(name + ": from names a field");
+            keep.kind = Keep::Kind::From;
+            keep.field = how["from"].get<std::string>();
+        } else if (how.is_object() && how.contains("add")) {
+            if (!how["add"].is_number() || !declared->second.is_number()) return fail(name + ": add is a number added to a number");
+            keep.kind = Keep::Kind::Add;
+            keep.value = how["add"];
+        } else {
+            keep.value = how;
+        }
+        keeps.push_back(std::move(keep));
+    }
+    return true;
+}
+
+// Every value a response of the script marks is one of its values.
+bool checkMarks(const Script& script, std::string* error) {
+    std::set<std::string> names;
+    auto collect = [&](const ScriptFrame& frame) {
+        for (const auto& r : frame.responses)
+            if (!r.raw) markedNames(r.fields, names);
+    };
+    for (const auto& rule : script.rules)
+        for (const auto& frame : rule.frames) collect(frame);
+    for (const auto& push : script.pushes) collect(push.frame);
+    for (const auto& name : names)
+        if (!script.values.contains(name)) {
+            if (error) *error = "script: ${" + name + "} is not one of the script's values";
+            return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 bool parseScript(const Json& json, Script& script, std::string* error) {
@@ -173,6 +271,13 @@ bool parseScript(const Json& json, Script& script, std::string* error) {
     try {
         script.answerHeartbeats = json.value("answerHeartbeats", true);
         script.silentWhen = json.value("silentWhen", std::string());
+        if (json.contains("values")) {
+            if (!json["values"].is_object()) {
+                if (error) *error = "script: values: not an object";
+                return false;
+            }
+            for (const auto& [name, value] : json["values"].items()) script.values[name] = value;
+        }
         if (json.contains("requestClasses"))
             for (const auto& row : json["requestClasses"])
                 script.requestClasses[static_cast<std::int16_t>(row.at("id").get<int>())] = row.at("clsName").get<std::string>();
@@ -207,6 +312,7 @@ bool parseScript(const Json& json, Script& script, std::string* error) {
                 rule.sets = item.value("sets", std::string());
                 rule.when = item.value("when", std::string());
                 rule.unless = item.value("unless", std::string());
+                if (item.contains("keep") && !parseKeeps(item["keep"], script.values, rule.keeps, error)) return false;
                 script.rules.push_back(std::move(rule));
             }
         }
@@ -221,7 +327,46 @@ bool parseScript(const Json& json, Script& script, std::string* error) {
         if (error) *error = std::string("script: ") + e.what();
         return false;
     }
-    return true;
+    return checkMarks(script, error);
+}
+
+const Rule* ruleFor(const Script& script, const ScriptMemory& memory, std::int16_t id, const Json& fields) {
+    for (const auto& rule : script.rules) {
+        if (rule.on != id || (rule.fields && !matches(*rule.fields, fields))) continue;
+        if (!rule.when.empty() && !memory.flags.contains(rule.when)) continue;
+        if (!rule.unless.empty() && memory.flags.contains(rule.unless)) continue;
+        return &rule;
+    }
+    return nullptr;
+}
+
+std::vector<ScriptFrame> answerWith(const Rule& rule, const Json& fields, ScriptMemory& memory) {
+    for (const Keep& keep : rule.keeps) {
+        Json& value = memory.values[keep.name];
+        switch (keep.kind) {
+        case Keep::Kind::Set: value = keep.value; break;
+        case Keep::Kind::Add:
+            if (value.is_number_integer() && keep.value.is_number_integer())
+                value = value.get<long long>() + keep.value.get<long long>();
+            else if (value.is_number())
+                value = value.get<double>() + keep.value.get<double>();
+            break;
+        case Keep::Kind::From:
+            if (fields.is_object() && fields.contains(keep.field)) value = fields[keep.field];
+            break;
+        }
+    }
+    if (!rule.sets.empty()) memory.flags.insert(rule.sets);
+    std::vector<ScriptFrame> frames;
+    for (const auto& frame : rule.frames) frames.push_back(withValues(frame, memory.values));
+    return frames;
+}
+
+ScriptFrame withValues(const ScriptFrame& frame, const std::map<std::string, Json>& values) {
+    ScriptFrame out = frame;
+    for (auto& r : out.responses)
+        if (!r.raw) r.fields = substituted(r.fields, values);
+    return out;
 }
 
 std::optional<Bytes> buildFrame(const ScriptFrame& frame, std::string* error) {
@@ -323,6 +468,7 @@ Json RequestRecord::toJson() const {
     j["class"] = className;
     j["fields"] = fields;
     j["digestOk"] = digestOk;
+    j["answered"] = answered;
     if (!error.empty()) j["error"] = error;
     return j;
 }
@@ -341,6 +487,7 @@ struct TestServer::Connection {
 TestServer::TestServer(Script script, std::string digestKey, std::uint16_t port, std::string address)
     : m_script(std::move(script)), m_digestKey(std::move(digestKey)), m_acceptor(m_io) {
     m_answerHeartbeats = m_script.answerHeartbeats;
+    m_memory.values = m_script.values;
     asio::ip::tcp::endpoint endpoint(asio::ip::make_address(address), port);
     m_acceptor.open(endpoint.protocol());
     m_acceptor.set_option(asio::socket_base::reuse_address(true));
@@ -452,11 +599,16 @@ void TestServer::accept() {
             auto timer = std::make_unique<asio::steady_timer>(m_io);
             timer->expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(push.after)));
-            auto frame = push.frame;
+            const ScriptFrame* frame = &push.frame;
             timer->async_wait([this, connection, frame](const asio::error_code& tec) {
                 if (tec || connection->closed) return;
+                ScriptFrame now;
+                {
+                    std::lock_guard lock(m_mutex);
+                    now = withValues(*frame, m_memory.values);
+                }
                 std::string error;
-                if (auto bytes = buildFrame(frame, &error)) send(connection, std::make_shared<const Bytes>(std::move(*bytes)));
+                if (auto bytes = buildFrame(now, &error)) send(connection, std::make_shared<const Bytes>(std::move(*bytes)));
             });
             connection->timers.push_back(std::move(timer));
         }
@@ -523,29 +675,31 @@ void TestServer::onFrame(const std::shared_ptr<Connection>& connection, std::spa
     {
         std::lock_guard lock(m_mutex);
         answerHeartbeats = m_answerHeartbeats;
-        silent = !m_script.silentWhen.empty() && m_flags.contains(m_script.silentWhen);
+        silent = !m_script.silentWhen.empty() && m_memory.flags.contains(m_script.silentWhen);
     }
     // Answers go out before the requests are recorded: whoever waits for a request to be
     // seen finds its answer already on the way.
-    for (const auto& r : records) {
+    for (auto& r : records) {
         if (connection->closed) break;
         if (!r.digestOk || !r.error.empty()) continue;  // a message with a wrong digest gets no answer
         if (silent) continue;
         if (r.id == 1) {
-            if (answerHeartbeats)
+            if (answerHeartbeats) {
                 send(connection, std::make_shared<const Bytes>(com::varn::io::encodeResponseFrame({{1, Bytes{0}}})));
+                r.answered = true;
+            }
             continue;
         }
-        for (const auto& rule : m_script.rules) {
-            if (rule.on != r.id || (rule.fields && !matches(*rule.fields, r.fields))) continue;
-            if (!flagsAllow(rule)) continue;
-            answer(connection, rule);
-            if (!rule.sets.empty()) {
-                std::lock_guard lock(m_mutex);
-                m_flags.insert(rule.sets);
-            }
-            break;
+        const Rule* rule = nullptr;
+        std::vector<ScriptFrame> frames;
+        {
+            std::lock_guard lock(m_mutex);
+            rule = ruleFor(m_script, m_memory, r.id, r.fields);
+            if (rule) frames = answerWith(*rule, r.fields, m_memory);
         }
+        if (!rule) continue;
+        r.answered = true;
+        answer(connection, *rule, std::move(frames));
     }
     std::function<void(const std::string&)> sink;
     {
@@ -558,28 +712,22 @@ void TestServer::onFrame(const std::shared_ptr<Connection>& connection, std::spa
     notify();
 }
 
-bool TestServer::flagsAllow(const Rule& rule) const {
-    std::lock_guard lock(m_mutex);
-    if (!rule.when.empty() && !m_flags.contains(rule.when)) return false;
-    if (!rule.unless.empty() && m_flags.contains(rule.unless)) return false;
-    return true;
-}
-
-void TestServer::answer(const std::shared_ptr<Connection>& connection, const Rule& rule) {
+void TestServer::answer(const std::shared_ptr<Connection>& connection, const Rule& rule, std::vector<ScriptFrame> frames) {
     if (rule.delay > 0) {
-        // Later requests are answered meanwhile; this answer keeps its place on its timer.
+        // Later requests are answered meanwhile; this answer keeps its place on its timer, with
+        // the values as they stood when the request came.
         auto timer = std::make_unique<asio::steady_timer>(m_io);
         timer->expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(rule.delay)));
         Rule now = rule;
         now.delay = 0;
-        timer->async_wait([this, connection, now](const asio::error_code& tec) {
-            if (!tec && !connection->closed) answer(connection, now);
+        timer->async_wait([this, connection, now, frames = std::move(frames)](const asio::error_code& tec) {
+            if (!tec && !connection->closed) answer(connection, now, frames);
         });
         connection->timers.push_back(std::move(timer));
         return;
     }
-    for (const auto& frame : rule.frames) {
+    for (const auto& frame : frames) {
         if (frame.after > 0) {
             // A later frame of the answer waits on its own timer; the connection may be gone by then.
             auto timer = std::make_unique<asio::steady_timer>(m_io);

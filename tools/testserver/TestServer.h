@@ -19,10 +19,21 @@
 //   "pushes": [{"after": 1.5, "zip": 1, "send": [...]}]            // seconds after accepting
 // }
 // "send" directly in a rule is one frame (with the rule's "zip"). The first rule that
-// matches a request answers it. Flags are the server's own memory across its connections: a
-// rule with "sets" raises its flag once it answers, one with "when" matches only while its
-// flag is up, one with "unless" only while it is down (a road that logs in to a new server
-// gets the new player's answers from then on). A response may give its body as raw bytes instead of a class:
+// matches a request answers it; a rule without frames answers with nothing. Flags are the
+// server's own memory across its connections: a rule with "sets" raises its flag once it
+// answers, one with "when" matches only while its flag is up, one with "unless" only while it
+// is down (a road that logs in to a new server gets the new player's answers from then on).
+// Values are the rest of that memory, so that answers echo what earlier requests carried and
+// count what they spent:
+//   "values": {"roleName": "林云飞", "gold": 880},                   // every value, as it starts
+//   rule: "keep": {"roleName": {"from": "nickName"},                 // the request's field
+//                  "gold": {"add": -20}, "level": 30}                // added to; set
+// A rule keeps its values before it answers, so its own answer carries them. In a response's
+// fields a text "${name}" is the value itself (a number stays a number), and "${name}" within a
+// longer text is the value's text ("队长：${roleName}"). A value the script does not list, an
+// "add" to a value that is not a number and a "from" that names no field are errors of the
+// script; a request without the field leaves the value as it was.
+// A response may give its body as raw bytes instead of a class:
 // {"id": 11, "raw": ["0f00010c000f4240", {"repeat": "00", "times": 1000000}, "00"]} (hex
 // pieces and repeated hex pieces, joined), to send what no well-behaved server would. A
 // response's "class" may be left out: the client's response-id table names it. With "fixture":
@@ -65,10 +76,20 @@ struct ScriptFrame {
     double after = 0;  // of a rule's frames: seconds after the rule answers
 };
 
+// One value a rule keeps.
+struct Keep {
+    enum class Kind { Set, Add, From };
+    std::string name;
+    Kind kind = Kind::Set;
+    Json value;         // Set: the new value; Add: the number added
+    std::string field;  // From: the request's field whose value is kept
+};
+
 struct Rule {
     std::int16_t on = 0;
     std::optional<Json> fields;  // every listed field must equal the request's
     std::vector<ScriptFrame> frames;
+    std::vector<Keep> keeps;
     bool close = false;
     bool abort = false;
     double delay = 0;    // seconds between the request and the answer
@@ -88,12 +109,27 @@ struct Script {
     std::map<std::int16_t, std::string> requestClasses;  // over the built-in table
     std::vector<Rule> rules;
     std::vector<Push> pushes;
+    std::map<std::string, Json> values;  // as they start
+};
+
+// What the server has learnt since it started: the flags raised and the values kept.
+struct ScriptMemory {
+    std::set<std::string> flags;
+    std::map<std::string, Json> values;
 };
 
 // False with a reason for a script that does not fit the form above.
 bool parseScript(const Json& json, Script& script, std::string* error);
 // Encodes a scripted frame; an unknown class or bad fields are an error.
 std::optional<Bytes> buildFrame(const ScriptFrame& frame, std::string* error);
+
+// The first rule that answers request `id` with these decoded fields now; null when none does.
+const Rule* ruleFor(const Script& script, const ScriptMemory& memory, std::int16_t id, const Json& fields);
+// Answers a request with its rule: keeps the rule's values, raises its flag and gives its frames
+// with the values in place.
+std::vector<ScriptFrame> answerWith(const Rule& rule, const Json& fields, ScriptMemory& memory);
+// The frame with the values in place of their marks.
+ScriptFrame withValues(const ScriptFrame& frame, const std::map<std::string, Json>& values);
 
 // One message of a request frame.
 struct RequestMessage {
@@ -132,6 +168,7 @@ struct RequestRecord {
     std::string className;  // empty when the id has no class
     Json fields;            // null when undecoded
     bool digestOk = false;
+    bool answered = false;  // a rule of the script (or the heartbeat answer) took it
     std::string error;      // why the body did not decode
 
     Json toJson() const;
@@ -170,10 +207,8 @@ private:
     void read(const std::shared_ptr<Connection>& connection);
     void onFrame(const std::shared_ptr<Connection>& connection, std::span<const std::uint8_t> frame);
     void send(const std::shared_ptr<Connection>& connection, std::shared_ptr<const Bytes> bytes);
-    void answer(const std::shared_ptr<Connection>& connection, const Rule& rule);
+    void answer(const std::shared_ptr<Connection>& connection, const Rule& rule, std::vector<ScriptFrame> frames);
     void sendFrame(const std::shared_ptr<Connection>& connection, const ScriptFrame& frame);
-    // Whether the rule's "when" and "unless" flags let it answer now.
-    bool flagsAllow(const Rule& rule) const;
     void closeConnection(const std::shared_ptr<Connection>& connection, bool abort);
     void notify();
     void runOnServer(const std::function<void()>& job);
@@ -191,7 +226,7 @@ private:
     std::vector<std::shared_ptr<Connection>> m_open;
     int m_connections = 0;
     bool m_answerHeartbeats = true;
-    std::set<std::string> m_flags;
+    ScriptMemory m_memory;
     std::function<void(const std::string&)> m_sink;
     bool m_stopped = false;
 };
