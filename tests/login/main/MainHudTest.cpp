@@ -96,8 +96,11 @@ TEST_F(MainHudTest, ExperienceWaitsForBothValues) {
     hud->labelJY->setText("untouched");
     set(Property::expNextLevel, std::int32_t{300});
     EXPECT_EQ(mainHudTestText(hud->labelJY), "untouched") << "no experience yet";
+    ASSERT_NE(hud->sliderExp.get(), nullptr);
+    EXPECT_EQ(hud->sliderExp->value(), 0.0f) << "a new player's bar starts empty";
     set(Property::exp, std::int32_t{30});
     EXPECT_EQ(mainHudTestText(hud->labelJY), "30/300");
+    EXPECT_FLOAT_EQ(hud->sliderExp->value(), 0.1f);
 }
 
 TEST_F(MainHudTest, StatusLineRotatesOnTheSecondTicker) {
