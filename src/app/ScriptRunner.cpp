@@ -50,7 +50,7 @@ std::string readStep(const Json& json, ScriptStep& step) {
         if (isAction(key)) {
             if (!action.empty()) return "one step a line: \"" + action + "\" and \"" + key + "\"";
             action = key;
-        } else if (key != "text" && key != "timeout" && key != "to") {
+        } else if (key != "text" && key != "timeout" && key != "to" && key != "clear") {
             return "unknown key \"" + key + "\"";
         }
     }
@@ -59,6 +59,8 @@ std::string readStep(const Json& json, ScriptStep& step) {
         return "\"text\" belongs to a type or waitFor step";
     if (json.contains("timeout") && action != "waitFor") return "\"timeout\" belongs to a waitFor step";
     if (json.contains("to") && action != "drag") return "\"to\" belongs to a drag step";
+    if (json.contains("clear") && (action != "type" || !json["clear"].is_boolean()))
+        return "\"clear\" (true or false) belongs to a type step";
     const Json& v = json[action];
     auto nonEmptyText = [&](std::string& out) {
         if (!v.is_string() || v.get<std::string>().empty()) return false;
@@ -93,6 +95,7 @@ std::string readStep(const Json& json, ScriptStep& step) {
         if (!nonEmptyText(step.path)) return "type needs a node path";
         if (!json.contains("text") || !json["text"].is_string()) return "type needs a \"text\"";
         step.text = json["text"].get<std::string>();
+        step.clear = json.value("clear", false);
     } else if (action == "drag") {
         step.kind = ScriptStep::Kind::Drag;
         if (!nonEmptyText(step.path)) return "drag needs a node path";
@@ -235,7 +238,7 @@ void ScriptRunner::run(const ScriptStep& step) {
             m_pending = &step;
             return;
         case ScriptStep::Kind::Type:
-            if (!m_driver.type(step.path, step.text, &error)) return fail(step, error);
+            if (!m_driver.type(step.path, step.text, &error, step.clear)) return fail(step, error);
             m_pending = &step;
             return;
         case ScriptStep::Kind::Drag:

@@ -26,6 +26,7 @@ struct ScriptStep {
     double seconds = 0;    // wait; waitFor: the time-out
     std::string path;      // waitFor, tap, type
     std::string text;      // type; waitFor: what the node's label must read
+    bool clear = false;    // type: the field's text goes first
     bool hasText = false;  // waitFor: the label's text counts too
     std::string to;        // drag: where the release lands
     std::string file;      // screenshot

@@ -420,7 +420,10 @@ std::shared_ptr<platform::render::Material> Utils::GetMaterial(std::string_view 
 
 void Utils::ChangeSpriteGrayAtlas(platform::ui::Sprite& sprite, bool isGray) {
     auto current = sprite.atlasObject();
-    if (!current) return;
+    if (!current) {
+        sprite.setGray(isGray);  // no art: the placeholder turns grey
+        return;
+    }
     std::shared_ptr<platform::render::Atlas> twin;
     if (isGray && !current->isGray())
         twin = current->grayTwin();

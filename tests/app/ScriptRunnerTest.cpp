@@ -115,6 +115,12 @@ TEST_F(ScriptRunnerTest, TapReachesTheButtonAndTypeFillsTheField) {
     EXPECT_EQ(input().text, "demo1234");
 }
 
+TEST_F(ScriptRunnerTest, ATypeThatClearsReplacesWhatTheFieldHeld) {
+    input().setText("rolled");
+    EXPECT_EQ(run("{\"type\": \"UI Root/Form/Panel/Name\", \"text\": \"liubei\", \"clear\": true}\n"), 0) << error;
+    EXPECT_EQ(input().text, "liubei");
+}
+
 TEST_F(ScriptRunnerTest, TapGoesThroughTheTouchPathSoAMaskTakesIt) {
     form->find("Mask")->setActive(true);
     EXPECT_EQ(run("{\"tap\": \"UI Root/Form/Panel/Login\"}\n"), 0) << error;
@@ -153,6 +159,8 @@ TEST_F(ScriptRunnerTest, MalformedLinesAreRefusedBeforeAnythingRuns) {
         "{\"tap\": \"\"}",                             // no path
         "{\"tap\": 3}",
         "{\"type\": \"UI Root/Form/Panel/Name\"}",     // no text
+        "{\"tap\": \"A\", \"clear\": true}",             // clear belongs to type
+        "{\"type\": \"A\", \"text\": \"x\", \"clear\": 1}",
         "{\"wait\": -1}",
         "{\"wait\": \"1\"}",
         "{\"back\": false}",

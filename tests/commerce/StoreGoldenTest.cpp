@@ -44,6 +44,13 @@ TEST_F(StoreGoldenTest, TheStoreWithOffersAndTheQuantityPanel) {
     const auto& list = renderer.last();
     for (const char* shown : {"热卖", "道具", "特惠", "强化石", "88", "120", "行军干粮", "已售罄"})
         EXPECT_NE(list.find(shown), nullptr) << shown;
+    // The sold-out card's buy button is drawn grey; the others keep their colour.
+    for (const auto& [item, mode] : {std::pair{"Item0", platform::render::DrawMode::Normal},
+                                     std::pair{"Item3", platform::render::DrawMode::Gray}}) {
+        const auto* back = list.findByNode(std::string("Manager/UI Root/ShopView/Items/Grid/") + item + "/BtnBuy/Back");
+        ASSERT_NE(back, nullptr) << item;
+        EXPECT_EQ(back->mode, mode) << item;
+    }
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_COMMERCE_GOLDEN_DIR) / "store.png"), "");
 
     ASSERT_EQ(app->tap("UI Root/ShopView/Items/Grid/Item1/BtnBuy"), "");

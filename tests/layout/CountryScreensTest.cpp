@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/cache/PlayerManager.h"
 #include "layout/DemoClient.h"
 #include "layout/LayoutCheck.h"
 #include "protocol/rules/ScreenIds.h"
@@ -296,6 +297,43 @@ TEST_F(CountryScreens, TheExclusiveEquipmentsTabsNameThemselvesAlike) {
         heights.push_back(label->dst.h);
     }
     EXPECT_FLOAT_EQ(heights[0], heights[1]) << "the two tabs not chosen";
+}
+
+// The conquest map and the world map: a city is in sight whole or not at all, and none lies under
+// the HUD's buttons.
+TEST_F(CountryScreens, TheMapsCitiesStandWhollyInSightAndClearOfTheHudsButtons) {
+    // A player of the expedition's level, whose map shows its entry.
+    com::varn::data::cache::PlayerManager::instance().SetProperty(com::varn::data::cache::Property::playerLevel,
+                                                                  std::int32_t{30});
+    ASSERT_FALSE(open(screens::kConquerMap).empty());
+    const std::string hud = "Manager/UI Root/ConquerMap/MainUI";
+    auto check = [&](const std::string& map, const std::string& ground) {
+        std::string all;
+        int seen = 0;
+        const auto& list = client.recorder.last();
+        for (const DrawCommand& city : list.commands) {
+            if (city.kind == DrawKind::Text || !visible(city) || !under(city, map) || city.node.size() < ground.size() ||
+                city.node.compare(city.node.size() - ground.size(), ground.size(), ground) != 0)
+                continue;
+            ++seen;
+            const Rect in = seenRect(city);
+            if (in.w < city.dst.w - kTolerance || in.h < city.dst.h - kTolerance) all += "\n  cut: " + describe(city);
+            for (const std::string& column : {hud + "/Right", hud + "/Bottom", hud + "/Left", hud + "/Top", hud + "/More",
+                                              hud + "/Drum", std::string("Manager/UI Root/WorldMap/GoConquer")})
+                for (const DrawCommand& button : list.commands) {
+                    if (button.kind == DrawKind::Text || !visible(button) || !under(button, column)) continue;
+                    const Rect both = in.intersect(seenRect(button));
+                    if (both.w > kTolerance && both.h > kTolerance) all += "\n  " + describe(button) + " over " + describe(city);
+                }
+        }
+        EXPECT_GE(seen, 3) << map;
+        EXPECT_TRUE(all.empty()) << map << all;
+    };
+    check("Manager/UI Root/ConquerMap/MapPanel", "/Area/Ground");
+    // The expedition's map, from its entry on the conquest map.
+    tap("UI Root/ConquerMap/GoWorld");
+    client.app->advance(2);
+    check("Manager/UI Root/WorldMap/MapPanel", "/Area");
 }
 
 // The world map, from the further features' list: the country panel's figures stand clear of the

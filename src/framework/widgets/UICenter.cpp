@@ -48,7 +48,10 @@ void UICenter::Recenter(platform::Node* go, bool isSpring, bool restrict) {
         };
         const float minX = (clip.w - b.width()) / 2, maxX = (b.width() - clip.w) / 2;
         const float minY = (clip.h - b.height()) / 2, maxY = (b.height() - clip.h) / 2;
-        t = {clamp(t.x, l.x, minX, maxX), clamp(t.y, l.y, minY, maxY), t.z};
+        // An axis the panel does not scroll on keeps its place: the clamp would push content
+        // smaller than the clip off it.
+        t = {sv->scale.x != 0 ? clamp(t.x, l.x, minX, maxX) : l.x, sv->scale.y != 0 ? clamp(t.y, l.y, minY, maxY) : l.y,
+             t.z};
     }
     sv->springTo(t, springStrength);
 }

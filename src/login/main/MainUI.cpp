@@ -82,6 +82,7 @@ void removeFirst(std::vector<FunctionItemPtr>& entries, const std::function<bool
 void MainUI::awake() {
     MainHud::awake();
     s_award = this;
+    if (topBack) m_topBackSize = topBack->node().localScale();
     Utils::SetActive(chatPanel(), false);
     setText(labelChat, "");
 }
@@ -481,6 +482,8 @@ void MainUI::ShowIcon() {
                 Utils::SetActive(&topBack->node(), true);
                 topBack->setSpriteName("10014");
                 topBack->makePixelPerfect();
+                // Without the art the bar takes back the size it was laid out with.
+                if (!topBack->spriteData() && m_topBackSize) topBack->node().setLocalScale(*m_topBackSize);
             }
             Utils::SetActive(bannerGo.get(), false);
             Utils::SetActive(taskNotify.get(), true);

@@ -12,6 +12,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,7 @@ protected:
     void openTaskScreen(std::uint8_t questType) override;
 
 private:
+    std::optional<platform::Vec3> m_topBackSize;  // the top bar as the screen lays it out
     // The ticker panel (third ancestor of labelChat) and its sliding part (second).
     platform::Node* chatPanel() const;
     platform::Node* chatSlider() const;

@@ -95,7 +95,7 @@ bool Driver::tap(std::string_view path, std::string* error) {
     return true;
 }
 
-bool Driver::type(std::string_view path, std::string_view text, std::string* error) {
+bool Driver::type(std::string_view path, std::string_view text, std::string* error, bool clear) {
     Node* node = nullptr;
     if (!target(path, node, error)) return false;
     auto* input = node->getComponent<UIInput>();
@@ -106,6 +106,7 @@ bool Driver::type(std::string_view path, std::string_view text, std::string* err
     m_path = path;
     m_input = input->ref();
     m_text = text;
+    m_clear = clear;
     startTap(*node);
     return true;
 }
@@ -150,8 +151,10 @@ void Driver::advance() {
             // has given it the focus.
             if (m_input) {
                 Component* input = m_input.get();
-                if (input && m_ui.focusedInput() == input) m_ui.typeText(m_text);
-                else m_failure = "the input field at " + m_path + " did not take the focus";
+                if (input && m_ui.focusedInput() == input) {
+                    if (m_clear) static_cast<UIInput*>(input)->clear();
+                    m_ui.typeText(m_text);
+                } else m_failure = "the input field at " + m_path + " did not take the focus";
                 m_input = ComponentHandle();
             }
             m_stage = Stage::Idle;

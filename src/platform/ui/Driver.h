@@ -15,7 +15,8 @@
 // Timing: an action starts in the caller's frame and its later stages run in the input phase
 // of the following frames, after the toolkit has handled the touches of that frame:
 //   tap   press now, release one frame later
-//   type  a tap on the field, then the text once the click has given the field the focus
+//   type  a tap on the field, then the text once the click has given the field the focus (what
+//         the field held goes first when the step clears it, as a player selects it all)
 //   back  key down now, up one frame later
 //   drag  press on the first node now, then one move a frame towards the second node, and a
 //         release on it after the last move
@@ -54,7 +55,7 @@ public:
     // an inactive node, (for type) a node without an input field, or while another action is
     // under way.
     bool tap(std::string_view path, std::string* error = nullptr);
-    bool type(std::string_view path, std::string_view text, std::string* error = nullptr);
+    bool type(std::string_view path, std::string_view text, std::string* error = nullptr, bool clear = false);
     bool back(std::string* error = nullptr);
     bool drag(std::string_view fromPath, std::string_view toPath, std::string* error = nullptr);
 
@@ -86,6 +87,7 @@ private:
     ComponentHandle m_input;
     std::string m_path;
     std::string m_text;
+    bool m_clear = false;
     std::string m_failure;
 };
 

@@ -50,7 +50,10 @@ void Sprite::setAtlas(std::shared_ptr<render::Atlas> a) {
 
 void Sprite::setGray(bool gray) {
     auto current = atlasObject();
-    if (!current) return;
+    if (!current) {
+        m_grayPlaceholder = gray;
+        return;
+    }
     UIRoot* r = root();
     if (!r || !r->system()) return;
     auto& lib = r->system()->atlases();
@@ -97,7 +100,7 @@ void Sprite::fill(DrawContext& ctx) const {
     tint.a = alphaNow;
     // Grey when the atlas is a grey twin or its sprite shader draws grey.
     const render::Shader* sh = a ? ctx.system.shaders().find(a->shader()) : nullptr;
-    const bool gray = a && (a->isGray() || (sh && sh->mode == render::DrawMode::Gray));
+    const bool gray = a ? (a->isGray() || (sh && sh->mode == render::DrawMode::Gray)) : m_grayPlaceholder;
     const render::DrawMode mode = gray ? render::DrawMode::Gray : render::DrawMode::Normal;
     if (!data || !a->image()) {
         auto c = ctx.command(render::DrawKind::Placeholder);

@@ -40,7 +40,8 @@ class Sprite : public Widget {
     // The atlas in use: set directly (run-time atlases), or found by name.
     std::shared_ptr<render::Atlas> atlasObject() const;
     void setAtlas(std::shared_ptr<render::Atlas> a);
-    // Swaps the atlas for its grey or colour twin; nothing without a twin.
+    // Swaps the atlas for its grey or colour twin; a sprite without an atlas draws its
+    // placeholder grey (or in colour again) instead.
     void setGray(bool gray);
 
     // The sprite's entry in its atlas, or null (then a placeholder draws).
@@ -56,6 +57,7 @@ class Sprite : public Widget {
 private:
     mutable std::shared_ptr<render::Atlas> m_atlas;
     mutable std::string m_missing;
+    bool m_grayPlaceholder = false;
 };
 
 // A widget that shows one picture (or a part of it by its UV rectangle).

@@ -115,5 +115,27 @@ TEST_F(CoverAndCentreTest, RecenterBringsTheChildToTheMiddleOnTheScrollAxisOnly)
     EXPECT_EQ(list.localPosition(), before);
 }
 
+TEST_F(CoverAndCentreTest, ASpringRecenterKeptInBoundsNeverMovesTheAxisThePanelDoesNotScroll) {
+    // A horizontal map whose row of places is lower than its clip.
+    platform::Node& map = root->createChild("Map");
+    auto& panel = map.addComponent<platform::ui::Panel>();
+    panel.setClipping(platform::ui::Clipping::SoftClip);
+    panel.setClipRange({0, 0, 400, 300});
+    auto& sv = map.addComponent<platform::ui::ScrollView>();
+    sv.scale = {1, 0, 0};
+    platform::Node* places[3];
+    for (int i = 0; i < 3; ++i) {
+        places[i] = &map.createChild("Place" + std::to_string(i));
+        places[i]->setLocalPosition({-300.0f + 300.0f * static_cast<float>(i), 40, 0});
+        places[i]->setLocalScale({120, 60, 1});
+        places[i]->addComponent<platform::ui::Sprite>();
+    }
+    t.step();
+    UICenter::Recenter(places[2], true, true);
+    t.advance(3.0);
+    EXPECT_EQ(map.localPosition().y, 0.0f) << "the map keeps its height";
+    EXPECT_LT(map.localPosition().x, 0.0f) << "it scrolls towards the last place";
+}
+
 }  // namespace
 }  // namespace tk::test

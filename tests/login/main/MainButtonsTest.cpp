@@ -336,6 +336,21 @@ TEST_F(MainButtonsTest, CountryPanelFromTheWorldMapResponse) {
     EXPECT_TRUE(sent().empty()) << "already taken";
 }
 
+TEST_F(MainButtonsTest, BackFromTheWorldMapTheTopBarTakesBackItsWidth) {
+    MainUI* hud = open();
+    ASSERT_NE(hud, nullptr);
+    auto* screen = dynamic_cast<com::varn::manager::targets::IConquerMapView*>(hud->ParentViewer());
+    ASSERT_NE(screen, nullptr);
+    const platform::Vec3 laidOut = hud->topBack->node().localScale();
+    screen->setWorldMapResponse(worldMap(0));
+    EXPECT_FLOAT_EQ(hud->topBack->node().localScale().x, 270.0f);
+    GameCache::IsWorldMap = false;
+    hud->ShowIcon();
+    EXPECT_TRUE(hud->topBack->node().activeSelf());
+    EXPECT_FLOAT_EQ(hud->topBack->node().localScale().x, laidOut.x) << "the bar spans the screen again";
+    EXPECT_FLOAT_EQ(hud->topBack->node().localScale().y, laidOut.y);
+}
+
 TEST_F(MainButtonsTest, AdditionCountdownTicksAndAllowsBuyingAtZero) {
     MainUI* hud = open();
     ASSERT_NE(hud, nullptr);
