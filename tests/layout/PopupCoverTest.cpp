@@ -49,6 +49,9 @@ const Pair kPairs[] = {
     {screens::kSoulStonePackageViewScript, 0, "", nullptr},
     {screens::kHeroLevel, screens::kDungeonInfo, "", nullptr},
     {screens::kTurntableViewScript, screens::kTurntableRankViewScript, "", nullptr},
+    {screens::kSoulStonePackageViewScript, screens::kSoulStoneDetailView, "", nullptr},
+    {screens::kMiJiView, screens::kKeyboard, "", nullptr},
+    {screens::kExclusiveLevel, screens::kExclusiveLevelSelect, "", nullptr},
 };
 
 class PopupCover : public DemoClientTest<::testing::TestWithParam<Pair>> {};
