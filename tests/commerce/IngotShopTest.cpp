@@ -98,6 +98,7 @@ TEST_F(IngotShopTest, ThePlayersIngotsAreShownAndFollowTheirChanges) {
     using com::varn::data::cache::PlayerManager;
     using com::varn::data::cache::Property;
     PlayerManager::instance().SetProperty(Property::gold, std::int32_t{880});
+    reply(offers({offer(1, 2), offer(2, 1)}));
     ASSERT_NE(shop(), nullptr);
     ASSERT_NE(shop()->mLblGold.get(), nullptr);
     EXPECT_EQ(shop()->mLblGold->text, "880");
