@@ -62,7 +62,8 @@ void registerActivityClasses(platform::res::ComponentClasses& classes) {
         .field("prefabItem", &SilverIngotShop::prefabItem)
         .field("mBtnRefresh", &SilverIngotShop::mBtnRefresh)
         .field("mGrid", &SilverIngotShop::mGrid)
-        .field("mLblInfo", &SilverIngotShop::mLblInfo);
+        .field("mLblInfo", &SilverIngotShop::mLblInfo)
+        .field("mLblGold", &SilverIngotShop::mLblGold);
     classes.add<SilverIngotShopItem>("SilverIngotShopItem")
         .field("mTexIcon", &SilverIngotShopItem::mTexIcon)
         .field("mTexFrag", &SilverIngotShopItem::mTexFrag)

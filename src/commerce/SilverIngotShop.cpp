@@ -57,6 +57,20 @@ void SilverIngotShopItem::OnClickTip() {
 void SilverIngotShop::start() {
     if (mLblInfo)
         mLblInfo->setText(com::varn::data::MixedRule::MixedRuleManager::instance().GetContentById(kInfoRule).value_or(""));
+    if (!m_observing) {
+        m_observing = true;
+        data::cache::PlayerManager::instance().Regist(data::cache::Property::gold, this, true);
+    }
+}
+
+void SilverIngotShop::onDestroy() {
+    if (m_observing) data::cache::PlayerManager::instance().Unregist(data::cache::Property::gold, this);
+    m_observing = false;
+}
+
+void SilverIngotShop::UpdatePlayerProperty(data::cache::Property p, const data::cache::PropertyValue& value) {
+    if (p == data::cache::Property::gold && mLblGold)
+        mLblGold->setText(std::to_string(data::cache::PropertyAsInt64(&value)));
 }
 
 void SilverIngotShop::OnClickToRefresh() { RequestFactory::SendSyceeStoreRequest(kRefresh, 0); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/cache/PlayerManager.h"
 #include "framework/targets/ItemsTargets.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Grid.h"
@@ -59,7 +60,9 @@ private:
     std::shared_ptr<messages::PrivateStoreResponse> response;
 };
 
-class SilverIngotShop : public platform::Component, public manager::targets::ISilverIngotShop {
+class SilverIngotShop : public platform::Component,
+                        public manager::targets::ISilverIngotShop,
+                        public data::cache::PlayerPropertyUpdater {
     TK_MESSAGES(SilverIngotShop, platform::Component) {
         t.on("OnClickToRefresh", &SilverIngotShop::OnClickToRefresh);
     }
@@ -76,6 +79,8 @@ class SilverIngotShop : public platform::Component, public manager::targets::ISi
     platform::NodeRef mBtnRefresh;
     platform::ComponentRef<platform::ui::Grid> mGrid;
     platform::ComponentRef<platform::ui::Label> mLblInfo;
+    // The player's ingots, so that an exchange's price can be weighed against them.
+    platform::ComponentRef<platform::ui::Label> mLblGold;
 
     std::vector<platform::ComponentRef<SilverIngotShopItem>> itemList;
 
@@ -84,13 +89,16 @@ class SilverIngotShop : public platform::Component, public manager::targets::ISi
     void setResponse(std::shared_ptr<messages::PrivateListStoreResponse> value) override;
     void OnClickToRefresh();
     void Exchange(const messages::PrivateStoreResponse& offer);
+    void UpdatePlayerProperty(data::cache::Property p, const data::cache::PropertyValue& value) override;
 
 protected:
     void start() override;
+    void onDestroy() override;
 
 private:
     void rebuild(const std::vector<std::shared_ptr<messages::PrivateStoreResponse>>& offers);
     std::shared_ptr<messages::PrivateListStoreResponse> response;
+    bool m_observing = false;
 };
 
 }  // namespace com::varn::commerce

@@ -165,6 +165,8 @@ void MiJiItemScript::setRow(RowPtr row) {
         itemNums[i] = cache::package::PackageManager::instance().GetItemDetailNumItemId(mjItem->ids[i]);
         labelItems[i]->setText(std::to_string(itemNums[i]));
         spriteItems[i]->setSpriteName(mjItem->iconName[i]);
+        // Without its picture each manual names itself.
+        spriteItems[i]->setCaption(i < mjItem->miji_name.size() ? mjItem->miji_name[i] : std::string());
         labelStates[i]->setText(constText(itemNums[i] < 1 ? kBuyTextId : kUseTextId));
     }
     Specialty_type = mjItem->miji_type - 1;

@@ -40,6 +40,7 @@ void SoulStoneItem::Init(std::shared_ptr<SoulStoneItemDataBag> data, platform::N
     const SoulStoneItemDetailData* detail = m_data ? m_data->LivingStoneDetail.get() : nullptr;
     if (Icon) {
         Icon->setSpriteName(detail ? std::to_string(detail->Icon_id) : "");
+        Icon->setCaption(detail ? detail->Stone_name : "");  // without its picture the stone names itself
         Icon->depth = 2;
     }
     if (Number) {

@@ -223,7 +223,8 @@ void DungeonAutoFight_HeroViewScript::setEnemyList(
 void DungeonAutoFight_HeroViewScript::SetEnemyListInfo() {
     std::string text;
     for (const auto& m : m_enemyList) text += m->GeneralName().value_or("") + kNameEnd + kLine;
-    if (labelMonster) labelMonster->setText(text);
+    // An emptied list says why it is empty rather than going blank.
+    if (labelMonster) labelMonster->setText(m_enemyList.empty() ? kAllBeaten : text);
 }
 
 void DungeonAutoFight_HeroViewScript::OnAutoFight() {

@@ -99,6 +99,7 @@ public:
     static constexpr const char* kNoEnemy = "木有可刷怪的英雄副本";
     static constexpr const char* kBuyTokens = "您的体力为0，是否购买体力，确认继续？";
     static constexpr const char* kFewTokens = "您的体力在全部英雄副本刷怪，确认继续？";
+    static constexpr const char* kAllBeaten = "已全部击败";  // the target list with no enemy left
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> labelMonster;

@@ -4,6 +4,7 @@
 #include "framework/Logger.h"
 #include "framework/Param.h"
 #include "framework/Utils.h"
+#include "framework/widgets/UIButtonEventScript.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Node.h"
 #include "protocol/pve/PersonsDungeon.h"
@@ -40,16 +41,21 @@ void PropleListItemScript::setResponse(std::shared_ptr<msg::PersonsDungeonRespon
 
 void PropleListItemScript::SetDungeonPlayerNum(int playerNum) {
     if (labelPlayerNum) labelPlayerNum->setText(format(kCountText, {std::to_string(playerNum), std::to_string(MaxPlayerNum)}));
+    const bool mine = m_response && m_response->Is_contain_oneself();
     if (playerNum < MaxPlayerNum) {
-        if (platform::Node* button = objButton.get()) button->setActive(true);
-        if (labelJiaRu) labelJiaRu->setText(constText(kJoinText));
+        if (platform::Node* button = objButton.get()) {
+            button->setActive(true);
+            // The player's own team offers no join: its button stays, greyed, and says so.
+            if (auto* script = button->getComponent<manager::UIButtonEventScript>()) script->setEnable(!mine);
+        }
+        if (labelJiaRu) labelJiaRu->setText(mine ? kJoinedText : constText(kJoinText));
     } else if (labelJiaRu) {
         labelJiaRu->setText(constText(kFullText));
     }
 }
 
 void PropleListItemScript::OnPressTaskOperation() {
-    if (!m_response) return;
+    if (!m_response || m_response->Is_contain_oneself()) return;
     io::RequestFactory::SendPersonsDungeonRequest(2, m_response->Dungeon_instance_id(), m_response->Dungeon_id(), 0);
 }
 

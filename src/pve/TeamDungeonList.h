@@ -30,6 +30,7 @@ public:
     static constexpr int kCountText = 10353;
     static constexpr int kJoinText = 10354;
     static constexpr int kFullText = 10355;
+    static constexpr const char* kJoinedText = "已加入";  // the join button of the player's own team
     static constexpr int kMoneyText = 2201;
     static constexpr int kPrestigeText = 2204;
 
@@ -45,6 +46,7 @@ public:
     void setResponse(std::shared_ptr<msg::PersonsDungeonResponse> team);
     const std::shared_ptr<msg::PersonsDungeonResponse>& Response() const { return m_response; }
     void SetDungeonPlayerNum(int playerNum);
+    // Asks to join; the player's own team asks nothing.
     void OnPressTaskOperation();
 
 private:

@@ -9,6 +9,7 @@
 
 #include "commerce/CommerceClasses.h"
 #include "commerce/SilverIngotShop.h"
+#include "data/cache/PlayerManager.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "items/ExclusiveFixture.h"
 #include "protocol/account/Store.h"
@@ -91,6 +92,18 @@ TEST_F(IngotShopTest, AListDrawsItsOffersAndOneOfferUpdatesItsRow) {
     reply(offers({}));
     EXPECT_EQ(rows().size(), 3u);
     EXPECT_EQ(rows()[0], "宝物1|10|100|龙币|-|discount|兑换 on");
+}
+
+TEST_F(IngotShopTest, ThePlayersIngotsAreShownAndFollowTheirChanges) {
+    using com::varn::data::cache::PlayerManager;
+    using com::varn::data::cache::Property;
+    PlayerManager::instance().SetProperty(Property::gold, std::int32_t{880});
+    reply(offers({offer(1, 2), offer(2, 1)}));
+    ASSERT_NE(shop(), nullptr);
+    ASSERT_NE(shop()->mLblGold.get(), nullptr);
+    EXPECT_EQ(shop()->mLblGold->text, "880");
+    PlayerManager::instance().SetProperty(Property::gold, std::int32_t{580});  // an exchange's price paid
+    EXPECT_EQ(shop()->mLblGold->text, "580");
 }
 
 TEST_F(IngotShopTest, AShopOfOneOfferIsDrawnWhenNothingIsShownYet) {

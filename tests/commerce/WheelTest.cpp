@@ -315,7 +315,7 @@ TEST_F(LotteryWheelTest, TheStateDrawsPoolsPrizesRankingsAndSpinCounts) {
         EXPECT_EQ(s->rewardNames[c.sector]->text, c.name) << c.sector;
         EXPECT_EQ(s->rewardIcons[c.sector]->spriteName, c.icon) << c.sector;
     }
-    EXPECT_EQ(s->labelRank->text, "第1名 [ff0000]玩家1 100\n第2名 [ff0000]玩家2 200");
+    EXPECT_EQ(s->labelRank->text, "第1名 [ff0000]玩家1 共抽中100元宝\n第2名 [ff0000]玩家2 共抽中200元宝");
     EXPECT_FALSE(s->labelRank->markup) << "players' names are shown as they are";
     EXPECT_EQ(s->labelGoldNo1->text, "元宝大奖:[00ff00]甲 抽中50元宝");
     EXPECT_EQ(s->labelMoneyNo1->text, "铜钱大奖:乙 抽中9000铜钱");

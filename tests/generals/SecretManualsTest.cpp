@@ -106,6 +106,7 @@ TEST_F(SecretManualsTest, TheSpecialtysRowIsRevealedWithItsLocksAndCounts) {
     EXPECT_EQ(s->spriteYou[0]->node().parent(), &s->checkAts[1]->node());
     EXPECT_EQ(s->spriteYou[1]->node().parent(), &s->tranAttribute[1]->node());
     EXPECT_EQ(s->mIIs->spriteItems[0]->spriteName, "3201");
+    EXPECT_EQ(s->mIIs->spriteItems[0]->caption, "技谱初卷") << "a manual without its picture names itself";
 
     EXPECT_EQ(entries(*s), (std::vector<std::string>{"-", "-", "-", "-"}));
     app->advance(0.5);

@@ -142,6 +142,12 @@ protected:
         EXPECT_NE(s, nullptr) << path;
         return s ? s->spriteName : "";
     }
+    std::string caption(const std::string& path) {
+        platform::Node* n = app->node(path);
+        auto* s = n ? n->getComponent<platform::ui::Sprite>() : nullptr;
+        EXPECT_NE(s, nullptr) << path;
+        return s ? s->caption : "";
+    }
     // The stone icon's path in slot n (from 1) or bag cell i.
     std::string slotStone(int n) { return kScreen + "Slots/Slot" + std::to_string(n) + "/SoulStone"; }
     std::string cellStone(int i) { return kScreen + "BagPanel/Grid/" + std::to_string(i) + "/SoulStone"; }

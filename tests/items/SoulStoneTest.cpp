@@ -46,6 +46,9 @@ TEST_F(SoulStoneTest, ABagReplyDrawsTheSlotsAndTheBagAndTheNextReplyReplacesThem
     EXPECT_EQ(text(kScreen + "Slots/Slot3/ValueName"), "策防");
     EXPECT_EQ(text(kScreen + "Slots/Slot3/Value"), "40");
     EXPECT_EQ(spriteName(slotStone(1) + "/Icon"), "30001");
+    // Without its picture each stone, worn or in the bag, names itself.
+    EXPECT_EQ(caption(slotStone(1) + "/Icon"), "魂石1");
+    EXPECT_EQ(caption(cellStone(0) + "/Icon"), "魂石3");
     EXPECT_FALSE(active(slotStone(1) + "/Number"));
     EXPECT_EQ(node(slotStone(2)), nullptr);
     EXPECT_EQ(text(cellStone(0) + "/Number"), "4");

@@ -47,6 +47,11 @@ const Pair kPairs[] = {
     {screens::kGeneralAdvanced, 0, "", "popup_roster_dialog.png"},
     {screens::kNewPackageBag, 0, "", nullptr, "Prefabs/items/NewPackageBag"},
     {screens::kSoulStonePackageViewScript, 0, "", nullptr},
+    {screens::kHeroLevel, screens::kDungeonInfo, "", nullptr},
+    {screens::kTurntableViewScript, screens::kTurntableRankViewScript, "", nullptr},
+    {screens::kSoulStonePackageViewScript, screens::kSoulStoneDetailView, "", nullptr},
+    {screens::kMiJiView, screens::kKeyboard, "", nullptr},
+    {screens::kExclusiveLevel, screens::kExclusiveLevelSelect, "", nullptr},
 };
 
 class PopupCover : public DemoClientTest<::testing::TestWithParam<Pair>> {};

@@ -111,7 +111,8 @@ protected:
         m->setGeneral_name(names[g]);
         m->setGeneralDesc(g == 2 ? "苍天已死，黄天当立！" : "");
         m->setMonsterEmbattleResponseList(
-            listOf<msg::BloodyBattleEmbattleResponse>({unit(0, 100 * (g + 1) + 1, hp, 500), unit(4, 100 * (g + 1) + 2, hp, 500)}));
+            listOf<msg::BloodyBattleEmbattleResponse>({unit(0, 100 * (g + 1) + 1, hp, 500, "黄巾兵" + std::to_string(g)),
+                                                       unit(4, 100 * (g + 1) + 2, hp, 500)}));
         return m;
     }
     // The checkpoint entered: two generals of the player (ids 1 and 2) against three groups.

@@ -236,7 +236,7 @@ TEST_F(HeroSweepTest, EveryFightableEnemyIsSweptOnceInOrder) {
         v->setFResponse(fought(id, 10));
         app->advance(2.0);
     }
-    EXPECT_EQ(monsters(), "");
+    EXPECT_EQ(monsters(), "已全部击败");
     EXPECT_TRUE(requestsOf(42).empty());
     EXPECT_FALSE(v->isRunning());
     EXPECT_EQ(label("DungeonAutoFightHero/FightTip")->text, "刷怪对象");

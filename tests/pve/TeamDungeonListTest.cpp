@@ -4,6 +4,7 @@
 #include "PveFixture.h"
 #include "protocol/pve/PersonsDungeon.h"
 #include "pve/TeamDungeonList.h"
+#include "framework/widgets/UIButtonEventScript.h"
 
 namespace tk::test {
 namespace {
@@ -51,6 +52,12 @@ protected:
         auto* l = label("TeamList/Teams/Grid/Team" + std::to_string(instance) + "/" + part);
         return l ? l->text : "<none>";
     }
+    bool joinEnabled(int instance) {
+        auto* n = app->node("Manager/UI Root/TeamList/Teams/Grid/Team" + std::to_string(instance) + "/BtnJoin");
+        auto* b = n ? n->getComponent<com::varn::manager::UIButtonEventScript>() : nullptr;
+        EXPECT_NE(b, nullptr);
+        return b && b->enabled();
+    }
     // The rows' instance ids, in order.
     std::vector<int> rows(PeopleVierScript* v) {
         std::vector<int> out;
@@ -69,8 +76,12 @@ TEST_F(TeamListTest, AListShowsOneRowPerTeamAndANewListReplacesThem) {
     EXPECT_EQ(row(1, "Dungeon"), "虎牢关1");
     EXPECT_EQ(row(1, "Captain"), "队长：关羽");
     EXPECT_EQ(row(1, "Members"), "1/3");
-    EXPECT_EQ(row(1, "BtnJoin/Label"), "加入");
+    // The player's own team offers no join: its button is off and says so.
+    EXPECT_EQ(row(1, "BtnJoin/Label"), "已加入");
     EXPECT_TRUE(shown("TeamList/Teams/Grid/Team1/BtnJoin"));
+    EXPECT_FALSE(joinEnabled(1));
+    EXPECT_EQ(row(3, "BtnJoin/Label"), "加入");
+    EXPECT_TRUE(joinEnabled(3));
     EXPECT_TRUE(shown("TeamList/Teams/Grid/Team1/Me"));
     EXPECT_FALSE(shown("TeamList/Teams/Grid/Team2/Me"));
     // The rewards: prestige, copper, both joined, or none.
@@ -151,6 +162,11 @@ TEST_F(TeamListTest, JoiningSendsTheTeamAndLeavingTheScreenSaysSo) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].id, 61);
     EXPECT_EQ(requests[0].fields, (json{{"type", 2}, {"instance_id", 3}, {"dungeon_id", 903}, {"user_id", 0}}));
+    // The team the player is in asks for nothing.
+    v->UpdatePersonsDungeonResponse(team(4, "demo", 1, 0, 0, true));
+    app->stepFrames(2);
+    tap("TeamList/Teams/Grid/Team4/BtnJoin");
+    EXPECT_TRUE(sent().empty());
 
     tap("TeamList/BtnBack");
     app->stepFrames(3);

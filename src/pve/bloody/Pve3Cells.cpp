@@ -205,6 +205,8 @@ void Pve3FightGeneralItem::Init() {
     hpMax = m_response->MaxHp();
     generalId = m_response->ObjectID();
     updateHarm();
+    // An enemy has no name plate: without its picture its figure names it.
+    if (spriteIcon) spriteIcon->setCaption(inEnemyGroup() ? m_response->General_name().value_or("") : "");
     if (!labelName) return;
     if (platform::Node* plate = labelName->node().parent()) plate->setActive(!inEnemyGroup());
     if (inEnemyGroup()) return;

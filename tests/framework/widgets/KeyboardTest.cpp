@@ -113,6 +113,15 @@ TEST_F(KeyboardTest, ConfirmHandsTheCountToTheCallerAndCloses) {
     EXPECT_EQ(sm->getSceneViewer(60207), nullptr);
 }
 
+TEST_F(KeyboardTest, CancelClosesWithoutHandingACount) {
+    open(50);
+    press("Key4");
+    press("KeyCancel");
+    app->step();
+    EXPECT_EQ(sm->getSceneViewer(60207), nullptr);
+    EXPECT_TRUE(log.empty()) << "a cancelled keypad buys nothing";
+}
+
 TEST_F(KeyboardTest, AHugeCapCannotOverflowTheCount) {
     KeyboardViewScript& kb = open(2147483647);
     for (int i = 0; i < 12; ++i) kb.OnInputNum(10);  // twelve nines
