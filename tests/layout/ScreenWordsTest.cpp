@@ -380,6 +380,9 @@ const Boxes kBoxes[] = {
     {screens::kTurntableViewScript, "Needle", "the wheel's pointer"},
     {screens::kAdviser4View, "UseTag", "the mark of the adviser in battle"},
     {screens::kPackage, "body-1/Back", "the empty armour slot of the general's body"},
+    {screens::kCountry, "Banner", "the country's banner"},
+    {screens::kArenaHeroesScript, "Badge", "the badge of a top rank"},
+    {screens::kFightDrum, "Drum", "the drum of a level"},
 };
 
 class BoxWords : public DemoClientTest<::testing::TestWithParam<Boxes>> {};
