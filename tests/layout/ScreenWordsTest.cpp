@@ -383,6 +383,9 @@ const Boxes kBoxes[] = {
     {screens::kCountry, "Banner", "the country's banner"},
     {screens::kArenaHeroesScript, "Badge", "the badge of a top rank"},
     {screens::kFightDrum, "Drum", "the drum of a level"},
+    {screens::kMatrix, "GeneralCard/Icon", "a general's portrait on his card"},
+    {screens::kHeroLevel, "Look", "an enemy's portrait"},
+    {screens::kUniqueSkillGroup, "Arrow", "the arrow at a point not lit yet"},
 };
 
 class BoxWords : public DemoClientTest<::testing::TestWithParam<Boxes>> {};
