@@ -52,8 +52,11 @@
 #include "net/RequestFactory.h"
 #include "net/SocketClient.h"
 #include "platform/core/App.h"
+#include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Seam.h"
+#include "platform/lang/Json.h"
+#include "platform/res/Resources.h"
 #include "platform/res/Templates.h"
 #include "platform/sdk/DesktopAnalytics.h"
 #include "platform/sdk/DesktopMoviePlayer.h"
@@ -541,11 +544,15 @@ CompositionRoot::~CompositionRoot() {
 
 namespace {
 
-// What the client's shared icons show, by sprite name, for the placeholders that stand in for
+constexpr const char* kSpriteCaptionsPath = "json/SpriteCaptions";
+
+// What the client's shared pictures show, by sprite name, for the placeholders that stand in for
 // them: each resource's icon names the resource (a price's currency, a reward's kind), and the
 // stores' tags what they mark. One picture stands for two things, the resources' "丹方" and the
-// shops' and the HUD's fragments: it stays without a caption of its own.
-std::map<std::string, std::string> sharedIconCaptions() {
+// shops' and the HUD's fragments: it stays without a caption of its own. The fixed pictures of
+// the screens (a star, a lock, a "new" tag, a stamp) come from the table json/SpriteCaptions, a
+// JSON object of sprite names and captions; a name the resources already gave keeps theirs.
+std::map<std::string, std::string> sharedIconCaptions(platform::App& app) {
     using com::varn::manager::ConstData;
     using com::varn::manager::Param;
     using Result = com::oru::ai::FightResultOperationScript2;
@@ -559,6 +566,17 @@ std::map<std::string, std::string> sharedIconCaptions() {
             captions.emplace(Result::objIcon[i], Result::objName[i]);
     captions.emplace(ConstData::ShopOtherIconName[0], "折");
     captions.emplace(ConstData::ShopOtherIconName[1], "限");
+    const auto asset = app.resources().loadText(kSpriteCaptionsPath);
+    const auto table = asset ? platform::lang::parseJson(asset->text()) : std::nullopt;
+    if (!table || !table->is_object()) {
+        platform::Log::warning(std::string("CompositionRoot: no sprite captions in ") + kSpriteCaptionsPath);
+        return captions;
+    }
+    for (const auto& [name, value] : table->items()) {
+        auto caption = platform::lang::jsonToText(value);
+        if (caption && !caption->empty()) captions.emplace(name, std::move(*caption));
+        else platform::Log::warning(std::string("CompositionRoot: sprite caption ") + name + " is no text");
+    }
     return captions;
 }
 
@@ -567,7 +585,7 @@ std::map<std::string, std::string> sharedIconCaptions() {
 void CompositionRoot::attachUi(platform::ui::UISystem& ui) {
     State& s = *m_state;
     s.ui = &ui;
-    platform::ui::setSpriteCaptions(sharedIconCaptions());
+    platform::ui::setSpriteCaptions(sharedIconCaptions(s.app));
     s.scenePass = ui.addScenePass([&s](platform::render::DrawList& list) { s.worldView.fill(list); });
 }
 

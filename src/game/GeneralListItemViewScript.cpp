@@ -38,6 +38,8 @@ using com::varn::manager::Utils;
 
 // Cells 0-8 are the 3x3 grid of the formation; 9-11 the assist cells; anything above none.
 constexpr std::uint8_t kGeneralListItemViewScriptGridCells = 9;
+// What a portrait without art says when the name label beside it names the general.
+constexpr const char* kPortraitCaption = "头像";
 
 std::string levelText(std::int16_t level) {
     return platform::lang::formatComposite(com::oru::data::ConstDict::Instance().Get(GeneralListItemViewScript::kLevelTextId),
@@ -155,8 +157,8 @@ void GeneralListItemViewScript::Init() {
                 platform::Log::warning("general card: no frame for general type " + std::to_string(g.General_type()));
         }
         setIconName(std::to_string(g.Icon()));
-        // Without art and without its name label, the portrait says whose it is.
-        if (spriteIcon) spriteIcon->setCaption(labelName && isActivateName ? "" : g.Name().value_or(""));
+        // Without art the portrait says whose it is, or, with the name label beside it, what it is.
+        if (spriteIcon) spriteIcon->setCaption(labelName && isActivateName ? kPortraitCaption : g.Name().value_or(""));
         drawLevel();
         setActive(spriteFlag.get(), g.Cell() < kGeneralListItemViewScriptGridCells);
         if (labelSpecialty) {

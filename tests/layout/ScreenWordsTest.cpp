@@ -372,6 +372,20 @@ const Boxes kBoxes[] = {
     {screens::kShopView, "Tag", "an offer's sale tag"},
     {screens::kShopViewScriptMain, "Money", "the currency of a price in the bag's store"},
     {screens::kExclusiveEquipmentViewScript, "Slot0/Icon", "the first material an upgrade asks for"},
+    {screens::kConquerMap, "Overlay", "the mark on the city being conquered"},
+    {screens::kGeneralRecruitViewScript, "Star", "a tavern general's stars"},
+    {screens::kQianDaoViewScript, "Stamp", "a signed day's stamp"},
+    {screens::kDialySceneView, "Done", "a finished task's mark"},
+    {screens::kDialySceneView, "Box", "an activity box"},
+    {screens::kTurntableViewScript, "Needle", "the wheel's pointer"},
+    {screens::kAdviser4View, "UseTag", "the mark of the adviser in battle"},
+    {screens::kPackage, "body-1/Back", "the empty armour slot of the general's body"},
+    {screens::kCountry, "Banner", "the country's banner"},
+    {screens::kArenaHeroesScript, "Badge", "the badge of a top rank"},
+    {screens::kFightDrum, "Drum", "the drum of a level"},
+    {screens::kMatrix, "GeneralCard/Icon", "a general's portrait on his card"},
+    {screens::kHeroLevel, "Look", "an enemy's portrait"},
+    {screens::kUniqueSkillGroup, "Arrow", "the arrow at a point not lit yet"},
 };
 
 class BoxWords : public DemoClientTest<::testing::TestWithParam<Boxes>> {};

@@ -85,7 +85,8 @@ void registerUIClasses(res::ComponentClasses& classes) {
         .field("uvY", &Texture::uvY)
         .field("uvW", &Texture::uvW)
         .field("uvH", &Texture::uvH)
-        .field("shader", &Texture::shader);
+        .field("shader", &Texture::shader)
+        .field("caption", &Texture::caption);
     classes.add<Font>("UIFont")
         .field("face", &Font::face)
         .field("dynamic", &Font::dynamic)
