@@ -81,7 +81,10 @@ protected:
         return out;
     }
     // The tabs whose "chosen" frame is up.
-    platform::Node* node(const std::string& path) { return app->scene().find("UI Root/TaskView/" + path); }
+    platform::Node* node(const std::string& path) {
+        auto* screen = sm->getSceneViewer(screens::kTask);
+        return screen ? screen->node().find(path) : nullptr;
+    }
     std::vector<std::string> chosenTabs() {
         std::vector<std::string> out;
         for (const char* tab : {"TabMain", "TabDaily"}) {
