@@ -131,6 +131,7 @@ void registerCommerceClasses(platform::res::ComponentClasses& classes) {
         .field("labelAward2", &TaskListItemViewScript::labelAward2)
         .field("btnUp", &TaskListItemViewScript::btnUp)
         .field("btnDown", &TaskListItemViewScript::btnDown)
+        .field("btnFinish", &TaskListItemViewScript::btnFinish)
         .field("labelTaskOperation", &TaskListItemViewScript::labelTaskOperation)
         .field("T1", &TaskListItemViewScript::T1)
         .field("T2", &TaskListItemViewScript::T2)
@@ -261,7 +262,8 @@ void registerCommerceClasses(platform::res::ComponentClasses& classes) {
         .field("GrainOpertionInfo", &GarinViewScript::GrainOpertionInfo)
         .field("GrainNum", &GarinViewScript::GrainNum)
         .field("btns", &GarinViewScript::btns)
-        .field("viewInfo", &GarinViewScript::viewInfo);
+        .field("viewInfo", &GarinViewScript::viewInfo)
+        .field("labelMoney", &GarinViewScript::labelMoney);
     classes.add<TurntableAwardScript>("TurntableAwardScript")
         .field("tranRewardPointer", &TurntableAwardScript::tranRewardPointer)
         .field("labelAwards", &TurntableAwardScript::labelAwards)

@@ -43,6 +43,7 @@ void GarinViewScript::_OnStart() {
     auto& players = PlayerManager::instance();
     players.Regist(Property::food, this, true);
     players.Regist(Property::maxFood, this, true);
+    players.Regist(Property::money, this, true);
     if (!isLoad) {
         isLoad = true;
         com::varn::io::RequestFactory::GetFoodRequest(kQuery, 0);
@@ -53,6 +54,7 @@ void GarinViewScript::_OnDestroy() {
     auto& players = PlayerManager::instance();
     players.Unregist(Property::food, this);
     players.Unregist(Property::maxFood, this);
+    players.Unregist(Property::money, this);
     SceneViewer::_OnDestroy();
 }
 
@@ -240,6 +242,9 @@ void GarinViewScript::UpdatePlayerProperty(Property p, const com::varn::data::ca
     } else if (p == Property::food) {
         cacheFood = PropertyAsInt32(&value);
         if (cacheFood == 0 && left() > 0) setLine(Sell, FoodTip2);
+    } else if (p == Property::money) {
+        if (labelMoney) labelMoney->setText(std::to_string(PropertyAsInt64(&value)));
+        return;
     } else {
         return;
     }

@@ -41,6 +41,7 @@ class GarinViewScript : public manager::SceneViewer,
     std::vector<platform::ComponentRef<platform::ui::Slider>> GrainNum;          // their amount sliders
     std::vector<platform::ComponentRef<manager::UIButtonEventScript>> btns;     // two per row
     std::vector<platform::ComponentRef<platform::ui::Label>> viewInfo;          // price, volume, store
+    platform::ComponentRef<platform::ui::Label> labelMoney;                      // the player's money
 
     std::array<std::int32_t, 3> goodNum = {kDefaultAmount, kDefaultAmount, kDefaultAmount};
     float multiple = 0;

@@ -62,6 +62,7 @@ void TaskListItemViewScript::Init() {
     if (labelTaskOperation) labelTaskOperation->setText(constText(finished ? kClaimText : kGoText));
     Utils::SetActive(btnDown.get(), false);
     Utils::SetActive(btnUp.get(), finished || protocol::rules::items::questHasGoButton(*response));
+    Utils::SetActive(btnFinish.get(), !finished);
 
     // An unknown quality is drawn, and kept, as the first.
     const std::uint8_t trait = protocol::rules::items::normaliseQuestTrait(*response);
@@ -252,6 +253,7 @@ void TaskViewScript::drawTabs() {
     for (auto [tab, shown] : {std::pair{tabMain.get(), main}, std::pair{tabDaily.get(), !main}}) {
         if (!tab) continue;
         if (auto* events = tab->getComponent<manager::UIButtonEventScript>()) events->setState(!shown);
+        Utils::SetActive(tab->findChild("Mark"), shown);
     }
 }
 

@@ -58,6 +58,8 @@ class TaskListItemViewScript : public platform::Component {
     platform::ComponentRef<platform::ui::Label> labelAward2;
     platform::NodeRef btnUp;
     platform::NodeRef btnDown;
+    // The quick finish: a finished quest waits only for its claim, so it has none.
+    platform::NodeRef btnFinish;
     platform::ComponentRef<platform::ui::Label> labelTaskOperation;
     platform::NodeRef T1;
     platform::NodeRef T2;
@@ -112,7 +114,8 @@ class TaskViewScript : public manager::SceneViewer, public com::varn::data::cach
     std::string prefabItem = "Prefabs/commerce/TaskListItem";
     platform::ComponentRef<platform::ui::Grid> grid;
     platform::ComponentRef<platform::ui::Panel> dragPanel;
-    // The tab buttons by quest type (main, daily): the shown type's is greyed out.
+    // The tab buttons by quest type (main, daily): the shown type's takes no touch and shows its
+    // child "Mark", the frame of the chosen tab.
     platform::NodeRef tabMain;
     platform::NodeRef tabDaily;
     platform::ComponentRef<TaskInfoUpdateScript> updateBar;

@@ -80,6 +80,19 @@ protected:
         }
         return out;
     }
+    // The tabs whose "chosen" frame is up.
+    platform::Node* node(const std::string& path) {
+        auto* screen = sm->getSceneViewer(screens::kTask);
+        return screen ? screen->node().find(path) : nullptr;
+    }
+    std::vector<std::string> chosenTabs() {
+        std::vector<std::string> out;
+        for (const char* tab : {"TabMain", "TabDaily"}) {
+            const platform::Node* mark = node(std::string(tab) + "/Mark");
+            if (mark && mark->activeInHierarchy()) out.emplace_back(tab);
+        }
+        return out;
+    }
     void tapRow(int questId, const std::string& button) { tap(std::string("TaskView/Rows/Grid/Task") + std::to_string(questId) + "/" + button); }
 };
 
@@ -91,10 +104,12 @@ TEST_F(QuestScreenTest, OpensOnTheCachedTypeAndAsksOnlyWhenItHoldsNone) {
     // Claimable first; an unfinished quest with nowhere to go has no button.
     EXPECT_EQ(rows(*s), (std::vector<std::string>{"任务2|领取", "任务1|前往", "任务3|-"}));
     EXPECT_EQ(s->taskList[1]->labelDesc->text, "击败山贼(0/1)");
+    EXPECT_EQ(chosenTabs(), std::vector<std::string>{"TabMain"});
 
     // The daily tab holds none: cleared and asked for.
     tap("TaskView/TabDaily");
     EXPECT_TRUE(rows(*s).empty());
+    EXPECT_EQ(chosenTabs(), std::vector<std::string>{"TabDaily"});
     EXPECT_EQ(questRequests(), (std::vector<std::vector<int>>{{0, 2, 0}}));
     tap("TaskView/TabDaily");
     EXPECT_TRUE(questRequests().empty()) << "the current tab sends nothing";
@@ -174,6 +189,10 @@ TEST_F(QuestScreenTest, RowButtonsClaimFinishAtOnceOrGoToTheTarget) {
     TaskManager::instance().setResponse(questList(0, {quest(1, 0, 0, "60045"), quest(2, 0, 2)}));
     TaskViewScript* s = openQuests(0);
     ASSERT_NE(s, nullptr);
+    // Only an unfinished quest can be finished at once.
+    ASSERT_NE(node("Rows/Grid/Task2/BtnFinish"), nullptr);
+    EXPECT_FALSE(node("Rows/Grid/Task2/BtnFinish")->activeSelf());
+    EXPECT_TRUE(node("Rows/Grid/Task1/BtnFinish")->activeSelf());
     tapRow(2, "BtnUp");
     tapRow(1, "BtnFinish");
     EXPECT_EQ(questRequests(), (std::vector<std::vector<int>>{{1, 0, 2}, {3, 0, 1}}));

@@ -26,6 +26,7 @@ protected:
             R"({"wait": 1})",
             R"({"tap": "UI Root/TaskView/Rows/Grid/Task100/BtnUp"})",
             R"({"waitFor": "UI Root/TaskView/Rows/Grid/Task102/BtnUp"})",
+            R"({"wait": 2})",  // the claim's message closes itself
             R"({"tap": "UI Root/TaskView/BtnBack"})",
             R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
             R"({"wait": 1})",

@@ -36,6 +36,7 @@ TEST_F(QuestRoad, ClaimsAQuestAndTheTrackerFollowsTheAnswer) {
         R"({"waitFor": "UI Root/TaskView/Rows/Grid/Task102/BtnUp"})",
         R"({"wait": 1})",
         R"({"screenshot": "@/02-claimed.png"})",
+        R"({"wait": 1.5})",  // the claim's message closes itself
         R"({"tap": "UI Root/TaskView/TabDaily"})",
         R"({"waitFor": "UI Root/TaskView/Rows/Grid/Task201/BtnUp"})",
         R"({"wait": 1})",

@@ -140,6 +140,7 @@ TEST_F(RefiningTest, ListsTheGeneralsEquipmentAndDrawsTheChosenPiecesTroughsByTh
     EXPECT_EQ(s.currentBag()->InstanceID(), 20);
     EXPECT_EQ(troughLines(s), (std::vector<std::string>{"+0", "+0", "+0"}));
     EXPECT_EQ(s.labelCostTip->text, format(10392, {"1"}));
+    EXPECT_EQ(s.labelCostTip.get(), panel(s).goXiLian->labelCostTip.get()) << "the screen and its panel show one cost line";
 
     // An empty bag: icon and name hidden.
     PackageManager::instance().UpdateGeneralEquip(*general(7, 1, 20, {}));

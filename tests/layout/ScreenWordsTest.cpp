@@ -186,8 +186,14 @@ TEST_F(ScreenWords, TheGranaryCaptionsItsCounts) {
     ASSERT_NE(granary, nullptr);
     const auto& list = client.recorder.last();
     int counts = 0;
-    for (const DrawCommand& c : list.commands) counts += under(c, granary->node().path() + "/Volume") || under(c, granary->node().path() + "/Store");
-    ASSERT_EQ(counts, 2) << "both counts are drawn";
+    for (const DrawCommand& c : list.commands)
+        counts += under(c, granary->node().path() + "/Volume") || under(c, granary->node().path() + "/Store") ||
+                  under(c, granary->node().path() + "/Money");
+    ASSERT_EQ(counts, 3) << "the volume, the store and the player's money are drawn";
+    const platform::Node* moneyNode = granary->node().find("Money");
+    ASSERT_NE(moneyNode, nullptr);
+    EXPECT_EQ(moneyNode->getComponent<platform::ui::Label>()->text, std::to_string(com::varn::data::cache::PropertyAsInt64(
+                               com::varn::data::cache::PlayerManager::instance().GetProperty(com::varn::data::cache::Property::money))));
     std::string all;
     for (const std::string& f : uncaptionedCountFaults(list, granary->node().path())) all += "\n  " + f;
     EXPECT_TRUE(all.empty()) << all;
