@@ -34,6 +34,7 @@ std::string FPropertyItem::NameOf(Property p) {
         case Property::money: return "铜钱";
         case Property::gold: return "元宝";
         case Property::fight_capacity: return "战力";
+        case Property::fragment: return "丹方";
         default: return {};
     }
 }
@@ -59,6 +60,10 @@ void FPropertyItem::OnBuy() {
     } else if (mProp == Property::gold) {
         if (IRechargeOpener* opener = recharge.get()) opener->Recharge();
     }
+}
+
+void FPropertyItem::start() {
+    if (property != 0 && mProp == Property{}) setProp(property);
 }
 
 void FPropertyItem::onDestroy() {
