@@ -131,6 +131,7 @@ void TrainItemView::setData() {
     setActive(generalGroup, generalId != 0);
     if (generalId != 0) {
         auto general = cache::general::GeneralManager::instance().GetGeneralById(generalId);
+        setPlayerText(labelGeneralName.get(), general ? general->Name().value_or("") : std::string());
         if (general && transGeneral) {
             const platform::ComponentRef<TrainItemView> self(this);
             auto loaded = [self, generalId](AIOrder* role) {
@@ -351,6 +352,8 @@ void TrainSelectView::showPlace(std::size_t index) {
             if (!picture) continue;
             picture->setColor(i == index ? kWhite : kGrey);
             Utils::ChangeSpriteGrayAtlas(*picture, i != index);
+            // Without art, each picture names its drill place.
+            picture->setCaption(i < places.size() && places[i] ? places[i]->Name().value_or("") : std::string());
         }
         setActive(btnOneKey, index + 1 < sprites.size());
     }
