@@ -126,6 +126,51 @@ TEST_F(ValuesShown, ANewTrainingShowsItsTimeLeft) {
     EXPECT_TRUE(timed) << "no time left is shown in " << slot;
 }
 
+// The training ground names the general who trains in each busy slot, the choice names its drill
+// places, and the count of trainings follows the trainings started.
+TEST_F(ValuesShown, TheTrainingGroundNamesWhoTrainsAndCountsTheTrainings) {
+    const std::string ground = open(screens::kTrain);
+    ASSERT_FALSE(ground.empty());
+    const auto count = [&] {
+        const DrawCommand* c = client.recorder.last().findByNode(ground + "/Top/TrainNums");
+        return c && visible(*c) ? c->name : std::string();
+    };
+    EXPECT_FALSE(textsWith(client.recorder.last(), ground + "/Slots/Pos0", "苏定远").empty()) << "the first slot's general";
+    EXPECT_EQ(count(), "1");
+    ASSERT_EQ(client.app->tap("UI Root/Train/Slots/Pos1/Slot1/Open"), "");
+    settle();
+    com::varn::manager::SceneViewer* choice = client.manager->getSceneViewer(screens::kTrainSelect);
+    ASSERT_NE(choice, nullptr);
+    std::vector<std::string> places;
+    for (int i = 0; i < 4; ++i) {
+        const DrawCommand* c = client.recorder.last().findByNode(choice->node().path() + "/Places/Place" + std::to_string(i) + "/Back");
+        places.push_back(c ? c->caption : "");
+    }
+    EXPECT_EQ(places, (std::vector<std::string>{"校场", "演武堂", "点将台", "中军帐"})) << "each drill place's picture names it";
+    ASSERT_EQ(client.app->tap("UI Root/TrainSelect/BtnStart"), "");
+    settle();
+    EXPECT_FALSE(textsWith(client.recorder.last(), ground + "/Slots/Pos1", "韩青锋").empty()) << "the general just sent";
+    EXPECT_EQ(count(), "2");
+}
+
+// The training squad names the general it pushes, says what its bar counts and how much
+// exploit is left after a spurt.
+TEST_F(ValuesShown, TheTrainingSquadNamesItsGeneralAndTheExploitLeft) {
+    const std::string squad = open(screens::kTrainSquart);
+    ASSERT_FALSE(squad.empty());
+    const auto shown = [&](const std::string& path) {
+        const DrawCommand* c = client.recorder.last().findByNode(squad + path);
+        return c && visible(*c) ? c->name : std::string();
+    };
+    EXPECT_EQ(shown("/Stage/Name"), "韩青锋");
+    EXPECT_EQ(shown("/Stage/Exp/Caption"), "经验");
+    EXPECT_EQ(shown("/Stage/Info/Exploit"), "150");
+    ASSERT_EQ(client.app->tap("UI Root/TrainSquart/Stage/BtnSpurt"), "");
+    settle();
+    EXPECT_EQ(shown("/Stage/Info/Exploit"), "100");
+    EXPECT_EQ(joined(emptyValueFaults(client.recorder.last(), squad)), "");
+}
+
 // The levy's cool-down row: ready, it does not say the levy cools down; after a levy, a clock.
 TEST_F(ValuesShown, TheLevysCoolDownRowSaysReadyOrATime) {
     const std::string levy = open(screens::kCollection);
