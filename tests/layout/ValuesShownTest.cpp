@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -350,6 +351,24 @@ TEST_F(ValuesShown, TheBloodyRoundsKeepTheirBoardsOnTheScreen) {
         if (seen.w > kTolerance && seen.h > kTolerance && !inside(seenRect(c), screen)) cut.push_back("cut by the edge: " + describe(c));
     }
     EXPECT_EQ(joined(cut), "");
+}
+
+// The hero dungeon's field holds its row of enemy cards: the cards fill most of its height, so no
+// half of it stands empty.
+TEST_F(ValuesShown, TheHeroDungeonsFieldFitsItsRowOfEnemies) {
+    const std::string hero = open(screens::kHeroLevel);
+    ASSERT_FALSE(hero.empty());
+    const auto& list = client.recorder.last();
+    const DrawCommand* field = list.findByNode(hero + "/Field");
+    ASSERT_NE(field, nullptr);
+    float top = field->dst.bottom(), bottom = field->dst.y;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, hero + "/Enemies/Grid") && visible(c)) {
+            top = std::min(top, c.dst.y);
+            bottom = std::max(bottom, c.dst.bottom());
+        }
+    ASSERT_GT(bottom, top) << "the enemies are drawn";
+    EXPECT_GE((bottom - top) / field->dst.h, 0.7f) << "cards from " << top << " to " << bottom << " in " << describe(*field);
 }
 
 // A board that takes a good part of the screen with nothing drawn on it: one line each.
