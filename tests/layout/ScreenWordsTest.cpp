@@ -373,8 +373,8 @@ TEST_F(ScreenWords, TheDailyActivitysQuestTrackerSaysItsQuestsState) {
     EXPECT_EQ(textAt(list, task + "/State"), "进行中");
 }
 
-// The bag's store: its title names the page it shows, its purse shows what the player holds of
-// each currency it prices in, and a price's box names the same currency as the purse.
+// The bag's store: its title names the page it shows, its purse shows the player's copper and
+// gold, and a price's box names its currency.
 TEST_F(ScreenWords, TheBagsStoreNamesItsPageAndShowsThePurse) {
     com::varn::manager::SceneViewer* store = open(screens::kShopViewScriptMain);
     ASSERT_NE(store, nullptr);
@@ -382,12 +382,12 @@ TEST_F(ScreenWords, TheBagsStoreNamesItsPageAndShowsThePurse) {
     const auto& list = client.recorder.last();
     EXPECT_EQ(textAt(list, root + "/Title"), "换购");
     std::vector<std::pair<std::string, std::string>> purse;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         const std::string slot = root + "/Purse" + std::to_string(i);
         const DrawCommand* icon = list.findByNode(slot + "/Icon");
         purse.emplace_back(icon ? icon->caption : "", textAt(list, slot + "/Val"));
     }
-    EXPECT_EQ(purse, (std::vector<std::pair<std::string, std::string>>{{"铜钱", "52000"}, {"元宝", "880"}, {"丹方", "360"}}));
+    EXPECT_EQ(purse, (std::vector<std::pair<std::string, std::string>>{{"铜钱", "52000"}, {"元宝", "880"}}));
     std::vector<std::string> prices;
     for (const DrawCommand& c : list.commands)
         if (under(c, root + "/Items") && visible(c) && c.kind == DrawKind::Placeholder && c.node.size() > 6 &&

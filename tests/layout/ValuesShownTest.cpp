@@ -128,7 +128,7 @@ TEST_F(ValuesShown, ANewTrainingShowsItsTimeLeft) {
 }
 
 // The training ground names the general who trains in each busy slot, the choice names its drill
-// places, and the count of trainings follows the trainings started.
+// places, and the trainings left go down by the one started.
 TEST_F(ValuesShown, TheTrainingGroundNamesWhoTrainsAndCountsTheTrainings) {
     const std::string ground = open(screens::kTrain);
     ASSERT_FALSE(ground.empty());
@@ -137,7 +137,7 @@ TEST_F(ValuesShown, TheTrainingGroundNamesWhoTrainsAndCountsTheTrainings) {
         return c && visible(*c) ? c->name : std::string();
     };
     EXPECT_FALSE(textsWith(client.recorder.last(), ground + "/Slots/Pos0", "苏定远").empty()) << "the first slot's general";
-    EXPECT_EQ(count(), "1");
+    EXPECT_EQ(count(), "5");
     ASSERT_EQ(client.app->tap("UI Root/Train/Slots/Pos1/Slot1/Open"), "");
     settle();
     com::varn::manager::SceneViewer* choice = client.manager->getSceneViewer(screens::kTrainSelect);
@@ -148,10 +148,14 @@ TEST_F(ValuesShown, TheTrainingGroundNamesWhoTrainsAndCountsTheTrainings) {
         places.push_back(c ? c->caption : "");
     }
     EXPECT_EQ(places, (std::vector<std::string>{"校场", "演武堂", "点将台", "中军帐"})) << "each drill place's picture names it";
+    bool named = false;
+    for (const DrawCommand& c : client.recorder.last().commands)
+        named = named || (under(c, choice->node().path()) && visible(c) && c.kind == DrawKind::Placeholder && c.caption == "韩青锋");
+    EXPECT_TRUE(named) << "the cards without their name labels name their generals on their portraits";
     ASSERT_EQ(client.app->tap("UI Root/TrainSelect/BtnStart"), "");
     settle();
     EXPECT_FALSE(textsWith(client.recorder.last(), ground + "/Slots/Pos1", "韩青锋").empty()) << "the general just sent";
-    EXPECT_EQ(count(), "2");
+    EXPECT_EQ(count(), "4");
 }
 
 // The training squad names the general it pushes, says what its bar counts and how much

@@ -34,7 +34,6 @@ std::string FPropertyItem::NameOf(Property p) {
         case Property::money: return "铜钱";
         case Property::gold: return "元宝";
         case Property::fight_capacity: return "战力";
-        case Property::fragment: return "丹方";
         default: return {};
     }
 }
