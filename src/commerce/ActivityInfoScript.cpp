@@ -58,8 +58,11 @@ void ActivityInfoScript::setButton(UIButtonEventScript* b, const FunctionItemPtr
     b->receiver = node().ref();
     b->functionName = "OnFunction";
     b->keyEvent = entry->Event;
-    if (auto* sprite = b->node().getComponentInChildren<platform::ui::Sprite>(true))
+    if (auto* sprite = b->node().getComponentInChildren<platform::ui::Sprite>(true)) {
         sprite->setSpriteName(std::to_string(entry->Icon));
+        // Without art, the button names its feature.
+        sprite->setCaption(entry->Desc);
+    }
     if (auto* notice = manager::mainui::notifyOf(&b->node())) notice->setFunctionId(entry->Notify);
 }
 

@@ -339,6 +339,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, RefusalsSayWhy,
                                                    "数字必须大于0"}),
                          [](const ::testing::TestParamInfo<Refusal>& info) { return "Screen" + std::to_string(info.param.id); });
 
+std::vector<std::string> wordlessBoxFaults(const DrawList& list, std::string_view root, std::string_view piece, int& seen);
+
 // The text drawn at `path`, or empty when nothing visible is drawn there.
 std::string textAt(const DrawList& list, const std::string& path) {
     const DrawCommand* c = list.findByNode(path);
@@ -361,7 +363,8 @@ TEST_F(ScreenWords, FriendRowsSayWhetherTheFriendIsOnLine) {
     EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{"赵子龙", "在线"}, {"貂蝉", "在线"}, {"张翼德", "离线"}}));
 }
 
-// The daily activity's quest tracker says where its quest stands.
+// The daily activity's panel: its quest tracker says where its quest stands, its feature buttons
+// what they open.
 TEST_F(ScreenWords, TheDailyActivitysQuestTrackerSaysItsQuestsState) {
     com::varn::manager::SceneViewer* daily = open(screens::kDialySceneView);
     ASSERT_NE(daily, nullptr);
@@ -371,6 +374,12 @@ TEST_F(ScreenWords, TheDailyActivitysQuestTrackerSaysItsQuestsState) {
         if (under(c, daily->node().path()) && visible(c) && c.name == "招兵买马") task = c.node.substr(0, c.node.rfind('/'));
     ASSERT_FALSE(task.empty()) << "the tracker shows the quest";
     EXPECT_EQ(textAt(list, task + "/State"), "进行中");
+    // The panel's feature buttons name their features.
+    int seen = 0;
+    std::string all;
+    for (const std::string& f : wordlessBoxFaults(list, daily->node().path() + "/Activity", "Button", seen)) all += "\n  " + f;
+    EXPECT_GT(seen, 0) << "the panel shows its feature buttons";
+    EXPECT_TRUE(all.empty()) << all;
 }
 
 // The bag's store: its title names the page it shows, its purse shows the player's copper and
