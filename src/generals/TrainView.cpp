@@ -125,6 +125,8 @@ void TrainItemView::setData() {
     if (platform::ui::Texture* picture = textureBuilding.get()) {
         picture->shader = kBuildingShader;
         picture->texturePath = buildingTexturePath(response->Lvl());
+        // Without art, the picture says what it shows.
+        picture->setCaption(std::to_string(response->Lvl()) + "级训练营");
     }
     dropRole();
     const std::int32_t generalId = response->General_id();

@@ -137,6 +137,9 @@ TEST_F(ValuesShown, TheTrainingGroundNamesWhoTrainsAndCountsTheTrainings) {
         return c && visible(*c) ? c->name : std::string();
     };
     EXPECT_FALSE(textsWith(client.recorder.last(), ground + "/Slots/Pos0", "苏定远").empty()) << "the first slot's general";
+    const DrawCommand* building = client.recorder.last().findByNode(ground + "/Slots/Pos0/Slot0/Open/Building");
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->caption, "3级训练营") << "the building's picture says its level";
     EXPECT_EQ(count(), "5");
     ASSERT_EQ(client.app->tap("UI Root/Train/Slots/Pos1/Slot1/Open"), "");
     settle();
