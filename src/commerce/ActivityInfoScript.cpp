@@ -29,7 +29,10 @@ void ActivityInfoScript::InitComponentData() {
 void ActivityInfoScript::start() {
     ComponentViewer::start();
     const auto entries = FunctionManager::instance().getFunctions(functionType);
-    // The template is expected to hold a button for every entry; extra entries have none.
+    // The template is expected to hold a button for every entry; extra entries have none, and a
+    // button without an entry is hidden (the last-function button shows when a function is reported).
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (UIButtonEventScript* b = button(i)) Utils::SetActive(&b->node(), i < entries.size());
     for (std::size_t i = 0; i < entries.size() && i < buttons.size(); ++i) setButton(button(i), entries[i]);
     m_started = true;
     if (fillsOnlyRow()) return;
