@@ -29,7 +29,10 @@ void ActivityInfoScript::InitComponentData() {
 void ActivityInfoScript::start() {
     ComponentViewer::start();
     const auto entries = FunctionManager::instance().getFunctions(functionType);
-    // The template is expected to hold a button for every entry; extra entries have none.
+    // The template is expected to hold a button for every entry; extra entries have none, and a
+    // button without an entry is hidden (the last-function button shows when a function is reported).
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (UIButtonEventScript* b = button(i)) Utils::SetActive(&b->node(), i < entries.size());
     for (std::size_t i = 0; i < entries.size() && i < buttons.size(); ++i) setButton(button(i), entries[i]);
     m_started = true;
     if (fillsOnlyRow()) return;
@@ -58,8 +61,11 @@ void ActivityInfoScript::setButton(UIButtonEventScript* b, const FunctionItemPtr
     b->receiver = node().ref();
     b->functionName = "OnFunction";
     b->keyEvent = entry->Event;
-    if (auto* sprite = b->node().getComponentInChildren<platform::ui::Sprite>(true))
+    if (auto* sprite = b->node().getComponentInChildren<platform::ui::Sprite>(true)) {
         sprite->setSpriteName(std::to_string(entry->Icon));
+        // Without art, the button names its feature.
+        sprite->setCaption(entry->Desc);
+    }
     if (auto* notice = manager::mainui::notifyOf(&b->node())) notice->setFunctionId(entry->Notify);
 }
 

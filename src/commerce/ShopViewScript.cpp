@@ -59,7 +59,7 @@ std::string bagShopPriceName(std::uint8_t consumeType) {
     switch (consumeType) {
         case kMoney: return "铜钱";
         case kGold: return "元宝";
-        case kFragments: return "碎片";
+        case kFragments: return "丹方";
         default: return {};
     }
 }

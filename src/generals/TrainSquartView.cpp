@@ -115,11 +115,14 @@ void TrainSquartView::dropRole() {
 void TrainSquartView::Init() {
     if (!response) {
         setActive(labelRate, false);
+        setActive(labelGeneralName, false);
         setActive(slider, false);
         if (AIOrder* shown = order()) shown->node().setActive(false);
         return;
     }
     setActive(labelRate, true);
+    setActive(labelGeneralName, true);
+    setPlayerText(labelGeneralName.get(), response->Name().value_or(""));
     setActive(slider, true);
     if (AIOrder* shown = order()) shown->node().setActive(true);
     setPlayerText(labelRate.get(), platform::lang::formatComposite(constText(kRateTextId), {std::to_string(response->Exp()),

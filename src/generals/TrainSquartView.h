@@ -57,6 +57,8 @@ class TrainSquartView : public com::varn::manager::SceneViewer,
     platform::ComponentRef<platform::ui::Label> labelCdTime;
     platform::ComponentRef<platform::ui::Label> labelCostExploit;
     platform::NodeRef particleIns;
+    // The chosen general's name, shown and hidden with his bar (optional).
+    platform::ComponentRef<platform::ui::Label> labelGeneralName;
 
     // The share of the bar: experience over what the next level needs; a general at the top
     // (nothing needed) shows a full bar, no experience an empty one.

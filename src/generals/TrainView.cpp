@@ -125,12 +125,15 @@ void TrainItemView::setData() {
     if (platform::ui::Texture* picture = textureBuilding.get()) {
         picture->shader = kBuildingShader;
         picture->texturePath = buildingTexturePath(response->Lvl());
+        // Without art, the picture says what it shows.
+        picture->setCaption(std::to_string(response->Lvl()) + "级训练营");
     }
     dropRole();
     const std::int32_t generalId = response->General_id();
     setActive(generalGroup, generalId != 0);
     if (generalId != 0) {
         auto general = cache::general::GeneralManager::instance().GetGeneralById(generalId);
+        setPlayerText(labelGeneralName.get(), general ? general->Name().value_or("") : std::string());
         if (general && transGeneral) {
             const platform::ComponentRef<TrainItemView> self(this);
             auto loaded = [self, generalId](AIOrder* role) {
@@ -351,6 +354,8 @@ void TrainSelectView::showPlace(std::size_t index) {
             if (!picture) continue;
             picture->setColor(i == index ? kWhite : kGrey);
             Utils::ChangeSpriteGrayAtlas(*picture, i != index);
+            // Without art, each picture names its drill place.
+            picture->setCaption(i < places.size() && places[i] ? places[i]->Name().value_or("") : std::string());
         }
         setActive(btnOneKey, index + 1 < sprites.size());
     }

@@ -56,6 +56,8 @@ class TrainItemView : public platform::Component, public com::oru::core::ISecond
     platform::NodeRef openGroup;
     platform::NodeRef closeGroup;
     platform::NodeRef generalGroup;
+    // The training general's name, in the general group (optional).
+    platform::ComponentRef<platform::ui::Label> labelGeneralName;
     platform::NodeRef cdGroup;
     platform::ComponentRef<platform::ui::Label> labelCd;
     platform::NodeRef upgradeGroup;

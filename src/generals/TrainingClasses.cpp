@@ -19,6 +19,7 @@ void registerTrainingClasses(platform::res::ComponentClasses& classes) {
         .field("openGroup", &TrainItemView::openGroup)
         .field("closeGroup", &TrainItemView::closeGroup)
         .field("generalGroup", &TrainItemView::generalGroup)
+        .field("labelGeneralName", &TrainItemView::labelGeneralName)
         .field("cdGroup", &TrainItemView::cdGroup)
         .field("labelCd", &TrainItemView::labelCd)
         .field("upgradeGroup", &TrainItemView::upgradeGroup)
@@ -60,7 +61,8 @@ void registerTrainingClasses(platform::res::ComponentClasses& classes) {
         .field("labelRate", &TrainSquartView::labelRate)
         .field("labelCdTime", &TrainSquartView::labelCdTime)
         .field("labelCostExploit", &TrainSquartView::labelCostExploit)
-        .field("particleIns", &TrainSquartView::particleIns);
+        .field("particleIns", &TrainSquartView::particleIns)
+        .field("labelGeneralName", &TrainSquartView::labelGeneralName);
     classes.add<TrainSpurtCdScript>("TrainSpurtCdScript")
         .field("labelCdTime", &TrainSpurtCdScript::labelCdTime)
         .field("buttonClearCd", &TrainSpurtCdScript::buttonClearCd)

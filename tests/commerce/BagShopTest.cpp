@@ -297,7 +297,7 @@ TEST_F(BagShopGoldenTest, TheBagsStoreWithItsExchangeList) {
     handList(offers(1, {pieces(1, "强化石", 20, 5, 1), pieces(2, "行军干粮", 300, 2, 0), pieces(3, "兵法残页", 7, 3, 2),
                         pieces(4, "招贤令", 150, 1, 1)}));
     app->advance(0.5);
-    for (const char* shown : {"商店", "强化石", "100", "行军干粮", "600", "换购", "背包"})
+    for (const char* shown : {"换购", "强化石", "100", "行军干粮", "600", "切换页面", "背包"})
         EXPECT_NE(renderer.last().find(shown), nullptr) << shown;
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_COMMERCE_GOLDEN_DIR) / "bag_shop.png"), "");
 }

@@ -71,7 +71,7 @@ TEST_F(TrainingGoldenTest, TrainingGroundWithItsSlots) {
     app->stepFrames(40);
 
     const DrawList& drawn = pictures.recorder.last();
-    for (const char* shown : {"训练场", "训练次数:", "4", "1280", "3500", "12/20", "未开放", "加速", "结束", "开启", "升级", "突飞", "返回"})
+    for (const char* shown : {"训练场", "剩余训练次数:", "4", "1280", "3500", "12/20", "未开放", "加速", "结束", "开启", "升级", "突飞", "返回"})
         EXPECT_NE(drawn.find(shown), nullptr) << shown;
     EXPECT_EQ(compareWithGolden(app->app(), golden("training.png")), "");
 }

@@ -283,7 +283,7 @@ TEST_F(TrainingTest, TheChoiceScreenPicksAPlaceAndAGeneralAndStartsTheTraining) 
     EXPECT_EQ(choice->labelGold->text, "360元宝");
     EXPECT_EQ(choice->selection(), 1);
     EXPECT_EQ(choice->labelName->text, "当前:演武堂");
-    EXPECT_EQ(choice->labelPrice->text, "花费:2万");
+    EXPECT_EQ(choice->labelPrice->text, "花费:2万铜钱");
     const std::vector<float> red{choice->sprites[0]->color.r, choice->sprites[1]->color.r, choice->sprites[2]->color.r,
                                  choice->sprites[3]->color.r};
     EXPECT_EQ(red, (std::vector<float>{0.5f, 1, 0.5f, 0.5f}));
@@ -292,7 +292,7 @@ TEST_F(TrainingTest, TheChoiceScreenPicksAPlaceAndAGeneralAndStartsTheTraining) 
     // Looking at another place changes the two labels only.
     choice->OnSelectPosition(3);
     EXPECT_EQ(choice->labelName->text, "查看:点将台");
-    EXPECT_EQ(choice->labelPrice->text, "花费:12万");
+    EXPECT_EQ(choice->labelPrice->text, "花费:12万铜钱");
     EXPECT_EQ(choice->sprites[2]->color.r, 0.5f);
     choice->OnSelectPosition(9);
     EXPECT_EQ(choice->labelName->text, "查看:点将台") << "no such place";

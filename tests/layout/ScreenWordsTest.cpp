@@ -345,6 +345,100 @@ INSTANTIATE_TEST_SUITE_P(Buttons, RefusalsSayWhy,
                                                    "数字必须大于0"}),
                          [](const ::testing::TestParamInfo<Refusal>& info) { return "Screen" + std::to_string(info.param.id); });
 
+std::vector<std::string> wordlessBoxFaults(const DrawList& list, std::string_view root, std::string_view piece, int& seen);
+
+// The text drawn at `path`, or empty when nothing visible is drawn there.
+std::string textAt(const DrawList& list, const std::string& path) {
+    const DrawCommand* c = list.findByNode(path);
+    return c && visible(*c) && c->kind == DrawKind::Text ? c->name : std::string();
+}
+
+// The friends tab: a friend's row says whether he is on line, so a greyed row has its reason.
+TEST_F(ScreenWords, FriendRowsSayWhetherTheFriendIsOnLine) {
+    ASSERT_NE(open(screens::kChat), nullptr);
+    ASSERT_EQ(client.app->tap("UI Root/ChatView/FrameWork/Tabs/Tab3"), "");
+    settle();
+    const auto& list = client.recorder.last();
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const DrawCommand& c : list.commands) {
+        if (!visible(c) || c.kind != DrawKind::Text || c.node.find("/FriendChat/List/Grid/") == std::string::npos) continue;
+        if (c.node.size() < 5 || c.node.compare(c.node.size() - 5, 5, "/Name") != 0) continue;
+        const std::string row = c.node.substr(0, c.node.size() - 5);
+        rows.emplace_back(c.name, textAt(list, row + "/State"));
+    }
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{{"赵子龙", "在线"}, {"貂蝉", "在线"}, {"张翼德", "离线"}}));
+}
+
+// The daily activity's panel: its quest tracker says where its quest stands, its feature buttons
+// what they open.
+TEST_F(ScreenWords, TheDailyActivitysQuestTrackerSaysItsQuestsState) {
+    com::varn::manager::SceneViewer* daily = open(screens::kDialySceneView);
+    ASSERT_NE(daily, nullptr);
+    const auto& list = client.recorder.last();
+    std::string task;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, daily->node().path()) && visible(c) && c.name == "招兵买马") task = c.node.substr(0, c.node.rfind('/'));
+    ASSERT_FALSE(task.empty()) << "the tracker shows the quest";
+    EXPECT_EQ(textAt(list, task + "/State"), "进行中");
+    // The panel's feature buttons name their features.
+    int seen = 0;
+    std::string all;
+    for (const std::string& f : wordlessBoxFaults(list, daily->node().path() + "/Activity", "Button", seen)) all += "\n  " + f;
+    EXPECT_GT(seen, 0) << "the panel shows its feature buttons";
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// The bag's store: its title names the page it shows, its purse shows the player's copper and
+// gold, and a price's box names its currency.
+TEST_F(ScreenWords, TheBagsStoreNamesItsPageAndShowsThePurse) {
+    com::varn::manager::SceneViewer* store = open(screens::kShopViewScriptMain);
+    ASSERT_NE(store, nullptr);
+    const std::string root = store->node().path();
+    const auto& list = client.recorder.last();
+    EXPECT_EQ(textAt(list, root + "/Title"), "换购");
+    std::vector<std::pair<std::string, std::string>> purse;
+    for (int i = 0; i < 2; ++i) {
+        const std::string slot = root + "/Purse" + std::to_string(i);
+        const DrawCommand* icon = list.findByNode(slot + "/Icon");
+        purse.emplace_back(icon ? icon->caption : "", textAt(list, slot + "/Val"));
+    }
+    EXPECT_EQ(purse, (std::vector<std::pair<std::string, std::string>>{{"铜钱", "52000"}, {"元宝", "880"}}));
+    std::vector<std::string> prices;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, root + "/Items") && visible(c) && c.kind == DrawKind::Placeholder && c.node.size() > 6 &&
+            c.node.compare(c.node.size() - 6, 6, "/Money") == 0)
+            prices.push_back(c.caption);
+    EXPECT_EQ(prices, (std::vector<std::string>{"元宝", "丹方"}));
+    ASSERT_EQ(client.app->tap("UI Root/BagShop/BtnSwitch"), "");
+    settle();
+    EXPECT_EQ(textAt(client.recorder.last(), root + "/Title"), "商店");
+    EXPECT_EQ(textAt(client.recorder.last(), root + "/BtnSwitch/Label"), "切换页面");
+}
+
+// The hero dungeon's enemies: the number on each card says it is his fighting capacity.
+TEST_F(ScreenWords, TheHeroDungeonsEnemiesCaptionTheirCapacity) {
+    com::varn::manager::SceneViewer* hero = open(screens::kHeroLevel);
+    ASSERT_NE(hero, nullptr);
+    const auto& list = client.recorder.last();
+    std::vector<const DrawCommand*> texts;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, hero->node().path() + "/Enemies") && visible(c) && c.kind == DrawKind::Text) texts.push_back(&c);
+    int numbers = 0;
+    for (const DrawCommand* number : texts) {
+        if (number->name.empty() || number->name.find_first_not_of("0123456789") != std::string::npos) continue;
+        ++numbers;
+        const Rect r = seenRect(*number);
+        bool captioned = false;
+        for (const DrawCommand* other : texts) {
+            const Rect o = seenRect(*other);
+            captioned = captioned || (other->name == "战力" && o.y < r.bottom() && r.y < o.bottom() && o.right() <= r.x + kTolerance &&
+                                      r.x - o.right() <= 30);
+        }
+        EXPECT_TRUE(captioned) << "a capacity without its caption: " << describe(*number);
+    }
+    EXPECT_GT(numbers, 0) << "the enemies show their capacity";
+}
+
 // The boxes a screen draws without art for one kind of piece (the last part of a node's path, a
 // number after it allowed: "Star" for "Star1"): each writes what it stands for, a currency, a
 // star, a tag, rather than an empty box. One line each; `seen` counts the boxes looked at.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +125,58 @@ TEST_F(ValuesShown, ANewTrainingShowsItsTimeLeft) {
     bool timed = false;
     for (const DrawCommand* c : textsWith(list, slot, ":")) timed = timed || isClock(c->name);
     EXPECT_TRUE(timed) << "no time left is shown in " << slot;
+}
+
+// The training ground names the general who trains in each busy slot, the choice names its drill
+// places, and the trainings left go down by the one started.
+TEST_F(ValuesShown, TheTrainingGroundNamesWhoTrainsAndCountsTheTrainings) {
+    const std::string ground = open(screens::kTrain);
+    ASSERT_FALSE(ground.empty());
+    const auto count = [&] {
+        const DrawCommand* c = client.recorder.last().findByNode(ground + "/Top/TrainNums");
+        return c && visible(*c) ? c->name : std::string();
+    };
+    EXPECT_FALSE(textsWith(client.recorder.last(), ground + "/Slots/Pos0", "苏定远").empty()) << "the first slot's general";
+    const DrawCommand* building = client.recorder.last().findByNode(ground + "/Slots/Pos0/Slot0/Open/Building");
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->caption, "3级训练营") << "the building's picture says its level";
+    EXPECT_EQ(count(), "5");
+    ASSERT_EQ(client.app->tap("UI Root/Train/Slots/Pos1/Slot1/Open"), "");
+    settle();
+    com::varn::manager::SceneViewer* choice = client.manager->getSceneViewer(screens::kTrainSelect);
+    ASSERT_NE(choice, nullptr);
+    std::vector<std::string> places;
+    for (int i = 0; i < 4; ++i) {
+        const DrawCommand* c = client.recorder.last().findByNode(choice->node().path() + "/Places/Place" + std::to_string(i) + "/Back");
+        places.push_back(c ? c->caption : "");
+    }
+    EXPECT_EQ(places, (std::vector<std::string>{"校场", "演武堂", "点将台", "中军帐"})) << "each drill place's picture names it";
+    bool named = false;
+    for (const DrawCommand& c : client.recorder.last().commands)
+        named = named || (under(c, choice->node().path()) && visible(c) && c.kind == DrawKind::Placeholder && c.caption == "韩青锋");
+    EXPECT_TRUE(named) << "the cards without their name labels name their generals on their portraits";
+    ASSERT_EQ(client.app->tap("UI Root/TrainSelect/BtnStart"), "");
+    settle();
+    EXPECT_FALSE(textsWith(client.recorder.last(), ground + "/Slots/Pos1", "韩青锋").empty()) << "the general just sent";
+    EXPECT_EQ(count(), "4");
+}
+
+// The training squad names the general it pushes, says what its bar counts and how much
+// exploit is left after a spurt.
+TEST_F(ValuesShown, TheTrainingSquadNamesItsGeneralAndTheExploitLeft) {
+    const std::string squad = open(screens::kTrainSquart);
+    ASSERT_FALSE(squad.empty());
+    const auto shown = [&](const std::string& path) {
+        const DrawCommand* c = client.recorder.last().findByNode(squad + path);
+        return c && visible(*c) ? c->name : std::string();
+    };
+    EXPECT_EQ(shown("/Stage/Name"), "韩青锋");
+    EXPECT_EQ(shown("/Stage/Exp/Caption"), "经验");
+    EXPECT_EQ(shown("/Stage/Info/Exploit"), "150");
+    ASSERT_EQ(client.app->tap("UI Root/TrainSquart/Stage/BtnSpurt"), "");
+    settle();
+    EXPECT_EQ(shown("/Stage/Info/Exploit"), "100");
+    EXPECT_EQ(joined(emptyValueFaults(client.recorder.last(), squad)), "");
 }
 
 // The levy's cool-down row: ready, it does not say the levy cools down; after a levy, a clock.
@@ -305,6 +358,24 @@ TEST_F(ValuesShown, TheBloodyRoundsKeepTheirBoardsOnTheScreen) {
         if (seen.w > kTolerance && seen.h > kTolerance && !inside(seenRect(c), screen)) cut.push_back("cut by the edge: " + describe(c));
     }
     EXPECT_EQ(joined(cut), "");
+}
+
+// The hero dungeon's field holds its row of enemy cards: the cards fill most of its height, so no
+// half of it stands empty.
+TEST_F(ValuesShown, TheHeroDungeonsFieldFitsItsRowOfEnemies) {
+    const std::string hero = open(screens::kHeroLevel);
+    ASSERT_FALSE(hero.empty());
+    const auto& list = client.recorder.last();
+    const DrawCommand* field = list.findByNode(hero + "/Field");
+    ASSERT_NE(field, nullptr);
+    float top = field->dst.bottom(), bottom = field->dst.y;
+    for (const DrawCommand& c : list.commands)
+        if (under(c, hero + "/Enemies/Grid") && visible(c)) {
+            top = std::min(top, c.dst.y);
+            bottom = std::max(bottom, c.dst.bottom());
+        }
+    ASSERT_GT(bottom, top) << "the enemies are drawn";
+    EXPECT_GE((bottom - top) / field->dst.h, 0.7f) << "cards from " << top << " to " << bottom << " in " << describe(*field);
 }
 
 // A board that takes a good part of the screen with nothing drawn on it: one line each.

@@ -61,6 +61,10 @@ void FPropertyItem::OnBuy() {
     }
 }
 
+void FPropertyItem::start() {
+    if (property != 0 && mProp == Property{}) setProp(property);
+}
+
 void FPropertyItem::onDestroy() {
     if (mProp != Property{}) PlayerManager::instance().Unregist(mProp, this);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One slot of the resource bar: follows one player property, shows its icon
 // and its abbreviated value, and for gold and tokens an add button that
-// opens recharge or buys.
+// opens recharge or buys. The window frame gives each slot its property; a
+// slot of a screen's own template may name it (`property`).
 
 #include <string>
 
@@ -38,6 +39,8 @@ class FPropertyItem : public platform::Component,
     platform::ComponentRef<platform::ui::Label> labelVal;
     platform::ComponentRef<platform::ui::Sprite> spriteIcon;
     platform::ComponentRef<UIButtonEventScript> btnAdd;
+    // The property the slot follows from its start; 0 leaves it to the frame.
+    int property = 0;
 
     int Prop() const override { return static_cast<int>(mProp); }
     void setProp(int property) override;
@@ -50,6 +53,7 @@ class FPropertyItem : public platform::Component,
     static std::string NameOf(Property p);
 
 protected:
+    void start() override;
     void onDestroy() override;
 
 private:

@@ -135,7 +135,8 @@ void registerWidgetClasses(platform::res::ComponentClasses& classes) {
     classes.add<FPropertyItem>("FPropertyItem")
         .field("labelVal", &FPropertyItem::labelVal)
         .field("spriteIcon", &FPropertyItem::spriteIcon)
-        .field("btnAdd", &FPropertyItem::btnAdd);
+        .field("btnAdd", &FPropertyItem::btnAdd)
+        .field("property", &FPropertyItem::property);
     classes.add<CDListItemViewScript>("CDListItemViewScript")
         .field("labelTime", &CDListItemViewScript::labelTime)
         .field("labelType", &CDListItemViewScript::labelType)
