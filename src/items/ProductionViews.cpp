@@ -187,7 +187,11 @@ bool ProductionItemInfoScript::SetMaterialNum(int index, std::int32_t num) {
     const auto i = static_cast<std::size_t>(index);
     const messages::MaterialResponse* m = materialAt(m_detail.get(), i);
     if (!m) return false;
-    if (platform::ui::Sprite* icon = at(spriteIcon, i)) icon->setSpriteName(std::to_string(m->Icon()));
+    // A material without its picture says which it is on its box.
+    if (platform::ui::Sprite* icon = at(spriteIcon, i)) {
+        icon->setSpriteName(std::to_string(m->Icon()));
+        icon->setCaption(m->Name().value_or(""));
+    }
     const bool lacking = ::protocol::rules::items::materialShort(*m, num);
     if (platform::ui::Label* have = at(labelDate, 2 * i + 1)) {
         have->setText(std::to_string(num));

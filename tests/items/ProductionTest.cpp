@@ -142,6 +142,9 @@ TEST_F(ProductionTest, TheBagsUpgradeOpensOnThatPieceAsksItsRecipeOnceAndDrawsIt
     EXPECT_EQ(p.labelDate[3]->color, com::varn::manager::Color_::GetColor(255, 91, 80));
     EXPECT_FALSE(p.spriteIcon[2]->node().activeSelf());
     EXPECT_EQ(p.spriteIcon[1]->spriteName, "9002");
+    // Each material's box names the material.
+    EXPECT_EQ(p.spriteIcon[0]->caption, "材料5001");
+    EXPECT_EQ(p.spriteIcon[1]->caption, "材料5002");
     EXPECT_TRUE(p.labelLimit->node().activeSelf());
 
     // Three more of the second material arrive: every material is there.
