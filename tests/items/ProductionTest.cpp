@@ -6,6 +6,7 @@
 
 #include "framework/Color_.h"
 #include "items/ProductionViews.h"
+#include "protocol/items/Bag.h"
 #include "protocol/items/Synthesis.h"
 
 namespace tk::test {
@@ -156,6 +157,15 @@ TEST_F(ProductionTest, TheBagsUpgradeOpensOnThatPieceAsksItsRecipeOnceAndDrawsIt
     EXPECT_EQ(p.labelDate[3]->text, "4");
     EXPECT_FALSE(p.labelLimit->node().activeSelf());
     EXPECT_EQ(p.materialsEnough(), (std::array<bool, 4>{true, true, false, false}));
+
+    // The first material's only stack is used up: none of it is left.
+    com::varn::messages::PlayerBagItemUpdateResponse usedUp;
+    usedUp.setIndex(3);
+    usedUp.setNums(0);
+    PackageManager::instance().UpdateBagPackageItem(usedUp);
+    app->stepFrames(1);
+    EXPECT_EQ(p.labelDate[1]->text, "0");
+    EXPECT_TRUE(p.labelLimit->node().activeSelf());
 }
 
 TEST_F(ProductionTest, OnlyEquipmentIsChosenWhenThePlayerCameForNothing) {
