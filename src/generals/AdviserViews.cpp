@@ -93,6 +93,8 @@ void Adviser4Item::setResponse(std::shared_ptr<messages::ArmyAdviserResponse> va
     iconId = response->IconID();
     if (spriteIcon) {
         spriteIcon->setSpriteName(std::to_string(iconId));
+        // An adviser without his picture is named on his icon.
+        spriteIcon->setCaption(response->Name().value_or(""));
         showGrey(*spriteIcon, response->State() == kNotObtained);
     }
     if (spriteUseTag) spriteUseTag->node().setActive(response->State() == kFighting);

@@ -39,6 +39,8 @@ using com::varn::manager::Utils;
 
 const platform::Color kFullColor{1, 235.0f / 255, 4.0f / 255, 1};
 const platform::Color kWhite{1, 1, 1, 1};
+const platform::Color kInheritMet{0.5f, 1, 0.5f, 1};
+const platform::Color kInheritAhead{1, 0.36f, 0.31f, 1};
 
 using com::oru::data::constText;
 
@@ -237,8 +239,11 @@ void GeneralAttributeViewScript::setResponse(GeneralPtr general) {
     if (!own) return;
     inheritanceLv = cache::PropertyAsInt32(cache::PlayerManager::instance().GetProperty(cache::Property::inherit_level));
     isCanChuanCheng = general->Level() >= inheritanceLv;
-    if (labelButton)
+    if (labelButton) {
         labelButton->setText(platform::lang::formatComposite(constText(kInheritLevelTextId), {std::to_string(inheritanceLv)}));
+        // The requirement reads as met (green) or still ahead (red) for the general shown.
+        labelButton->color = isCanChuanCheng ? kInheritMet : kInheritAhead;
+    }
     buttonInheritance->setState(isCanChuanCheng);
 }
 

@@ -28,6 +28,12 @@ using com::varn::manager::Utils;
 constexpr std::uint8_t kList = 0;
 constexpr std::uint8_t kTouchOne = 1;
 constexpr std::uint8_t kTouchAll = 2;
+// What a slot without a girl and without a tip says on its picture.
+constexpr const char* kNoGirlYet = "尚未结识";
+
+void setPictureCaption(const platform::ComponentRef<platform::ui::Texture>& picture, const char* text) {
+    if (auto* p = picture.get()) p->setCaption(text);
+}
 
 }  // namespace
 
@@ -37,6 +43,7 @@ void HouGongGirl::awake() { Hide(); }
 
 void HouGongGirl::Hide() {
     if (auto* picture = spriteGirl.get()) Utils::SetTextureGray(*picture, true);
+    setPictureCaption(spriteGirl, kNoGirlYet);
     setActive(heartParent, false);
     setActive(spriteHeart, false);
     setActive(labelName, false);
@@ -76,6 +83,7 @@ void HouGongGirl::Init() {
     setActive(slider, true);
     setActive(heartParent, true);
     if (auto* picture = spriteGirl.get()) Utils::SetTextureGray(*picture, false);
+    setPictureCaption(spriteGirl, "");
     if (auto* ticks = labelTickSum.get()) {
         ticks->setText(std::to_string(response->Click_num()));
         ticks->node().setActive(true);
@@ -86,6 +94,7 @@ void HouGongGirl::Init() {
 void HouGongGirl::addTip(const std::string& text) {
     platform::ui::Label* name = labelName.get();
     if (!name) return;
+    setPictureCaption(spriteGirl, "");
     name->setText(text);
     platform::Vec3 p = name->node().localPosition();
     name->node().setLocalPosition({p.x, kTipHeight, p.z});

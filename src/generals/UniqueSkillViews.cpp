@@ -13,6 +13,7 @@
 #include "platform/lang/Text.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/generals/UniqueSkill.h"
 #include "protocol/rules/ScreenIds.h"
 #include "protocol/rules/generals/DevelopmentRules.h"
@@ -143,6 +144,9 @@ void UniqueSkillPoint::setInfomation() {
         setActive(spriteSketchIcon, false);
     }
     setActive(iconParent, light == kLit);
+    // A lit point hides its sketch line, so its picture says what it gave.
+    if (platform::Node* icon = iconParent.get())
+        if (auto* sprite = icon->getComponent<platform::ui::Sprite>()) sprite->setCaption(light == kLit ? description : "");
     setActive(arrowParent, light == kLocked || light == kReady);
     setActive(checkParent, light == kReady);
     setActive(shadowParent, light == kLit);

@@ -187,7 +187,11 @@ bool ProductionItemInfoScript::SetMaterialNum(int index, std::int32_t num) {
     const auto i = static_cast<std::size_t>(index);
     const messages::MaterialResponse* m = materialAt(m_detail.get(), i);
     if (!m) return false;
-    if (platform::ui::Sprite* icon = at(spriteIcon, i)) icon->setSpriteName(std::to_string(m->Icon()));
+    // A material without its picture says which it is on its box.
+    if (platform::ui::Sprite* icon = at(spriteIcon, i)) {
+        icon->setSpriteName(std::to_string(m->Icon()));
+        icon->setCaption(m->Name().value_or(""));
+    }
     const bool lacking = ::protocol::rules::items::materialShort(*m, num);
     if (platform::ui::Label* have = at(labelDate, 2 * i + 1)) {
         have->setText(std::to_string(num));
@@ -486,13 +490,13 @@ void UpgradeXiLianUnlockEffect::HideEffect() {
     node().setActive(false);
 }
 
-void ProductionViewScript::UpdateProductionItemAttribute(const BagPtr& entry) {
+void ProductionViewScript::UpdateProductionItemAttribute(const BagPtr& entry, std::int32_t leaving) {
     ProductionItemInfoScript* panel = itemInfo.get();
     const Materials* list = panel ? materialsOf(panel->ItemDetail().get()) : nullptr;
     if (!entry || !list) return;
     for (std::size_t i = 0; i < list->size() && i < ProductionItemInfoScript::kMaterials; ++i)
         if ((*list)[i] && (*list)[i]->MaterialId() == entry->ItemId()) {
-            panel->SetMaterialNum(static_cast<int>(i), owned(entry->ItemId()));
+            panel->SetMaterialNum(static_cast<int>(i), std::max(0, owned(entry->ItemId()) - leaving));
             panel->UpdateMaterialTip();
             return;
         }
@@ -503,6 +507,12 @@ void ProductionViewScript::UpdateItem(const cache::ItemPtr& item, cache::UpdateT
     const auto kind = item->GetUpdateItemType();
     if (kind == cache::UpdateItemType::Goods && type == cache::UpdateType::Add) {
         UpdateProductionItemAttribute(static_cast<const GoodsItem&>(*item).Response);
+        return;
+    }
+    // A used-up stack is reported while the bag still holds it: its count no longer counts.
+    if (kind == cache::UpdateItemType::Goods && type == cache::UpdateType::Remove) {
+        const BagPtr& entry = static_cast<const GoodsItem&>(*item).Response;
+        if (entry) UpdateProductionItemAttribute(entry, entry->Nums());
         return;
     }
     if (type != cache::UpdateType::Update) return;

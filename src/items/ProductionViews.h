@@ -84,7 +84,8 @@ public:
 
 private:
     void selectFromList(BagPtr bag) { OnSelectItem(std::move(bag)); }
-    void UpdateProductionItemAttribute(const BagPtr& entry);
+    // `leaving`: the count of a stack that is being taken out of the bag and still counted there.
+    void UpdateProductionItemAttribute(const BagPtr& entry, std::int32_t leaving = 0);
     void EndParticleMove(platform::tween::Tweener* tw);
     float duration(int stage) const;
     platform::Node* effect(int stage) const;

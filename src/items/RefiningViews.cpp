@@ -184,6 +184,11 @@ void UpgradeXiLian::SetLabelTextSingleNull() {
         if (l) l->setText("+0");
 }
 
+void UpgradeXiLian::ClearTroughLabels() {
+    for (auto& l : labelItems)
+        if (l) l->setText("");
+}
+
 void UpgradeXiLian::SetIconState(bool visible) {
     if (spriteIcon) spriteIcon->node().setActive(visible);
     if (labelName) labelName->node().setActive(visible);
@@ -322,6 +327,7 @@ void ProductionItemInfoScript::setItemDetailXiLianResponse(std::shared_ptr<messa
     w.SetName(m_detail->GoodsName().value_or(""), m_detail->Trait());
     w.SetIconState(true);
     if (troughs && !troughs->empty()) {
+        w.ClearTroughLabels();
         for (const auto& t : *troughs) w.SetLabelTextSingle(t.get());
     } else {
         w.SetLabelTextSingleNull();

@@ -110,6 +110,8 @@ public:
                             std::int32_t attribute);
     void SetLabelTextSingle(const messages::EquipWashTroughResponse* trough);
     void SetLabelTextSingleNull();
+    // Empties every trough label, so that a label no trough of the piece fills stays blank.
+    void ClearTroughLabels();
     void SetIconState(bool visible);
     void SetStars(std::int32_t level, bool play);
     void SetIcon(std::int32_t iconId, std::uint8_t trait);

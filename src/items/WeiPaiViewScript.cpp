@@ -65,6 +65,8 @@ void WeiPaiShangRenInfoScript::setResponse(std::shared_ptr<messages::OrdnanceBus
 
 void WeiPaiShangRenInfoScript::look(bool light) {
     m_lit = light;
+    // The merchant who can be sent out now reads bright, the others dim, picture or not.
+    if (labelName) labelName->setColor(light ? platform::Color{1, 0.85f, 0.3f, 1} : platform::Color{0.55f, 0.55f, 0.55f, 1});
     if (!scriptIcon) return;
     manager::Utils::SetGeneralIconGray(*scriptIcon, !light);
     scriptIcon->setColor(light ? platform::Color{1, 1, 1, 1} : platform::Color{0.5f, 0.5f, 0.5f, 1});

@@ -146,10 +146,14 @@ TEST_F(AttributePanelsTest, InheritanceNeedsTheLevelAndAnOwnGeneral) {
     EXPECT_TRUE(shown(screen->buttonInheritance.get()));
     EXPECT_TRUE(screen->isCanChuanCheng) << "level 15 of 15";
     EXPECT_EQ(screen->labelButton->text, "传承需要15级");
+    const platform::Color met = screen->labelButton->color;
 
     PlayerManager::instance().SetProperty(Property::inherit_level, std::int32_t{17});
     screen->setResponse(GeneralManager::instance().GetGeneralById(5));
     EXPECT_FALSE(screen->isCanChuanCheng);
+    // The requirement reads differently once the general falls short of it.
+    EXPECT_NE(screen->labelButton->color, met);
+    EXPECT_EQ(screen->labelButton->color.g < screen->labelButton->color.r, true) << "a requirement still ahead is red";
     MessageLog tips;
     SceneManager::dialogQueueSeam.install(&tips);
     screen->ChuanCheng();

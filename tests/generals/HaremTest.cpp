@@ -100,6 +100,11 @@ TEST_F(HaremTest, TheHudOpensTheHaremWithItsGirlsTheTipOfTheNextSlotAndTheDiscou
     EXPECT_EQ(slot3.labelName->color, (platform::Color{1, 1, 1, 1}));
     EXPECT_TRUE(grey(slot3));
     EXPECT_FALSE(shown(slot4.labelName.get()));
+    // The slot beyond the tip says on its picture that no girl is there yet; the others say
+    // nothing over their names and the tip.
+    EXPECT_EQ(slot4.spriteGirl->caption, "尚未结识");
+    EXPECT_EQ(slot3.spriteGirl->caption, "");
+    EXPECT_EQ(first.spriteGirl->caption, "");
     EXPECT_TRUE(haremRequests().empty());
 
     receive(95, harem({girl(11, "貂蝉", 100, 4, 5), girl(12, "大乔", 250, 1, 5)}));

@@ -9,6 +9,7 @@
 #include "generals/UniqueSkillViews.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "protocol/generals/UniqueSkill.h"
 
 namespace tk::test {
@@ -140,6 +141,11 @@ TEST_F(UniqueSkillsTest, TheListMakesOnePagePerGroupWithPointsAndLightsTheDotsUp
     UniqueSkillPoint& locked = *p3->points[3];
     EXPECT_TRUE(lit.iconParent->activeSelf());
     EXPECT_FALSE(lit.labelNeed->node().activeSelf());
+    // A lit point hides its sketch line: its picture names what it gave.
+    auto* litPicture = lit.iconParent->getComponent<platform::ui::Sprite>();
+    ASSERT_NE(litPicture, nullptr);
+    EXPECT_FALSE(textOf(lit.labelInfo1.get()).empty());
+    EXPECT_EQ(litPicture->caption, textOf(lit.labelInfo1.get()));
     EXPECT_EQ(lit.particle(), nullptr) << "a point first drawn lit plays no burst";
     EXPECT_TRUE(ready.checkParent->activeSelf());
     EXPECT_TRUE(ready.arrowParent->activeSelf());

@@ -6,6 +6,7 @@
 
 #include "framework/Color_.h"
 #include "items/ProductionViews.h"
+#include "protocol/items/Bag.h"
 #include "protocol/items/Synthesis.h"
 
 namespace tk::test {
@@ -142,6 +143,9 @@ TEST_F(ProductionTest, TheBagsUpgradeOpensOnThatPieceAsksItsRecipeOnceAndDrawsIt
     EXPECT_EQ(p.labelDate[3]->color, com::varn::manager::Color_::GetColor(255, 91, 80));
     EXPECT_FALSE(p.spriteIcon[2]->node().activeSelf());
     EXPECT_EQ(p.spriteIcon[1]->spriteName, "9002");
+    // Each material's box names the material.
+    EXPECT_EQ(p.spriteIcon[0]->caption, "材料5001");
+    EXPECT_EQ(p.spriteIcon[1]->caption, "材料5002");
     EXPECT_TRUE(p.labelLimit->node().activeSelf());
 
     // Three more of the second material arrive: every material is there.
@@ -153,6 +157,15 @@ TEST_F(ProductionTest, TheBagsUpgradeOpensOnThatPieceAsksItsRecipeOnceAndDrawsIt
     EXPECT_EQ(p.labelDate[3]->text, "4");
     EXPECT_FALSE(p.labelLimit->node().activeSelf());
     EXPECT_EQ(p.materialsEnough(), (std::array<bool, 4>{true, true, false, false}));
+
+    // The first material's only stack is used up: none of it is left.
+    com::varn::messages::PlayerBagItemUpdateResponse usedUp;
+    usedUp.setIndex(3);
+    usedUp.setNums(0);
+    PackageManager::instance().UpdateBagPackageItem(usedUp);
+    app->stepFrames(1);
+    EXPECT_EQ(p.labelDate[1]->text, "0");
+    EXPECT_TRUE(p.labelLimit->node().activeSelf());
 }
 
 TEST_F(ProductionTest, OnlyEquipmentIsChosenWhenThePlayerCameForNothing) {

@@ -123,15 +123,15 @@ TEST_F(RefiningTest, ListsTheGeneralsEquipmentAndDrawsTheChosenPiecesTroughsByTh
     ASSERT_NE(s.currentBag(), nullptr);
     EXPECT_EQ(s.currentBag()->InstanceID(), 10);
     EXPECT_EQ(s.equipUpdate->items().size(), 1u);  // goods are not refined
-    // Trough index 2 writes the third line; a line with no trough keeps its text.
-    EXPECT_EQ(troughLines(s), (std::vector<std::string>{line("武力", 12), "+0", line("速度", 30)}));
+    // Trough index 2 writes the third line; a line that no trough of the piece fills stays blank.
+    EXPECT_EQ(troughLines(s), (std::vector<std::string>{line("武力", 12), "", line("速度", 30)}));
     EXPECT_EQ(panel(s).goXiLian->labelName->text, "物品10");
     EXPECT_TRUE(sent().size() == 1);  // the panel's refining settings
 
     // A trough the server numbers beyond the lines is left out.
     auto odd = refinable({.instance = 10, .index = 0, .general = 7}, {{0, 1, 40}, {7, 2, 99}});
     s.OnXiLianItem(odd);
-    EXPECT_EQ(troughLines(s)[0], line("武力", 40));
+    EXPECT_EQ(troughLines(s), (std::vector<std::string>{line("武力", 40), "", ""}));
     EXPECT_EQ(s.equipUpdate->items()[0]->Response(), odd);
 
     // A piece with no troughs: every line reads "+0", the cost line is still written.

@@ -87,6 +87,12 @@ TEST_F(WeiPaiHuntTest, OpensAskingForTheHuntingStateAndDrawsItsMerchantsAndFinds
     EXPECT_EQ(text(kScreen + "Merchants/Merchant2/Money"), "1000");
     EXPECT_EQ(spriteName(kScreen + "Merchants/Merchant2/Icon").find("1003") != std::string::npos, true);
     EXPECT_EQ(litMerchants(), (std::vector<bool>{true, false, false, false, false}));
+    // Without pictures the merchant who can be sent out still reads apart by his name.
+    const auto nameColour = [&](int k) {
+        return node(kScreen + "Merchants/Merchant" + std::to_string(k) + "/Name")->getComponent<platform::ui::Label>()->color;
+    };
+    EXPECT_NE(nameColour(0), nameColour(1));
+    EXPECT_EQ(nameColour(1), nameColour(4));
     EXPECT_EQ(foundNames(), (std::vector<std::string>{"军械1", "军械2", "军械3"}));
     // The found list hides the level.
     EXPECT_FALSE(node(kScreen + "Found/Grid")->child(0)->find("Level")->activeSelf());

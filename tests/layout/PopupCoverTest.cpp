@@ -139,6 +139,20 @@ TEST_P(PopupBoard, NothingOfTheScreenBelowReadsThroughThePopup) {
 
 INSTANTIATE_TEST_SUITE_P(Popups, PopupBoard, ::testing::ValuesIn(kBoards), popupCaseName);
 
+// A material's detail over production dims the screen it was opened from rather than blacking
+// it out: the production screen stays in sight around the popup's board.
+class PopupShade : public DemoClientTest<> {};
+
+TEST_F(PopupShade, AMaterialsDetailLeavesProductionInSight) {
+    ASSERT_NE(openSettled(screens::kProduction), nullptr);
+    com::varn::manager::SceneViewer* detail = openSettled(screens::kProductionMaterial);
+    ASSERT_NE(detail, nullptr);
+    const DrawCommand* shade = client.recorder.last().findByNode(detail->node().path() + "/Shade");
+    ASSERT_NE(shade, nullptr);
+    EXPECT_GE(shade->color.a, 0.3f) << "the shade still sets the popup apart";
+    EXPECT_LT(shade->color.a, 0.9f) << "the production screen is hidden behind it";
+}
+
 // A weed-out opponent's profile, opened from his row as the demo opens it: nothing of the
 // weed-out reads through the profile, its head included.
 TEST_F(PopupBoard, TheCrossOpponentsProfileHidesTheWeedOut) {

@@ -486,6 +486,10 @@ const Boxes kBoxes[] = {
     {screens::kMatrix, "GeneralCard/Icon", "a general's portrait on his card"},
     {screens::kHeroLevel, "Look", "an enemy's portrait"},
     {screens::kUniqueSkillGroup, "Arrow", "the arrow at a point not lit yet"},
+    {screens::kAdviser4View, "Adviser0/Icon", "an adviser's picture"},
+    {screens::kAdviser4View, "Adviser3/Icon", "an adviser not obtained yet"},
+    {screens::kHouGong, "Girl4/Picture", "a harem slot without a girl"},
+    {screens::kUniqueSkillGroup, "Point0/Icon", "a lit unique-skill point"},
 };
 
 class BoxWords : public DemoClientTest<::testing::TestWithParam<Boxes>> {};
@@ -507,6 +511,39 @@ INSTANTIATE_TEST_SUITE_P(Screens, BoxWords, ::testing::ValuesIn(kBoxes), [](cons
         if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
     return name;
 });
+
+// Numbers whose meaning lies in their caption: the caption is drawn on the screen.
+struct Caption {
+    int screen = 0;
+    const char* under = "";  // a part of the screen, below its root
+    const char* text = "";
+};
+
+void PrintTo(const Caption& c, std::ostream* out) { *out << c.screen << " " << c.text; }
+
+const Caption kCaptions[] = {
+    {screens::kAdviserAltarViewer, "/Upgrade", "材料(需要/拥有):"},      // "3/5": needed, then owned
+    {screens::kHouGong, "", "一键宠幸折后共得"},                        // the total is discounted
+    {screens::kWeiPaiViewScript, "/Merchants/Merchant0", "铜钱"},        // what a merchant costs
+    {screens::kKnowledgeInfo, "", "消耗军功"},                          // what raising an entry costs
+};
+
+class CaptionWords : public DemoClientTest<::testing::TestWithParam<Caption>> {};
+
+TEST_P(CaptionWords, TheCaptionSaysWhatTheNumberCounts) {
+    const Caption& caption = GetParam();
+    com::varn::manager::SceneViewer* screen = openSettled(caption.screen);
+    ASSERT_NE(screen, nullptr);
+    bool drawn = false;
+    for (const DrawCommand& c : client.recorder.last().commands)
+        drawn = drawn || (under(c, screen->node().path() + caption.under) && visible(c) && c.kind == DrawKind::Text && c.name == caption.text);
+    EXPECT_TRUE(drawn) << caption.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CaptionWords, ::testing::ValuesIn(kCaptions),
+                         [](const ::testing::TestParamInfo<Caption>& info) {
+                             return "Screen" + std::to_string(info.param.screen);
+                         });
 
 // The world map's HUD: the button under the lucky wheel, which opens the kill ranking, says so.
 TEST_F(ScreenWords, TheWorldMapsKillRankingButtonSaysWhatItOpens) {

@@ -54,6 +54,9 @@ TEST_F(AdvisersTest, TheListShowsEveryAdviserAndSelectsTheFirstFightingOne) {
     app->stepFrames(2);
     ASSERT_EQ(view->Items().size(), 3u);
     EXPECT_EQ(view->Items()[0]->spriteIcon->spriteName, "1011");
+    // Every icon names its adviser, obtained or not.
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(view->Items()[i]->spriteIcon->caption, (std::vector<std::string>{"郭嘉", "荀彧", "贾诩"}[i]));
     EXPECT_FALSE(view->Items()[0]->spriteUseTag->node().activeSelf());
     EXPECT_TRUE(view->Items()[1]->spriteUseTag->node().activeSelf());
     ASSERT_NE(view->Current(), nullptr);
