@@ -551,11 +551,14 @@ TEST_F(CountryScreens, TheTechnologySaysEachLevel) {
     ASSERT_FALSE(root.empty());
     tap("UI Root/CountryAffairs/Tabs/Tab2");
     client.app->advance(1);
+    const auto& list = client.recorder.last();
     std::vector<std::string> levels;
-    for (const DrawCommand& c : client.recorder.last().commands)
+    for (const DrawCommand& c : list.commands)
         if (c.kind == DrawKind::Text && visible(c) && under(c, root) && c.node.size() > 6 &&
-            c.node.compare(c.node.size() - 6, 6, "/Level") == 0)
+            c.node.compare(c.node.size() - 6, 6, "/Level") == 0) {
             levels.push_back(c.name);
+            EXPECT_TRUE(boxOverTextFaults(list, c.node).empty()) << joined(boxOverTextFaults(list, c.node));
+        }
     EXPECT_EQ(levels, (std::vector<std::string>{"2/5级", "3/3级", "0/5级"}));
 }
 
