@@ -65,6 +65,8 @@ void DungeonMapItem5::Init() {
         }
         // The shader follows the lock state even when the picture stays.
         textureBackground->shader = Param::ShaderNames[isLocked ? 5 : 4];
+        // Drawn without its art, a locked point says why it is greyed.
+        textureBackground->setCaption(isLocked ? kLockedCaption : "");
     }
     if (labelName) labelName->setText(response->DungeonMapName().value_or(""));
     Utils::SetActive(fightingTag.get(), open(*response));

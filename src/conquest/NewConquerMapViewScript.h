@@ -30,6 +30,7 @@ class DungeonMapItem5 : public platform::Component {
     TK_MESSAGES(DungeonMapItem5, platform::Component) { t.on("OnFunction", &DungeonMapItem5::OnFunction); }
 
 public:
+    static constexpr const char* kLockedCaption = "未开启";
     static constexpr std::int32_t kNoPicture = 2147483647;
     static constexpr float kOddOffset = 15;
     static constexpr std::int32_t kCannotFightTip = 50015;

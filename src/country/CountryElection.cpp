@@ -50,7 +50,11 @@ void CountryElectionPlayer::Init() {
         portrait->shader = com::varn::manager::Param::ShaderNames[4];
     }
     const bool own = o.User_id() == ownUserId();
-    if (auto* editor = inputEditor.get()) editor->editable = own;
+    // The declaration editor is the candidate's own: another candidate's entry shows no empty bar.
+    if (auto* editor = inputEditor.get()) {
+        editor->editable = own;
+        editor->node().setActive(own);
+    }
     setActive(labelTip, own);
     if (tipNum >= 1) {
         cancelInvoke("AddOnVoteTip");

@@ -1,5 +1,6 @@
 #include "country/CountryViewer.h"
 
+#include <algorithm>
 #include <random>
 
 #include "battle/actors/AIOrder.h"
@@ -13,6 +14,7 @@
 #include "framework/guide/GuideManager.h"
 #include "framework/targets/SocialTargets.h"
 #include "game/GeneralWidgets.h"
+#include "platform/ui/Grid.h"
 #include "net/RequestFactory.h"
 #include "protocol/country/Clan.h"
 #include "protocol/rules/ScreenIds.h"
@@ -203,6 +205,8 @@ void CountryInfo::setResponse(std::shared_ptr<Country> value) {
     if (auto* banner = spriteBanner.get()) {
         const std::string name = GameCache::BannerNameOf(response->Clan_id());
         if (!name.empty()) banner->setSpriteName(name);
+        // Without its art the banner names the country of the page.
+        banner->setCaption(response->Clan_name().value_or(""));
     }
     for (auto& seat : players) setActive(seat, false);
     isBigBoss = false;
@@ -216,6 +220,20 @@ void CountryInfo::setResponse(std::shared_ptr<Country> value) {
         seat->setResponse(o);
     };
     if (const auto& officers = response->OfficerList()) {
+        // A fixed seat the country's list leaves out is vacant on this page: it keeps its title and
+        // shows no holder of the page before.
+        for (const auto* seat : {&playerGuoWang, &playerWangHou, &playerChengXiang}) {
+            const std::uint8_t type = seat == &playerGuoWang ? kKing : seat == &playerWangHou ? kQueen : kChancellor;
+            const bool listed = std::any_of(officers->begin(), officers->end(),
+                                            [type](const std::shared_ptr<Officer>& o) { return o && o->ReqType() == type; });
+            CountryPlayer* shownSeat = seat->get();
+            if (listed || !shownSeat || !shownSeat->Response()) continue;
+            auto vacant = std::make_shared<Officer>();
+            vacant->setReqType(type);
+            vacant->setUser_id(0);
+            vacant->setOfficer_name(shownSeat->Response()->Officer_name());
+            fill(*seat, vacant);
+        }
         for (const auto& o : *officers) {
             if (!o) continue;
             switch (o->ReqType()) {
@@ -342,6 +360,12 @@ void CountryDetail::Init(const std::shared_ptr<Country>& country) {
     const bool worshipped = m_clanList && m_clanList->IsWorship();
     if (functionButtons.size() > 2)
         setActive(functionButtons[2], isOwn && !worshipped && card && !card->IsBigBoss() && kingHeld);
+    closeUpButtons();
+}
+
+void CountryDetail::closeUpButtons() {
+    if (functionButtons.size() > 2)
+        if (platform::Node* worship = functionButtons[2].get()) platform::ui::repositionNearestLayout(*worship, 1);
 }
 
 void CountryDetail::OnOperation(int keyEvent) {
@@ -369,6 +393,7 @@ void CountryDetail::OnOperation(int keyEvent) {
         // Worshipped until a list from the server says it is due again.
         m_clanList->setIsWorship(true);
         if (functionButtons.size() > 2) setActive(functionButtons[2], false);
+        closeUpButtons();
         RequestFactory::SendClanRequest(kWorship, country->Clan_id(), std::nullopt, std::nullopt, 0, 0, 0);
         CountryPlayer* king = card->playerGuoWang.get();
         if (!king || !king->held()) return;

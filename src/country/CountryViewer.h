@@ -145,6 +145,8 @@ protected:
 private:
     std::shared_ptr<messages::ClanResponse> shown() const;
     void drawPage();
+    // The function buttons close up around the worship button when it comes or goes.
+    void closeUpButtons();
 
     std::shared_ptr<messages::ClanListResponse> m_clanList;
     platform::ComponentRef<CountryInfo> m_card;

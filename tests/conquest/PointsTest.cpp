@@ -1,7 +1,7 @@
 // A conquest city's points: the stronghold table read with numeric text and optional keys, the
 // current city's touch opening the points with its title and boss, the point map through the
 // dispatcher laid out as a zig-zag row and centred by the rules, updates matched by map id and
-// index, the picture's shader following the lock state, and the touches by point type.
+// index, the picture's shader and caption following the lock state, and the touches by point type.
 
 #include "ConquestFixture.h"
 
@@ -121,6 +121,9 @@ TEST_F(PointsTest, ThePointMapLaysTheRowOutAndUpdatesReplaceSinglePoints) {
     EXPECT_TRUE(shown(row[0]->captureTag.get()));
     EXPECT_TRUE(shown(row[2]->fightingTag.get()));
     EXPECT_EQ(row[5]->textureBackground->shader, "Unlit/Transparent Colored ETCHalf (Gray)");
+    // Without its art the greyed point says it is locked; the others say nothing over their tags.
+    EXPECT_EQ(row[5]->textureBackground->caption, "未开启");
+    EXPECT_EQ(row[2]->textureBackground->caption, "");
 
     // The last point becomes fightable: same picture, the shader follows.
     auto update = point(9, 0, true, false);
@@ -128,6 +131,7 @@ TEST_F(PointsTest, ThePointMapLaysTheRowOutAndUpdatesReplaceSinglePoints) {
     receive(43, update);
     EXPECT_EQ(row.back()->labelName->text, "新关") << "the search covers the whole list";
     EXPECT_EQ(row.back()->textureBackground->shader, "Unlit/Transparent Colored ETCHalf");
+    EXPECT_EQ(row.back()->textureBackground->caption, "") << "an opened point is no longer said locked";
     EXPECT_EQ(row.back()->textureId(), 500);
     const auto after = sent();
     ASSERT_FALSE(after.empty());

@@ -52,7 +52,7 @@ TEST_F(CountryRoad, APlayerJoinsTheRecommendedCountryAndVotesForItsKing) {
         at("waitFor", std::string(kDetail) + "Card/CountryInfo/Seats/King/Holder"),
         R"({"wait": 1.5})",
         R"({"screenshot": "@/02-country.png"})",
-        at("tap", std::string(kDetail) + "Fn5"),
+        at("tap", std::string(kDetail) + "Buttons/Fn5"),
         R"({"waitFor": "UI Root/CountryElectionViewer/Grid/Candidate2/BtnVote"})",
         R"({"wait": 1})",
         R"({"screenshot": "@/03-election.png"})",

@@ -1,6 +1,6 @@
-// The country's screens, the wheel and the rankings as a player reads them, in the real client
-// over the demo's data: a number says what it counts, a bubble or a floating gain leaves the
-// words under it in sight, a tinted row keeps its words readable.
+// The country's screens, the home city, the wheel and the rankings as a player reads them, in the
+// real client over the demo's data: a number says what it counts, a bubble or a floating gain
+// leaves the words under it in sight, a tinted row keeps its words readable.
 
 #include <gtest/gtest.h>
 
@@ -142,7 +142,7 @@ TEST_F(CountryScreens, TheElectionCaptionsItsVotesAndKeepsTheGainOffTheName) {
 TEST_F(CountryScreens, TheWorshipBubbleLeavesTheKingsTitleInSight) {
     const std::string root = open(screens::kCountry);
     ASSERT_FALSE(root.empty());
-    ASSERT_EQ(client.app->tap("UI Root/CountryViewer/Detail/CountryDetail/Fn3"), "");
+    ASSERT_EQ(client.app->tap("UI Root/CountryViewer/Detail/CountryDetail/Buttons/Fn3"), "");
     client.app->advance(0.5);
     const auto& list = client.recorder.last();
     bool bubble = false;
@@ -447,6 +447,174 @@ TEST_F(CountryScreens, TheCountryStoreReadsItsOffersState) {
     EXPECT_EQ(soldOut, 1);
     EXPECT_GT(tags, 0);
     EXPECT_EQ(old, 1);
+}
+
+// The home city: every building's level says it is a level.
+TEST_F(CountryScreens, TheHomeCityCaptionsEachBuildingsLevel) {
+    const std::string root = open(screens::kHomeCity);
+    ASSERT_FALSE(root.empty());
+    const auto& list = client.recorder.last();
+    ASSERT_NE(list.findByNode(root + "/Buildings/Building1/Label - Level"), nullptr) << "the main building is shown";
+    EXPECT_TRUE(bareNumberFaults(list, root + "/Buildings").empty()) << joined(bareNumberFaults(list, root + "/Buildings"));
+}
+
+// The building screen: its picture, drawn without its art, names the building of the tab chosen.
+TEST_F(CountryScreens, TheBuildingsPictureNamesTheBuildingShown) {
+    const std::string root = open(screens::kBuildInfo);
+    ASSERT_FALSE(root.empty());
+    for (int tab = 0; tab < 4; ++tab) {
+        const std::string path = "UI Root/BuildInfo/FrameWork/Tabs/Tab" + std::to_string(tab);
+        tap(path);
+        client.app->advance(0.5);
+        const auto& list = client.recorder.last();
+        const DrawCommand* name = list.findByNode(root + "/FrameWork/Tabs/Tab" + std::to_string(tab) + "/Label");
+        const DrawCommand* picture = list.findByNode(root + "/Picture/Art");
+        ASSERT_TRUE(name && picture) << path;
+        EXPECT_EQ(picture->caption, name->name) << describe(*picture);
+    }
+}
+
+// The election: only the player's own entry offers the declaration's editor.
+TEST_F(CountryScreens, TheElectionOffersTheEditorOnTheOwnEntryOnly) {
+    const std::string root = open(screens::kCountryElectionViewer);
+    ASSERT_FALSE(root.empty());
+    const auto& list = client.recorder.last();
+    int editors = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::string entry = root + "/Grid/Candidate" + std::to_string(i);
+        const DrawCommand* name = list.findByNode(entry + "/Name");
+        const DrawCommand* bar = list.findByNode(entry + "/Editor/Back");
+        ASSERT_NE(name, nullptr) << entry;
+        const bool own = name->name == "林云飞";
+        EXPECT_EQ(bar != nullptr && visible(*bar), own) << entry << " of " << name->name;
+        editors += own;
+    }
+    EXPECT_EQ(editors, 1) << "the player stands for election";
+}
+
+// The country's pages: the banner names the country shown, a page shows no officer of the page
+// before, and the function buttons close up when the worship button goes.
+TEST_F(CountryScreens, EachCountryPageNamesItsCountryAndShowsOnlyItsOfficers) {
+    const std::string root = open(screens::kCountry);
+    ASSERT_FALSE(root.empty());
+    const std::string card = root + "/Detail/CountryDetail/Card/CountryInfo";
+    const auto seatHolder = [&](const char* seat) {
+        const DrawCommand* c = client.recorder.last().findByNode(card + "/Seats/" + seat + "/Holder");
+        return c && visible(*c) ? c->name : std::string();
+    };
+    const DrawCommand* banner = client.recorder.last().findByNode(card + "/Banner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->caption, "魏");
+    const std::string queen = seatHolder("Queen");
+    ASSERT_FALSE(queen.empty()) << "魏 has a queen";
+    // The buttons along the bottom stand at even steps around the middle, before and after the worship.
+    const auto evenlySpaced = [&]() {
+        std::vector<float> xs;
+        for (const DrawCommand& c : client.recorder.last().commands)
+            if (visible(c) && c.kind != DrawKind::Text && under(c, root + "/Detail/CountryDetail/Buttons") &&
+                c.node.size() > 5 && c.node.compare(c.node.size() - 5, 5, "/Back") == 0)
+                xs.push_back(c.dst.x + c.dst.w / 2);
+        std::sort(xs.begin(), xs.end());
+        std::string faults;
+        for (std::size_t i = 2; i < xs.size(); ++i)
+            if (std::abs((xs[i] - xs[i - 1]) - (xs[1] - xs[0])) > 2) faults += " a gap before button " + std::to_string(i);
+        if (!xs.empty() && std::abs((xs.front() + xs.back()) / 2 - client.recorder.last().width / 2.0f) > 2) faults += " off the middle";
+        return std::to_string(xs.size()) + " buttons" + faults;
+    };
+    EXPECT_EQ(evenlySpaced(), "5 buttons");
+    tap("UI Root/CountryViewer/Detail/CountryDetail/Buttons/Fn3");
+    EXPECT_EQ(evenlySpaced(), "4 buttons") << "the worship button is gone";
+    client.app->advance(2);  // the worship's message closes
+    tap("UI Root/CountryViewer/Detail/CountryDetail/PageNext");
+    client.app->advance(1.5);
+    banner = client.recorder.last().findByNode(card + "/Banner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->caption, "蜀");
+    EXPECT_EQ(seatHolder("King"), "刘玄德");
+    EXPECT_NE(seatHolder("Queen"), queen) << "蜀's page shows 魏's queen";
+}
+
+// The officer arena: a seat nobody holds says it is vacant, a held one does not.
+TEST_F(CountryScreens, TheOfficerArenaMarksItsVacantSeats) {
+    const std::string root = open(screens::kOfficerArenaViewer);
+    ASSERT_FALSE(root.empty());
+    const auto& list = client.recorder.last();
+    int vacant = 0, held = 0;
+    for (int i = 1; i <= 6; ++i) {
+        const std::string seat = root + "/Seats/Grid/Seat" + std::to_string(i);
+        const DrawCommand* holder = list.findByNode(seat + "/Holder");
+        const DrawCommand* mark = list.findByNode(seat + "/Vacant");
+        const bool empty = !holder || !visible(*holder) || holder->name.empty();
+        EXPECT_EQ(mark && visible(*mark) && mark->name == "空缺", empty) << seat;
+        (empty ? vacant : held) += 1;
+    }
+    EXPECT_GT(vacant, 0);
+    EXPECT_GT(held, 0);
+}
+
+// The contribution boards: heads over their columns say what the figures count on each board, and
+// the chosen tab is marked.
+TEST_F(CountryScreens, TheContributionBoardsHeadTheirColumnsAndMarkTheirTab) {
+    const std::string root = open(screens::kCountryAffairs);
+    ASSERT_FALSE(root.empty());
+    const std::pair<const char*, const char*> boards[] = {{"Tab3", "今日贡献"}, {"Tab4", "累计贡献"}};
+    for (const auto& [tab, counts] : boards) {
+        SCOPED_TRACE(tab);
+        tap(std::string("UI Root/CountryAffairs/Tabs/") + tab);
+        client.app->advance(1.5);
+        const auto& list = client.recorder.last();
+        const std::string board = root + "/CountryContribution";
+        const DrawCommand* head = list.findByNode(board + "/Heads/Value");
+        ASSERT_TRUE(head && visible(*head));
+        EXPECT_EQ(head->name, counts);
+        const DrawCommand* cell = nullptr;
+        for (const DrawCommand& c : list.commands)
+            if (!cell && c.kind == DrawKind::Text && visible(c) && under(c, board + "/Rows/Grid") && c.node.size() > 7 &&
+                c.node.compare(c.node.size() - 7, 7, "/Second") == 0)
+                cell = &c;
+        ASSERT_NE(cell, nullptr) << "a row is drawn";
+        EXPECT_NEAR(head->dst.x + head->dst.w / 2, cell->dst.x + cell->dst.w / 2, 12) << describe(*head) << " over " << describe(*cell);
+        // The chosen tab's name is drawn unlike the others'.
+        const DrawCommand* chosen = list.findByNode(root + "/Tabs/" + tab + "/Label");
+        const DrawCommand* other = list.findByNode(root + "/Tabs/Tab0/Label");
+        ASSERT_TRUE(chosen && other);
+        EXPECT_FALSE(chosen->color.r == other->color.r && chosen->color.g == other->color.g && chosen->color.b == other->color.b)
+            << describe(*chosen) << " looks like " << describe(*other);
+    }
+}
+
+// The technology: each item says its level beside its stars, a locked one included.
+TEST_F(CountryScreens, TheTechnologySaysEachLevel) {
+    const std::string root = open(screens::kCountryAffairs);
+    ASSERT_FALSE(root.empty());
+    tap("UI Root/CountryAffairs/Tabs/Tab2");
+    client.app->advance(1);
+    const auto& list = client.recorder.last();
+    std::vector<std::string> levels;
+    for (const DrawCommand& c : list.commands)
+        if (c.kind == DrawKind::Text && visible(c) && under(c, root) && c.node.size() > 6 &&
+            c.node.compare(c.node.size() - 6, 6, "/Level") == 0) {
+            levels.push_back(c.name);
+            EXPECT_TRUE(boxOverTextFaults(list, c.node).empty()) << joined(boxOverTextFaults(list, c.node));
+        }
+    EXPECT_EQ(levels, (std::vector<std::string>{"2/5级", "3/3级", "0/5级"}));
+}
+
+// The quantity panel of a purchase closes from a button of its own.
+TEST_F(CountryScreens, TheQuantityPanelClosesFromItsOwnButton) {
+    const std::string root = open(screens::kCountryAffairs);
+    ASSERT_FALSE(root.empty());
+    tap("UI Root/CountryAffairs/Tabs/Tab1");
+    tap("UI Root/CountryAffairs/CountryStore/Items/Grid/Item0/BtnBuy");
+    client.app->advance(0.5);
+    ASSERT_NE(client.manager->getSceneViewer(screens::kShopNumBuyPanel), nullptr);
+    const DrawCommand* close = client.recorder.last().findByNode(client.manager->getSceneViewer(screens::kShopNumBuyPanel)->node().path() + "/BtnClose/Label");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->name, "关闭");
+    tap("UI Root/ShopNumBuyPanel/BtnClose");
+    client.app->advance(0.5);
+    EXPECT_EQ(client.manager->getSceneViewer(screens::kShopNumBuyPanel), nullptr);
+    EXPECT_TRUE(drainRequests(com::varn::io::QueueCache::instance()).empty()) << "closing buys nothing";
 }
 
 }  // namespace

@@ -47,6 +47,26 @@ std::vector<const DrawCommand*> textsWith(const DrawList& list, std::string_view
     return found;
 }
 
+// Each text `value` under `root` with no text holding `word` to its left on its row: one line each.
+std::vector<std::string> uncaptionedFaults(const DrawList& list, std::string_view root, std::string_view value,
+                                           std::string_view word) {
+    std::vector<std::string> faults;
+    const auto captions = textsWith(list, root, word);
+    const auto values = textsWith(list, root, value);
+    if (values.empty()) faults.push_back("no " + std::string(value) + " is shown");
+    for (const DrawCommand* v : values) {
+        if (v->name != value) continue;
+        const Rect r = seenRect(*v);
+        bool captioned = false;
+        for (const DrawCommand* c : captions) {
+            const Rect o = seenRect(*c);
+            captioned = captioned || (o.y < r.bottom() && r.y < o.bottom() && o.right() <= r.x + kTolerance && r.x - o.right() <= 60);
+        }
+        if (!captioned) faults.push_back("a number that says not what it counts: " + describe(*v));
+    }
+    return faults;
+}
+
 class ValuesShown : public DemoClientTest<> {
 protected:
     std::string open(int id) {
@@ -96,17 +116,37 @@ TEST_F(ValuesShown, ThePlunderShowsItsCoolDownAndItsAmounts) {
     ASSERT_FALSE(map.empty());
     ASSERT_FALSE(textsWith(client.recorder.last(), map, "冷却").empty());
     EXPECT_EQ(joined(emptyValueFaults(client.recorder.last(), map)), "");
-    // Every point of the map names its city, or its holder's banner.
+    // Every point of the map names its city, the one another player holds under his banner too.
+    const char* cities[] = {"洛阳", "襄阳", "长安", "徐州", "北海", "天水"};
     for (int i = 1; i <= 6; ++i) {
         const std::string at = map + "/Map/Points/Point" + std::to_string(i);
-        EXPECT_FALSE(textsWith(client.recorder.last(), at + "/Plate", "").empty() &&
-                     textsWith(client.recorder.last(), at + "/Banner", "").empty())
-            << at << " stands without a name";
+        EXPECT_EQ(textsWith(client.recorder.last(), at, cities[i - 1]).size(), 1u) << at << " does not name its city once";
     }
+    EXPECT_EQ(joined(uncaptionedFaults(client.recorder.last(), map, "12800", "战力")), "");
     const std::string point = tapAndFind("UI Root/PlunderMap/Map/Points/Point1", screens::kPlunderPlayerViewer);
     ASSERT_FALSE(point.empty());
     ASSERT_FALSE(textsWith(client.recorder.last(), point, "将魂").empty());
     EXPECT_TRUE(textsWith(client.recorder.last(), point, "???").empty()) << "an amount the player cannot read";
+    // Both cards say what their figures count.
+    for (const char* fight : {"15800", "12800"}) EXPECT_EQ(joined(uncaptionedFaults(client.recorder.last(), point, fight, "战力")), "");
+}
+
+// The plunder's entrance says what its banner's score counts, and what the bar under the slogan
+// is for.
+TEST_F(ValuesShown, ThePlunderEntranceCaptionsItsScoreAndItsSloganInput) {
+    client.answer(87, {{"type", 0}});
+    settle();
+    com::varn::manager::SceneViewer* entrance = client.manager->getSceneViewer(screens::kPlunderEntrance);
+    ASSERT_NE(entrance, nullptr);
+    const std::string root = entrance->node().path();
+    const auto& list = client.recorder.last();
+    EXPECT_EQ(joined(uncaptionedFaults(list, root, "0/100", "积分")), "");
+    const DrawCommand* bar = list.findByNode(root + "/Slogan/Input/Back");
+    ASSERT_TRUE(bar && visible(*bar));
+    bool said = false;
+    for (const DrawCommand* c : textsWith(list, root + "/Slogan", "口号"))
+        said = said || (c->dst.y < bar->dst.bottom() && bar->dst.y < c->dst.bottom() && c->dst.right() <= bar->dst.x + kTolerance);
+    EXPECT_TRUE(said) << "no word beside " << describe(*bar) << " says it takes a new slogan";
 }
 
 bool isClock(const std::string& s) { return s.size() == 8 && s[2] == ':' && s[5] == ':'; }

@@ -20,7 +20,8 @@ void registerAffairsClasses(platform::res::ComponentClasses& classes) {
         .field("buttonEditor", &CountryAnnouncement::buttonEditor);
     classes.add<CountryContribution>("CountryContribution")
         .field("grid", &CountryContribution::grid)
-        .field("panelView", &CountryContribution::panelView);
+        .field("panelView", &CountryContribution::panelView)
+        .field("labelValueHead", &CountryContribution::labelValueHead);
     classes.add<CountryAffairsViewer>("CountryAffairsViewer")
         .field("navipaneItems", &CountryAffairsViewer::navipaneItems)
         .field("countryButtons", &CountryAffairsViewer::countryButtons)
@@ -60,7 +61,8 @@ void registerAffairsClasses(platform::res::ComponentClasses& classes) {
         .field("spriteBtnBG", &CountryTechnologyItem::spriteBtnBG)
         .field("labelBtnBG", &CountryTechnologyItem::labelBtnBG)
         .field("spriteFinished", &CountryTechnologyItem::spriteFinished)
-        .field("labelOpenNext", &CountryTechnologyItem::labelOpenNext);
+        .field("labelOpenNext", &CountryTechnologyItem::labelOpenNext)
+        .field("labelTechnologyLevel", &CountryTechnologyItem::labelTechnologyLevel);
     classes.add<CountryTechnology>("CountryTechnology")
         .field("rowTemplate", &CountryTechnology::rowTemplate)
         .field("grid", &CountryTechnology::grid);
@@ -68,7 +70,8 @@ void registerAffairsClasses(platform::res::ComponentClasses& classes) {
     classes.add<CountryOfficeAreanItem>("CountryOfficeAreanItem")
         .field("labelName", &CountryOfficeAreanItem::labelName)
         .field("spriteIcon", &CountryOfficeAreanItem::spriteIcon)
-        .field("labelOffice", &CountryOfficeAreanItem::labelOffice);
+        .field("labelOffice", &CountryOfficeAreanItem::labelOffice)
+        .field("objVacant", &CountryOfficeAreanItem::objVacant);
     classes.add<OfficerArenaViewer>("OfficerArenaViewer")
         .field("labelSelfOfficeerInfo", &OfficerArenaViewer::labelSelfOfficeerInfo)
         .field("spriteCountryBanner", &OfficerArenaViewer::spriteCountryBanner)

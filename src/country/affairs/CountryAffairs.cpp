@@ -119,6 +119,7 @@ void CountryContribution::awake() {
 
 void CountryContribution::setContributionType(int v) {
     contributionType = static_cast<std::uint8_t>(kFirstRankingKind + v);
+    if (auto* head = labelValueHead.get()) head->setText(v == 0 ? "今日贡献" : "累计贡献");
     clear();
     sendClan(static_cast<std::uint8_t>(kFirstRankingType + v), 0, std::nullopt, 0, 0, static_cast<std::uint8_t>(v + 1));
 }

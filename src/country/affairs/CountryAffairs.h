@@ -93,6 +93,8 @@ public:
     // Template fields.
     platform::ComponentRef<platform::ui::Grid> grid;
     platform::ComponentRef<platform::ui::Panel> panelView;
+    // The head of the figures' column: what the board shown counts.
+    platform::ComponentRef<platform::ui::Label> labelValueHead;
 
     std::uint8_t contributionType = 0;
 

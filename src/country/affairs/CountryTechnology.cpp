@@ -44,7 +44,12 @@ void CountryTechnologyItem::Init() {
     countryTechnologyShow(labelOpenNext.get(), false);
 }
 
+void CountryTechnologyItem::showLevel(int level, int top) {
+    if (auto* label = labelTechnologyLevel.get()) label->setText(std::to_string(level) + "/" + std::to_string(top) + "级");
+}
+
 void CountryTechnologyItem::showStars(int lit, int total) {
+    showLevel(lit, total);
     if (!technologyStar) return;
     countryTechnologyShow(technologyStar.get(), true);
     technologyStar->Star3(lit, total);
@@ -104,6 +109,7 @@ void CountryTechnologyItem::SetInfo() {
     }
     const int lvl = response->Lvl();
     const int maxLvl = response->MaxLvl();
+    showLevel(lvl, maxLvl);
     if (response->OptOpen() == 0) {
         technologyState = TechnologyState::Lock;
         showStars(lvl, maxLvl);

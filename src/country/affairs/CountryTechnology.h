@@ -59,6 +59,8 @@ public:
     platform::ComponentRef<platform::ui::Label> labelBtnBG;
     platform::ComponentRef<platform::ui::Sprite> spriteFinished;
     platform::ComponentRef<platform::ui::Label> labelOpenNext;
+    // The level beside the stars, in words: the stars drawn without their art look alike.
+    platform::ComponentRef<platform::ui::Label> labelTechnologyLevel;
 
     TechnologyState technologyState = TechnologyState::Investment;
     std::int32_t updateTimer = 0;
@@ -82,6 +84,7 @@ public:
 private:
     void Init();
     void SetInfo();
+    void showLevel(int level, int top);
     void showStars(int lit, int total);
     void showFinished();
     void showButton(const char* caption, const char* picture);

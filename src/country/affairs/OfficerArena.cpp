@@ -49,7 +49,9 @@ void CountryOfficeAreanItem::setResponse(std::shared_ptr<msg::ClanRankingRespons
     clanRankId = response->Clan_ranking_id();
     setPlayerText(labelName, response->Name().value_or(""));
     if (spriteIcon) spriteIcon->setSpriteName(std::to_string(response->Image()));
-    setPlayerText(labelOffice, response->PlayerName().value_or(""));
+    const std::string holder = response->PlayerName().value_or("");
+    setPlayerText(labelOffice, holder);
+    if (platform::Node* vacant = objVacant.get()) vacant->setActive(holder.empty());
 }
 
 void CountryOfficeAreanItem::OnFunction(int keyEvent) {

@@ -45,6 +45,8 @@ public:
     platform::ComponentRef<platform::ui::Label> labelName;
     platform::ComponentRef<platform::ui::Sprite> spriteIcon;
     platform::ComponentRef<platform::ui::Label> labelOffice;
+    // Shown in the holder's place while the seat has none.
+    platform::NodeRef objVacant;
 
     std::int32_t ClanId = 0;
     std::int32_t clanRankId = 0;

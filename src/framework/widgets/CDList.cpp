@@ -127,6 +127,11 @@ void CDListViewScript::OnSetCdListBackreoundScale() {
     if (spriteCDListBackground) Utils::SetActive(&spriteCDListBackground->node(), true);
 }
 
+void CDListViewScript::showBackgroundWithRows() {
+    if (!spriteCDListBackground) return;
+    Utils::SetActive(&spriteCDListBackground->node(), cdList && !cdList->empty());
+}
+
 void CDListViewScript::OnRation() {
     if (btnObj) {
         platform::Vec3 e = btnObj->localEulerAngles();
@@ -196,7 +201,7 @@ void CDListViewScript::UpdateItemList(const ItemListPtr& items) {
         if (CDListItemViewScript* row = makeRow(cd->Response)) cdList->push_back(row);
     }
     reposition();
-    OnSetCdListBackreoundScale();
+    showBackgroundWithRows();
     if (grid && grid->parent())
         if (auto* scroll = grid->parent()->getComponent<platform::ui::ScrollView>()) scroll->restrictWithinBounds(true);
 }
@@ -215,11 +220,11 @@ void CDListViewScript::UpdateItem(const ItemPtr& item, UpdateType type) {
                 reposition();
                 cdList->push_back(made);
             }
-            OnSetCdListBackreoundScale();
+            showBackgroundWithRows();
             break;
         case UpdateType::Remove:
             if (row) removeRow(row);
-            OnSetCdListBackreoundScale();
+            showBackgroundWithRows();
             break;
         case UpdateType::Update:
             if (row) row->setResponse(cd->Response);

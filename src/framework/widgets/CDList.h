@@ -113,6 +113,8 @@ private:
     CDListItemViewScript* rowOf(std::int32_t id) const;
     void reposition();
     void removeRow(CDListItemViewScript* row);
+    // The background stands behind rows only: an empty panel draws no empty box.
+    void showBackgroundWithRows();
 
     std::optional<std::vector<CDListItemViewScript*>> cdList;
     int m_maxCanShowCDNum = 0;

@@ -167,6 +167,7 @@ void BuildInfoViewScript::setResponse(std::shared_ptr<messages::ConstructRespons
     m_isUpgrade = sameBuilding && response->Level() < value->Level();
     m_isInit = true;
     response = std::move(value);
+    if (auto* picture = spritePicture.get()) picture->setCaption(item->Name());
     if (item->Type() == m_lastBuildingType) {
         OnEndMove();
         return;

@@ -94,6 +94,8 @@ class BuildInfoViewScript : public com::varn::manager::SceneViewer,
     std::vector<platform::ComponentRef<com::varn::manager::UIButtonEventScript>> functions;
     std::vector<platform::ComponentRef<platform::ui::Label>> functionsName;
     platform::NodeRef texture;
+    // The picture drawn without its art: its caption names the building it stands for.
+    platform::ComponentRef<platform::ui::Sprite> spritePicture;
     platform::ComponentRef<com::varn::manager::CDListViewScript> cdList;
     platform::ComponentRef<platform::ui::Label> labelUpgradeName;
     platform::ComponentRef<platform::ui::Label> labelLimit;

@@ -16,6 +16,7 @@ void registerCityClasses(platform::res::ComponentClasses& classes) {
         .field("functions", &BuildInfoViewScript::functions)
         .field("functionsName", &BuildInfoViewScript::functionsName)
         .field("texture", &BuildInfoViewScript::texture)
+        .field("spritePicture", &BuildInfoViewScript::spritePicture)
         .field("cdList", &BuildInfoViewScript::cdList)
         .field("labelUpgradeName", &BuildInfoViewScript::labelUpgradeName)
         .field("labelLimit", &BuildInfoViewScript::labelLimit)

@@ -46,14 +46,23 @@ void Grid::reposition() {
             m_placed.push_back({c, it->second});
         }
     }
+    float left = 0, top = 0;
+    if (centered && !list.empty()) {
+        const int n = static_cast<int>(list.size());
+        const int along = maxPerLine > 0 ? std::min(n, maxPerLine) : n;
+        const int across = (n + along - 1) / along;
+        const int cols = arrangement == 0 ? along : across;
+        const int rows = arrangement == 0 ? across : along;
+        left = -cellWidth * static_cast<float>(cols - 1) / 2;
+        top = cellHeight * static_cast<float>(rows - 1) / 2;
+    }
     int x = 0, y = 0;
     for (Node* c : list) {
         const float z = c->localPosition().z;
+        c->setLocalPosition({left + cellWidth * x, top - cellHeight * y, z});
         if (arrangement == 0) {
-            c->setLocalPosition({cellWidth * x, -cellHeight * y, z});
             if (++x >= maxPerLine && maxPerLine > 0) x = 0, ++y;
         } else {
-            c->setLocalPosition({cellWidth * x, -cellHeight * y, z});
             if (++y >= maxPerLine && maxPerLine > 0) y = 0, ++x;
         }
     }

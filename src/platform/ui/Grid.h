@@ -24,6 +24,7 @@ class Grid : public Component {
     bool sorted = false;  // order children by name
     bool hideInactive = true;
     bool repositionNow = false;
+    bool centered = false;  // the cells placed stand centred on the grid's origin
 
     // Places the children now.
     void reposition();

@@ -100,7 +100,8 @@ void registerUIClasses(res::ComponentClasses& classes) {
         .field("maxPerLine", &Grid::maxPerLine)
         .field("sorted", &Grid::sorted)
         .field("hideInactive", &Grid::hideInactive)
-        .field("repositionNow", &Grid::repositionNow);
+        .field("repositionNow", &Grid::repositionNow)
+        .field("centered", &Grid::centered);
     classes.add<SpriteAnimation>("UISpriteAnimation")
         .field("namePrefix", &SpriteAnimation::namePrefix)
         .field("framesPerSecond", &SpriteAnimation::framesPerSecond)

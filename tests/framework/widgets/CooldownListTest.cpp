@@ -123,6 +123,23 @@ TEST_F(CooldownListTest, PanelShowsTheCacheFilteredByTypeAndFollowsItsChanges) {
     EXPECT_EQ(ids(all), (std::vector<int>{2, 3})) << "an empty list keeps the rows";
 }
 
+// The panel's background stands behind its rows only: a cache whose cool-downs are all of other
+// types, or the last row taken away, leaves no empty box.
+TEST_F(CooldownListTest, TheBackgroundShowsOnlyBehindRows) {
+    CDTimeManager::instance().UpdateCDTimeResponse(cd(1, 7, 600));  // a levy's, not the build queue's
+    platform::Node& back = root->createChild("Back");
+    back.setActive(false);
+    auto& sprite = back.addComponent<platform::ui::Sprite>();
+    CDListViewScript& list = panel({5, 6});
+    list.spriteCDListBackground = &sprite;
+    list.UpdateItemList(CDTimeManager::instance().Items());
+    EXPECT_FALSE(back.activeSelf()) << "no row of its types";
+    CDTimeManager::instance().UpdateCDTimeResponse(cd(2, 5, 60));
+    EXPECT_TRUE(back.activeSelf()) << "a build-queue row";
+    CDTimeManager::instance().RemoveCDTimeById(2);
+    EXPECT_FALSE(back.activeSelf()) << "the last row gone";
+}
+
 TEST_F(CooldownListTest, OneRowPerIdAndAReEnabledPanelStillFollows) {
     CDListViewScript& list = panel();
     list.UpdateItem(std::make_shared<CDTimeItem>(cd(7, 1, 30)), UpdateType::Add);

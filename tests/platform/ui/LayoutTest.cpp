@@ -30,6 +30,7 @@ TEST_F(LayoutTest, GridRepositionsBySortedNameAndSkipsHiddenChildren) {
         int arrangement, perLine;
         bool sorted, hideInactive;
         std::vector<std::pair<const char*, Vec3>> expected;
+        bool centered = false;
     } cases[] = {
         {"tree order, hidden skipped", 0, 2, false, true,
          {{"B2", {0, 0, 0}}, {"A10", {100, 0, 0}}, {"A02", {0, -50, 0}}}},
@@ -39,6 +40,10 @@ TEST_F(LayoutTest, GridRepositionsBySortedNameAndSkipsHiddenChildren) {
          {{"A02", {0, 0, 0}}, {"A10", {0, -50, 0}}, {"B2", {100, 0, 0}}}},
         {"hidden kept in place", 0, 0, true, false,
          {{"A02", {0, 0, 0}}, {"A10", {100, 0, 0}}, {"B2", {200, 0, 0}}, {"C1", {300, 0, 0}}}},
+        {"one line centred on the shown", 0, 0, false, true,
+         {{"B2", {-100, 0, 0}}, {"A10", {0, 0, 0}}, {"A02", {100, 0, 0}}}, true},
+        {"two lines centred", 0, 2, true, true,
+         {{"A02", {-50, 25, 0}}, {"A10", {50, 25, 0}}, {"B2", {-50, -25, 0}}}, true},
     };
     for (const auto& c : cases) {
         Node& gridNode = root->createChild(std::string("Grid ") + c.what);
@@ -49,6 +54,7 @@ TEST_F(LayoutTest, GridRepositionsBySortedNameAndSkipsHiddenChildren) {
         grid.maxPerLine = c.perLine;
         grid.sorted = c.sorted;
         grid.hideInactive = c.hideInactive;
+        grid.centered = c.centered;
         for (const char* name : {"B2", "C1", "A10", "A02"}) gridNode.createChild(name).setLocalPosition({7, 7, 3});
         gridNode.findChild("C1")->setActive(false);
         grid.reposition();
