@@ -302,6 +302,28 @@ TEST_F(ScreenWords, ATouchedDrumBeats) {
     EXPECT_FLOAT_EQ(width(), rest) << "and comes back to its size";
 }
 
+// The war drum says the level it has reached, and its stars show it: lit up to the level, faint
+// beyond; an upgrade lights one more.
+TEST_F(ScreenWords, TheWarDrumShowsItsLevel) {
+    com::varn::manager::SceneViewer* drum = open(screens::kFightDrum);
+    ASSERT_NE(drum, nullptr);
+    const std::string root = drum->node().path();
+    const auto shown = [&](const char* level, int lit) {
+        SCOPED_TRACE(level);
+        const auto& list = client.recorder.last();
+        EXPECT_NE(list.find(level), nullptr) << "the level is written";
+        int bright = 0, faint = 0;
+        for (const DrawCommand& c : list.commands)
+            if (under(c, root + "/Active/Stars") && c.kind != DrawKind::Text) (c.color.a > 0.9f ? bright : faint)++;
+        EXPECT_EQ(bright, lit);
+        EXPECT_EQ(bright + faint, 9);
+    };
+    shown("等级 4/9", 4);
+    ASSERT_EQ(client.app->tap("UI Root/FightDrum/Active/BtnUpgrade"), "");
+    settle();
+    shown("等级 5/9", 5);
+}
+
 // Buttons pressed where they cannot do what they are for answer with a line that says why, drawn
 // whole and on top of the screen: the secret manuals' keypad confirmed with nothing typed.
 struct Refusal {
