@@ -386,7 +386,7 @@ TEST_F(CountryScreens, TheWorldMapsCountryPanelAndBannerStandClearOfTheHud) {
 }
 
 // The sign-in advisers' drawer: closed, its board waits wholly past the right edge with only its
-// tab in sight; open or closed, the tab's name stands within the tab.
+// tab in sight within the screen's frame; open or closed, the tab's name stands within the tab.
 TEST_F(CountryScreens, TheSignInDrawerShowsItsTabWholeAndHidesItsBoard) {
     const std::string root = open(screens::kSignInAdviser);
     ASSERT_FALSE(root.empty());
@@ -402,7 +402,9 @@ TEST_F(CountryScreens, TheSignInDrawerShowsItsTabWholeAndHidesItsBoard) {
         const DrawCommand* tab = list.findByNode(root + "/Slide/BtnQianDao/Back");
         const DrawCommand* name = list.findByNode(root + "/Slide/BtnQianDao/Label");
         ASSERT_TRUE(board && tab && name);
-        EXPECT_TRUE(inside(tab->dst, screen)) << describe(*tab);
+        const DrawCommand* frame = list.findByNode(root + "/Board");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(inside(tab->dst, frame->dst)) << describe(*tab) << " runs past " << describe(*frame);
         EXPECT_TRUE(inside(name->dst, tab->dst)) << describe(*name) << " runs off " << describe(*tab);
         const bool seen = board->dst.intersect(screen).w > kTolerance;
         EXPECT_TRUE(opened ? inside(board->dst, screen) : !seen) << describe(*board);
