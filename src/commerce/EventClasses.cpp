@@ -53,6 +53,7 @@ void registerEventClasses(platform::res::ComponentClasses& classes) {
         .field("TimeLabel", &FightDrumPanel::TimeLabel)
         .field("PriceLabel", &FightDrumPanel::PriceLabel)
         .field("CostLabel", &FightDrumPanel::CostLabel)
+        .field("LevelLabel", &FightDrumPanel::LevelLabel)
         .field("AttrItemsObj", &FightDrumPanel::AttrItemsObj)
         .field("StarObj", &FightDrumPanel::StarObj)
         .field("Points", &FightDrumPanel::Points)

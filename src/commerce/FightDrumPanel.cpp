@@ -105,8 +105,13 @@ void FightDrumPanel::SetData(std::shared_ptr<msg::FightDrumAllResponse> data) {
 
 void FightDrumPanel::showLevel(int level, bool offset) {
     for (std::size_t i = 0; i < TmpStars.size(); ++i)
-        if (platform::Node* star = TmpStars[i].get(); star && static_cast<int>(i) < level)
-            if (auto* sprite = star->getComponentInChildren<platform::ui::Sprite>(true)) sprite->setSpriteName(kLitStar);
+        if (platform::Node* star = TmpStars[i].get())
+            if (auto* sprite = star->getComponentInChildren<platform::ui::Sprite>(true)) {
+                const bool lit = static_cast<int>(i) < level;
+                if (lit) sprite->setSpriteName(kLitStar);
+                sprite->setAlpha(lit ? 1.0f : kUnlitStarAlpha);
+            }
+    if (LevelLabel) LevelLabel->setText("等级 " + std::to_string(level) + "/" + std::to_string(m_data->Max_level()));
     if (const auto& levels = m_data->DrumList())
         for (std::size_t i = 0; i < levels->size() && i < TmpAttrItems.size(); ++i)
             if (platform::Node* row = TmpAttrItems[i].get())

@@ -38,6 +38,9 @@ class FightDrumPanel : public manager::SceneViewer, public manager::targets::IFi
     static constexpr const char* kDiscountText = "现价:[FFAA00]30元[-](原价:[FF0000]60元[-])";
     static constexpr const char* kNoGoldText = "元宝不足!";
     static constexpr const char* kLitStar = "10210";
+    // A star of a level not reached yet is drawn faint, so that the lit ones stand out also
+    // where the stars have no pictures.
+    static constexpr float kUnlitStarAlpha = 0.3f;
     static constexpr const char* kInteractTrigger = "Interact";
 
     // Template fields.
@@ -48,6 +51,8 @@ class FightDrumPanel : public manager::SceneViewer, public manager::targets::IFi
     platform::ComponentRef<platform::ui::Label> TimeLabel;
     platform::ComponentRef<platform::ui::Label> PriceLabel;
     platform::ComponentRef<platform::ui::Label> CostLabel;
+    // The level reached out of the levels there are.
+    platform::ComponentRef<platform::ui::Label> LevelLabel;
     std::string AttrItemsObj;
     std::string StarObj;
     std::vector<platform::NodeRef> Points;

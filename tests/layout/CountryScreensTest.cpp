@@ -257,6 +257,39 @@ TEST_F(CountryScreens, RankingHeadsStandOverTheirColumns) {
     }
 }
 
+// The contrast of two colours as the eye reads it: 1 for equal ones, 21 for black on white.
+double contrastRatio(platform::Color a, platform::Color b) {
+    const auto luminance = [](platform::Color c) {
+        const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The rankings' change of place ("上升2名", "下降1名", "新上榜") reads on the tinted rows of the
+// first three as on the others.
+TEST_F(CountryScreens, TheRankingsChangeReadsOnEveryRow) {
+    const std::string root = open(screens::kStanding);
+    ASSERT_FALSE(root.empty());
+    for (const char* tab : {"UI Root/Standing/Kinds/Tab12", "UI Root/Standing/Kinds/Tab15"}) {
+        SCOPED_TRACE(tab);
+        tap(tab);
+        const auto& list = client.recorder.last();
+        int changes = 0;
+        for (const DrawCommand& change : list.commands) {
+            if (change.kind != DrawKind::Text || !visible(change) || !under(change, root + "/Rows/Grid") || change.name.empty() ||
+                change.node.size() < 7 || change.node.compare(change.node.size() - 7, 7, "/Change") != 0)
+                continue;
+            const DrawCommand* back = list.findByNode(change.node.substr(0, change.node.size() - 7) + "/Back");
+            ASSERT_NE(back, nullptr) << describe(change);
+            ++changes;
+            EXPECT_GE(contrastRatio(change.color, back->color), 4.5) << describe(change);
+        }
+        EXPECT_GE(changes, 1);
+    }
+}
+
 // The rankings' kinds read as tabs: each name stands on a button of its own, and the chosen one is
 // marked.
 TEST_F(CountryScreens, TheRankingKindsReadAsTabs) {
@@ -391,7 +424,7 @@ TEST_F(CountryScreens, TheWorldMapsCountryPanelAndBannerStandClearOfTheHud) {
 }
 
 // The sign-in advisers' drawer: closed, its board waits wholly past the right edge with only its
-// tab in sight; open or closed, the tab's name stands within the tab.
+// tab in sight within the screen's frame; open or closed, the tab's name stands within the tab.
 TEST_F(CountryScreens, TheSignInDrawerShowsItsTabWholeAndHidesItsBoard) {
     const std::string root = open(screens::kSignInAdviser);
     ASSERT_FALSE(root.empty());
@@ -407,7 +440,9 @@ TEST_F(CountryScreens, TheSignInDrawerShowsItsTabWholeAndHidesItsBoard) {
         const DrawCommand* tab = list.findByNode(root + "/Slide/BtnQianDao/Back");
         const DrawCommand* name = list.findByNode(root + "/Slide/BtnQianDao/Label");
         ASSERT_TRUE(board && tab && name);
-        EXPECT_TRUE(inside(tab->dst, screen)) << describe(*tab);
+        const DrawCommand* frame = list.findByNode(root + "/Board");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(inside(tab->dst, frame->dst)) << describe(*tab) << " runs past " << describe(*frame);
         EXPECT_TRUE(inside(name->dst, tab->dst)) << describe(*name) << " runs off " << describe(*tab);
         const bool seen = board->dst.intersect(screen).w > kTolerance;
         EXPECT_TRUE(opened ? inside(board->dst, screen) : !seen) << describe(*board);

@@ -279,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Grounds, TextContrast,
                          });
 
 // The lane battle over the demo's state: each side's points bar and number stand under the
-// side's name, so that neither number stands alone.
+// side's name, so that neither number stands alone, the number says what it counts beside
+// it, and the field says what its numbered units are.
 TEST(LaneBattle, EachSidesPointsStandUnderItsName) {
     DemoClient client;
     ASSERT_EQ(client.start(), "");
@@ -298,7 +299,15 @@ TEST(LaneBattle, EachSidesPointsStandUnderItsName) {
         EXPECT_LE(n->dst.bottom(), b->dst.y) << describe(*n) << " over " << describe(*b);
         const float centre = n->dst.x + n->dst.w / 2;
         EXPECT_TRUE(centre >= b->dst.x && centre <= b->dst.right()) << describe(*n) << " over " << describe(*b);
+        const DrawCommand* caption = list.findByNode(top + points + "Caption");
+        ASSERT_TRUE(caption && visible(*caption) && caption->name == "积分") << describe(*p) << " says not what it counts";
+        const Rect c = seenRect(*caption), q = seenRect(*p);
+        EXPECT_TRUE(c.y < q.bottom() && q.y < c.bottom()) << describe(*caption) << " beside " << describe(*p);
+        const float gap = std::max(caption->dst.x - p->dst.right(), p->dst.x - caption->dst.right());
+        EXPECT_TRUE(gap >= -kTolerance && gap < 20) << describe(*caption) << " beside " << describe(*p);
     }
+    const DrawCommand* legend = list.findByNode(top + "Legend");
+    EXPECT_TRUE(legend && visible(*legend) && legend->name.find("部队编号") != std::string::npos) << "the units' numbers are explained";
     client.stop();
 }
 
@@ -306,9 +315,10 @@ TEST(LaneBattle, EachSidesPointsStandUnderItsName) {
 // king war is placed.
 constexpr const char* kCrossOpen = "kingWarBet";
 
-// The weed-out round as the demo plays it: the player's own name heads his column of troop
-// markers, while the markers march the three opponents they march on stay in sight, and the
-// supply tags of the won fights rise by their own markers; the fight details head their points.
+// The weed-out round as the demo plays it: the player's own line names him once and the
+// fighting capacities are captioned; while the markers march, the three opponents they march on
+// stay in sight, and the supply tags of the won fights rise
+// by their own markers; the fight details head their points.
 TEST(CrossWeedOut, ARoundReadsFromItsOrderingToItsFightDetails) {
     DemoClient client;
     ASSERT_EQ(client.start(), "");
@@ -324,14 +334,16 @@ TEST(CrossWeedOut, ARoundReadsFromItsOrderingToItsFightDetails) {
     ASSERT_EQ(client.app->tap("UI Root/CrossServerWar1/BtnApply"), "");
     settle(1.5);
     const std::string root = "Manager/UI Root/CrossServerWar2";
-    const DrawCommand* home = nullptr;
-    float markersTop = 1e9f;
+    // The player's own line names him once, beside his portrait, with his fighting capacity and
+    // the opponents' captioned as his is.
+    int ownNames = 0, powerCaptions = 0;
     for (const DrawCommand& c : client.recorder.last().commands) {
-        if (c.node == root + "/HomeName" && visible(c)) home = &c;
-        if (under(c, root + "/Slots/Slot0/Marker") && c.kind != DrawKind::Text && visible(c)) markersTop = std::min(markersTop, c.dst.y);
+        if (c.kind != DrawKind::Text || !visible(c) || !under(c, root)) continue;
+        ownNames += c.name == "林云飞";
+        powerCaptions += c.name == "战力";
     }
-    ASSERT_NE(home, nullptr);
-    EXPECT_LE(home->dst.bottom(), markersTop + kTolerance) << describe(*home) << " stands apart from the markers it names";
+    EXPECT_EQ(ownNames, 1);
+    EXPECT_EQ(powerCaptions, 4) << "the player's and the three opponents' fighting capacities";
     ASSERT_EQ(client.app->tap("UI Root/CrossServerWar2/BtnReady"), "");
     settle(0.5);
     ASSERT_EQ(client.app->tap("UI Root/CrossServerWar2/BtnAttack"), "");

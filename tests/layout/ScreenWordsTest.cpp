@@ -58,9 +58,9 @@ TEST_F(ScreenWords, TheLevySaysEachCaptionOnce) {
     EXPECT_TRUE(all.empty()) << all;
 }
 
-// The arena's strip holds the player's own card among the opponents: every card offers its
-// challenge (the own card's answers with a tip).
-TEST_F(ScreenWords, EveryArenaCardOffersItsChallenge) {
+// The arena's strip holds the player's own card among the opponents: every opponent's card offers
+// its challenge, the player's own none, and the screen says what the cards' colours stand for.
+TEST_F(ScreenWords, OnlyTheOpponentsCardsOfferAChallenge) {
     com::varn::manager::SceneViewer* arena = open(screens::kArenaViewScript);
     ASSERT_NE(arena, nullptr);
     const std::string grid = arena->node().path() + "/Strip/Grid/";
@@ -71,7 +71,10 @@ TEST_F(ScreenWords, EveryArenaCardOffersItsChallenge) {
     };
     std::string own;
     std::vector<std::string> cards, offering;
+    bool legend = false;
     for (const DrawCommand& c : list.commands) {
+        if (visible(c) && c.kind == DrawKind::Text && under(c, arena->node().path()) && c.name.find("红色为你自己") != std::string::npos)
+            legend = true;
         const std::string card = cardOf(c);
         if (card.empty() || !visible(c) || c.kind != DrawKind::Text) continue;
         if (c.name == "林云飞") own = card;
@@ -81,7 +84,8 @@ TEST_F(ScreenWords, EveryArenaCardOffersItsChallenge) {
     ASSERT_FALSE(own.empty()) << "the player's own card is in the strip";
     ASSERT_EQ(cards.size(), 5u);
     for (const std::string& card : cards)
-        EXPECT_NE(std::find(offering.begin(), offering.end(), card), offering.end()) << card;
+        EXPECT_EQ(std::count(offering.begin(), offering.end(), card), card == own ? 0 : 1) << card;
+    EXPECT_TRUE(legend) << "the colours of the cards are explained";
 }
 
 // Every count of a reward row ("x12000") whose item shows a picture without a name of its own:
@@ -302,6 +306,28 @@ TEST_F(ScreenWords, ATouchedDrumBeats) {
     EXPECT_GT(width(), rest * 1.05f) << "the touched drum beats";
     client.app->advance(0.5);
     EXPECT_FLOAT_EQ(width(), rest) << "and comes back to its size";
+}
+
+// The war drum says the level it has reached, and its stars show it: lit up to the level, faint
+// beyond; an upgrade lights one more.
+TEST_F(ScreenWords, TheWarDrumShowsItsLevel) {
+    com::varn::manager::SceneViewer* drum = open(screens::kFightDrum);
+    ASSERT_NE(drum, nullptr);
+    const std::string root = drum->node().path();
+    const auto shown = [&](const char* level, int lit) {
+        SCOPED_TRACE(level);
+        const auto& list = client.recorder.last();
+        EXPECT_NE(list.find(level), nullptr) << "the level is written";
+        int bright = 0, faint = 0;
+        for (const DrawCommand& c : list.commands)
+            if (under(c, root + "/Active/Stars") && c.kind != DrawKind::Text) (c.color.a > 0.9f ? bright : faint)++;
+        EXPECT_EQ(bright, lit);
+        EXPECT_EQ(bright + faint, 9);
+    };
+    shown("等级 4/9", 4);
+    ASSERT_EQ(client.app->tap("UI Root/FightDrum/Active/BtnUpgrade"), "");
+    settle();
+    shown("等级 5/9", 5);
 }
 
 // Buttons pressed where they cannot do what they are for answer with a line that says why, drawn

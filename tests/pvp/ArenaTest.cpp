@@ -227,7 +227,8 @@ TEST_F(ArenaTest, TheRewardCountdownEndsOnNoTimeLeft) {
 }
 
 TEST_F(ArenaTest, ChallengesAndProfilesSkipTheOwnCardAndAnEmptyCount) {
-    ASSERT_NE(openArena(), nullptr);
+    ArenaViewScript* view = openArena();
+    ASSERT_NE(view, nullptr);
     give(ranking(120, {{11, 121}, {7, 120}}));
     sent();
     const std::string strip = "Arena/Strip/Grid/";
@@ -236,8 +237,16 @@ TEST_F(ArenaTest, ChallengesAndProfilesSkipTheOwnCardAndAnEmptyCount) {
 
     tap(other + "/BtnFight");
     EXPECT_EQ(sentAs({"type", "target_user_id", "target_user_ranking"}), (std::vector<std::vector<int>>{{40, 1, 11, 121}}));
-    // Every card shows its fight button; the own card's answers with a tip.
-    tap(own + "/BtnFight");
+    // The own card shows no fight button; a challenge of it all the same answers with a tip.
+    ArenaPlayerInfoScript* ownCard = nullptr;
+    for (const auto& card : view->PlayerList()) {
+        ASSERT_TRUE(card && card->buttonFight);
+        const bool mine = card->Response()->User_id() == 7;
+        EXPECT_EQ(card->buttonFight->activeSelf(), !mine) << card->Response()->User_id();
+        if (mine) ownCard = card.get();
+    }
+    ASSERT_NE(ownCard, nullptr);
+    ownCard->OnPressFight();
     EXPECT_EQ(tips->messages, (std::vector<std::string>{"不能挑战自己"}));
     EXPECT_TRUE(sent().empty());
     property(Property::challenge_num, 0);
@@ -280,19 +289,20 @@ TEST_F(ArenaTest, TheButtonsSendTheirTypesAndTheHeroesRankingShowsBadgesForTheFi
     ASSERT_EQ(rows.size(), 3u) << "a second list replaces the first";
     struct Row {
         bool badge;
-        std::string sprite, rank, name, money, prestige, level;
+        std::string sprite, caption, rank, name, money, prestige, level;
     } want[] = {
-        {true, "10170", "", "玩家11", "1000", "10", "41"},
-        {true, "10172", "", "玩家7", "3000", "30", "37"},
-        {false, "", "4", "玩家12", "4000", "40", "42"},
+        {true, "10170", "第1名", "", "玩家11", "1000", "10", "41"},
+        {true, "10172", "第3名", "", "玩家7", "3000", "30", "37"},
+        {false, "", "", "4", "玩家12", "4000", "40", "42"},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rows[i]->spriteLv->node().activeSelf(), want[i].badge);
         EXPECT_EQ(rows[i]->labelRank->node().activeSelf(), !want[i].badge);
-        if (want[i].badge)
+        if (want[i].badge) {
             EXPECT_EQ(rows[i]->spriteLv->spriteName, want[i].sprite);
-        else
+            EXPECT_EQ(rows[i]->spriteLv->caption, want[i].caption) << "the badge names its rank";
+        } else
             EXPECT_EQ(rows[i]->labelRank->text, want[i].rank);
         EXPECT_EQ(rows[i]->labelName->text, want[i].name);
         EXPECT_EQ(rows[i]->labelMoney->text, want[i].money);

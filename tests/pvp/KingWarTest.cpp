@@ -196,10 +196,11 @@ TEST_F(KingWarTest, ABetStartsOnTheFirstStakeAndFighterAndTheButtonsChangeIt) {
         const char* what;
         std::vector<int> presses;
         std::vector<int> request;  // id, reqType, against, bet user, money, server
+        const char* choice;        // what the screen says the confirm button bets
     } cases[] = {
-        {"confirm at once", {9}, {82, 7, 4, 104, 100, 11}},
-        {"third stake on the second fighter", {3, 5, 9}, {82, 7, 4, 204, 300, 12}},
-        {"back to the first fighter", {5, 4, 2, 9}, {82, 7, 4, 104, 200, 11}},
+        {"confirm at once", {9}, {82, 7, 4, 104, 100, 11}, "押 甲4 胜，押注100铜钱"},
+        {"third stake on the second fighter", {3, 5, 9}, {82, 7, 4, 204, 300, 12}, "押 乙4 胜，押注300铜钱"},
+        {"back to the first fighter", {5, 4, 2, 9}, {82, 7, 4, 104, 200, 11}, "押 甲4 胜，押注200铜钱"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,7 +230,13 @@ TEST_F(KingWarTest, ABetStartsOnTheFirstStakeAndFighterAndTheButtonsChangeIt) {
         EXPECT_EQ(bet->labelInfos[3]->text, "身价：1亿2345万");
         EXPECT_EQ(bet->labelInfos[7]->text, "身价：500万");
         EXPECT_EQ(bet->labelInfos[10]->text, "300");
-        for (int k : c.presses) bet->OnBetOperation(k);
+        ASSERT_TRUE(bet->labelChoice);
+        for (int k : c.presses) {
+            if (k == 9) {
+                EXPECT_EQ(bet->labelChoice->text, c.choice);
+            }
+            bet->OnBetOperation(k);
+        }
         auto sentNow = sentAs(kKingFields);
         ASSERT_EQ(sentNow.size(), 1u);
         EXPECT_EQ(sentNow[0], c.request);

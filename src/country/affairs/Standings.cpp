@@ -83,12 +83,12 @@ void StandingRankDetailItem::setResponse(std::shared_ptr<msg::TopPlayerResponse>
 void StandingRankDetailItem::setBackgroundColor(platform::Color color) {
     if (!spriteBackground) return;
     spriteBackground->setColor(color);
-    // On a light tint the rank, the figure and the name turn dark, and the change takes a dark
-    // shade of its colour, so that they stand out from it; a row whose background draws nothing
-    // keeps them as they are.
+    // On a light tint the rank, the figure, the name and a change without a colour of its own
+    // ("新上榜") turn dark, and a risen or fallen place takes a dark shade of its colour, so that
+    // they stand out from it; a row whose background draws nothing keeps them as they are.
     m_lightTint = !spriteBackground->spriteName.empty() && 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b >= 0.5f;
     if (!m_lightTint) return;
-    for (std::size_t i = 0; i < labelRanks.size() && i < 3; ++i)
+    for (std::size_t i = 0; i < labelRanks.size() && i < 4; ++i)
         if (labelRanks[i]) labelRanks[i]->setColor(manager::Color_::GetColor(40, 30, 20));
     colourChange();
 }

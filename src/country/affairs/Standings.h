@@ -66,8 +66,9 @@ public:
     void OnSelection();
 
 private:
-    // How much of its colour the change keeps on a light tint.
-    static constexpr float kDarkShade = 0.4f;
+    // How much of its colour the change keeps on a light tint: dark enough to be read on the
+    // lightest and on the darkest of the three.
+    static constexpr float kDarkShade = 0.15f;
     void colourChange();
 
     std::shared_ptr<msg::TopPlayerResponse> response;

@@ -24,7 +24,8 @@ void registerArenaClasses(platform::res::ComponentClasses& classes) {
         .field("labelRank", &ArenaPlayerInfoScript::labelRank)
         .field("spriteHeadIcon", &ArenaPlayerInfoScript::spriteHeadIcon)
         .field("spriteBackground", &ArenaPlayerInfoScript::spriteBackground)
-        .field("labelOfficel", &ArenaPlayerInfoScript::labelOfficel);
+        .field("labelOfficel", &ArenaPlayerInfoScript::labelOfficel)
+        .field("buttonFight", &ArenaPlayerInfoScript::buttonFight);
     classes.add<ArenaFightInfoScript>("ArenaFightInfoScript").field("labelText", &ArenaFightInfoScript::labelText);
     classes.add<ArenaHeroesScript>("ArenaHeroesScript")
         .field("grid", &ArenaHeroesScript::grid)

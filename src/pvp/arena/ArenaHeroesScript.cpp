@@ -37,7 +37,11 @@ void HeroesInfoScript::Init() {
     const bool badge = rank <= kBadgeRanks;
     if (platform::ui::Sprite* sprite = spriteLv.get()) {
         Utils::SetActive(&sprite->node(), badge);
-        if (badge) sprite->setSpriteName(std::to_string(rank + kBadgeSpriteBase));
+        if (badge) {
+            sprite->setSpriteName(std::to_string(rank + kBadgeSpriteBase));
+            // The badge names its rank where its picture is missing.
+            sprite->setCaption("第" + std::to_string(rank) + "名");
+        }
     }
     if (platform::ui::Label* label = labelRank.get()) {
         Utils::SetActive(&label->node(), !badge);

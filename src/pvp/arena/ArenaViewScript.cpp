@@ -61,6 +61,8 @@ void ArenaPlayerInfoScript::Init(platform::Color color) {
         if (platform::ui::Sprite* icon = spriteHeadIcon.get())
             Utils::ChangeGeneralSpriteIcon(*icon, std::to_string(response->Icon()));
         setPlayerText(labelOfficel, response->Official().value_or(""));
+        // A player does not challenge himself: his own card offers no challenge.
+        Utils::SetActive(buttonFight.get(), response->User_id() != ownUserId());
     }
     if (platform::ui::Sprite* back = spriteBackground.get()) back->setColor(color);
     m_officialColor = color;

@@ -52,6 +52,8 @@ class ArenaPlayerInfoScript : public platform::Component {
     platform::ComponentRef<platform::ui::Sprite> spriteHeadIcon;
     platform::ComponentRef<platform::ui::Sprite> spriteBackground;
     platform::ComponentRef<platform::ui::Label> labelOfficel;
+    // The challenge button, shown on every card but the player's own.
+    platform::NodeRef buttonFight;
 
     const std::shared_ptr<messages::PlayerInfoResponse>& Response() const { return response; }
     void setResponse(std::shared_ptr<messages::PlayerInfoResponse> value) { response = std::move(value); }

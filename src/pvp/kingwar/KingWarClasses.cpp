@@ -23,7 +23,9 @@ void registerKingWarClasses(platform::res::ComponentClasses& classes) {
         .field("checkBoxs", &KingWarInfoViewScript::checkBoxs)
         .field("LGrid", &KingWarInfoViewScript::LGrid)
         .field("panelInfo", &KingWarInfoViewScript::panelInfo);
-    classes.add<KingWarBetViewScript>("KingWarBetViewScript").field("labelInfos", &KingWarBetViewScript::labelInfos);
+    classes.add<KingWarBetViewScript>("KingWarBetViewScript")
+        .field("labelInfos", &KingWarBetViewScript::labelInfos)
+        .field("labelChoice", &KingWarBetViewScript::labelChoice);
     addMatchRow<KingWarRankItemScript>(classes, "KingWarRankItemScript");
     classes.add<KingWarRankListScript>("KingWarRankListScript").field("rankPlayers", &KingWarRankListScript::rankPlayers);
     classes.add<KingWarRankViewScript>("KingWarRankViewScript")

@@ -306,6 +306,15 @@ void KingWarBetViewScript::setResponse(std::shared_ptr<messages::BetMsgResponse>
     bet_money = r.Bet_money_one();
     bet_user_id = r.User_id();
     playerServerId = r.User_server_id();
+    showChoice();
+}
+
+void KingWarBetViewScript::showChoice() {
+    if (!response) return;
+    const messages::BetMsgResponse& r = *response;
+    const std::string fighter = bet_user_id == r.User_id() && playerServerId == r.User_server_id() ? r.User_name().value_or("")
+                                                                                                     : r.Target_name().value_or("");
+    setPlayerText(labelChoice, "押 " + fighter + " 胜，押注" + Utils::GetValString(bet_money, kValueThreshold) + "铜钱");
 }
 
 void KingWarBetViewScript::OnBetOperation(int k) {
@@ -326,9 +335,10 @@ void KingWarBetViewScript::OnBetOperation(int k) {
     case 9:
         RequestFactory::SendKingsFightRequest(kBet, against_id, bet_user_id, bet_money, kings_fight_type, playerServerId);
         OnBack();
-        break;
-    default: break;
+        return;
+    default: return;
     }
+    showChoice();
 }
 
 void KingWarBetViewScript::SendKingsFightRequest(std::int32_t againstId, std::int32_t fighterId) {

@@ -167,6 +167,8 @@ class KingWarBetViewScript : public KingWarTop, public manager::targets::IKingWa
 
     // Template field: first fighter's name, level, power, body value; the second's; three stakes.
     std::vector<platform::ComponentRef<platform::ui::Label>> labelInfos;
+    // The bet the confirm button places: the fighter chosen and the stake, in copper coins.
+    platform::ComponentRef<platform::ui::Label> labelChoice;
 
     const std::shared_ptr<messages::BetMsgResponse>& Response() const { return response; }
     void setResponse(std::shared_ptr<messages::BetMsgResponse> value) override;
@@ -182,6 +184,7 @@ class KingWarBetViewScript : public KingWarTop, public manager::targets::IKingWa
 
 private:
     void setInfo(std::size_t i, const std::string& text);
+    void showChoice();
     std::shared_ptr<messages::BetMsgResponse> response;
 };
 

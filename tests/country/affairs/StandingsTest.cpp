@@ -94,8 +94,9 @@ TEST_F(StandingsTest, TabsComeFromTheKindsAndAKindIsAskedForOnlyUntilItsRowsCame
     EXPECT_EQ(view->Rows()[4]->labelRanks[3]->color, (platform::Color{1, 1, 0, 1}));
     EXPECT_EQ(view->Rows()[5]->labelRanks[3]->color, (platform::Color{1, 0, 0, 1}));
     // On the light tints of the first three the change takes a dark shade of its colour.
-    EXPECT_EQ(view->Rows()[1]->labelRanks[3]->color, (platform::Color{0.4f, 0.4f, 0, 1}));
-    EXPECT_EQ(view->Rows()[2]->labelRanks[3]->color, (platform::Color{0.4f, 0, 0, 1}));
+    EXPECT_EQ(view->Rows()[1]->labelRanks[3]->color, (platform::Color{0.15f, 0.15f, 0, 1}));
+    EXPECT_EQ(view->Rows()[2]->labelRanks[3]->color, (platform::Color{0.15f, 0, 0, 1}));
+    EXPECT_EQ(view->Rows()[0]->labelRanks[3]->color, view->Rows()[0]->labelRanks[2]->color) << "新上榜 is written as dark as the name";
 
     tap("Standing/Kinds/Tab2");
     tap("Standing/Kinds/Tab1");
