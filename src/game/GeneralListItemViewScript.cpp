@@ -203,6 +203,8 @@ void GeneralListItemViewScript::setIsActivateName(bool value) {
     setActive(spriteNameBackground.get(), on);
     if (!response) return;
     setName(response->Name().value_or(""));
+    // The portrait names its general whenever the name label does not.
+    if (spriteIcon && !isBag) spriteIcon->setCaption(labelName && value ? "" : response->Name().value_or(""));
     if (labelLv) labelLv->setText(std::to_string(response->Level()));
     if (labelName) labelName->setColor(com::varn::manager::Color_::GetTraitColor(response->General_type()));
 }
