@@ -229,6 +229,16 @@ TEST_F(ScreenWords, TheHudCaptionsItsNumbers) {
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;
     EXPECT_TRUE(all.empty()) << all;
+    // The player's picture leaves the level under it whole.
+    const DrawList& list = client.recorder.last();
+    const DrawCommand* icon = list.findByNode("Manager/UI Root/ConquerMap/MainUI/PlayerPanel/Icon");
+    ASSERT_NE(icon, nullptr);
+    for (const char* level : {"LevelCaption", "Level"}) {
+        const DrawCommand* text = list.findByNode(std::string("Manager/UI Root/ConquerMap/MainUI/PlayerPanel/") + level);
+        ASSERT_NE(text, nullptr) << level;
+        const Rect both = seenRect(*icon).intersect(seenRect(*text));
+        EXPECT_FALSE(both.w > 0 && both.h > 0) << describe(*icon) << " over " << describe(*text);
+    }
 }
 
 // The hero dungeon's enemies: each one's fighting capacity says what it is.
