@@ -348,8 +348,8 @@ TEST_F(ValuesShown, ABoxHighlightRunsRoundTheButtonsEdgeOffItsFace) {
         const DrawCommand* back = list.findByNode(path + "/Back");
         ASSERT_NE(back, nullptr);
         const Rect face = seenRect(*back);
-        // The band along the edge a light may take: a quarter of the button's height inwards.
-        const float band = face.h / 4;
+        // The rim a light may take along the edge: a sixth of the button's height inwards.
+        const float band = face.h / 6;
         const Rect inner{face.x + band, face.y + band, face.w - 2 * band, face.h - 2 * band};
         int lights = 0;
         for (const DrawCommand& c : list.commands) {
