@@ -186,7 +186,7 @@ TEST_F(ExclusiveTest, RepliesReachOnlyTheirTabAndTheShownGeneral) {
     reply(panel(9, 0, nullptr, level(15, 3, 1)));
     EXPECT_EQ(text(kPanel + "Action/Label"), "解封");
     // The stage under the figure names the general shown.
-    ASSERT_NE(panelView->spriteStage, nullptr);
+    ASSERT_NE(panelView->spriteStage.get(), nullptr);
     EXPECT_EQ(panelView->spriteStage->caption, "武将9");
 }
 

@@ -188,7 +188,7 @@ TEST_F(GuideAnimationTest, CoinsFlyToTheMainScreensGoldCounterThenTheRealGoldSho
     PlayerManager::instance().SetProperty(Property::gold, std::int32_t{0});
     auto* view = openStep<GuideMoneyView>(step(25, 401), screens::kGuideMoney);
     ASSERT_NE(view, nullptr);
-    ASSERT_NE(view->labelAmount, nullptr);
+    ASSERT_NE(view->labelAmount.get(), nullptr);
     EXPECT_EQ(view->labelAmount->text, "元宝 ×880") << "the reward says how much it brings";
     EXPECT_TRUE(shown("GuideMoney/Amount"));
     ASSERT_EQ(app->tap("UI Root/GuideMoney/Purse"), "");
