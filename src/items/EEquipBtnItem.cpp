@@ -21,10 +21,9 @@ void EEquipBtnItem::setSelected(bool value) {
         mLblName->setColor(MyTool::GetColor(182, 243, 255, 255));
         mLblName->node().setLocalScale({30, 30, 1});
     }
-    if (mSprSelect) {
-        mSprSelect->node().setLocalScale({175, 90, 1});
-        mSprSelect->node().setActive(false);
-    }
+    // The marker keeps the size its template gives it, the tab's own: a fixed taller one would
+    // stand out over the screen's title.
+    if (mSprSelect) mSprSelect->node().setActive(false);
     if (mSprBg) mSprBg->node().setActive(true);
 }
 

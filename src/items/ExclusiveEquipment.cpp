@@ -42,8 +42,8 @@ using com::varn::manager::setActive;
 constexpr const char* kUnsealCaption = "解封";
 constexpr const char* kUpgradeCaption = "强化";
 constexpr const char* kTopCaption = "已顶级";
-constexpr const char* kIngots = "元宝 : ";
-constexpr const char* kCoins = "铜钱 : ";
+constexpr const char* kIngots = "消耗元宝 : ";
+constexpr const char* kCoins = "消耗铜钱 : ";
 constexpr const char* kWhiteLine = "{0} : [ffffff]{1}[-]";
 constexpr const char* kGreenLine = "{0} : [7CFC00]{1}[-]";
 
@@ -441,7 +441,10 @@ void ExclusiveEquipment::createRole() {
         order->node().destroy();
         orderGeneral = {};
     }
-    if (orderGeneral || !currGeneral) return;
+    if (!currGeneral) return;
+    // Until his figure stands there, and without art, the stage says whose it is.
+    if (platform::ui::Sprite* stage = spriteStage.get()) stage->setCaption(currGeneral->Name().value_or(""));
+    if (orderGeneral) return;
     platform::Node* root = roleRoot.get();
     if (!root) return;
     root->setLocalEulerAngles({0, 0, 0});

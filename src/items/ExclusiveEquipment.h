@@ -64,6 +64,7 @@ class ExclusiveEquipment : public manager::SceneViewer, public data::cache::IGen
 
     // Template fields.
     platform::NodeRef roleRoot;  // where the general's figure stands
+    platform::ComponentRef<platform::ui::Sprite> spriteStage;  // the stage under the figure, which names him
     std::vector<platform::ComponentRef<platform::ui::Label>> mLblmaterials;      // owned counts
     std::vector<platform::ComponentRef<platform::ui::Label>> mLblmaterialNeeds;  // needed counts
     std::vector<platform::ComponentRef<platform::ui::Texture>> mSprmaterials;    // pictures; each slot is its parent

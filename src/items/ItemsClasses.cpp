@@ -83,6 +83,7 @@ void registerItemsClasses(platform::res::ComponentClasses& classes) {
         .field("spriteBg", &ExclusiveEquipmentViewScript::spriteBg);
     classes.add<ExclusiveEquipment>("ExclusiveEquipment")
         .field("roleRoot", &ExclusiveEquipment::roleRoot)
+        .field("spriteStage", &ExclusiveEquipment::spriteStage)
         .field("mLblmaterials", &ExclusiveEquipment::mLblmaterials)
         .field("mLblmaterialNeeds", &ExclusiveEquipment::mLblmaterialNeeds)
         .field("mSprmaterials", &ExclusiveEquipment::mSprmaterials)

@@ -158,6 +158,18 @@ void GuideIconView::EndResultAnimation() { completeStep(*this, mGuideItem, false
 
 // ---- money ----
 
+void GuideMoneyView::setGuideItem(GuideItemPtr item) {
+    mGuideItem = std::move(item);
+    // The gold the counter shows once the coins have arrived: a brand-new character's held-back
+    // gold, anyone else's gold as it stands.
+    if (platform::ui::Label* amount = labelAmount.get()) {
+        const std::int64_t gold = GameCache::IsFirstRole
+                                      ? GameCache::cachedGold
+                                      : data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::gold));
+        amount->setText("元宝 ×" + std::to_string(gold));
+    }
+}
+
 void GuideMoneyView::OnActive() {
     hide(parentButton.get());
     hide(spriteShadow);

@@ -114,6 +114,8 @@ class GuideMoneyView : public GuideStepScreen, public com::varn::manager::target
     platform::ComponentRef<com::varn::manager::iTweenGroup> itgAnimation;
     platform::NodeRef parentButton;
     platform::ComponentRef<platform::ui::Sprite> spriteGold;
+    // Says how much gold the reward brings.
+    platform::ComponentRef<platform::ui::Label> labelAmount;
     int goldCount = 10;
     float maxDistance = 40;
     platform::Vec3 maxScale{100, 50, 1};
@@ -127,7 +129,7 @@ class GuideMoneyView : public GuideStepScreen, public com::varn::manager::target
     int count = 0;
 
     const GuideItemPtr& GuideItem() const { return mGuideItem; }
-    void setGuideItem(GuideItemPtr item) override { mGuideItem = std::move(item); }
+    void setGuideItem(GuideItemPtr item) override;
     void OnActive();
     void OnEndMove();
     void OnEndAnimation();

@@ -86,6 +86,7 @@ void registerAnimationViews(platform::res::ComponentClasses& classes) {
         .field("itgAnimation", &GuideMoneyView::itgAnimation)
         .field("parentButton", &GuideMoneyView::parentButton)
         .field("spriteGold", &GuideMoneyView::spriteGold)
+        .field("labelAmount", &GuideMoneyView::labelAmount)
         .field("goldCount", &GuideMoneyView::goldCount)
         .field("maxDistance", &GuideMoneyView::maxDistance)
         .field("maxScale", &GuideMoneyView::maxScale)

@@ -189,9 +189,9 @@ TEST_F(BagRoad, UsesWearsIntensifiesAndRefinesFromTheServersAnswers) {
                                                          {{"reqType", 2}, {"instanceId", 91004}, {"lockTrough", nlohmann::json::array()}}}));
 }
 
-// A stack is used in a chosen quantity: the use button of five rations opens the quantity panel
+// A stack is used in a chosen quantity: the use button of eleven rations opens the quantity panel
 // with the rations, and its choice of one goes out for the selected general; the answer leaves
-// four in the cell.
+// ten in the cell.
 TEST_F(BagRoad, AStackIsUsedThroughTheQuantityPanel) {
     const int status = runClient(tk::e2e::fromTheMainScreen({
         R"({"tap": "UI Root/ConquerMap/MainUI/Bottom/Bottom2"})",

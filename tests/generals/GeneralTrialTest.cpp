@@ -134,6 +134,8 @@ TEST_F(GeneralTrialTest, OpensFromItsFunctionWithTheFirstGeneralsTwoStages) {
     EXPECT_EQ(card->getRobotGeneralId(), 1);
     EXPECT_FALSE(card->labelName->node().activeSelf());
     EXPECT_FALSE(card->labelLv->node().activeSelf());
+    ASSERT_NE(card->spriteIcon.get(), nullptr);
+    EXPECT_EQ(card->spriteIcon->caption, "关羽") << "without its name label the portrait names the general";
 
     PlayerManager::instance().SetProperty(Property::feat, std::int32_t{40});
     EXPECT_EQ(s->labelGold->text, "40") << "the feat label follows the property";

@@ -30,8 +30,8 @@ TEST_F(ExclusiveTest, OpensOnTheFirstOwnerAndDrawsTheModeTheLevelsGive) {
         const char* currentLine0;
     };
     const Case cases[] = {
-        {"sealed", false, true, "解封", true, "元宝 : 50", "武力防御 : [ffffff]0[-]"},
-        {"upgradable", true, true, "强化", true, "铜钱 : 800", "武力防御 : [ffffff]12[-]"},
+        {"sealed", false, true, "解封", true, "消耗元宝 : 50", "武力防御 : [ffffff]0[-]"},
+        {"upgradable", true, true, "强化", true, "消耗铜钱 : 800", "武力防御 : [ffffff]12[-]"},
         {"top level", true, false, "已顶级", false, "", "武力防御 : [ffffff]12[-]"},
     };
     for (const Case& c : cases) {
@@ -159,7 +159,7 @@ TEST_F(ExclusiveTest, RepliesReachOnlyTheirTabAndTheShownGeneral) {
     auto first = panel(7, 3, level(12, 2, 1), level(15, 3, 1));
     first->setGeneralList(list);
     reply(first);
-    EXPECT_EQ(text(kPanel + "Money"), "铜钱 : 800");
+    EXPECT_EQ(text(kPanel + "Money"), "消耗铜钱 : 800");
     // Another general's reply while 7 is shown changes nothing.
     reply(panel(9, 0, nullptr, level(15, 3, 1)));
     EXPECT_EQ(text(kPanel + "Action/Label"), "强化");
@@ -185,6 +185,9 @@ TEST_F(ExclusiveTest, RepliesReachOnlyTheirTabAndTheShownGeneral) {
     EXPECT_EQ(sent(), (std::vector<SentRequest>{{98, {{"type", 0}, {"general_id", 9}, {"debris_id", 0}}}}));
     reply(panel(9, 0, nullptr, level(15, 3, 1)));
     EXPECT_EQ(text(kPanel + "Action/Label"), "解封");
+    // The stage under the figure names the general shown.
+    ASSERT_NE(panelView->spriteStage.get(), nullptr);
+    EXPECT_EQ(panelView->spriteStage->caption, "武将9");
 }
 
 TEST_F(ExclusiveTest, TheGeneralListShowsTheOwnersWithTheRepliedOneChecked) {

@@ -130,6 +130,7 @@ TEST_F(SmallWidgetsTest, TabButtonSwapsItsLook) {
     tab.mLblName = &label.addComponent<platform::ui::Label>();
     tab.mSprSelect = &select.addComponent<platform::ui::Sprite>();
     tab.mSprBg = &back.addComponent<platform::ui::Sprite>();
+    select.setLocalScale({170, 48, 1});
 
     tab.setSelected(true);
     EXPECT_TRUE(tab.Selected());
@@ -141,9 +142,11 @@ TEST_F(SmallWidgetsTest, TabButtonSwapsItsLook) {
     tab.setSelected(false);
     EXPECT_EQ(label.localScale(), (platform::Vec3{30, 30, 1}));
     EXPECT_NEAR(tab.mLblName->color.r, 182 / 255.0f, 1e-4);
-    EXPECT_EQ(select.localScale(), (platform::Vec3{175, 90, 1}));
     EXPECT_FALSE(select.activeSelf());
     EXPECT_TRUE(back.activeSelf());
+    // Selected again, the marker still has the tab's size: no taller box over the screen's title.
+    tab.setSelected(true);
+    EXPECT_EQ(select.localScale(), (platform::Vec3{170, 48, 1}));
 }
 
 TEST(EquipUpgradeColorsTest, ReadsTheTableShape) {

@@ -203,16 +203,14 @@ TEST_F(ScreenWords, TheGranaryCaptionsItsCounts) {
     EXPECT_TRUE(all.empty()) << all;
 }
 
-// The HUD's player panel: its level, VIP level and fighting capacity each read with a caption
-// on their left, so that no number stands alone.
-TEST_F(ScreenWords, TheHudCaptionsItsNumbers) {
-    ASSERT_NE(open(screens::kConquerMap), nullptr);
-    const std::string panel = "Manager/UI Root/ConquerMap/MainUI/PlayerPanel";
-    const auto& list = client.recorder.last();
+// A plain number without a caption just before it on its row: one line each; the numbers
+// found go to `numbers`.
+std::vector<std::string> uncaptionedNumberFaults(const DrawList& list, std::string_view root,
+                                                 std::vector<std::string>& numbers) {
     std::vector<const DrawCommand*> texts;
     for (const DrawCommand& c : list.commands)
-        if (under(c, panel) && visible(c) && c.kind == DrawKind::Text) texts.push_back(&c);
-    std::vector<std::string> numbers, faults;
+        if (under(c, root) && visible(c) && c.kind == DrawKind::Text) texts.push_back(&c);
+    std::vector<std::string> faults;
     for (const DrawCommand* number : texts) {
         if (number->name.empty() || number->name.find_first_not_of("0123456789") != std::string::npos) continue;
         numbers.push_back(number->name);
@@ -226,8 +224,41 @@ TEST_F(ScreenWords, TheHudCaptionsItsNumbers) {
         }
         if (!captioned) faults.push_back("a number without a caption: " + describe(*number));
     }
+    return faults;
+}
+
+// The HUD's player panel: its level, VIP level and fighting capacity each read with a caption
+// on their left, so that no number stands alone.
+TEST_F(ScreenWords, TheHudCaptionsItsNumbers) {
+    ASSERT_NE(open(screens::kConquerMap), nullptr);
+    std::vector<std::string> numbers;
+    const std::vector<std::string> faults =
+        uncaptionedNumberFaults(client.recorder.last(), "Manager/UI Root/ConquerMap/MainUI/PlayerPanel", numbers);
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<std::string>{"15800", "18", "3"})) << "the level, the VIP level and the capacity";
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << all;
+    // The player's picture leaves the level under it whole.
+    const DrawList& list = client.recorder.last();
+    const DrawCommand* icon = list.findByNode("Manager/UI Root/ConquerMap/MainUI/PlayerPanel/Icon");
+    ASSERT_NE(icon, nullptr);
+    for (const char* level : {"LevelCaption", "Level"}) {
+        const DrawCommand* text = list.findByNode(std::string("Manager/UI Root/ConquerMap/MainUI/PlayerPanel/") + level);
+        ASSERT_NE(text, nullptr) << level;
+        const Rect both = seenRect(*icon).intersect(seenRect(*text));
+        EXPECT_FALSE(both.w > 0 && both.h > 0) << describe(*icon) << " over " << describe(*text);
+    }
+}
+
+// The hero dungeon's enemies: each one's fighting capacity says what it is.
+TEST_F(ScreenWords, TheHeroDungeonsEnemiesCaptionTheirCapacity) {
+    com::varn::manager::SceneViewer* level = open(screens::kHeroLevel);
+    ASSERT_NE(level, nullptr);
+    std::vector<std::string> numbers;
+    const std::vector<std::string> faults =
+        uncaptionedNumberFaults(client.recorder.last(), level->node().path() + "/Enemies", numbers);
+    EXPECT_FALSE(numbers.empty()) << "the enemies are drawn";
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;
     EXPECT_TRUE(all.empty()) << all;

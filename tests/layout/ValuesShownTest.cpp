@@ -444,5 +444,36 @@ TEST_F(ValuesShown, TheNormalLevelScreenHasNoEmptyBoard) {
     EXPECT_EQ(joined(emptyBoardFaults(client.recorder.last(), level)), "");
 }
 
+// A box highlight on a button: its four lights run round the button's edge and leave its face
+// and name to be read, at every moment of their lap.
+TEST_F(ValuesShown, ABoxHighlightRunsRoundTheButtonsEdgeOffItsFace) {
+    com::varn::manager::SceneViewer* trial = openSettled(screens::kGeneralTrial);
+    ASSERT_NE(trial, nullptr);
+    platform::Node* button = trial->node().find("Stage/BtnGetFeat");
+    ASSERT_NE(button, nullptr);
+    client.manager->createHighLight(7, button, 1, 0, 0);
+    const std::string path = button->path();
+    for (int step = 0; step < 8; ++step) {
+        client.app->advance(0.2);
+        const DrawList& list = client.recorder.last();
+        const DrawCommand* back = list.findByNode(path + "/Back");
+        ASSERT_NE(back, nullptr);
+        const Rect face = seenRect(*back);
+        // The rim a light may take along the edge: a sixth of the button's height inwards.
+        const float band = face.h / 6;
+        const Rect inner{face.x + band, face.y + band, face.w - 2 * band, face.h - 2 * band};
+        int lights = 0;
+        for (const DrawCommand& c : list.commands) {
+            if (!visible(c) || c.node.find("/HightLight") == std::string::npos || c.node.find("/Light") == std::string::npos)
+                continue;
+            ++lights;
+            const Rect both = seenRect(c).intersect(inner);
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(c) << " over the face of " << describe(*back);
+        }
+        EXPECT_EQ(lights, 4);
+    }
+    com::varn::manager::SceneManager::closeHightLight(7);
+}
+
 }  // namespace
 }  // namespace tk::test::layout

@@ -48,8 +48,8 @@ TEST_F(GuideAnimGoldenTest, GoldCoinsBurstingOut) {
     ASSERT_NE(openStep<com::varn::tutorial::GuideMoneyView>(step(25, 401), screens::kGuideMoney), nullptr);
     ASSERT_EQ(app->tap("UI Root/GuideMoney/Purse"), "");
     app->advance(0.9);
-    for (const char* text : {"新手奖励", "点击领取，金币将飞入你的金库"}) EXPECT_NE(recorder.last().find(text), nullptr) << text;
-    EXPECT_EQ(recorder.last().find("领取金币"), nullptr) << "the purse has gone";
+    for (const char* text : {"新手奖励", "点击领取，元宝将飞入你的库房"}) EXPECT_NE(recorder.last().find(text), nullptr) << text;
+    EXPECT_EQ(recorder.last().find("领取元宝"), nullptr) << "the purse has gone";
     EXPECT_EQ(compareWithGolden(app->app(), golden("guide-money.png")), "");
 }
 

@@ -188,6 +188,9 @@ TEST_F(GuideAnimationTest, CoinsFlyToTheMainScreensGoldCounterThenTheRealGoldSho
     PlayerManager::instance().SetProperty(Property::gold, std::int32_t{0});
     auto* view = openStep<GuideMoneyView>(step(25, 401), screens::kGuideMoney);
     ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->labelAmount.get(), nullptr);
+    EXPECT_EQ(view->labelAmount->text, "元宝 ×880") << "the reward says how much it brings";
+    EXPECT_TRUE(shown("GuideMoney/Amount"));
     ASSERT_EQ(app->tap("UI Root/GuideMoney/Purse"), "");
     EXPECT_FALSE(shown("GuideMoney/Purse"));
     EXPECT_EQ(view->coins().size(), 10u) << "ten coins burst out";
@@ -213,7 +216,9 @@ TEST_F(GuideAnimationTest, ThePlayersOwnGoldStaysWhenNoneWasHeldBack) {
     GameCache::IsFirstRole = false;
     GameCache::cachedGold = 40;
     PlayerManager::instance().SetProperty(Property::gold, std::int32_t{880});
-    ASSERT_NE(openStep<GuideMoneyView>(step(25, 404), screens::kGuideMoney), nullptr);
+    auto* view = openStep<GuideMoneyView>(step(25, 404), screens::kGuideMoney);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->labelAmount->text, "元宝 ×880") << "the gold the counter shows, not the parked default";
     ASSERT_EQ(app->tap("UI Root/GuideMoney/Purse"), "");
     app->advance(6);
     EXPECT_EQ(completed.ids, std::vector<int>{404});
