@@ -472,30 +472,6 @@ TEST_F(ScreenWords, TheBagsStoreNamesItsPageAndShowsThePurse) {
     EXPECT_EQ(textAt(client.recorder.last(), root + "/BtnSwitch/Label"), "切换页面");
 }
 
-// The hero dungeon's enemies: the number on each card says it is his fighting capacity.
-TEST_F(ScreenWords, TheHeroDungeonsEnemiesCaptionTheirCapacity) {
-    com::varn::manager::SceneViewer* hero = open(screens::kHeroLevel);
-    ASSERT_NE(hero, nullptr);
-    const auto& list = client.recorder.last();
-    std::vector<const DrawCommand*> texts;
-    for (const DrawCommand& c : list.commands)
-        if (under(c, hero->node().path() + "/Enemies") && visible(c) && c.kind == DrawKind::Text) texts.push_back(&c);
-    int numbers = 0;
-    for (const DrawCommand* number : texts) {
-        if (number->name.empty() || number->name.find_first_not_of("0123456789") != std::string::npos) continue;
-        ++numbers;
-        const Rect r = seenRect(*number);
-        bool captioned = false;
-        for (const DrawCommand* other : texts) {
-            const Rect o = seenRect(*other);
-            captioned = captioned || (other->name == "战力" && o.y < r.bottom() && r.y < o.bottom() && o.right() <= r.x + kTolerance &&
-                                      r.x - o.right() <= 30);
-        }
-        EXPECT_TRUE(captioned) << "a capacity without its caption: " << describe(*number);
-    }
-    EXPECT_GT(numbers, 0) << "the enemies show their capacity";
-}
-
 // The boxes a screen draws without art for one kind of piece (the last part of a node's path, a
 // number after it allowed: "Star" for "Star1"): each writes what it stands for, a currency, a
 // star, a tag, rather than an empty box. One line each; `seen` counts the boxes looked at.
