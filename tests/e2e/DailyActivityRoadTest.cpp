@@ -29,6 +29,7 @@ const std::vector<std::string> kSteps = tk::e2e::fromTheMainScreen({
     R"({"tap": "UI Root/DialySceneView/Claim/BtnLingJiang"})",
     R"({"wait": 1})",
     R"({"screenshot": "@/02-daily-claimed.png"})",
+    R"({"wait": 1.5})",  // the claim's message closes by itself
     R"({"tap": "UI Root/DialySceneView/BtnBack"})",
     R"({"waitFor": "UI Root/ConquerMap/MainUI/PlayerPanel/Name"})",
     R"({"wait": 1})",
