@@ -206,7 +206,7 @@ void GeneralListItemViewScript::setIsActivateName(bool value) {
     if (!response) return;
     setName(response->Name().value_or(""));
     // Without art and without its name label, the portrait says whose it is.
-    if (spriteIcon && !isBag) spriteIcon->setCaption(labelName && value ? "" : response->Name().value_or(""));
+    if (spriteIcon && !isBag) spriteIcon->setCaption(labelName && value ? kPortraitCaption : response->Name().value_or(""));
     if (labelLv) labelLv->setText(std::to_string(response->Level()));
     if (labelName) labelName->setColor(com::varn::manager::Color_::GetTraitColor(response->General_type()));
 }

@@ -355,8 +355,8 @@ void SdlRenderer::drawPlaceholder(const DrawCommand& c) {
 }
 
 void SdlRenderer::drawCaption(const DrawCommand& c, Color body) {
-    // Centred in the box, as large as fits on one line (at most 18 px, at least 8 px), dark on
-    // the light box; a caption too long for the box is cut at its edge.
+    // Centred in the box, as large as fits on one line (at most 18 px, at least 8 px); a caption
+    // too long for the box is cut at its edge.
     decodeUtf8(c.caption, m_scratch->chars);
     float unit = 0;
     for (char32_t ch : m_scratch->chars) unit += m_fonts->advance(ch, 16.0f) / 16.0f;
@@ -373,7 +373,10 @@ void SdlRenderer::drawCaption(const DrawCommand& c, Color body) {
     SDL_RenderSetClipRect(m_renderer, &inter);
     const float x = c.dst.x + std::max(2.0f, (c.dst.w - width) * 0.5f);
     const float y = c.dst.y + (c.dst.h - size) * 0.5f;
-    drawString(c.caption, size, x, y, {0.12f, 0.1f, 0.08f, body.a});
+    // Dark words on a light box, light words on a dark one.
+    const float light = body.r * 0.299f + body.g * 0.587f + body.b * 0.114f;
+    const Color ink = light < 0.45f ? Color{0.96f, 0.93f, 0.86f, body.a} : Color{0.12f, 0.1f, 0.08f, body.a};
+    drawString(c.caption, size, x, y, ink);
     SDL_RenderSetClipRect(m_renderer, SDL_RectEmpty(&old) ? nullptr : &old);
 }
 

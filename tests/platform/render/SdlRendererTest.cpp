@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -265,6 +266,34 @@ TEST(SdlRenderer, PlaceholdersAreBevelledByKindAndNamedOnlyWhenAsked) {
     EXPECT_EQ(inked(draw(PlaceholderKind::Button, false)), 0);
     if (!haveFonts) GTEST_SKIP() << error;
     EXPECT_GT(inked(draw(PlaceholderKind::Button, true)), 10);
+}
+
+// A caption is written dark across a light box and light across a dark one.
+TEST(SdlRenderer, ACaptionReadsOnLightAndDarkBoxesAlike) {
+    FontLibrary fonts;
+    std::string error;
+    if (!fonts.open(&error)) GTEST_SKIP() << error;
+    auto r = SdlRenderer::createOffscreen(120, 40, &fonts, &error);
+    ASSERT_TRUE(r) << error;
+    for (const float shade : {0.15f, 0.9f}) {
+        DrawList list;
+        list.width = 120;
+        list.height = 40;
+        DrawCommand c;
+        c.kind = DrawKind::Placeholder;
+        c.dst = {0, 0, 120, 40};
+        c.color = {shade, shade, shade, 1};
+        c.placeholder = PlaceholderKind::Background;
+        c.caption = "武器";
+        list.commands.push_back(c);
+        r->present(list);
+        const Image out = r->readPixels();
+        const int body = out.pixel(3, 3).r;
+        int far = 0;  // pixels of the words that stand well apart from the box
+        for (int y = 8; y < 32; ++y)
+            for (int x = 30; x < 90; ++x) far += std::abs(out.pixel(x, y).r - body) > 120;
+        EXPECT_GT(far, 10) << "box shade " << shade;
+    }
 }
 
 // Offscreen, a presented frame is drawn only when its pixels are read: a headless run that
