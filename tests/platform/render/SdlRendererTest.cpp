@@ -214,6 +214,20 @@ TEST(SdlRenderer, SoftClipEdgesFadeIntoWhatLiesBelow) {
     EXPECT_NEAR(out.pixel(29, 5).r, edge, 1);  // both sides alike
 }
 
+// One placeholder filling a frame of the given size.
+DrawList onePlaceholder(int w, int h, Color color, PlaceholderKind kind) {
+    DrawList list;
+    list.width = w;
+    list.height = h;
+    DrawCommand c;
+    c.kind = DrawKind::Placeholder;
+    c.dst = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+    c.color = color;
+    c.placeholder = kind;
+    list.commands.push_back(c);
+    return list;
+}
+
 TEST(SdlRenderer, PlaceholdersAreBevelledByKindAndNamedOnlyWhenAsked) {
     FontLibrary fonts;
     std::string error;
@@ -221,17 +235,9 @@ TEST(SdlRenderer, PlaceholdersAreBevelledByKindAndNamedOnlyWhenAsked) {
     auto r = SdlRenderer::createOffscreen(200, 40, haveFonts ? &fonts : nullptr, &error);
     ASSERT_TRUE(r) << error;
     auto draw = [&](PlaceholderKind kind, bool showName) {
-        DrawList list;
-        list.width = 200;
-        list.height = 40;
-        DrawCommand c;
-        c.kind = DrawKind::Placeholder;
-        c.dst = {0, 0, 200, 40};
-        c.color = {0.5f, 0.5f, 0.5f, 1};
-        c.placeholder = kind;
-        c.name = "btn_common";
-        c.showName = showName;
-        list.commands.push_back(c);
+        DrawList list = onePlaceholder(200, 40, {0.5f, 0.5f, 0.5f, 1}, kind);
+        list.commands[0].name = "btn_common";
+        list.commands[0].showName = showName;
         r->present(list);
         return r->readPixels();
     };
@@ -276,16 +282,8 @@ TEST(SdlRenderer, ACaptionReadsOnLightAndDarkBoxesAlike) {
     auto r = SdlRenderer::createOffscreen(120, 40, &fonts, &error);
     ASSERT_TRUE(r) << error;
     for (const float shade : {0.15f, 0.9f}) {
-        DrawList list;
-        list.width = 120;
-        list.height = 40;
-        DrawCommand c;
-        c.kind = DrawKind::Placeholder;
-        c.dst = {0, 0, 120, 40};
-        c.color = {shade, shade, shade, 1};
-        c.placeholder = PlaceholderKind::Background;
-        c.caption = "武器";
-        list.commands.push_back(c);
+        DrawList list = onePlaceholder(120, 40, {shade, shade, shade, 1}, PlaceholderKind::Background);
+        list.commands[0].caption = "武器";
         r->present(list);
         const Image out = r->readPixels();
         const int body = out.pixel(3, 3).r;
