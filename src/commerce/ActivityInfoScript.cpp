@@ -6,6 +6,7 @@
 #include "framework/Utils.h"
 #include "game/MainHooks.h"
 #include "platform/core/Node.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Sprite.h"
 #include "protocol/rules/ScreenIds.h"
 
@@ -35,9 +36,17 @@ void ActivityInfoScript::start() {
         if (UIButtonEventScript* b = button(i)) Utils::SetActive(&b->node(), i < entries.size());
     for (std::size_t i = 0; i < entries.size() && i < buttons.size(); ++i) setButton(button(i), entries[i]);
     m_started = true;
-    if (fillsOnlyRow()) return;
-    resetAwardButton();
-    askLastFunction();
+    if (!fillsOnlyRow()) {
+        resetAwardButton();
+        askLastFunction();
+    }
+    closeUpRow();
+}
+
+// The buttons shown stand side by side: a hidden one (the award button without awards, a
+// button without an entry) leaves no gap in a row that a grid lays out.
+void ActivityInfoScript::closeUpRow() {
+    if (UIButtonEventScript* first = button(0)) platform::ui::repositionNearestLayout(first->node(), 1);
 }
 
 void ActivityInfoScript::onEnable() {
@@ -81,6 +90,7 @@ void ActivityInfoScript::resetAwardButton() {
     UIButtonEventScript* b = button(kAwardButton);
     if (GameCache::awards.empty()) {
         if (b) Utils::SetActive(&b->node(), false);
+        closeUpRow();
         if (platform::Node* menu = m_awards.get()) {
             menu->setActive(false);
             menu->destroy();
@@ -91,6 +101,7 @@ void ActivityInfoScript::resetAwardButton() {
     }
     if (!b) return;
     Utils::SetActive(&b->node(), true);
+    closeUpRow();
     const auto entries = FunctionManager::instance().getFunctions(kAwardFunctionType);
     if (!entries.empty()) setButton(b, entries.front());
     makeAwards(b);
@@ -119,6 +130,7 @@ void ActivityInfoScript::UpdateLastFunction(const FunctionItemPtr& item) {
     if (!b) return;
     if (auto* notice = manager::mainui::notifyOf(&b->node())) notice->setFunctionId(0);
     Utils::SetActive(&b->node(), true);
+    closeUpRow();
     setButton(b, item);
 }
 

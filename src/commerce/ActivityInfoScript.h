@@ -58,6 +58,7 @@ private:
     manager::UIButtonEventScript* button(std::size_t i) const;
     void makeAwards(manager::UIButtonEventScript* under);
     void askLastFunction();
+    void closeUpRow();
 
     platform::NodeRef m_awards;
     bool m_started = false;

@@ -3,6 +3,7 @@
 // fight result screen; the activity panel's feature row, award button and last-function button.
 
 #include <fstream>
+#include <vector>
 
 #include "CommerceFixture.h"
 #include "battle/view/formation/FormationClasses.h"
@@ -298,8 +299,36 @@ TEST_F(ActivityPanelTest, TheRowTakesTheFeatureEntriesAndAPressRunsItsEvent) {
 
     // The first entry is the store.
     ASSERT_EQ(entries[0]->SceneId, screens::kShopView);
-    tap("DialySceneView/Activity/ActivityInfo/Button0");
+    tap("DialySceneView/Activity/ActivityInfo/Row/Button0");
     EXPECT_NE(sm->getSceneViewer(screens::kShopView), nullptr);
+}
+
+// The buttons shown stand side by side, without the award button's gap while no award waits,
+// and with it in its place once one does.
+TEST_F(ActivityPanelTest, TheShownButtonsCloseUpInTheirRow) {
+    ActivityInfoScript* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    auto steps = [&] {
+        std::vector<float> xs;
+        for (const auto& ref : panel->buttons)
+            if (ref && ref->node().activeSelf()) xs.push_back(ref->node().localPosition().x);
+        std::vector<float> out;
+        for (std::size_t i = 1; i < xs.size(); ++i) out.push_back(xs[i] - xs[i - 1]);
+        return out;
+    };
+    ASSERT_FALSE(panel->buttons[1]->node().activeSelf()) << "no award pending";
+    const std::vector<float> closed = steps();
+    ASSERT_GE(closed.size(), 2u);
+    for (float step : closed) EXPECT_FLOAT_EQ(step, closed.front());
+    GameCache::awards.push_back(std::make_shared<msg::AwardMenuResponse>());
+    panel->prefabAwards = "test/Awards";
+    panel->resetAwardButton();
+    ASSERT_TRUE(panel->buttons[1]->node().activeSelf());
+    EXPECT_FLOAT_EQ(panel->buttons[1]->node().localPosition().x - panel->buttons[0]->node().localPosition().x,
+                    closed.front());
+    EXPECT_EQ(steps().size(), closed.size() + 1);
+    for (float step : steps()) EXPECT_FLOAT_EQ(step, closed.front());
+    GameCache::awards.clear();
 }
 
 TEST_F(ActivityPanelTest, PendingAwardsShowTheButtonWithTheMenuUnderItAndClosingLeavesOthersReports) {

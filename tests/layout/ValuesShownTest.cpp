@@ -475,5 +475,95 @@ TEST_F(ValuesShown, ABoxHighlightRunsRoundTheButtonsEdgeOffItsFace) {
     com::varn::manager::SceneManager::closeHightLight(7);
 }
 
+// Boxes without art say what they stand for, in letters that can be read: the caption fits its
+// box at 12 pixels or more (the renderer shrinks a caption to its box's width).
+TEST_F(ValuesShown, PlaceholdersNameWhatTheyStandForReadably) {
+    struct Case {
+        int screen;
+        const char* node;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {screens::kTurntableViewScript, "/Pointer/Needle", "指针"},
+        {screens::kTurntableAwardScript, "/Pointer/Needle", "指针"},
+        {screens::kTouZiViewScript, "/Table/Die0/Face", "6"},
+        {screens::kExclusiveLevel, "/Anchor/Route1/Points/Point0/Stamp", "已通关"},
+        {screens::kExclusiveLevel, "/Anchor/Route1/Points/Point1/Stamp", "已通关"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.node);
+        const std::string root = open(k.screen);
+        ASSERT_FALSE(root.empty());
+        const DrawCommand* box = client.recorder.last().findByNode(root + k.node);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->caption, k.caption) << describe(*box);
+        std::size_t letters = 0;
+        for (unsigned char ch : std::string_view(k.caption)) letters += (ch & 0xC0) != 0x80;
+        EXPECT_GE((box->dst.w - 4) / static_cast<float>(letters), 12.0f) << describe(*box);
+        client.manager->RemoveScene(k.screen);
+        client.app->advance(0.5);
+    }
+}
+
+// A cleared stage's stamp leaves the stage's number in sight.
+TEST_F(ValuesShown, TheClearedStagesKeepTheirNumbersBesideTheirStamps) {
+    const std::string root = open(screens::kExclusiveLevel);
+    ASSERT_FALSE(root.empty());
+    const auto& list = client.recorder.last();
+    for (const char* point : {"/Point0", "/Point1"}) {
+        SCOPED_TRACE(point);
+        const std::string at = root + "/Anchor/Route1/Points" + point;
+        const DrawCommand* stamp = list.findByNode(at + "/Stamp");
+        const DrawCommand* number = list.findByNode(at + "/Num");
+        ASSERT_NE(stamp, nullptr);
+        ASSERT_NE(number, nullptr);
+        const Rect both = seenRect(*number).intersect(seenRect(*stamp));
+        EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*number) << " under " << describe(*stamp);
+    }
+}
+
+// The bloody battle: each checkpoint's count says it is the progress, and in a fight the enemies'
+// figures name them and both sides' soldiers say what they are.
+TEST_F(ValuesShown, TheBloodyBattleNamesItsProgressEnemiesAndSoldiers) {
+    client.manager->GetTaskGuide(std::to_string(screens::kBloodyBattleMenu), false);  // as its function opens it
+    settle();
+    {
+        const auto& list = client.recorder.last();
+        const DrawCommand* count = list.findByNode("Manager/UI Root/Pve3Menu/Scroll/Grid/Checkpoint0/Progress");
+        const DrawCommand* caption = list.findByNode("Manager/UI Root/Pve3Menu/Scroll/Grid/Checkpoint0/ProgressCaption");
+        ASSERT_NE(count, nullptr);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(count->name, "2/3");
+        EXPECT_EQ(caption->name, "进度");
+        const Rect a = seenRect(*caption), b = seenRect(*count);
+        EXPECT_TRUE(a.y < b.bottom() && b.y < a.bottom() && a.right() <= b.x + kTolerance)
+            << describe(*caption) << " beside " << describe(*count);
+    }
+    ASSERT_EQ(client.app->tap("UI Root/Pve3Menu/Scroll/Grid/Checkpoint0"), "");
+    settle();
+    const auto& list = client.recorder.last();
+    const std::string field = "Manager/UI Root/Pve3Fight/Offset/Field";
+    bool named = false;
+    int soldiers = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (!under(c, field) || !visible(c) || c.kind != DrawKind::Placeholder) continue;
+        named = named || (under(c, field + "/Enemies/Matrix/Grid/Group0") && c.caption == "黄巾刀兵");
+        soldiers += c.node.size() > 8 && c.node.compare(c.node.size() - 8, 8, "/Soldier") == 0 && c.caption == "士兵";
+    }
+    EXPECT_TRUE(named) << "the first enemy's figure names him";
+    EXPECT_GE(soldiers, 2) << "the player's and the enemy's soldiers";
+}
+
+// The dice say what a throw is for and what a re-throw does.
+TEST_F(ValuesShown, TheDiceSayWhatAThrowWinsAndWhatARethrowDoes) {
+    const std::string root = open(screens::kTouZiViewScript);
+    ASSERT_FALSE(root.empty());
+    bool rules = false;
+    for (const DrawCommand& c : client.recorder.last().commands)
+        rules = rules || (under(c, root) && visible(c) && c.kind == DrawKind::Text && c.name.find("奖励") != std::string::npos &&
+                          c.name.find("改命：") != std::string::npos);
+    EXPECT_TRUE(rules);
+}
+
 }  // namespace
 }  // namespace tk::test::layout

@@ -170,8 +170,8 @@ TEST_F(BloodyFight, EnteringClosesTheMenuAndShowsBothSides) {
     EXPECT_EQ(text("Pve3Fight/Offset/Field/Enemies/Matrix/Grid/Group2/Talk/Label"), "苍天已死，黄天当立！");
     EXPECT_FALSE(figure("Enemies/Matrix/Grid/Group0", 0)->labelName->node().parent()->activeInHierarchy());
     // Without a name plate an enemy's figure names it; the player's generals have their plate.
-    EXPECT_EQ(figure("Enemies/Matrix/Grid/Group0", 0)->spriteIcon->caption, "黄巾兵0");
-    EXPECT_EQ(figure("Attacker", 1)->spriteIcon->caption, "");
+    EXPECT_EQ(figure("Enemies/Matrix/Grid/Group0", 0)->spriteBackground->caption, "黄巾兵0");
+    EXPECT_EQ(figure("Attacker", 1)->spriteBackground->caption, "");
     EXPECT_EQ(v->currentEnemyIndex(), 0);
 }
 

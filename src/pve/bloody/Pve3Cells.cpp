@@ -205,8 +205,9 @@ void Pve3FightGeneralItem::Init() {
     hpMax = m_response->MaxHp();
     generalId = m_response->ObjectID();
     updateHarm();
-    // An enemy has no name plate: without its picture its figure names it.
-    if (spriteIcon) spriteIcon->setCaption(inEnemyGroup() ? m_response->General_name().value_or("") : "");
+    // An enemy has no name plate: without its pictures its figure's frame names it (a portrait
+    // without art draws nothing, the frame draws its box).
+    if (spriteBackground) spriteBackground->setCaption(inEnemyGroup() ? m_response->General_name().value_or("") : "");
     if (!labelName) return;
     if (platform::Node* plate = labelName->node().parent()) plate->setActive(!inEnemyGroup());
     if (inEnemyGroup()) return;
