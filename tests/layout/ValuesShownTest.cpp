@@ -73,6 +73,14 @@ protected:
         com::varn::manager::SceneViewer* screen = openSettled(id);
         return screen ? screen->node().path() : std::string();
     }
+    // A screen opened the way its feature opens it (task navigation), which asks the server
+    // for what it shows.
+    std::string navigate(int id) {
+        client.manager->GetTaskGuide(std::to_string(id), false);
+        settle();
+        com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(id);
+        return screen ? screen->node().path() : std::string();
+    }
     std::string tapAndFind(const std::string& button, int id) {
         if (const std::string error = client.app->tap(button); !error.empty()) return {};
         settle();
@@ -492,7 +500,7 @@ TEST_F(ValuesShown, PlaceholdersNameWhatTheyStandForReadably) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.node);
-        const std::string root = open(k.screen);
+        const std::string root = k.screen == screens::kExclusiveLevel ? navigate(k.screen) : open(k.screen);
         ASSERT_FALSE(root.empty());
         const DrawCommand* box = client.recorder.last().findByNode(root + k.node);
         ASSERT_NE(box, nullptr);
@@ -503,11 +511,32 @@ TEST_F(ValuesShown, PlaceholdersNameWhatTheyStandForReadably) {
         client.manager->RemoveScene(k.screen);
         client.app->advance(0.5);
     }
+    // The manuals mark the general's specialty on its tab and its potential's row.
+    const std::string manuals = open(screens::kMiJiView);
+    ASSERT_FALSE(manuals.empty());
+    std::vector<const DrawCommand*> marks;
+    for (const DrawCommand& c : client.recorder.last().commands)
+        if (under(c, manuals) && visible(c) && c.kind == DrawKind::Placeholder && c.name == "10210" && c.caption == "专长")
+            marks.push_back(&c);
+    ASSERT_EQ(marks.size(), 2u) << "the tab's mark and the row's";
+    for (const DrawCommand* mark : marks) EXPECT_GE((mark->dst.w - 4) / 2, 12.0f) << describe(*mark);
+    // A manual's count says it counts the ones owned, beside it and clear of the manual's box.
+    const auto& list = client.recorder.last();
+    const DrawCommand* count = list.findByNode(manuals + "/Manuals/Entry1/Num");
+    const DrawCommand* owned = list.findByNode(manuals + "/Manuals/Entry1/Num/Caption");
+    const DrawCommand* box = list.findByNode(manuals + "/Manuals/Entry1/Back");
+    ASSERT_NE(count, nullptr);
+    ASSERT_NE(owned, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(owned->name, "拥有");
+    const Rect a = seenRect(*owned), b = seenRect(*count);
+    EXPECT_TRUE(a.y < b.bottom() && b.y < a.bottom() && a.right() <= b.x + kTolerance) << describe(*owned) << " beside " << describe(*count);
+    EXPECT_GE(b.y + kTolerance, seenRect(*box).bottom()) << describe(*count) << " below " << describe(*box);
 }
 
 // A cleared stage's stamp leaves the stage's number in sight.
 TEST_F(ValuesShown, TheClearedStagesKeepTheirNumbersBesideTheirStamps) {
-    const std::string root = open(screens::kExclusiveLevel);
+    const std::string root = navigate(screens::kExclusiveLevel);
     ASSERT_FALSE(root.empty());
     const auto& list = client.recorder.last();
     for (const char* point : {"/Point0", "/Point1"}) {
