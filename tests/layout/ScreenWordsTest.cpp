@@ -465,7 +465,7 @@ TEST_F(ScreenWords, TheBagsStoreNamesItsPageAndShowsThePurse) {
         if (under(c, root + "/Items") && visible(c) && c.kind == DrawKind::Placeholder && c.node.size() > 6 &&
             c.node.compare(c.node.size() - 6, 6, "/Money") == 0)
             prices.push_back(c.caption);
-    EXPECT_EQ(prices, (std::vector<std::string>{"元宝", "丹方"}));
+    EXPECT_EQ(prices, (std::vector<std::string>{"元宝", "铜钱"}));
     ASSERT_EQ(client.app->tap("UI Root/BagShop/BtnSwitch"), "");
     settle();
     EXPECT_EQ(textAt(client.recorder.last(), root + "/Title"), "商店");
