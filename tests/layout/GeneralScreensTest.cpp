@@ -311,7 +311,7 @@ TEST(Refining, TheUnsealsResultCutsNoLineOfTheScreen) {
         EXPECT_TRUE(inside(seenRect(c), board->dst)) << describe(c) << " is cut by the edge of " << describe(*board);
     }
     EXPECT_GT(lines, 0) << "the board stands over the refining's lines";
-    const DrawCommand* bag = list.findByNode(refining->node().path() + "/BagTab");
+    const DrawCommand* bag = list.findByNode(refining->node().path() + "/BagTab/Back");
     const DrawCommand* frame = list.findByNode(refining->node().path() + "/Panel/Frame");
     ASSERT_NE(bag, nullptr);
     ASSERT_NE(frame, nullptr);

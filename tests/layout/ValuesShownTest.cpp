@@ -324,12 +324,12 @@ bool crosses(const PathEnds& e, const Rect& r) {
     return false;
 }
 
-// The paths of the unique skills' first page, in their order.
+// The paths of the unique skills' first page, in their order: drawn, turned or not.
 std::vector<const DrawCommand*> skillPaths(const DrawList& list, const std::string& skills) {
     std::vector<const DrawCommand*> paths;
     for (int k = 0; k < 5; ++k)
         for (const DrawCommand& c : list.commands)
-            if (visible(c) && c.kind != DrawKind::Text && under(c, skills) &&
+            if (c.kind != DrawKind::Text && c.color.a > 0.01f && c.dst.w > 0 && c.dst.h > 0 && under(c, skills) &&
                 endsWith(c.node, "/Lines/Line" + std::to_string(k)))
                 paths.push_back(&c);
     return paths;
@@ -377,9 +377,10 @@ TEST_F(ValuesShown, TheUniqueSkillsPathsJoinEachPointToTheNext) {
         const PathEnds e = endsOf(*paths[static_cast<std::size_t>(k)]);
         EXPECT_TRUE((at(e.ax, e.ay, from) && at(e.bx, e.by, to)) || (at(e.bx, e.by, from) && at(e.ax, e.ay, to)))
             << describe(*paths[static_cast<std::size_t>(k)]) << " does not join point " << k << " to point " << k + 1;
-        for (int other = 0; other < 6; ++other)
-            if (other != k && other != k + 1)
-                EXPECT_FALSE(crosses(e, box(other))) << describe(*paths[static_cast<std::size_t>(k)]) << " runs under point " << other;
+        for (int other = 0; other < 6; ++other) {
+            if (other == k || other == k + 1) continue;
+            EXPECT_FALSE(crosses(e, box(other))) << describe(*paths[static_cast<std::size_t>(k)]) << " runs under point " << other;
+        }
     }
 }
 
