@@ -32,6 +32,7 @@ void registerGrowthClasses(platform::res::ComponentClasses& classes) {
         .field("labelInfo1", &UniqueSkillPoint::labelInfo1)
         .field("labelInfo2", &UniqueSkillPoint::labelInfo2)
         .field("labelNeed", &UniqueSkillPoint::labelNeed)
+        .field("labelGain", &UniqueSkillPoint::labelGain)
         .field("spriteInfo", &UniqueSkillPoint::spriteInfo)
         .field("spriteSketchIcon", &UniqueSkillPoint::spriteSketchIcon)
         .field("isLast", &UniqueSkillPoint::isLast);

@@ -144,9 +144,11 @@ void UniqueSkillPoint::setInfomation() {
         setActive(spriteSketchIcon, false);
     }
     setActive(iconParent, light == kLit);
-    // A lit point hides its sketch line, so its picture says what it gave.
-    if (platform::Node* icon = iconParent.get())
-        if (auto* sprite = icon->getComponent<platform::ui::Sprite>()) sprite->setCaption(light == kLit ? description : "");
+    // A lit point hides its sketch line, so the words under its box say what it gave.
+    if (labelGain) {
+        labelGain->setText(light == kLit ? description : "");
+        setActive(labelGain, light == kLit);
+    }
     setActive(arrowParent, light == kLocked || light == kReady);
     setActive(checkParent, light == kReady);
     setActive(shadowParent, light == kLit);

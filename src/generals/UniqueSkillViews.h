@@ -76,6 +76,8 @@ class UniqueSkillPoint : public UniqueSkillPointBase {
     // Template fields.
     platform::NodeRef checkParent, arrowParent, info1Parent, info2Parent, iconParent, shadowParent;
     platform::ComponentRef<platform::ui::Label> labelInfo1, labelInfo2, labelNeed;
+    // What a lit point gave, written under its box where the cost stood (may be absent).
+    platform::ComponentRef<platform::ui::Label> labelGain;
     platform::ComponentRef<platform::ui::Sprite> spriteInfo, spriteSketchIcon;
     bool isLast = false;
 

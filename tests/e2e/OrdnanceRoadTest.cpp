@@ -60,6 +60,8 @@ TEST_F(OrdnanceRoad, SendsAMerchantPicksUpHisFindWearsItAndExchanges) {
         R"({"tap": ")" + hunt + R"(Found/Grid/WeiPaiFound-801"})",
         R"({"wait": 1})",
         R"({"screenshot": "@/02-picked-up.png"})",
+        // The pick-up's message covers the screen until it fades.
+        R"({"wait": 2.5})",
         R"({"tap": ")" + hunt + R"(Operations/Bag"})",
         R"({"waitFor": ")" + bag + R"(Bag/Cell01/OrdnanceItem", "timeout": 10})",
         // The general list chooses its first general, whose body the screen asks for.

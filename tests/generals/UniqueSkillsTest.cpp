@@ -141,11 +141,13 @@ TEST_F(UniqueSkillsTest, TheListMakesOnePagePerGroupWithPointsAndLightsTheDotsUp
     UniqueSkillPoint& locked = *p3->points[3];
     EXPECT_TRUE(lit.iconParent->activeSelf());
     EXPECT_FALSE(lit.labelNeed->node().activeSelf());
-    // A lit point hides its sketch line: its picture names what it gave.
-    auto* litPicture = lit.iconParent->getComponent<platform::ui::Sprite>();
-    ASSERT_NE(litPicture, nullptr);
+    // A lit point hides its sketch line: the words under its box name what it gave, where the
+    // cost of a point not lit yet stands.
+    ASSERT_NE(lit.labelGain.get(), nullptr);
     EXPECT_FALSE(textOf(lit.labelInfo1.get()).empty());
-    EXPECT_EQ(litPicture->caption, textOf(lit.labelInfo1.get()));
+    EXPECT_TRUE(lit.labelGain->node().activeSelf());
+    EXPECT_EQ(textOf(lit.labelGain.get()), textOf(lit.labelInfo1.get()));
+    EXPECT_FALSE(ready.labelGain->node().activeSelf()) << "a point not lit yet shows its cost instead";
     EXPECT_EQ(lit.particle(), nullptr) << "a point first drawn lit plays no burst";
     EXPECT_TRUE(ready.checkParent->activeSelf());
     EXPECT_TRUE(ready.arrowParent->activeSelf());

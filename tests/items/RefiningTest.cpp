@@ -333,7 +333,9 @@ TEST_F(RefiningTest, AnOpeningPlaysTheUnlockEffectForItsLength) {
         const float startY = ring->localPosition().y;
         app->advance(1.0);
         EXPECT_GT(ring->localPosition().y, startY) << round;
-        EXPECT_LT(ring->getComponent<platform::ui::Sprite>()->color.a, 0.9f) << round;
+        auto* words = ring->getComponent<platform::ui::Widget>();
+        ASSERT_NE(words, nullptr);
+        EXPECT_LT(words->color.a, 0.9f) << round;
         app->advance(1.3);
         EXPECT_FALSE(shown->activeInHierarchy()) << round;
         EXPECT_FALSE(panel(s).goXiLian->isLock) << round;

@@ -225,6 +225,28 @@ INSTANTIATE_TEST_SUITE_P(Generals, GeneralList,
                          ::testing::Values(screens::kSoulStonePackageViewScript, screens::kWeiPaiPackageViewScript),
                          [](const ::testing::TestParamInfo<int>& info) { return "Screen" + std::to_string(info.param); });
 
+// The ordnance bag's exclusive cell, open for the chosen general: its word stands beside its box,
+// not over the box's own word.
+TEST(OrdnanceBag, TheExclusiveCellsWordStandsBesideItsBox) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kWeiPaiPackageViewScript);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(screens::kWeiPaiPackageViewScript);
+    ASSERT_NE(screen, nullptr);
+    const auto& list = client.recorder.last();
+    const DrawCommand* tip = list.findByNode(screen->node().path() + "/Body/Cell8/Tip");
+    const DrawCommand* box = list.findByNode(screen->node().path() + "/Body/Cell8/Back");
+    ASSERT_TRUE(tip && visible(*tip)) << "the exclusive cell is open";
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(tip->name, "专属");
+    EXPECT_FALSE(box->caption.empty()) << describe(*box);
+    const Rect both = seenRect(*tip).intersect(box->dst);
+    EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*tip) << " over " << describe(*box);
+    client.stop();
+}
+
 // The iron helmet worn, refitted from its upgrade button: the board then offers the refit of the
 // piece the player now holds, with the recipe that comes for it, not the helmet's again.
 TEST(Production, AfterTheRefitTheBoardOffersTheNewPiece) {
@@ -247,11 +269,54 @@ TEST(Production, AfterTheRefitTheBoardOffersTheNewPiece) {
     };
     client.app->advance(1);
     ASSERT_EQ(shown("Item/Name"), "铁盔");
+    // Each material says what its count is: the stones the bag holds.
+    for (const char* slot : {"Materials/Slot0/Have/Caption", "Materials/Slot1/Have/Caption"}) EXPECT_EQ(shown(slot), "拥有") << slot;
+    EXPECT_EQ(shown("Materials/Slot0/Have"), "24");
+    EXPECT_EQ(shown("Materials/Slot1/Have"), "18");
     ASSERT_EQ(client.app->tap("UI Root/ProductionView/Panel/Buttons/Make"), "");
     serve();
     client.app->advance(3);
     EXPECT_EQ(shown("Item/Name"), "精铁盔");
     EXPECT_EQ(shown("Product/Name"), "玄铁盔");
+    // The making used 10 and 5 of them.
+    EXPECT_EQ(shown("Materials/Slot0/Have"), "14");
+    EXPECT_EQ(shown("Materials/Slot1/Have"), "13");
+    client.stop();
+}
+
+// The unseal's result over the refining screen: its board hides each line of the screen wholly
+// or leaves it wholly in sight, none is cut in half; the bag's button beside the refining's
+// panel stands clear of the panel's frame.
+TEST(Refining, TheUnsealsResultCutsNoLineOfTheScreen) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    com::varn::manager::SceneViewer* refining = nullptr;
+    client.manager->loadScene(screens::kUpgradeXiLian);
+    for (int i = 0; i < 6; ++i) client.serve();
+    refining = client.manager->getSceneViewer(screens::kUpgradeXiLian);
+    ASSERT_NE(refining, nullptr);
+    client.manager->loadScene(screens::kKaiGuangChengGong);
+    client.app->advance(0.5);
+    com::varn::manager::SceneViewer* popup = client.manager->getSceneViewer(screens::kKaiGuangChengGong);
+    ASSERT_NE(popup, nullptr);
+    const auto& list = client.recorder.last();
+    const DrawCommand* board = list.findByNode(popup->node().path() + "/Back");
+    ASSERT_NE(board, nullptr);
+    int lines = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (!under(c, refining->node().path()) || !visible(c) || c.kind != DrawKind::Text) continue;
+        const Rect both = seenRect(c).intersect(board->dst);
+        if (both.w <= kTolerance || both.h <= kTolerance) continue;
+        ++lines;
+        EXPECT_TRUE(inside(seenRect(c), board->dst)) << describe(c) << " is cut by the edge of " << describe(*board);
+    }
+    EXPECT_GT(lines, 0) << "the board stands over the refining's lines";
+    const DrawCommand* bag = list.findByNode(refining->node().path() + "/BagTab/Back");
+    const DrawCommand* frame = list.findByNode(refining->node().path() + "/Panel/Frame");
+    ASSERT_NE(bag, nullptr);
+    ASSERT_NE(frame, nullptr);
+    const Rect both = bag->dst.intersect(frame->dst);
+    EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*bag) << " over " << describe(*frame);
     client.stop();
 }
 

@@ -523,6 +523,8 @@ const Boxes kBoxes[] = {
     {screens::kAdviser4View, "Adviser3/Icon", "an adviser not obtained yet"},
     {screens::kHouGong, "Girl4/Picture", "a harem slot without a girl"},
     {screens::kUniqueSkillGroup, "Point0/Icon", "a lit unique-skill point"},
+    {screens::kUniqueSkillGroup, "Dots/Dot", "a page's dot"},
+    {screens::kAdviserAltarResourceViewer, "Resource", "the level of the mine being worked"},
 };
 
 class BoxWords : public DemoClientTest<::testing::TestWithParam<Boxes>> {};
@@ -559,6 +561,8 @@ const Caption kCaptions[] = {
     {screens::kHouGong, "", "一键宠幸折后共得"},                        // the total is discounted
     {screens::kWeiPaiViewScript, "/Merchants/Merchant0", "铜钱"},        // what a merchant costs
     {screens::kKnowledgeInfo, "", "消耗军功"},                          // what raising an entry costs
+    {screens::kHouGong, "/Girls/Girl0/Bar", "暴击"},                   // a full bar doubles the next touch
+    {screens::kWeiPaiPackageViewScript, "/General/Exp", "经验"},       // the general's experience
 };
 
 class CaptionWords : public DemoClientTest<::testing::TestWithParam<Caption>> {};
@@ -575,7 +579,7 @@ TEST_P(CaptionWords, TheCaptionSaysWhatTheNumberCounts) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, CaptionWords, ::testing::ValuesIn(kCaptions),
                          [](const ::testing::TestParamInfo<Caption>& info) {
-                             return "Screen" + std::to_string(info.param.screen);
+                             return "Screen" + std::to_string(info.param.screen) + "Row" + std::to_string(info.index);
                          });
 
 // The world map's HUD: the button under the lucky wheel, which opens the kill ranking, says so.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -311,28 +312,100 @@ TEST_F(ValuesShown, TheUniqueSkillsNameTheirCurrencyOnlyWithACount) {
     }
 }
 
+// A path between two points, drawn as a thin box turned by its angle: its two ends on the screen.
+struct PathEnds {
+    float ax, ay, bx, by;
+};
+PathEnds endsOf(const DrawCommand& path) {
+    const float a = path.angle * 3.14159265f / 180.0f;  // clockwise on the screen
+    const float cx = path.dst.x + path.dst.w / 2, cy = path.dst.y + path.dst.h / 2;
+    const float dx = std::cos(a) * path.dst.w / 2, dy = std::sin(a) * path.dst.w / 2;
+    return {cx - dx, cy - dy, cx + dx, cy + dy};
+}
+// Whether the path's middle line runs through the rectangle (looked at in fifty steps).
+bool crosses(const PathEnds& e, const Rect& r) {
+    for (int i = 0; i <= 50; ++i) {
+        const float t = static_cast<float>(i) / 50.0f;
+        const float x = e.ax + (e.bx - e.ax) * t, y = e.ay + (e.by - e.ay) * t;
+        if (x > r.x + kTolerance && x < r.right() - kTolerance && y > r.y + kTolerance && y < r.bottom() - kTolerance) return true;
+    }
+    return false;
+}
+
+// The paths of the unique skills' first page, in their order: drawn, turned or not.
+std::vector<const DrawCommand*> skillPaths(const DrawList& list, const std::string& skills) {
+    std::vector<const DrawCommand*> paths;
+    for (int k = 0; k < 5; ++k)
+        for (const DrawCommand& c : list.commands)
+            if (c.kind != DrawKind::Text && c.color.a > 0.01f && c.dst.w > 0 && c.dst.h > 0 && under(c, skills) &&
+                endsWith(c.node, "/Lines/Line" + std::to_string(k)))
+                paths.push_back(&c);
+    return paths;
+}
+
 // The unique skills' first page: a point's name or effect stands clear of the paths between the
 // points.
 TEST_F(ValuesShown, TheUniqueSkillsKeepTheirWordsOffThePaths) {
     const std::string skills = open(screens::kUniqueSkillGroup);
     ASSERT_FALSE(skills.empty());
     const auto& list = client.recorder.last();
-    std::vector<const DrawCommand*> paths;
-    for (const DrawCommand& c : list.commands)
-        if (visible(c) && c.kind != DrawKind::Text && c.node.find("/Lines/Line") != std::string::npos && under(c, skills))
-            paths.push_back(&c);
+    const std::vector<const DrawCommand*> paths = skillPaths(list, skills);
     const std::vector<const DrawCommand*> words = textsWith(list, skills + "/Panel", "");
     ASSERT_FALSE(paths.empty());
     int infos = 0;
     for (const DrawCommand* w : words) {
         if (w->node.find("/Info1/") == std::string::npos) continue;
         ++infos;
-        for (const DrawCommand* p : paths) {
-            const Rect both = seenRect(*w).intersect(seenRect(*p));
-            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*w) << " over " << describe(*p);
-        }
+        for (const DrawCommand* p : paths) EXPECT_FALSE(crosses(endsOf(*p), seenRect(*w))) << describe(*w) << " over " << describe(*p);
     }
     EXPECT_GT(infos, 0);
+}
+
+// Each path of the first page joins a point to the next: one end at the edge of each box, so
+// that the page reads as the order in which the points are lit.
+TEST_F(ValuesShown, TheUniqueSkillsPathsJoinEachPointToTheNext) {
+    const std::string skills = open(screens::kUniqueSkillGroup);
+    ASSERT_FALSE(skills.empty());
+    const auto& list = client.recorder.last();
+    const std::vector<const DrawCommand*> paths = skillPaths(list, skills);
+    ASSERT_EQ(paths.size(), 5u);
+    auto box = [&](int k) {
+        const DrawCommand* b = list.findByNode(skills + "/Panel/Grid/page - 0/Points/Point" + std::to_string(k) + "/Back");
+        return b ? b->dst : Rect{};
+    };
+    // An end at a box: on it, or within a few pixels of its edge.
+    auto at = [](float x, float y, const Rect& r) {
+        const float near = 6;
+        return x >= r.x - near && x <= r.right() + near && y >= r.y - near && y <= r.bottom() + near;
+    };
+    for (int k = 0; k < 5; ++k) {
+        const Rect from = box(k), to = box(k + 1);
+        ASSERT_GT(from.w, 0) << "point " << k << " is drawn";
+        ASSERT_GT(to.w, 0) << "point " << k + 1 << " is drawn";
+        const PathEnds e = endsOf(*paths[static_cast<std::size_t>(k)]);
+        EXPECT_TRUE((at(e.ax, e.ay, from) && at(e.bx, e.by, to)) || (at(e.bx, e.by, from) && at(e.ax, e.ay, to)))
+            << describe(*paths[static_cast<std::size_t>(k)]) << " does not join point " << k << " to point " << k + 1;
+        for (int other = 0; other < 6; ++other) {
+            if (other == k || other == k + 1) continue;
+            EXPECT_FALSE(crosses(e, box(other))) << describe(*paths[static_cast<std::size_t>(k)]) << " runs under point " << other;
+        }
+    }
+}
+
+// A lit point of the first page says what it gave in words as large as the page's others, beside
+// its box rather than squeezed into it.
+TEST_F(ValuesShown, TheUniqueSkillsLitPointsSayWhatTheyGaveReadably) {
+    const std::string skills = open(screens::kUniqueSkillGroup);
+    ASSERT_FALSE(skills.empty());
+    const auto& list = client.recorder.last();
+    const std::vector<const DrawCommand*> gains = textsWith(list, skills + "/Panel/Grid/page - 0/Points/Point1", "+15");
+    ASSERT_EQ(gains.size(), 1u) << "the second point, lit with two bonuses, names them once";
+    EXPECT_EQ(gains[0]->name, "+15统帅+300兵力");
+    EXPECT_GE(gains[0]->fontSize, 12.0f) << describe(*gains[0]);
+    const DrawCommand* box = list.findByNode(skills + "/Panel/Grid/page - 0/Points/Point1/Back");
+    ASSERT_NE(box, nullptr);
+    const Rect both = seenRect(*gains[0]).intersect(box->dst);
+    EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*gains[0]) << " over " << describe(*box);
 }
 
 // The main screen's quest tracker with a quest to claim: its pulsing state, its name and the
