@@ -567,6 +567,9 @@ TEST_F(CountryScreens, EachCountryPageNamesItsCountryAndShowsOnlyItsOfficers) {
     EXPECT_EQ(banner->caption, "蜀");
     EXPECT_EQ(seatHolder("King"), "刘玄德");
     EXPECT_NE(seatHolder("Queen"), queen) << "蜀's page shows 魏's queen";
+    const DrawCommand* empty = client.recorder.last().findByNode(card + "/Seats/Queen/Empty");
+    ASSERT_TRUE(empty && visible(*empty)) << "蜀's queen seat is empty";
+    EXPECT_EQ(empty->caption, "空缺");
 }
 
 // The officer arena: a seat nobody holds says it is vacant, a held one does not.

@@ -101,14 +101,27 @@ TEST_F(OfficerArenaTest, TheMarkerFollowsTheSeatThePlayerHolds) {
         if (!tip || !tip->activeInHierarchy()) return "none";
         return tip->parent() ? tip->parent()->name() : "?";
     };
+    // The seats that offer a take: every one but the player's own.
+    auto takes = [&]() {
+        std::string out;
+        for (const auto& row : arena->Items())
+            if (platform::Node* take = row->node().findChild("BtnTake"); take && take->activeSelf()) out += row->node().name() + " ";
+        return out;
+    };
     EXPECT_EQ(markerRow(), "Seat2");
+    EXPECT_EQ(takes(), "Seat1 Seat3 ");
     EXPECT_FALSE(arena->boxMask->activeSelf());
+    sent();
+    arena->Items()[1]->OnFunction(1);
+    EXPECT_TRUE(sent().empty()) << "the own seat is not taken";
 
     PlayerManager::instance().SetProperty(Property::clan_ranking_id, std::int32_t{5});
     EXPECT_EQ(markerRow(), "Seat1");
+    EXPECT_EQ(takes(), "Seat2 Seat3 ");
     // A seat given up, or one this list does not show, takes the marker away.
     PlayerManager::instance().SetProperty(Property::clan_ranking_id, std::int32_t{0});
     EXPECT_EQ(markerRow(), "none");
+    EXPECT_EQ(takes(), "Seat1 Seat2 Seat3 ");
     PlayerManager::instance().SetProperty(Property::clan_ranking_id, std::int32_t{1});
     EXPECT_EQ(markerRow(), "Seat3");
 
