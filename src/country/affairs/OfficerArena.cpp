@@ -48,7 +48,11 @@ void CountryOfficeAreanItem::setResponse(std::shared_ptr<msg::ClanRankingRespons
     if (!response) return;
     clanRankId = response->Clan_ranking_id();
     setPlayerText(labelName, response->Name().value_or(""));
-    if (spriteIcon) spriteIcon->setSpriteName(std::to_string(response->Image()));
+    if (spriteIcon) {
+        spriteIcon->setSpriteName(std::to_string(response->Image()));
+        // Without its art the seat's picture names the post.
+        spriteIcon->setCaption(response->Name().value_or(""));
+    }
     const std::string holder = response->PlayerName().value_or("");
     setPlayerText(labelOffice, holder);
     if (platform::Node* vacant = objVacant.get()) vacant->setActive(holder.empty());

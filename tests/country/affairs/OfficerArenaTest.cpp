@@ -73,6 +73,7 @@ TEST_F(OfficerArenaTest, TheSeatListOpensTheArenaSortedFromTheHighestSeatAndItsR
     EXPECT_EQ(rowNames(*arena), (std::vector<std::string>{"校尉|", "将军|[ff0000]赵云", "丞相|诸葛亮"}));
     EXPECT_FALSE(arena->Items()[1]->labelOffice->markup) << "a holder's name is drawn as written";
     EXPECT_EQ(arena->Items()[0]->spriteIcon->spriteName, "505");
+    EXPECT_EQ(arena->Items()[0]->spriteIcon->caption, "校尉");
     EXPECT_EQ(arena->spriteCountryBanner->spriteName, "08");
     EXPECT_EQ(arena->labelSelfOfficeerInfo->text, "俸禄每日发放");
 
