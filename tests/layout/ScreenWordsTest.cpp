@@ -351,8 +351,8 @@ TEST_F(ScreenWords, TheWarDrumShowsItsLevel) {
         EXPECT_NE(list.find(level), nullptr) << "the level is written";
         std::vector<std::string> captions;
         for (const DrawCommand& c : list.commands)
-            if (c.kind == DrawKind::Text && visible(c) && c.node.starts_with(root + "/Active/Models/Drum"))
-                captions.push_back(c.name);
+            if (c.kind != DrawKind::Text && visible(c) && c.node.starts_with(root + "/Active/Models/Drum"))
+                captions.push_back(c.caption);
         EXPECT_EQ(captions, std::vector<std::string>(drums.begin(), drums.end()));
         EXPECT_NE(list.find("等级越高战鼓越多越大，点击战鼓可擂鼓"), nullptr);
         int bright = 0, faint = 0;
