@@ -61,6 +61,7 @@ void registerEventClasses(platform::res::ComponentClasses& classes) {
         .field("ClickableObjs", &FightDrumPanel::ClickableObjs)
         .field("DrumMaterials", &FightDrumPanel::DrumMaterials)
         .field("DrumsTextures", &FightDrumPanel::DrumsTextures)
+        .field("DrumsCaptions", &FightDrumPanel::DrumsCaptions)
         .field("ScaleStar", &FightDrumPanel::ScaleStar)
         .field("PosOffset", &FightDrumPanel::PosOffset);
     classes.add<AnswerItem>("AnswerItem")

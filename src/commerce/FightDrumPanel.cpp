@@ -147,11 +147,13 @@ void FightDrumPanel::layoutDrums(int level, bool offset) {
         if (model) model->setLocalPosition(offset ? at->localPosition() + PosOffset : at->localPosition());
         if (area) area->setLocalPosition(at->localPosition());
         const int texture = textureOf(level, static_cast<int>(m));
-        if (m < DrumMaterials.size() && texture >= 0 && static_cast<std::size_t>(texture) < DrumsTextures.size())
-            if (auto* renderer = DrumMaterials[m].get()) {
-                auto material = Utils::GetMaterial(DrumsTextures[static_cast<std::size_t>(texture)]);
-                renderer->setTexture(material ? material->mainTexture() : nullptr);
-            }
+        auto* renderer = m < DrumMaterials.size() ? DrumMaterials[m].get() : nullptr;
+        if (renderer && texture >= 0 && static_cast<std::size_t>(texture) < DrumsTextures.size()) {
+            auto material = Utils::GetMaterial(DrumsTextures[static_cast<std::size_t>(texture)]);
+            renderer->setTexture(material ? material->mainTexture() : nullptr);
+        }
+        if (renderer && texture >= 0 && static_cast<std::size_t>(texture) < DrumsCaptions.size())
+            renderer->setCaption(DrumsCaptions[static_cast<std::size_t>(texture)]);
     }
 }
 

@@ -60,6 +60,8 @@ class FightDrumPanel : public manager::SceneViewer, public manager::targets::IFi
     std::vector<platform::NodeRef> ClickableObjs;
     std::vector<platform::ComponentRef<platform::ui::Texture>> DrumMaterials;
     std::vector<std::string> DrumsTextures;
+    // What each of the textures is called, written on a drum that wears it.
+    std::vector<std::string> DrumsCaptions;
     platform::Vec3 ScaleStar{35, 35, 0};
     platform::Vec3 PosOffset{0, -80, -400};
 

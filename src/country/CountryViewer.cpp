@@ -106,6 +106,7 @@ void CountryPlayer::setResponse(std::shared_ptr<Officer> value) {
     if (!held()) {
         if (auto* empty = spritePlayer.get()) {
             empty->setSpriteName(kEmptySeatSprite);
+            empty->setCaption(kEmptySeatCaption);
             empty->node().setLocalEulerAngles({0, 0, 0});
         }
         if (AIOrder* f = figure()) f->node().setActive(false);

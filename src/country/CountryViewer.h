@@ -39,6 +39,8 @@ class CountryPlayer : public platform::Component {
     }
 
     static constexpr const char* kEmptySeatSprite = "17";
+    // What the empty seat's picture says where it has no art.
+    static constexpr const char* kEmptySeatCaption = "空缺";
     static constexpr float kRedrawDelay = 0.5f;
 
     // Template fields.

@@ -25,6 +25,7 @@
 #include "battle/actors/AIOrder.h"
 #include "battle/actors/AIRole.h"
 #include "battle/view/core/FightDataLoader.h"
+#include "data/cache/PlayerManager.h"
 #include "platform/core/Log.h"
 #include "platform/world/Renderer3D.h"
 
@@ -157,8 +158,8 @@ TEST_F(BattleScreen, ACapacityTheRecordDoesNotCarryShowsAsNought) {
     EXPECT_NE(frame.find("0"), nullptr) << "the target's strength reads 0";
 }
 
-// The demo's king war lets the player watch the final between two other lords: its result tells
-// who won and awards the watcher nothing.
+// The demo's king war lets the player watch the final between two other lords: its result names
+// the winner and each side's losses, not the player's, and awards the watcher nothing.
 TEST_F(BattleScreen, AWatchedReplayOfOtherLordsFightAwardsTheWatcherNothing) {
     client.answer(23, {{"id", 7101}, {"rerun_type", 0}});
     com::oru::ai::FightView* view = nullptr;
@@ -171,8 +172,32 @@ TEST_F(BattleScreen, AWatchedReplayOfOtherLordsFightAwardsTheWatcherNothing) {
     ASSERT_TRUE(shown(screens::kFightResult));
     client.app->advance(3);
     const auto& frame = client.recorder.last();
-    EXPECT_NE(frame.find("战斗胜利"), nullptr);
-    for (const char* award : {"铜钱", "经验"}) EXPECT_EQ(frame.find(award), nullptr) << award;
+    for (const char* side : {"关羽 胜", "关羽损失", "吕布损失"}) EXPECT_NE(frame.find(side), nullptr) << side;
+    for (const char* own : {"战斗胜利", "我方损失", "歼敌", "铜钱", "经验"}) EXPECT_EQ(frame.find(own), nullptr) << own;
+}
+
+// The player's own fight, won or lost, reads from his side.
+TEST_F(BattleScreen, ThePlayersOwnFightReadsFromHisSide) {
+    const std::string me = com::varn::data::cache::PropertyAsText(
+        com::varn::data::cache::PlayerManager::instance().GetProperty(com::varn::data::cache::Property::userName));
+    ASSERT_FALSE(me.empty());
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        auto record = fight();
+        record->setAttackerName(me);
+        record->setIsSucc(won);
+        ASSERT_NE(arrive(record), nullptr);
+        for (int i = 0; i < 600 && !shown(screens::kFightResult); ++i) client.app->advance(0.1);
+        ASSERT_TRUE(shown(screens::kFightResult));
+        client.app->advance(3);
+        const auto& frame = client.recorder.last();
+        for (const char* own : {won ? "战斗胜利" : "战斗失败", "我方损失", "歼敌"})
+            EXPECT_NE(frame.find(own), nullptr) << own;
+        EXPECT_EQ(frame.find("黄巾军损失"), nullptr);
+        client.manager->RemoveScene(screens::kFightResult);
+        client.manager->RemoveScene(screens::kBattle);
+        client.app->advance(1);
+    }
 }
 
 TEST_F(BattleScreen, ARoleWithoutATemplateFightsAsAStandInFigureOfItsSide) {

@@ -567,6 +567,9 @@ TEST_F(CountryScreens, EachCountryPageNamesItsCountryAndShowsOnlyItsOfficers) {
     EXPECT_EQ(banner->caption, "蜀");
     EXPECT_EQ(seatHolder("King"), "刘玄德");
     EXPECT_NE(seatHolder("Queen"), queen) << "蜀's page shows 魏's queen";
+    const DrawCommand* empty = client.recorder.last().findByNode(card + "/Seats/Queen/Empty");
+    ASSERT_TRUE(empty && visible(*empty)) << "蜀's queen seat is empty";
+    EXPECT_EQ(empty->caption, "空缺");
 }
 
 // The officer arena: a seat nobody holds says it is vacant, a held one does not.
@@ -618,7 +621,8 @@ TEST_F(CountryScreens, TheContributionBoardsHeadTheirColumnsAndMarkTheirTab) {
     }
 }
 
-// The technology: each item says its level beside its stars, a locked one included.
+// The technology: each item says its level beside its stars, a locked one included, and its icon
+// names it.
 TEST_F(CountryScreens, TheTechnologySaysEachLevel) {
     const std::string root = open(screens::kCountryAffairs);
     ASSERT_FALSE(root.empty());
@@ -633,6 +637,12 @@ TEST_F(CountryScreens, TheTechnologySaysEachLevel) {
             EXPECT_TRUE(boxOverTextFaults(list, c.node).empty()) << joined(boxOverTextFaults(list, c.node));
         }
     EXPECT_EQ(levels, (std::vector<std::string>{"2/5级", "3/3级", "0/5级"}));
+    std::vector<std::string> icons;
+    for (const DrawCommand& c : list.commands)
+        if (c.kind != DrawKind::Text && visible(c) && under(c, root) && c.node.size() > 5 &&
+            c.node.compare(c.node.size() - 5, 5, "/Icon") == 0)
+            icons.push_back(c.caption);
+    EXPECT_EQ(icons, (std::vector<std::string>{"屯田", "冶铁", "驿站"})) << "each icon names its technology";
 }
 
 // The quantity panel of a purchase closes from a button of its own.

@@ -397,7 +397,7 @@ TEST(CrossWeedOut, ARoundReadsFromItsOrderingToItsFightDetails) {
 
 // Lists under a row of column heads, opened as the demo opens them: each head stands over its
 // column, centred on the values the rows show in it, so that no value reads under its
-// neighbour's head; and the list's window shows its rows whole.
+// neighbour's head; the list's window shows its rows whole, and the buttons stand on the board.
 struct Columns {
     int id = 0;
     const char* rows = "";                                   // the rows' node path, under the screen
@@ -433,6 +433,11 @@ TEST_P(ColumnHeads, EachHeadStandsOverItsColumnsValues) {
     for (const std::string& f : layoutFaults(client.recorder.last(), root)) all += "\n  " + f;
     for (const DrawCommand& c : client.recorder.last().commands)
         if (under(c, rows) && visible(c) && c.clipped && !inside(c.dst, c.clip)) all += "\n  a row cut by the list's window: " + describe(c);
+    // The screen's buttons stand on its board.
+    if (const DrawCommand* board = client.recorder.last().findByNode(root + "/Board"))
+        for (const DrawCommand& c : client.recorder.last().commands)
+            if (visible(c) && under(c, root) && c.node.find("/Btn") != std::string::npos && !inside(c.dst, board->dst))
+                all += "\n  a button off its board: " + describe(c);
     EXPECT_TRUE(all.empty()) << all;
     const auto centre = [](const DrawCommand& c) { return c.dst.x + c.dst.w / 2; };
     const std::string heads = *columns.over ? root + "/" + columns.over : root;

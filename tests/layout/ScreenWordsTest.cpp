@@ -340,25 +340,31 @@ TEST_F(ScreenWords, ATouchedDrumBeats) {
 }
 
 // The war drum says the level it has reached, and its stars show it: lit up to the level, faint
-// beyond; an upgrade lights one more.
+// beyond; an upgrade lights one more. Its drums say which size each has grown to.
 TEST_F(ScreenWords, TheWarDrumShowsItsLevel) {
     com::varn::manager::SceneViewer* drum = open(screens::kFightDrum);
     ASSERT_NE(drum, nullptr);
     const std::string root = drum->node().path();
-    const auto shown = [&](const char* level, int lit) {
+    const auto shown = [&](const char* level, int lit, std::vector<const char*> drums) {
         SCOPED_TRACE(level);
         const auto& list = client.recorder.last();
         EXPECT_NE(list.find(level), nullptr) << "the level is written";
+        std::vector<std::string> captions;
+        for (const DrawCommand& c : list.commands)
+            if (c.kind != DrawKind::Text && visible(c) && c.node.starts_with(root + "/Active/Models/Drum"))
+                captions.push_back(c.caption);
+        EXPECT_EQ(captions, std::vector<std::string>(drums.begin(), drums.end()));
+        EXPECT_NE(list.find("等级越高战鼓越多越大，点击战鼓可擂鼓"), nullptr);
         int bright = 0, faint = 0;
         for (const DrawCommand& c : list.commands)
             if (under(c, root + "/Active/Stars") && c.kind != DrawKind::Text) (c.color.a > 0.9f ? bright : faint)++;
         EXPECT_EQ(bright, lit);
         EXPECT_EQ(bright + faint, 9);
     };
-    shown("等级 4/9", 4);
+    shown("等级 4/9", 4, {"大战鼓", "小战鼓"});
     ASSERT_EQ(client.app->tap("UI Root/FightDrum/Active/BtnUpgrade"), "");
     settle();
-    shown("等级 5/9", 5);
+    shown("等级 5/9", 5, {"大战鼓", "中战鼓"});
 }
 
 // Buttons pressed where they cannot do what they are for answer with a line that says why, drawn
@@ -516,6 +522,7 @@ const Boxes kBoxes[] = {
     {screens::kCountry, "Banner", "the country's banner"},
     {screens::kArenaHeroesScript, "Badge", "the badge of a top rank"},
     {screens::kFightDrum, "Drum", "the drum of a level"},
+    {screens::kCrossEntry, "Picture", "the cross-server war's picture"},
     {screens::kMatrix, "GeneralCard/Icon", "a general's portrait on his card"},
     {screens::kHeroLevel, "Look", "an enemy's portrait"},
     {screens::kUniqueSkillGroup, "Arrow", "the arrow at a point not lit yet"},

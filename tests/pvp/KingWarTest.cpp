@@ -202,6 +202,7 @@ TEST_F(KingWarTest, ABetStartsOnTheFirstStakeAndFighterAndTheButtonsChangeIt) {
         {"third stake on the second fighter", {3, 5, 9}, {82, 7, 4, 204, 300, 12}, "押 乙4 胜，押注300铜钱"},
         {"back to the first fighter", {5, 4, 2, 9}, {82, 7, 4, 104, 200, 11}, "押 甲4 胜，押注200铜钱"},
     };
+    setProperty(Property::money, 52300);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         receive(173, bracket(4, 1, {{4, false, 0, 1}}));
@@ -229,7 +230,17 @@ TEST_F(KingWarTest, ABetStartsOnTheFirstStakeAndFighterAndTheButtonsChangeIt) {
         EXPECT_EQ(bet->labelInfos[2]->text, "战力：88000");
         EXPECT_EQ(bet->labelInfos[3]->text, "身价：1亿2345万");
         EXPECT_EQ(bet->labelInfos[7]->text, "身价：500万");
-        EXPECT_EQ(bet->labelInfos[10]->text, "300");
+        // Each stake button reads its stake, and the player's own copper stands beside them.
+        for (auto [button, stake] : std::vector<std::pair<std::string, std::string>>{
+                 {"BtnStake1/Label", "100"}, {"BtnStake2/Label", "200"}, {"BtnStake3/Label", "300"}}) {
+            platform::Node* caption = bet->node().find(button);
+            ASSERT_NE(caption, nullptr) << button;
+            auto* label = caption->getComponent<platform::ui::Label>();
+            ASSERT_NE(label, nullptr) << button;
+            EXPECT_EQ(label->text, stake) << button;
+        }
+        ASSERT_TRUE(bet->labelMoney);
+        EXPECT_EQ(bet->labelMoney->text, "我的铜钱：52300");
         ASSERT_TRUE(bet->labelChoice);
         for (int k : c.presses) {
             if (k == 9) {

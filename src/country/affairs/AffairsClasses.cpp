@@ -71,7 +71,8 @@ void registerAffairsClasses(platform::res::ComponentClasses& classes) {
         .field("labelName", &CountryOfficeAreanItem::labelName)
         .field("spriteIcon", &CountryOfficeAreanItem::spriteIcon)
         .field("labelOffice", &CountryOfficeAreanItem::labelOffice)
-        .field("objVacant", &CountryOfficeAreanItem::objVacant);
+        .field("objVacant", &CountryOfficeAreanItem::objVacant)
+        .field("objTake", &CountryOfficeAreanItem::objTake);
     classes.add<OfficerArenaViewer>("OfficerArenaViewer")
         .field("labelSelfOfficeerInfo", &OfficerArenaViewer::labelSelfOfficeerInfo)
         .field("spriteCountryBanner", &OfficerArenaViewer::spriteCountryBanner)

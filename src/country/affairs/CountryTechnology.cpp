@@ -98,6 +98,8 @@ void CountryTechnologyItem::SetInfo() {
     if (spriteTechnologyIcon) {
         countryTechnologyShow(spriteTechnologyIcon.get(), true);
         spriteTechnologyIcon->setSpriteName(std::to_string(response->Icon()));
+        // Without its art the icon names the technology.
+        spriteTechnologyIcon->setCaption(response->Name().value_or(""));
     }
     if (labelTechnologyName) {
         countryTechnologyShow(labelTechnologyName.get(), true);

@@ -48,15 +48,25 @@ void CountryOfficeAreanItem::setResponse(std::shared_ptr<msg::ClanRankingRespons
     if (!response) return;
     clanRankId = response->Clan_ranking_id();
     setPlayerText(labelName, response->Name().value_or(""));
-    if (spriteIcon) spriteIcon->setSpriteName(std::to_string(response->Image()));
+    if (spriteIcon) {
+        spriteIcon->setSpriteName(std::to_string(response->Image()));
+        // Without its art the seat's picture names the post.
+        spriteIcon->setCaption(response->Name().value_or(""));
+    }
     const std::string holder = response->PlayerName().value_or("");
     setPlayerText(labelOffice, holder);
     if (platform::Node* vacant = objVacant.get()) vacant->setActive(holder.empty());
 }
 
+void CountryOfficeAreanItem::setOwnSeat(bool own) {
+    m_own = own;
+    if (platform::Node* take = objTake.get()) take->setActive(!own);
+}
+
 void CountryOfficeAreanItem::OnFunction(int keyEvent) {
     if (!response || (keyEvent != kTakeKey && keyEvent != kDetailKey)) return;
-    // The row offers a take for any seat it shows; whether the player may take it is the
+    if (keyEvent == kTakeKey && m_own) return;
+    // The row offers a take for any other seat it shows; whether the player may take it is the
     // server's decision.
     com::varn::io::RequestFactory::SendClanRankingRequest(static_cast<std::uint8_t>(keyEvent), ClanId,
                                                           response->Clan_ranking_id());
@@ -154,6 +164,8 @@ void OfficerArenaViewer::updateSelfOfficerIndex(std::int32_t seatId) {
 }
 
 void OfficerArenaViewer::placeMarker() {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i]) items[i]->setOwnSeat(static_cast<int>(i) == selfOfficerIndex);
     const bool onRow = selfOfficerIndex >= 0 && static_cast<std::size_t>(selfOfficerIndex) < items.size() &&
                        items[static_cast<std::size_t>(selfOfficerIndex)];
     if (!onRow) {

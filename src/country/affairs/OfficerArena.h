@@ -47,6 +47,8 @@ public:
     platform::ComponentRef<platform::ui::Label> labelOffice;
     // Shown in the holder's place while the seat has none.
     platform::NodeRef objVacant;
+    // The take button: not offered on the seat the player holds himself.
+    platform::NodeRef objTake;
 
     std::int32_t ClanId = 0;
     std::int32_t clanRankId = 0;
@@ -55,9 +57,13 @@ public:
     void setResponse(std::shared_ptr<msg::ClanRankingResponse> value);
     // Key 1 takes the seat (a challenge, or occupying an empty one), key 2 asks for its holder.
     void OnFunction(int keyEvent);
+    // Whether the seat is the player's own: his own seat offers no take.
+    void setOwnSeat(bool own);
+    bool ownSeat() const { return m_own; }
 
 private:
     std::shared_ptr<msg::ClanRankingResponse> response;
+    bool m_own = false;
 };
 
 // Screen screens::kOfficerArenaViewer.

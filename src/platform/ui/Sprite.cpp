@@ -112,7 +112,10 @@ void Sprite::fill(DrawContext& ctx) const {
         c.color = {base.r * tint.r, base.g * tint.g, base.b * tint.b, tint.a};
         c.name = spriteName;
         c.showName = ctx.system.placeholderNames();
-        c.caption = caption.empty() ? spriteCaption(spriteName) : caption;
+        // A button's back shares no picture's caption: its own label says what it does.
+        c.caption = !caption.empty() ? caption
+                    : c.placeholder == render::PlaceholderKind::Button ? std::string()
+                                                                        : spriteCaption(spriteName);
         c.mode = mode;
         ctx.add(std::move(c));
         return;

@@ -25,7 +25,8 @@ void registerKingWarClasses(platform::res::ComponentClasses& classes) {
         .field("panelInfo", &KingWarInfoViewScript::panelInfo);
     classes.add<KingWarBetViewScript>("KingWarBetViewScript")
         .field("labelInfos", &KingWarBetViewScript::labelInfos)
-        .field("labelChoice", &KingWarBetViewScript::labelChoice);
+        .field("labelChoice", &KingWarBetViewScript::labelChoice)
+        .field("labelMoney", &KingWarBetViewScript::labelMoney);
     addMatchRow<KingWarRankItemScript>(classes, "KingWarRankItemScript");
     classes.add<KingWarRankListScript>("KingWarRankListScript").field("rankPlayers", &KingWarRankListScript::rankPlayers);
     classes.add<KingWarRankViewScript>("KingWarRankViewScript")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/cache/PlayerManager.h"
 #include "data/tables/ConstDict.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
@@ -306,6 +307,8 @@ void KingWarBetViewScript::setResponse(std::shared_ptr<messages::BetMsgResponse>
     bet_money = r.Bet_money_one();
     bet_user_id = r.User_id();
     playerServerId = r.User_server_id();
+    setPlayerText(labelMoney, "我的铜钱：" + std::to_string(data::cache::PropertyAsInt64(
+                                               data::cache::PlayerManager::instance().GetProperty(data::cache::Property::money))));
     showChoice();
 }
 

@@ -165,10 +165,13 @@ class KingWarBetViewScript : public KingWarTop, public manager::targets::IKingWa
     static constexpr std::uint8_t kAskBet = 6;
     static constexpr std::uint8_t kBet = 7;
 
-    // Template field: first fighter's name, level, power, body value; the second's; three stakes.
+    // Template field: first fighter's name, level, power, body value; the second's; three stakes
+    // (the captions of the stake buttons).
     std::vector<platform::ComponentRef<platform::ui::Label>> labelInfos;
     // The bet the confirm button places: the fighter chosen and the stake, in copper coins.
     platform::ComponentRef<platform::ui::Label> labelChoice;
+    // The player's own copper, beside the stakes it pays.
+    platform::ComponentRef<platform::ui::Label> labelMoney;
 
     const std::shared_ptr<messages::BetMsgResponse>& Response() const { return response; }
     void setResponse(std::shared_ptr<messages::BetMsgResponse> value) override;

@@ -85,6 +85,7 @@ void registerPlunderClasses(platform::res::ComponentClasses& classes) {
         .field("mapGroups", &PlunderMapView::mapGroups)
         .field("enemy", &PlunderMapView::enemy)
         .field("labelCdTime", &PlunderMapView::labelCdTime)
+        .field("objCdCaption", &PlunderMapView::objCdCaption)
         .field("labelPlunderCd", &PlunderMapView::labelPlunderCd)
         .field("buttonNextPlayer", &PlunderMapView::buttonNextPlayer)
         .field("ttyun", &PlunderMapView::ttyun)

@@ -389,6 +389,7 @@ void PlunderMapView::OnNext2() {
     }
     isUpDateTime = true;
     resetCountdownLook(false);
+    setActive(objCdCaption.get(), true);
     SceneManager::closeHightLight(lightKey);
     com::varn::io::RequestFactory::SendNewPlunderRequest(kPlunderMapFindTarget, response ? response->User_id() : 0, 0, {});
 }
@@ -432,6 +433,7 @@ void PlunderMapView::EndBannerAnimation() {
         GameCache::plunder_map_id = -1;
         isUpDateTime = false;
         setPlayerText(labelCdTime.get(), constText(kBannerPlantedTextId));
+        setActive(objCdCaption.get(), false);
         if (auto* label = labelCdTime.get())
             if (auto* pulse = label->node().getComponent<platform::tween::TweenScale>()) {
                 pulse->setEnabled(false);

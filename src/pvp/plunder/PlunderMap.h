@@ -163,6 +163,8 @@ class PlunderMapView : public com::varn::manager::SceneViewer,
     std::vector<platform::ComponentRef<PlunderMapInfomation>> mapGroups;
     platform::ComponentRef<PlunderPlayerInfomation> enemy;
     platform::ComponentRef<platform::ui::Label> labelCdTime;
+    // The countdown's heading: it heads the time left, not the planted banner's word.
+    platform::NodeRef objCdCaption;
     platform::ComponentRef<platform::ui::Label> labelPlunderCd;
     platform::NodeRef buttonNextPlayer;
     std::vector<platform::ComponentRef<platform::tween::TweenPosition>> ttyun;

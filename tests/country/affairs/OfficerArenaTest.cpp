@@ -73,6 +73,7 @@ TEST_F(OfficerArenaTest, TheSeatListOpensTheArenaSortedFromTheHighestSeatAndItsR
     EXPECT_EQ(rowNames(*arena), (std::vector<std::string>{"校尉|", "将军|[ff0000]赵云", "丞相|诸葛亮"}));
     EXPECT_FALSE(arena->Items()[1]->labelOffice->markup) << "a holder's name is drawn as written";
     EXPECT_EQ(arena->Items()[0]->spriteIcon->spriteName, "505");
+    EXPECT_EQ(arena->Items()[0]->spriteIcon->caption, "校尉");
     EXPECT_EQ(arena->spriteCountryBanner->spriteName, "08");
     EXPECT_EQ(arena->labelSelfOfficeerInfo->text, "俸禄每日发放");
 
@@ -101,14 +102,27 @@ TEST_F(OfficerArenaTest, TheMarkerFollowsTheSeatThePlayerHolds) {
         if (!tip || !tip->activeInHierarchy()) return "none";
         return tip->parent() ? tip->parent()->name() : "?";
     };
+    // The seats that offer a take: every one but the player's own.
+    auto takes = [&]() {
+        std::string out;
+        for (const auto& row : arena->Items())
+            if (platform::Node* take = row->node().findChild("BtnTake"); take && take->activeSelf()) out += row->node().name() + " ";
+        return out;
+    };
     EXPECT_EQ(markerRow(), "Seat2");
+    EXPECT_EQ(takes(), "Seat1 Seat3 ");
     EXPECT_FALSE(arena->boxMask->activeSelf());
+    sent();
+    arena->Items()[1]->OnFunction(1);
+    EXPECT_TRUE(sent().empty()) << "the own seat is not taken";
 
     PlayerManager::instance().SetProperty(Property::clan_ranking_id, std::int32_t{5});
     EXPECT_EQ(markerRow(), "Seat1");
+    EXPECT_EQ(takes(), "Seat2 Seat3 ");
     // A seat given up, or one this list does not show, takes the marker away.
     PlayerManager::instance().SetProperty(Property::clan_ranking_id, std::int32_t{0});
     EXPECT_EQ(markerRow(), "none");
+    EXPECT_EQ(takes(), "Seat1 Seat2 Seat3 ");
     PlayerManager::instance().SetProperty(Property::clan_ranking_id, std::int32_t{1});
     EXPECT_EQ(markerRow(), "Seat3");
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SpriteCaptions.h"
 #include "platform/ui/UIClasses.h"
 #include "platform/ui/UiFixture.h"
 
@@ -136,6 +137,21 @@ TEST_F(DrawTest, ACaptionGoesOnThePlaceholderOnly) {
     ASSERT_NE(art, nullptr);
     EXPECT_EQ(art->kind, DrawKind::Image);
     EXPECT_EQ(art->caption, "");
+
+    // A shared picture's caption goes on its icon but not on a button's back of the same name,
+    // whose own label says what the button does.
+    setSpriteCaptions({{"10095", "将魂"}});
+    sprite(*root, "10095", {200, 0, 0}, {40, 40}, true);
+    Node& button = root->createChild("Button");
+    button.addComponent<BoxCollider>();
+    Node& back = sprite(button, "10095", {}, {80, 30});
+    back.getComponent<Sprite>()->placeholder = render::PlaceholderKind::Button;
+    t.step();
+    std::vector<std::string> captions;
+    for (const auto& c : renderer.last().commands)
+        if (c.name == "10095") captions.push_back(c.caption);
+    setSpriteCaptions({});
+    EXPECT_EQ(captions, (std::vector<std::string>{"将魂", ""})) << "the icon, then the button's back";
 
     // A layout names its caption.
     registerUIClasses(t.classes());

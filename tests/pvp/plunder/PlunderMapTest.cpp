@@ -152,6 +152,8 @@ TEST_F(PlunderMapTest, APointWonAndGarrisonedGetsThePlayersBanner) {
     EXPECT_EQ(GameCache::plunder_map_id, -1);
     EXPECT_FALSE(s->counting());
     EXPECT_EQ(s->labelCdTime->text, text(10364));
+    ASSERT_TRUE(s->objCdCaption);
+    EXPECT_FALSE(s->objCdCaption->activeSelf()) << "the countdown's heading goes with the countdown";
 
     // A map id outside the group plants nothing and leaves the screen as it is.
     GameCache::plunder_user_id = 42;

@@ -99,6 +99,31 @@ void poseLord(AIOrder* role, BehaviorState state, const PlayerFightResponse* fig
         host->_Data()->InstanceId = fight->General_id();
 }
 
+// The words of a result panel. A fight whose attacker is the player (or names no attacker) reads
+// from his side with the template's words; a fight of two others, or one in which another player
+// attacked him, names its sides: "{winner} 胜" over "{attacker}损失" and "{target}损失".
+void showSides(const platform::ComponentRef<platform::ui::Label>& title,
+               const platform::ComponentRef<platform::ui::Label>& lost,
+               const platform::ComponentRef<platform::ui::Label>& kill, ResultSideWords& own,
+               const PlayerFightResponse& fight, bool attackerWon) {
+    if (!own.kept) {
+        own = {true, title ? title->text : std::string(), lost ? lost->text : std::string(),
+               kill ? kill->text : std::string()};
+    }
+    const std::string me = com::varn::data::cache::PropertyAsText(PlayerManager::instance().GetProperty(Property::userName));
+    const std::string attacker = fight.AttackerName().value_or("");
+    if (attacker.empty() || attacker == me) {
+        setText(title, own.title);
+        setText(lost, own.lost);
+        setText(kill, own.kill);
+        return;
+    }
+    const std::string target = fight.TargetName().value_or("");
+    setText(title, (attackerWon ? attacker : target) + " 胜");
+    setText(lost, attacker + "损失");
+    setText(kill, target + "损失");
+}
+
 }  // namespace
 
 // --- victory panel ---
@@ -173,6 +198,7 @@ void FightResultVictoryComponent::Init() {
     if (!response) return;
     setText(labelLostNum, std::to_string(response->AttackerLoss()));
     setText(labelKillNum, std::to_string(response->TargetLoss()));
+    showSides(labelTitle, labelLostCaption, labelKillCaption, ownWords, *response, true);
     LoadResultLord(roleRoot.get(), [this, ref = platform::ComponentRef<FightResultVictoryComponent>(this)](AIOrder* role) {
         if (ref) OnLoadRole(role);
     });
@@ -269,6 +295,7 @@ void FightResultFailureComponent::Init() {
     if (!response) return;
     setText(labelLostNum, std::to_string(response->AttackerLoss()));
     setText(labelKillNum, std::to_string(response->TargetLoss()));
+    showSides(labelTitle, labelLostCaption, labelKillCaption, ownWords, *response, false);
     LoadResultLord(roleRoot.get(), [this, ref = platform::ComponentRef<FightResultFailureComponent>(this)](AIOrder* role) {
         if (ref) OnLoadRole(role);
     });

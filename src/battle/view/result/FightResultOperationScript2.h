@@ -44,6 +44,13 @@ public:
                  const std::string& backgroundName);
 };
 
+// The template's title and loss captions of a result panel, kept the first time a fight is shown,
+// so that the panel can go back to them after naming the sides of someone else's fight.
+struct ResultSideWords {
+    bool kept = false;
+    std::string title, lost, kill;
+};
+
 class FightResultVictoryComponent : public platform::Component {
     TK_MESSAGES(FightResultVictoryComponent, platform::Component) {
         t.on("EndAnim0", &FightResultVictoryComponent::EndAnim0);
@@ -59,6 +66,9 @@ public:
     std::vector<platform::ComponentRef<FightResultRewardItem>> rewards;
     std::vector<platform::NodeRef> stars;
     platform::ComponentRef<platform::ui::Label> labelLostNum, labelKillNum;
+    // The title and the two loss captions: the player's own fight keeps the template's words, a
+    // fight of someone else (a replayed log line) names its sides.
+    platform::ComponentRef<platform::ui::Label> labelTitle, labelLostCaption, labelKillCaption;
     std::vector<platform::ComponentRef<com::varn::manager::iTweenGroup>> itws;
     platform::NodeRef roleRoot;
     platform::NodeRef btnShare, btnBack, btnReplay;
@@ -86,6 +96,7 @@ private:
                    const std::string& background = {});
 
     std::shared_ptr<com::varn::messages::PlayerFightResponse> response;
+    ResultSideWords ownWords;
 };
 
 class FightResultFailureSuggestItem : public platform::Component {
@@ -112,6 +123,8 @@ class FightResultFailureComponent : public platform::Component {
 
 public:
     platform::ComponentRef<platform::ui::Label> labelLostNum, labelKillNum;
+    // As on the victory panel.
+    platform::ComponentRef<platform::ui::Label> labelTitle, labelLostCaption, labelKillCaption;
     std::vector<platform::ComponentRef<FightResultFailureSuggestItem>> suggests;
     platform::NodeRef raiderRoot;
     platform::NodeRef roleRoot;
@@ -127,6 +140,7 @@ public:
 
 private:
     std::shared_ptr<com::varn::messages::PlayerFightResponse> response;
+    ResultSideWords ownWords;
 };
 
 class FightResultOperationScript2 : public com::varn::manager::SceneViewer {
