@@ -133,6 +133,41 @@ TEST_F(BattleScreen, TheControlsAndNamesAreOnTheScreenAndTheFieldShowsOnlyTheFig
     EXPECT_EQ(compareWithGolden(client.app->app(), std::filesystem::path(TK_LAYOUT_GOLDEN_DIR) / "battle.png"), "");
 }
 
+// A fight with both sides' strategies: each side's strategy card, drawn without art, names its
+// strategy, and each strategy panel's picture says what it is.
+TEST_F(BattleScreen, EachSidesStrategyCardNamesItsStrategy) {
+    auto record = fight();
+    record->setAttacker_strategy(31);
+    record->setAttacker_strategy_name(std::string("鹤翼"));
+    record->setAttacker_strategy_icon(131);
+    record->setTarget_strategy(32);
+    record->setTarget_strategy_name(std::string("锥形"));
+    record->setTarget_strategy_icon(132);
+    using Attributes = protocol::OrderedMap<uint8_t, int32_t>;
+    auto mine = std::make_shared<Attributes>(), theirs = std::make_shared<Attributes>();
+    mine->insert_or_assign(1, 30);
+    theirs->insert_or_assign(7, 20);
+    record->setAttackerStrategyAttributeMap(mine);
+    record->setTargetStrategyAttributeMap(theirs);
+    com::oru::ai::FightView* view = arrive(record);
+    ASSERT_NE(view, nullptr);
+    client.app->advance(1);
+    const auto& frame = client.recorder.last();
+    const std::string root = view->node().path();
+    for (auto [side, name] : {std::pair{"Attacker", "鹤翼"}, std::pair{"Defender", "锥形"}}) {
+        const DrawCommand* card = frame.findByNode(root + "/Cards/" + side);
+        ASSERT_NE(card, nullptr) << side;
+        EXPECT_EQ(card->caption, name) << describe(*card);
+        bool drawn = false;
+        for (const DrawCommand& c : frame.commands)
+            if (under(c, root + "/Strategy/" + side) && c.node.ends_with("/Body/Icon") && visible(c)) {
+                drawn = true;
+                EXPECT_FALSE(c.caption.empty()) << describe(c) << " says nothing";
+            }
+        EXPECT_TRUE(drawn) << side << "'s strategy panel shows its picture";
+    }
+}
+
 // A record that carries no capacity for a side shows "战力 0" for it, beside the other side's
 // carried capacity.
 TEST_F(BattleScreen, ACapacityTheRecordDoesNotCarryShowsAsNought) {
