@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/model/ModelManager.h"
@@ -151,9 +152,11 @@ TEST_F(BattleScreen, EachSidesStrategyCardNamesItsStrategy) {
     record->setTargetStrategyAttributeMap(theirs);
     com::oru::ai::FightView* view = arrive(record);
     ASSERT_NE(view, nullptr);
-    client.app->advance(1);
-    const auto& frame = client.recorder.last();
+    view->OnBeginFight();
     const std::string root = view->node().path();
+    // The strategy panels come in after the fight opens.
+    for (int i = 0; i < 10 && !client.recorder.last().findByNode(root + "/Cards/Defender"); ++i) client.app->advance(0.5);
+    const auto& frame = client.recorder.last();
     for (auto [side, name] : {std::pair{"Attacker", "鹤翼"}, std::pair{"Defender", "锥形"}}) {
         const DrawCommand* card = frame.findByNode(root + "/Cards/" + side);
         ASSERT_NE(card, nullptr) << side;

@@ -101,29 +101,48 @@ TEST_P(CardFace, ItsPiecesStandApartAndInsideThePortrait) {
     client.manager->loadScene(GetParam());
     for (int i = 0; i < 6; ++i) client.serve();
     client.app->advance(1.5);
+    // Cards share their node names: each piece belongs to the card whose back holds its centre.
     struct Card {
+        const DrawCommand* back = nullptr;
         const DrawCommand* icon = nullptr;
         const DrawCommand* badge = nullptr;
         std::vector<const DrawCommand*> texts, stars;
     };
-    std::map<std::string, Card> cards;
+    std::vector<Card> cards;
+    std::vector<std::pair<std::string, const DrawCommand*>> pieces;
     for (const DrawCommand& c : client.recorder.last().commands) {
         const auto at = c.node.rfind("/GeneralCard");
         if (at == std::string::npos || !visible(c)) continue;
         const auto end = c.node.find('/', at + 1);
         if (end == std::string::npos) continue;
-        Card& card = cards[c.node.substr(0, end)];
         const std::string piece = c.node.substr(end + 1);
-        if (piece == "Icon") card.icon = &c;
-        if (piece == "Specialty/Back") card.badge = &c;
-        if (piece == "Lv" || piece == "Name" || piece == "Specialty/Label") card.texts.push_back(&c);
-        if (piece.rfind("GeneralStar/Row/Star", 0) == 0) card.stars.push_back(&c);
+        if (piece == "Back") {
+            cards.emplace_back();
+            cards.back().back = &c;
+        } else {
+            pieces.emplace_back(piece, &c);
+        }
+    }
+    for (const auto& [piece, c] : pieces) {
+        const float x = c->dst.x + c->dst.w / 2, y = c->dst.y + c->dst.h / 2;
+        for (Card& card : cards) {
+            const Rect& b = card.back->dst;
+            if (x < b.x || x > b.right() || y < b.y || y > b.bottom()) continue;
+            if (piece == "Icon") card.icon = c;
+            if (piece == "Specialty/Back") card.badge = c;
+            if (piece == "Lv" || piece == "Name" || piece == "Specialty/Label") card.texts.push_back(c);
+            if (piece.rfind("GeneralStar/Row/Star", 0) == 0) card.stars.push_back(c);
+            break;
+        }
     }
     int badges = 0, stars = 0;
-    for (const auto& [path, card] : cards) {
+    for (const Card& card : cards) {
         if (!card.icon) continue;
-        for (const DrawCommand* t : card.texts)
-            if (t->node.find("/Name") != std::string::npos) EXPECT_GE(t->dst.h, 11) << describe(*t) << " is too small to read";
+        for (const DrawCommand* t : card.texts) {
+            if (t->node.find("/Name") != std::string::npos) {
+                EXPECT_GE(t->dst.h, 11) << describe(*t) << " is too small to read";
+            }
+        }
         for (const DrawCommand* s : card.stars) {
             ++stars;
             EXPECT_TRUE(s->dst.x >= card.icon->dst.x - kTolerance && s->dst.right() <= card.icon->dst.right() + kTolerance)
@@ -131,12 +150,15 @@ TEST_P(CardFace, ItsPiecesStandApartAndInsideThePortrait) {
         }
         if (!card.badge) continue;
         ++badges;
-        if (!card.icon->caption.empty())
+        if (!card.icon->caption.empty()) {
             EXPECT_FALSE(meet(card.badge->dst, captionRect(*card.icon)))
                 << describe(*card.badge) << " covers the portrait's \"" << card.icon->caption << "\"";
-        for (const DrawCommand* t : card.texts)
-            if (t->node.find("/Specialty/") == std::string::npos)
+        }
+        for (const DrawCommand* t : card.texts) {
+            if (t->node.find("/Specialty/") == std::string::npos) {
                 EXPECT_FALSE(meet(card.badge->dst, t->dst)) << describe(*card.badge) << " covers " << describe(*t);
+            }
+        }
     }
     EXPECT_GT(badges, 0) << "some card shows its specialty";
     EXPECT_GT(stars, 0) << "the cards show their stars";
