@@ -16,6 +16,8 @@
 #include "net/RequestFactory.h"
 #include "platform/core/Log.h"
 #include "platform/lang/Text.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/Image.h"
 #include "protocol/generals/GeneralRecord.h"
 #include "protocol/generals/Recruitment.h"
 #include "protocol/rules/ScreenIds.h"
@@ -99,6 +101,10 @@ void GeneralRecruitItemScript::drawFace() {
         }
         if (spriteGeneralIcon) {
             Utils::ChangeGeneralSpriteIcon(*spriteGeneralIcon, std::to_string(g.Icon()));
+            // A general whose picture is missing keeps the card's placeholder, which says what it
+            // is, rather than an empty picture that draws nothing.
+            const auto atlas = spriteGeneralIcon->atlasObject();
+            if (atlas && (!atlas->image() || atlas->image()->empty())) spriteGeneralIcon->setAtlas(nullptr);
             show(spriteGeneralIcon.get(), true);
         }
         if (GeneralStar* s = star()) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/model/ModelManager.h"
@@ -132,6 +133,43 @@ TEST_F(BattleScreen, TheControlsAndNamesAreOnTheScreenAndTheFieldShowsOnlyTheFig
             EXPECT_LT(f.bounds.w, 200) << f.node;
         }
     EXPECT_EQ(compareWithGolden(client.app->app(), std::filesystem::path(TK_LAYOUT_GOLDEN_DIR) / "battle.png"), "");
+}
+
+// A fight with both sides' strategies: each side's strategy card, drawn without art, names its
+// strategy, and each strategy panel's picture says what it is.
+TEST_F(BattleScreen, EachSidesStrategyCardNamesItsStrategy) {
+    auto record = fight();
+    record->setAttacker_strategy(31);
+    record->setAttacker_strategy_name(std::string("鹤翼"));
+    record->setAttacker_strategy_icon(131);
+    record->setTarget_strategy(32);
+    record->setTarget_strategy_name(std::string("锥形"));
+    record->setTarget_strategy_icon(132);
+    using Attributes = protocol::OrderedMap<uint8_t, int32_t>;
+    auto mine = std::make_shared<Attributes>(), theirs = std::make_shared<Attributes>();
+    mine->insert_or_assign(1, 30);
+    theirs->insert_or_assign(7, 20);
+    record->setAttackerStrategyAttributeMap(mine);
+    record->setTargetStrategyAttributeMap(theirs);
+    com::oru::ai::FightView* view = arrive(record);
+    ASSERT_NE(view, nullptr);
+    view->OnBeginFight();
+    const std::string root = view->node().path();
+    // The strategy panels come in after the fight opens.
+    for (int i = 0; i < 10 && !client.recorder.last().findByNode(root + "/Cards/Defender"); ++i) client.app->advance(0.5);
+    const auto& frame = client.recorder.last();
+    for (auto [side, name] : {std::pair{"Attacker", "鹤翼"}, std::pair{"Defender", "锥形"}}) {
+        const DrawCommand* card = frame.findByNode(root + "/Cards/" + side);
+        ASSERT_NE(card, nullptr) << side;
+        EXPECT_EQ(card->caption, name) << describe(*card);
+        bool drawn = false;
+        for (const DrawCommand& c : frame.commands)
+            if (under(c, root + "/Strategy/" + side) && c.node.ends_with("/Body/Icon") && visible(c)) {
+                drawn = true;
+                EXPECT_FALSE(c.caption.empty()) << describe(c) << " says nothing";
+            }
+        EXPECT_TRUE(drawn) << side << "'s strategy panel shows its picture";
+    }
 }
 
 // A record that carries no capacity for a side shows "战力 0" for it, beside the other side's

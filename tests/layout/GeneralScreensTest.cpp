@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -69,6 +72,102 @@ const Walk kWalks[] = {
 
 INSTANTIATE_TEST_SUITE_P(Generals, GeneralScreen, ::testing::ValuesIn(kWalks),
                          [](const ::testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
+
+// A general's card keeps its pieces apart however small a screen draws it: the specialty badge
+// off the words on the portrait, the level and the name, the star row within the portrait, the
+// name large enough to read.
+class CardFace : public ::testing::TestWithParam<int> {};
+
+// Where the renderer writes a placeholder's caption: centred, as large as fits on one line
+// (at most 18 px, at least 8 px); each character of these captions is one em wide.
+Rect captionRect(const DrawCommand& c) {
+    std::size_t chars = 0;
+    for (unsigned char ch : c.caption) chars += (ch & 0xC0) != 0x80;
+    const float unit = static_cast<float>(std::max<std::size_t>(chars, 1));
+    float size = std::min(18.0f, std::floor(c.dst.h * 0.5f));
+    size = std::max(std::min(size, std::floor((c.dst.w - 4) / unit)), 8.0f);
+    const float w = std::min(unit * size, c.dst.w);
+    return {c.dst.x + (c.dst.w - w) / 2, c.dst.y + (c.dst.h - size) / 2, w, size};
+}
+
+bool meet(const Rect& a, const Rect& b) {
+    const Rect both = a.intersect(b);
+    return both.w > kTolerance && both.h > kTolerance;
+}
+
+TEST_P(CardFace, ItsPiecesStandApartAndInsideThePortrait) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(GetParam());
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    // Cards share their node names: each piece belongs to the card whose back holds its centre.
+    struct Card {
+        const DrawCommand* back = nullptr;
+        const DrawCommand* icon = nullptr;
+        const DrawCommand* badge = nullptr;
+        std::vector<const DrawCommand*> texts, stars;
+    };
+    std::vector<Card> cards;
+    std::vector<std::pair<std::string, const DrawCommand*>> pieces;
+    for (const DrawCommand& c : client.recorder.last().commands) {
+        const auto at = c.node.rfind("/GeneralCard");
+        if (at == std::string::npos || !visible(c)) continue;
+        const auto end = c.node.find('/', at + 1);
+        if (end == std::string::npos) continue;
+        const std::string piece = c.node.substr(end + 1);
+        if (piece == "Back") {
+            cards.emplace_back();
+            cards.back().back = &c;
+        } else {
+            pieces.emplace_back(piece, &c);
+        }
+    }
+    for (const auto& [piece, c] : pieces) {
+        const float x = c->dst.x + c->dst.w / 2, y = c->dst.y + c->dst.h / 2;
+        for (Card& card : cards) {
+            const Rect& b = card.back->dst;
+            if (x < b.x || x > b.right() || y < b.y || y > b.bottom()) continue;
+            if (piece == "Icon") card.icon = c;
+            if (piece == "Specialty/Back") card.badge = c;
+            if (piece == "Lv" || piece == "Name" || piece == "Specialty/Label") card.texts.push_back(c);
+            if (piece.rfind("GeneralStar/Row/Star", 0) == 0) card.stars.push_back(c);
+            break;
+        }
+    }
+    int badges = 0, stars = 0;
+    for (const Card& card : cards) {
+        if (!card.icon) continue;
+        for (const DrawCommand* t : card.texts) {
+            if (t->node.find("/Name") != std::string::npos) {
+                EXPECT_GE(t->dst.h, 11) << describe(*t) << " is too small to read";
+            }
+        }
+        for (const DrawCommand* s : card.stars) {
+            ++stars;
+            EXPECT_TRUE(s->dst.x >= card.icon->dst.x - kTolerance && s->dst.right() <= card.icon->dst.right() + kTolerance)
+                << describe(*s) << " runs past the portrait " << describe(*card.icon);
+        }
+        if (!card.badge) continue;
+        ++badges;
+        if (!card.icon->caption.empty()) {
+            EXPECT_FALSE(meet(card.badge->dst, captionRect(*card.icon)))
+                << describe(*card.badge) << " covers the portrait's \"" << card.icon->caption << "\"";
+        }
+        for (const DrawCommand* t : card.texts) {
+            if (t->node.find("/Specialty/") == std::string::npos) {
+                EXPECT_FALSE(meet(card.badge->dst, t->dst)) << describe(*card.badge) << " covers " << describe(*t);
+            }
+        }
+    }
+    EXPECT_GT(badges, 0) << "some card shows its specialty";
+    EXPECT_GT(stars, 0) << "the cards show their stars";
+    client.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Generals, CardFace,
+                         ::testing::Values(screens::kMatrix, screens::kTrainSelect, screens::kTrainSquart),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Screen" + std::to_string(info.param); });
 
 // The tavern's two ways to pay a refresh read as a choice: each shows its box, ticked or not,
 // and the price line follows the one chosen.

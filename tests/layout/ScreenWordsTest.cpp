@@ -513,6 +513,8 @@ const Boxes kBoxes[] = {
     {screens::kExclusiveEquipmentViewScript, "Slot0/Icon", "the first material an upgrade asks for"},
     {screens::kConquerMap, "Overlay", "the mark on the city being conquered"},
     {screens::kGeneralRecruitViewScript, "Star", "a tavern general's stars"},
+    {screens::kGeneralRecruitViewScript, "Body/Icon", "a tavern general's portrait"},
+    {screens::kGeneralRecruitViewScript, "FightType", "a tavern general's specialty"},
     {screens::kQianDaoViewScript, "Stamp", "a signed day's stamp"},
     {screens::kDialySceneView, "Done", "a finished task's mark"},
     {screens::kDialySceneView, "Box", "an activity box"},
@@ -570,6 +572,9 @@ const Caption kCaptions[] = {
     {screens::kKnowledgeInfo, "", "消耗军功"},                          // what raising an entry costs
     {screens::kHouGong, "/Girls/Girl0/Bar", "暴击"},                   // a full bar doubles the next touch
     {screens::kWeiPaiPackageViewScript, "/General/Exp", "经验"},       // the general's experience
+    {screens::kTrainSelect, "", "训练书价格:"},                         // a price in gold, not a purse
+    {screens::kCureWaterViewScript, "", "主公修炼：每分钟得经验，修炼时间用完或经验存满即止"},  // who studies, and the two times
+    {screens::kStrategyDetailScript, "", "下一级：+加于我方，-减于敌方"},  // whom the next level's lines act on
 };
 
 class CaptionWords : public DemoClientTest<::testing::TestWithParam<Caption>> {};

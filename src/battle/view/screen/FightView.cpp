@@ -1,6 +1,7 @@
 #include "battle/view/screen/FightView.h"
 
 #include <cstdint>
+#include <optional>
 #include <sstream>
 
 #include "battle/actors/AIOrder.h"
@@ -207,12 +208,16 @@ void FightView::EndFight() {
 int FightView::fillStrategies(const com::varn::messages::PlayerFightResponse& r,
                               const std::vector<platform::ComponentRef<platform::ui::Sprite>>& cards,
                               FightStrategyAttributeScript* mine, FightStrategyAttributeScript* theirs) {
-    auto card = [&cards](std::size_t i, int strategy) {
+    // Without art a side's strategy card says which strategy it is.
+    auto card = [&cards](std::size_t i, int strategy, const std::optional<std::string>& name) {
         if (strategy == 0 || i >= cards.size()) return;
-        if (platform::ui::Sprite* s = cards[i].get()) s->setSpriteName(std::to_string(strategy));
+        if (platform::ui::Sprite* s = cards[i].get()) {
+            s->setSpriteName(std::to_string(strategy));
+            s->setCaption(name.value_or(""));
+        }
     };
-    card(0, r.Attacker_strategy());
-    card(1, r.Target_strategy());
+    card(0, r.Attacker_strategy(), r.Attacker_strategy_name());
+    card(1, r.Target_strategy(), r.Target_strategy_name());
 
     int listed = 0;
     if (filled(r.AttackerStrategyAttributeMap())) {
