@@ -76,7 +76,7 @@ protected:
         return out;
     }
     // Each figure's name stands under its feet, the choice's own word; only the chosen one's
-    // name lies on a plate, and only its button glows.
+    // name lies on a plate.
     void expectCaptionsUnderTheFigures(int chosen) {
         app->advance(1.0, 0.05);
         const auto seen = bodies();
@@ -95,11 +95,12 @@ protected:
             EXPECT_TRUE(mid > body.x && mid < body.right()) << name->name << " at " << mid;
             EXPECT_GE(name->dst.y, body.bottom() - 4) << name->name << " under the feet";
             EXPECT_LE(name->dst.y - body.bottom(), 40) << name->name << " near the feet";
-            for (const char* mark : {"/Chosen/Plate", "/Chosen/Light"}) {
-                const platform::render::DrawCommand* lit = frame.findByNode(choice + mark);
-                const bool shown = lit && lit->color.a > 0.5f;
-                EXPECT_EQ(shown, i == chosen) << mark;
-            }
+            const platform::render::DrawCommand* lit = frame.findByNode(choice + "/Light");
+            EXPECT_EQ(lit && lit->color.a > 0.5f, i == chosen) << "the plate";
+            if (lit)
+                EXPECT_TRUE(lit->dst.x <= name->dst.x && name->dst.right() <= lit->dst.right() && lit->dst.y <= name->dst.y &&
+                            name->dst.bottom() <= lit->dst.bottom())
+                    << "the plate lies under the whole name";
         }
     }
     // The motion last started (an idle motion that ran out keeps its clip looping).
