@@ -97,10 +97,11 @@ protected:
             EXPECT_LE(name->dst.y - body.bottom(), 40) << name->name << " near the feet";
             const platform::render::DrawCommand* lit = frame.findByNode(choice + "/Light");
             EXPECT_EQ(lit && lit->color.a > 0.5f, i == chosen) << "the plate";
-            if (lit)
+            if (lit) {
                 EXPECT_TRUE(lit->dst.x <= name->dst.x && name->dst.right() <= lit->dst.right() && lit->dst.y <= name->dst.y &&
                             name->dst.bottom() <= lit->dst.bottom())
                     << "the plate lies under the whole name";
+            }
         }
     }
     // The motion last started (an idle motion that ran out keeps its clip looping).
