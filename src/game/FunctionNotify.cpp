@@ -318,11 +318,13 @@ void FunctionNotify::createGuideView(Direction direction, const std::shared_ptr<
             arrow->setLocalScale({std::max(s.x, 1.0f), std::max(s.y, 1.0f), s.z});
         }
     }
-    // The click pointer of the opening part of the tutorial.
+    // The click pointer of the opening part of the tutorial, on the widget the arrow points at:
+    // a hook whose arrow stands on its parent (the quest tracker's) marks that parent.
     auto sixSecond = com::varn::data::cache::general::GeneralManager::instance().SixSecGeneralList();
     const std::int32_t last = sixSecond ? sixSecond->guideIdLast : 0;
+    platform::Node* widget = functionId == kParentArrowFunction && node().parent() ? node().parent() : &node();
     if (GameCache::lastestGuideId < last && com::oru::data::ConstDict::Instance().Get(kClickPointerText) == "true")
-        if (auto* screen = inAncestors<SceneViewer>(node(), kScreenLevels)) screen->SetGuideClickNotify(&node());
+        if (auto* screen = inAncestors<SceneViewer>(node(), kScreenLevels)) screen->SetGuideClickNotify(widget);
 }
 
 void FunctionNotify::createGuideFingerView(Direction direction, const std::shared_ptr<GuideItem>&) {

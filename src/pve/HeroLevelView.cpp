@@ -9,6 +9,7 @@
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
 #include "framework/widgets/SceneEffects.h"
+#include "framework/widgets/GuideNotify.h"
 #include "framework/widgets/UIButtonEventScript.h"
 #include "net/RequestFactory.h"
 #include "platform/core/Clock.h"
@@ -290,12 +291,18 @@ DungeonNormalItemScript* HerolLevelView::AddGeneralDungeon(std::int32_t generalI
     item->setModeResponse(dm);
     item->setHasFight(dm && dm->IsCanFight());
     m_enemyList.emplace_back(item);
+    // Once in its slot each enemy answers the tutorial under its own id, the screen's id × 1000
+    // + its place from 1, so that a pointer comes up where it stands.
+    const std::int32_t guideId = screens::kHeroLevel * 1000 + static_cast<std::int32_t>(m_enemyList.size());
     // The item flies in from below to its slot; the marker goes onto the quest's target.
     item->node().setLocalPosition({to.x, kStartY, 0});
     auto& fly = platform::tween::beginTween<platform::tween::TweenPosition>(item->node(), kFlyIn, to);
     platform::ComponentRef<DungeonNormalItemScript> ref(item);
-    fly.onFinished = [this, ref](platform::tween::Tweener&) {
+    fly.onFinished = [this, ref, guideId](platform::tween::Tweener&) {
         DungeonNormalItemScript* i = ref.get();
+        if (i)
+            if (manager::iGuideNotify* hook = manager::iGuideNotify::of(manager::iGuideNotify::findOn(i->node())))
+                hook->setGuideId(guideId);
         platform::Node* marker = objTaskTarget.get();
         if (!i || !marker || GameCache::dungeonTargerId == 0 || i->GeneralId() != GameCache::dungeonTargerId) return;
         marker->setParent(&i->node(), false);

@@ -160,13 +160,18 @@ void GuideIconView::EndResultAnimation() { completeStep(*this, mGuideItem, false
 
 void GuideMoneyView::setGuideItem(GuideItemPtr item) {
     mGuideItem = std::move(item);
-    // The gold the counter shows once the coins have arrived: a brand-new character's held-back
-    // gold, anyone else's gold as it stands.
+    // What the coins bring: the step's own words when it carries them (a reward the server
+    // grants when the step is saved), else a brand-new character's held-back gold, else the
+    // gold as it stands.
     if (platform::ui::Label* amount = labelAmount.get()) {
-        const std::int64_t gold = GameCache::IsFirstRole
-                                      ? GameCache::cachedGold
-                                      : data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::gold));
-        amount->setText("元宝 ×" + std::to_string(gold));
+        if (mGuideItem && mGuideItem->Message && !mGuideItem->Message->empty()) {
+            amount->setText(*mGuideItem->Message);
+        } else {
+            const std::int64_t gold = GameCache::IsFirstRole
+                                          ? GameCache::cachedGold
+                                          : data::cache::PropertyAsInt64(PlayerManager::instance().GetProperty(Property::gold));
+            amount->setText("元宝 ×" + std::to_string(gold));
+        }
     }
 }
 

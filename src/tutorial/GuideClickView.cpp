@@ -19,6 +19,7 @@ using manager::Utils;
 
 void GuideClickView::SetTraget(platform::Node* widget, platform::ui::Vec2 point) {
     target = widget;
+    if (widget) m_targetAt = widget->position();
     // The UI camera looks at the origin: the right half of the screen is x above 0. The screen's
     // top edge, in the pointer's units: the hand stands above the widget where there is room.
     bool right = false;
@@ -101,6 +102,15 @@ void GuideClickView::fitTo(platform::Vec3 centre, platform::Vec3 size, float top
     }
 }
 
+void GuideClickView::lateUpdate() {
+    platform::Node* widget = target.get();
+    manager::SceneViewer* parent = m_parentView.get();
+    if (!widget || !parent) return;
+    const platform::Vec3 at = widget->position();
+    const float moved = std::fabs(at.x - m_targetAt.x) + std::fabs(at.y - m_targetAt.y);
+    if (moved > 1e-4f) parent->RepostionGuideClickNotify();
+}
+
 void GuideClickView::OnFunction(int keyEvent) {
     if (keyEvent == kPress) {
         ShowScaleAnim();
@@ -123,7 +133,11 @@ void GuideClickView::passClick(platform::Node& widget) {
         widget.sendMessage(box && box->eventReceiver ? "OnClick" : "OnPress", platform::Arg(false));
     }
     if (!alive) return;
-    if (manager::iGuideNotify* hook = manager::iGuideNotify::of(manager::iGuideNotify::findOn(widget))) hook->CallbackNotify();
+    // The widget's own hook, else the one it carries on a child (the quest tracker's).
+    platform::ComponentHandle hook = manager::iGuideNotify::findOn(widget);
+    for (platform::Node* child : widget.children())
+        if (!hook.get()) hook = manager::iGuideNotify::findOn(*child);
+    if (manager::iGuideNotify* notify = manager::iGuideNotify::of(hook)) notify->CallbackNotify();
 }
 
 void GuideClickView::beat(const char* then) {

@@ -30,7 +30,7 @@ class GuideClickView : public manager::SceneViewer, public manager::targets::IGu
     // The ring stands this far outside the widget's box.
     static constexpr float kRingGap = 6;
     // The hand's tip lies this share of the widget's size off its centre.
-    static constexpr float kTipInset = 0.27f;
+    static constexpr float kTipInset = 0.3f;
     // The pulse swells to this share of the ring.
     static constexpr float kPulseSwell = 1.3f;
 
@@ -51,6 +51,9 @@ class GuideClickView : public manager::SceneViewer, public manager::targets::IGu
     void SetTraget(platform::Node* widget, platform::ui::Vec2 point) override;
 
     void OnFunction(int keyEvent);
+    // A widget that moves after the pointer came (a list springing to its place) takes the
+    // pointer along.
+    void lateUpdate() override;
     void ShowScaleAnim();
     void OnEndScale1();
     void OnEndScale2();
@@ -65,6 +68,8 @@ private:
 
     platform::ComponentRef<manager::SceneViewer> m_parentView;
     platform::NodeRef target;
+    // Where the widget stood when the pointer was fitted to it.
+    platform::Vec3 m_targetAt{};
 };
 
 }  // namespace com::varn::tutorial

@@ -2,7 +2,7 @@
 // A new player creates his role and walks the opening, the dialogs, the pointer, the money
 // and the first fight, each step saved with request 48 type 2; entering again resumes the step
 // after the last one saved. A returning player enters with a saved step in the middle of the
-// tutorial (202, the hero dungeon just enabled): the engine resumes the pointer on the HUD's hero
+// tutorial (154, the hero dungeon just enabled): the engine resumes the pointer on the HUD's hero
 // dungeon button, and the tap on it hands the step back. The server's feature state pushed at
 // entry (136) shows the sign-in that the tutorial still keeps hidden. Each case has its own
 // port and folder.
@@ -24,18 +24,18 @@ constexpr const char* kHud = "UI Root/ConquerMap/MainUI/";
 using TutorialRoad = tk::e2e::DemoRoad;
 
 TEST_F(TutorialRoad, ANewPlayerWalksTheOpeningToTheFirstFightAndResumesAfterARestart) {
-    // The server keeps the last step it was told of: once step 204 is saved, entering again
+    // The server keeps the last step it was told of: once step 160 is saved, entering again
     // answers with it.
     auto& rules = m_script["rules"];
     for (auto rule : rules)
         if (rule.value("on", 0) == 6 && rule.value("unless", "") == "newRole") {
             rule.erase("unless");
-            rule["when"] = "saved204";
-            rule["send"][0]["fields"]["opration_id"] = 204;
+            rule["when"] = "saved160";
+            rule["send"][0]["fields"]["opration_id"] = 160;
             rules.insert(rules.begin(), rule);
             break;
         }
-    rules.insert(rules.begin(), Json::parse(R"({"on": 48, "fields": {"type": 2, "id": 204}, "sets": "saved204"})"));
+    rules.insert(rules.begin(), Json::parse(R"({"on": 48, "fields": {"type": 2, "id": 160}, "sets": "saved160"})"));
 
     const std::string hud = kHud;
     const std::string scene = "UI Root/GuideScene/Btn";
@@ -77,7 +77,7 @@ TEST_F(TutorialRoad, ANewPlayerWalksTheOpeningToTheFirstFightAndResumesAfterARes
              R"({"screenshot": "@/05-money.png"})",
              R"({"tap": "UI Root/GuideMoney/Purse"})",
              R"({"wait": 7})",
-             R"({"waitFor": "UI Root/GeneralAdvanced/BtnBack"})",
+             R"({"waitFor": "UI Root/GuideClick/Block"})",
              R"({"tap": "UI Root/GeneralAdvanced/BtnBack"})",
              // The pointer on the hero dungeon; its first fight, won.
              R"({"waitFor": ")" + hud + R"(Right/Right1", "timeout": 15})",
@@ -85,6 +85,7 @@ TEST_F(TutorialRoad, ANewPlayerWalksTheOpeningToTheFirstFightAndResumesAfterARes
              R"({"screenshot": "@/06-dungeon-pointer.png"})",
              R"({"tap": ")" + hud + R"(Right/Right1"})",
              R"({"waitFor": "UI Root/HeroLevel/Enemies/Grid/Enemy0/Name"})",
+             R"({"waitFor": "UI Root/GuideClick/Block"})",
              R"({"wait": 1.5})",
              R"({"tap": "UI Root/HeroLevel/Enemies/Grid/Enemy0"})",
              // The victory's dialog over the fight's result; then back to the hero dungeon.
@@ -107,13 +108,12 @@ TEST_F(TutorialRoad, ANewPlayerWalksTheOpeningToTheFirstFightAndResumesAfterARes
     ASSERT_EQ(choices.size(), 1u) << clientLog();
     EXPECT_EQ(choices[0], Json::parse(R"({"general_id": 104, "type": 8})"));
     std::vector<Json> saves = requestsOf(48);
-    // The report step after the pointer saves 200, the first id of the road's second part.
     const Json expected = Json::parse(R"([
         {"id": 1, "opration_id": 0, "type": 2}, {"id": 2, "opration_id": 0, "type": 2},
         {"id": 3, "opration_id": 0, "type": 2}, {"id": 5, "opration_id": 60045, "type": 2},
-        {"id": 7, "opration_id": 60012, "type": 2}, {"id": 200, "opration_id": 0, "type": 2},
-        {"id": 202, "opration_id": 60022, "type": 2}, {"id": 203, "opration_id": 60022, "type": 2},
-        {"id": 204, "opration_id": 0, "type": 2}])");
+        {"id": 7, "opration_id": 60012, "type": 2}, {"id": 150, "opration_id": 0, "type": 2},
+        {"id": 154, "opration_id": 60022, "type": 2}, {"id": 156, "opration_id": 60022, "type": 2},
+        {"id": 160, "opration_id": 0, "type": 2}])");
     EXPECT_EQ(Json(saves), expected) << clientLog();
 
     // Entering again: the step after the saved victory, the box, comes up at once.
@@ -139,7 +139,7 @@ TEST_F(TutorialRoad, ANewPlayerWalksTheOpeningToTheFirstFightAndResumesAfterARes
 TEST_F(TutorialRoad, AResumedPointerIsTappedAndTheStepIsSaved) {
     for (auto& rule : m_script["rules"])
         if (rule.value("on", 0) == 6) {
-            rule["send"][0]["fields"]["opration_id"] = 202;
+            rule["send"][0]["fields"]["opration_id"] = 154;
             rule["send"].push_back(Json::parse(R"({"id": 136, "fields": {"state": 2, "operation_id": 60045}})"));
         }
     const std::string hud = kHud;
@@ -155,7 +155,7 @@ TEST_F(TutorialRoad, AResumedPointerIsTappedAndTheStepIsSaved) {
     EXPECT_TRUE(written("01-hud.png"));
     const auto saves = requestsOf(48);
     ASSERT_EQ(saves.size(), 1u) << clientLog();
-    EXPECT_EQ(saves[0], Json::parse(R"({"id": 203, "opration_id": 60022, "type": 2})"));
+    EXPECT_EQ(saves[0], Json::parse(R"({"id": 156, "opration_id": 60022, "type": 2})"));
 }
 
 }  // namespace

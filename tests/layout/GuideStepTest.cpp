@@ -1,7 +1,8 @@
 // The tutorial of a new player in the real client over the demo's data, step by step as the
 // player walks it: each message or reward step stands on ground of its own over the screen it
 // opens from, and each pointer step leaves its pointer, its hint and the widget it points at in
-// sight. Each step's frame is a golden picture. TK_UPDATE_GOLDEN=1 writes the pictures.
+// sight, every step that waits for a tap with its pointer on the widget and its words. Each
+// step's frame is a golden picture. TK_UPDATE_GOLDEN=1 writes the pictures.
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,14 @@ protected:
                 EXPECT_FALSE(along && y > core.y && y < core.bottom()) << describe(c) << " has an edge through " << describe(*said);
         }
     }
+    // A step that waits for a tap: its pointer comes up on the widget with the step's words,
+    // and the tap goes on.
+    void pointerThenTap(const std::string& widget, const std::string& text) {
+        ASSERT_TRUE(until("GuideClick/Block")) << widget << ": no pointer comes up";
+        settle(1);
+        expectPointerOn(widget, text);
+        tap(widget);
+    }
     DemoClient client;
 };
 
@@ -240,9 +249,29 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideMoney/Purse"));
     settle(0.5);
     expectOnItsGround("GuideMoney", "tutorial_money.png");
+    // The reward says what it brings, and the HUD's counter has it only once the coins are in.
+    // (The HUD may lie hidden under the roster: its counter's text is read all the same.)
+    auto shown = [this](const std::string& path) {
+        platform::Node* n = client.app->scene().find("UI Root");
+        for (std::size_t at = 0; n && at < path.size();) {
+            const std::size_t slash = std::min(path.find('/', at), path.size());
+            platform::Node* next = nullptr;
+            for (platform::Node* child : n->children())
+                if (child->name() == path.substr(at, slash - at)) next = child;
+            n = next;
+            at = slash + 1;
+        }
+        auto* label = n ? n->getComponent<platform::ui::Label>() : nullptr;
+        return label ? label->text : std::string("(none)");
+    };
+    const std::string gold = "ConquerMap/MainUI/Resources/Gold";
+    EXPECT_EQ(shown("GuideMoney/Amount"), "元宝 ×880");
+    EXPECT_EQ(shown(gold), "0") << "the balance before the reward";
     tap("GuideMoney/Purse");
     settle(4.5);
-    tap("GeneralAdvanced/BtnBack");
+    client.serve();
+    EXPECT_EQ(shown(gold), "880") << "the balance with the reward";
+    pointerThenTap("GeneralAdvanced/BtnBack", "返回主城，继续征程");
     // The pointer on the hero dungeon's button, with the step's words.
     ASSERT_TRUE(until("GuideClick/Block"));
     settle(2);
@@ -251,7 +280,8 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
 
     // The first fight, won: the victory's dialog and the box over the fight's result.
     tap("ConquerMap/MainUI/Right/Right1");
-    tap("HeroLevel/Enemies/Grid/Enemy0");
+    ASSERT_TRUE(until("HeroLevel/Enemies/Grid/Enemy0/Name"));
+    pointerThenTap("HeroLevel/Enemies/Grid/Enemy0", "点击敌将，出兵迎战");
     ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next", 180));
     settle(1);
     expectOnItsGround("GuideScene", "tutorial_victory.png");
@@ -274,10 +304,9 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     expectOnItsGround("GuideBox", "tutorial_box.png");
     tap("GuideBox/Button");
     settle(2);
-    tap("FightResultView/Victory/BtnBack");
+    pointerThenTap("FightResultView/Victory/BtnBack", "返回英雄副本");
     ASSERT_TRUE(until("HeroLevel/Enemies/Grid/Enemy0/Po"));
-    settle(1);
-    tap("HeroLevel/BtnBack");
+    pointerThenTap("HeroLevel/BtnBack", "返回主城，整备兵马");
 
     // The bag, the quest's story and, over the hero dungeon, a new feature's icon and the first city.
     ASSERT_TRUE(until("GuideClick/Block"));
@@ -285,10 +314,8 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     expectPointerOn("ConquerMap/MainUI/Bottom/Bottom2", "打开背包，穿上第一件装备");
     tap("ConquerMap/MainUI/Bottom/Bottom2");
     ASSERT_TRUE(until("PackageView/Close"));
-    settle(2);
-    tap("PackageView/Close");
-    settle(2);
-    tap("ConquerMap/MainUI/Task");
+    pointerThenTap("PackageView/Close", "关闭背包，查看任务");
+    pointerThenTap("ConquerMap/MainUI/Task", "点击任务，领取奖励");
     ASSERT_TRUE(until("GuideScene/Btn"));
     settle(1.5);
     tap("GuideScene/Btn");
@@ -309,8 +336,7 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogRight/Infomation/Next"));
     settle(1.5);
     tap("GuideScene/Dialogs/GuideDialogRight/Infomation/Next");
-    settle(1);
-    tap("HeroLevel/BtnBack");
+    pointerThenTap("HeroLevel/BtnBack", "返回主城，征战副本");
     ASSERT_TRUE(until("GuideClick/Block"));
     settle(1);
     expectPointerOn("ConquerMap/MainUI/Right/Right0", "征战副本，可得丰厚奖励");
@@ -318,8 +344,7 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next"));
     settle(1.5);
     tap("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next");
-    settle(1);
-    tap("NormalLevel/BtnBack");
+    pointerThenTap("NormalLevel/BtnBack", "返回主城，每日签到");
     ASSERT_TRUE(until("GuideClick/Block"));
     settle(1);
     expectInSight("ConquerMap/MainUI/Top/Top1", "tutorial_last_pointer.png");

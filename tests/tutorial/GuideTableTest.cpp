@@ -205,7 +205,7 @@ TEST_F(BuiltInGuide, ItDrivesEveryStepKindFromTheOpening) {
         types.insert(s->Type);
         EXPECT_TRUE(ids.insert(s->Id).second) << "step " << s->Id << " twice";
     }
-    for (int type : {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 20, 25, 26, 27, 30})
+    for (int type : {0, 1, 2, 3, 4, 5, 6, 8, 9, 12, 20, 25, 26, 27, 30})
         EXPECT_TRUE(types.contains(type)) << "no step of type " << type;
     EXPECT_EQ(steps.front()->Type, 20) << "the opening comes first";
     EXPECT_TRUE(ids.contains(30030)) << "the borrowed generals' fight";
@@ -217,8 +217,7 @@ TEST_F(BuiltInGuide, ANewPlayerWalksItToTheEnd) {
     enter(0);
     auto active = [this] {
         std::vector<int> ids;
-        for (const auto& s : engine().actives())
-            if (s->Type != 10) ids.push_back(s->Id);
+        for (const auto& s : engine().actives()) ids.push_back(s->Id);
         return ids;
     };
     EXPECT_EQ(active(), std::vector<int>{1});
@@ -234,22 +233,30 @@ TEST_F(BuiltInGuide, ANewPlayerWalksItToTheEnd) {
         {"player's dialog", done(3), {4}},
         {"story", done(4), {6}},
         {"story page", done(6), {8}},
-        {"generals pointer", done(8), {201}},
-        {"money", done(201), {203}},
-        {"dungeon pointer", done(203), {}},
-        {"first fight won", [this] { engine().setGeneralId(2, 1); }, {204}},
-        {"victory dialog", done(204), {205}},
-        {"box", done(205), {207}},
-        {"bag pointer: the first equipment", done(207), {}},
-        {"quest 100 finished", [this] { engine().setTask(100, 2); }, {208}},
-        {"story", done(208), {210}},
-        {"icon", done(210), {212}},
-        {"city", done(212), {}},
-        {"level 10", [this] { engine().setPlayerLevel(10); }, {213}},
-        {"level dialog", done(213), {215}},
-        {"hero dungeon pointer", done(215), {}},
-        {"VIP 1", [this] { engine().setVipLevel(1); }, {216}},
-        {"VIP dialog", done(216), {218}},
+        {"generals pointer", done(8), {150}},
+        {"money", done(150), {152}},
+        {"back from the roster", done(152), {156}},
+        {"dungeon pointer", done(156), {158}},
+        {"first enemy", done(158), {}},
+        {"first fight won", [this] { engine().setGeneralId(2, 1); }, {160}},
+        {"victory dialog", done(160), {162}},
+        {"box", done(162), {164}},
+        {"back from the fight's result", done(164), {166}},
+        {"back from the hero dungeon", done(166), {170}},
+        {"bag pointer: the first equipment", done(170), {172}},
+        {"closing the bag", done(172), {174}},
+        {"quest tracker", done(174), {}},
+        {"quest 100 finished", [this] { engine().setTask(100, 2); }, {176}},
+        {"story", done(176), {180}},
+        {"icon", done(180), {184}},
+        {"city", done(184), {}},
+        {"level 10", [this] { engine().setPlayerLevel(10); }, {186}},
+        {"level dialog", done(186), {188}},
+        {"back from the hero dungeon again", done(188), {192}},
+        {"hero dungeon pointer", done(192), {}},
+        {"VIP 1", [this] { engine().setVipLevel(1); }, {194}},
+        {"VIP dialog", done(194), {196}},
+        {"back from the normal dungeon", done(196), {218}},
         {"sign-in pointer", done(218), {}},
     };
     for (const Step& s : road) {
@@ -257,16 +264,16 @@ TEST_F(BuiltInGuide, ANewPlayerWalksItToTheEnd) {
         s.act();
         EXPECT_EQ(active(), s.next);
     }
-    EXPECT_EQ(savedIds(), (std::vector<int>{1, 2, 3, 5, 7, 202, 203, 204, 206, 207, 209, 211, 212, 214, 215, 217, 219}));
+    EXPECT_EQ(savedIds(), (std::vector<int>{1, 2, 3, 5, 7, 150, 154, 156, 160, 168, 170, 178, 182, 184, 190, 192, 198, 219}));
     for (int function : {60012, 60006, 60007, 60015, 60022, 60045})
         EXPECT_EQ(engine().getFunctionState(function), 2) << function;
 }
 
-// Every id the road saves (and 200, which the report step saves) resumes the step after it.
+// Every id the road saves resumes the step after it.
 TEST_F(BuiltInGuide, EverySavedStepResumesTheNextOne) {
     const std::pair<int, int> cases[] = {{0, 1},     {1, 2},     {2, 3},     {3, 4},     {5, 6},     {7, 8},
-                                         {200, 201}, {202, 203}, {203, 204}, {204, 205}, {206, 207}, {207, 208},
-                                         {209, 210}, {211, 212}, {212, 213}, {214, 215}, {215, 216}, {217, 218}};
+                                         {150, 152}, {154, 156}, {156, 158}, {160, 162}, {168, 170}, {170, 172}, {178, 180},
+                                         {182, 184}, {184, 186}, {190, 192}, {192, 194}, {198, 218}};
     for (const auto& [saved, next] : cases) {
         SCOPED_TRACE(saved);
         enter(saved);

@@ -195,13 +195,13 @@ TEST_F(TutorialClient, ReturningPlayersHudWithServerStates) {
 }
 
 TEST_F(TutorialClient, TheSavedStepResumesTheStepAfterItAcrossARestart) {
-    // Saved when the hero dungeon was enabled (202): entering again resumes its pointer (203);
+    // Saved when the hero dungeon was enabled (154): entering again resumes its pointer (156);
     // the features the tutorial opens later are still hidden, the earlier ones enabled.
-    enter(202);
+    enter(154);
     FunctionNotify* dungeon = hookOf("Right/Right1");
     ASSERT_NE(dungeon, nullptr);
     ASSERT_TRUE(dungeon->guideItem());
-    EXPECT_EQ(dungeon->guideItem()->Id, 203);
+    EXPECT_EQ(dungeon->guideItem()->Id, 156);
     EXPECT_NE(dungeon->notifyGameObject(), nullptr) << "the arrow";
     EXPECT_TRUE(hud("Bottom/Bottom0")->activeSelf()) << "the generals";
     for (const char* later : {"Bottom/Bottom2", "Left/Left1", "Right/Right0", "Top/Top1"})
@@ -210,15 +210,17 @@ TEST_F(TutorialClient, TheSavedStepResumesTheStepAfterItAcrossARestart) {
 }
 
 TEST_F(TutorialClient, AVipStepActsAtEntryAndItsPointerIsPressedOnTheHud) {
-    // Saved at the hero dungeon's pointer (215): the next step needs VIP 1, which the player has
-    // (3), so it is active at once; its dialog done, the sign-in is highlighted (saved) and its
-    // pointer is on the button.
-    enter(215);
+    // Saved at the hero dungeon's pointer (192): the next step needs VIP 1, which the player has
+    // (3), so it is active at once; its dialog done and the way back from the dungeon taken, the
+    // sign-in is highlighted (saved) and its pointer is on the button.
+    enter(192);
     auto& engine = GuideManager::instance();
     ASSERT_EQ(engine.actives().size(), 1u);
-    EXPECT_EQ(engine.actives()[0]->Id, 216);
-    engine.handleGuide(216);
-    EXPECT_EQ(saves(), (std::vector<nlohmann::json>{{{"type", 2}, {"opration_id", 60045}, {"id", 217}}}));
+    EXPECT_EQ(engine.actives()[0]->Id, 194);
+    engine.handleGuide(194);
+    EXPECT_TRUE(saves().empty());
+    engine.handleGuide(196);
+    EXPECT_EQ(saves(), (std::vector<nlohmann::json>{{{"type", 2}, {"opration_id", 60045}, {"id", 198}}}));
     FunctionNotify* signIn = hookOf("Top/Top1");
     ASSERT_NE(signIn, nullptr);
     ASSERT_TRUE(signIn->guideItem());
@@ -247,13 +249,13 @@ TEST_F(TutorialClient, TheSeamsReachTheEngine) {
     };
     using com::varn::manager::guide::Condition;
     // The enter-game record's level (18) and VIP level (3) reached the waiting steps.
-    EXPECT_TRUE(step(213)->condition.GetActive(Condition::CI_LEVEL));
-    EXPECT_TRUE(step(216)->condition.GetActive(Condition::CI_VIP));
+    EXPECT_TRUE(step(186)->condition.GetActive(Condition::CI_LEVEL));
+    EXPECT_TRUE(step(194)->condition.GetActive(Condition::CI_VIP));
     // The fight screens' outcomes and the quest cache's states reach their requirements.
     com::oru::ai::FightView::guide->setGeneralId(2, 1);
-    EXPECT_TRUE(step(204)->condition.GetActive(Condition::CI_GENERAL_PASS));
+    EXPECT_TRUE(step(160)->condition.GetActive(Condition::CI_GENERAL_PASS));
     com::varn::data::cache::CacheHooks::guide->setTask(100, 2);
-    EXPECT_TRUE(step(208)->condition.GetActive(Condition::CI_TASK_STATE));
+    EXPECT_TRUE(step(176)->condition.GetActive(Condition::CI_TASK_STATE));
     EXPECT_TRUE(com::oru::ai::FightResultHooks::guide->activeGuideFromOutside(30030, nullptr, "OnShowResult"));
     EXPECT_FALSE(com::oru::ai::FightResultHooks::guide->activeGuideFromOutside(12345, nullptr, "OnShowResult"));
     // A level and a VIP level the server raises in the game reach the engine through the player

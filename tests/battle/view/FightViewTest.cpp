@@ -58,6 +58,7 @@
 #include "support/Golden.h"
 #include "support/ResRows.h"
 #include "support/SentRequests.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 namespace {
@@ -144,6 +145,8 @@ protected:
         com::oru::fight::registerBattleCoreClasses(app->classes());
         com::oru::ai::registerCameraClasses(app->classes());
         com::oru::ai::registerResultClasses(app->classes());
+        // The result screen's buttons carry the tutorial's hooks.
+        com::varn::game::registerGameClasses(app->classes());
         com::oru::ai::registerFormationClasses(app->classes());
         TavStudioTimeScale::clock.install(&app->clock());
         TavStudioTimeScale::reset();

@@ -37,6 +37,7 @@
 #include "startup/ComponentPrefabManager.h"
 #include "StrategyFight.h"
 #include "support/Golden.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 namespace {
@@ -136,6 +137,8 @@ protected:
         platform::world::registerWorldClasses(app->classes());
         com::oru::ai::registerBattleViewUIClasses(app->classes());
         com::oru::ai::registerResultClasses(app->classes());
+        // The result screen's buttons carry the tutorial's hooks.
+        com::varn::game::registerGameClasses(app->classes());
         com::oru::ai::registerFormationClasses(app->classes());
         FightView::guide.install(&guide);
         CacheHooks::store.install(&store);

@@ -35,6 +35,7 @@
 #include "platform/world/WorldClasses.h"
 #include "protocol/pve/HeroDungeon.h"
 #include "support/ResRows.h"
+#include "game/GameClasses.h"
 
 namespace tk::test {
 
@@ -107,6 +108,8 @@ protected:
         ui = std::make_unique<platform::ui::UISystem>(app->app(), renderer, measurer, atlases);
         app->useUi(*ui);
         registerResultClasses(app->classes());
+        // The result screen's buttons carry the tutorial's hooks.
+        com::varn::game::registerGameClasses(app->classes());
         registerActorClasses(app->classes());
         platform::world::registerWorldClasses(app->classes());
         TavStudioTimeScale::clock.install(&app->clock());

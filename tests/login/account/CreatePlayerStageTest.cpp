@@ -66,13 +66,43 @@ protected:
     float gray(int i) {
         return figure(i)->_Host()->_Skin()->renders.at(0)->material().getFloat("_Gray").value_or(-1);
     }
-    // The figures drawn this frame whose node lies under the battle role root, bodies only.
+    // The figures drawn this frame whose node lies under the battle role root, bodies only, from
+    // the left of the screen.
     std::vector<platform::render::FigureCommand> bodies() {
         std::vector<platform::render::FigureCommand> out;
         for (const auto& f : renderer.last().figures)
             if (f.node.starts_with("_TGFC_RoleRoot/") && f.name == "Model") out.push_back(f);
-        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.position.x < b.position.x; });
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.bounds.x < b.bounds.x; });
         return out;
+    }
+    // Each figure's name stands under its feet, the choice's own word; only the chosen one's
+    // name lies on a plate.
+    void expectCaptionsUnderTheFigures(int chosen) {
+        app->advance(1.0, 0.05);
+        const auto seen = bodies();
+        ASSERT_EQ(seen.size(), 4u);
+        const auto& frame = renderer.last();
+        const std::string root = "Manager/UI Root/CreatePlayer/Choices/Choice";
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const std::string choice = root + std::to_string(i + 1);
+            const platform::render::DrawCommand* word = frame.findByNode(choice + "/Label");
+            const platform::render::DrawCommand* name = frame.findByNode(choice + "/Figure");
+            ASSERT_TRUE(word && name);
+            EXPECT_EQ(name->name, word->name);
+            const auto& body = seen[static_cast<std::size_t>(i)].bounds;
+            const float mid = name->dst.x + name->dst.w / 2;
+            EXPECT_TRUE(mid > body.x && mid < body.right()) << name->name << " at " << mid;
+            EXPECT_GE(name->dst.y, body.bottom() - 4) << name->name << " under the feet";
+            EXPECT_LE(name->dst.y - body.bottom(), 40) << name->name << " near the feet";
+            const platform::render::DrawCommand* lit = frame.findByNode(choice + "/Light");
+            EXPECT_EQ(lit && lit->color.a > 0.5f, i == chosen) << "the plate";
+            if (lit) {
+                EXPECT_TRUE(lit->dst.x <= name->dst.x && name->dst.right() <= lit->dst.right() && lit->dst.y <= name->dst.y &&
+                            name->dst.bottom() <= lit->dst.bottom())
+                    << "the plate lies under the whole name";
+            }
+        }
     }
     // The motion last started (an idle motion that ran out keeps its clip looping).
     int motion(int i) { return figure(i)->lastestMotionId; }
@@ -86,7 +116,9 @@ TEST_F(CreatePlayerStageTest, TheStageShowsEveryCharacterAndTheChosenOneInColour
     ASSERT_NE(open(), nullptr);
     const auto seen = bodies();
     ASSERT_EQ(seen.size(), 4u);
-    const float xs[] = {-4.1f, -1.95f, 0.2f, 2.35f};
+    // The stage camera looks back along z: the figures stand from the left in the order of the
+    // choices from the top.
+    const float xs[] = {2.24f, 0.25f, -1.74f, -3.73f};
     // The choice buttons stand on the left: no figure stands behind them.
     const platform::render::DrawCommand* choice = renderer.last().findByNode("Manager/UI Root/CreatePlayer/Choices/Choice1/Back");
     ASSERT_NE(choice, nullptr);
@@ -113,6 +145,7 @@ TEST_F(CreatePlayerStageTest, TheStageShowsEveryCharacterAndTheChosenOneInColour
     // Character creation's team 0 is never mirrored; every figure stands on a shadow.
     EXPECT_GT(seen[2].scale.x, 0);
     EXPECT_NE(figure(2)->_Host()->_Skin()->shadow.get(), nullptr);
+    expectCaptionsUnderTheFigures(0);
 }
 
 TEST_F(CreatePlayerStageTest, ChoosingAnotherCharacterMovesTheShowAndTheBuffers) {
@@ -124,6 +157,7 @@ TEST_F(CreatePlayerStageTest, ChoosingAnotherCharacterMovesTheShowAndTheBuffers)
     EXPECT_EQ(gray(0), 1.0f);
     EXPECT_EQ(motion(0), 5000);
     EXPECT_FALSE(figure(0)->_Host()->_BufferContainer()->ContainBuffer(1));
+    expectCaptionsUnderTheFigures(2);
     // When the show ends, the chosen one idles again.
     app->advance(4.0, 0.05);
     EXPECT_EQ(motion(2), 5000);
