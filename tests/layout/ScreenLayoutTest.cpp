@@ -146,6 +146,48 @@ TEST(Bag, ItsWindowShowsWholeRowsOfCells) {
     client.stop();
 }
 
+// The refining screen: its bag button stands beside the refining panel, not over its corner.
+TEST(Refining, TheBagButtonStandsBesideThePanel) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kUpgradeXiLian);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    const DrawList& list = client.recorder.last();
+    const DrawCommand* bag = list.findByNode("Manager/UI Root/RefiningView/BagTab");
+    const DrawCommand* panel = list.findByNode("Manager/UI Root/RefiningView/Panel/Frame");
+    ASSERT_TRUE(bag && panel);
+    const Rect both = bag->dst.intersect(panel->dst);
+    EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*bag) << " over " << describe(*panel);
+    client.stop();
+}
+
+// A claimed quest's toast says what it paid below the quest list: no quest's text lies under it.
+TEST(QuestClaim, ItsToastLeavesTheQuestsInSight) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kTask);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1.5);
+    ASSERT_EQ(client.app->tap("UI Root/TaskView/Rows/Grid/Task100/BtnUp"), "");
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(0.5);
+    const DrawList& list = client.recorder.last();
+    const DrawCommand* toast = list.find("领取成功：军功+20 铜钱+1000 经验+300");
+    ASSERT_NE(toast, nullptr) << "the toast is up";
+    const DrawCommand* board = list.findByNode(toast->node.substr(0, toast->node.rfind('/')) + "/Frame");
+    ASSERT_NE(board, nullptr);
+    int texts = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind != DrawKind::Text || !visible(c) || !under(c, "Manager/UI Root/TaskView/Rows")) continue;
+        ++texts;
+        const Rect both = seenRect(c).intersect(board->dst);
+        EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*board) << " over " << describe(c);
+    }
+    EXPECT_GT(texts, 0);
+    client.stop();
+}
+
 // The strategies' help over the demo's entries: each entry's title and text stand on the entry's
 // board, the text's second line too.
 TEST(StrategyHelp, EachEntrysTextsStandOnItsBoard) {
@@ -573,10 +615,10 @@ TEST(AwardBox, StandsWhollyOnItsBoard) {
         if (!inside(seenRect(c), board->dst)) all += "\n  off the box's board: " + describe(c);
     }
     EXPECT_GT(pieces, 3);
-    // Each reward's count ("x12000") stands within its own icon's box: the icon it starts on.
+    // Each reward's count ("+12000") stands within its own icon's box: the icon it starts on.
     int counts = 0;
     for (const DrawCommand& c : list.commands) {
-        if (!under(c, root + "/Grid") || !visible(c) || c.kind != DrawKind::Text || c.name.rfind('x', 0) != 0) continue;
+        if (!under(c, root + "/Grid") || !visible(c) || c.kind != DrawKind::Text || c.name.rfind('+', 0) != 0) continue;
         const DrawCommand* icon = nullptr;
         for (const DrawCommand& i : list.commands)
             if (under(i, root + "/Grid") && i.kind != DrawKind::Text && i.node.ends_with("/Icon") && c.dst.x >= i.dst.x &&
