@@ -146,36 +146,38 @@ TEST(Bag, ItsWindowShowsWholeRowsOfCells) {
     client.stop();
 }
 
+class ScreenParts : public DemoClientTest<> {
+protected:
+    // The first box drawn by `node` or under it, or none.
+    const DrawCommand* boxOf(const std::string& node) {
+        for (const DrawCommand& c : client.recorder.last().commands)
+            if (under(c, node) && visible(c) && c.kind != DrawKind::Text) return &c;
+        return nullptr;
+    }
+};
+
 // The refining screen: its bag button stands beside the refining panel, not over its corner.
-TEST(Refining, TheBagButtonStandsBesideThePanel) {
-    DemoClient client;
-    ASSERT_EQ(client.start(), "");
-    client.manager->loadScene(screens::kUpgradeXiLian);
-    for (int i = 0; i < 6; ++i) client.serve();
-    client.app->advance(1.5);
-    const DrawList& list = client.recorder.last();
-    const DrawCommand* bag = list.findByNode("Manager/UI Root/RefiningView/BagTab");
-    const DrawCommand* panel = list.findByNode("Manager/UI Root/RefiningView/Panel/Frame");
+TEST_F(ScreenParts, TheRefiningsBagButtonStandsBesideThePanel) {
+    ASSERT_NE(openSettled(screens::kUpgradeXiLian), nullptr);
+    const DrawCommand* bag = boxOf("Manager/UI Root/RefiningView/BagTab");
+    const DrawCommand* panel = boxOf("Manager/UI Root/RefiningView/Panel/Frame");
     ASSERT_TRUE(bag && panel);
     const Rect both = bag->dst.intersect(panel->dst);
     EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*bag) << " over " << describe(*panel);
-    client.stop();
 }
 
 // A claimed quest's toast says what it paid below the quest list: no quest's text lies under it.
-TEST(QuestClaim, ItsToastLeavesTheQuestsInSight) {
-    DemoClient client;
-    ASSERT_EQ(client.start(), "");
-    client.manager->loadScene(screens::kTask);
-    for (int i = 0; i < 6; ++i) client.serve();
-    client.app->advance(1.5);
+TEST_F(ScreenParts, AClaimedQuestsToastLeavesTheQuestsInSight) {
+    ASSERT_NE(openSettled(screens::kTask), nullptr);
     ASSERT_EQ(client.app->tap("UI Root/TaskView/Rows/Grid/Task100/BtnUp"), "");
     for (int i = 0; i < 6; ++i) client.serve();
     client.app->advance(0.5);
     const DrawList& list = client.recorder.last();
-    const DrawCommand* toast = list.find("领取成功：军功+20 铜钱+1000 经验+300");
+    const DrawCommand* toast = nullptr;
+    for (const DrawCommand& c : list.commands)
+        if (c.kind == DrawKind::Text && visible(c) && c.name.rfind("领取成功", 0) == 0) toast = &c;
     ASSERT_NE(toast, nullptr) << "the toast is up";
-    const DrawCommand* board = list.findByNode(toast->node.substr(0, toast->node.rfind('/')) + "/Frame");
+    const DrawCommand* board = boxOf(toast->node.substr(0, toast->node.rfind('/')) + "/Frame");
     ASSERT_NE(board, nullptr);
     int texts = 0;
     for (const DrawCommand& c : list.commands) {
@@ -185,7 +187,6 @@ TEST(QuestClaim, ItsToastLeavesTheQuestsInSight) {
         EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*board) << " over " << describe(c);
     }
     EXPECT_GT(texts, 0);
-    client.stop();
 }
 
 // The strategies' help over the demo's entries: each entry's title and text stand on the entry's
