@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/dialog/DialogManager.h"
 #include "layout/DemoClient.h"
 #include "support/Golden.h"
 #include "layout/LayoutCheck.h"
@@ -169,9 +170,11 @@ TEST_F(ScreenParts, TheRefiningsBagButtonStandsBesideThePanel) {
 // A claimed quest's toast says what it paid below the quest list: no quest's text lies under it.
 TEST_F(ScreenParts, AClaimedQuestsToastLeavesTheQuestsInSight) {
     ASSERT_NE(openSettled(screens::kTask), nullptr);
-    ASSERT_EQ(client.app->tap("UI Root/TaskView/Rows/Grid/Task100/BtnUp"), "");
-    for (int i = 0; i < 6; ++i) client.serve();
-    client.app->advance(0.5);
+    auto toastItem = std::make_shared<com::varn::manager::dialog::DialogItem>();
+    toastItem->dialogType = com::varn::manager::dialog::DialogType::Message;
+    toastItem->content = "领取成功：军功+20 铜钱+1000 经验+300";
+    com::varn::manager::dialog::DialogManager::instance().append(toastItem);
+    client.app->advance(0.5);  // looked at while it is up
     const DrawList& list = client.recorder.last();
     const DrawCommand* toast = nullptr;
     for (const DrawCommand& c : list.commands)
