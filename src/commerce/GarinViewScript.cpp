@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "data/tables/ConstDict.h"
@@ -185,15 +186,33 @@ void GarinViewScript::OnSliderChangeSell(float p) {
     setRow(Sell, true, tradeLine(kSellText, goodNum[Sell], 1));
 }
 
+std::int32_t GarinViewScript::affordable() const {
+    const double unit = static_cast<double>(multiple) * 2 / 100.0;
+    if (unit <= 0) return std::numeric_limits<std::int32_t>::max();
+    const double money = static_cast<double>(PropertyAsInt64(PlayerManager::instance().GetProperty(Property::money)));
+    return static_cast<std::int32_t>(std::clamp(std::floor(money / unit), 0.0, 2147483647.0));
+}
+
 void GarinViewScript::OnSliderChangeHSell(float p) {
-    const std::int32_t bound = cacheMaxFood - cacheFood;
+    const std::int32_t room = cacheMaxFood - cacheFood;
+    // The slider offers no more food than the money pays for.
+    const std::int32_t bound = std::min(room, affordable());
+    if (room > 0 && bound <= 0) {
+        pinSlider(QuickBuy, 1);
+        goodNum[QuickBuy] = 0;
+        setRow(QuickBuy, false, constText(kNoMoneyText));
+        return;
+    }
     if (bound > 99) {
         goodNum[QuickBuy] = amountAt(bound, p);
     } else {
         pinSlider(QuickBuy, 1);
         goodNum[QuickBuy] = std::max(bound, 0);
     }
-    setLine(QuickBuy, bound <= 0 ? FoodTip3 : tradeLine(kTradeText, goodNum[QuickBuy], 2));
+    if (room > 0)
+        setRow(QuickBuy, true, tradeLine(kTradeText, goodNum[QuickBuy], 2));
+    else
+        setLine(QuickBuy, FoodTip3);
 }
 
 void GarinViewScript::OnPressGarin(int type) {
@@ -207,7 +226,7 @@ void GarinViewScript::OnPressGarin(int type) {
         return;
     }
     case 3: {
-        const std::int64_t price = cost(goodNum[QuickBuy], 2);
+        const std::int64_t price = cost(std::max(goodNum[QuickBuy], 1), 2);
         if (PropertyAsInt64(PlayerManager::instance().GetProperty(Property::money)) < price) {
             if (SceneManager* sm = SceneManager::Instance()) sm->AddTips(constText(kNoMoneyText));
             return;
@@ -244,6 +263,9 @@ void GarinViewScript::UpdatePlayerProperty(Property p, const com::varn::data::ca
         if (cacheFood == 0 && left() > 0) setLine(Sell, FoodTip2);
     } else if (p == Property::money) {
         if (labelMoney) labelMoney->setText(std::to_string(PropertyAsInt64(&value)));
+        // What the money pays for bounds the quick buy: its row follows the money.
+        if (multiple > 0 && cacheFood != cacheMaxFood)
+            if (platform::ui::Slider* slider = at(GrainNum, QuickBuy)) OnSliderChangeHSell(slider->value());
         return;
     } else {
         return;

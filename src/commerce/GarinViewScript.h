@@ -76,6 +76,8 @@ private:
     std::int32_t left() const { return maxTradeVolume - tradeVolume; }
     // Money for an amount at the market price, times factor, in whole coins.
     std::int64_t cost(std::int64_t amount, int factor) const;
+    // The food the player's money pays for at the quick-buy price; no bound before a price is known.
+    std::int32_t affordable() const;
     void setRow(Row row, bool on, const std::string& line);
     void setLine(Row row, const std::string& line);
     std::string tradeLine(int textId, std::int64_t amount, int factor) const;

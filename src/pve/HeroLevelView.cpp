@@ -93,6 +93,8 @@ void HerolLevelView::_OnAwake() {
 
 void HerolLevelView::_OnStart() {
     SceneViewer::_OnStart();
+    for (Property p : {Property::token, Property::maxTokenNum}) PlayerManager::instance().Regist(p, this, true);
+    m_watchingTokens = true;
     // The screens this one replaces.
     if (auto* sm = manager::SceneManager::Instance()) {
         for (int id : {screens::kDungeonMap, screens::kThroughDungeon, screens::kOfficerArenaViewer, screens::kCountry})
@@ -143,8 +145,18 @@ void HerolLevelView::_OnEable() {
 }
 
 void HerolLevelView::_OnDestroy() {
+    if (m_watchingTokens)
+        for (Property p : {Property::token, Property::maxTokenNum}) PlayerManager::instance().Unregist(p, this);
+    m_watchingTokens = false;
     SceneViewer::_OnDestroy();
     if (Instance == this) Instance = nullptr;
+}
+
+void HerolLevelView::UpdatePlayerProperty(Property, const data::cache::PropertyValue&) {
+    if (!labelToken) return;
+    auto& players = PlayerManager::instance();
+    labelToken->setText(std::to_string(data::cache::PropertyAsInt64(players.GetProperty(Property::token))) + "/" +
+                        std::to_string(data::cache::PropertyAsInt64(players.GetProperty(Property::maxTokenNum))));
 }
 
 void HerolLevelView::OnBack() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/cache/PlayerManager.h"
 #include "framework/SceneViewer.h"
 #include "framework/targets/PveTargets.h"
 #include "platform/ui/Label.h"
@@ -59,7 +60,9 @@ private:
     bool hasFight = true;
 };
 
-class HerolLevelView : public manager::SceneViewer, public manager::targets::IHerolLevelView {
+class HerolLevelView : public manager::SceneViewer,
+                       public manager::targets::IHerolLevelView,
+                       public data::cache::PlayerPropertyUpdater {
     TK_MESSAGES(HerolLevelView, manager::SceneViewer) {
         t.on("OnResetDungeonList", &HerolLevelView::OnResetDungeonList);
         t.on("OnGetDungeonList", &HerolLevelView::OnGetDungeonList);
@@ -90,6 +93,8 @@ public:
     platform::NodeRef enemyGrid;      // the items' parent inside the panel
     std::string mPrefabsDungeon = "Prefabs/pve/DungeonNormalItemHero";
     platform::ComponentRef<manager::UIButtonEventScript> buttonBuyToken;
+    // The player's stamina beside its buy button, as tokens "/" their maximum; optional.
+    platform::ComponentRef<platform::ui::Label> labelToken;
 
     // The open hero screen, or none.
     static HerolLevelView* Instance;
@@ -110,6 +115,7 @@ public:
     void OpenButButtonLight();
     int ButtonBuyTokenLightKey() const { return buttonBuyTokenLightKey; }
     void OnBack() override;
+    void UpdatePlayerProperty(data::cache::Property p, const data::cache::PropertyValue& value) override;
     // Back in front: the strategy panel may light its notice.
     void OnForceground(bool topViewerIsfullScreen) override;
 
@@ -159,6 +165,7 @@ private:
     platform::ui::Panel::Range m_vPanelClip;
     bool m_lockEnemy = false;
     bool m_isFinshEnemyAnimation = false;
+    bool m_watchingTokens = false;
     int buttonBuyTokenLightKey = 0;
 };
 

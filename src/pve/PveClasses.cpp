@@ -139,7 +139,8 @@ void registerPveClasses(platform::res::ComponentClasses& classes) {
         .field("panelEnemyLisy", &HerolLevelView::panelEnemyLisy)
         .field("enemyGrid", &HerolLevelView::enemyGrid)
         .field("mPrefabsDungeon", &HerolLevelView::mPrefabsDungeon)
-        .field("buttonBuyToken", &HerolLevelView::buttonBuyToken);
+        .field("buttonBuyToken", &HerolLevelView::buttonBuyToken)
+        .field("labelToken", &HerolLevelView::labelToken);
     classes.add<DungeonNormalItemScript>("DungeonNormalItemScript")
         .field("objPo", &DungeonNormalItemScript::objPo)
         .field("textureDungeonIcon", &DungeonNormalItemScript::textureDungeonIcon)

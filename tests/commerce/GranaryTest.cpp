@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(GranaryTest, OpeningAsksOnceAndShowsTheMarketAndTheAmountsAtTheSliderEnds) {
-    GarinViewScript* view = openWith(12000, 50000, 52000, 250, 0, 5000);
+    GarinViewScript* view = openWith(12000, 50000, 500000, 250, 0, 5000);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(foodRequests(), (std::vector<std::vector<int>>{{0, 0}}));
     EXPECT_EQ(view->viewInfo[0]->text, "粮价：2.5铜钱/粮草（上涨）");
@@ -87,7 +87,7 @@ TEST_F(GranaryTest, TheVolumeAndTheStoreBoundTheRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GarinViewScript* view = openWith(c.food, c.maxFood, 52000, 250, c.traded, 5000);
+        GarinViewScript* view = openWith(c.food, c.maxFood, 500000, 250, c.traded, 5000);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(std::vector<int>(view->goodNum.begin(), view->goodNum.end()), c.amounts);
         for (int row = 0; row < 3; ++row) {
@@ -126,6 +126,31 @@ TEST_F(GranaryTest, TradesSendTheirAmountsAndTheQuickBuyChecksTheMoney) {
     view->initInfo(250, 5000, 5000, 1, 0);
     view->OnPressGarin(1);
     EXPECT_TRUE(foodRequests().empty()) << "no volume left: nothing is sent";
+}
+
+// The quick buy offers no more food than the money pays for at double price, follows the money
+// as it changes, and is switched off while the money pays for no unit at all.
+TEST_F(GranaryTest, TheQuickBuyOffersWhatTheMoneyPaysFor) {
+    GarinViewScript* view = openWith(12100, 50000, 46500, 250, 1200, 5000);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(line(*view, 2), "9300粮草，需46500铜钱") << "the granary has room for 37900";
+    EXPECT_EQ(view->goodNum[GarinViewScript::QuickBuy], 9300);
+    tap("Garin/Quick/Btn");
+    EXPECT_TRUE(tips->messages.empty());
+    foodRequests();
+
+    PlayerManager::instance().SetProperty(Property::money, PropertyValue(std::int64_t(1000)));
+    view->GrainNum[2]->setValue(1);
+    EXPECT_EQ(line(*view, 2), "200粮草，需1000铜钱");
+    PlayerManager::instance().SetProperty(Property::money, PropertyValue(std::int64_t(3)));
+    EXPECT_EQ(line(*view, 2), "铜钱不足");
+    EXPECT_FALSE(on(*view, 4));
+    EXPECT_FALSE(on(*view, 5));
+    view->OnPressGarin(3);
+    EXPECT_TRUE(foodRequests().empty()) << "one unit costs 5";
+    PlayerManager::instance().SetProperty(Property::money, PropertyValue(std::int64_t(900000)));
+    EXPECT_EQ(line(*view, 2), "37900粮草，需189500铜钱") << "with money enough the room bounds it again";
+    EXPECT_TRUE(on(*view, 4));
 }
 
 TEST_F(GranaryTest, TheStoreLineFollowsThePlayersFood) {

@@ -145,7 +145,7 @@ TEST_F(AttributePanelsTest, InheritanceNeedsTheLevelAndAnOwnGeneral) {
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(shown(screen->buttonInheritance.get()));
     EXPECT_TRUE(screen->isCanChuanCheng) << "level 15 of 15";
-    EXPECT_EQ(screen->labelButton->text, "传承需要15级");
+    EXPECT_EQ(screen->labelButton->text, "15级可传承");
     const platform::Color met = screen->labelButton->color;
 
     PlayerManager::instance().SetProperty(Property::inherit_level, std::int32_t{17});

@@ -111,7 +111,7 @@ TEST_F(CultureTest, TheFirstGeneralsQueryAndARolledResult) {
     EXPECT_EQ(col(panel.attribute), (std::vector<std::string>{"87/200", "60/0", "45/100"}));
     EXPECT_FLOAT_EQ(panel.attribute_slider[0]->value(), 0.435f);
     EXPECT_FLOAT_EQ(panel.attribute_slider[1]->value(), 0.0f) << "a maximum of 0 gives an empty bar";
-    EXPECT_EQ(col(panel.attribute_add), (std::vector<std::string>{"-3", "x0", "x5"}));
+    EXPECT_EQ(col(panel.attribute_add), (std::vector<std::string>{"-3", "+0", "+5"}));
     EXPECT_EQ(panel.attribute_add[0]->color, (platform::Color{1, 0, 0, 1}));
     EXPECT_EQ(panel.attribute_add[1]->color, (platform::Color{0, 1, 0, 1}));
     EXPECT_TRUE(panel.attribute_sprite[0]->node().activeSelf());
@@ -148,7 +148,7 @@ TEST_F(CultureTest, CultureSaveAndCancelAndTheServersUpdate) {
     auto& panel = *s->clutrueAttribute;
     EXPECT_EQ(GeneralManager::instance().GetGeneralById(1)->BaseProp()->Power(), 90)
         << "the cached record waits for the server";
-    EXPECT_EQ(panel.attribute_add[0]->text, "x3") << "the saved result stays shown";
+    EXPECT_EQ(panel.attribute_add[0]->text, "+3") << "the saved result stays shown";
     EXPECT_TRUE(shown(s->function[0]));
     EXPECT_FALSE(shown(s->function[1]));
 

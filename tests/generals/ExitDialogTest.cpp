@@ -112,7 +112,7 @@ TEST_F(ExitDialogTest, OnePickAllowedMovesThePick) {
     EXPECT_EQ(d->labelDesc->text, "郭嘉在等你");
     EXPECT_EQ(d->Awards[0]->labelName->text, "神秘宝箱");
     EXPECT_EQ(d->Awards[1]->labelName->text, "铜钱") << "the resource name without its \"+\"";
-    EXPECT_EQ(d->Awards[1]->labelNum->text, "x20");
+    EXPECT_EQ(d->Awards[1]->labelNum->text, "+20");
     pick(*d, 0, true);
     pick(*d, 2, true);
     EXPECT_EQ(d->awardIds(), std::vector<std::int32_t>{102});

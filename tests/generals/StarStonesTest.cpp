@@ -200,7 +200,7 @@ TEST_F(StarStonesTest, AGeneralShowsHisValuesWithoutTheStoneAndTheNextCategory) 
     for (const char* v : values) shown.push_back(text(v));
     EXPECT_EQ(shown, (std::vector<std::string>{"70", "90", "80", "65", "60", "50"}));
     EXPECT_TRUE(active("UI Root/GeneralStarUpgrade/Values/Add0"));
-    EXPECT_EQ(text("UI Root/GeneralStarUpgrade/Values/Add0"), "x30");
+    EXPECT_EQ(text("UI Root/GeneralStarUpgrade/Values/Add0"), "+30");
     EXPECT_TRUE(active("UI Root/GeneralStarUpgrade/Values/Add3"));
     EXPECT_FALSE(active("UI Root/GeneralStarUpgrade/Values/Add1"));
     EXPECT_EQ(text("UI Root/GeneralStarUpgrade/Slot/Category"), "骑兵3");

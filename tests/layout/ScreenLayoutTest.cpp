@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/dialog/DialogManager.h"
 #include "layout/DemoClient.h"
 #include "support/Golden.h"
 #include "layout/LayoutCheck.h"
@@ -144,6 +145,51 @@ TEST(Bag, ItsWindowShowsWholeRowsOfCells) {
     }
     EXPECT_GT(cells, 0);
     client.stop();
+}
+
+class ScreenParts : public DemoClientTest<> {
+protected:
+    // The first box drawn by `node` or under it, or none.
+    const DrawCommand* boxOf(const std::string& node) {
+        for (const DrawCommand& c : client.recorder.last().commands)
+            if (under(c, node) && visible(c) && c.kind != DrawKind::Text) return &c;
+        return nullptr;
+    }
+};
+
+// The refining screen: its bag button stands beside the refining panel, not over its corner.
+TEST_F(ScreenParts, TheRefiningsBagButtonStandsBesideThePanel) {
+    ASSERT_NE(openSettled(screens::kUpgradeXiLian), nullptr);
+    const DrawCommand* bag = boxOf("Manager/UI Root/RefiningView/BagTab");
+    const DrawCommand* panel = boxOf("Manager/UI Root/RefiningView/Panel/Frame");
+    ASSERT_TRUE(bag && panel);
+    const Rect both = bag->dst.intersect(panel->dst);
+    EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*bag) << " over " << describe(*panel);
+}
+
+// A claimed quest's toast says what it paid below the quest list: no quest's text lies under it.
+TEST_F(ScreenParts, AClaimedQuestsToastLeavesTheQuestsInSight) {
+    ASSERT_NE(openSettled(screens::kTask), nullptr);
+    auto toastItem = std::make_shared<com::varn::manager::dialog::DialogItem>();
+    toastItem->dialogType = com::varn::manager::dialog::DialogType::Message;
+    toastItem->content = "领取成功：军功+20 铜钱+1000 经验+300";
+    com::varn::manager::dialog::DialogManager::instance().append(toastItem);
+    client.app->advance(0.5);  // looked at while it is up
+    const DrawList& list = client.recorder.last();
+    const DrawCommand* toast = nullptr;
+    for (const DrawCommand& c : list.commands)
+        if (c.kind == DrawKind::Text && visible(c) && c.name.rfind("领取成功", 0) == 0) toast = &c;
+    ASSERT_NE(toast, nullptr) << "the toast is up";
+    const DrawCommand* board = boxOf(toast->node.substr(0, toast->node.rfind('/')) + "/Frame");
+    ASSERT_NE(board, nullptr);
+    int texts = 0;
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind != DrawKind::Text || !visible(c) || !under(c, "Manager/UI Root/TaskView/Rows")) continue;
+        ++texts;
+        const Rect both = seenRect(c).intersect(board->dst);
+        EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*board) << " over " << describe(c);
+    }
+    EXPECT_GT(texts, 0);
 }
 
 // The strategies' help over the demo's entries: each entry's title and text stand on the entry's
@@ -578,10 +624,10 @@ TEST(AwardBox, StandsWhollyOnItsBoard) {
         if (!inside(seenRect(c), board->dst)) all += "\n  off the box's board: " + describe(c);
     }
     EXPECT_GT(pieces, 3);
-    // Each reward's count ("x12000") stands within its own icon's box: the icon it starts on.
+    // Each reward's count ("+12000") stands within its own icon's box: the icon it starts on.
     int counts = 0;
     for (const DrawCommand& c : list.commands) {
-        if (!under(c, root + "/Grid") || !visible(c) || c.kind != DrawKind::Text || c.name.rfind('x', 0) != 0) continue;
+        if (!under(c, root + "/Grid") || !visible(c) || c.kind != DrawKind::Text || c.name.rfind('+', 0) != 0) continue;
         const DrawCommand* icon = nullptr;
         for (const DrawCommand& i : list.commands)
             if (under(i, root + "/Grid") && i.kind != DrawKind::Text && i.node.ends_with("/Icon") && c.dst.x >= i.dst.x &&

@@ -88,13 +88,13 @@ TEST_F(ScreenWords, OnlyTheOpponentsCardsOfferAChallenge) {
     EXPECT_TRUE(legend) << "the colours of the cards are explained";
 }
 
-// Every count of a reward row ("x12000") whose item shows a picture without a name of its own:
+// Every count of a reward row ("+12000") whose item shows a picture without a name of its own:
 // the picture's box must say what is counted. One line each.
 std::vector<std::string> unnamedCountFaults(const DrawList& list, std::string_view root) {
     std::vector<std::string> faults;
     for (const DrawCommand& count : list.commands) {
         if (!under(count, root) || !visible(count) || count.kind != DrawKind::Text || count.name.size() < 2 ||
-            count.name[0] != 'x' || count.name.find_first_not_of("0123456789", 1) != std::string::npos)
+            count.name[0] != '+' || count.name.find_first_not_of("0123456789", 1) != std::string::npos)
             continue;
         const std::string item = count.node.substr(0, count.node.rfind('/'));
         bool named = false;
@@ -114,7 +114,7 @@ TEST_F(ScreenWords, RewardsNameWhatTheyCount) {
     com::varn::manager::SceneViewer* award = client.manager->getSceneViewer(screens::kReward);
     ASSERT_NE(award, nullptr);
     const auto& list = client.recorder.last();
-    EXPECT_NE(list.find("x12000"), nullptr);
+    EXPECT_NE(list.find("+12000"), nullptr);
     std::string all;
     for (const std::string& f : unnamedCountFaults(list, award->node().path())) all += "\n  " + f;
     EXPECT_TRUE(all.empty()) << all;

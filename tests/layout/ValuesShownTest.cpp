@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/cache/PlayerManager.h"
 #include "layout/DemoClient.h"
 #include "layout/LayoutCheck.h"
 #include "protocol/rules/ScreenIds.h"
@@ -240,6 +241,18 @@ TEST_F(ValuesShown, TheLevysCoolDownRowSaysReadyOrATime) {
     const DrawCommand* cooling = client.recorder.last().findByNode(levy + "/CdRow/Time");
     ASSERT_NE(cooling, nullptr);
     EXPECT_TRUE(isClock(cooling->name)) << describe(*cooling);
+}
+
+// The hero dungeon says how much stamina the player has beside the button that buys more, and
+// follows it when it changes.
+TEST_F(ValuesShown, TheHeroDungeonShowsTheStaminaItsBuyButtonAddsTo) {
+    const std::string hero = open(screens::kHeroLevel);
+    ASSERT_FALSE(hero.empty());
+    EXPECT_EQ(joined(uncaptionedFaults(client.recorder.last(), hero, "12/20", "体力")), "");
+    com::varn::data::cache::PlayerManager::instance().SetProperty(com::varn::data::cache::Property::token,
+                                                                  com::varn::data::cache::PropertyValue(std::int32_t(7)));
+    settle();
+    EXPECT_FALSE(textsWith(client.recorder.last(), hero, "7/20").empty());
 }
 
 // The hero dungeon's sweep over the demo's map: its enemies stand under one heading, said once,

@@ -179,11 +179,11 @@ TEST_F(RewardTest, ItemsShowTheirIconAndACountFromTwo) {
     EXPECT_EQ(icon(0), "10084");  // copper
     EXPECT_EQ(count(0), "(hidden)");
     EXPECT_EQ(icon(1), "10083");  // ingots
-    EXPECT_EQ(count(1), "x2");
+    EXPECT_EQ(count(1), "+2");
     EXPECT_EQ(icon(2), "3021");  // an item by its icon
-    EXPECT_EQ(count(2), "x5");
+    EXPECT_EQ(count(2), "+5");
     EXPECT_EQ(icon(3), "") << "a resource kind without an icon shows none";
-    EXPECT_EQ(count(3), "x9");
+    EXPECT_EQ(count(3), "+9");
 }
 
 TEST_F(RewardTest, ClaimsByAwardId) {

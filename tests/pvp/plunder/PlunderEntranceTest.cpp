@@ -78,13 +78,13 @@ TEST_F(PlunderEntranceTest, TheAnswerOpensTheEntranceWithBannerRowsLogAndSlogan)
     EXPECT_EQ(b.labelBannerIntegration->text, "50/100");
     EXPECT_FLOAT_EQ(b.sliderBanner->value(), 0.5f);
     EXPECT_FALSE(b.buttonUpgrade->activeSelf());
-    EXPECT_EQ(rows(*s), (std::vector<std::vector<std::string>>{{"plunderItem - 1", "x1万", "10092"},
-                                                              {"plunderItem - 2", "x2", "10084"},
-                                                              {"plunderItem - 3", "x3", "10080"},
-                                                              {"plunderItem - 4", "x4", "10078"},
-                                                              {"plunderItem - 5", "x5", "10077"},
-                                                              {"plunderItem - 6", "x6", "10075"},
-                                                              {"plunderItem - 7", "x7", "10087"}}))
+    EXPECT_EQ(rows(*s), (std::vector<std::vector<std::string>>{{"plunderItem - 1", "+1万", "10092"},
+                                                              {"plunderItem - 2", "+2", "10084"},
+                                                              {"plunderItem - 3", "+3", "10080"},
+                                                              {"plunderItem - 4", "+4", "10078"},
+                                                              {"plunderItem - 5", "+5", "10077"},
+                                                              {"plunderItem - 6", "+6", "10075"},
+                                                              {"plunderItem - 7", "+7", "10087"}}))
         << "prestige shows the icon of resource type 4";
     EXPECT_EQ(s->plunderInfo->labelPlunderDetail->text, "甲掠夺了你");
     EXPECT_EQ(s->labelSlogan->text, "<b>来战</b>");
@@ -93,7 +93,7 @@ TEST_F(PlunderEntranceTest, TheAnswerOpensTheEntranceWithBannerRowsLogAndSlogan)
     // A later answer with fewer amounts hides the rows it does not fill; no slogan keeps it.
     setProperty(Property::plunder_score, 120);
     answer(entrance({0, 0, 0, 0, 9, 0, 0}, banner(3, 100), banner(4, 300), {"甲", "乙", "丙"}));
-    EXPECT_EQ(rows(*s), (std::vector<std::vector<std::string>>{{"plunderItem - 1", "x9", "10077"}}));
+    EXPECT_EQ(rows(*s), (std::vector<std::vector<std::string>>{{"plunderItem - 1", "+9", "10077"}}));
     EXPECT_EQ(s->plunderInfo->labelPlunderDetail->text, "甲\n\n乙\n\n丙");
     EXPECT_EQ(s->labelSlogan->text, "<b>来战</b>");
     // The same banner with a new score is drawn again.

@@ -49,7 +49,7 @@ TEST_F(PlunderGoldenTest, TheEntranceAndATargetsMap) {
     e->setPlunder_log(std::make_shared<std::vector<std::string>>(std::vector<std::string>{"关羽掠夺了你的洛阳", "你掠夺了张辽的襄阳"}));
     receive(188, e);
     app->advance(1.0);
-    for (const char* shown : {"青龙旗", "150/100", "来者何人", "x1200"})
+    for (const char* shown : {"青龙旗", "150/100", "来者何人", "+1200"})
         EXPECT_NE(renderer.last().find(shown), nullptr) << shown;
     EXPECT_EQ(compareWithGolden(app->app(), std::filesystem::path(TK_PLUNDER_GOLDEN_DIR) / "entrance.png"), "");
 
