@@ -370,8 +370,8 @@ TEST_F(CountryScreens, TheMapsCitiesStandWhollyInSightAndClearOfTheHudsButtons) 
     check("Manager/UI Root/WorldMap/MapPanel", "/Area");
 }
 
-// The conquest map and its world mode: the overlay that moves onto the city being taken, drawn
-// without its art, names that city and stands against its block; the mode's badge says the mode
+// The conquest map and its world mode: the overlay that moves onto the city being taken (the city
+// at war in world mode), drawn without its art, names that city and stands against its block; the mode's badge says the mode
 // away from the buttons; every city's name stands on its own block.
 TEST_F(CountryScreens, TheOverlayNamesTheCityBeingTakenTheBadgeTheModeAndEachNameStandsOnItsBlock) {
     ASSERT_FALSE(open(screens::kConquerMap).empty());
@@ -400,7 +400,7 @@ TEST_F(CountryScreens, TheOverlayNamesTheCityBeingTakenTheBadgeTheModeAndEachNam
                     names[label.node.substr(0, label.node.size() - 5)] = label.name;
         const DrawCommand* ground = list.findByNode(city + "/Area/Ground");
         ASSERT_TRUE(ground && names.count(city)) << city;
-        EXPECT_EQ(overlay->caption, "攻占" + names[city]) << describe(*overlay);
+        EXPECT_EQ(overlay->caption, (world ? "争夺" : "攻占") + names[city]) << describe(*overlay);
         const Rect block = seenRect(*ground), beside = seenRect(*overlay);
         const Rect near{block.x - kTolerance, block.y - kTolerance, block.w + 2 * kTolerance, block.h + 2 * kTolerance};
         const Rect both = near.intersect(beside);
