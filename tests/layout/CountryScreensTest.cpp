@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -367,6 +368,70 @@ TEST_F(CountryScreens, TheMapsCitiesStandWhollyInSightAndClearOfTheHudsButtons) 
     tap("UI Root/ConquerMap/GoWorld");
     client.app->advance(2);
     check("Manager/UI Root/WorldMap/MapPanel", "/Area");
+}
+
+// The conquest map and its world mode: the overlay that moves onto the city being taken (the city
+// at war in world mode), drawn without its art, names that city and stands against its block; the mode's badge says the mode
+// away from the buttons; every city's name stands on its own block.
+TEST_F(CountryScreens, TheOverlayNamesTheCityBeingTakenTheBadgeTheModeAndEachNameStandsOnItsBlock) {
+    ASSERT_FALSE(open(screens::kConquerMap).empty());
+    const std::string cities = "Manager/UI Root/ConquerMap/MapPanel/ScaleRoot";
+    auto ends = [](const std::string& s, std::string_view tail) {
+        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    std::map<std::string, std::string> names;
+    for (const bool world : {false, true}) {
+        SCOPED_TRACE(world ? "world mode" : "conquest mode");
+        if (world) {
+            tap("UI Root/ConquerMap/MainUI/More");
+            tap("UI Root/FunctionList/Panel/Grid/Item29");
+            client.app->advance(1);
+        }
+        const auto& list = client.recorder.last();
+        const DrawCommand* overlay = nullptr;
+        for (const DrawCommand& c : list.commands)
+            if (visible(c) && under(c, cities) && ends(c.node, "/Area/Overlay")) overlay = &c;
+        ASSERT_NE(overlay, nullptr) << "the overlay is shown";
+        const std::string city = overlay->node.substr(0, overlay->node.size() - std::strlen("/Area/Overlay"));
+        // World mode shows the cities' flags for their names: the names are those seen before.
+        if (!world)
+            for (const DrawCommand& label : list.commands)
+                if (label.kind == DrawKind::Text && visible(label) && under(label, cities) && ends(label.node, "/Name"))
+                    names[label.node.substr(0, label.node.size() - 5)] = label.name;
+        const DrawCommand* ground = list.findByNode(city + "/Area/Ground");
+        ASSERT_TRUE(ground && names.count(city)) << city;
+        EXPECT_EQ(overlay->caption, (world ? "争夺" : "攻占") + names[city]) << describe(*overlay);
+        const Rect block = seenRect(*ground), beside = seenRect(*overlay);
+        const Rect near{block.x - kTolerance, block.y - kTolerance, block.w + 2 * kTolerance, block.h + 2 * kTolerance};
+        const Rect both = near.intersect(beside);
+        EXPECT_TRUE(both.w > 0 && both.h > 0) << describe(*overlay) << " away from " << describe(*ground);
+        // The map's mode, on its badge, stands clear of the HUD's buttons.
+        const std::string hud = "Manager/UI Root/ConquerMap/MainUI";
+        const DrawCommand* badge = list.findByNode(hud + "/Right/Right4/Sprite (10105)");
+        ASSERT_TRUE(badge && visible(*badge));
+        EXPECT_EQ(badge->caption, world ? "当前：世界" : "当前：主城");
+        for (const DrawCommand& button : list.commands) {
+            if (button.kind == DrawKind::Text || !visible(button) || &button == badge) continue;
+            bool isButton = false;
+            for (const char* row : {"/Right/", "/Left/", "/Top/", "/Bottom/", "/More", "/Drum", "/Task"})
+                isButton = isButton || under(button, hud + row) || button.node.rfind(hud + row, 0) == 0;
+            const Rect both = seenRect(button).intersect(seenRect(*badge));
+            EXPECT_FALSE(isButton && both.w > kTolerance && both.h > kTolerance) << describe(*badge) << " on " << describe(button);
+        }
+        if (world) continue;
+        std::string all;
+        for (const DrawCommand& label : list.commands) {
+            if (label.kind != DrawKind::Text || !visible(label) || !under(label, cities) || !ends(label.node, "/Name") ||
+                label.node.find("/Banner/") != std::string::npos)
+                continue;
+            const DrawCommand* own = list.findByNode(label.node.substr(0, label.node.size() - 5) + "/Area/Ground");
+            if (!own) continue;
+            const Rect on = seenRect(*own).intersect(seenRect(label));
+            if (on.w < seenRect(label).w - kTolerance || on.h < seenRect(label).h - kTolerance)
+                all += "\n  " + describe(label) + " off " + describe(*own);
+        }
+        EXPECT_TRUE(all.empty()) << all;
+    }
 }
 
 // The world map, from the further features' list: the country panel's figures stand clear of the

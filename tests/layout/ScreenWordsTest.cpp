@@ -251,6 +251,24 @@ TEST_F(ScreenWords, TheHudCaptionsItsNumbers) {
     }
 }
 
+// The player panel's experience bar: a caption on its left says what it fills with.
+TEST_F(ScreenWords, TheHudsExperienceBarSaysWhatItFills) {
+    ASSERT_NE(open(screens::kConquerMap), nullptr);
+    const DrawList& list = client.recorder.last();
+    const std::string panel = "Manager/UI Root/ConquerMap/MainUI/PlayerPanel";
+    const DrawCommand* bar = list.findByNode(panel + "/Exp/Back");
+    ASSERT_TRUE(bar && visible(*bar));
+    const Rect r = seenRect(*bar);
+    const DrawCommand* caption = nullptr;
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind != DrawKind::Text || !visible(c) || !under(c, panel)) continue;
+        const Rect o = seenRect(c);
+        if (o.y < r.bottom() && r.y < o.bottom() && o.right() <= r.x + kTolerance && r.x - o.right() <= 30) caption = &c;
+    }
+    ASSERT_NE(caption, nullptr) << "nothing on the left of " << describe(*bar);
+    EXPECT_EQ(caption->name, "经验") << describe(*caption);
+}
+
 // The hero dungeon's enemies: each one's fighting capacity says what it is.
 TEST_F(ScreenWords, TheHeroDungeonsEnemiesCaptionTheirCapacity) {
     com::varn::manager::SceneViewer* level = open(screens::kHeroLevel);

@@ -40,6 +40,8 @@ constexpr std::uint8_t kEnterWorld = 1;
 constexpr float kPi = 3.14159265358979f;
 constexpr float kBlinkSeconds = 0.2f;
 constexpr float kContestedDirection = 1;
+constexpr const char* kTakingCaption = "攻占";  // the own campaign's city
+constexpr const char* kContestedCaption = "争夺";  // the countries' city at war
 
 
 platform::Node* backgroundOf(const ConquerMapItem& item) {
@@ -316,8 +318,11 @@ void ConquerMapViewScript::stopBlink(platform::Node& background) {
     }
 }
 
-void ConquerMapViewScript::placeOverlay(platform::Node& background, platform::Vec3 at) {
+void ConquerMapViewScript::placeOverlay(const ConquerMapItem& city, platform::Node& background, platform::Vec3 at,
+                                        const char* what) {
     if (!textureUnlock) return;
+    // Without its picture the overlay names the city it moves onto.
+    textureUnlock->setCaption(what + (city.labelName ? city.labelName->text : std::string()));
     platform::Node& overlay = textureUnlock->node();
     overlay.setParent(background.parent(), false);
     overlay.setLocalPosition(at);
@@ -351,7 +356,7 @@ void ConquerMapViewScript::unlockMap(std::int32_t mapId, float persentFrom, floa
         } else {
             bg->setLocalPosition(positionCurrent);
             if (isAnim) {
-                placeOverlay(*bg, getUnlockTexturePosition(*bg, persentFrom, direction));
+                placeOverlay(*c, *bg, getUnlockTexturePosition(*bg, persentFrom, direction), kTakingCaption);
                 if (textureUnlock) {
                     auto& move = platform::tween::beginTween<platform::tween::TweenPosition>(
                         textureUnlock->node(), kOccupyMoveSeconds, getUnlockTexturePosition(*bg, persentTo, direction));
@@ -360,7 +365,7 @@ void ConquerMapViewScript::unlockMap(std::int32_t mapId, float persentFrom, floa
                 }
                 c->SetLockState(LockState::Wait);
             } else {
-                placeOverlay(*bg, getUnlockTexturePosition(*bg, persentTo, direction));
+                placeOverlay(*c, *bg, getUnlockTexturePosition(*bg, persentTo, direction), kTakingCaption);
                 if (platform::Node* marker = fightingRoot.get()) {
                     marker->setParent(bg->parent(), false);
                     marker->setLocalPosition({0, 0, 0});
@@ -391,7 +396,7 @@ void ConquerMapViewScript::FightingMap(std::int32_t mapId) {
         if (static_cast<std::int64_t>(b) == mapId - 1) {
             c->isFighting = true;
             bg->setLocalPosition(positionCurrent);
-            placeOverlay(*bg, getUnlockTexturePosition(*bg, 0, kContestedDirection));
+            placeOverlay(*c, *bg, getUnlockTexturePosition(*bg, 0, kContestedDirection), kContestedCaption);
             if (platform::Node* marker = fightingRoot.get()) {
                 marker->setParent(bg->parent(), false);
                 marker->setLocalPosition({0, 0, 0});

@@ -135,7 +135,7 @@ private:
     void setNames(bool shown);
     void blink(platform::Node& background);
     static void stopBlink(platform::Node& background);
-    void placeOverlay(platform::Node& background, platform::Vec3 at);
+    void placeOverlay(const ConquerMapItem& city, platform::Node& background, platform::Vec3 at, const char* what);
     void centreOn(std::int32_t mapId, bool spring);
 
     platform::ComponentRef<MainUI> m_main;

@@ -460,6 +460,8 @@ void MainUI::ShowIcon() {
             }
             for (auto& b : leftButtons) showButton(b, false);
             Utils::SetActive(worldInfomation.get(), true);
+            // The tracker is emptied and takes no press in world mode: it is not left standing empty.
+            if (itgTask) Utils::SetActive(&itgTask->node(), false);
             showTell(false, false);
         } else {
             if (modeSprite) modeSprite->setSpriteName("20856");
@@ -476,6 +478,7 @@ void MainUI::ShowIcon() {
             }
             for (auto& b : leftButtons) showButton(b, true);
             Utils::SetActive(worldInfomation.get(), false);
+            if (itgTask) Utils::SetActive(&itgTask->node(), true);
             if (GameCache::taskName) setText(labelTaskName, *GameCache::taskName);
             if (GameCache::taskState) setText(labelTaskState, *GameCache::taskState);
             if (topBack) {
