@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Generals, GeneralScreen, ::testing::ValuesIn(kWalks),
 // A general's card keeps its pieces apart however small a screen draws it: the specialty badge
 // off the words on the portrait, the level and the name, the star row within the portrait, the
 // name large enough to read.
-class CardFace : public ::testing::TestWithParam<int> {};
+class CardFace : public DemoClientTest<::testing::TestWithParam<int>> {};
 
 // Where the renderer writes a placeholder's caption: centred, as large as fits on one line
 // (at most 18 px, at least 8 px); each character of these captions is one em wide.
@@ -96,11 +96,7 @@ bool meet(const Rect& a, const Rect& b) {
 }
 
 TEST_P(CardFace, ItsPiecesStandApartAndInsideThePortrait) {
-    DemoClient client;
-    ASSERT_EQ(client.start(), "");
-    client.manager->loadScene(GetParam());
-    for (int i = 0; i < 6; ++i) client.serve();
-    client.app->advance(1.5);
+    openSettled(GetParam());
     // Cards share their node names: each piece belongs to the card whose back holds its centre.
     struct Card {
         const DrawCommand* back = nullptr;
@@ -162,7 +158,6 @@ TEST_P(CardFace, ItsPiecesStandApartAndInsideThePortrait) {
     }
     EXPECT_GT(badges, 0) << "some card shows its specialty";
     EXPECT_GT(stars, 0) << "the cards show their stars";
-    client.stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Generals, CardFace,
@@ -326,13 +321,10 @@ INSTANTIATE_TEST_SUITE_P(Generals, GeneralList,
 
 // The ordnance bag's exclusive cell, open for the chosen general: its word stands beside its box,
 // not over the box's own word.
-TEST(OrdnanceBag, TheExclusiveCellsWordStandsBesideItsBox) {
-    DemoClient client;
-    ASSERT_EQ(client.start(), "");
-    client.manager->loadScene(screens::kWeiPaiPackageViewScript);
-    for (int i = 0; i < 6; ++i) client.serve();
-    client.app->advance(1.5);
-    com::varn::manager::SceneViewer* screen = client.manager->getSceneViewer(screens::kWeiPaiPackageViewScript);
+using OrdnanceBag = DemoClientTest<>;
+
+TEST_F(OrdnanceBag, TheExclusiveCellsWordStandsBesideItsBox) {
+    com::varn::manager::SceneViewer* screen = openSettled(screens::kWeiPaiPackageViewScript);
     ASSERT_NE(screen, nullptr);
     const auto& list = client.recorder.last();
     const DrawCommand* tip = list.findByNode(screen->node().path() + "/Body/Cell8/Tip");
@@ -341,9 +333,7 @@ TEST(OrdnanceBag, TheExclusiveCellsWordStandsBesideItsBox) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(tip->name, "专属");
     EXPECT_FALSE(box->caption.empty()) << describe(*box);
-    const Rect both = seenRect(*tip).intersect(box->dst);
-    EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*tip) << " over " << describe(*box);
-    client.stop();
+    EXPECT_FALSE(meet(seenRect(*tip), box->dst)) << describe(*tip) << " over " << describe(*box);
 }
 
 // The iron helmet worn, refitted from its upgrade button: the board then offers the refit of the
