@@ -19,6 +19,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -42,7 +43,20 @@ namespace tk::test::bounds {
 namespace {
 
 using nlohmann::json;
-using Clock = std::chrono::steady_clock;
+// The work a frame costs is measured as the process's processor time, not the wall clock, so that
+// other programs sharing the machine (a parallel test run) do not count against the bound.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<Clock>;
+    static constexpr bool is_steady = true;
+    static time_point now() {
+        timespec ts{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return time_point(std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec));
+    }
+};
 
 constexpr auto kTimeBound = budget(std::chrono::seconds(1));
 #ifdef TK_SANITIZED

@@ -2,13 +2,13 @@
 
 #include <chrono>
 
-// A wall-clock budget for the tests that check work grows in proportion to its input. The
-// sanitizer build runs the same code several times slower, so its budgets are wider; a quadratic
-// pass over the inputs these tests use still overruns them by far.
+// A time budget for the tests that check work grows in proportion to its input. The sanitizer
+// build runs the same code up to twenty times slower (the widest lists: about seventeen), so its
+// budgets are wider; a quadratic pass over the inputs these tests use still overruns them by far.
 namespace tk::test {
 
 #ifdef TK_SANITIZED
-inline constexpr int kSlowdown = 10;
+inline constexpr int kSlowdown = 20;
 #else
 inline constexpr int kSlowdown = 1;
 #endif
