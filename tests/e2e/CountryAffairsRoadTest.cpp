@@ -67,7 +67,7 @@ TEST_F(CountryAffairsRoad, ADonationMovesTheRankingAndTheStoreSellsForContributi
         R"({"screenshot": "@/268-overall-ranking.png"})",
         R"({"tap": "UI Root/CountryAffairs/Tabs/Tab2"})",
         R"({"waitFor": "UI Root/CountryAffairs/CountryTechnology/Items/Grid/Technology0/BtnAction/Label", "text": "注资"})",
-        R"({"waitFor": "UI Root/CountryAffairs/CountryTechnology/Items/Grid/Technology1/BtnAction/Label", "text": "加速"})",
+        R"({"waitFor": "UI Root/CountryAffairs/CountryTechnology/Items/Grid/Technology1/BtnAction/Label", "text": "研发"})",
         R"({"wait": 1})",
         R"({"screenshot": "@/269-technology.png"})",
         R"({"tap": "UI Root/CountryAffairs/Tabs/Tab1"})",

@@ -392,20 +392,49 @@ TEST(Refining, TheUnsealsResultCutsNoLineOfTheScreen) {
     const DrawCommand* board = list.findByNode(popup->node().path() + "/Back");
     ASSERT_NE(board, nullptr);
     int lines = 0;
-    for (const DrawCommand& c : list.commands) {
-        if (!under(c, refining->node().path()) || !visible(c) || c.kind != DrawKind::Text) continue;
-        const Rect both = seenRect(c).intersect(board->dst);
-        if (both.w <= kTolerance || both.h <= kTolerance) continue;
-        ++lines;
-        EXPECT_TRUE(inside(seenRect(c), board->dst)) << describe(c) << " is cut by the edge of " << describe(*board);
-    }
+    for (const std::string& f : cutLineFaults(list, refining->node().path(), board->dst, lines)) ADD_FAILURE() << f;
     EXPECT_GT(lines, 0) << "the board stands over the refining's lines";
+    const DrawCommand* hint = list.findByNode(popup->node().path() + "/Hint");
+    ASSERT_NE(hint, nullptr) << "the popup says how it goes away";
+    EXPECT_TRUE(visible(*hint) && inside(hint->dst, board->dst) && hint->name == "稍后自动关闭") << describe(*hint);
     const DrawCommand* bag = list.findByNode(refining->node().path() + "/BagTab/Back");
     const DrawCommand* frame = list.findByNode(refining->node().path() + "/Panel/Frame");
     ASSERT_NE(bag, nullptr);
     ASSERT_NE(frame, nullptr);
     const Rect both = bag->dst.intersect(frame->dst);
     EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*bag) << " over " << describe(*frame);
+    client.stop();
+}
+
+// An entry's detail over the knowledge list, opened from its row: its board cuts no line of the
+// list, and the level it asks for and the merit it costs read as the next level's.
+TEST(Knowledge, AnEntrysDetailCutsNoLineAndNamesTheNextLevel) {
+    DemoClient client;
+    ASSERT_EQ(client.start(), "");
+    client.manager->loadScene(screens::kKnowledge);
+    for (int i = 0; i < 6; ++i) client.serve();
+    client.app->advance(1);
+    com::varn::manager::SceneViewer* list = client.manager->getSceneViewer(screens::kKnowledge);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(client.app->tap("UI Root/KnowledgeView/List/Table/KnowledgeItem"), "");
+    client.app->advance(1);
+    com::varn::manager::SceneViewer* detail = client.manager->getSceneViewer(screens::kKnowledgeInfo);
+    ASSERT_NE(detail, nullptr);
+    const auto& drawn = client.recorder.last();
+    const DrawCommand* board = drawn.findByNode(detail->node().path() + "/Board/Frame");
+    ASSERT_NE(board, nullptr);
+    int lines = 0;
+    for (const std::string& f : cutLineFaults(drawn, list->node().path(), board->dst, lines)) ADD_FAILURE() << f;
+    EXPECT_GT(lines, 0) << "the board stands over the list's lines";
+    const DrawCommand* next = drawn.findByNode(detail->node().path() + "/Board/NextCaption");
+    const DrawCommand* required = drawn.findByNode(detail->node().path() + "/Board/RequiredCaption");
+    const DrawCommand* level = drawn.findByNode(detail->node().path() + "/Board/Level");
+    ASSERT_NE(next, nullptr) << "the conditions are headed as the next level's";
+    ASSERT_NE(required, nullptr);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(next->name, "升至下一级");
+    EXPECT_TRUE(level->dst.bottom() <= next->dst.y && next->dst.bottom() <= required->dst.y)
+        << describe(*next) << " stands between the level and its conditions";
     client.stop();
 }
 

@@ -95,6 +95,20 @@ inline std::vector<std::string> layoutFaults(const DrawList& list, std::string_v
     return faults;
 }
 
+// The lines of the screen under `root` that a popup's board cuts: each text it stands over lies
+// wholly inside the board or wholly clear of it. Sets `over` to the number of texts it covers.
+inline std::vector<std::string> cutLineFaults(const DrawList& list, std::string_view root, const Rect& board, int& over) {
+    std::vector<std::string> faults;
+    for (const DrawCommand& c : list.commands) {
+        if (!under(c, root) || !visible(c) || c.kind != DrawKind::Text) continue;
+        const Rect both = seenRect(c).intersect(board);
+        if (both.w <= kTolerance || both.h <= kTolerance) continue;
+        ++over;
+        if (!inside(seenRect(c), board)) faults.push_back("cut by the board's edge: " + describe(c));
+    }
+    return faults;
+}
+
 // What other screens draw over `root`'s cover: once the screen has drawn a shade or backdrop
 // over the whole screen, nothing of what lies below it may be drawn after it. One line each.
 inline std::vector<std::string> coverFaults(const DrawList& list, std::string_view root) {

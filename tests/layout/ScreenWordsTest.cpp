@@ -589,6 +589,7 @@ const Caption kCaptions[] = {
     {screens::kWeiPaiViewScript, "/Merchants/Merchant0", "铜钱"},        // what a merchant costs
     {screens::kKnowledgeInfo, "", "消耗军功"},                          // what raising an entry costs
     {screens::kHouGong, "/Girls/Girl0/Bar", "暴击"},                   // a full bar doubles the next touch
+    {screens::kHouGong, "/Girls/Girl0/HeartParent", "下次暴击"},       // the mark of a girl whose next touch fills her bar
     {screens::kWeiPaiPackageViewScript, "/General/Exp", "经验"},       // the general's experience
     {screens::kTrainSelect, "", "训练书价格:"},                         // a price in gold, not a purse
     {screens::kCureWaterViewScript, "", "主公修炼：每分钟得经验，修炼时间用完或经验存满即止"},  // who studies, and the two times
@@ -611,6 +612,49 @@ INSTANTIATE_TEST_SUITE_P(Screens, CaptionWords, ::testing::ValuesIn(kCaptions),
                          [](const ::testing::TestParamInfo<Caption>& info) {
                              return "Screen" + std::to_string(info.param.screen) + "Row" + std::to_string(info.index);
                          });
+
+// A cross-server opponent's profile, opened from his weed-out row as the demo opens it: each of
+// his general's six body slots names its kind, his star row stands clear of the attribute values,
+// and the panel where his figure stands says what it is for.
+TEST_F(ScreenWords, ACrossOpponentsProfileNamesItsSlotsAndValues) {
+    client.flags.insert("kingWarBet");  // leaving the arena opens the cross-server war
+    ASSERT_NE(open(screens::kArenaViewScript), nullptr);
+    ASSERT_EQ(client.app->tap("UI Root/Arena/BtnBack"), "");
+    settle();
+    ASSERT_EQ(client.app->tap("UI Root/CrossServerWar1/BtnApply"), "");
+    settle();
+    ASSERT_EQ(client.app->tap("UI Root/CrossServerWar2/Rows/Row1"), "");
+    settle();
+    com::varn::manager::SceneViewer* profile = client.manager->getSceneViewer(screens::kPlayerViewer);
+    ASSERT_NE(profile, nullptr);
+    const std::string root = profile->node().path();
+    const auto& list = client.recorder.last();
+    std::vector<std::string> kinds;
+    for (int i = 0; i < 6; ++i) {
+        const std::string slot = root + "/Tabs/Detail/Body/Slot" + std::to_string(i);
+        const DrawCommand* back = list.findByNode(slot + "/Back");
+        std::string word = back && visible(*back) ? back->caption : "";
+        if (word.empty()) word = textAt(list, slot + "/Kind");
+        kinds.push_back(word);
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"武器", "铠甲", "头盔", "靴子", "饰品", "坐骑"}));
+    const std::string panel = root + "/Tabs/Detail/Attributes";
+    int stars = 0;
+    for (const DrawCommand& star : list.commands) {
+        if (!under(star, panel + "/StarOffset") || !visible(star) || star.kind == DrawKind::Text) continue;
+        ++stars;
+        for (const DrawCommand& text : list.commands) {
+            if (!under(text, panel) || !visible(text) || text.kind != DrawKind::Text || text.name.empty()) continue;
+            const Rect both = seenRect(star).intersect(seenRect(text));
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(star) << " over " << describe(text);
+        }
+    }
+    EXPECT_GT(stars, 0) << "the general's star row is drawn";
+    EXPECT_EQ(textAt(list, panel + "/WL"), "96") << "his might reads as a number";
+    const DrawCommand* figure = list.findByNode(root + "/BoardLeft");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->caption, "主公形象");
+}
 
 // The world map's HUD: the button under the lucky wheel, which opens the kill ranking, says so.
 TEST_F(ScreenWords, TheWorldMapsKillRankingButtonSaysWhatItOpens) {

@@ -297,14 +297,22 @@ TEST_F(ValuesShown, TheHaremKeepsEachCardsTextsOnItsCard) {
         }
     }
     EXPECT_EQ(counters, 3) << "each girl's touch counter is drawn";
-    // A touch of the first girl: her floating gain rises within the screen.
+    // A touch of the first girl: her floating gain rises within the screen and, grown to its
+    // full size, stays within the width of her picture.
     ASSERT_EQ(client.app->tap("UI Root/HouGongView/Girls/Girl0"), "");
     client.serve();
-    client.app->advance(0.5);
-    const std::vector<const DrawCommand*> gains = textsWith(client.recorder.last(), harem + "/Girls/Girl0", "元宝+");
+    client.app->advance(1);
+    const auto& touched = client.recorder.last();
+    const std::vector<const DrawCommand*> gains = textsWith(touched, harem + "/Girls/Girl0", "元宝+");
     ASSERT_FALSE(gains.empty());
-    const Rect screen{0, 0, static_cast<float>(list.width), static_cast<float>(list.height)};
-    for (const DrawCommand* g : gains) EXPECT_TRUE(inside(seenRect(*g), screen)) << describe(*g) << " runs off the screen";
+    const DrawCommand* picture = touched.findByNode(harem + "/Girls/Girl0/Picture");
+    ASSERT_NE(picture, nullptr);
+    const Rect screen{0, 0, static_cast<float>(touched.width), static_cast<float>(touched.height)};
+    for (const DrawCommand* g : gains) {
+        EXPECT_TRUE(inside(seenRect(*g), screen)) << describe(*g) << " runs off the screen";
+        EXPECT_TRUE(seenRect(*g).x >= picture->dst.x - kTolerance && seenRect(*g).right() <= picture->dst.right() + kTolerance)
+            << describe(*g) << " runs past the edges of " << describe(*picture);
+    }
 }
 
 // The unique skills: the player's fighting spirit is named only beside its count; the page
@@ -323,6 +331,23 @@ TEST_F(ValuesShown, TheUniqueSkillsNameTheirCurrencyOnlyWithACount) {
                                   o->name.find_first_of("0123456789") != std::string::npos);
         EXPECT_TRUE(counted) << "a name without its count: " << describe(*t);
     }
+    // What the player holds of it stands beside its caption, and follows a point lit.
+    auto held = [&](const DrawList& drawn) {
+        const DrawCommand* caption = drawn.findByNode(skills + "/Spirit/Caption");
+        const DrawCommand* value = drawn.findByNode(skills + "/Spirit/Value");
+        if (!caption || !value || !visible(*caption) || !visible(*value) || caption->name != "当前战意") return std::string("no caption");
+        return seenRect(*caption).right() <= seenRect(*value).x + kTolerance ? value->name : "not beside its caption";
+    };
+    EXPECT_EQ(held(list), "580");
+    // The page's dot says which page it stands for, under a caption.
+    const DrawCommand* dot = list.findByNode(skills + "/Dots/Dot0");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->caption, "1");
+    EXPECT_FALSE(textsWith(list, skills + "/Dots", "页码").empty());
+    ASSERT_EQ(client.app->tap("UI Root/UniqueSkillGroup/Panel/Grid/page - 0/Points/Point2"), "");
+    client.serve();
+    client.app->advance(0.5);
+    EXPECT_EQ(held(client.recorder.last()), "380");
 }
 
 // A path between two points, drawn as a thin box turned by its angle: its two ends on the screen.
