@@ -551,6 +551,7 @@ const Boxes kBoxes[] = {
     {screens::kHouGong, "Girl4/Picture", "a harem slot without a girl"},
     {screens::kUniqueSkillGroup, "Point0/Icon", "a lit unique-skill point"},
     {screens::kUniqueSkillGroup, "Dots/Dot", "a page's dot"},
+    {screens::kUniqueSkillGroup, "Info1/Strategy", "the strategy's picture beside a point's strategy"},
     {screens::kAdviserAltarResourceViewer, "Resource", "the level of the mine being worked"},
 };
 
