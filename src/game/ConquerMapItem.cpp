@@ -40,8 +40,9 @@ constexpr std::uint8_t kPlunderOccupied = 6;
 constexpr std::uint8_t kContestedActivity = 6;
 constexpr std::uint8_t kCountryInfo = 0;
 constexpr std::uint8_t kCollectOne = 0;
-constexpr platform::Vec3 kAwardFrom{0, 40, -9};
-constexpr platform::Vec3 kAwardTo{0, 120, -9};
+// A gain rises from just above the city's name, never over it.
+constexpr platform::Vec3 kAwardFrom{0, 64, -9};
+constexpr platform::Vec3 kAwardTo{0, 144, -9};
 
 
 void tip(std::int32_t textId) {

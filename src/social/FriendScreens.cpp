@@ -62,6 +62,12 @@ void FriendBlackListView::relayout() {
     if (grid) grid->reposition();
 }
 
+void FriendBlackListView::showMarks() {
+    Utils::SetActive(objectMove.get(), m_lists.size() > kRowsWithoutScroll);
+    Utils::SetActive(hint.get(), !m_lists.empty());
+    Utils::SetActive(emptyNote.get(), m_lists.empty());
+}
+
 FriendItem* FriendBlackListView::rowOf(std::int32_t userId) const {
     for (const auto& r : m_lists)
         if (FriendItem* row = r.get(); row && row->Response() && row->Response()->User_id() == userId) return row;
@@ -81,7 +87,7 @@ void FriendBlackListView::AddFriendBlask(const FriendPtr& entry, bool relayoutNo
     }
     m_lists.push_back(row);
     if (relayoutNow) relayout();
-    Utils::SetActive(objectMove.get(), m_lists.size() > kRowsWithoutScroll);
+    showMarks();
 }
 
 void FriendBlackListView::UpdateFriendList(const FriendListPtr& list) {
@@ -89,10 +95,10 @@ void FriendBlackListView::UpdateFriendList(const FriendListPtr& list) {
     for (auto& r : m_lists)
         if (FriendItem* row = r.get()) row->node().destroyNow();
     m_lists.clear();
-    Utils::SetActive(objectMove.get(), false);
     if (list)
         for (const auto& entry : *list) AddFriendBlask(entry, false);
     relayout();
+    showMarks();
 }
 
 void FriendBlackListView::UpdateFriend(const FriendPtr& entry, UpdateType type) {
@@ -106,7 +112,7 @@ void FriendBlackListView::UpdateFriend(const FriendPtr& entry, UpdateType type) 
         std::erase_if(m_lists, [&](const platform::ComponentRef<FriendItem>& r) { return r.get() == row; });
         row->node().destroyNow();
         relayout();
-        Utils::SetActive(objectMove.get(), m_lists.size() > kRowsWithoutScroll);
+        showMarks();
         break;
     }
     case UpdateType::Update:

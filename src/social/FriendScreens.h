@@ -36,6 +36,10 @@ public:
     // Template fields.
     platform::NodeRef objectMove;
     platform::ComponentRef<platform::ui::Grid> grid;
+    // The line on how to take a player off, shown while there is a row to press, and the
+    // note that stands in for an empty list.
+    platform::NodeRef hint;
+    platform::NodeRef emptyNote;
 
     std::uint8_t getFriendType() override { return 1; }
     void UpdateFriendList(const FriendListPtr& list) override;
@@ -58,6 +62,8 @@ private:
     void AddFriendBlask(const FriendPtr& entry, bool relayout);
     FriendItem* rowOf(std::int32_t userId) const;
     void relayout();
+    // The scroll mark, the hint and the empty note follow the number of rows.
+    void showMarks();
     void follow();
     void unfollow();
 

@@ -72,7 +72,9 @@ void registerSocialClasses(platform::res::ComponentClasses& classes) {
         .field("objButtons", &FriendChatItem::objButtons);
     classes.add<FriendBlackListView>("FriendBlackListView")
         .field("objectMove", &FriendBlackListView::objectMove)
-        .field("grid", &FriendBlackListView::grid);
+        .field("grid", &FriendBlackListView::grid)
+        .field("hint", &FriendBlackListView::hint)
+        .field("emptyNote", &FriendBlackListView::emptyNote);
     classes.add<FriendAddView>("FriendAddView").field("input", &FriendAddView::input);
     registerShortMsgClasses(classes);
     registerAnnouncementClasses(classes);

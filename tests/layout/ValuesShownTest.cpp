@@ -14,6 +14,7 @@
 #include "layout/DemoClient.h"
 #include "layout/LayoutCheck.h"
 #include "protocol/rules/ScreenIds.h"
+#include "pve/bloody/Pve3Cells.h"
 
 namespace tk::test::layout {
 namespace {
@@ -608,6 +609,7 @@ TEST_F(ValuesShown, PlaceholdersNameWhatTheyStandForReadably) {
         {screens::kTouZiViewScript, "/Table/Die0/Face", "6"},
         {screens::kExclusiveLevel, "/Anchor/Route1/Points/Point0/Stamp", "已通关"},
         {screens::kExclusiveLevel, "/Anchor/Route1/Points/Point1/Stamp", "已通关"},
+        {screens::kMiJiView, "/Manuals/Entry3/Lock", "未解锁"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.node);
@@ -692,6 +694,33 @@ TEST_F(ValuesShown, TheBloodyBattleNamesItsProgressEnemiesAndSoldiers) {
     }
     EXPECT_TRUE(named) << "the first enemy's figure names him";
     EXPECT_GE(soldiers, 2) << "the player's and the enemy's soldiers";
+
+    // A hit's number floats clear of the name on the figure it hits.
+    platform::Node* root = client.app->scene().find("UI Root");
+    ASSERT_NE(root, nullptr);
+    platform::Node* figure = root->find("Pve3Fight/Offset/Field/Enemies/Matrix/Grid/Group0/Cells/Cell1/Figure");
+    ASSERT_NE(figure, nullptr);
+    auto* unit = figure->getComponent<com::varn::pve::bloody::Pve3FightGeneralItem>();
+    ASSERT_NE(unit, nullptr);
+    unit->setDamageHp(-100);
+    for (double t : {0.05, 0.15, 0.3}) {
+        SCOPED_TRACE(t);
+        client.app->advance(t == 0.05 ? 0.05 : 0.1);
+        const DrawCommand* number = nullptr;
+        const DrawCommand* name = nullptr;
+        for (const DrawCommand& c : client.recorder.last().commands) {
+            if (!under(c, field + "/Enemies/Matrix/Grid/Group0/Cells/Cell1") || !visible(c)) continue;
+            if (c.kind == DrawKind::Text && c.name == "-100") number = &c;
+            if (c.kind == DrawKind::Placeholder && c.caption == "黄巾刀兵") name = &c;
+        }
+        ASSERT_NE(number, nullptr);
+        ASSERT_NE(name, nullptr);
+        // The caption's line: centred in its box, at most 18 high.
+        const float line = std::min(18.0f, std::floor(name->dst.h * 0.5f));
+        const Rect words{name->dst.x, name->dst.y + (name->dst.h - line) / 2, name->dst.w, line};
+        const Rect both = seenRect(*number).intersect(words);
+        EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*number) << " over " << describe(*name);
+    }
 }
 
 // The dice say what a throw is for and what a re-throw does.

@@ -90,7 +90,8 @@ TEST_F(TollgateTest, GatesComeOneEveryThreeTenthsAtMostFourThenTheRunnerRunsIn) 
         EXPECT_EQ(v->tollGateLevel(), 0) << "the run-in counts as the first phase";
         EXPECT_EQ(label("Tollgate/Top/Name")->text, "汜水关");
         EXPECT_EQ(label("Tollgate/Top/Drop")->text, "赤兔马");
-        EXPECT_EQ(label("Tollgate/Top/Progress")->text, "守将" + std::to_string(c.current));
+        EXPECT_EQ(label("Tollgate/Top/Progress")->text, "当前关卡：守将" + std::to_string(c.current))
+            << "the line names what it shows from the start";
         // The gate of the current checkpoint carries the marker.
         EXPECT_TRUE(v->tollList()[static_cast<std::size_t>(c.current == 1 ? 0 : 2)]->isCurrent());
         sm->RemoveScene(screens::kThroughDungeon);
@@ -185,6 +186,18 @@ TEST_F(TollgateTest, AFightPlaysWhenTheRunComesBackAndTheNextGateBecomesCurrent)
     EXPECT_FLOAT_EQ(trackX(v), track - 297);
     EXPECT_EQ(runner(v)->State(), TollgateFightScript::kAttack);
     EXPECT_EQ(v->backgroundMove(), 297);
+    EXPECT_FALSE(v->tollList()[0]->fight->node().activeSelf()) << "the beaten general has left the road";
+    EXPECT_TRUE(v->tollList()[1]->fight->node().activeSelf());
+    // The backdrop still spans the screen, as the ground does.
+    const float back = v->objectTollgateBackground.get()->localPosition().x;
+    float left = 1e9f, right = -1e9f;
+    for (const auto& tile : v->tollgateBackgrounds) {
+        const platform::Node& n = tile->node();
+        left = std::min(left, back + n.localPosition().x - n.localScale().x / 2);
+        right = std::max(right, back + n.localPosition().x + n.localScale().x / 2);
+    }
+    EXPECT_LE(left, -480);
+    EXPECT_GE(right, 480);
 }
 
 TEST_F(TollgateTest, ANewListDropsTheFightWaitingFromTheOldOne) {

@@ -46,6 +46,23 @@ TEST_F(FriendBlackListTest, ItListsTheBlacklistAndShowsTheScrollMarkAboveSixteen
     EXPECT_TRUE(shown("FriendBlackList/More"));
 }
 
+TEST_F(FriendBlackListTest, AnEmptyListSaysSoInPlaceOfTheHint) {
+    receiveLists({}, blacklisted(200, 1));
+    FriendBlackListView* view = openFromPanel();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(shown("FriendBlackList/Hint"));
+    EXPECT_FALSE(shown("FriendBlackList/Empty"));
+
+    receive(friendEntry(200, "黑0", true, 6));
+    EXPECT_TRUE(view->lists().empty());
+    EXPECT_FALSE(shown("FriendBlackList/Hint")) << "nothing left to press";
+    EXPECT_TRUE(shown("FriendBlackList/Empty"));
+
+    receive(friendEntry(201, "黑1", true, 1));
+    EXPECT_TRUE(shown("FriendBlackList/Hint"));
+    EXPECT_FALSE(shown("FriendBlackList/Empty"));
+}
+
 TEST_F(FriendBlackListTest, ARowIsTakenOffOnlyAfterTheConfirm) {
     receiveLists({}, blacklisted(200, 3));
     FriendBlackListView* view = openFromPanel();

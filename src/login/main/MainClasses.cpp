@@ -19,6 +19,7 @@ void hudFields(platform::res::ClassBuilder<T>& b) {
         .field("labelVipLevel", &T::labelVipLevel)
         .field("labelPlayerFightPower", &T::labelPlayerFightPower)
         .field("labelPlayerState", &T::labelPlayerState)
+        .field("labelStatePage", &T::labelStatePage)
         .field("labelMoney", &T::labelMoney)
         .field("labelGold", &T::labelGold)
         .field("spritePlayerIcon", &T::spritePlayerIcon)

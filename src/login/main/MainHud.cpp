@@ -1,5 +1,6 @@
 #include "login/main/MainHud.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/cache/CDTimeManager.h"
@@ -169,6 +170,14 @@ void MainHud::setPlayerState(int index) {
     if (index >= 0 && index <= 2) setText(labelPlayerState, playerStates[static_cast<std::size_t>(index)]);
     else setText(labelPlayerState, Utils::getCurrentTimeHHMMSS());
     lastUpdateDateTime = 0;
+    showStatePage(index);
+}
+
+void MainHud::showStatePage(int index) {
+    // Year, population, area, then the clock: four turns.
+    std::string dots;
+    for (int i = 0; i < 4; ++i) dots += i == std::clamp(index, 0, 3) ? "●" : "○";
+    setText(labelStatePage, dots);
 }
 
 void MainHud::OnUpdate() {
@@ -176,7 +185,10 @@ void MainHud::OnUpdate() {
         lastUpdateIndex = lastUpdateIndex >= 3 ? 0 : lastUpdateIndex + 1;
         setPlayerState(lastUpdateIndex);
     }
-    if (lastUpdateIndex == 3) setText(labelPlayerState, Utils::getCurrentTimeHHMMSS());
+    if (lastUpdateIndex == 3) {
+        setText(labelPlayerState, Utils::getCurrentTimeHHMMSS());
+        showStatePage(3);
+    }
 }
 
 void MainHud::UpdateItem(const ItemPtr& item, UpdateType type) {

@@ -62,6 +62,9 @@ class MainHud : public ComponentViewer,
     platform::ComponentRef<platform::ui::Label> labelVipLevel;
     platform::ComponentRef<platform::ui::Label> labelPlayerFightPower;
     platform::ComponentRef<platform::ui::Label> labelPlayerState;
+    // Optional: one dot for each value the status line takes turns with, the shown one filled,
+    // so that the line reads as taking turns.
+    platform::ComponentRef<platform::ui::Label> labelStatePage;
     platform::ComponentRef<platform::ui::Label> labelMoney;
     platform::ComponentRef<platform::ui::Label> labelGold;
     platform::ComponentRef<platform::ui::Sprite> spritePlayerIcon;
@@ -110,6 +113,8 @@ class MainHud : public ComponentViewer,
     void UpdateItemList(const ItemListPtr& items) override;
 
     void setPlayerState(int index);
+    // The status line's dots: which of its turns the line shows.
+    void showStatePage(int index);
     virtual void updateTask(const std::shared_ptr<com::varn::messages::QuestNotifyResponse>& notice);
     virtual void OnTask();
     virtual void openDetail();

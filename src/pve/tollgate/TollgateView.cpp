@@ -238,6 +238,8 @@ void TollgateItemScript::setIsPassTollgate(bool passed) {
 void TollgateItemScript::OnFinishShowPass() {
     setActive(activeTween, false);
     if (labelName) labelName->node().setActive(false);
+    // The beaten general leaves the road, as one beaten in the run does when its hit ends.
+    if (TollgateFightScript* f = fight.get()) f->node().setActive(false);
 }
 
 void TollgateItemScript::EndAction(TollgateFightScript* player) {
@@ -363,7 +365,8 @@ void TollgateViewScript::setResponse(std::shared_ptr<msg::ThroughDungeonGeneralL
     if (generals && tollGateProgressRate) {
         for (auto it = generals->rbegin(); it != generals->rend(); ++it)
             if (*it && (*it)->CheckPointsNum() == m_response->NotPassCheckPointsNum()) {
-                tollGateProgressRate->setText((*it)->GeneralName().value_or(""));
+                // The same "current gate" line the runner's later steps write.
+                tollGateProgressRate->setText(format(kProgressText, (*it)->GeneralName().value_or("")));
                 break;
             }
     }

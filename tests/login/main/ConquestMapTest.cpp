@@ -6,6 +6,8 @@
 
 #include "MainFixture.h"
 
+#include <cmath>
+
 #include "battle/view/formation/FormationWidgets.h"
 #include "data/cache/CDTimeManager.h"
 #include "dispatch/Handlers.h"
@@ -149,6 +151,13 @@ TEST_F(ConquestMapTest, ACollectRecordFloatsItsAmountsUpOneAfterAnother) {
     EXPECT_EQ(floating(city), (std::vector<std::string>{"粮草+40"}));
     app->advance(0.61);
     EXPECT_EQ(floating(city), (std::vector<std::string>{"粮草+40", "铜钱+120"}));
+    // Each text, 32 high, floats clear above the city's name and its plate.
+    const platform::Node& name = city.labelName->node();
+    const float nameTop = name.localPosition().y + name.localScale().y / 2;
+    const float plateTop = city.spriteNameBackground->node().localPosition().y +
+                           city.spriteNameBackground->node().localScale().y / 2;
+    for (platform::Node* n : city.node().findChildren("Label - Award"))
+        EXPECT_GE(n->localPosition().y - 16, std::max(nameTop, plateTop)) << n->getComponent<platform::ui::Label>()->text;
     app->advance(0.61);
     const auto third = floating(city);
     EXPECT_NE(std::find(third.begin(), third.end(), "军功+8"), third.end());
@@ -231,6 +240,21 @@ TEST_F(ConquestMapTest, TheWorldMapFlagsEachCityAndMarksTheAttack) {
     EXPECT_FLOAT_EQ(arrow.x, 210);
     EXPECT_FLOAT_EQ(arrow.y, 75);
     EXPECT_FALSE(map->objFightingRoot->activeSelf());
+    // The arrow says what it is, in words that stand upright however it points.
+    platform::Node* words = map->m_fightTips->caption.get();
+    ASSERT_NE(words, nullptr);
+    EXPECT_TRUE(words->activeInHierarchy());
+    EXPECT_EQ(words->getComponent<platform::ui::Label>()->text, "进军路线");
+    const float turn = map->m_fightTips->node().localEulerAngles().z + words->localEulerAngles().z;
+    EXPECT_NEAR(std::remainder(turn, 360.0f), 0, 1e-3);
+    // A flagged city still names itself beside its flag.
+    for (auto& c : map->conquerMaps) {
+        if (c->curCountry() < 1 || c->curCountry() > 3) continue;
+        platform::Node* name = c->m_mainTexture->node().parent()->findChild("City");
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(name->activeInHierarchy());
+        EXPECT_EQ(name->getComponent<platform::ui::Label>()->text, c->labelName->text);
+    }
 
     receive(133, list(3, {record(2, 0, 5, 0)}));
     EXPECT_EQ(map->conquerMaps[0]->curCountry(), 1) << "a state list changes nothing in world mode";

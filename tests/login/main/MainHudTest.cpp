@@ -109,8 +109,10 @@ TEST_F(MainHudTest, StatusLineRotatesOnTheSecondTicker) {
     set(Property::area, std::string("87"));
     MainUI* hud = openMain();
     ASSERT_NE(hud, nullptr);
-    // Registration replays year, population and area in turn; the line shows the last one.
+    // Registration replays year, population and area in turn; the line shows the last one, and
+    // its dots which of the four turns that is.
     EXPECT_EQ(mainHudTestText(hud->labelPlayerState), "87");
+    EXPECT_EQ(mainHudTestText(hud->labelStatePage), "○○●○");
     hud->lastUpdateIndex = 2;
     hud->lastUpdateDateTime = 0;
     for (int i = 0; i < 20; ++i) hud->OnUpdate();
@@ -119,12 +121,15 @@ TEST_F(MainHudTest, StatusLineRotatesOnTheSecondTicker) {
     EXPECT_EQ(hud->lastUpdateIndex, 3);
     const std::regex clock("\\d\\d:\\d\\d:\\d\\d");
     EXPECT_TRUE(std::regex_match(mainHudTestText(hud->labelPlayerState), clock)) << mainHudTestText(hud->labelPlayerState);
+    EXPECT_EQ(mainHudTestText(hud->labelStatePage), "○○○●");
 
     // A population change while the clock shows: one tick of population, then the clock.
     set(Property::population, std::string("13000"));
     EXPECT_EQ(mainHudTestText(hud->labelPlayerState), "13000");
+    EXPECT_EQ(mainHudTestText(hud->labelStatePage), "○●○○") << "the dots follow what is shown";
     hud->OnUpdate();
     EXPECT_TRUE(std::regex_match(mainHudTestText(hud->labelPlayerState), clock));
+    EXPECT_EQ(mainHudTestText(hud->labelStatePage), "○○○●");
 
     // The scene manager's ticker drives it once a second.
     set(Property::game_year, std::string("建安四年"));

@@ -18,7 +18,7 @@ void registerFormationClasses(platform::res::ComponentClasses& classes) {
         .field("AttrsLabel", &DrumAttrItem::AttrsLabel)
         .field("StarSprite", &DrumAttrItem::StarSprite)
         .field("BgSprite", &DrumAttrItem::BgSprite);
-    classes.add<fightTips>("fightTips").field("maplist", &fightTips::maplist);
+    classes.add<fightTips>("fightTips").field("maplist", &fightTips::maplist).field("caption", &fightTips::caption);
     classes.add<FightStrategyAttributeScript>("FightStrategyAttributeScript")
         .field("labelTitle", &FightStrategyAttributeScript::labelTitle)
         .field("labelName", &FightStrategyAttributeScript::labelName)

@@ -85,7 +85,9 @@ void fightTips::setPosition(platform::Vec3 from, platform::Vec3 to) {
     // The dot product with the down vector (0, -1, 0).
     const float dot = std::clamp(-d.y, -1.0f, 1.0f);
     const float a = std::acos(dot) * kRadToDeg;
-    node().setLocalEulerAngles({0, 0, d.x >= 0 ? a + 180 : 180 - a});
+    const float turn = d.x >= 0 ? a + 180 : 180 - a;
+    node().setLocalEulerAngles({0, 0, turn});
+    if (platform::Node* words = caption.get()) words->setLocalEulerAngles({0, 0, -turn});
 }
 
 // ---- FightStrategyAttributeScript

@@ -55,8 +55,9 @@ class DrumAttrItem : public platform::Component {
 class fightTips : public platform::Component {
     TK_MESSAGES(fightTips, platform::Component) {}
 
-    // Template field.
+    // Template fields: the markers, and the arrow's words, kept upright whichever way it points.
     platform::NodeRef maplist;
+    platform::NodeRef caption;
 
     // Both ends are 1-based area numbers.
     void Init(int from, int to);
