@@ -101,7 +101,7 @@ protected:
     void expectWithinItsFace(const std::string& button) {
         const DrawCommand* face = frame().findByNode(kRoot + button + "/Back");
         ASSERT_NE(face, nullptr) << button;
-        constexpr float kShadow = 8;
+        constexpr float kShadow = 6;
         const Rect bound{face->dst.x - kShadow, face->dst.y - kShadow, face->dst.w + 2 * kShadow, face->dst.h + 2 * kShadow};
         for (const DrawCommand& c : frame().commands)
             if (under(c, kRoot + button) && visible(c)) {
