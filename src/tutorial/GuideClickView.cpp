@@ -1,7 +1,6 @@
 #include "tutorial/GuideClickView.h"
 
 #include <cmath>
-#include <limits>
 
 #include "framework/Utils.h"
 #include "framework/widgets/GuideNotify.h"
@@ -20,10 +19,9 @@ using manager::Utils;
 void GuideClickView::SetTraget(platform::Node* widget, platform::ui::Vec2 point) {
     target = widget;
     if (widget) m_targetAt = widget->position();
-    // The UI camera looks at the origin: the right half of the screen is x above 0. The screen's
-    // top edge, in the pointer's units: the hand stands above the widget where there is room.
-    bool right = false;
-    float top = std::numeric_limits<float>::max();
+    // The UI camera looks at the origin: the right half of the screen is x above 0, the upper
+    // half y above 0.
+    bool right = false, upper = false;
     if (platform::Node* o = offset.get()) {
         platform::ui::UICamera* cam = UICam();
         auto* root = cam ? cam->node().findInParents<platform::ui::UIRoot>(1 << 20) : nullptr;
@@ -33,7 +31,7 @@ void GuideClickView::SetTraget(platform::Node* widget, platform::ui::Vec2 point)
             const platform::Vec3 p = o->localPosition();
             o->setLocalPosition({p.x, p.y, 0});
             right = world.x > 0;
-            top = o->inverseTransformPoint(root->system()->screenToWorld({point.x, 0})).y;
+            upper = world.y > 0;
         }
     }
     auto* source = widget ? widget->getComponent<platform::ui::BoxCollider>() : nullptr;
@@ -49,10 +47,10 @@ void GuideClickView::SetTraget(platform::Node* widget, platform::ui::Vec2 point)
         col->size = {2 * std::fabs(k.x - c.x), 2 * std::fabs(k.y - c.y), source->size.z};
     }
     // The ring and the hand mark the touch area, which stands where the widget is.
-    if (col) fitTo(col->center, col->size, top, right);
+    if (col) fitTo(col->center, col->size, right, upper);
 }
 
-void GuideClickView::fitTo(platform::Vec3 centre, platform::Vec3 size, float top, bool handLeft) {
+void GuideClickView::fitTo(platform::Vec3 centre, platform::Vec3 size, bool handLeft, bool handBelow) {
     const float halfW = size.x / 2 + kRingGap, halfH = size.y / 2 + kRingGap;
     if (platform::Node* r = ring.get()) {
         auto edge = [&](const char* name, platform::Vec3 at, bool across) {
@@ -78,25 +76,25 @@ void GuideClickView::fitTo(platform::Vec3 centre, platform::Vec3 size, float top
     }
     platform::Node* hand = finger.get();
     if (!hand) return;
-    // The tip's place in the hand and the nudge's length, as the template draws them for a hand
-    // above and right of the widget; mirrored to the side the hand takes.
+    // The tag stands outside the ring at its corner towards the screen's middle, clear of the
+    // widget's name and of the arrow and its words, which the widget's hook puts beside the
+    // widget's middle; its tip touches the ring's corner.
     platform::Node* tip = hand->find("Tip");
-    const platform::Vec3 tipAt = tip ? tip->localPosition() : platform::Vec3{};
+    platform::Node* palm = hand->find("Hand");
+    const float hw = palm ? palm->localScale().x / 2 : 0, hh = palm ? palm->localScale().y / 2 : 0;
+    float ringHalf = 0;
+    if (platform::Node* r = ring.get())
+        if (platform::Node* side = r->find("Left")) ringHalf = side->localScale().x / 2;
     auto* nudge = hand->getComponent<platform::tween::TweenPosition>();
     const float nx = nudge ? std::fabs(nudge->from.x - nudge->to.x) : 0;
     const float ny = nudge ? std::fabs(nudge->from.y - nudge->to.y) : 0;
-    // The hand's reach above its tip: to its far edge, half its height past its middle.
-    platform::Node* palm = hand->find("Hand");
-    const float reach = std::fabs(tipAt.y) + (palm ? palm->localScale().y / 2 : 0) + ny;
-    const bool handBelow = centre.y + size.y * kTipInset + reach > top;
     const float sx = handLeft ? -1.0f : 1.0f, sy = handBelow ? -1.0f : 1.0f;
-    if (tip) tip->setLocalPosition({-sx * std::fabs(tipAt.x), -sy * std::fabs(tipAt.y), tipAt.z});
-    // The tip well inside the widget, towards the corner on the hand's side, clear of its name.
-    const platform::Vec3 place{centre.x + sx * (size.x * kTipInset + std::fabs(tipAt.x)),
-                               centre.y + sy * (size.y * kTipInset + std::fabs(tipAt.y)), hand->localPosition().z};
+    if (tip) tip->setLocalPosition({-sx * hw, -sy * hh, tip->localPosition().z});
+    const platform::Vec3 place{centre.x + sx * (halfW + ringHalf + kTagGap + hw),
+                               centre.y + sy * (halfH + ringHalf + kTagGap + hh), hand->localPosition().z};
     hand->setLocalPosition(place);
     if (nudge) {
-        // The nudge taps away from the widget's name and back.
+        // The nudge taps away from the ring and back.
         nudge->from = place;
         nudge->to = {place.x + sx * nx, place.y + sy * ny, place.z};
     }

@@ -29,8 +29,8 @@ class GuideClickView : public manager::SceneViewer, public manager::targets::IGu
     static constexpr float kInFront = -10;
     // The ring stands this far outside the widget's box.
     static constexpr float kRingGap = 6;
-    // The hand's tip lies this share of the widget's size off its centre.
-    static constexpr float kTipInset = 0.3f;
+    // The tag stands this far outside the ring.
+    static constexpr float kTagGap = 2;
     // The pulse swells to this share of the ring.
     static constexpr float kPulseSwell = 1.3f;
 
@@ -40,9 +40,9 @@ class GuideClickView : public manager::SceneViewer, public manager::targets::IGu
     platform::ComponentRef<platform::ui::BoxCollider> col;
     // The ring round the widget: its parts Top, Bottom, Left and Right, fitted to the widget's box.
     platform::NodeRef ring;
-    // The hand whose tip lies on the widget, a little off its centre towards the corner the hand
-    // comes from: above the widget where the screen has room for it, else below; right of a
-    // widget in the left half, left of one in the right half, so that it never leaves the screen.
+    // The "click" tag beside the ring, at its corner towards the screen's middle (right of and
+    // above a widget in the lower left quarter, and so on), so that it never leaves the screen;
+    // its tip touches the ring's corner.
     platform::NodeRef finger;
 
     void setParentView(manager::SceneViewer* screen) override { m_parentView = screen; }
@@ -61,9 +61,8 @@ class GuideClickView : public manager::SceneViewer, public manager::targets::IGu
 
 private:
     void beat(const char* then);
-    // The ring, the pulse and the hand on the box (its centre and size in the pointer's units);
-    // `top` is the screen's top edge in those units.
-    void fitTo(platform::Vec3 centre, platform::Vec3 size, float top, bool handLeft);
+    // The ring, the pulse and the tag round the box (its centre and size in the pointer's units).
+    void fitTo(platform::Vec3 centre, platform::Vec3 size, bool handLeft, bool handBelow);
     void passClick(platform::Node& widget);
 
     platform::ComponentRef<manager::SceneViewer> m_parentView;

@@ -96,6 +96,52 @@ protected:
         EXPECT_TRUE(faults.empty()) << overlay << ":" << joined(faults);
         EXPECT_EQ(compareWithGolden(client.app->app(), std::filesystem::path(TK_LAYOUT_GOLDEN_DIR) / golden), "");
     }
+    // A reward step's big button: nothing of it (its shadow) sticks out beyond a drop shadow's
+    // few pixels round its face.
+    void expectWithinItsFace(const std::string& button) {
+        const DrawCommand* face = frame().findByNode(kRoot + button + "/Back");
+        ASSERT_NE(face, nullptr) << button;
+        constexpr float kShadow = 6;
+        const Rect bound{face->dst.x - kShadow, face->dst.y - kShadow, face->dst.w + 2 * kShadow, face->dst.h + 2 * kShadow};
+        for (const DrawCommand& c : frame().commands)
+            if (under(c, kRoot + button) && visible(c)) {
+                EXPECT_TRUE(inside(seenRect(c), bound)) << describe(c) << " sticks out of " << describe(*face);
+            }
+    }
+    // A new player's map lies under its cloud cover, which says what it is: wherever it lies no
+    // city reads through, and each city lies wholly under it or wholly out of it.
+    void expectCoverWhole() {
+        const auto& cs = frame().commands;
+        const std::string clouds = std::string(kRoot) + "ConquerMap/ConquerClound";
+        bool said = false;
+        for (const DrawCommand& c : cs) said = said || (under(c, clouds) && visible(c) && !c.caption.empty());
+        EXPECT_TRUE(said) << "the cloud cover does not say what it is";
+        // How much of the point the clouds drawn after command `i` hide; 0 where none lies.
+        auto hidden = [&](std::size_t i, float px, float py) {
+            float left = 1;
+            for (std::size_t k = i + 1; k < cs.size(); ++k)
+                if (under(cs[k], clouds) && visible(cs[k]) && seenRect(cs[k]).contains(px, py))
+                    left *= 1 - std::min(1.0f, cs[k].color.a);
+            return 1 - left;
+        };
+        const std::string map = std::string(kRoot) + "ConquerMap/MapPanel/ScaleRoot/City";
+        for (std::size_t i = 0; i < cs.size(); ++i) {
+            const DrawCommand& city = cs[i];
+            if (!under(city, std::string(kRoot) + "ConquerMap/MapPanel") || !visible(city)) continue;
+            const Rect r = seenRect(city);
+            const bool isCity = city.node.compare(0, map.size(), map) == 0;
+            int clouded = 0, clear = 0;
+            for (int g = 0; g < 25; ++g) {
+                const float px = r.x + r.w * (g % 5 + 0.5f) / 5, py = r.y + r.h * (g / 5 + 0.5f) / 5;
+                const float h = hidden(i, px, py);
+                EXPECT_FALSE(h > 0 && h < kOpaque) << describe(city) << " reads through the clouds";
+                ++(h > 0 ? clouded : clear);
+            }
+            if (isCity) {
+                EXPECT_TRUE(clouded == 0 || clear == 0) << describe(city) << " lies half under the clouds";
+            }
+        }
+    }
     // The HUD's state line turns through the year, the population, the area and the wall
     // clock's time; a picture is taken away from the time.
     void awayFromTheClock() {
@@ -122,44 +168,50 @@ protected:
         return {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
     }
     // A step that waits for a tap on a widget: the click pointer marks the widget itself (its
-    // ring round the widget's box, its hand's tip within the middle two thirds of it, not on a
-    // corner or beside it, and off its name) and the step's text is drawn whole inside the
-    // screen, with no edge of its balloon's background through it. The widget's box is what the
-    // widget draws (its highlight aside).
+    // ring round the widget's box, its "click" tag beside the ring at one of its corners, the
+    // tag's tip on that corner, clear of the widget's name and of the arrow and its words) and
+    // the step's text is drawn whole inside the screen, with no edge of its balloon's background
+    // through it. The widget's box is what the widget draws (its highlight aside).
     void expectPointerOn(const std::string& widget, const std::string& text) {
         awayFromTheClock();
         const DrawList& f = frame();
+        const Rect screen{0, 0, static_cast<float>(f.width), static_cast<float>(f.height)};
         const std::string path = kRoot + widget;
         Rect box{};
         for (const DrawCommand& c : f.commands)
             if (under(c, path) && visible(c) && c.node.find("HightLight") == std::string::npos)
                 box = span(box, seenRect(c));
         ASSERT_GT(box.w, 0) << widget << " draws nothing";
-        const DrawCommand* tip = f.findByNode(kRoot + std::string("GuideClick/Offset/Finger/Tip"));
-        const DrawCommand* hand = f.findByNode(kRoot + std::string("GuideClick/Offset/Finger/Hand"));
-        ASSERT_TRUE(tip && hand) << widget << ": no pointer";
-        const float tx = tip->dst.x + tip->dst.w / 2, ty = tip->dst.y + tip->dst.h / 2;
-        const Rect middle{box.x + box.w / 6 - kTolerance, box.y + box.h / 6 - kTolerance, box.w * 2 / 3 + 2 * kTolerance,
-                          box.h * 2 / 3 + 2 * kTolerance};
-        EXPECT_TRUE(middle.contains(tx, ty)) << widget << ": the pointer's tip at " << tx << "," << ty << " is not on "
-                                             << describe(*hand) << " / widget box " << box.x << "," << box.y << " "
-                                             << box.w << "x" << box.h;
-        const Rect onIt = seenRect(*hand).intersect(box);
-        EXPECT_TRUE(onIt.w > kTolerance && onIt.h > kTolerance) << widget << ": the hand " << describe(*hand) << " is beside it";
-        // On the widget, the hand leaves its name to be read.
-        for (const DrawCommand& name : f.commands)
-            if (under(name, path) && name.kind == DrawKind::Text && visible(name))
-                for (const DrawCommand* part : {hand, tip}) {
-                    const Rect both = seenRect(*part).intersect(seenRect(name));
-                    EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*part) << " over " << describe(name);
-                }
         Rect ring{};
         for (const DrawCommand& c : f.commands)
             if (under(c, kRoot + std::string("GuideClick/Offset/Ring")) && visible(c))
                 ring = span(ring, c.dst);
         EXPECT_TRUE(inside(box, ring)) << widget << ": the ring does not go round it";
-        EXPECT_TRUE(inside(ring, Rect{0, 0, static_cast<float>(f.width), static_cast<float>(f.height)}))
-            << widget << ": the ring leaves the screen";
+        EXPECT_TRUE(inside(ring, screen)) << widget << ": the ring leaves the screen";
+        const DrawCommand* tip = f.findByNode(kRoot + std::string("GuideClick/Offset/Finger/Tip"));
+        const DrawCommand* hand = f.findByNode(kRoot + std::string("GuideClick/Offset/Finger/Hand"));
+        ASSERT_TRUE(tip && hand) << widget << ": no pointer";
+        const Rect tag = seenRect(*hand);
+        EXPECT_TRUE(inside(tag, screen)) << describe(*hand) << " leaves the screen";
+        const Rect onRing = tag.intersect(ring);
+        EXPECT_FALSE(onRing.w > kTolerance && onRing.h > kTolerance) << describe(*hand) << " lies on the ring round " << widget;
+        const float tx = tip->dst.x + tip->dst.w / 2, ty = tip->dst.y + tip->dst.h / 2;
+        bool onCorner = false;
+        for (const float cx : {ring.x, ring.right()})
+            for (const float cy : {ring.y, ring.bottom()})
+                onCorner = onCorner || (std::fabs(tx - cx) <= 8 && std::fabs(ty - cy) <= 8);
+        EXPECT_TRUE(onCorner) << widget << ": the tag's tip at " << tx << "," << ty << " is on no corner of the ring "
+                              << ring.x << "," << ring.y << " " << ring.w << "x" << ring.h;
+        // The tag leaves the widget's name and the arrow with its words in sight.
+        for (const DrawCommand& c : f.commands) {
+            const bool name = under(c, path) && c.kind == DrawKind::Text;
+            const bool arrow = c.node.find("/Guide - ") != std::string::npos;
+            if (!(name || arrow) || !visible(c)) continue;
+            for (const DrawCommand* part : {hand, tip}) {
+                const Rect both = seenRect(*part).intersect(seenRect(c));
+                EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*part) << " over " << describe(c);
+            }
+        }
 
         const DrawCommand* said = nullptr;
         for (const DrawCommand& c : f.commands)
@@ -202,29 +254,7 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next"));
     settle(1.5);
     expectOnItsGround("GuideScene", "tutorial_dialog.png");
-    // A new player's map lies under its cloud cover: wherever a cloud is, no city reads through.
-    {
-        const auto& cs = frame().commands;
-        const std::string clouds = std::string(kRoot) + "ConquerMap/ConquerClound";
-        for (std::size_t i = 0; i < cs.size(); ++i) {
-            const DrawCommand& city = cs[i];
-            if (!under(city, std::string(kRoot) + "ConquerMap/MapPanel") || !visible(city)) continue;
-            const Rect r = seenRect(city);
-            bool through = false;
-            for (int g = 0; g < 25 && !through; ++g) {
-                const float px = r.x + r.w * (g % 5 + 0.5f) / 5, py = r.y + r.h * (g / 5 + 0.5f) / 5;
-                float left = 1;
-                bool clouded = false;
-                for (std::size_t k = i + 1; k < cs.size(); ++k)
-                    if (under(cs[k], clouds) && visible(cs[k]) && seenRect(cs[k]).contains(px, py)) {
-                        clouded = true;
-                        left *= 1 - std::min(1.0f, cs[k].color.a);
-                    }
-                through = clouded && 1 - left < kOpaque;
-            }
-            EXPECT_FALSE(through) << describe(city) << " reads through the clouds";
-        }
-    }
+    expectCoverWhole();
     tap("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next");
     settle(1.5);
     tap("GuideScene/Dialogs/GuideDialogRight/Infomation/Next");
@@ -244,11 +274,13 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideClick/Block"));
     settle(1);
     expectInSight("ConquerMap/MainUI/Bottom/Bottom0", "tutorial_pointer.png");
+    expectCoverWhole();
     expectPointerOn("ConquerMap/MainUI/Bottom/Bottom0", "点击武将，查看麾下将领");
     tap("ConquerMap/MainUI/Bottom/Bottom0");
     ASSERT_TRUE(until("GuideMoney/Purse"));
     settle(0.5);
     expectOnItsGround("GuideMoney", "tutorial_money.png");
+    expectWithinItsFace("GuideMoney/Purse");
     // The reward says what it brings, and the HUD's counter has it only once the coins are in.
     // (The HUD may lie hidden under the roster: its counter's text is read all the same.)
     auto shown = [this](const std::string& path) {
@@ -276,6 +308,7 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideClick/Block"));
     settle(2);
     expectInSight("ConquerMap/MainUI/Right/Right1", "tutorial_finger.png");
+    expectCoverWhole();
     expectPointerOn("ConquerMap/MainUI/Right/Right1", "进入英雄副本，开始初战");
 
     // The first fight, won: the victory's dialog and the box over the fight's result.
@@ -302,6 +335,7 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideBox/Button"));
     settle(0.5);
     expectOnItsGround("GuideBox", "tutorial_box.png");
+    expectWithinItsFace("GuideBox/Button");
     tap("GuideBox/Button");
     settle(2);
     pointerThenTap("FightResultView/Victory/BtnBack", "返回英雄副本");
@@ -330,6 +364,7 @@ TEST_F(GuideSteps, EachStepReadsOverTheScreenItOpensFrom) {
     ASSERT_TRUE(until("GuideCity/Button"));
     settle(0.5);
     expectOnItsGround("GuideCity", "tutorial_city.png");
+    expectWithinItsFace("GuideCity/Button");
     tap("GuideCity/Button");
 
     // The dungeons' dialogs, and the last pointer, on the sign-in at the top edge.

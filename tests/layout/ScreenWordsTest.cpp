@@ -670,5 +670,30 @@ TEST_F(ScreenWords, TheWorldMapsKillRankingButtonSaysWhatItOpens) {
     EXPECT_EQ(box->caption, "杀敌榜") << describe(*box);
 }
 
+// The marks of the login road that have no label beside them say what they are: the
+// creation's random-name button and the new server's tag on its row (a row of the list).
+TEST_F(ScreenWords, TheLoginRoadsMarksSayWhatTheyAre) {
+    struct Case {
+        int screen;
+        const char* row;   // a row template laid into the screen's list, or none
+        const char* node;  // the mark's path from the screen
+        const char* caption;
+    };
+    for (const Case& k : {Case{screens::kCreatePlayer, nullptr, "/BtnDice/Dice", "随机"},
+                          Case{screens::kServerList, "Prefabs/account/ServerItem", "/Scroll/Table/ServerItem/New", "新"}}) {
+        com::varn::manager::SceneViewer* screen = open(k.screen);
+        ASSERT_NE(screen, nullptr) << k.screen;
+        if (k.row) {
+            platform::Node* table = screen->node().find("Scroll/Table");
+            ASSERT_NE(table, nullptr);
+            ASSERT_NE(client.app->templates().instantiate(k.row, table), nullptr);
+            settle();
+        }
+        const DrawCommand* mark = client.recorder.last().findByNode(screen->node().path() + k.node);
+        ASSERT_NE(mark, nullptr) << k.node << " is not drawn";
+        EXPECT_EQ(mark->caption, k.caption) << describe(*mark);
+    }
+}
+
 }  // namespace
 }  // namespace tk::test::layout

@@ -74,7 +74,7 @@ TEST_F(GuideSceneTest, ConsecutiveDialogsShareTheScreenAndEachAdvanceReachesTheE
     app->advance(0.3);
     EXPECT_TRUE(visible("GuideScene/Dialogs/GuideDialogLeft/Infomation"));
     EXPECT_EQ(app->node("Manager/UI Root/GuideScene/Dialogs/GuideDialogLeft/Bottom")->localPosition(),
-              (platform::Vec3{0, -225, 0}));
+              (platform::Vec3{0, -285, 0}));
     EXPECT_TRUE(sent().empty());
 
     tap("GuideScene/Dialogs/GuideDialogLeft/Infomation/Next");
