@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "framework/dialog/DialogManager.h"
+#include "game/GeneralListItemViewScript.h"
+#include "game/GeneralWidgets.h"
 #include "layout/DemoClient.h"
 #include "layout/LayoutCheck.h"
 #include "protocol/rules/ScreenIds.h"
@@ -245,6 +247,39 @@ TEST_P(CardMarks, EveryMarkOfASmallCardStandsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Generals, CardMarks, ::testing::Values(screens::kMatrix, screens::kTrainSquart),
                          [](const ::testing::TestParamInfo<int>& info) { return "Screen" + std::to_string(info.param); });
+
+// A general's talk line stands on his card's portrait, within the card, over none of the card's
+// words (its level, its name, its specialty) and with the whole line inside its bubble.
+TEST_F(CardMarks, ATalkBubbleStandsOnThePortraitAndCoversNoWordOfTheCard) {
+    client.app->app().setScreenSize(1200, 800);
+    openSettled(screens::kTrainSquart);
+    const std::string card = "UI Root/TrainSquart/ListRoot/GeneralsList/Scroll/Grid/GeneralCard";
+    platform::Node* root = client.app->scene().find("UI Root");
+    ASSERT_NE(root, nullptr);
+    platform::Node* node = root->find(card.substr(std::string("UI Root/").size()));
+    ASSERT_NE(node, nullptr);
+    auto* face = node->getComponent<com::varn::generals::GeneralListItemViewScript>();
+    ASSERT_NE(face, nullptr);
+    face->UpdateGeneral(com::varn::robot::RobotOperationType::General_Train_T, face->getRobotGeneralId());
+    auto* bubble = com::varn::generals::GeneralTalk::talkObj.get();
+    ASSERT_NE(bubble, nullptr);
+    bubble->getComponent<com::varn::generals::GeneralTalk>()->setTalkInfo("今日操练,颇有长进。");
+    client.app->stepFrames(2);
+    const DrawList& list = client.recorder.last();
+    const std::string path = "Manager/" + card;
+    const DrawCommand* back = list.findByNode(path + "/Back");
+    const DrawCommand* icon = list.findByNode(path + "/Icon");
+    const DrawCommand* talk = list.findByNode(path + "/GeneralTalk/Back");
+    const DrawCommand* line = list.findByNode(path + "/GeneralTalk/Label");
+    ASSERT_TRUE(back && icon && talk && line);
+    EXPECT_TRUE(inside(talk->dst, back->dst)) << describe(*talk) << " runs off the card " << describe(*back);
+    EXPECT_TRUE(inside(line->dst, talk->dst)) << describe(*line) << " runs out of its bubble " << describe(*talk);
+    EXPECT_GE(line->dst.h / static_cast<float>(std::max<std::size_t>(line->runs.size(), 1)), 10) << describe(*line) << " is too small to read";
+    for (const char* word : {"/Lv", "/Name", "/Specialty/Label"})
+        if (const DrawCommand* c = list.findByNode(path + word); c && visible(*c)) {
+            EXPECT_FALSE(meet(talk->dst, c->dst)) << describe(*talk) << " covers " << describe(*c);
+        }
+}
 
 // The tavern's two ways to pay a refresh read as a choice: each shows its box, ticked or not,
 // and the price line follows the one chosen.
