@@ -10,7 +10,8 @@ namespace com::varn::generals {
 void registerAdviserClasses(platform::res::ComponentClasses& classes) {
     classes.add<Adviser4Item>("Adviser4Item")
         .field("spriteIcon", &Adviser4Item::spriteIcon)
-        .field("spriteUseTag", &Adviser4Item::spriteUseTag);
+        .field("spriteUseTag", &Adviser4Item::spriteUseTag)
+        .field("labelState", &Adviser4Item::labelState);
     classes.add<AdviserSkillItem>("AdviserSkillItem")
         .field("spriteIcon", &AdviserSkillItem::spriteIcon)
         .field("labelName", &AdviserSkillItem::labelName)

@@ -38,6 +38,16 @@ constexpr std::uint8_t kObtained = 1;
 constexpr std::uint8_t kFighting = 2;
 constexpr int kShortenFrom = 9999;
 
+// What an adviser's icon says of his state, by state; a state beyond them says nothing.
+std::string stateText(std::uint8_t state) {
+    switch (state) {
+        case kNotObtained: return "未获得";
+        case kObtained: return "已获得";
+        case kFighting: return "出战中";
+        default: return "";
+    }
+}
+
 
 // Greys a sprite through its atlas's twin; a sprite drawn without an atlas keeps its colours.
 void showGrey(platform::ui::Sprite& sprite, bool grey) { Utils::ChangeSpriteGrayAtlas(sprite, grey); }
@@ -98,6 +108,7 @@ void Adviser4Item::setResponse(std::shared_ptr<messages::ArmyAdviserResponse> va
         showGrey(*spriteIcon, response->State() == kNotObtained);
     }
     if (spriteUseTag) spriteUseTag->node().setActive(response->State() == kFighting);
+    if (labelState) labelState->setText(stateText(response->State()));
     const std::int32_t functionId = response->Id() + kNotifyBase;
     invoke("AddNotify", kNotifyDelay, [this, functionId] {
         auto* hook = node().getComponent<manager::guide::FunctionNotify>();

@@ -31,8 +31,8 @@ namespace com::varn::generals {
 class Adviser4View;
 class Adviser4LearnView;
 
-// One adviser's icon: grey until obtained, marked while it fights; its check box (a radio
-// group over the list) selects it.
+// One adviser's icon: grey until obtained, marked while it fights, its state written under it;
+// its check box (a radio group over the list) selects it.
 class Adviser4Item : public platform::Component {
     TK_MESSAGES(Adviser4Item, platform::Component) { t.on("OnActivate", &Adviser4Item::OnActivate); }
 
@@ -44,6 +44,7 @@ public:
     // Template fields.
     platform::ComponentRef<platform::ui::Sprite> spriteIcon;
     platform::ComponentRef<platform::ui::Sprite> spriteUseTag;
+    platform::ComponentRef<platform::ui::Label> labelState;  // optional
 
     Adviser4View* Parent() const { return m_parent.get(); }
     void setParent(Adviser4View* parent);

@@ -5,6 +5,7 @@
 #include "data/tables/ConstDict.h"
 #include "framework/SceneManager.h"
 #include "framework/Utils.h"
+#include "framework/widgets/UIButtonEventScript.h"
 #include "net/RequestFactory.h"
 #include "platform/lang/Text.h"
 #include "protocol/generals/Culture.h"
@@ -76,6 +77,7 @@ void CureWaterViewScript::draw() {
     using com::varn::manager::Utils;
     if (!response) {
         for (std::size_t i = 0; i < kLabelCount; ++i) setLabel(i, "");
+        showRunning();
         return;
     }
     const auto& r = *response;
@@ -93,6 +95,24 @@ void CureWaterViewScript::draw() {
     m_exp = r.Exp();
     setLabel(Exp, std::to_string(m_exp));
     setLabel(TimeToFull, timeToFull(r));
+    showRunning();
+}
+
+void CureWaterViewScript::showRunning() {
+    const char* over = nullptr;
+    if (response && response->Exp() >= response->MaxExp()) over = kExpFull;
+    else if (response && m_surplusTime < 1) over = kTimeUsedUp;
+    if (platform::ui::Label* label = labelOver.get()) {
+        label->setText(over ? over : "");
+        label->node().setActive(over != nullptr);
+    }
+    // Nothing is left to finish at once in a study that is over; the press that ended it must
+    // not unlock the button afterwards.
+    if (auto* button = btnAll ? btnAll->getComponent<com::varn::manager::UIButtonEventScript>() : nullptr) {
+        if (over) button->cancelInvoke("unlock");
+        button->setEnable(over == nullptr);
+        button->setState(over == nullptr);
+    }
 }
 
 void CureWaterViewScript::OnButton(int key) {
@@ -103,6 +123,7 @@ void CureWaterViewScript::OnUpdate() {
     if (!response || response->Exp() >= response->MaxExp() || m_surplusTime < 1) return;
     --m_surplusTime;
     setLabel(TimeLeft, com::varn::manager::Utils::GetDurationTimeString(m_surplusTime));
+    if (m_surplusTime < 1) showRunning();
     if (m_surplusTime % kMinute == 0) {
         m_exp = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{m_exp} + response->Efficiency(), INT32_MAX));
         setLabel(Exp, std::to_string(m_exp));

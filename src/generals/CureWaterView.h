@@ -1,7 +1,8 @@
 #pragma once
 // Timed study: experience gathers with time up to a cap. The screen shows the studies used and
 // left, the price, the time left and the experience, and between the server's answers counts
-// the time down and adds the experience of each whole minute on its own.
+// the time down and adds the experience of each whole minute on its own. A study whose time is
+// used up or whose experience is full says it is over, and its finish-now button stands grey.
 
 #include <cstdint>
 #include <memory>
@@ -35,10 +36,13 @@ class CureWaterViewScript : public com::varn::manager::SceneViewer,
     static constexpr int kPriceTextId = 2102;
     static constexpr int kTimeToFullTextId = 10111;
     static constexpr int kStudiesLeftTextId = 10112;
+    static constexpr const char* kTimeUsedUp = "修炼时间已用完，本次修炼结束";
+    static constexpr const char* kExpFull = "经验已存满，本次修炼结束";
 
     // Template fields.
     std::vector<platform::ComponentRef<platform::ui::Label>> labels;
     platform::NodeRef btnAll;
+    platform::ComponentRef<platform::ui::Label> labelOver;  // optional
 
     // What the time-until-full label shows: nothing while the study gathers nothing a minute.
     static std::string timeToFull(const messages::CureWaterResponse& response);
@@ -58,6 +62,8 @@ protected:
 
 private:
     void draw();
+    // Whether the study still runs: time left and room for experience; else it says why not.
+    void showRunning();
     void setLabel(std::size_t index, const std::string& value);
     void tick(bool on);
     void send(std::uint8_t type);

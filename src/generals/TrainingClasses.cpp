@@ -70,7 +70,8 @@ void registerTrainingClasses(platform::res::ComponentClasses& classes) {
     classes.add<CureWaterViewScript>("CureWaterViewScript")
         .field("ComponentParents", &CureWaterViewScript::ComponentParents)
         .field("labels", &CureWaterViewScript::labels)
-        .field("btnAll", &CureWaterViewScript::btnAll);
+        .field("btnAll", &CureWaterViewScript::btnAll)
+        .field("labelOver", &CureWaterViewScript::labelOver);
     classes.add<CultureGeneralAttributeUpdateScript>("CultureGeneralAttributeUpdateScript")
         .field("general_attribute", &CultureGeneralAttributeUpdateScript::general_attribute)
         .field("attribute", &CultureGeneralAttributeUpdateScript::attribute)

@@ -1,6 +1,7 @@
 // Timed study: opened from its function, the query on the wire, the eight labels of an answer,
 // the time until full (also with a study that gathers nothing), the button that follows the
-// studies left, and the once-a-second count with its whole-minute experience.
+// studies left, the once-a-second count with its whole-minute experience, and the study that is
+// over.
 
 #include "GeneralsFixture.h"
 
@@ -8,6 +9,7 @@
 
 #include "dispatch/Handlers.h"
 #include "framework/SecondUpdater.h"
+#include "framework/widgets/UIButtonEventScript.h"
 #include "generals/CureWaterView.h"
 #include "protocol/generals/Culture.h"
 
@@ -129,6 +131,45 @@ TEST_F(TimedStudyTest, CountsDownAndAddsTheExperienceOfEachWholeMinuteLeft) {
     s->node().setActive(true);
     EXPECT_NE(std::find(ticking.begin(), ticking.end(), s), ticking.end());
     EXPECT_EQ(sent().size(), 1u) << "the query goes once";
+}
+
+// A study whose time is used up or whose experience is full says so, and its finish-now button
+// stands grey and sends nothing, also right after the press that finished it; a new study with
+// time left brings the button back.
+TEST_F(TimedStudyTest, AStudyThatIsOverSaysSoAndCannotBeFinishedAgain) {
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->labelOver);
+    auto* all = s->btnAll->getComponent<com::varn::manager::UIButtonEventScript>();
+    ASSERT_NE(all, nullptr);
+    auto over = [&] { return s->labelOver->node().activeSelf() ? s->labelOver->text : std::string(); };
+    receive({30, 7200, 2, 3, 20, 0, 7200});
+    EXPECT_EQ(over(), "");
+    EXPECT_TRUE(all->enabled());
+    sent();
+
+    all->OnPress(false);
+    ASSERT_EQ(sent().size(), 1u) << "finish now";
+    receive({30, 0, 2, 3, 20, 3600, 7200});
+    EXPECT_EQ(over(), "修炼时间已用完，本次修炼结束");
+    app->advance(1);
+    EXPECT_FALSE(all->enabled()) << "the press's lock does not free the button of a study that is over";
+    all->OnPress(false);
+    EXPECT_TRUE(sent().empty());
+
+    struct Case {
+        Study study;
+        int ticks;
+        std::string shown;
+    };
+    for (const Case& c : {Case{{30, 7200, 2, 3, 20, 7200, 7200}, 0, "经验已存满，本次修炼结束"},
+                          Case{{30, 2, 2, 3, 20, 100, 7200}, 1, ""}, Case{{30, 2, 2, 3, 20, 100, 7200}, 2, "修炼时间已用完，本次修炼结束"},
+                          Case{{30, 5400, 1, 3, 20, 900, 7200}, 0, ""}}) {
+        receive(c.study);
+        for (int i = 0; i < c.ticks; ++i) s->OnUpdate();
+        EXPECT_EQ(over(), c.shown) << c.study.surplus << " s, " << c.ticks << " ticks";
+        EXPECT_EQ(all->enabled(), c.shown.empty()) << c.study.surplus << " s, " << c.ticks << " ticks";
+    }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "framework/dialog/DialogManager.h"
+#include "game/GeneralListItemViewScript.h"
+#include "game/GeneralWidgets.h"
 #include "layout/DemoClient.h"
 #include "layout/LayoutCheck.h"
 #include "protocol/rules/ScreenIds.h"
@@ -78,16 +80,29 @@ INSTANTIATE_TEST_SUITE_P(Generals, GeneralScreen, ::testing::ValuesIn(kWalks),
 // name large enough to read.
 class CardFace : public DemoClientTest<::testing::TestWithParam<int>> {};
 
-// Where the renderer writes a placeholder's caption: centred, as large as fits on one line
-// (at most 18 px, at least 8 px); each character of these captions is one em wide.
+// Where the renderer writes a placeholder's caption: centred but at least 2 px in from the left,
+// as large as fits on one line (at most 18 px, at least 8 px); each character of these captions
+// is one em wide.
 Rect captionRect(const DrawCommand& c) {
     std::size_t chars = 0;
     for (unsigned char ch : c.caption) chars += (ch & 0xC0) != 0x80;
     const float unit = static_cast<float>(std::max<std::size_t>(chars, 1));
     float size = std::min(18.0f, std::floor(c.dst.h * 0.5f));
     size = std::max(std::min(size, std::floor((c.dst.w - 4) / unit)), 8.0f);
-    const float w = std::min(unit * size, c.dst.w);
-    return {c.dst.x + (c.dst.w - w) / 2, c.dst.y + (c.dst.h - size) / 2, w, size};
+    const float w = unit * size;
+    return {c.dst.x + std::max(2.0f, (c.dst.w - w) / 2), c.dst.y + (c.dst.h - size) / 2, w, size};
+}
+
+// The inside of a placeholder box, within the bevel the renderer draws round it (2 px, 3 for a
+// button, at most a quarter of the box): a light word on the light upper bevel is lost.
+Rect withinBevel(const DrawCommand& c) {
+    const float bevel = std::min(c.placeholder == PlaceholderKind::Button ? 3.0f : 2.0f,
+                                 std::floor(std::min(c.dst.w, c.dst.h) / 4));
+    return {c.dst.x + bevel, c.dst.y + bevel, c.dst.w - 2 * bevel, c.dst.h - 2 * bevel};
+}
+
+bool wholly(const Rect& r, const Rect& frame) {
+    return r.x >= frame.x && r.y >= frame.y && r.right() <= frame.right() && r.bottom() <= frame.bottom();
 }
 
 bool meet(const Rect& a, const Rect& b) {
@@ -163,6 +178,108 @@ TEST_P(CardFace, ItsPiecesStandApartAndInsideThePortrait) {
 INSTANTIATE_TEST_SUITE_P(Generals, CardFace,
                          ::testing::Values(screens::kMatrix, screens::kTrainSelect, screens::kTrainSquart),
                          [](const ::testing::TestParamInfo<int>& info) { return "Screen" + std::to_string(info.param); });
+
+// At the demo's screen size, where a list draws its cards small: every mark of a card (its name,
+// its specialty tag, its stars, its formation flag) stands whole within the card and within the
+// list's window, each word inside the bevel of the box it is written on, each star's mark inside
+// its star.
+class CardMarks : public DemoClientTest<::testing::TestWithParam<int>> {};
+
+TEST_P(CardMarks, EveryMarkOfASmallCardStandsWhole) {
+    client.app->app().setScreenSize(1200, 800);
+    openSettled(GetParam());
+    struct Card {
+        const DrawCommand* back = nullptr;
+        const DrawCommand* plate = nullptr;
+        const DrawCommand* badge = nullptr;
+        std::vector<const DrawCommand*> marks;
+    };
+    std::vector<Card> cards;
+    std::vector<std::pair<std::string, const DrawCommand*>> pieces;
+    for (const DrawCommand& c : client.recorder.last().commands) {
+        const auto at = c.node.find("/Scroll/Grid/GeneralCard");
+        if (at == std::string::npos || !visible(c)) continue;
+        const auto end = c.node.find('/', at + 13);
+        if (end == std::string::npos) continue;
+        const std::string piece = c.node.substr(end + 1);
+        if (piece == "Back") {
+            cards.emplace_back();
+            cards.back().back = &c;
+        } else if (piece != "Mark") {
+            pieces.emplace_back(piece, &c);
+        }
+    }
+    for (const auto& [piece, c] : pieces) {
+        const float x = c->dst.x + c->dst.w / 2, y = c->dst.y + c->dst.h / 2;
+        for (Card& card : cards) {
+            const Rect& b = card.back->dst;
+            if (x < b.x || x > b.right() || y < b.y || y > b.bottom()) continue;
+            if (piece == "NamePlate") card.plate = c;
+            else if (piece == "Specialty/Back") card.badge = c;
+            else if (piece != "Icon") card.marks.push_back(c);
+            break;
+        }
+    }
+    int names = 0, tags = 0, stars = 0;
+    for (const Card& card : cards) {
+        // Cards the list's window cuts are scrolled out of view, not faults.
+        if (card.back->clipped && !wholly(card.back->dst, card.back->clip)) continue;
+        for (const DrawCommand* m : card.marks) {
+            EXPECT_TRUE(wholly(m->dst, card.back->dst)) << describe(*m) << " runs off its card " << describe(*card.back);
+            if (m->node.ends_with("/Name")) {
+                ++names;
+                ASSERT_NE(card.plate, nullptr) << describe(*m) << " stands on no plate";
+                EXPECT_TRUE(wholly(m->dst, withinBevel(*card.plate))) << describe(*m) << " is cut by the bevel of " << describe(*card.plate);
+            } else if (m->node.ends_with("/Specialty/Label")) {
+                ++tags;
+                ASSERT_NE(card.badge, nullptr) << describe(*m) << " stands on no badge";
+                EXPECT_TRUE(wholly(m->dst, withinBevel(*card.badge))) << describe(*m) << " is cut by the bevel of " << describe(*card.badge);
+            } else if (m->kind == DrawKind::Placeholder && !m->caption.empty()) {
+                stars += m->node.find("/GeneralStar/") != std::string::npos;
+                EXPECT_TRUE(wholly(captionRect(*m), m->dst)) << "the \"" << m->caption << "\" of " << describe(*m) << " runs past its box";
+            }
+        }
+    }
+    EXPECT_GT(names, 0) << "the cards are named";
+    EXPECT_GT(tags, 0) << "some card shows its specialty";
+    EXPECT_GT(stars, 0) << "the cards show their stars";
+}
+
+INSTANTIATE_TEST_SUITE_P(Generals, CardMarks, ::testing::Values(screens::kMatrix, screens::kTrainSquart),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Screen" + std::to_string(info.param); });
+
+// A general's talk line stands on his card's portrait, within the card, over none of the card's
+// words (its level, its name, its specialty) and with the whole line inside its bubble.
+TEST_F(CardMarks, ATalkBubbleStandsOnThePortraitAndCoversNoWordOfTheCard) {
+    client.app->app().setScreenSize(1200, 800);
+    openSettled(screens::kTrainSquart);
+    const std::string card = "UI Root/TrainSquart/ListRoot/GeneralsList/Scroll/Grid/GeneralCard";
+    platform::Node* root = client.app->scene().find("UI Root");
+    ASSERT_NE(root, nullptr);
+    platform::Node* node = root->find(card.substr(std::string("UI Root/").size()));
+    ASSERT_NE(node, nullptr);
+    auto* face = node->getComponent<com::varn::generals::GeneralListItemViewScript>();
+    ASSERT_NE(face, nullptr);
+    face->UpdateGeneral(com::varn::robot::RobotOperationType::General_Train_T, face->getRobotGeneralId());
+    auto* bubble = com::varn::generals::GeneralTalk::talkObj.get();
+    ASSERT_NE(bubble, nullptr);
+    bubble->getComponent<com::varn::generals::GeneralTalk>()->setTalkInfo("今日操练,颇有长进。");
+    client.app->stepFrames(2);
+    const DrawList& list = client.recorder.last();
+    const std::string path = "Manager/" + card;
+    const DrawCommand* back = list.findByNode(path + "/Back");
+    const DrawCommand* icon = list.findByNode(path + "/Icon");
+    const DrawCommand* talk = list.findByNode(path + "/GeneralTalk/Back");
+    const DrawCommand* line = list.findByNode(path + "/GeneralTalk/Label");
+    ASSERT_TRUE(back && icon && talk && line);
+    EXPECT_TRUE(inside(talk->dst, back->dst)) << describe(*talk) << " runs off the card " << describe(*back);
+    EXPECT_TRUE(inside(line->dst, talk->dst)) << describe(*line) << " runs out of its bubble " << describe(*talk);
+    EXPECT_GE(line->dst.h / static_cast<float>(std::max<std::size_t>(line->runs.size(), 1)), 10) << describe(*line) << " is too small to read";
+    for (const char* word : {"/Lv", "/Name", "/Specialty/Label"})
+        if (const DrawCommand* c = list.findByNode(path + word); c && visible(*c)) {
+            EXPECT_FALSE(meet(talk->dst, c->dst)) << describe(*talk) << " covers " << describe(*c);
+        }
+}
 
 // The tavern's two ways to pay a refresh read as a choice: each shows its box, ticked or not,
 // and the price line follows the one chosen.

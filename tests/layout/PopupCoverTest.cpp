@@ -52,6 +52,7 @@ const Pair kPairs[] = {
     {screens::kSoulStonePackageViewScript, screens::kSoulStoneDetailView, "", nullptr},
     {screens::kMiJiView, screens::kKeyboard, "", nullptr},
     {screens::kExclusiveLevel, screens::kExclusiveLevelSelect, "", nullptr},
+    {screens::kStrategyViewScript, screens::kStrategyHelpViewScript, "UI Root/StrategyView/BtnHelp", nullptr},
 };
 
 class PopupCover : public DemoClientTest<::testing::TestWithParam<Pair>> {};

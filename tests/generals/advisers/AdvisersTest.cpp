@@ -57,6 +57,11 @@ TEST_F(AdvisersTest, TheListShowsEveryAdviserAndSelectsTheFirstFightingOne) {
     // Every icon names its adviser, obtained or not.
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(view->Items()[i]->spriteIcon->caption, (std::vector<std::string>{"郭嘉", "荀彧", "贾诩"}[i]));
+    // Each icon says in words whether its adviser is had; the grey alone says nothing.
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(view->Items()[i]->labelState);
+        EXPECT_EQ(view->Items()[i]->labelState->text, (std::vector<std::string>{"未获得", "出战中", "出战中"}[i]));
+    }
     EXPECT_FALSE(view->Items()[0]->spriteUseTag->node().activeSelf());
     EXPECT_TRUE(view->Items()[1]->spriteUseTag->node().activeSelf());
     ASSERT_NE(view->Current(), nullptr);
@@ -82,6 +87,8 @@ TEST_F(AdvisersTest, TheListShowsEveryAdviserAndSelectsTheFirstFightingOne) {
     EXPECT_EQ(view->Current(), view->Items()[0].get());
     EXPECT_EQ(view->labelSkillName->text, "庞统");
     EXPECT_TRUE(view->Skills().empty()) << "one skill shows no row";
+    EXPECT_EQ(view->Items()[0]->labelState->text, "已获得");
+    EXPECT_EQ(view->Items()[1]->labelState->text, "未获得");
     EXPECT_EQ(view->Response()->ArmyAdviserList()->size(), 2u);
 }
 
