@@ -40,6 +40,9 @@ const char* faceSprite(int value) {
     return ConstData::TouZiSpriteNames[static_cast<std::size_t>(value)];
 }
 
+// What a die's box says while no throw stands.
+constexpr const char* kUnthrownCaption = "?";
+
 // The pips a face shows, written on its box where the picture is missing: face value v has
 // v + 1 pips.
 std::string facePips(const std::string& sprite) {
@@ -382,6 +385,8 @@ void TouZiViewScript::takeAward() {
         die->node().setActive(true);
         die->roll = kTopFace;
         die->setTouZiSpriteName(ConstData::TouZiSpriteNames[kTopFace]);
+        // Back on the table no throw stands: its box does not read as a top roll.
+        if (die->sprite) die->sprite->setCaption(kUnthrownCaption);
     }
     MPs = {0, 1, 2, 3, 4, 5};
     Utils::SetActive(labelJiangLi1 ? &labelJiangLi1->node() : nullptr, false);

@@ -161,7 +161,9 @@ void registerFrameworkClasses(platform::res::ComponentClasses& classes) {
         .field("index", &TweenLoop::index);
     classes.add<guide::GuideHightLight>("GuideHightLight")
         .field("duration", &guide::GuideHightLight::duration)
-        .field("loops", &guide::GuideHightLight::loops);
+        .field("loops", &guide::GuideHightLight::loops)
+        .field("edges", &guide::GuideHightLight::edges)
+        .field("edgeWidth", &guide::GuideHightLight::edgeWidth);
     classes.add<guide::GuideHightLightCircle>("GuideHightLightCircle")
         .field("duration", &guide::GuideHightLightCircle::duration)
         .field("trans", &guide::GuideHightLightCircle::trans)

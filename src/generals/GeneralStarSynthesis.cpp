@@ -155,6 +155,7 @@ void GeneralStarSynthesisInfo::setGeneralStar(StarBagPtr entry) {
     const auto next = static_cast<std::size_t>(level);
     if (spriteSpecialIcon) {
         spriteSpecialIcon->setSpriteName((*icons)[next]);
+        spriteSpecialIcon->setCaption(std::to_string(level + 1) + "星");  // the stone it yields, by its level
         spriteSpecialIcon->node().setActive(true);
     }
     showOverlay(spriteSpecialIcon2.get(), (*overlays)[next]);

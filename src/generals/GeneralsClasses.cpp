@@ -232,6 +232,7 @@ void registerGeneralsClasses(platform::res::ComponentClasses& classes) {
         .field("ComponentParents", &RecruitViewScript::ComponentParents)
         .field("GameCam", &RecruitViewScript::GameCam)
         .field("labelGroupInfo", &RecruitViewScript::labelGroupInfo)
+        .field("labelSoul", &RecruitViewScript::labelSoul)
         .field("grid", &RecruitViewScript::grid)
         .field("groupTemplate", &RecruitViewScript::groupTemplate);
     classes.add<GeneralFireViewer>("GeneralFireViewer")

@@ -269,6 +269,10 @@ void RecruitViewScript::UpdageRecruitItem(std::int32_t generalId) {
 }
 
 void RecruitViewScript::UpdatePlayerProperty(Property p, const cache::PropertyValue& value) {
+    if (p == Property::general_soul) {
+        if (labelSoul) labelSoul->setText(std::to_string(cache::PropertyAsInt64(&value)));
+        return;
+    }
     if (p != Property::recruitGeneralSize) return;
     maxGeneralSiz = static_cast<int>(cache::PropertyAsInt64(&value));
     showRoster();

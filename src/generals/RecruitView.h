@@ -120,6 +120,8 @@ class RecruitViewScript : public com::varn::manager::SceneViewer,
 
     // Template fields.
     platform::ComponentRef<platform::ui::Label> labelGroupInfo;
+    // The player's general soul, what every offer is paid with (optional).
+    platform::ComponentRef<platform::ui::Label> labelSoul;
     platform::ComponentRef<platform::ui::Table> grid;
     std::string groupTemplate;  // template path of one price group
 

@@ -107,7 +107,10 @@ void ExclusiveLevelRewardItem::setResponse(std::shared_ptr<msg::ResourceResponse
 
 void ExclusiveLevelRewardItem::SetReward(platform::ui::Sprite* sprite, const std::string& icon,
                                          platform::ui::Label* label, const std::string& name, const std::string& num) {
-    if (sprite) sprite->setSpriteName(icon);
+    if (sprite) {
+        sprite->setSpriteName(icon);
+        sprite->setCaption(name);  // without its picture the icon names its reward
+    }
     if (label) label->setText(rewardLabel(name, num));
 }
 

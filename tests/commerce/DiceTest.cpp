@@ -96,6 +96,12 @@ protected:
         for (auto& d : s.sirpteTz) out.push_back(d->sprite->spriteName);
         return out;
     }
+    // What each die's box says where its picture is missing.
+    static std::vector<std::string> captions(TouZiViewScript& s) {
+        std::vector<std::string> out;
+        for (auto& d : s.sirpteTz) out.push_back(d->sprite->caption);
+        return out;
+    }
     static bool moving(TouZiViewScript& s) {
         for (auto& d : s.sirpteTz)
             if (d->count != -1) return true;
@@ -116,6 +122,7 @@ TEST_F(DiceTest, AThrowFliesTheDiceUntilTheAnswerAndLandsEachOnItsOwnSlot) {
     EXPECT_EQ(s->labelTouCiShu->text, "3");
     EXPECT_EQ(s->labelGaiCiShu->text, "1");
     EXPECT_FALSE(enabled(s->buttonGetAward.get()));
+    EXPECT_EQ(captions(*s), std::vector<std::string>(6, "?")) << "no throw stands: no die reads as a six";
 
     throwByHand();
     EXPECT_EQ(types(), std::vector<int>{1});
@@ -128,6 +135,7 @@ TEST_F(DiceTest, AThrowFliesTheDiceUntilTheAnswerAndLandsEachOnItsOwnSlot) {
     run(4);
     ASSERT_FALSE(moving(*s));
     EXPECT_EQ(shown(*s), (std::vector<std::string>{"12100", "12103", "12105", "12100", "12101", "12104"}));
+    EXPECT_EQ(captions(*s), (std::vector<std::string>{"6", "1", "5", "6", "2", "4"}));
     // Every die on its own slot of the throw's layout.
     const auto& layout = TouZiViewScript::tPoints[static_cast<std::size_t>(s->touPointIndex)];
     std::set<std::pair<int, int>> slots;
@@ -157,6 +165,7 @@ TEST_F(DiceTest, AThrowFliesTheDiceUntilTheAnswerAndLandsEachOnItsOwnSlot) {
     tap("TouZiView/BtnGetAward");
     EXPECT_EQ(types(), std::vector<int>{2});
     EXPECT_EQ(shown(*s), std::vector<std::string>(6, "12100"));
+    EXPECT_EQ(captions(*s), std::vector<std::string>(6, "?")) << "the award taken, no throw stands";
     EXPECT_FALSE(s->labelJiangLi1->node().activeSelf());
     EXPECT_FALSE(enabled(s->buttonGetAward.get()));
 }

@@ -257,6 +257,16 @@ TEST_F(GuideViews, HighLightTypesPickTheirTemplatesAndFitTheTarget) {
                 EXPECT_EQ(box->loops[i]->positions, lap) << i;
                 EXPECT_FLOAT_EQ(box->loops[i]->duration, 0.4f);
             }
+            // The frame the lights run on lies along the target's edges: top, right, bottom, left.
+            ASSERT_EQ(box->edges.size(), 4u);
+            const float w = box->edgeWidth;
+            const platform::Vec3 places[] = {{0, b, -1}, {a, 0, -1}, {0, -b, -1}, {-a, 0, -1}};
+            const platform::Vec3 sizes[] = {{2 * a + w, w, 1}, {w, 2 * b + w, 1}, {2 * a + w, w, 1}, {w, 2 * b + w, 1}};
+            for (std::size_t k = 0; k < 4; ++k) {
+                ASSERT_NE(box->edges[k].get(), nullptr) << k;
+                EXPECT_EQ(box->edges[k]->localPosition(), places[k]) << k;
+                EXPECT_EQ(box->edges[k]->localScale(), sizes[k]) << k;
+            }
             continue;
         }
         auto* circle = light->getComponent<guide::GuideHightLightCircle>();

@@ -139,10 +139,12 @@ TEST_F(SoulExchangeTest, TheExchangeIsSentEvenAboveThePlayersLevelAndAnArrivalMa
     EXPECT_EQ(label("Roster"), "2/30");
 }
 
-TEST_F(SoulExchangeTest, TheRosterCountKeepsFollowingAfterTheScreenIsShownAgain) {
+TEST_F(SoulExchangeTest, TheRosterCountAndTheSoulKeepFollowingAfterTheScreenIsShownAgain) {
     roster({general(1, 4)});
+    PlayerManager::instance().SetProperty(Property::general_soul, std::int32_t{120});
     auto* screen = open();
     ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(label("Soul"), "120") << "the soul every offer is paid with shows from the start";
     screen->setExchangeResponse(offers({offer(301, 100)}));
     screen->node().setActive(false);
     screen->node().setActive(true);
@@ -151,6 +153,8 @@ TEST_F(SoulExchangeTest, TheRosterCountKeepsFollowingAfterTheScreenIsShownAgain)
     EXPECT_EQ(label("Roster"), "1/40");
     GeneralManager::instance().AddGeneral(general(2, 255));
     EXPECT_EQ(label("Roster"), "2/40");
+    PlayerManager::instance().SetProperty(Property::general_soul, std::int32_t{20});
+    EXPECT_EQ(label("Soul"), "20");
 }
 
 // A group's help lights the help button of the screen's frame for 2 s while the group may not

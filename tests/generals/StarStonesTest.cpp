@@ -544,6 +544,8 @@ TEST_F(StarSynthesisTest, SlotsFillFromTheCountAndTheChanceShowsOnlyWithFour) {
     EXPECT_FALSE(active("UI Root/GeneralStarSynthesis/Info/Slot0/Icon"));
     // The next level's stone and its overlay.
     EXPECT_EQ(spriteOf("UI Root/GeneralStarSynthesis/Info/Result/Icon"), "star3");
+    EXPECT_EQ(at("UI Root/GeneralStarSynthesis/Info/Result/Icon")->getComponent<platform::ui::Sprite>()->caption, "3星")
+        << "without its picture the stone it yields names its level";
     EXPECT_FALSE(active("UI Root/GeneralStarSynthesis/Info/Result/Icon2"));
     // The lucky charm adds its chance to three stones (shown only with four).
     EXPECT_EQ(info->GetSyntnesisSpecial(), 90);

@@ -575,6 +575,48 @@ INSTANTIATE_TEST_SUITE_P(Screens, BoxWords, ::testing::ValuesIn(kBoxes), [](cons
     return name;
 });
 
+// The small marks a screen puts on its pieces without art (a tag, an overlay, an arrow, a
+// check): every one that is drawn writes what it is, from its own caption or the shared table
+// of sprite captions. One line each.
+std::vector<std::string> wordlessMarkFaults(const DrawList& list, std::string_view root) {
+    constexpr float kMarkSize = 40;  // pixels: a mark, not a picture or a panel
+    std::vector<std::string> faults;
+    for (const DrawCommand& c : list.commands) {
+        if (!under(c, root) || !visible(c) || c.kind != DrawKind::Placeholder || c.placeholder != PlaceholderKind::Icon) continue;
+        const Rect r = seenRect(c);
+        if (r.w > kMarkSize || r.h > kMarkSize || !c.caption.empty()) continue;
+        faults.push_back("a mark without words: " + describe(c) + " (sprite \"" + c.name + "\")");
+    }
+    return faults;
+}
+
+struct Marks {
+    int screen = 0;
+    const char* what = "";
+};
+
+void PrintTo(const Marks& m, std::ostream* out) { *out << m.screen << " (" << m.what << ")"; }
+
+const Marks kMarks[] = {
+    {screens::kGeneralStarUpgradeViewer, "the overlay of a high stone in the bag and of the level asked for"},
+    {screens::kRecruitViewScript, "the headers of the soul exchange's price groups"},
+    {screens::kSignInAdviser, "the arrow on the sign-in advisers' tab"},
+    {screens::kBloodyFight, "the arrow on the bloody battle's roster button"},
+};
+
+class MarkWords : public DemoClientTest<::testing::TestWithParam<Marks>> {};
+
+TEST_P(MarkWords, EachMarkWithoutArtSaysWhatItIs) {
+    com::varn::manager::SceneViewer* screen = openSettled(GetParam().screen);
+    ASSERT_NE(screen, nullptr);
+    std::string all;
+    for (const std::string& f : wordlessMarkFaults(client.recorder.last(), screen->node().path())) all += "\n  " + f;
+    EXPECT_TRUE(all.empty()) << GetParam().what << ":" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MarkWords, ::testing::ValuesIn(kMarks),
+                         [](const ::testing::TestParamInfo<Marks>& info) { return "Screen" + std::to_string(info.param.screen); });
+
 // Numbers whose meaning lies in their caption: the caption is drawn on the screen.
 struct Caption {
     int screen = 0;

@@ -606,7 +606,7 @@ TEST_F(ValuesShown, PlaceholdersNameWhatTheyStandForReadably) {
     const Case cases[] = {
         {screens::kTurntableViewScript, "/Pointer/Needle", "指针"},
         {screens::kTurntableAwardScript, "/Pointer/Needle", "指针"},
-        {screens::kTouZiViewScript, "/Table/Die0/Face", "6"},
+        {screens::kTouZiViewScript, "/Table/Die0/Face", "?"},  // no throw stands
         {screens::kExclusiveLevel, "/Anchor/Route1/Points/Point0/Stamp", "已通关"},
         {screens::kExclusiveLevel, "/Anchor/Route1/Points/Point1/Stamp", "已通关"},
         {screens::kMiJiView, "/Manuals/Entry3/Lock", "未解锁"},
@@ -621,6 +621,14 @@ TEST_F(ValuesShown, PlaceholdersNameWhatTheyStandForReadably) {
         std::size_t letters = 0;
         for (unsigned char ch : std::string_view(k.caption)) letters += (ch & 0xC0) != 0x80;
         EXPECT_GE((box->dst.w - 4) / static_cast<float>(letters), 12.0f) << describe(*box);
+        if (k.screen == screens::kExclusiveLevel) {
+            // A cleared level's stamp leaves its box, and the number on it, in sight.
+            const std::string node = k.node;
+            const DrawCommand* disc = client.recorder.last().findByNode(root + node.substr(0, node.rfind('/')) + "/Disc");
+            ASSERT_NE(disc, nullptr);
+            const Rect both = seenRect(*box).intersect(seenRect(*disc));
+            EXPECT_FALSE(both.w > kTolerance && both.h > kTolerance) << describe(*box) << " covers " << describe(*disc);
+        }
         client.manager->RemoveScene(k.screen);
         client.app->advance(0.5);
     }

@@ -279,6 +279,7 @@ TEST_F(ExclusiveLevelTest, ARewardShowsItsIconAndNameOrTheTypesDefaults) {
         {reward(2, 50), "10083", "金币  +50"},
         {reward(5, 2, 123, "体力丹"), "123", "体力丹  +2"},
         {reward(9, 1), "", "丹方  +1"},
+        {reward(11, 30), "10116", "将魂  +30"},  // the icon that is a check mark elsewhere
         {reward(25, 4), "", "  +4"},  // outside the table
     };
     for (const auto& c : cases) {
@@ -287,6 +288,8 @@ TEST_F(ExclusiveLevelTest, ARewardShowsItsIconAndNameOrTheTypesDefaults) {
         item->setResponse(c.reward);
         EXPECT_EQ(item->sprIcon->spriteName, c.sprite) << c.label;
         EXPECT_EQ(item->lblreward->text, c.label);
+        // Without its picture the icon names the reward, not what its sprite means elsewhere.
+        EXPECT_EQ(item->sprIcon->caption, c.label.substr(0, c.label.find("  +"))) << c.label;
         EXPECT_FALSE(item->TexIcon->node().parent()->activeSelf()) << c.label;
         item->node().destroyNow();
     }

@@ -90,6 +90,14 @@ void GuideHightLight::create(platform::Node* t, int type) {
         loop->node().setLocalPosition(loop->positions.front());
         if (loop->hasStarted()) loop->OnNext();
     }
+    const platform::Vec3 places[] = {{0, b, -1}, {a, 0, -1}, {0, -b, -1}, {-a, 0, -1}};
+    for (std::size_t k = 0; k < edges.size() && k < std::size(places); ++k) {
+        platform::Node* edge = edges[k].get();
+        if (!edge) continue;
+        const bool across = k % 2 == 0;
+        edge->setLocalPosition(places[k]);
+        edge->setLocalScale({across ? 2 * a + edgeWidth : edgeWidth, across ? edgeWidth : 2 * b + edgeWidth, 1});
+    }
 }
 
 void GuideHightLightCircle::create(platform::Node* t, int type) {

@@ -47,8 +47,12 @@ private:
 class GuideHightLight : public AbstractHightLight {
     TK_MESSAGES(GuideHightLight, AbstractHightLight) {}
 
-    // Template field: the four lights.
+    // Template fields: the four lights; the four edges of the frame they run on (top, right,
+    // bottom, left), laid along the target's edge `edgeWidth` units thick, so that the lights
+    // read as a lit frame round the control rather than as loose marks.
     std::vector<platform::ComponentRef<TweenLoop>> loops;
+    std::vector<platform::NodeRef> edges;
+    float edgeWidth = 3;
 
     void create(platform::Node* t, int type) override;
 };
