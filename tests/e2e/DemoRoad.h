@@ -50,7 +50,9 @@ protected:
             testserver::Script script;
             std::string error;
             ASSERT_TRUE(testserver::parseScript(json, script, &error)) << error;
-            if (!m_stage.empty()) ASSERT_TRUE(testserver::startStage(script, m_stage, &error)) << error;
+            if (!m_stage.empty()) {
+                ASSERT_TRUE(testserver::startStage(script, m_stage, &error)) << error;
+            }
             try {
                 m_server = std::make_unique<testserver::TestServer>(std::move(script), kDigestKey, port);
             } catch (const std::exception&) {
