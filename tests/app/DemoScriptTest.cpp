@@ -262,12 +262,12 @@ TEST_F(DemoRoad, EveryRequestOfTheLoginRoadGetsItsAnswers) {
     quests->setQuestType(8);
     quests->setQuestID(0);
     EXPECT_EQ(ids(ask(38, quests, 1)), (Frames{{59}}));
-    // The quest screen's claim: the row goes, the next quest comes, the tracker takes it, and a
-    // message says what the claim paid.
+    // The quest screen's claim: the row goes, the money takes the copper it paid, the next quest
+    // comes, the tracker takes it, and a message says what the claim paid.
     quests->setType(1);
     quests->setQuestType(0);
     quests->setQuestID(100);
-    EXPECT_EQ(ids(ask(38, quests, 1)), (Frames{{58, 57, 62, 27}}));
+    EXPECT_EQ(ids(ask(38, quests, 1)), (Frames{{58, 37, 57, 62, 27}}));
 
     auto pay = std::make_shared<PayRequest>();
     pay->setReqType(0);

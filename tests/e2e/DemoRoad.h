@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the end-to-end roads over the demo: its own temporary folder, the test server
-// answering from the demo script on a free loopback port (the demo's servers point back at
-// it), and tkclient run headless in that folder with a list of steps.
+// answering from the demo script (from a stage's start values, when it runs one) on a free
+// loopback port (the demo's servers point back at it), and tkclient run headless in that folder
+// with a list of steps.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,9 @@ protected:
             testserver::Script script;
             std::string error;
             ASSERT_TRUE(testserver::parseScript(json, script, &error)) << error;
+            if (!m_stage.empty()) {
+                ASSERT_TRUE(testserver::startStage(script, m_stage, &error)) << error;
+            }
             try {
                 m_server = std::make_unique<testserver::TestServer>(std::move(script), kDigestKey, port);
             } catch (const std::exception&) {
@@ -107,6 +111,7 @@ protected:
     std::filesystem::path m_dir;
     platform::lang::Json m_script;
     std::string m_clientArgs;  // more options of the client, each with a leading space
+    std::string m_stage;       // the stage of the walk whose start values the server takes; empty: none
     std::unique_ptr<testserver::TestServer> m_server;
 };
 

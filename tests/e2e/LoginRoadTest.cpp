@@ -168,6 +168,18 @@ std::vector<DemoStage> demoStages() {
     return stages;
 }
 
+// The header's numbers that go on from stage to stage (元宝, 铜钱, 战力), which the shop screens show
+// too.
+const std::vector<std::string> kHeaderValues = {"gold", "money", "power"};
+
+// The stage that continues from `stage`: the next one of the list, whose start is where this one
+// leaves the header; empty for the last.
+std::string stageAfter(const std::vector<DemoStage>& stages, const std::string& stage) {
+    for (std::size_t i = 0; i + 1 < stages.size(); ++i)
+        if (stages[i].name == stage) return stages[i + 1].name;
+    return {};
+}
+
 const std::vector<Seen> kLogInWithANewRole = {{5, 0}, {4, 0}, {4, 2}, {6, 0}, {12, 1}, {24, 0}, {38, 0}, {104, 0}, {65, -1}};
 
 // The requests a stage that makes a new role sends after the login, where the stage is checked on
@@ -187,8 +199,8 @@ const std::map<std::string, std::vector<Seen>> kStageRoads = {
     {"wheels",
      {{106, 0}, {106, 5}, {78, 0}, {78, 1}, {91, 0}, {91, 1}, {100, 0}, {100, 1}, {100, 2}, {100, 0}}},
     {"teams",
-     {{61, 0}, {61, 1}, {61, 7}, {61, 8}, {67, 1}, {67, 2}, {38, 1}, {98, 0}, {99, 0}, {99, 2}, {42, 1},
-      {42, 5}, {42, 5}, {42, 5}, {42, 5}, {42, 5}, {42, 3}}},
+     {{42, 1}, {42, 5}, {42, 5}, {42, 5}, {42, 5}, {42, 5}, {42, 3}, {61, 0}, {61, 1}, {61, 7}, {61, 8},
+      {67, 1}, {67, 2}, {38, 1}, {98, 0}, {99, 0}, {99, 2}}},
     {"bloody",
      {{88, 1}, {88, 4}, {88, 5}, {88, 5}, {88, 5}, {88, 1}, {59, 2}, {12, 6}, {106, 0}, {106, 5}}},
     {"social",
@@ -201,8 +213,8 @@ const std::map<std::string, std::vector<Seen>> kStageRoads = {
      {{12, 0}, {12, 5}, {12, 4}, {95, 0}, {41, 0}, {41, 1}, {41, 0}, {95, 0}, {95, 1}, {29, 0}, {29, 1}, {29, 1},
       {29, 0}, {86, 0}, {86, 1}, {86, 2}, {102, 0}, {102, 1}, {103, 0}, {103, 3}}},
     {"ordnance",
-     {{44, 1}, {43, 0}, {43, 1}, {44, 0}, {44, 2}, {44, 2}, {43, 2}, {43, 7}, {43, 8}, {14, -1}, {15, -1},
-      {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 1}, {51, 1}, {51, 2}}},
+     {{14, -1}, {15, -1}, {55, 0}, {55, 1}, {51, 0}, {51, 1}, {51, 1}, {51, 1}, {51, 2}, {44, 1}, {43, 0},
+      {43, 1}, {44, 0}, {44, 2}, {44, 2}, {43, 2}, {43, 7}, {43, 8}}},
 };
 
 class LoginRoadStage : public LoginRoad, public ::testing::WithParamInterface<DemoStage> {
@@ -259,11 +271,23 @@ protected:
 
 TEST_P(LoginRoadStage, WalksItsScreensAndSendsItsRequests) {
     const DemoStage& stage = GetParam();
+    m_stage = stage.name;
     const int status = runScript(std::string(TK_DEMO_DIR) + "/" + stage.name + ".steps", 600);
     ASSERT_EQ(status, 0) << clientLog();
     for (const std::string& shot : stage.shots) EXPECT_TRUE(written("build/default/demo/" + shot)) << shot;
     if (stage.name == "shops") checkTheShopsStagesRequests();
     checkThePressedButtonsRequests(stage.name);
+    // The header's numbers go on where this stage leaves them: the next stage of the list starts
+    // from what the server kept here.
+    const auto kept = m_server->values();
+    if (const std::string next = stageAfter(demoStages(), stage.name); !next.empty()) {
+        testserver::Script script;
+        std::string error;
+        ASSERT_TRUE(testserver::parseScript(m_script, script, &error)) << error;
+        ASSERT_TRUE(testserver::startStage(script, next, &error)) << error;
+        for (const std::string& name : kHeaderValues)
+            EXPECT_EQ(script.values[name], kept.at(name)) << name << " at the start of " << next;
+    }
     const auto road = kStageRoads.find(stage.name);
     if (road == kStageRoads.end()) return;
     std::vector<Seen> expected = kLogInWithANewRole;
@@ -292,6 +316,21 @@ TEST(DemoStages, EveryCheckedRoadIsAStageOfTheList) {
     EXPECT_EQ(stages.front().name, "demo") << "the walk starts with the tutorial";
     for (const auto& [name, road] : kStageRoads)
         EXPECT_TRUE(std::any_of(stages.begin(), stages.end(), [&](const DemoStage& s) { return s.name == name; })) << name;
+}
+
+// Every stage of the list starts from values the script gives it, and the script names no other.
+TEST(DemoStages, EachStageOfTheListHasItsStartValues) {
+    std::string error;
+    const Json json = tk::e2e::demoScriptJson(&error);
+    ASSERT_FALSE(json.is_null()) << error;
+    testserver::Script script;
+    ASSERT_TRUE(testserver::parseScript(json, script, &error)) << error;
+    std::set<std::string> listed;
+    for (const auto& stage : demoStages()) {
+        listed.insert(stage.name);
+        EXPECT_TRUE(script.stages.contains(stage.name)) << stage.name;
+    }
+    for (const auto& [name, start] : script.stages) EXPECT_TRUE(listed.contains(name)) << name << " is no stage of the list";
 }
 
 // A role made on the new server enters at its figure's level: the new player of the tutorial (the

@@ -130,6 +130,31 @@ TEST(TestServerValues, ARuleKeepsItsValuesBeforeItAnswersAndLaterAnswersCarryThe
     EXPECT_EQ(sessionAnswered(server.port(), 1, table), 41);
 }
 
+// A stage starts from its own values over the script's; the others stay as listed, and a stage the
+// script does not name is refused rather than started from the listed values.
+TEST(TestServerValues, AServerStartedForAStageAnswersFromThatStagesValues) {
+    const char* text = R"({"values": {"session": 10, "serverName": "一区"},
+        "stages": {"forge": {"session": 30}, "demo": {}},
+        "rules": [{"on": 4, "fields": {"type": 1}, "keep": {"session": {"add": 1}},
+                   "send": [{"id": 5, "class": "com.varn.messages.LoginResponse", "fields": {"sessionId": "${session}"}}]}]})";
+    testserver::Script script = scriptOf(text);
+    std::string error;
+    ASSERT_TRUE(testserver::startStage(script, "forge", &error)) << error;
+    EXPECT_EQ(script.values["serverName"], "一区");
+    testserver::TestServer server(script, nettest::kKey);
+    com::oru::data::ResponseProtocolManager table;
+    nettest::fillTable(table);
+    EXPECT_EQ(sessionAnswered(server.port(), 1, table), 31) << "counted on from the stage's start";
+    EXPECT_EQ(server.values().at("session"), 31);
+
+    testserver::Script demo = scriptOf(text);
+    ASSERT_TRUE(testserver::startStage(demo, "demo", &error)) << error;
+    EXPECT_EQ(demo.values["session"], 10);
+    testserver::Script none = scriptOf(text);
+    EXPECT_FALSE(testserver::startStage(none, "wheels", &error));
+    EXPECT_NE(error.find("wheels"), std::string::npos) << error;
+}
+
 TEST(TestServerValues, AValueWithinATextIsItsTextAndAWholeMarkKeepsItsType) {
     testserver::ScriptFrame frame;
     frame.responses.push_back({5, "com.varn.messages.LoginResponse",
@@ -155,6 +180,11 @@ TEST(TestServerValues, AScriptThatUsesAValueItDoesNotListIsRefused) {
         {R"({"values": {"n": 1}, "rules": [{"on": 4, "keep": {"n": {"add": "1"}}}]})", "add"},
         {R"({"values": {"n": 1}, "rules": [{"on": 4, "keep": {"n": {"from": 3}}}]})", "from"},
         {R"({"values": [1], "rules": []})", "values"},
+        {R"({"values": {"n": 1}, "stages": [{"n": 2}]})", "stages"},
+        {R"({"values": {"n": 1}, "stages": {"forge": 2}})", "forge"},
+        {R"({"values": {"n": 1}, "stages": {"forge": {"m": 2}}})", "\"m\""},
+        {R"({"values": {"n": 1}, "stages": {"forge": {"n": "2"}}})", "forge: n"},
+        {R"({"values": {"name": "a"}, "stages": {"forge": {"name": 2}}})", "forge: name"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -243,6 +243,27 @@ bool parseKeeps(const Json& json, const std::map<std::string, Json>& values, std
     return true;
 }
 
+// Each stage's start: values the script lists, a number's as a number.
+bool parseStages(const Json& json, Script& script, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "script: stages: " + why;
+        return false;
+    };
+    if (!json.is_object()) return fail("not an object");
+    for (const auto& [stage, start] : json.items()) {
+        if (!start.is_object()) return fail(stage + ": not an object");
+        auto& values = script.stages[stage];
+        for (const auto& [name, value] : start.items()) {
+            auto declared = script.values.find(name);
+            if (declared == script.values.end()) return fail(stage + ": \"" + name + "\" is not one of the script's values");
+            if (declared->second.is_number() != value.is_number())
+                return fail(stage + ": " + name + " is a number in the values and in every stage, or in none");
+            values[name] = value;
+        }
+    }
+    return true;
+}
+
 // Every value a response of the script marks is one of its values.
 bool checkMarks(const Script& script, std::string* error) {
     std::set<std::string> names;
@@ -278,6 +299,7 @@ bool parseScript(const Json& json, Script& script, std::string* error) {
             }
             for (const auto& [name, value] : json["values"].items()) script.values[name] = value;
         }
+        if (json.contains("stages") && !parseStages(json["stages"], script, error)) return false;
         if (json.contains("requestClasses"))
             for (const auto& row : json["requestClasses"])
                 script.requestClasses[static_cast<std::int16_t>(row.at("id").get<int>())] = row.at("clsName").get<std::string>();
@@ -328,6 +350,16 @@ bool parseScript(const Json& json, Script& script, std::string* error) {
         return false;
     }
     return checkMarks(script, error);
+}
+
+bool startStage(Script& script, const std::string& name, std::string* error) {
+    auto stage = script.stages.find(name);
+    if (stage == script.stages.end()) {
+        if (error) *error = "script: no stage \"" + name + "\"";
+        return false;
+    }
+    for (const auto& [value, start] : stage->second) script.values[value] = start;
+    return true;
 }
 
 const Rule* ruleFor(const Script& script, const ScriptMemory& memory, std::int16_t id, const Json& fields) {
@@ -524,6 +556,11 @@ void TestServer::setLogSink(std::function<void(const std::string&)> sink) {
 std::vector<RequestRecord> TestServer::requests() const {
     std::lock_guard lock(m_mutex);
     return m_requests;
+}
+
+std::map<std::string, Json> TestServer::values() const {
+    std::lock_guard lock(m_mutex);
+    return m_memory.values;
 }
 
 int TestServer::connections() const {

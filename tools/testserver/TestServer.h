@@ -33,6 +33,11 @@
 // longer text is the value's text ("队长：${roleName}"). A value the script does not list, an
 // "add" to a value that is not a number and a "from" that names no field are errors of the
 // script; a request without the field leaves the value as it was.
+// A walk in stages starts each stage from where the one before left the values:
+//   "stages": {"forge": {"gold": 880, "money": 47000}, "demo": {}}   // over "values"
+// The server started for a stage (startStage) begins with that stage's values over "values". A
+// stage that names a value the script does not list, or gives a number's value as anything but a
+// number, is an error of the script, as is starting a stage the script does not name.
 // A response may give its body as raw bytes instead of a class:
 // {"id": 11, "raw": ["0f00010c000f4240", {"repeat": "00", "times": 1000000}, "00"]} (hex
 // pieces and repeated hex pieces, joined), to send what no well-behaved server would. A
@@ -110,6 +115,7 @@ struct Script {
     std::vector<Rule> rules;
     std::vector<Push> pushes;
     std::map<std::string, Json> values;  // as they start
+    std::map<std::string, std::map<std::string, Json>> stages;  // each stage's start over values
 };
 
 // What the server has learnt since it started: the flags raised and the values kept.
@@ -120,6 +126,9 @@ struct ScriptMemory {
 
 // False with a reason for a script that does not fit the form above.
 bool parseScript(const Json& json, Script& script, std::string* error);
+// Puts the start values of stage `name` over the script's values; false with a reason for a stage
+// the script does not name.
+bool startStage(Script& script, const std::string& name, std::string* error);
 // Encodes a scripted frame; an unknown class or bad fields are an error.
 std::optional<Bytes> buildFrame(const ScriptFrame& frame, std::string* error);
 
@@ -188,6 +197,8 @@ public:
     void setLogSink(std::function<void(const std::string&)> sink);
 
     std::vector<RequestRecord> requests() const;
+    // The values as the requests so far have kept them.
+    std::map<std::string, Json> values() const;
     int connections() const;
     int openConnections() const;
     // Sends a frame to every open connection; returns once it is written.

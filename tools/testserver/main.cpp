@@ -1,7 +1,8 @@
 // testserver: the local game server of the tests and the demo, on loopback.
-//   testserver --script FILE [--port N] [--config FILE] [--digest-key KEY]
+//   testserver --script FILE [--stage NAME] [--port N] [--config FILE] [--digest-key KEY]
 // The digest key comes from the configuration file ("digestKey") and the command line, as
-// for the client. Every request is written to standard output as one JSON line.
+// for the client. With --stage the values start as the script's stage NAME gives them. Every
+// request is written to standard output as one JSON line.
 
 #include "net/NetSettings.h"
 #include "platform/core/AppSettings.h"
@@ -18,7 +19,7 @@ volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
 
 int usage() {
-    std::cerr << "usage: testserver --script FILE [--port N] [--config FILE] [--digest-key KEY]\n";
+    std::cerr << "usage: testserver --script FILE [--stage NAME] [--port N] [--config FILE] [--digest-key KEY]\n";
     return 2;
 }
 
@@ -41,7 +42,7 @@ std::optional<platform::lang::Json> readJsonFile(const std::string& path) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    std::string scriptPath, configPath;
+    std::string scriptPath, configPath, stage;
     int port = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--config" && i + 1 < args.size()) configPath = args[i + 1];
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
         const std::string& a = args[i];
         if (i + 1 >= args.size()) return usage();
         if (a == "--script") scriptPath = args[++i];
+        else if (a == "--stage") stage = args[++i];
         else if (a == "--port") port = std::atoi(args[++i].c_str());
         else if (a == "--config") ++i;
         else return usage();
@@ -73,7 +75,7 @@ int main(int argc, char** argv) {
     auto json = readJsonFile(scriptPath);
     if (!json) return 1;
     testserver::Script script;
-    if (!testserver::parseScript(*json, script, &error)) {
+    if (!testserver::parseScript(*json, script, &error) || (!stage.empty() && !testserver::startStage(script, stage, &error))) {
         std::cerr << "testserver: " << error << '\n';
         return 1;
     }
