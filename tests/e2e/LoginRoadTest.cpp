@@ -334,15 +334,15 @@ TEST(DemoStages, EachStageOfTheListHasItsStartValues) {
 }
 
 // A role made on the new server enters at its figure's level: the new player of the tutorial (the
-// first figure) at level 1 with the newcomer's VIP 1, the player past it (the third figure) at the
-// demo's level 18 and VIP 3.
+// first figure) at level 1, the player past it (the third figure) at the demo's level 18; both with
+// the account's VIP 3.
 TEST_F(LoginRoad, ANewRoleEntersAtItsFiguresLevel) {
     struct Figure {
         const char* choice;
         const char* level;
         const char* vip;
     };
-    for (const Figure& figure : {Figure{"Choice1", "1", "1"}, Figure{"Choice3", "18", "3"}}) {
+    for (const Figure& figure : {Figure{"Choice1", "1", "3"}, Figure{"Choice3", "18", "3"}}) {
         SCOPED_TRACE(figure.choice);
         m_server.reset();
         std::filesystem::remove_all(m_dir / "data");  // each figure on a fresh install
@@ -381,7 +381,7 @@ TEST(DemoScript, TheCreatedNameAndLevelGoIntoEveryLaterAnswer) {
             if (r.id == 6) {
                 EXPECT_EQ(r.fields["player"]["userName"], "王建国");
                 EXPECT_EQ(r.fields["player"]["playerLevel"], 1);
-                EXPECT_EQ(r.fields["player"]["vipLvl"], 1);
+                EXPECT_EQ(r.fields["player"]["vipLvl"], 3);
             }
     // Whatever screen names the player's own row names it so.
     std::string answers;

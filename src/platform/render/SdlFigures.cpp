@@ -96,6 +96,12 @@ void SdlRenderer::drawFigures(const std::vector<FigureCommand>& figures) {
             continue;
         const Color body = mix({f.color.r, f.color.g, f.color.b, f.alpha}, f.fogColor, f.fog);
         const Color dark = mix({body.r * 0.45f, body.g * 0.45f, body.b * 0.45f, f.alpha}, f.fogColor, f.fog);
+        // A flat figure (a ring, a rune, an aura: wider than tall) is a disc of its size, with
+        // neither body nor facing.
+        if (b.w > b.h) {
+            fillPolygon(ellipse(cx, b.y + b.h / 2, b.w / 2, b.h / 2), body);
+            continue;
+        }
 
         fillPolygon(ellipse(cx, feet, b.w * 0.65f, b.w * 0.2f), {0, 0, 0, 0.35f * f.alpha});
         // Legs and torso: a trapezoid narrowing to the shoulders.

@@ -383,3 +383,28 @@ TEST(SdlRenderer, FiguresDrawTheirBodyAndShadowAndNothingOffTheScreen) {
     EXPECT_EQ(out.pixel(2, 2), (Rgba{255, 255, 255, 255}));
     EXPECT_EQ(out.pixel(58, 58), (Rgba{255, 255, 255, 255}));
 }
+
+// A figure wider than tall (an aura, a ring) lies flat: a disc within its box, with no head above
+// it and no facing marker reaching out of it.
+TEST(SdlRenderer, AFlatFigureIsADiscWithinItsBox) {
+    std::string error;
+    auto r = SdlRenderer::createOffscreen(80, 60, nullptr, &error);
+    ASSERT_TRUE(r) << error;
+    DrawList list;
+    list.width = 80;
+    list.height = 60;
+    list.clearColor = {1, 1, 1, 1};
+    FigureCommand f;
+    f.bounds = {10, 30, 60, 12};
+    f.color = {0, 0, 1, 1};
+    f.facingOnScreen = -90;  // a marker would point up out of the box
+    list.figures.push_back(f);
+    r->present(list);
+    const Image out = r->readPixels();
+    EXPECT_EQ(out.pixel(40, 36), (Rgba{0, 0, 255, 255})) << "the disc's middle";
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) {
+            if (x >= 10 && x < 70 && y >= 30 && y < 42) continue;
+            ASSERT_EQ(out.pixel(x, y), (Rgba{255, 255, 255, 255})) << "drawn outside the box at " << x << "," << y;
+        }
+}
