@@ -110,40 +110,52 @@ bool meet(const Rect& a, const Rect& b) {
     return both.w > kTolerance && both.h > kTolerance;
 }
 
+// The visible cards of a frame whose nodes hold `anchor` ("/GeneralCard" for every card): each
+// card's back and its pieces, named by their path below the card. Cards share their node names,
+// so a piece belongs to the card whose back holds its centre.
+struct CardPieces {
+    const DrawCommand* back = nullptr;
+    std::vector<std::pair<std::string, const DrawCommand*>> pieces;
+};
+std::vector<CardPieces> cardsOf(const std::vector<DrawCommand>& commands, const std::string& anchor) {
+    std::vector<CardPieces> cards;
+    std::vector<std::pair<std::string, const DrawCommand*>> pieces;
+    for (const DrawCommand& c : commands) {
+        const auto at = c.node.rfind(anchor);
+        if (at == std::string::npos || !visible(c)) continue;
+        const auto end = c.node.find('/', at + anchor.size());
+        if (end == std::string::npos) continue;
+        const std::string piece = c.node.substr(end + 1);
+        if (piece == "Back") cards.push_back({&c, {}});
+        else pieces.emplace_back(piece, &c);
+    }
+    for (const auto& [piece, c] : pieces) {
+        const float x = c->dst.x + c->dst.w / 2, y = c->dst.y + c->dst.h / 2;
+        for (CardPieces& card : cards) {
+            const Rect& b = card.back->dst;
+            if (x < b.x || x > b.right() || y < b.y || y > b.bottom()) continue;
+            card.pieces.emplace_back(piece, c);
+            break;
+        }
+    }
+    return cards;
+}
+
 TEST_P(CardFace, ItsPiecesStandApartAndInsideThePortrait) {
     openSettled(GetParam());
-    // Cards share their node names: each piece belongs to the card whose back holds its centre.
     struct Card {
-        const DrawCommand* back = nullptr;
         const DrawCommand* icon = nullptr;
         const DrawCommand* badge = nullptr;
         std::vector<const DrawCommand*> texts, stars;
     };
     std::vector<Card> cards;
-    std::vector<std::pair<std::string, const DrawCommand*>> pieces;
-    for (const DrawCommand& c : client.recorder.last().commands) {
-        const auto at = c.node.rfind("/GeneralCard");
-        if (at == std::string::npos || !visible(c)) continue;
-        const auto end = c.node.find('/', at + 1);
-        if (end == std::string::npos) continue;
-        const std::string piece = c.node.substr(end + 1);
-        if (piece == "Back") {
-            cards.emplace_back();
-            cards.back().back = &c;
-        } else {
-            pieces.emplace_back(piece, &c);
-        }
-    }
-    for (const auto& [piece, c] : pieces) {
-        const float x = c->dst.x + c->dst.w / 2, y = c->dst.y + c->dst.h / 2;
-        for (Card& card : cards) {
-            const Rect& b = card.back->dst;
-            if (x < b.x || x > b.right() || y < b.y || y > b.bottom()) continue;
+    for (const CardPieces& shown : cardsOf(client.recorder.last().commands, "/GeneralCard")) {
+        Card& card = cards.emplace_back();
+        for (const auto& [piece, c] : shown.pieces) {
             if (piece == "Icon") card.icon = c;
             if (piece == "Specialty/Back") card.badge = c;
             if (piece == "Lv" || piece == "Name" || piece == "Specialty/Label") card.texts.push_back(c);
             if (piece.rfind("GeneralStar/Row/Star", 0) == 0) card.stars.push_back(c);
-            break;
         }
     }
     int badges = 0, stars = 0;
@@ -195,29 +207,13 @@ TEST_P(CardMarks, EveryMarkOfASmallCardStandsWhole) {
         std::vector<const DrawCommand*> marks;
     };
     std::vector<Card> cards;
-    std::vector<std::pair<std::string, const DrawCommand*>> pieces;
-    for (const DrawCommand& c : client.recorder.last().commands) {
-        const auto at = c.node.find("/Scroll/Grid/GeneralCard");
-        if (at == std::string::npos || !visible(c)) continue;
-        const auto end = c.node.find('/', at + 13);
-        if (end == std::string::npos) continue;
-        const std::string piece = c.node.substr(end + 1);
-        if (piece == "Back") {
-            cards.emplace_back();
-            cards.back().back = &c;
-        } else if (piece != "Mark") {
-            pieces.emplace_back(piece, &c);
-        }
-    }
-    for (const auto& [piece, c] : pieces) {
-        const float x = c->dst.x + c->dst.w / 2, y = c->dst.y + c->dst.h / 2;
-        for (Card& card : cards) {
-            const Rect& b = card.back->dst;
-            if (x < b.x || x > b.right() || y < b.y || y > b.bottom()) continue;
+    for (const CardPieces& shown : cardsOf(client.recorder.last().commands, "/Scroll/Grid/GeneralCard")) {
+        Card& card = cards.emplace_back();
+        card.back = shown.back;
+        for (const auto& [piece, c] : shown.pieces) {
             if (piece == "NamePlate") card.plate = c;
             else if (piece == "Specialty/Back") card.badge = c;
-            else if (piece != "Icon") card.marks.push_back(c);
-            break;
+            else if (piece != "Icon" && piece != "Mark") card.marks.push_back(c);
         }
     }
     int names = 0, tags = 0, stars = 0;
