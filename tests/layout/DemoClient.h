@@ -30,6 +30,7 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISystem.h"
 #include "protocol/Registry.h"
+#include "protocol/rules/ScreenIds.h"
 #include "startup/sdk/SDKInfo.h"
 #include "support/SentRequests.h"
 #include "support/TestApp.h"
@@ -135,6 +136,18 @@ protected:
         client.manager->loadScene(id);
         settle();
         return client.manager->getSceneViewer(id);
+    }
+    // A cross-server weed-out opponent's profile, opened from his row as the demo opens it (a
+    // placed king war bet makes leaving the arena open the cross-server war); null when it did
+    // not open.
+    com::varn::manager::SceneViewer* openCrossOpponentProfile() {
+        client.flags.insert("kingWarBet");
+        openSettled(screens::kArenaViewScript);
+        for (const char* path : {"UI Root/Arena/BtnBack", "UI Root/CrossServerWar1/BtnApply", "UI Root/CrossServerWar2/Rows/Row1"}) {
+            EXPECT_EQ(client.app->tap(path), "") << path;
+            settle();
+        }
+        return client.manager->getSceneViewer(screens::kPlayerViewer);
     }
     DemoClient client;
 };

@@ -157,16 +157,7 @@ TEST_F(PopupShade, AMaterialsDetailLeavesProductionInSight) {
 // A weed-out opponent's profile, opened from his row as the demo opens it: nothing of the
 // weed-out reads through the profile, its head included.
 TEST_F(PopupBoard, TheCrossOpponentsProfileHidesTheWeedOut) {
-    client.flags.insert("kingWarBet");  // leaving the arena opens the cross-server war
-    client.manager->loadScene(screens::kArenaViewScript);
-    settle();
-    ASSERT_EQ(client.app->tap("UI Root/Arena/BtnBack"), "");
-    settle();
-    ASSERT_EQ(client.app->tap("UI Root/CrossServerWar1/BtnApply"), "");
-    settle();
-    ASSERT_EQ(client.app->tap("UI Root/CrossServerWar2/Rows/Row1"), "");
-    settle();
-    com::varn::manager::SceneViewer* shown = client.manager->getSceneViewer(screens::kPlayerViewer);
+    com::varn::manager::SceneViewer* shown = openCrossOpponentProfile();
     ASSERT_NE(shown, nullptr);
     std::string all;
     for (const std::string& f : groundFaults(client.recorder.last(), shown->node().path(), kOpaque)) all += "\n  " + f;

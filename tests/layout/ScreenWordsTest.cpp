@@ -660,15 +660,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CaptionWords, ::testing::ValuesIn(kCaptions),
 // his general's six body slots names its kind, his star row stands clear of the attribute values,
 // and the panel where his figure stands says what it is for.
 TEST_F(ScreenWords, ACrossOpponentsProfileNamesItsSlotsAndValues) {
-    client.flags.insert("kingWarBet");  // leaving the arena opens the cross-server war
-    ASSERT_NE(open(screens::kArenaViewScript), nullptr);
-    ASSERT_EQ(client.app->tap("UI Root/Arena/BtnBack"), "");
-    settle();
-    ASSERT_EQ(client.app->tap("UI Root/CrossServerWar1/BtnApply"), "");
-    settle();
-    ASSERT_EQ(client.app->tap("UI Root/CrossServerWar2/Rows/Row1"), "");
-    settle();
-    com::varn::manager::SceneViewer* profile = client.manager->getSceneViewer(screens::kPlayerViewer);
+    com::varn::manager::SceneViewer* profile = openCrossOpponentProfile();
     ASSERT_NE(profile, nullptr);
     const std::string root = profile->node().path();
     const auto& list = client.recorder.last();
